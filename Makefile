@@ -1,0 +1,52 @@
+# The two set-up commands of the README:
+#   make run   installs what is missing, builds and starts the program
+#   make test  installs what is missing, builds with AddressSanitizer and
+#              UndefinedBehaviorSanitizer and runs every test with ctest
+
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build/release
+TEST_DIR ?= build/asan
+BENCH_DIR ?= build/bench
+FUZZ_DIR ?= build/fuzz
+FUZZ_SECONDS ?= 20
+RUN_ARGS ?= play
+
+.PHONY: deps run test build build-test bench fuzz clean format
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/src/board/tools/tallyrun-board $(RUN_ARGS)
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $$(find $(BENCH_DIR)/bench -type f -executable -name '*_bench'); do echo "== $$b"; $$b; done
+
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@set -e; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz'); do \
+	  echo "== $$f"; mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$(basename $$f); done
+
+format:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
