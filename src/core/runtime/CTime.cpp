@@ -1,0 +1,53 @@
+#include "core/runtime/CTime.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace Corvane::Core {
+namespace {
+
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+// Ticks can never reach this value, so it means "not fixed".
+constexpr std::int64_t NotFixed = INT64_MIN;
+
+std::atomic<std::int64_t>& FixedUtcTicks() {
+    static std::atomic<std::int64_t> ticks{NotFixed};
+    return ticks;
+}
+
+std::int64_t SystemUtcTicks() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+} // namespace
+
+DateTime CTime::UtcNow() {
+    const std::int64_t fixed = FixedUtcTicks().load();
+    return DateTime::FromTicks(fixed != NotFixed ? fixed : SystemUtcTicks(), DateTimeKind::Utc);
+}
+
+DateTime CTime::Now() { return UtcNow().ToLocalTime(); }
+
+void CTime::SetUtcNow(DateTime utc) {
+    const DateTime value = utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime() : utc;
+    FixedUtcTicks().store(value.Ticks());
+}
+
+void CTime::Advance(TimeSpan delta) {
+    auto& fixed = FixedUtcTicks();
+    std::int64_t current = fixed.load();
+    for (;;) {
+        const std::int64_t base = current != NotFixed ? current : SystemUtcTicks();
+        const std::int64_t next = DateTime::FromTicks(base).AddTicks(delta.Ticks()).Ticks();
+        if (fixed.compare_exchange_weak(current, next)) {
+            return;
+        }
+    }
+}
+
+void CTime::UseSystemClock() { FixedUtcTicks().store(NotFixed); }
+
+bool CTime::IsFixed() { return FixedUtcTicks().load() != NotFixed; }
+
+} // namespace Corvane::Core

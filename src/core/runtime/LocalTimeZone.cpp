@@ -1,0 +1,53 @@
+#include "core/runtime/LocalTimeZone.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace Corvane::Core {
+namespace {
+
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+// Ticks can never reach this value, so it means "no fixed offset".
+constexpr std::int64_t NoFixedOffset = INT64_MIN;
+
+std::atomic<std::int64_t>& FixedOffsetTicks() {
+    static std::atomic<std::int64_t> ticks{NoFixedOffset};
+    return ticks;
+}
+
+// Floor division, so instants before 1970 map to the right second.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) {
+        --q;
+    }
+    return q;
+}
+
+} // namespace
+
+TimeSpan LocalTimeZone::UtcOffsetAtUtc(std::int64_t utcTicks) {
+    const std::int64_t fixed = FixedOffsetTicks().load();
+    if (fixed != NoFixedOffset) {
+        return TimeSpan(fixed);
+    }
+    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return TimeSpan();
+    }
+    return TimeSpan(static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
+}
+
+TimeSpan LocalTimeZone::UtcOffsetAtLocal(std::int64_t localTicks) {
+    // Two steps settle on the offset at the instant the wall time names; in a
+    // skipped or repeated hour either neighbour's offset is an answer.
+    const TimeSpan first = UtcOffsetAtUtc(localTicks);
+    return UtcOffsetAtUtc(localTicks - first.Ticks());
+}
+
+void LocalTimeZone::SetFixedOffset(std::optional<TimeSpan> offset) {
+    FixedOffsetTicks().store(offset ? offset->Ticks() : NoFixedOffset);
+}
+
+} // namespace Corvane::Core

@@ -1,0 +1,70 @@
+#include "core/tasks/DetachedTasks.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+
+namespace Corvane::Core::Tasks {
+namespace {
+
+void WriteToStandardError(const char* what, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "[tasks] %s: %s\n", what, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "[tasks] %s: an exception of unknown type\n", what);
+    }
+}
+
+struct HandlerSlot {
+    std::mutex Mutex;
+    UnhandledTaskExceptionHandler Handler;
+};
+
+HandlerSlot& Slot() {
+    static HandlerSlot* slot = new HandlerSlot();
+    return *slot;
+}
+
+} // namespace
+
+UnhandledTaskExceptionHandler SetUnhandledTaskExceptionHandler(UnhandledTaskExceptionHandler handler) {
+    auto& slot = Slot();
+    std::lock_guard lock(slot.Mutex);
+    return std::exchange(slot.Handler, std::move(handler));
+}
+
+void ReportUnhandledTaskException(std::exception_ptr error) {
+    UnhandledTaskExceptionHandler handler;
+    {
+        auto& slot = Slot();
+        std::lock_guard lock(slot.Mutex);
+        handler = slot.Handler;
+    }
+    if (!handler) {
+        WriteToStandardError("unhandled exception in a detached task", error);
+        return;
+    }
+    try {
+        handler(error);
+    } catch (...) {
+        WriteToStandardError("the unhandled-task handler failed", std::current_exception());
+    }
+}
+
+namespace Detail {
+
+void ForgetState(const std::shared_ptr<TaskStateBase>& state) {
+    state->OnCompleted([](const TaskStateBase& completed) {
+        if (completed.Status() == TaskStatus::Faulted) {
+            GamehostMainThreadDispatcher::EnqueueStatic(
+                [error = completed.Exception()] { ReportUnhandledTaskException(error); });
+        }
+    });
+}
+
+} // namespace Detail
+} // namespace Corvane::Core::Tasks

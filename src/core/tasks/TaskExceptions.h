@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "base/Exceptions.h"
+
+namespace Corvane::Core::Tasks {
+
+// Thrown by code that stops because its cancellation token was cancelled. A
+// coroutine that ends with it completes as cancelled, not as faulted.
+class OperationCanceledException : public Base::Exception {
+public:
+    explicit OperationCanceledException(const std::string& message = "The operation was canceled.")
+        : Base::Exception(message) {}
+};
+
+// Thrown when a cancelled task is awaited or its result is read.
+class TaskCanceledException : public OperationCanceledException {
+public:
+    explicit TaskCanceledException(const std::string& message = "A task was canceled.")
+        : OperationCanceledException(message) {}
+};
+
+} // namespace Corvane::Core::Tasks
