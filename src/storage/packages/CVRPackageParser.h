@@ -1,0 +1,97 @@
+#pragma once
+
+#include "storage/packages/CVRCategoryHeader.h"
+#include "storage/packages/CVRFileHeader.h"
+#include "storage/packages/CVRResourceHeader.h"
+#include "storage/packages/CvrContentData.h"
+#include "storage/packages/ReadStream.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::CVR {
+
+// Opens a resource package once, keeps its header tables and serves any
+// number of lookups by name or hash from the still-open stream.
+//
+// Use: construct, one Initialize, lookups, then Dispose or destruction (the
+// stream is released either way, also after a failed Initialize). An
+// instance serves one thread at a time: every lookup moves the stream.
+// Bad input never throws: Initialize and lookups answer false or none.
+class CVRPackageParser {
+public:
+    CVRPackageParser() = default;
+    ~CVRPackageParser() = default;
+    CVRPackageParser(const CVRPackageParser&) = delete;
+    CVRPackageParser& operator=(const CVRPackageParser&) = delete;
+    CVRPackageParser(CVRPackageParser&&) noexcept = default;
+    CVRPackageParser& operator=(CVRPackageParser&&) noexcept = default;
+
+    // Opens the file for reading and keeps it open until Dispose. A file
+    // that cannot be opened is logged; false.
+    bool Initialize(const std::filesystem::path& packageName);
+    // Reads from the caller's bytes without copying them: they must stay
+    // alive and unchanged while the parser lives.
+    bool Initialize(std::span<const std::uint8_t> data);
+    // Takes the stream and reads from its current position.
+    bool Initialize(std::unique_ptr<ReadStream> stream);
+    // The common step on the stream already held; false without one.
+    bool Initialize();
+
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(std::string_view resName);
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
+    // The first header with the hash wins. `resource` is empty on false.
+    bool TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource);
+    // The resource's bytes as UTF-8 text (the system's one text encoding).
+    bool TryGetResourceString(std::string_view assetName, std::string& resource);
+    bool TryGetResourceString(std::uint32_t assetHash, std::string& resource);
+
+    bool ContainsHash(std::uint32_t hashName) const;
+    // The count of the first category with the hash; -1 when none.
+    std::int32_t CategoryCount(std::uint32_t hashName) const;
+
+    // The index of the first header with hash `x` in `categories` when given,
+    // else in `resources`; -1 when absent or when neither is given. Scans
+    // linearly: no order is needed despite the name.
+    static std::int32_t FindIndexOfFirstSorted(std::uint32_t x, const std::vector<CVRResourceHeader>* resources,
+                                               const std::vector<CVRCategoryHeader>* categories);
+
+    // The package's own listing: the resource "cvr_content" when present
+    // (none if it does not parse), else the first resource in table order
+    // that parses as a listing with at least one resource entry.
+    std::optional<CvrContentData> FindContent();
+    // Writes every listed resource to destination + its listed path. A path
+    // that leaves the destination, a listed resource the package lacks or
+    // cannot deliver, or a missing listing ends the operation with false and
+    // the reason in `error`; files already written stay. Folders that cannot
+    // be made and files that cannot be written throw IOException.
+    bool UnpackByContentFile(const std::filesystem::path& destination, std::string& error);
+    bool UnpackByContentFile(const std::filesystem::path& destination);
+    // Writes every resource in table order to destination/<decimal hash>.
+    // An unreadable resource ends the operation with false (and `error`).
+    bool UnpackByHashes(const std::filesystem::path& destination, std::string& error);
+    bool UnpackByHashes(const std::filesystem::path& destination);
+
+    // Closes and releases the stream; lookups fail afterwards.
+    void Dispose();
+
+    const CVRFileHeader& FileHeader() const { return _cvrFileHeader; }
+    const std::vector<CVRCategoryHeader>& CategoryHeaders() const { return _cvrCategoryHeaders; }
+    const std::vector<CVRResourceHeader>& ResourceHeaders() const { return _cvrResourceHeaders; }
+    // Where the data area starts within the stream.
+    std::int64_t DataOffset() const { return _dataOffset; }
+
+private:
+    CVRFileHeader _cvrFileHeader;
+    std::vector<CVRCategoryHeader> _cvrCategoryHeaders;
+    std::vector<CVRResourceHeader> _cvrResourceHeaders;
+    std::unique_ptr<ReadStream> _resourceStream;
+    std::int64_t _dataOffset = 0;
+};
+
+} // namespace Corvane::CVR

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace Corvane::CVR {
+
+enum class CvrFailReason : std::uint8_t {
+    None = 0,
+    InvalidResourceName = 1,
+    InvalidPackageName = 2,
+    PackageNotFound = 3,
+    PackageBytesAreNull = 4,
+    PackageStreamIsNull = 5,
+    ResourceNotFound = 254,
+    Exception = 255,
+};
+
+// Why a single-resource read failed. The error is kept only for the reason
+// Exception.
+struct CvrFailMessage {
+    CvrFailReason Reason = CvrFailReason::None;
+    std::exception_ptr Exception;
+
+    static const CvrFailMessage None;
+
+    CvrFailMessage() = default;
+    explicit CvrFailMessage(CvrFailReason reason, std::exception_ptr exception = nullptr)
+        : Reason(reason), Exception(std::move(exception)) {}
+
+    // None for None; the error's message for Exception; else the reason's
+    // name ("ResourceNotFound", ...).
+    std::optional<std::string> GetAsStringMessage() const;
+};
+
+inline const CvrFailMessage CvrFailMessage::None{};
+
+} // namespace Corvane::CVR

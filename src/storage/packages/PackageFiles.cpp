@@ -1,0 +1,86 @@
+#include "storage/packages/PackageFiles.h"
+
+#include "storage/packages/FileReadStream.h"
+#include "storage/packages/PackageErrors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace Corvane::CVR::Detail {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
+    throw IOException(std::string(what) + " '" + path.string() + "': " + std::strerror(error));
+}
+
+std::filesystem::path NormalFolder(const std::filesystem::path& path) {
+    auto normal = std::filesystem::absolute(path).lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) {
+        normal = normal.parent_path();
+    }
+    return normal;
+}
+
+} // namespace
+
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        ThrowFileError("Could not write", path, errno);
+    }
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        ThrowFileError("Could not write", path, errno);
+    }
+    if (std::fclose(file.release()) != 0) {
+        ThrowFileError("Could not write", path, errno);
+    }
+}
+
+std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path) {
+    const auto stream = FileReadStream::Open(path);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream->Length()));
+    if (stream->ReadFully(bytes) != bytes.size()) {
+        throw IOException("Could not read '" + path.string() + "': the file changed while it was read");
+    }
+    return bytes;
+}
+
+void CreateDirectories(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        throw IOException("Could not create the folder '" + path.string() + "': " + error.message());
+    }
+}
+
+std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& destination,
+                                                   std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto folder = NormalFolder(destination);
+    const auto target = std::filesystem::path(folder.native() + std::string(relative)).lexically_normal();
+    auto f = folder.begin();
+    auto t = target.begin();
+    for (; f != folder.end(); ++f, ++t) {
+        if (t == target.end() || *f != *t) {
+            return std::nullopt;
+        }
+    }
+    // Something must remain, and it must name a file rather than the folder.
+    if (t == target.end() || !target.has_filename()) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+} // namespace Corvane::CVR::Detail

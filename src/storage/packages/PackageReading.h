@@ -1,0 +1,57 @@
+#pragma once
+
+#include "storage/packages/CVRFileHeader.h"
+#include "storage/packages/CVRResourceHeader.h"
+#include "storage/packages/ReadStream.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Steps shared by every package reader. Sizes are computed in 64 bits and
+// checked against the stream before anything is reserved, so a damaged or
+// hostile header cannot make a reader allocate more than the package holds.
+namespace Corvane::CVR::Detail {
+
+// Deflate expands at most about 1032 to 1, so a gzip member can never yield
+// more than this many bytes per compressed byte.
+inline constexpr std::int64_t MaxDeflateRatio = 1032;
+
+// The most bytes a resource of `length` bytes starting at `start` can really
+// deliver from a stream of `streamLength` bytes: raw data up to the end of
+// the stream, compressed data up to the expansion limit of what is left.
+std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t streamLength);
+
+// Reads a resource's `length` bytes from `start`, raw or through a gzip
+// decompressor opened at that position. Throws InvalidDataException
+// "read bytes count not equals to required for resource. read: {0}, req: {1}"
+// when fewer bytes arrive, and InvalidDataException for damaged gzip data or
+// a length no stream of this size can deliver (checked before allocating).
+// Throws IOException for read errors. A length of 0 reads nothing.
+std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, std::int64_t start,
+                                          std::uint32_t length);
+
+// Reads `count` table entries of `entrySize` bytes from the current position,
+// `batchEntries` at a time (at least one), and hands each entry's bytes to
+// `onEntry` in table order until it answers false. Throws InvalidDataException when the table is cut
+// short, IOException for read errors.
+void ReadTable(ReadStream& stream, std::uint64_t count, std::size_t entrySize, std::size_t batchEntries,
+               const std::function<bool(const std::uint8_t*)>& onEntry);
+
+// Reads the 13 header bytes from the current position; none when fewer arrive.
+std::optional<CVRFileHeader> ReadFileHeader(ReadStream& stream);
+
+bool HasValidMagicAndVersion(const CVRFileHeader& header);
+
+} // namespace Corvane::CVR::Detail
+
+namespace Corvane::CVR::Detail {
+
+// Reads the resource of `header` (none: not found) from a package whose data
+// starts at `dataOffset`. False when it is absent, cut short or damaged;
+// `resource` is then empty. Never throws for bad data.
+bool TryReadResource(ReadStream* stream, const CVRFileHeader& fileHeader, std::int64_t dataOffset,
+                     const std::optional<CVRResourceHeader>& header, std::vector<std::uint8_t>& resource);
+
+} // namespace Corvane::CVR::Detail
