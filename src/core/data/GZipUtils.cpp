@@ -1,0 +1,168 @@
+#include "core/data/GZipUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
+#include <string>
+
+#include <zlib.h>
+
+#include "base/Exceptions.h"
+#include "core/data/InvalidDataException.h"
+
+using Corvane::DataManagement::InvalidDataException;
+
+namespace {
+
+// zlib's window bits with 16 added: read and write the gzip wrapper only.
+constexpr int GZipWindowBits = 16 + MAX_WBITS;
+constexpr int DefaultMemLevel = 8;
+// zlib counts in uInt; larger inputs are fed in pieces of this size.
+constexpr std::size_t MaxFeed = UINT_MAX;
+
+std::atomic<std::size_t> g_maxDecompressedSize{GZipUtils::DefaultMaxDecompressedSize};
+
+std::string ZlibMessage(const z_stream& stream, int code) {
+    if (stream.msg != nullptr) {
+        return stream.msg;
+    }
+    return "zlib error " + std::to_string(code);
+}
+
+// Feeds the next piece of `data` once zlib has used up the previous one.
+void Refill(z_stream& stream, std::span<const std::uint8_t> data, std::size_t& fed) {
+    if (stream.avail_in == 0 && fed < data.size()) {
+        const std::size_t piece = std::min(MaxFeed, data.size() - fed);
+        // zlib's interface is not const-correct; it never writes to next_in.
+        stream.next_in = const_cast<Bytef*>(data.data() + fed);
+        stream.avail_in = static_cast<uInt>(piece);
+        fed += piece;
+    }
+}
+
+class DeflateStream {
+public:
+    DeflateStream() {
+        if (deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZipWindowBits, DefaultMemLevel,
+                         Z_DEFAULT_STRATEGY) != Z_OK) {
+            throw Corvane::Base::InvalidOperationException("gzip compressor could not be created");
+        }
+    }
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+    ~DeflateStream() { deflateEnd(&_stream); }
+    z_stream& Stream() { return _stream; }
+
+private:
+    z_stream _stream{};
+};
+
+class InflateStream {
+public:
+    InflateStream() {
+        if (inflateInit2(&_stream, GZipWindowBits) != Z_OK) {
+            throw Corvane::Base::InvalidOperationException("gzip decompressor could not be created");
+        }
+    }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+    ~InflateStream() { inflateEnd(&_stream); }
+    z_stream& Stream() { return _stream; }
+
+private:
+    z_stream _stream{};
+};
+
+} // namespace
+
+GZipUtils::Bytes GZipUtils::Compress(std::span<const std::uint8_t> data) {
+    DeflateStream deflater;
+    z_stream& stream = deflater.Stream();
+    Bytes output;
+    std::array<std::uint8_t, 64 * 1024> chunk{};
+    std::size_t fed = 0;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        Refill(stream, data, fed);
+        const int flush = (fed == data.size()) ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        result = deflate(&stream, flush);
+        if (result == Z_STREAM_ERROR) {
+            throw Corvane::Base::InvalidOperationException("gzip compression failed: " + ZlibMessage(stream, result));
+        }
+        output.insert(output.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+    }
+    return output;
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::Compress(const Bytes* data) {
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    return Compress(std::span<const std::uint8_t>(*data));
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(std::span<const std::uint8_t> data, std::size_t maxSize) {
+    if (data.empty()) {
+        return std::nullopt;
+    }
+    InflateStream inflater;
+    z_stream& stream = inflater.Stream();
+    Bytes output;
+    std::array<std::uint8_t, 64 * 1024> chunk{};
+    std::size_t fed = 0;
+    for (;;) {
+        Refill(stream, data, fed);
+        stream.next_out = chunk.data();
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = chunk.size() - stream.avail_out;
+        if (produced > maxSize - output.size()) {
+            throw InvalidDataException("gzip data expands past the limit of " + std::to_string(maxSize) + " bytes");
+        }
+        output.insert(output.end(), chunk.data(), chunk.data() + produced);
+        if (result == Z_STREAM_END) {
+            if (stream.avail_in == 0 && fed == data.size()) {
+                return output;
+            }
+            // Another member follows; its header is checked like the first one's.
+            inflateReset(&stream);
+            continue;
+        }
+        if (result == Z_OK) {
+            continue;
+        }
+        if (result == Z_BUF_ERROR && stream.avail_in == 0 && fed == data.size()) {
+            throw InvalidDataException("gzip data ends before the end of its stream");
+        }
+        throw InvalidDataException("gzip data is damaged: " + ZlibMessage(stream, result));
+    }
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(std::span<const std::uint8_t> data) {
+    return DecompressFile(data, MaxDecompressedSize());
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(const Bytes* data) {
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    return DecompressFile(std::span<const std::uint8_t>(*data));
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(std::span<const std::uint8_t> data) {
+    return DecompressFile(data);
+}
+
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(const Bytes* data) { return DecompressFile(data); }
+
+std::size_t GZipUtils::MaxDecompressedSize() { return g_maxDecompressedSize.load(std::memory_order_relaxed); }
+
+void GZipUtils::SetMaxDecompressedSize(std::size_t bytes) {
+    if (bytes == 0) {
+        throw Corvane::Base::ArgumentOutOfRangeException("bytes", "The decompression limit must be positive.");
+    }
+    g_maxDecompressedSize.store(bytes, std::memory_order_relaxed);
+}
