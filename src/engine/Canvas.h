@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace Corvane::Engine {
+
+// The root of a drawn UI tree. A root canvas covers the screen: its rect is
+// the screen size divided by its scale factor, and its scale is the scale
+// factor, so one canvas unit is `scaleFactor` pixels. A nested canvas draws
+// inline with its parent unless it overrides sorting, in which case it is
+// drawn with the root canvases in `sortingOrder`.
+class Canvas : public Behaviour {
+public:
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int value) { _sortingOrder = value; }
+    bool overrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // Set by the canvas scaler each frame on a root canvas.
+    float scaleFactor() const;
+    void SetScaleFactor(float value) { _scaleFactor = value > 0 ? value : 1; }
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // Sorting order as drawn: its own when root or overriding, else its parent's.
+    int renderOrder();
+
+protected:
+    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+
+private:
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    float _scaleFactor = 1;
+};
+
+} // namespace Corvane::Engine

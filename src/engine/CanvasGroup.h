@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace Corvane::Engine {
+
+// Alpha, interactivity and raycast blocking for a whole subtree. Groups
+// combine down the tree (alphas multiply, the flags must all be set) up to a
+// group that ignores its parents.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha() const { return _alpha; }
+    void SetAlpha(float v) { _alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool v) { _interactable = v; }
+    bool blocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
+    bool ignoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+
+    // The combined values at an object, from the groups on it and above it.
+    static float EffectiveAlpha(const GameObject* go);
+    static bool IsInteractable(const GameObject* go);
+    static bool BlocksRaycasts(const GameObject* go);
+
+protected:
+    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+} // namespace Corvane::Engine

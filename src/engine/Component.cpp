@@ -1,0 +1,85 @@
+#include "engine/Component.h"
+
+#include <typeinfo>
+
+#include "base/Exceptions.h"
+#include "engine/Behaviour.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+
+namespace Corvane::Engine {
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+RectTransform* Component::rectTransform() const { return _gameObject ? _gameObject->rectTransform() : nullptr; }
+
+const std::string& Component::name() const { return _gameObject ? _gameObject->name() : _name; }
+void Component::SetName(std::string value) {
+    if (_gameObject) {
+        _gameObject->SetName(std::move(value));
+    } else {
+        _name = std::move(value);
+    }
+}
+
+std::shared_ptr<Component> Component::Clone() const {
+    throw Base::NotSupportedException(std::string("This component cannot be copied: ") + typeid(*this).name());
+}
+
+void Component::DestroyNow() {
+    if (IsDestroyed() || !_gameObject) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(this)) {
+        return; // a transform goes with its object only
+    }
+    Gamehost& host = Gamehost::Current();
+    auto self = shared_from_this();
+    if (auto* b = dynamic_cast<Behaviour*>(this)) {
+        host.StopRoutinesOf(b);
+        if (b->_enableApplied) {
+            host.UnregisterActive(b);
+        }
+        if (b->_awoken) {
+            host.Guard("OnDestroy", [b] { b->OnDestroy(); });
+        }
+    }
+    MarkDestroyed();
+    auto& list = _gameObject->_components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == this) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (_enabled == value) {
+        return;
+    }
+    _enabled = value;
+    GameObject* go = gameObject();
+    if (!go || !go->activeInHierarchy() || !_awoken || IsDestroyed()) {
+        return;
+    }
+    Gamehost& host = Gamehost::Current();
+    if (value && !_enableApplied) {
+        host.RegisterActive(this);
+    } else if (!value && _enableApplied) {
+        host.UnregisterActive(this);
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyed();
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return Gamehost::Current().StartRoutine(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().StopRoutine(routine); }
+
+void Behaviour::StopAllCoroutines() { Gamehost::Current().StopRoutinesOf(this); }
+
+} // namespace Corvane::Engine

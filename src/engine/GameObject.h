@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace Corvane::Engine {
+
+class Component;
+class Transform;
+class RectTransform;
+struct SceneData;
+
+// A scene object: a named node with a rect transform, ordered children and
+// components. Made by Create; owned by its parent or, as a root, its scene.
+class GameObject final : public Object {
+public:
+    // A new active object under `parent`, or a root of the active scene.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    GameObject(const GameObject&) = delete;
+    ~GameObject() override;
+
+    Transform* transform() const;
+    RectTransform* rectTransform() const;
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool value);
+    // The build index of the scene the object belongs to (-1 for the objects
+    // kept across scene loads).
+    int sceneBuildIndex() const;
+
+    // Adds a component; on an active object it is woken and enabled at once.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto made = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = made.get();
+        Attach(std::move(made));
+        return raw;
+    }
+    // The first component of type T (a class or an interface), or null.
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* hit = dynamic_cast<T*>(c.get())) {
+                return hit;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : _components) {
+            if (auto* hit = dynamic_cast<T*>(c.get())) {
+                out.push_back(hit);
+            }
+        }
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return dynamic_cast<T*>(FindInChildren(includeInactive, &Matches<T>));
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : FindAllInChildren(includeInactive, &Matches<T>)) {
+            out.push_back(dynamic_cast<T*>(c));
+        }
+        return out;
+    }
+    // This object first, then each ancestor.
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return dynamic_cast<T*>(FindInParents(includeInactive, &Matches<T>));
+    }
+
+    const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Transform;
+    friend class Gamehost;
+    friend class Object;
+    friend class Component;
+    struct Token {};
+
+public:
+    explicit GameObject(Token, std::string name);
+
+private:
+    using Matcher = bool (*)(const Component*);
+    template <typename T>
+    static bool Matches(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    Component* FindInChildren(bool includeInactive, Matcher m) const;
+    std::vector<Component*> FindAllInChildren(bool includeInactive, Matcher m) const;
+    Component* FindInParents(bool includeInactive, Matcher m) const;
+    void Attach(std::shared_ptr<Component> component);
+    void DestroyNow() override;
+    // Recomputes activeInHierarchy from the parent and runs the enable or
+    // disable callbacks of the subtree when it changed.
+    void RefreshActive();
+
+    std::vector<std::shared_ptr<Component>> _components;
+    Transform* _transform = nullptr;
+    SceneData* _scene = nullptr;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+};
+
+} // namespace Corvane::Engine
+
+#include "engine/Component.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/VertexHelper.h"
+
+namespace Corvane::Engine {
+
+class Canvas;
+
+// Something drawn in a canvas: by default a solid rectangle over its rect in
+// its colour. Subclasses (images, text) build other meshes.
+class Graphic : public Behaviour {
+public:
+    Color color() const { return _color; }
+    void SetColor(Color v) { _color = v; }
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool v) { _raycastTarget = v; }
+    // The nearest canvas above (or on) this object, or null.
+    Canvas* canvas() const;
+
+    virtual void PopulateMesh(VertexHelper& vh) const;
+    // Whether a point in this graphic's local space hits it.
+    virtual bool RaycastLocal(Vector2 localPoint) const;
+
+protected:
+    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+
+private:
+    Color _color = Color::white();
+    bool _raycastTarget = true;
+};
+
+} // namespace Corvane::Engine

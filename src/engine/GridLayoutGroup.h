@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/LayoutGroup.h"
+#include "engine/Vector2.h"
+
+namespace Corvane::Engine {
+
+// Lays the children out in cells of one size, filled from a start corner
+// along a start axis, optionally with a fixed column or row count.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+    Corner startCorner() const { return _startCorner; }
+    void SetStartCorner(Corner v) { _startCorner = v; }
+    Axis startAxis() const { return _startAxis; }
+    void SetStartAxis(Axis v) { _startAxis = v; }
+    Vector2 cellSize() const { return _cellSize; }
+    void SetCellSize(Vector2 v) { _cellSize = v; }
+    Vector2 spacing() const { return _spacing; }
+    void SetSpacing(Vector2 v) { _spacing = v; }
+    Constraint constraint() const { return _constraint; }
+    void SetConstraint(Constraint v) { _constraint = v; }
+    int constraintCount() const { return _constraintCount; }
+    // At least 1.
+    void SetConstraintCount(int v) { _constraintCount = v < 1 ? 1 : v; }
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+protected:
+    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+
+private:
+    void SetCellsAlongAxis(int axis);
+    Corner _startCorner = Corner::UpperLeft;
+    Axis _startAxis = Axis::Horizontal;
+    Vector2 _cellSize{100, 100};
+    Vector2 _spacing{0, 0};
+    Constraint _constraint = Constraint::Flexible;
+    int _constraintCount = 2;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/ILayoutElement.h"
+
+namespace Corvane::Engine {
+
+// Sizes set by hand for the layout group above: -1 leaves a value unset.
+class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
+public:
+    bool ignoreLayout() const override { return _ignoreLayout; }
+    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return _minWidth; }
+    float preferredWidth() const override { return _preferredWidth; }
+    float flexibleWidth() const override { return _flexibleWidth; }
+    float minHeight() const override { return _minHeight; }
+    float preferredHeight() const override { return _preferredHeight; }
+    float flexibleHeight() const override { return _flexibleHeight; }
+    int layoutPriority() const override { return _layoutPriority; }
+    void SetMinWidth(float v) { _minWidth = v; }
+    void SetPreferredWidth(float v) { _preferredWidth = v; }
+    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
+    void SetMinHeight(float v) { _minHeight = v; }
+    void SetPreferredHeight(float v) { _preferredHeight = v; }
+    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetLayoutPriority(int v) { _layoutPriority = v; }
+
+protected:
+    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+
+private:
+    bool _ignoreLayout = false;
+    float _minWidth = -1, _preferredWidth = -1, _flexibleWidth = -1;
+    float _minHeight = -1, _preferredHeight = -1, _flexibleHeight = -1;
+    int _layoutPriority = 1;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,88 @@
+#include "engine/Object.h"
+
+#include <cstdio>
+
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+
+namespace Corvane::Engine {
+
+namespace {
+int NextId() {
+    Gamehost* host = Gamehost::CurrentOrNull();
+    static int orphanIds = 0;
+    return host ? host->NextInstanceId() : --orphanIds;
+}
+} // namespace
+
+Object::Object() : _instanceId(NextId()) {}
+Object::Object(const Object& other)
+    : std::enable_shared_from_this<Object>(), _name(other._name), _instanceId(NextId()) {}
+Object::~Object() = default;
+
+void Object::MarkDestroyed() {
+    if (_destroyed) {
+        return;
+    }
+    _destroyed = true;
+    _destroying.Invoke();
+    _destroying.Clear();
+}
+
+void Object::Destroy(Object* obj) {
+    if (!obj || obj->_destroyed || obj->_destroyRequested) {
+        return;
+    }
+    Gamehost* host = Gamehost::CurrentOrNull();
+    if (host && host->DeferDestroys()) {
+        obj->_destroyRequested = true;
+        host->QueueDestroy(obj);
+        return;
+    }
+    obj->DestroyNow();
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj || obj->_destroyed) {
+        return;
+    }
+    obj->DestroyNow();
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    if (!obj || obj->_destroyed) {
+        return;
+    }
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(obj)) {
+            go = c->gameObject();
+        }
+    }
+    if (!go) {
+        return;
+    }
+    if (go->transform()->parent()) {
+        std::fprintf(stderr, "DontDestroyOnLoad only works for root objects (%s)\n", go->name().c_str());
+        return;
+    }
+    Gamehost& host = Gamehost::Current();
+    SceneData* kept = host.keptSceneData();
+    SceneData* from = go->_scene;
+    if (from == kept) {
+        return;
+    }
+    if (from) {
+        auto& roots = from->roots;
+        for (auto it = roots.begin(); it != roots.end(); ++it) {
+            if (it->get() == go) {
+                kept->roots.push_back(*it);
+                roots.erase(it);
+                break;
+            }
+        }
+    }
+    go->_scene = kept;
+}
+
+} // namespace Corvane::Engine

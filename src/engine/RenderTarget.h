@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace Corvane::Engine {
+
+// One vertex in target pixels (origin top-left, y down) with 8-bit colour.
+struct TargetVertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+};
+
+struct Pixel {
+    std::uint8_t r, g, b, a;
+    bool operator==(const Pixel&) const = default;
+};
+
+// Where frames are drawn: SDL2's software renderer over a 32-bit surface,
+// either an offscreen one (tests, the headless program) or a window's own
+// surface, so the two give the same pixels.
+class RenderTarget {
+public:
+    // Throws InvalidOperationException when SDL cannot make the surface.
+    static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height);
+    // Draws into a surface the caller owns and keeps alive (a window's).
+    static std::unique_ptr<RenderTarget> ForSurface(SDL_Surface* surface);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int width() const;
+    int height() const;
+    void Clear(float r, float g, float b);
+    // Alpha-blended triangles; `indices` come in threes.
+    void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices);
+    void Flush();
+    Pixel GetPixel(int x, int y) const;
+    // False (with the reason in `error`) when the file cannot be written.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    SDL_Surface* surface() const { return _surface; }
+
+private:
+    RenderTarget(SDL_Surface* surface, bool owned);
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+    bool _owned;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,252 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+
+namespace Corvane::Engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other), _anchorMin(other._anchorMin), _anchorMax(other._anchorMax), _pivot(other._pivot),
+      _anchoredPosition(other._anchoredPosition), _sizeDelta(other._sizeDelta), _localZ(other._localZ),
+      _localScale(other._localScale), _localRotation(other._localRotation) {}
+
+std::shared_ptr<Component> Transform::Clone() const { return std::make_shared<RectTransform>(*static_cast<const RectTransform*>(this)); }
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->_parent) {
+        t = t->_parent;
+    }
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        throw Base::ArgumentOutOfRangeException("index", "Transform child out of bounds");
+    }
+    return _children[static_cast<std::size_t>(index)]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) {
+        const SceneData* s = gameObject()->_scene;
+        if (!s) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < s->roots.size(); ++i) {
+            if (s->roots[i].get() == gameObject()) {
+                return static_cast<int>(i);
+            }
+        }
+        return 0;
+    }
+    for (std::size_t i = 0; i < _parent->_children.size(); ++i) {
+        if (_parent->_children[i].get() == gameObject()) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+namespace {
+void MoveTo(std::vector<std::shared_ptr<GameObject>>& list, const GameObject* go, int index) {
+    auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
+    if (it == list.end()) {
+        return;
+    }
+    auto keep = *it;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, keep);
+}
+} // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    if (_parent) {
+        MoveTo(_parent->_children, gameObject(), index);
+    } else if (SceneData* s = gameObject()->_scene) {
+        MoveTo(s->roots, gameObject(), index);
+    }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->_parent) {
+        if (t == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (auto& c : _children) {
+        if (c->name() == childName) {
+            return c->transform();
+        }
+    }
+    return nullptr;
+}
+
+void Transform::DetachFromParent() {
+    if (!_parent) {
+        return;
+    }
+    auto& list = _parent->_children;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == gameObject(); });
+    _parent = nullptr;
+    if (it != list.end()) {
+        list.erase(it); // may release this object
+    }
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (newParent == _parent) {
+        return;
+    }
+    if (newParent && newParent->IsChildOf(this)) {
+        throw Base::ArgumentException("An object cannot be placed under its own subtree.", "parent");
+    }
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(go->shared_from_this());
+    SceneData* scene = root()->gameObject()->_scene;
+    if (_parent) {
+        DetachFromParent();
+    } else if (go->_scene) {
+        auto& roots = go->_scene->roots;
+        roots.erase(std::remove_if(roots.begin(), roots.end(), [go](const auto& p) { return p.get() == go; }), roots.end());
+        go->_scene = nullptr;
+    }
+    if (newParent) {
+        _parent = newParent;
+        newParent->_children.push_back(self);
+    } else {
+        if (!scene) {
+            scene = Gamehost::Current().activeSceneData();
+        }
+        go->_scene = scene;
+        scene->roots.push_back(self);
+    }
+    if (worldPositionStays) {
+        Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        _localScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+        SetRotation(worldRot);
+        SetPosition(worldPos);
+    }
+    go->RefreshActive();
+}
+
+Rect Transform::ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+
+Rect Transform::RectInParent(const Rect& p) const {
+    const float w = std::max(0.0f, p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x);
+    const float h = std::max(0.0f, p.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y);
+    return {-_pivot.x * w, -_pivot.y * h, w, h};
+}
+
+Vector3 Transform::localPosition() const { return LocalPositionInParent(ParentRect()); }
+
+Vector3 Transform::LocalPositionInParent(const Rect& p) const {
+    const Vector2 ref{p.x + p.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
+                      p.y + p.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y)};
+    const Vector2 xy = ref + _anchoredPosition;
+    return {xy.x, xy.y, _localZ};
+}
+
+void Transform::SetLocalPosition(Vector3 value) {
+    const Vector3 current = localPosition();
+    _anchoredPosition += Vector2{value.x - current.x, value.y - current.y};
+    _localZ = value.z;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return _parent ? _parent->localToWorldMatrix().MultiplyPoint3x4(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector3 value) {
+    SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3::one();
+    return Vector3::Scale(parentScale, _localScale);
+}
+
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(const Quaternion& value) {
+    if (!_parent) {
+        _localRotation = value;
+        return;
+    }
+    const Quaternion p = _parent->rotation();
+    const Quaternion inv{-p.x, -p.y, -p.z, p.w};
+    _localRotation = inv * value;
+}
+
+// --- RectTransform ---
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 offset = value - (_anchoredPosition - Vector2::Scale(_sizeDelta, _pivot));
+    _sizeDelta -= offset;
+    _anchoredPosition += Vector2::Scale(offset, Vector2::one() - _pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 offset = value - (_anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot));
+    _sizeDelta += offset;
+    _anchoredPosition += Vector2::Scale(offset, _pivot);
+}
+
+void RectTransform::Stretch() {
+    _anchorMin = Vector2::zero();
+    _anchorMax = Vector2::one();
+    _anchoredPosition = Vector2::zero();
+    _sizeDelta = Vector2::zero();
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    const Matrix4x4 m = localToWorldMatrix();
+    for (auto& c : corners) {
+        c = m.MultiplyPoint3x4(c);
+    }
+    return corners;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    const Rect p = ParentRect();
+    _sizeDelta[i] = size - p.size()[i] * (_anchorMax[i] - _anchorMin[i]);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    _anchorMin[axis] = anchor;
+    _anchorMax[axis] = anchor;
+    _sizeDelta[axis] = size;
+    _anchoredPosition[axis] = end ? -inset - size * (1 - _pivot[axis]) : inset + size * _pivot[axis];
+}
+
+} // namespace Corvane::Engine
