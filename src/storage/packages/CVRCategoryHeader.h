@@ -7,7 +7,6 @@
 
 namespace Corvane::CVR {
 
-#pragma pack(push, 1)
 // One entry of the category table (6 bytes).
 struct CVRCategoryHeader : CVRHeaderBase {
     static constexpr std::size_t Size = 6;
@@ -22,10 +21,6 @@ struct CVRCategoryHeader : CVRHeaderBase {
     static CVRCategoryHeader FromBytes(const std::uint8_t* bytes);
     void ToBytes(std::uint8_t* bytes) const;
 };
-
-#pragma pack(pop)
-
-static_assert(sizeof(CVRCategoryHeader) == CVRCategoryHeader::Size);
 
 // Equality by hash for hash sets of headers; serves as both the hasher and
 // the key comparison of an unordered set. Two absent headers are not equal.

@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The records that mirror a package's byte layout. Every integer is
-// little-endian on disk; the records are packed so that each one's image is
-// exactly its on-disk size, and FromBytes/ToBytes convert explicitly so the
-// layout holds on any host.
+// The records that mirror a package's byte layout, field for field. Every
+// integer is little-endian on disk. `Size` is a record's size on disk;
+// FromBytes/ToBytes convert explicitly, so the records themselves stay
+// naturally aligned (a packed record would hand out misaligned references to
+// its fields) and the layout holds on any host.
 namespace Corvane::CVR {
 
 // This module's constants (not the game's class of the same name).
@@ -20,7 +21,6 @@ enum class CVRDataType : std::uint8_t {
     TYPE_COMPRESSED = 2,
 };
 
-#pragma pack(push, 1)
 struct CVRFileHeader {
     static constexpr std::size_t Size = 13;
 
@@ -37,8 +37,4 @@ struct CVRFileHeader {
     static CVRFileHeader FromBytes(const std::uint8_t* bytes);
     void ToBytes(std::uint8_t* bytes) const;
 };
-#pragma pack(pop)
-
-static_assert(sizeof(CVRFileHeader) == CVRFileHeader::Size);
-
 } // namespace Corvane::CVR

@@ -5,7 +5,6 @@
 
 namespace Corvane::CVR {
 
-#pragma pack(push, 1)
 // The part every table entry starts with: the hash of the entry's name.
 struct CVRHeaderBase {
     std::uint32_t hash_name = 0;
@@ -13,9 +12,5 @@ struct CVRHeaderBase {
     CVRHeaderBase() = default;
     explicit CVRHeaderBase(std::uint32_t hashName) : hash_name(hashName) {}
 };
-
-#pragma pack(pop)
-
-static_assert(sizeof(CVRHeaderBase) == 4);
 
 } // namespace Corvane::CVR

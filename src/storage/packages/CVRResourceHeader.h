@@ -7,7 +7,6 @@
 
 namespace Corvane::CVR {
 
-#pragma pack(push, 1)
 // One entry of the resource table (12 bytes): where the resource's data lies,
 // counted from the data start, and its size as the caller receives it
 // (after decompression).
@@ -24,10 +23,6 @@ struct CVRResourceHeader : CVRHeaderBase {
     static CVRResourceHeader FromBytes(const std::uint8_t* bytes);
     void ToBytes(std::uint8_t* bytes) const;
 };
-#pragma pack(pop)
-
-static_assert(sizeof(CVRResourceHeader) == CVRResourceHeader::Size);
-
 // Equality by hash for hash sets of resource headers, as for categories.
 struct CvrResourceHeaderComparer {
     static bool Equals(const CVRResourceHeader* x, const CVRResourceHeader* y);

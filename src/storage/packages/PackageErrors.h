@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Exceptions.h"
+#include "core/data/InvalidDataException.h"
 
 // Errors raised inside the package readers. The readers turn them into
 // false or a fail message; they only reach a caller through
@@ -9,10 +10,7 @@ namespace Corvane::CVR {
 
 // The bytes of a package contradict its own header (wrong magic, tables or
 // data that do not fit, a damaged gzip member).
-class InvalidDataException : public Base::Exception {
-public:
-    using Exception::Exception;
-};
+using InvalidDataException = DataManagement::InvalidDataException;
 
 // A file or stream failed underneath the package format.
 class IOException : public Base::Exception {

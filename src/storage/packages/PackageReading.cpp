@@ -1,6 +1,7 @@
 #include "storage/packages/PackageReading.h"
 
 #include "base/Format.h"
+#include "core/data/GZipUtils.h"
 #include "storage/packages/PackageErrors.h"
 
 #include <algorithm>
@@ -21,8 +22,11 @@ constexpr std::size_t FirstOutputChunk = 1024 * 1024;
         Base::Format("read bytes count not equals to required for resource. read: {0}, req: {1}", delivered, length));
 }
 
-// One gzip member read from the stream's current position. Input is taken
-// straight from memory when the stream is in memory, else in chunks.
+// One gzip member read from the stream's current position. GZipUtils works
+// on whole arrays and reads on through concatenated members; a package needs
+// exactly one member whose compressed size is not stored, pulled from a
+// stream, so this reads zlib's inflate incrementally. Input is taken straight
+// from memory when the stream is in memory, else in chunks.
 class GZipMemberReader {
 public:
     explicit GZipMemberReader(ReadStream& stream) : _stream(stream) {
@@ -110,10 +114,13 @@ std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t
     if (!compressed) {
         return left;
     }
-    if (left > std::numeric_limits<std::int64_t>::max() / MaxDeflateRatio) {
-        return std::numeric_limits<std::int64_t>::max();
+    // The process-wide gzip output cap holds here too.
+    const auto cap = static_cast<std::int64_t>(
+        std::min<std::size_t>(GZipUtils::MaxDecompressedSize(), std::numeric_limits<std::int64_t>::max()));
+    if (left > cap / MaxDeflateRatio) {
+        return cap;
     }
-    return left * MaxDeflateRatio;
+    return std::min(cap, left * MaxDeflateRatio);
 }
 
 std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, std::int64_t start,

@@ -18,9 +18,10 @@ namespace Corvane::CVR::Detail {
 // more than this many bytes per compressed byte.
 inline constexpr std::int64_t MaxDeflateRatio = 1032;
 
-// The most bytes a resource of `length` bytes starting at `start` can really
-// deliver from a stream of `streamLength` bytes: raw data up to the end of
-// the stream, compressed data up to the expansion limit of what is left.
+// The most bytes a resource starting at `start` can really deliver from a
+// stream of `streamLength` bytes: raw data up to the end of the stream,
+// compressed data up to the expansion limit of what is left and at most the
+// process-wide gzip output cap (GZipUtils::MaxDecompressedSize).
 std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t streamLength);
 
 // Reads a resource's `length` bytes from `start`, raw or through a gzip

@@ -1,0 +1,27 @@
+# Resource packages built from readable sources at build time, so that no
+# binary package is committed.
+#
+# tallyrun_add_resource_package(TARGET SOURCE_DIR dir OUTPUT file.cvr [GZIP])
+# Packs every file under SOURCE_DIR (with its content listing) into OUTPUT
+# with tallyrun-cvr. TARGET is part of ALL; the package is rebuilt when a
+# source file or the tool changes, and when files are added or removed.
+function(tallyrun_add_resource_package target)
+  cmake_parse_arguments(ARG "GZIP" "SOURCE_DIR;OUTPUT" "" ${ARGN})
+  if(NOT ARG_SOURCE_DIR OR NOT ARG_OUTPUT)
+    message(FATAL_ERROR "tallyrun_add_resource_package(${target}) needs SOURCE_DIR and OUTPUT")
+  endif()
+  if(NOT IS_DIRECTORY ${ARG_SOURCE_DIR})
+    message(FATAL_ERROR "tallyrun_add_resource_package(${target}): ${ARG_SOURCE_DIR} is not a folder")
+  endif()
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false ${ARG_SOURCE_DIR}/*)
+  set(flags)
+  if(ARG_GZIP)
+    list(APPEND flags --gzip)
+  endif()
+  add_custom_command(OUTPUT ${ARG_OUTPUT}
+    COMMAND tallyrun-cvr pack ${ARG_SOURCE_DIR} ${ARG_OUTPUT} ${flags}
+    DEPENDS tallyrun-cvr ${inputs}
+    COMMENT "Packing ${ARG_SOURCE_DIR} into ${ARG_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${ARG_OUTPUT})
+endfunction()

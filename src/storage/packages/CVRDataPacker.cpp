@@ -1,0 +1,183 @@
+#include "storage/packages/CVRDataPacker.h"
+
+#include "storage/packages/DataUtils.h"
+#include "storage/packages/PackageErrors.h"
+#include "storage/packages/PackageFiles.h"
+#include "storage/packages/ProcessRunner.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Corvane::CVR {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FullFolderPath(const fs::path& path) {
+    auto full = fs::absolute(path).lexically_normal();
+    if (!full.has_filename() && full != full.root_path()) {
+        full = full.parent_path();
+    }
+    return full;
+}
+
+// The extension as the authoring tools see it: from the last "." of the name
+// on, empty when there is none or the name ends with it.
+std::string ExtensionOf(const std::string& fileName) {
+    const auto dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 == fileName.size()) {
+        return {};
+    }
+    return fileName.substr(dot);
+}
+
+std::string RemoveAll(std::string text, const std::string& part) {
+    if (part.empty()) {
+        return text;
+    }
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+        text.erase(at, part.size());
+    }
+    return text;
+}
+
+// The text of `path` after the root and one separator.
+std::string RelativeText(const fs::path& path, const fs::path& root) {
+    const std::string& full = path.native();
+    const std::string& base = root.native();
+    if (full.size() <= base.size()) {
+        return {};
+    }
+    return full.substr(base.size() + (base.back() == '/' ? 0 : 1));
+}
+
+void SortedEntries(const fs::path& folder, std::vector<fs::path>& files, std::vector<fs::path>& folders) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_symlink() ? fs::is_regular_file(entry.path()) : entry.is_regular_file()) {
+            files.push_back(entry.path());
+        } else if (!entry.is_symlink() && entry.is_directory()) {
+            // Linked folders are not followed, so a link loop cannot recurse.
+            folders.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+}
+
+} // namespace
+
+void CVRDataPacker::AddContentFile(CvrContentData& cvrContentData) {
+    cvrContentData.resources.push_back({"cvr_content", "/" + std::string(ContentFile)});
+}
+
+void CVRDataPacker::HandleDirectory(const fs::path& source, const fs::path& rootDirectory,
+                                    CvrContentData& cvrContentData) {
+    const fs::path folder = FullFolderPath(source);
+    const fs::path root = FullFolderPath(rootDirectory);
+    const bool isRoot = folder.native().size() <= root.native().size();
+    CvrContentCategory category{isRoot ? std::string() : RelativeText(folder, root), 0};
+
+    std::vector<fs::path> files;
+    std::vector<fs::path> folders;
+    SortedEntries(folder, files, folders);
+    for (const auto& file : files) {
+        const std::string fileName = file.filename().string();
+        if (isRoot && fileName == ContentFile) {
+            continue;
+        }
+        ++category.count;
+        const std::string rel = RelativeText(file, root);
+        const std::string extension = ExtensionOf(fileName);
+        if (!extension.empty() && extension == fileName) {
+            continue;
+        }
+        cvrContentData.resources.push_back({RemoveAll(rel, extension), "/" + rel});
+    }
+    cvrContentData.categories.push_back(std::move(category));
+    for (const auto& sub : folders) {
+        HandleDirectory(sub, root, cvrContentData);
+    }
+}
+
+CVRDataPacker::CvrContentData CVRDataPacker::MakeContentData(const fs::path& dataPath) const {
+    const fs::path folder = FullFolderPath(dataPath);
+    CvrContentData listing;
+    listing.package_name = DataUtils::GetDirectoryName(folder.string());
+    listing.compress = _CompressData;
+    if (!_skipContentFile) {
+        AddContentFile(listing);
+    }
+    HandleDirectory(folder, folder, listing);
+    return listing;
+}
+
+bool CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath, std::string& message) const {
+    message.clear();
+    std::error_code error;
+    if (dataPath.empty() || !fs::is_directory(dataPath, error)) {
+        message = "Wrong CvrData Directory";
+        return false;
+    }
+    const std::string json = MakeContentData(dataPath).ToJson();
+    Detail::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
+                          std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+    return true;
+}
+
+std::string CVRDataPacker::GetPackerScriptPath(const fs::path& contentFolderPath) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(contentFolderPath, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error) && it->path().filename().string().find(_PackerFileName) != std::string::npos) {
+            files.push_back(it->path());
+        }
+    }
+    if (files.empty()) {
+        return {};
+    }
+    return std::min_element(files.begin(), files.end())->string();
+}
+
+bool CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPath, const fs::path& outputPath,
+                             std::string& message) const {
+    message.clear();
+    if (!CreateCvrDataContentFileData(dataPath, message)) {
+        return false;
+    }
+    std::error_code error;
+    if (packerPath.empty() || !fs::is_directory(packerPath, error)) {
+        message = "Wrong CvrPacker Directory";
+        return false;
+    }
+    const std::string packer = GetPackerScriptPath(packerPath);
+    if (packer.empty()) {
+        message = "Can't Find CvrPacker";
+        return false;
+    }
+    if (outputPath.empty()) {
+        message = "Output directory was not selected";
+        return false;
+    }
+    const fs::path folder = FullFolderPath(dataPath);
+    const fs::path package = outputPath / (DataUtils::GetDirectoryName(folder.string()) + ".cvr");
+    std::vector<std::string> arguments{"pack", folder.string(), package.string(), "--listing",
+                                       (folder / ContentFile).string()};
+    if (_CompressData) {
+        arguments.emplace_back("--gzip");
+    }
+    ProcessRunner::Result result;
+    try {
+        result = ProcessRunner::Run(packer, arguments);
+    } catch (const IOException& startError) {
+        message = startError.Message();
+        return false;
+    }
+    if (result.ExitCode != 0) {
+        message = result.Output;
+        return false;
+    }
+    return true;
+}
+
+} // namespace Corvane::CVR

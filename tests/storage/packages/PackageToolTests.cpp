@@ -1,0 +1,414 @@
+#include "PackageTestSupport.h"
+
+#include "storage/packages/CVRDataPacker.h"
+#include "storage/packages/CVRPackageParser.h"
+#include "storage/packages/CvrContentData.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/DataUtils.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
+#include "storage/packages/ProcessRunner.h"
+#include "storage/packages/QuickCvrPackageParser.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
+#include "storage/packages/SingleResourceCvrPackageParser.h"
+
+#include "base/Exceptions.h"
+#include "core/data/GZipUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Corvane::CVR;
+using namespace PackageTests;
+namespace fs = std::filesystem;
+
+const fs::path Tool = TALLYRUN_CVR_TOOL;
+
+ProcessRunner::Result RunTool(const std::vector<std::string>& arguments) {
+    return ProcessRunner::Run(Tool, arguments);
+}
+
+std::vector<std::string> Names(const CvrContentData& listing) {
+    std::vector<std::string> names;
+    for (const auto& resource : listing.resources) {
+        names.push_back(resource.name + " " + resource.path);
+    }
+    return names;
+}
+
+// A package whose listing is given as text, with one resource per named file.
+Bytes PackageWithListing(const std::string& listing, const std::vector<std::pair<std::string, std::string>>& files) {
+    CvrPackageWriter writer(false);
+    writer.AddResource(HashValue::Hash("cvr_content"), ToBytes(listing));
+    for (const auto& [name, content] : files) {
+        writer.AddResource(HashValue::Hash(name), ToBytes(content));
+    }
+    return writer.Build();
+}
+
+TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
+    TempFolder folder;
+    const fs::path content = folder.Path() / "month_pack";
+    folder.Write("month_pack/settings.json", "{\"days\":31}");
+    folder.Write("month_pack/empty.txt", "");
+    folder.Write("month_pack/levels/day1.bin", std::string("\x01\x02\x00\x03", 4));
+    const fs::path package = folder.Path() / "out" / "month_pack.cvr";
+
+    const auto result = RunTool({"pack", content.string(), package.string(), "--gzip"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_FALSE(fs::exists(content / "cvr_content.json")) << "packing leaves the sources untouched";
+
+    const Bytes bytes = ToBytes(ReadFile(package));
+    const std::pair<const char*, std::string> expected[] = {
+        {"settings", "{\"days\":31}"}, {"empty", ""}, {"levels/day1", std::string("\x01\x02\x00\x03", 4)}};
+
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(package));
+    EXPECT_EQ(parser.FileHeader().data_type, 2);
+    SimpleCvrPackageParser simple;
+    ASSERT_TRUE(simple.Initialize(package));
+    QuickCvrPackageParser quick;
+    ASSERT_TRUE(quick.Initialize(package));
+    for (const auto& [name, data] : expected) {
+        EXPECT_EQ(parser.ResourceBytes(name), ToBytes(data)) << name;
+        EXPECT_EQ(simple.ResourceBytes(name), ToBytes(data)) << name;
+        EXPECT_EQ(quick.ResourceBytes(name), ToBytes(data)) << name;
+        Bytes got;
+        CvrFailMessage fail;
+        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name, got, fail)) << name;
+        EXPECT_EQ(got, ToBytes(data)) << name;
+        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name,
+                                                                          got, fail));
+        EXPECT_EQ(got, ToBytes(data)) << name;
+        SingleResourceCvrPackageParser single;
+        // The single-resource reader does not count an empty resource as found.
+        EXPECT_EQ(single.Initialize(package, name), !data.empty()) << name;
+        EXPECT_EQ(single.TryGetResourceBytes(), data.empty() ? std::nullopt : std::optional(ToBytes(data))) << name;
+    }
+
+    const auto listing = parser.FindContent();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->package_name, "month_pack");
+    EXPECT_EQ(Names(*listing), (std::vector<std::string>{"cvr_content /cvr_content.json", "empty /empty.txt",
+                                                         "settings /settings.json", "levels/day1 /levels/day1.bin"}));
+    ASSERT_EQ(listing->categories.size(), 2u);
+    EXPECT_EQ(listing->categories[0], (CvrContentCategory{"", 2}));
+    EXPECT_EQ(listing->categories[1], (CvrContentCategory{"levels", 1}));
+    EXPECT_EQ(parser.CategoryCount(HashValue::Hash("levels")), 1);
+
+    const fs::path byHash = folder.Path() / "by_hash";
+    ASSERT_TRUE(parser.UnpackByHashes(byHash));
+    EXPECT_EQ(ReadFile(byHash / std::to_string(HashValue::Hash("settings"))), "{\"days\":31}");
+    EXPECT_EQ(ReadFile(byHash / std::to_string(HashValue::Hash("empty"))), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(byHash), fs::directory_iterator()), 4);
+
+    const fs::path unpacked = folder.Path() / "unpacked";
+    const auto unpack = RunTool({"unpack", package.string(), unpacked.string()});
+    ASSERT_EQ(unpack.ExitCode, 0) << unpack.Output;
+    EXPECT_EQ(ReadFile(unpacked / "levels" / "day1.bin"), std::string("\x01\x02\x00\x03", 4));
+    EXPECT_EQ(ReadFile(unpacked / "empty.txt"), "");
+    EXPECT_EQ(CvrContentData::FromJson(ReadFile(unpacked / "cvr_content.json")), listing);
+
+    const auto get = RunTool({"get", package.string(), "settings"});
+    EXPECT_EQ(get.ExitCode, 0);
+    EXPECT_EQ(get.Output, "{\"days\":31}");
+    const auto list = RunTool({"list", package.string()});
+    EXPECT_EQ(list.ExitCode, 0);
+    EXPECT_NE(list.Output.find("resource\t" + std::to_string(HashValue::Hash("levels/day1")) +
+                               "\t4\tlevels/day1\t/levels/day1.bin\n"),
+              std::string::npos)
+        << list.Output;
+}
+
+TEST(PackageTool, RawPackagesHaveDataTypeOne) {
+    TempFolder folder;
+    folder.Write("c/a.txt", "abc");
+    const fs::path package = folder.Path() / "c.cvr";
+    ASSERT_EQ(RunTool({"pack", (folder.Path() / "c").string(), package.string()}).ExitCode, 0);
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(package));
+    EXPECT_EQ(parser.FileHeader().data_type, 1);
+    EXPECT_EQ(parser.ResourceBytes("a"), ToBytes("abc"));
+    EXPECT_EQ(parser.FindContent()->compress, false);
+}
+
+TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
+    TempFolder folder;
+    auto file = [&](const char* name, const Bytes& bytes) {
+        const auto path = folder.Path() / name;
+        WriteFile(path, bytes);
+        return path.string();
+    };
+    RawPackage badMagic;
+    badMagic.Magic = 0x1234;
+    badMagic.Data = Bytes(20, 0);
+    RawPackage manyResources;
+    manyResources.ResourcesCount = 0xFFFFFFFF;
+    manyResources.Data = Bytes(20, 0);
+    RawPackage longResource;
+    longResource.Resources = {{HashValue::Hash("a"), 0, 0xFFFFFFF0}};
+    longResource.Data = Bytes(20, 0);
+    CvrPackageWriter gzip(true);
+    gzip.AddResource(HashValue::Hash("cvr_content"), ToBytes(R"({"resources":[{"name":"a","path":"/a"}]})"));
+    gzip.AddResource(HashValue::Hash("a"), ToBytes(std::string(3000, 'a') + "tail"));
+    Bytes truncated = gzip.Build();
+    truncated.resize(truncated.size() - 5);
+    const Bytes escaping = PackageWithListing(R"({"resources":[{"name":"a","path":"/../escape"}]})", {{"a", "x"}});
+
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        const char* Message;
+    };
+    const std::string out = (folder.Path() / "out").string();
+    const Case cases[] = {
+        {"12-byte file", {"list", file("short.cvr", Bytes(12, 0))},
+         "provided stream is too small to contain a valid header"},
+        {"bad magic", {"list", file("magic.cvr", badMagic.Build())},
+         "header.resource_definition. has: 4660, valid: 2020"},
+        {"0xFFFFFFFF resources", {"unpack", file("many.cvr", manyResources.Build()), out},
+         "provided stream is too small to contain declared resources count"},
+        {"length 0xFFFFFFF0", {"list", file("long.cvr", longResource.Build())},
+         "declares 4294967280 bytes at offset 0, more than the package can hold"},
+        {"truncated gzip member", {"get", file("truncated.cvr", truncated), "a"}, "could not be read"},
+        {"listing path leaves the destination", {"unpack", file("escape.cvr", escaping), out},
+         "the listed path '/../escape' of resource 'a' leaves the destination folder"},
+        {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory"},
+        {"unknown resource", {"get", file("worked.cvr", WorkedPackage()), "abd"}, "resource 'abd'"},
+        {"not a folder", {"pack", (folder.Path() / "none").string(), out}, "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunTool(c.Arguments);
+        EXPECT_EQ(result.ExitCode, 1) << c.Name << ": " << result.Output;
+        EXPECT_NE(result.Output.find(c.Message), std::string::npos) << c.Name << ": " << result.Output;
+    }
+    EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
+    EXPECT_NE(RunTool({"unknown-command"}).ExitCode, 0);
+    EXPECT_NE(RunTool({}).ExitCode, 0);
+    EXPECT_EQ(RunTool({"--help"}).ExitCode, 0);
+}
+
+TEST(PackageTool, PackingRefusesNamesThatCollide) {
+    TempFolder folder;
+    folder.Write("c/a.json", "1");
+    folder.Write("c/a.txt", "2"); // both become "a"
+    const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / "c.cvr").string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Output.find("have the same name hash"), std::string::npos) << result.Output;
+    EXPECT_FALSE(fs::exists(folder.Path() / "c.cvr"));
+}
+
+TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
+    TempFolder folder;
+    const fs::path destination = folder.Path() / "dest";
+    const char* escaping[] = {"/../escape", "/a/../../escape", "/../dest2/x", "escape", "/", "/."};
+    for (const char* path : escaping) {
+        const Bytes package = PackageWithListing(
+            std::string(R"({"resources":[{"name":"ok","path":"/ok.txt"},{"name":"a","path":")") + path + "\"}]}",
+            {{"ok", "fine"}, {"a", "x"}});
+        CVRPackageParser parser;
+        ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+        std::string error;
+        EXPECT_FALSE(parser.UnpackByContentFile(destination, error)) << path;
+        EXPECT_NE(error.find("leaves the destination"), std::string::npos) << path << ": " << error;
+        EXPECT_EQ(ReadFile(destination / "ok.txt"), "fine") << "files written before stay";
+    }
+    EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "dest2"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "destescape"));
+
+    const Bytes inside = PackageWithListing(R"({"resources":[{"name":"a","path":"/x/../sub/a.txt"}]})", {{"a", "x"}});
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(inside)));
+    EXPECT_TRUE(parser.UnpackByContentFile(destination));
+    EXPECT_EQ(ReadFile(destination / "sub" / "a.txt"), "x");
+}
+
+TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
+    TempFolder folder;
+    const Bytes package = PackageWithListing(
+        R"({"resources":[{"name":"a","path":"/a.txt"},{"name":"gone","path":"/gone.txt"}]})", {{"a", "x"}});
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+    std::string error;
+    EXPECT_FALSE(parser.UnpackByContentFile(folder.Path(), error));
+    EXPECT_EQ(error, "the listed resource 'gone' is not in the package");
+    EXPECT_EQ(ReadFile(folder.Path() / "a.txt"), "x");
+}
+
+TEST(PackageUnpacking, FindContentFallsBackToAnyResourceThatIsAListing) {
+    CvrPackageWriter writer(false);
+    writer.AddResource(1, ToBytes("not json"));
+    writer.AddResource(2, ToBytes(R"({"resources":[]})")); // parses, but lists nothing
+    writer.AddResource(3, ToBytes(R"({"package_name":"p","resources":[{"name":"x","path":"/x"}]})"));
+    const Bytes package = writer.Build();
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+    const auto listing = parser.FindContent();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->package_name, "p");
+
+    // A "cvr_content" that does not parse is final: no fallback.
+    CvrPackageWriter broken(false);
+    broken.AddResource(HashValue::Hash("cvr_content"), ToBytes("{"));
+    broken.AddResource(3, ToBytes(R"({"resources":[{"name":"x","path":"/x"}]})"));
+    const Bytes brokenPackage = broken.Build();
+    CVRPackageParser brokenParser;
+    ASSERT_TRUE(brokenParser.Initialize(std::span<const std::uint8_t>(brokenPackage)));
+    EXPECT_EQ(brokenParser.FindContent(), std::nullopt);
+}
+
+TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
+    TempFolder folder;
+    const fs::path content = folder.Path() / "pack";
+    folder.Write("pack/cvr_content.json", "stale listing");       // passed over at the top
+    folder.Write("pack/b.json", "b");
+    folder.Write("pack/.hidden", "h");                             // counted, but no entry
+    folder.Write("pack/noext", "n");
+    folder.Write("pack/levels/a.json", "a");
+    folder.Write("pack/levels/cvr_content.json", "ordinary here");
+    folder.Write("pack/v.txt/c.txt", "c");                         // the extension goes everywhere
+    folder.Write("pack/levels/deep/d.bin", "d");
+
+    const auto listing = CVRDataPacker().MakeContentData(content);
+    EXPECT_EQ(listing.package_name, "pack");
+    EXPECT_TRUE(listing.compress);
+    EXPECT_EQ(Names(listing), (std::vector<std::string>{
+                                  "cvr_content /cvr_content.json",
+                                  "b /b.json",
+                                  "noext /noext",
+                                  "levels/a /levels/a.json",
+                                  "levels/cvr_content /levels/cvr_content.json",
+                                  "levels/deep/d /levels/deep/d.bin",
+                                  "v/c /v.txt/c.txt",
+                              }));
+    EXPECT_EQ(listing.categories, (std::vector<CvrContentCategory>{
+                                      {"", 3}, {"levels", 2}, {"levels/deep", 1}, {"v.txt", 1}}));
+
+    const auto withoutSelf = CVRDataPacker(true).MakeContentData(content);
+    EXPECT_EQ(withoutSelf.resources.front().name, "b");
+}
+
+TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
+    TempFolder folder;
+    folder.Write("pack/a.txt", "a");
+    std::string message;
+    const CVRDataPacker packer;
+    EXPECT_FALSE(packer.CreateCvrDataContentFileData(folder.Path() / "missing", message));
+    EXPECT_EQ(message, "Wrong CvrData Directory");
+    EXPECT_FALSE(packer.CreateCvrDataContentFileData("", message));
+    EXPECT_EQ(message, "Wrong CvrData Directory");
+
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    EXPECT_EQ(message, "");
+    const std::string text = ReadFile(folder.Path() / "pack" / "cvr_content.json");
+    EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
+    // A second run replaces it and does not list it twice.
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    EXPECT_EQ(CvrContentData::FromJson(ReadFile(folder.Path() / "pack" / "cvr_content.json"))->resources.size(), 2u);
+}
+
+TEST(ContentListing, JsonIsReadMemberByMember) {
+    struct Case {
+        const char* Text;
+        std::optional<CvrContentData> Expected;
+    };
+    CvrContentData full{"p", true, {{"", 1}}, {{"a", "/a.txt"}}};
+    const Case cases[] = {
+        {R"({"package_name":"p","compress":true,"categories":[{"category":"","count":1}],)"
+         R"("resources":[{"name":"a","path":"/a.txt"}],"extra":[1,2]})",
+         full},
+        {R"({"package_name":"p"})", CvrContentData{"p", false, {}, {}}},
+        {R"({})", CvrContentData{}},
+        {R"({"resources":"no"})", std::nullopt},
+        {R"({"compress":"yes"})", std::nullopt},
+        {R"({"resources":[1]})", std::nullopt},
+        {R"([1,2])", std::nullopt},
+        {"{", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CvrContentData::FromJson(c.Text), c.Expected) << c.Text;
+    }
+    EXPECT_EQ(CvrContentData::FromJson(full.ToJson()), full);
+}
+
+TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
+    TempFolder folder;
+    folder.Write("pack/a.txt", "alpha");
+    folder.Write("pack/sub/b.txt", "beta");
+    folder.Write("tools/readme", "no packer here");
+    const fs::path packerFolder = Tool.parent_path();
+    const fs::path output = folder.Path() / "out";
+    const CVRDataPacker packer;
+    std::string message;
+
+    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "missing", output, message));
+    EXPECT_EQ(message, "Wrong CvrData Directory");
+    EXPECT_FALSE(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output, message));
+    EXPECT_EQ(message, "Wrong CvrPacker Directory");
+    EXPECT_FALSE(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output, message));
+    EXPECT_EQ(message, "Can't Find CvrPacker");
+    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "pack", "", message));
+    EXPECT_EQ(message, "Output directory was not selected");
+    EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(packerFolder), Tool.string());
+    EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(folder.Path() / "tools"), "");
+
+    ASSERT_TRUE(packer.PackData(packerFolder, folder.Path() / "pack", output, message)) << message;
+    EXPECT_EQ(message, "");
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(output / "pack.cvr"));
+    EXPECT_EQ(parser.FileHeader().data_type, 2);
+    EXPECT_EQ(parser.ResourceBytes("sub/b"), ToBytes("beta"));
+    EXPECT_EQ(parser.ResourceBytes("cvr_content"), ToBytes(ReadFile(folder.Path() / "pack" / "cvr_content.json")));
+
+    // A failing run hands back the tool's own output. Paths with spaces and
+    // shell characters pass as they are.
+    folder.Write("odd pack; $(x)/a.json", "1");
+    folder.Write("odd pack; $(x)/a.txt", "2");
+    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output, message));
+    EXPECT_NE(message.find("have the same name hash"), std::string::npos) << message;
+}
+
+TEST(DataUtils, PathTexts) {
+    EXPECT_EQ(DataUtils::GetDirectoryName("/a/b/content"), "content");
+    EXPECT_EQ(DataUtils::GetDirectoryName("/a/b/content/"), "content");
+    EXPECT_EQ(DataUtils::GetDirectoryName("content"), "content");
+    EXPECT_EQ(DataUtils::ToAssetsPath("/home/x/Assets/Data/a.json"), "Assets/Data/a.json");
+    EXPECT_THROW(DataUtils::ToAssetsPath("/home/x/Data/a.json"), Corvane::Base::ArgumentException);
+
+    struct Case {
+        const char* Path;
+        std::pair<std::string, std::string> Separated;
+        const char* FileName;
+    };
+    const Case cases[] = {
+        {"", {"", ""}, ""},
+        {"/", {"", ""}, ""},
+        {"a/b/c.txt", {"a/b", "c.txt"}, "c.txt"},
+        {"/c", {"", "c"}, "c"},
+        {"dir/", {"dir", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataUtils::SeparatePath(c.Path), c.Separated) << c.Path;
+        EXPECT_EQ(DataUtils::FileName(c.Path), c.FileName) << c.Path;
+    }
+    EXPECT_THROW(DataUtils::SeparatePath("noslash"), Corvane::Base::ArgumentException);
+    EXPECT_EQ(DataUtils::FileName("noslash"), "noslash");
+}
+
+TEST(PackageBuild, SamplePackageIsBuiltFromReadableSources) {
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(fs::path(TALLYRUN_CVR_SAMPLE_PACKAGE)));
+    EXPECT_EQ(parser.FileHeader().data_type, 2);
+    std::string settings;
+    ASSERT_TRUE(parser.TryGetResourceString("settings", settings));
+    const fs::path source = TALLYRUN_CVR_SAMPLE_SOURCE;
+    EXPECT_EQ(settings, ReadFile(source / "settings.json"));
+    EXPECT_EQ(parser.ResourceBytes("levels/first"), ToBytes(ReadFile(source / "levels/first.txt")));
+    EXPECT_EQ(parser.FindContent()->package_name, "sample_content");
+}
+
+} // namespace
