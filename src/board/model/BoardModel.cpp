@@ -1,0 +1,162 @@
+#include "board/model/BoardModel.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "board/model/Utils.h"
+
+namespace Corvane::Tallyrun::Gameplay {
+namespace {
+
+constexpr int DefaultCapacity = 54; // six rows of nine
+
+std::shared_ptr<BoardData> CheckedData(std::shared_ptr<BoardData> data) {
+    if (!data) {
+        throw Base::ArgumentNullException("data");
+    }
+    return data;
+}
+
+std::shared_ptr<Base::Random> RandomOf(const BoardModelSettings& settings) {
+    return settings.Random ? settings.Random : std::make_shared<Base::Random>();
+}
+
+} // namespace
+
+BoardModel::BoardModel(int width, Settings settings, BoardRules rules)
+    : BoardModel(std::make_shared<BoardData>(width, DefaultCapacity, std::move(rules)), std::move(settings)) {}
+
+BoardModel::BoardModel(std::shared_ptr<BoardData> data, Settings settings)
+    : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)),
+      _cellsCounter(*this, *_data), _matches(*this, _random, *_data, _runtimeData) {
+    for (const auto& rule : _data->Rules()) {
+        rule->Init(_settings);
+    }
+}
+
+int BoardModel::CalculateHeight(int count, int width) { return Utils::CalculateHeight(count, width); }
+
+int BoardModel::Height() const { return Utils::CalculateHeight(static_cast<int>(Cells().size()), Width()); }
+
+int BoardModel::IndexOf(CellId id) const {
+    const auto& cells = Cells();
+    const auto it = std::lower_bound(cells.begin(), cells.end(), id.Value,
+                                     [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
+    if (it == cells.end() || (*it)->Id() != id.Value) {
+        return -1;
+    }
+    return static_cast<int>(it - cells.begin());
+}
+
+BoardCellPtr BoardModel::FindCell(CellId id) const {
+    const int idx = IndexOf(id);
+    return idx < 0 ? nullptr : Cells()[static_cast<std::size_t>(idx)];
+}
+
+CellPos BoardModel::FindPos(const BoardCellPtr& cell) const {
+    if (!cell) {
+        throw Base::ArgumentNullException("data");
+    }
+    const int idx = IndexOf(cell->Id());
+    if (idx < 0) {
+        throw Base::InvalidOperationException(Base::Format("Model {0} not found on board", cell->ToString()));
+    }
+    return FindPos(idx);
+}
+
+CellPos BoardModel::FindPos(int idx) const { return {idx / Width(), idx % Width()}; }
+
+bool BoardModel::TryToFindCell(CellPos pos, BoardCellPtr& cell) const {
+    cell = nullptr;
+    if (pos.Row < 0 || pos.Row >= Height() || pos.Col < 0 || pos.Col >= Width()) {
+        return false;
+    }
+    const auto idx = static_cast<std::size_t>(Utils::GetIdx(pos, Width()));
+    if (idx >= Cells().size()) {
+        return false;
+    }
+    cell = Cells()[idx];
+    return true;
+}
+
+BoardCellPtr BoardModel::FindCell(CellPos pos) const {
+    if (pos.Row < 0 || pos.Row >= Height() || pos.Col < 0 || pos.Col >= Width()) {
+        throw Base::ArgumentOutOfRangeException(
+            "cellPos", Base::Format("The cell {0} is not within the board ({1}, {2})", pos, Width(), Height()));
+    }
+    const auto idx = static_cast<std::size_t>(Utils::GetIdx(pos, Width()));
+    if (idx >= Cells().size()) {
+        throw Base::ArgumentOutOfRangeException(
+            "cellPos", Base::Format("The cell {0} is not within the board cells count {1}", pos, Cells().size()));
+    }
+    return Cells()[idx];
+}
+
+bool BoardModel::IsCellMatchable(CellId id) const {
+    const auto cell = FindCell(id);
+    if (!cell) {
+        throw Base::ArgumentException(Base::Format("The cell #{0} is not on the board", id.Value), "id");
+    }
+    return IsCellMatchable(*cell);
+}
+
+bool BoardModel::IsCellMatchable(const BoardCellData& cell) const {
+    if (cell.IsClosed()) {
+        return false;
+    }
+    for (const auto& rule : Rules()) {
+        if (!rule->IsCellMatchable(cell.Id())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BoardModel::IsCellHighlightable(const BoardCellData& cell) const {
+    if (cell.IsClosed()) {
+        return false;
+    }
+    for (const auto& rule : Rules()) {
+        if (!rule->IsCellHighlightable(cell.Id())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BoardModel::IsMatchableOver(CellId id) const {
+    const auto cell = FindCell(id);
+    if (!cell) {
+        throw Base::ArgumentException(Base::Format("The cell #{0} is not on the board", id.Value), "id");
+    }
+    return IsMatchableOver(*cell);
+}
+
+bool BoardModel::IsMatchableOver(const BoardCellData& cell) const {
+    const auto& rules = Rules();
+    if (!cell.IsClosed()) {
+        return std::any_of(rules.begin(), rules.end(),
+                           [&cell](const auto& rule) { return rule->IsMatchAllowedOverActiveCell(cell.Id()); });
+    }
+    return std::none_of(rules.begin(), rules.end(),
+                        [&cell](const auto& rule) { return rule->IsMatchProhibitedOverClosedCell(cell.Id()); });
+}
+
+std::vector<BoardCellPtr> BoardModel::ActiveCells() const {
+    std::vector<BoardCellPtr> active;
+    for (const auto& cell : Cells()) {
+        if (IsCellMatchable(*cell)) {
+            active.push_back(cell);
+        }
+    }
+    return active;
+}
+
+bool BoardModel::IsCompleted() const {
+    return std::all_of(Cells().begin(), Cells().end(), [](const BoardCellPtr& cell) { return cell->IsClosed(); });
+}
+
+std::unique_ptr<BoardModel> BoardModel::Clone() const { return std::make_unique<BoardModel>(_data->Clone(), _settings); }
+
+} // namespace Corvane::Tallyrun::Gameplay

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "board/model/PairGraph.h"
+
+namespace Corvane::Tallyrun::Utils {
+
+// A maximum matching on a general graph by Edmonds' blossom algorithm, in
+// its cubic breadth-first form without a greedy start. Which of the maximum
+// matchings is found depends on the graph's key and list orders, and the
+// game shows the very pairs found, so the steps must not change.
+//
+// The working arrays are kept per thread and reused between calls; each
+// call computes its whole result before returning, so threads may match
+// at the same time.
+class EdmondsBlossom {
+public:
+    static constexpr int _DefaultCapacity = 32;
+
+    // The matched pairs (v, w), v < w, in the key order of v. A listed
+    // vertex that is not a key throws KeyNotFoundException.
+    static std::vector<std::pair<int, int>> MaxMatching(const PairGraph& graph);
+    // The same, into `result` (emptied first).
+    static void MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result);
+};
+
+} // namespace Corvane::Tallyrun::Utils

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/model/BitArray.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/CellId.h"
+#include "board/model/CellPos.h"
+#include "board/model/IBoardModelRule.h"
+#include "board/model/MatchInfo.h"
+#include "board/model/RuntimeData.h"
+
+namespace Corvane::Tallyrun::Gameplay {
+
+class BoardMatches;
+class CellsCounter;
+
+// The board as the rest of the game sees it (views, game modes, the bot).
+// Lookups by position throw ArgumentOutOfRangeException("cellPos") outside
+// the board; a lookup by id that finds nothing returns null.
+class IBoardInfo {
+public:
+    virtual ~IBoardInfo() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual const Gameplay::CellsCounter& GetCellsCounter() const = 0;
+    // The pair search; its searches reuse scratch buffers, hence non-const.
+    virtual BoardMatches& Matches() = 0;
+    // The live cell list in reading order.
+    virtual const std::vector<BoardCellPtr>& Cells() const = 0;
+    virtual const BoardRules& Rules() const = 0;
+    virtual Gameplay::RuntimeData& GetRuntimeData() = 0;
+    virtual const Gameplay::RuntimeData& GetRuntimeData() const = 0;
+    virtual const std::optional<BitArray>& Pattern() const = 0;
+    virtual int NextPatternIdx() const = 0;
+    virtual CellId NextCellId() const = 0;
+    // The add steps made in the current stage.
+    virtual std::uint8_t Generation() const = 0;
+
+    virtual MatchInfo GetMatchInfo(CellPos a, CellPos b) const = 0;
+    virtual MatchInfo GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b) const = 0;
+    virtual CellPos FindPos(const BoardCellPtr& cell) const = 0;
+    virtual CellPos FindPos(int idx) const = 0;
+    virtual bool TryToFindCell(CellPos pos, BoardCellPtr& cell) const = 0;
+    virtual BoardCellPtr FindCell(CellPos pos) const = 0;
+    virtual bool IsCompleted() const = 0;
+    virtual bool IsLineEmpty(int row) const = 0;
+    virtual BoardCellPtr FindCell(CellId id) const = 0;
+
+    // The first rule that is a T, else null.
+    template <typename T>
+    std::shared_ptr<T> GetRule() const {
+        for (const auto& rule : Rules()) {
+            if (auto typed = std::dynamic_pointer_cast<T>(rule)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    virtual bool IsCellMatchable(CellId id) const = 0;
+    virtual bool IsCellMatchable(const BoardCellData& cell) const = 0;
+    virtual bool IsCellHighlightable(const BoardCellData& cell) const = 0;
+    virtual bool IsMatchableOver(CellId id) const = 0;
+    virtual bool IsMatchableOver(const BoardCellData& cell) const = 0;
+};
+
+} // namespace Corvane::Tallyrun::Gameplay
