@@ -424,6 +424,50 @@ TEST(PackageReaders, CategoryCounts) {
     EXPECT_EQ(only.GetResourceHeader(AbcHash), std::nullopt);
 }
 
+// Only what cannot be told from the result is logged: files that do not open
+// and tables that end inside their declared size; a foreign file is just not
+// a package.
+TEST(PackageReaders, LogOnlyFileAndReadErrors) {
+    RawPackage badMagic;
+    badMagic.Magic = 1;
+    badMagic.Data = Bytes(20, 0);
+    RawPackage cutTable; // two categories declared, one present
+    cutTable.CategoriesCount = 2;
+    cutTable.Categories = {{1, 1}};
+    cutTable.Data = Bytes(3, 0);
+    RawPackage cutResources;
+    cutResources.ResourcesCount = 3;
+    cutResources.Resources = {{AbcHash, 0, 3}};
+    cutResources.Data = ToBytes("xyz");
+    struct Case {
+        const char* Name;
+        Bytes Package;
+        std::size_t ParserLogs;
+        std::size_t QuickLogs;
+    };
+    const Case cases[] = {
+        {"worked package", WorkedPackage(), 0, 0},
+        {"header only", RawPackage{}.Build(), 0, 0},
+        {"bad magic", badMagic.Build(), 0, 0},
+        {"category table cut short", cutTable.Build(), 1, 0},
+        {"resource table cut short", cutResources.Build(), 1, 0},
+    };
+    LogRecorder log;
+    for (const auto& c : cases) {
+        CVRPackageParser parser;
+        parser.Initialize(std::span<const std::uint8_t>(c.Package));
+        EXPECT_EQ(log.Take().size(), c.ParserLogs) << c.Name;
+        QuickCvrPackageParser quick;
+        quick.Initialize(std::span<const std::uint8_t>(c.Package));
+        EXPECT_EQ(log.Take().size(), c.QuickLogs) << c.Name;
+    }
+    CVRPackageParser parser;
+    EXPECT_FALSE(parser.Initialize(std::filesystem::path("/nonexistent/package.cvr")));
+    const auto messages = log.Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("/nonexistent/package.cvr"), std::string::npos);
+}
+
 TEST(PackageReaders, FindIndexOfFirstSorted) {
     const std::vector<CVRResourceHeader> resources{CVRResourceHeader(5), CVRResourceHeader(7), CVRResourceHeader(5)};
     const std::vector<CVRCategoryHeader> categories{CVRCategoryHeader(7), CVRCategoryHeader(9)};

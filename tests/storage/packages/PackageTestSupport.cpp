@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace PackageTests {
 
@@ -89,6 +90,19 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     if (!out) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+LogRecorder::LogRecorder() {
+    _previous = Corvane::CVR::SetPackageLogSink(
+        [this](const std::exception& error) { _messages.emplace_back(error.what()); });
+}
+
+LogRecorder::~LogRecorder() {
+    Corvane::CVR::SetPackageLogSink(std::move(_previous));
+}
+
+std::vector<std::string> LogRecorder::Take() {
+    return std::exchange(_messages, {});
 }
 
 int OpenFileCount() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/packages/PackageLog.h"
+
 namespace PackageTests {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -56,6 +58,22 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
+
+// Records what the package readers log while it lives.
+class LogRecorder {
+public:
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    // The messages logged so far; clears them.
+    std::vector<std::string> Take();
+
+private:
+    std::vector<std::string> _messages;
+    Corvane::CVR::PackageLogSink _previous;
+};
 
 // Open file descriptors of this process, to see that readers release theirs.
 int OpenFileCount();

@@ -1,0 +1,133 @@
+// Package reads: lookups by name as the package grows, and read throughput of
+// raw and gzip resources as they grow.
+
+#include "storage/packages/CVRPackageParser.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
+#include "storage/packages/QuickCvrPackageParser.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Corvane::CVR;
+using Bytes = std::vector<std::uint8_t>;
+
+std::vector<std::string> Names(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("stages/stage_" + std::to_string(i));
+    }
+    return names;
+}
+
+Bytes PackageOf(const std::vector<std::string>& names, std::size_t resourceSize) {
+    CvrPackageWriter writer(false);
+    const Bytes content(resourceSize, 7);
+    for (const auto& name : names) {
+        writer.AddResource(HashValue::Hash(name), content);
+    }
+    return writer.Build();
+}
+
+// Names in a shuffled order so that the scan does not always stop early.
+std::vector<std::string> LookupOrder(std::vector<std::string> names) {
+    std::mt19937 random(42);
+    std::shuffle(names.begin(), names.end(), random);
+    return names;
+}
+
+template <typename Parser>
+void BM_LookupByName(benchmark::State& state) {
+    const auto names = Names(static_cast<int>(state.range(0)));
+    const Bytes package = PackageOf(names, 16);
+    const auto order = LookupOrder(names);
+    Parser parser;
+    if (!parser.Initialize(std::span<const std::uint8_t>(package))) {
+        state.SkipWithError("package did not initialise");
+        return;
+    }
+    std::size_t next = 0;
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parser.TryGetResourceBytes(HashValue::Hash(order[next]), bytes));
+        next = next + 1 == order.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_LookupByNameOptimizedSingle(benchmark::State& state) {
+    const auto names = Names(static_cast<int>(state.range(0)));
+    const Bytes package = PackageOf(names, 16);
+    const auto order = LookupOrder(names);
+    std::size_t next = 0;
+    std::vector<std::uint8_t> bytes;
+    CvrFailMessage fail;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
+            std::span<const std::uint8_t>(package), std::string_view(order[next]), bytes, fail));
+        next = next + 1 == order.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Stage-like content: digits with some repetition, so gzip has work to do.
+Bytes Content(std::size_t size) {
+    std::mt19937 random(7);
+    Bytes content(size);
+    for (auto& byte : content) {
+        byte = static_cast<std::uint8_t>('1' + random() % 9);
+    }
+    return content;
+}
+
+void BM_ReadResource(benchmark::State& state, bool compress) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    CvrPackageWriter writer(compress);
+    writer.AddResource(HashValue::Hash("resource"), Content(size));
+    const Bytes package = writer.Build();
+    QuickCvrPackageParser parser;
+    if (!parser.Initialize(std::span<const std::uint8_t>(package))) {
+        state.SkipWithError("package did not initialise");
+        return;
+    }
+    const std::uint32_t hash = HashValue::Hash("resource");
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parser.TryGetResourceBytes(hash, bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_ReadRawResource(benchmark::State& state) {
+    BM_ReadResource(state, false);
+}
+
+void BM_ReadGzipResource(benchmark::State& state) {
+    BM_ReadResource(state, true);
+}
+
+void BM_HashName(benchmark::State& state) {
+    const std::string name(static_cast<std::size_t>(state.range(0)), 'n');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HashValue::Hash(name));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * name.size()));
+}
+
+} // namespace
+
+BENCHMARK_TEMPLATE(BM_LookupByName, SimpleCvrPackageParser)->RangeMultiplier(10)->Range(100, 10000);
+BENCHMARK_TEMPLATE(BM_LookupByName, QuickCvrPackageParser)->RangeMultiplier(10)->Range(100, 10000);
+BENCHMARK_TEMPLATE(BM_LookupByName, CVRPackageParser)->RangeMultiplier(10)->Range(100, 10000);
+BENCHMARK(BM_LookupByNameOptimizedSingle)->RangeMultiplier(10)->Range(100, 10000);
+BENCHMARK(BM_ReadRawResource)->RangeMultiplier(64)->Range(1024, 4 << 20);
+BENCHMARK(BM_ReadGzipResource)->RangeMultiplier(64)->Range(1024, 4 << 20);
+BENCHMARK(BM_HashName)->Arg(8)->Arg(32)->Arg(128);

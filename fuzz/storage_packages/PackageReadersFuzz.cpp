@@ -1,0 +1,107 @@
+// Random bytes as a resource package through every reader. Besides memory
+// errors, the target stops on readers that disagree about the same bytes and
+// on a listed path that resolves outside its destination.
+
+#include "storage/packages/CVRPackageParser.h"
+#include "storage/packages/CategoriesOnlyCvrPackageParser.h"
+#include "storage/packages/CategorizedQuickCvrPackageParser.h"
+#include "storage/packages/CategorizedSimpleCvrPackageParser.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/MemoryReadStream.h"
+#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
+#include "storage/packages/PackageFiles.h"
+#include "storage/packages/PackageLog.h"
+#include "storage/packages/QuickCvrPackageParser.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
+#include "storage/packages/SingleResourceCvrPackageParser.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+using namespace Corvane::CVR;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Check(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+void CheckResolvedPaths(std::span<const std::uint8_t> data) {
+    const std::string text(data.begin(), data.begin() + std::min<std::size_t>(data.size(), 64));
+    const auto resolved = Detail::ResolveInside("/fuzz/dest", text);
+    if (resolved) {
+        Check(resolved->string().rfind("/fuzz/dest/", 0) == 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = (SetPackageLogSink([](const std::exception&) {}), true);
+    (void)quiet;
+    const std::span<const std::uint8_t> package(data, size);
+    CheckResolvedPaths(package);
+
+    CVRPackageParser parser;
+    const bool parsed = parser.Initialize(package);
+    SimpleCvrPackageParser simple;
+    QuickCvrPackageParser quick;
+    CategorizedSimpleCvrPackageParser categorizedSimple;
+    CategorizedQuickCvrPackageParser categorizedQuick;
+    CategoriesOnlyCvrPackageParser categoriesOnly;
+    const bool simpleOk = simple.Initialize(package);
+    Check(quick.Initialize(package) == simpleOk);
+    Check(categorizedSimple.Initialize(package) == simpleOk);
+    Check(categorizedQuick.Initialize(package) == simpleOk);
+    categoriesOnly.Initialize(package);
+
+    std::set<std::uint32_t> hashes{HashValue::Hash("cvr_content"), 0u};
+    for (const auto& header : parser.ResourceHeaders()) {
+        hashes.insert(header.hash_name);
+    }
+    for (const auto& header : parser.CategoryHeaders()) {
+        Check(categorizedSimple.CategoryCount(header.hash_name) == categorizedQuick.CategoryCount(header.hash_name) ||
+              !simpleOk);
+        Check(parser.CategoryCount(header.hash_name) >= 0);
+    }
+    for (const std::uint32_t hash : hashes) {
+        const auto fromParser = parser.ResourceBytes(hash);
+        const auto fromSimple = simple.ResourceBytes(hash);
+        Check(fromSimple == quick.ResourceBytes(hash));
+        Check(fromSimple == categorizedSimple.ResourceBytes(hash));
+        Check(fromSimple == categorizedQuick.ResourceBytes(hash));
+        Check(!categoriesOnly.ResourceBytes(hash));
+        if (parsed && simpleOk) {
+            Check(fromParser == fromSimple);
+        }
+
+        Bytes optimized;
+        CvrFailMessage fail;
+        const bool found = OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, optimized, fail);
+        Check(found == (fail.Reason == CvrFailReason::None));
+        Check(found || optimized.empty());
+        if (found && fromParser) {
+            Check(optimized == *fromParser);
+        }
+        (void)fail.GetAsStringMessage();
+
+        MemoryReadStream stream(package);
+        SingleResourceCvrPackageParser single;
+        single.Initialize(&stream, hash);
+        if (single.TryGetResourceBytes() && fromParser) {
+            Check(*single.TryGetResourceBytes() == *fromParser);
+        }
+    }
+    if (parsed) {
+        (void)parser.FindContent();
+    }
+    return 0;
+}
