@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/di/ComponentContextBase.h"
+#include "core/di/GlobalContext.h"
+
+namespace Corvane::Core::DI {
+
+// The single root context of the run: the first context in the process's
+// global context, alive across scenes. ProjectContext::GetInstance<T>() is
+// the service lookup of the whole program; it creates the project context
+// first when nothing has yet.
+class ProjectContext : public ComponentContextBase, public std::enable_shared_from_this<ProjectContext> {
+public:
+    static constexpr const char* Tag = "[context]";
+
+    // Finds an active project context among the loaded scene objects; the
+    // engine sets it. May answer null.
+    using SceneLookup = std::function<std::shared_ptr<ProjectContext>()>;
+    // Makes a new project context object: the "ProjectContext" template.
+    using TemplateFactory = std::function<std::shared_ptr<ProjectContext>()>;
+
+    static void SetSceneLookup(SceneLookup lookup);
+    static void SetTemplate(TemplateFactory factory);
+
+    // Creation hook of the host: the first one registers and initialises its
+    // context; a second one destroys itself (see IsDestroyed).
+    void Awake();
+    bool IsDestroyed() const { return _destroyed; }
+
+    static bool IsProjectContext();
+    static ObjectPtr GetInstance(const TypeKey& type);
+    template <typename T>
+    static std::shared_ptr<T> GetInstance() {
+        return Core::Detail::FromObject<T>(GetInstance(TypeKey::Of<T>()));
+    }
+    // Never creates the project context.
+    static bool TryGetInstance(const TypeKey& type, ObjectPtr& obj);
+    template <typename T>
+    static bool TryGetInstance(std::shared_ptr<T>& obj) {
+        ObjectPtr found;
+        TryGetInstance(TypeKey::Of<T>(), found);
+        obj = Core::Detail::FromObject<T>(found);
+        return static_cast<bool>(obj);
+    }
+    template <typename T>
+    static std::shared_ptr<IStoppable> AddCallback(std::function<void(std::shared_ptr<T>)> action, bool onlyBind) {
+        InitializeStatic();
+        return Global()->AddCallback<T>(std::move(action), onlyBind);
+    }
+    template <typename... Args>
+    static std::shared_ptr<IStoppable> AddCustomCallback(std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
+                                                         bool onlyBind) {
+        return Global()->AddCustomCallback<Args...>(std::move(callable), onlyBind);
+    }
+    static std::shared_ptr<IContext> GetGlobalContext() { return Global(); }
+
+    // Null: ArgumentNullException("context"); registered already:
+    // CMultipleContextException. Creates the project context first, so it is
+    // always registered before any other.
+    static void RegisterContext(const std::shared_ptr<ContextBase>& context);
+    static bool IsContextRegistered(const std::shared_ptr<ContextBase>& context);
+    static bool UnregisterContext(const std::shared_ptr<ContextBase>& context);
+
+    // Back to the state of a fresh process: every context unregistered, no
+    // project context, no lookup or template. For tests and tools that build
+    // the service graph more than once.
+    static void ResetForTesting();
+
+protected:
+    // What "destroying the host object" means; the engine layer overrides it.
+    virtual void DestroyHostObject() {}
+
+private:
+    static const std::shared_ptr<GlobalContext>& Global() { return GlobalContext::Process(); }
+    static void InitializeStatic();
+    void InitializeContext();
+
+    bool _destroyed = false;
+};
+
+} // namespace Corvane::Core::DI

@@ -1,0 +1,135 @@
+#include "core/di/TypeKey.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+
+#include "base/Exceptions.h"
+#include "core/di/Bindable.h"
+
+namespace Corvane::Core {
+namespace Detail {
+namespace {
+
+struct Registry {
+    std::recursive_mutex Mutex;
+    std::unordered_map<std::type_index, std::unique_ptr<TypeRecord>> Records;
+};
+
+// Never destroyed: keys are handed out for the whole process.
+Registry& TheRegistry() {
+    static Registry* registry = new Registry();
+    return *registry;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
+        text.replace(pos, from.size(), to);
+    }
+}
+
+std::string ReadableName(const std::type_info& info) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : info.name();
+    std::free(demangled);
+    ReplaceAll(name, "(anonymous namespace)::", "");
+    ReplaceAll(name, "::", ".");
+    return name;
+}
+
+std::string ShortNameOf(const std::string& fullName) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fullName.size(); ++i) {
+        const char c = fullName[i];
+        if (c == '<') {
+            ++depth;
+        } else if (c == '>') {
+            --depth;
+        } else if (c == '.' && depth == 0) {
+            start = i + 1;
+        }
+    }
+    return fullName.substr(start);
+}
+
+} // namespace
+
+const TypeRecord* FindOrAddRecord(const std::type_info& info) {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    auto& slot = registry.Records[std::type_index(info)];
+    if (!slot) {
+        slot = std::make_unique<TypeRecord>(info);
+        slot->FullName = ReadableName(info);
+        slot->ShortName = ShortNameOf(slot->FullName);
+    }
+    return slot.get();
+}
+
+void CompleteRecord(const TypeRecord* record, void (*fill)(TypeRecord&)) {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    // Records are only ever changed here, under the registry's lock.
+    auto* writable = const_cast<TypeRecord*>(record);
+    // A description that names its own class again (directly or through
+    // another class) sees the key while it is being filled.
+    if (writable->Completed.load() || writable->Filling) {
+        return;
+    }
+    writable->Filling = true;
+    fill(*writable);
+    writable->Filling = false;
+    writable->Completed.store(true, std::memory_order_release);
+}
+
+} // namespace Detail
+
+TypeKey TypeKey::ForTypeInfo(const std::type_info& info) { return TypeKey(Detail::FindOrAddRecord(info)); }
+
+TypeKey TypeKey::OfObject(const Bindable& obj) { return obj.GetTypeKey(); }
+
+namespace {
+const Detail::TypeRecord& Checked(const Detail::TypeRecord* record) {
+    if (record == nullptr) {
+        throw Base::InvalidOperationException("The type key is null.");
+    }
+    return *record;
+}
+} // namespace
+
+const std::string& TypeKey::FullName() const { return Checked(_record).FullName; }
+
+const std::string& TypeKey::ShortName() const { return Checked(_record).ShortName; }
+
+std::type_index TypeKey::Index() const { return Checked(_record).Index; }
+
+bool TypeKey::IsInstanceOfType(const Bindable* obj) const {
+    const auto& record = Checked(_record);
+    if (obj == nullptr) {
+        return false;
+    }
+    if (record.InstanceOf) {
+        return record.InstanceOf(obj);
+    }
+    return std::type_index(typeid(*obj)) == record.Index;
+}
+
+const std::vector<ConstructorInfo>& TypeKey::Constructors() const { return Checked(_record).Constructors; }
+
+std::vector<TypeKey> TypeKey::DependencyMarks() const {
+    const auto& record = Checked(_record);
+    std::vector<TypeKey> marks = record.Marks;
+    for (const auto& base : record.Bases) {
+        auto inherited = base.DependencyMarks();
+        marks.insert(marks.end(), inherited.begin(), inherited.end());
+    }
+    return marks;
+}
+
+TypeKey Bindable::GetTypeKey() const { return TypeKey::ForTypeInfo(typeid(*this)); }
+
+} // namespace Corvane::Core
