@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <string>
+
+#include "core/engine/CUpdater.h"
+#include "core/engine/RoutineManager.h"
+#include "engine/GameObject.h"
+
+namespace Corvane::Utils {
+
+namespace {
+// The one kept object of a host type; made on first use, gone with its host.
+template <typename T>
+T* KeptInstance(Engine::Handle<T>& slot, const char* name) {
+    if (T* existing = slot.Get()) {
+        return existing;
+    }
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    T* made = go->AddComponent<T>();
+    Engine::Object::DontDestroyOnLoad(go);
+    slot = made;
+    return made;
+}
+} // namespace
+
+RoutineManager* RoutineManager::Instance() {
+    static Engine::Handle<RoutineManager> instance;
+    return KeptInstance(instance, "RoutineManager");
+}
+
+CUpdater* CUpdater::Instance() {
+    static Engine::Handle<CUpdater> instance;
+    return KeptInstance(instance, "CUpdater");
+}
+
+CLateUpdater* CLateUpdater::Instance() {
+    static Engine::Handle<CLateUpdater> instance;
+    return KeptInstance(instance, "CLateUpdater");
+}
+
+void CUpdater::Update() {
+    while (!_toRemove.empty()) {
+        ICUpdate* obj = _toRemove.front();
+        _toRemove.pop_front();
+        if (auto it = std::find(_updates.begin(), _updates.end(), obj); it != _updates.end()) {
+            _updates.erase(it);
+        }
+    }
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
+        _updates[i]->CUpdate();
+    }
+}
+
+void CLateUpdater::Remove(ICLateUpdate* obj) {
+    if (auto it = std::find(_lateUpdates.begin(), _lateUpdates.end(), obj); it != _lateUpdates.end()) {
+        _lateUpdates.erase(it);
+    }
+}
+
+void CLateUpdater::LateUpdate() {
+    for (std::size_t i = 0; i < _lateUpdates.size(); ++i) {
+        _lateUpdates[i]->CLateUpdate();
+    }
+}
+
+} // namespace Corvane::Utils

@@ -1,0 +1,112 @@
+#include <cstdio>
+#include <mutex>
+
+#include "base/Subscription.h"
+#include "core/engine/IDeviceOrientationListener.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Gamehost.h"
+
+namespace Corvane::Utils {
+
+namespace {
+std::mutex g_slotLock;
+std::shared_ptr<OrientationCallback> g_callback; // the process-wide slot
+
+struct Service {
+    std::mutex lock;
+    std::function<void(int)> handler;
+    Base::Subscription hostReports;
+    Engine::Gamehost* host = nullptr;
+};
+Service& TheService() {
+    static Service s;
+    return s;
+}
+} // namespace
+
+void OrientationService::SetHandler(std::function<void(int)> handler) {
+    Service& s = TheService();
+    {
+        std::lock_guard lock(s.lock);
+        s.handler = std::move(handler);
+    }
+    // On the desktop the host's own rotations are the device's reports.
+    if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+        s.host = host;
+        s.hostReports = host->OrientationReported().Subscribe([](int value) { Report(value); });
+    }
+}
+
+void OrientationService::RemoveHandler() {
+    Service& s = TheService();
+    s.hostReports.Reset();
+    s.host = nullptr;
+    std::lock_guard lock(s.lock);
+    s.handler = nullptr;
+}
+
+void OrientationService::Report(int orientation) {
+    Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull();
+    if (!host || !host->IsMainThread()) {
+        // The chain reads the screen and starts routines: main thread only.
+        Core::GamehostMainThreadDispatcher::EnqueueStatic([orientation] { Report(orientation); });
+        return;
+    }
+    std::function<void(int)> handler;
+    {
+        std::lock_guard lock(TheService().lock);
+        handler = TheService().handler;
+    }
+    if (handler) {
+        handler(orientation);
+    }
+}
+
+void DeviceOrientationListenerAndroid::Subscribe(OrientationCallback callback) {
+    {
+        std::lock_guard lock(g_slotLock);
+        g_callback = std::make_shared<OrientationCallback>(std::move(callback));
+    }
+    OrientationService::SetHandler(&DeviceOrientationListenerAndroid::OnOrientationCallback);
+}
+
+void DeviceOrientationListenerAndroid::Unsubscribe() {
+    {
+        std::lock_guard lock(g_slotLock);
+        g_callback.reset();
+    }
+    OrientationService::RemoveHandler();
+}
+
+void DeviceOrientationListenerAndroid::OnOrientationCallback(int orientation) {
+    const char* name = orientation >= 0 && orientation <= 6 ? Engine::ToString(static_cast<Engine::DeviceOrientation>(orientation))
+                                                           : "Unknown";
+    std::fprintf(stderr, "Orientation changed to: %s\n", name);
+    std::shared_ptr<OrientationCallback> callback;
+    {
+        std::lock_guard lock(g_slotLock);
+        callback = g_callback;
+    }
+    if (callback && *callback) {
+        (*callback)(orientation == 1 ? Engine::ScreenOrientation::Portrait : Engine::ScreenOrientation::LandscapeLeft);
+    }
+}
+
+DeviceOrientationListener::DeviceOrientationListener() : _implementation(std::make_unique<DeviceOrientationListenerAndroid>()) {}
+
+void DeviceOrientationListener::Subscribe(OrientationCallback callback) {
+    _callback = std::make_shared<OrientationCallback>(std::move(callback));
+    std::weak_ptr<OrientationCallback> kept = _callback;
+    _implementation->Subscribe([kept](Engine::ScreenOrientation o) {
+        if (auto cb = kept.lock(); cb && *cb) {
+            (*cb)(o);
+        }
+    });
+}
+
+void DeviceOrientationListener::Unsubscribe() {
+    _implementation->Unsubscribe();
+    _callback.reset();
+}
+
+} // namespace Corvane::Utils

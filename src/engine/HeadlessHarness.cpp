@@ -1,0 +1,133 @@
+#include "engine/HeadlessHarness.h"
+
+#include <cctype>
+#include <istream>
+#include <sstream>
+
+namespace Corvane::Engine {
+
+HeadlessHarness::HeadlessHarness(const DeviceProfile& profile)
+    : _host(std::make_unique<Gamehost>(profile)), _target(RenderTarget::CreateOffscreen(profile.width, profile.height)) {
+    _host->SetRenderTarget(_target.get());
+}
+
+HeadlessHarness::~HeadlessHarness() {
+    _host->SetRenderTarget(nullptr);
+    _host.reset();
+}
+
+void HeadlessHarness::Step(int frames, float seconds) { _host->StepFrames(frames, seconds); }
+
+void HeadlessHarness::Tap(Vector2 point) {
+    _host->QueuePointer({PointerInput::Phase::Down, 0, point});
+    Step();
+    _host->QueuePointer({PointerInput::Phase::Up, 0, point});
+    Step();
+}
+
+void HeadlessHarness::Drag(Vector2 from, Vector2 to, int steps) {
+    steps = steps < 1 ? 1 : steps;
+    _host->QueuePointer({PointerInput::Phase::Down, 0, from});
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        _host->QueuePointer({PointerInput::Phase::Move, 0, from + (to - from) * t});
+        Step();
+    }
+    _host->QueuePointer({PointerInput::Phase::Up, 0, to});
+    Step();
+}
+
+void HeadlessHarness::PressKey(KeyCode key) {
+    _host->QueueKey(key, true);
+    Step();
+    _host->QueueKey(key, false);
+    Step();
+}
+
+void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
+    _host->SetRenderTarget(nullptr);
+    _target = RenderTarget::CreateOffscreen(profile.width, profile.height);
+    _host->ApplyDeviceProfile(profile);
+    _host->SetRenderTarget(_target.get());
+}
+
+bool HeadlessHarness::Screenshot(const std::string& path, std::string* error) const { return _target->SavePng(path, error); }
+
+namespace {
+bool ParseKey(std::string name, KeyCode& out) {
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (name == "escape" || name == "back") {
+        out = KeyCode::Escape;
+    } else if (name == "return" || name == "enter") {
+        out = KeyCode::Return;
+    } else if (name == "space") {
+        out = KeyCode::Space;
+    } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        out = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+    } else {
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::string HeadlessHarness::RunScript(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        std::istringstream in(line);
+        std::string command;
+        if (!(in >> command)) {
+            continue;
+        }
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (command == "step") {
+            int n = 0;
+            if (!(in >> n) || n < 0) {
+                return where + "step needs a frame count";
+            }
+            Step(n);
+        } else if (command == "tap") {
+            float x, y;
+            if (!(in >> x >> y)) {
+                return where + "tap needs X Y";
+            }
+            Tap({x, y});
+        } else if (command == "drag") {
+            float x1, y1, x2, y2;
+            int steps;
+            if (!(in >> x1 >> y1 >> x2 >> y2 >> steps)) {
+                return where + "drag needs X1 Y1 X2 Y2 STEPS";
+            }
+            Drag({x1, y1}, {x2, y2}, steps);
+        } else if (command == "key") {
+            std::string name;
+            KeyCode key;
+            if (!(in >> name) || !ParseKey(name, key)) {
+                return where + "unknown key";
+            }
+            PressKey(key);
+        } else if (command == "screenshot") {
+            std::string path;
+            std::string error;
+            if (!(in >> path)) {
+                return where + "screenshot needs a path";
+            }
+            if (!Screenshot(path, &error)) {
+                return where + "cannot write " + path + ": " + error;
+            }
+        } else {
+            return where + "unknown command '" + command + "'";
+        }
+    }
+    return {};
+}
+
+} // namespace Corvane::Engine

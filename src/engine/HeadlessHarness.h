@@ -1,0 +1,50 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "engine/KeyCode.h"
+#include "engine/RenderTarget.h"
+#include "engine/Vector2.h"
+
+namespace Corvane::Engine {
+
+// A host that draws offscreen, steps frames on a scripted clock and takes
+// scripted input: for tests and the headless program. No display is needed.
+class HeadlessHarness {
+public:
+    explicit HeadlessHarness(const DeviceProfile& profile = DeviceProfile::PhonePortrait());
+    ~HeadlessHarness();
+
+    Gamehost& host() { return *_host; }
+    RenderTarget& target() { return *_target; }
+
+    // Runs `frames` frames of `seconds` each.
+    void Step(int frames = 1, float seconds = 1.0f / 60.0f);
+    // Presses at a screen point (origin bottom-left) in the next frame and
+    // releases in the one after; runs both frames.
+    void Tap(Vector2 point);
+    // Presses at `from`, moves to `to` over `steps` frames, releases; runs
+    // every frame of it.
+    void Drag(Vector2 from, Vector2 to, int steps);
+    // Key down in the next frame, up in the one after; runs both.
+    void PressKey(KeyCode key);
+    // Replaces the screen and resizes the offscreen target to match.
+    void ApplyDeviceProfile(const DeviceProfile& profile);
+    bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+
+    // Runs a script of one command a line: "step N", "tap X Y",
+    // "drag X1 Y1 X2 Y2 STEPS", "key NAME" (escape, return, space or a
+    // letter), "screenshot PATH"; '#' starts a comment. Answers an empty
+    // text, or what was wrong and on which line.
+    std::string RunScript(std::istream& script);
+
+private:
+    std::unique_ptr<Gamehost> _host;
+    std::unique_ptr<RenderTarget> _target;
+};
+
+} // namespace Corvane::Engine

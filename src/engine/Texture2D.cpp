@@ -1,0 +1,99 @@
+#include "engine/Texture2D.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+#include "engine/Sprite.h"
+
+namespace Corvane::Engine {
+
+Texture2D::Texture2D(Token, int width, int height, TextureFormat format, int mipCount, bool linear)
+    : _width(width), _height(height), _format(format), _mipCount(mipCount), _linear(linear) {
+    _name = "Texture2D";
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, int mipCount, bool linear) {
+    if (width < 1) {
+        throw Base::ArgumentOutOfRangeException("width", "A texture is at least one pixel wide.");
+    }
+    if (height < 1) {
+        throw Base::ArgumentOutOfRangeException("height", "A texture is at least one pixel high.");
+    }
+    if (mipCount < 1) {
+        throw Base::ArgumentOutOfRangeException("mipCount", "A texture has at least one mipmap level.");
+    }
+    return std::make_shared<Texture2D>(Token{}, width, height, format, mipCount, linear);
+}
+
+namespace {
+// Bytes of one level: block width, block height, bytes per block, and the
+// smallest block count per axis (PVRTC needs two blocks each way).
+std::uint64_t LevelSize(TextureFormat f, std::uint64_t w, std::uint64_t h) {
+    std::uint64_t bw = 4, bh = 4, bytes = 16, minBlocks = 1;
+    switch (f) {
+    case TextureFormat::RGBA32: return w * h * 4;
+    case TextureFormat::YUY2: return ((w + 1) / 2) * 4 * h;
+    case TextureFormat::PVRTC_RGB2:
+    case TextureFormat::PVRTC_RGBA2: bw = 8, bytes = 8, minBlocks = 2; break;
+    case TextureFormat::PVRTC_RGB4:
+    case TextureFormat::PVRTC_RGBA4: bytes = 8, minBlocks = 2; break;
+    case TextureFormat::ETC_RGB4:
+    case TextureFormat::DXT1:
+    case TextureFormat::BC4:
+    case TextureFormat::ETC2_RGB:
+    case TextureFormat::ETC2_RGBA1: bytes = 8; break;
+    case TextureFormat::DXT5:
+    case TextureFormat::BC5:
+    case TextureFormat::BC7:
+    case TextureFormat::ETC2_RGBA8:
+    case TextureFormat::ASTC_4x4: break;
+    case TextureFormat::ASTC_5x5: bw = bh = 5; break;
+    case TextureFormat::ASTC_6x6: bw = bh = 6; break;
+    case TextureFormat::ASTC_8x8: bw = bh = 8; break;
+    case TextureFormat::ASTC_10x10: bw = bh = 10; break;
+    case TextureFormat::ASTC_12x12: bw = bh = 12; break;
+    }
+    const std::uint64_t bx = std::max(minBlocks, (w + bw - 1) / bw);
+    const std::uint64_t by = std::max(minBlocks, (h + bh - 1) / bh);
+    return bx * by * bytes;
+}
+} // namespace
+
+std::uint64_t Texture2D::RequiredDataSize() const {
+    std::uint64_t total = 0;
+    for (int level = 0; level < _mipCount; ++level) {
+        const std::uint64_t w = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(_width) >> level);
+        const std::uint64_t h = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(_height) >> level);
+        total += LevelSize(_format, w, h);
+    }
+    return total;
+}
+
+void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
+    if (IsDestroyed()) {
+        throw Base::InvalidOperationException("The texture was destroyed.");
+    }
+    if (data.size() < RequiredDataSize()) {
+        throw Base::ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).", "data");
+    }
+    _data.assign(data.begin(), data.end());
+}
+
+void Texture2D::DestroyNow() {
+    _data.clear();
+    _data.shrink_to_fit();
+    MarkDestroyed();
+}
+
+Sprite::Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot)
+    : _texture(std::move(texture)), _rect(rect), _pivot(pivot) {
+    _name = "Sprite";
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot) {
+    return std::make_shared<Sprite>(Token{}, std::move(texture), rect, pivot);
+}
+
+Texture2D* Sprite::texture() const { return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr; }
+
+} // namespace Corvane::Engine

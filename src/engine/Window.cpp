@@ -1,0 +1,168 @@
+#include "engine/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "base/Exceptions.h"
+#include "engine/Gamehost.h"
+#include "engine/RenderTarget.h"
+
+namespace Corvane::Engine {
+
+namespace {
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    }
+    if (k >= SDLK_0 && k <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    }
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+    }
+}
+
+float WindowDpi(SDL_Window* w) {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
+        dpi = 96;
+    }
+    return dpi;
+}
+} // namespace
+
+Window::Window(SDL_Window* window) : _window(window) {}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw Base::InvalidOperationException(std::string("Cannot open a display: ") + SDL_GetError());
+    }
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw Base::InvalidOperationException("Cannot open a window: " + reason);
+    }
+    return std::unique_ptr<Window>(new Window(w));
+}
+
+Window::~Window() {
+    _target.reset();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::width() const {
+    int w = 0;
+    SDL_GetWindowSize(_window, &w, nullptr);
+    return w;
+}
+
+int Window::height() const {
+    int h = 0;
+    SDL_GetWindowSize(_window, nullptr, &h);
+    return h;
+}
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+
+void Window::RecreateTarget(Gamehost& host) {
+    host.SetRenderTarget(nullptr);
+    _target.reset();
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+        throw Base::InvalidOperationException(std::string("The window has no surface: ") + SDL_GetError());
+    }
+    _target = RenderTarget::ForSurface(surface);
+    host.ApplyDeviceProfile(DeviceProfile::ForWindow(surface->w, surface->h, WindowDpi(_window)));
+    host.SetRenderTarget(_target.get());
+}
+
+void Window::Attach(Gamehost& host) { RecreateTarget(host); }
+
+bool Window::PumpEvents(Gamehost& host) {
+    bool open = true;
+    SDL_Event e;
+    const float h = static_cast<float>(host.screenHeight());
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RecreateTarget(host);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                host.SetFocus(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                host.SetFocus(false);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat) {
+                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
+                    host.QueueKey(k, e.type == SDL_KEYDOWN);
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                host.QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up, 0,
+                                   {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            host.QueuePointer({PointerInput::Phase::Move, 0, {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
+            break;
+        case SDL_MOUSEWHEEL:
+            host.QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void Window::Present() { SDL_UpdateWindowSurface(_window); }
+
+void Window::RunLoop(Gamehost& host, int maxFrames) {
+    if (!_target) {
+        Attach(host);
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+        if (!PumpEvents(host)) {
+            host.Quit();
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        host.Step(static_cast<float>(static_cast<double>(now - last) / freq));
+        last = now;
+        Present();
+        if (host.QuitRequested()) {
+            break;
+        }
+        const int fps = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        const double wait = 1.0 / fps - spent;
+        if (wait > 0) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+}
+
+} // namespace Corvane::Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Corvane::Engine {
+
+class Gamehost;
+class RenderTarget;
+
+// A resizable desktop window that the host draws into. A tall window is a
+// phone in portrait, a wide one a tablet in landscape: a resize becomes a
+// new device profile for the host.
+class Window {
+public:
+    // Throws InvalidOperationException when no display can be opened.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands the window's events to the host (resize, keys, pointer, focus).
+    // Answers false once the window was asked to close.
+    bool PumpEvents(Gamehost& host);
+    // Makes the host draw into this window.
+    void Attach(Gamehost& host);
+    void Present();
+    void Resize(int width, int height);
+    int width() const;
+    int height() const;
+
+    // Runs frames at the host's target frame rate (60 when unset) until the
+    // window closes, the host quits, or `maxFrames` frames ran (0: no limit).
+    void RunLoop(Gamehost& host, int maxFrames = 0);
+
+private:
+    explicit Window(SDL_Window* window);
+    void RecreateTarget(Gamehost& host);
+    SDL_Window* _window;
+    std::unique_ptr<RenderTarget> _target;
+};
+
+} // namespace Corvane::Engine
