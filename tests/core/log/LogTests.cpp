@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "core/log/CLog.h"
+#include "core/log/CLogAttribute.h"
+#include "core/log/StringBuilderLog.h"
+
+namespace Corvane::Log {
+namespace {
+
+const CLogAttribute FirstDeclaration("[zz_test]", {"[aa_test]"});
+const CLogAttribute SecondDeclaration("[aa_test]");
+const CLogsEnumAttribute EnumDeclaration({"mm_test_value"});
+
+TEST(LogSwitches, SwitchesAreKeptButLoggingStaysOff) {
+    CLog::SetLog("[switch_test]", true);
+    EXPECT_FALSE(CLog::IsLog("[switch_test]"));
+    EXPECT_TRUE(CLog::GetCurrent().IsLogEnabled("[switch_test]"));
+    CLog::SetLog("[switch_test]", false);
+    EXPECT_FALSE(CLog::GetCurrent().IsLogEnabled("[switch_test]"));
+    int entries = 0;
+    for (const auto& entry : CLog::GetCurrent().Logs()) {
+        entries += entry.first == "[switch_test]" ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1);
+    CLog::Save();
+    bool saved = false;
+    for (const auto& pair : CLog::GetCurrent().Serialized()) {
+        saved = saved || (pair.Key == "[switch_test]" && !pair.Value);
+    }
+    EXPECT_TRUE(saved);
+}
+
+TEST(LogSwitches, DeclaredTagsAreListedOnceAndSorted) {
+    std::vector<std::string> tags{"stale"};
+    CLog::UpdateLogTags(tags);
+    EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end()));
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "[aa_test]"), 1);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "[zz_test]"), 1);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "mm_test_value"), 1);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "[context]"), 1) << "the project context's tag";
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "stale"), 0);
+    EXPECT_EQ(FirstDeclaration.Tags(), (std::vector<std::string>{"[zz_test]", "[aa_test]"}));
+}
+
+TEST(StringBuilderLogs, BuffersPerKind) {
+    StringBuilderLog log;
+    EXPECT_EQ(log.GetLog(), "");
+    log.Log("plain");
+    log.LogWarning("warn");
+    log.LogError("err");
+    log.LogAssert("assert");
+    log.Log("by kind assert", LogType::Assert);
+    log.Log("by kind error", LogType::Error);
+    log.LogException(std::runtime_error("broken"));
+    EXPECT_EQ(log.GetLog(LogType::Log), "plain\nby kind assert\n");
+    EXPECT_EQ(log.GetLog(LogType::Assert), "assert\n");
+    EXPECT_EQ(log.GetLog(), "std.runtime_error: broken\nerr\nby kind error\nassert\nwarn\nplain\nby kind assert\n");
+    try {
+        log.GetLog(static_cast<LogType>(5));
+        FAIL();
+    } catch (const Base::ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), "logType");
+    }
+    EXPECT_THROW(log.Log("x", static_cast<LogType>(-1)), Base::ArgumentOutOfRangeException);
+}
+
+} // namespace
+} // namespace Corvane::Log
