@@ -1,0 +1,50 @@
+#include "core/runtime/FallbackData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Format.h"
+
+namespace Corvane::Core {
+namespace {
+
+// A JSON string literal; bytes that are no UTF-8 become U+FFFD.
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string MessageOf(const std::exception_ptr& exception) {
+    if (!exception) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+std::string StorageFallbackData::ToString() const {
+    return Base::Format("{{\"Code\": {0},\"Available\":{1},\"Required\":{2}}}", Code(), AvailableSpace,
+                        RequiredStorageSpace);
+}
+
+std::string NetworkFallbackData::ToString() const { return Base::Format("{{\"Code\": {0}}}", Code()); }
+
+std::string ExceptionFallbackData::ToString() const {
+    return Base::Format("{{\"Code\": {0},\"Message\":{1}}}", Code(), Quoted(MessageOf(Exception)));
+}
+
+std::string MessageFallbackData::ToString() const {
+    return Base::Format("{{\"Code\": {0},\"Message\":{1}}}", Code(), Quoted(Message));
+}
+
+std::string ServerFallbackData::ToString() const {
+    return Base::Format("{{\"Code\": {0},\"Message\":{1},\"ServerCode\":{2},\"Url\":{3}}}", Code(), Quoted(Message),
+                        ServerCode, Quoted(Url));
+}
+
+} // namespace Corvane::Core
