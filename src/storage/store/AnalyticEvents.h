@@ -1,0 +1,97 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/store/FailureReasons.h"
+
+namespace Corvane::LocalDataStorage {
+
+class Disk;
+struct MigrationInfo;
+struct ReadResult;
+struct WriteResult;
+
+// The store's failure reports. The store never shows a failure to the player
+// and never throws for bad files; every failure, and every rescue from an
+// older copy, becomes one "game_handled_exception" event with the module
+// "local_data_storage". A report may be built on any thread; it is always
+// sent from the main thread (through the main-thread dispatcher), so tests
+// see it after draining the dispatcher.
+class AnalyticEvents {
+public:
+    static constexpr std::string_view EventName = "game_handled_exception";
+    static constexpr std::string_view ModuleName = "local_data_storage";
+    static constexpr std::string_view ModuleVersion = "1.1.0";
+    static constexpr std::size_t DefaultLengthLimit = 128;
+    static constexpr int IncorrectNamingSentLimit = 20;
+    static constexpr std::string_view LimitLogsParamName = "lds_limit_logs";
+
+    // The remote setting "lds_limit_logs": none while it cannot be known yet
+    // (no project context, or the remote configuration not loaded).
+    using LimitLogsSetting = std::function<std::optional<std::int32_t>()>;
+
+    AnalyticEvents(std::string persistentDataPath, std::shared_ptr<const Disk> disk, LimitLogsSetting limitLogs = {});
+
+    void SendReadFailure(const ReadResult& readResult);
+    void SendBackupSuccessfullyRestored(const ReadResult& mainReadResult, const std::string& fullPath);
+    void SendBackupRestoreFailure(const ReadResult& readResult, const std::string& fullPath);
+    void SendAllBackupsRestoreFailure(const std::string& fullPath);
+    void SendDeserializationFailure(const std::string& fullPath);
+    // Asks the disk for the free space on the calling thread. Nothing for
+    // OperationCanceled; OutOfDiskSpace only the first time in the process.
+    void SendWriteFailure(const WriteResult& writeResult, const std::string& fullPath,
+                          std::optional<std::int64_t> fileSizeBytes);
+    void SendDeleteFailure(std::string_view message, const std::string& fullPath);
+    void SendMigrationFailure(const MigrationInfo& info, MigrationFailureReason reason,
+                              std::exception_ptr exception = nullptr);
+    // Reports the first 20 calls of the process.
+    void SendIncorrectBackupNamingError(const std::vector<std::string>& backups);
+    void SendIncorrectPathOnDataWrapperCreation(std::string_view directory, std::string_view fileName,
+                                                std::string_view wrapperName, std::string_view exceptionMessage);
+    void SendUnexpectedTaskException(std::exception_ptr exception);
+
+    // The path relative to the persistent data folder; empty for an empty
+    // path; the path itself when it cannot be made relative.
+    std::string ExtractRelativePath(const std::string& fullPath) const;
+    // The data folder's path replaced by "_persistentDataPath", then cut to
+    // 128 characters while the length limit is on.
+    std::string ValidateMessage(std::string message);
+    bool IsLengthLimitEnabled();
+
+    // "message | stack trace" of an exception; empty for none.
+    static std::string ExtractExceptionMessage(std::exception_ptr exception);
+    // The exception's own message.
+    static std::string ExceptionMessage(std::exception_ptr exception);
+    // What the analytics builder's validating call removes from a value:
+    // backspace, tab, line feed, carriage return, '"' and '\'. A value made of
+    // nothing else is returned unchanged.
+    static std::string RemoveInvalidJsonFieldSymbols(std::string value);
+
+    // The two limits are per process (the out-of-space report, the
+    // badly-named-copies count); a test that needs them fresh resets them.
+    static void ResetProcessWideLimits();
+
+private:
+    struct Report {
+        std::optional<std::string> Source;
+        std::string Reason;
+        std::optional<std::string> Message;
+    };
+    void Send(Report report);
+
+    std::string _persistentDataPath;
+    std::shared_ptr<const Disk> _disk;
+    LimitLogsSetting _limitLogs;
+    std::atomic<bool> _isConfigLoaded{false};
+    std::atomic<bool> _isLogLengthLimitEnabled{true};
+};
+
+} // namespace Corvane::LocalDataStorage

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Corvane::LocalDataStorage {
+
+// Names of the rotating copies of a saved file F: F + "_back" + the index in
+// two digits ("_back00", "_back07", "_back11"). A copy is recognised by its
+// exact prefix and length, never by a wildcard pattern, so a name that merely
+// resembles a copy cannot widen the match. The temporary file a copy is
+// written to first ends in ".tmp" and so can never look like a copy.
+class BackupNaming {
+public:
+    BackupNaming() = delete;
+
+    static constexpr std::string_view Infix = "_back";
+    static constexpr std::string_view TempSuffix = ".tmp";
+
+    // F + "_back" + index formatted "00".
+    static std::string CopyName(std::string_view fileName, int index);
+    // True for F + "_back" + exactly two more characters, whatever they are;
+    // such a name belongs to F's copies even when it does not parse.
+    static bool MatchesCopyPattern(std::string_view candidate, std::string_view fileName);
+    // The index of a well-named copy: the two characters after "_back" must be
+    // ASCII digits. None for anything else.
+    static std::optional<int> TryParseIndex(std::string_view candidate, std::string_view fileName);
+    // The temporary name a copy is written under before it is renamed.
+    static std::string TempName(std::string_view copyName);
+    // True for the temporary file of one of F's copies.
+    static bool MatchesTempPattern(std::string_view candidate, std::string_view fileName);
+};
+
+} // namespace Corvane::LocalDataStorage

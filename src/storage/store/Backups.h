@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/store/PathData.h"
+#include "storage/store/SortedBackups.h"
+
+namespace Corvane::LocalDataStorage {
+
+class AnalyticEvents;
+class DataRemover;
+
+// The copies of one saved file as they are on disk right now. A set is built
+// afresh for every read, write and existence test; nothing is cached between
+// operations. Building it reports badly named copies and deletes the oldest
+// copies beyond the save-files count (left by a crash or by a lowered
+// setting). A read also records here which copies it has already tried.
+class Backups {
+public:
+    // Lists and orders the copies of `pathData`, reports badly named ones
+    // through `analytic` (may be null) and trims the surplus through `remover`.
+    // Exceptions of listing the folder (other than its absence) reach the caller.
+    Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover, AnalyticEvents* analytic);
+
+    // The set of a path that failed the split: no copies, save-files count -1.
+    static Backups CreateEmpty(std::string fullPath);
+
+    // Full paths of every file in the folder that matches F + "_back??",
+    // unparsed and unordered; empty when the folder does not exist.
+    static std::vector<std::string> FindBackups(const PathData& pathData);
+    // Full paths of temporary files of F's copies left by an interrupted write.
+    static std::vector<std::string> FindTempFiles(const PathData& pathData);
+
+    // The folder joined with the copy name of the next write index.
+    std::string GetWritePath() const;
+    // Calls `remove` with the oldest copy when the set holds exactly the
+    // save-files count of copies (the write made one more).
+    template <typename Remove>
+    void DeleteEarliestAfterWrite(Remove&& remove) const {
+        if (Count() == _saveFilesCount && Count() > 0) {
+            remove(_sortedBackups.Copies().front().Path);
+        }
+    }
+
+    // Only asked of a set with copies.
+    const std::string& GetLatest() const { return _sortedBackups.Copies().back().Path; }
+    std::optional<std::string> GetEarliest() const;
+    // The copies not yet tried, newest first.
+    std::vector<std::string> GetUncheckedBackupsToRead() const;
+    bool IsChecked(const std::string& backup) const;
+    void AddChecked(const std::string& backup);
+
+    const std::string& FullPath() const { return _fullPath; }
+    const std::string& PathToDirectory() const { return _pathToDirectory; }
+    int SaveFilesCount() const { return _saveFilesCount; }
+    int Count() const { return _sortedBackups.Count(); }
+    bool IsEmpty() const { return Count() == 0; }
+    const SortedBackups& Sorted() const { return _sortedBackups; }
+    // The copies' full paths, oldest first.
+    std::vector<std::string> Paths() const;
+    // The newest copy's modification time; 0 without copies.
+    std::int64_t LatestWriteTimeNs() const;
+
+    bool operator==(const Backups&) const = default;
+
+private:
+    Backups() = default;
+
+    std::vector<std::string> _checkedBackups;
+    int _saveFilesCount = -1;
+    std::string _fileName;
+    std::string _pathToDirectory;
+    std::string _fullPath;
+    SortedBackups _sortedBackups;
+};
+
+} // namespace Corvane::LocalDataStorage

@@ -1,0 +1,27 @@
+#include "storage/store/DataRemover.h"
+
+#include <filesystem>
+
+#include "storage/store/AnalyticEvents.h"
+
+namespace Corvane::LocalDataStorage {
+
+void DataRemover::DeleteFile(const std::string& file) const {
+    if (file.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error && _analytic) {
+        const std::filesystem::filesystem_error failure("cannot delete file", file, error);
+        _analytic->SendDeleteFailure(failure.what(), file);
+    }
+}
+
+void DataRemover::DeleteFiles(const std::vector<std::string>& files) const {
+    for (const std::string& file : files) {
+        DeleteFile(file);
+    }
+}
+
+} // namespace Corvane::LocalDataStorage

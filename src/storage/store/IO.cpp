@@ -1,0 +1,211 @@
+#include "storage/store/IO.h"
+
+#include <filesystem>
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/TaskCompletionSource.h"
+#include "storage/store/AnalyticEvents.h"
+#include "storage/store/Backups.h"
+#include "storage/store/ProcessingFiles.h"
+
+namespace Corvane::LocalDataStorage {
+namespace {
+
+// Older copies of a read whose bytes did not decode, read one by one as the
+// caller asks for them. The first step reports the failed decode; a copy
+// the caller passes over (it did not decode either) and a copy that fails to
+// read are reported as restore failures; running out is reported once.
+class RestoredBackups final : public ReadResultSequence {
+public:
+    RestoredBackups(Backups backups, std::shared_ptr<AnalyticEvents> analytic,
+                    std::shared_ptr<ProcessingFiles> processingFiles)
+        : _backups(std::move(backups)), _analytic(std::move(analytic)), _processingFiles(std::move(processingFiles)) {}
+
+    std::optional<ReadResult> Next() override {
+        const std::string& fullPath = _backups.FullPath();
+        if (!_started) {
+            _started = true;
+            _analytic->SendDeserializationFailure(fullPath);
+            _toRead = _backups.GetUncheckedBackupsToRead();
+        }
+        if (_handed) {
+            _analytic->SendBackupRestoreFailure(*_handed, fullPath);
+            _handed.reset();
+        }
+        while (_cursor < _toRead.size()) {
+            const std::string copy = _toRead[_cursor++];
+            if (_backups.IsChecked(copy)) {
+                continue;
+            }
+            ReadResult read;
+            _processingFiles->RunInQueueSync(fullPath, [&] { read = DataReader::Read(copy, _backups, {}); });
+            if (read.IsSuccess) {
+                _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
+                return read;
+            }
+            _analytic->SendBackupRestoreFailure(read, fullPath);
+        }
+        if (!_finished) {
+            _finished = true;
+            _analytic->SendAllBackupsRestoreFailure(fullPath);
+        }
+        return std::nullopt;
+    }
+
+private:
+    Backups _backups;
+    std::shared_ptr<AnalyticEvents> _analytic;
+    std::shared_ptr<ProcessingFiles> _processingFiles;
+    std::vector<std::string> _toRead;
+    std::size_t _cursor = 0;
+    std::optional<ReadResult> _handed;
+    bool _started = false;
+    bool _finished = false;
+};
+
+} // namespace
+
+IO::IO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<const Disk> disk,
+       std::shared_ptr<IFileWriter> fileWriter)
+    : _saveFilesCount(saveFilesCount), _analytic(analytic), _processingFiles(std::make_shared<ProcessingFiles>()),
+      _dataRemover(analytic), _dataReader(saveFilesCount, analytic, _dataRemover),
+      _dataWriter(std::make_shared<DataWriter>(DataWriter::InitializationData{
+          saveFilesCount, analytic, std::move(disk), std::move(fileWriter), [] { OutOfDiskSpace(); }})) {}
+
+ReadResult::RestoreFunction IO::GetRestoredBackups() const {
+    return [analytic = _analytic, processingFiles = _processingFiles](const Backups& backups) {
+        return std::make_unique<RestoredBackups>(backups, analytic, processingFiles);
+    };
+}
+
+ReadResult IO::Read(const std::string& fullPath) {
+    ReadResult result;
+    const std::optional<PathData> pathData = _dataReader.TryCreatePathData(fullPath, result);
+    if (!pathData) {
+        return result;
+    }
+    _processingFiles->RunInQueueSync(fullPath, [&] {
+        result = _dataReader.ReadSync(*pathData, GetRestoredBackups());
+        if (result.IsSuccess) {
+            return;
+        }
+        _analytic->SendReadFailure(result);
+        if (result.FailureReason != ReadFailureReason::FileNotFound &&
+            result.FailureReason != ReadFailureReason::OperationCanceled) {
+            result = ReadFromBackups(result);
+        }
+    });
+    return result;
+}
+
+ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
+    // The caller holds the path's turn in the queue, so nothing is waited for here.
+    Backups backups = readResult.Backups;
+    const std::string fullPath = backups.FullPath();
+    ReadResult last = readResult;
+    for (std::vector<std::string> unchecked = backups.GetUncheckedBackupsToRead(); !unchecked.empty();
+         unchecked = backups.GetUncheckedBackupsToRead()) {
+        const std::string& copy = unchecked.front();
+        backups.AddChecked(copy);
+        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups());
+        if (read.IsSuccess) {
+            _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
+            return read;
+        }
+        _analytic->SendBackupRestoreFailure(read, fullPath);
+        last = std::move(read);
+    }
+    _analytic->SendAllBackupsRestoreFailure(fullPath);
+    return last;
+}
+
+WriteResult IO::Write(const std::string& fullPath, std::span<const std::uint8_t> bytes) {
+    const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
+    WriteResult result;
+    if (!pathData) {
+        result = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath);
+    } else {
+        _processingFiles->RunInQueueSync(fullPath, [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
+    }
+    if (!result.IsSuccess) {
+        _analytic->SendWriteFailure(result, fullPath, static_cast<std::int64_t>(bytes.size()));
+    }
+    return result;
+}
+
+Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::vector<std::uint8_t> bytes,
+                                              Core::Tasks::CancellationToken token) {
+    const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
+    if (!pathData) {
+        WriteResult failed = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath);
+        _analytic->SendWriteFailure(failed, fullPath, static_cast<std::int64_t>(bytes.size()));
+        return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
+    }
+    Core::Tasks::TaskCompletionSource<WriteResult> completion;
+    _processingFiles->RunInQueueAsync(
+        fullPath, [writer = _dataWriter, analytic = _analytic, pathData = *pathData, bytes = std::move(bytes),
+                   token = std::move(token), completion]() mutable {
+            std::optional<WriteResult> result;
+            std::exception_ptr error;
+            try {
+                result = writer->Write(pathData, bytes, token);
+                if (!result->IsSuccess) {
+                    analytic->SendWriteFailure(*result, pathData.FullPath, static_cast<std::int64_t>(bytes.size()));
+                }
+            } catch (...) {
+                error = std::current_exception();
+            }
+            // Queued before the path is released, so whoever waits for the
+            // path finds the completion already on its way to the main thread.
+            Core::GamehostMainThreadDispatcher::EnqueueStatic(
+                [completion, result = std::move(result), error]() mutable {
+                    if (error) {
+                        completion.TrySetException(error);
+                    } else {
+                        completion.TrySetResult(std::move(*result));
+                    }
+                });
+        });
+    return completion.GetTask();
+}
+
+bool IO::IsExists(const std::string& fullPath) {
+    const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
+    if (!pathData) {
+        return false;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(pathData->PathToDirectory, error)) {
+        return false;
+    }
+    bool exists = false;
+    _processingFiles->RunInQueueSync(fullPath, [&] {
+        try {
+            exists = !Backups(*pathData, _saveFilesCount, _dataRemover, _analytic.get()).IsEmpty();
+        } catch (const std::exception&) {
+            exists = false;
+        }
+    });
+    return exists;
+}
+
+void IO::DeleteFileWithBackups(const std::string& fullPath) {
+    const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
+    if (!pathData) {
+        return;
+    }
+    _processingFiles->RunInQueueSync(fullPath, [&] {
+        try {
+            _dataRemover.DeleteFiles(Backups::FindBackups(*pathData));
+            _dataRemover.DeleteFiles(Backups::FindTempFiles(*pathData));
+        } catch (const std::exception& error) {
+            _analytic->SendDeleteFailure(error.what(), fullPath);
+        }
+    });
+}
+
+void IO::WaitQueueSync(const std::string& fullPath) { _processingFiles->WaitQueueSync(fullPath); }
+
+int IO::PendingOperations(const std::string& fullPath) const { return _processingFiles->PendingOperations(fullPath); }
+
+} // namespace Corvane::LocalDataStorage

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+#include "storage/store/DataReader.h"
+#include "storage/store/DataRemover.h"
+#include "storage/store/DataWriter.h"
+#include "storage/store/ReadResult.h"
+#include "storage/store/WriteResult.h"
+
+namespace Corvane::LocalDataStorage {
+
+class AnalyticEvents;
+class Disk;
+class IFileWriter;
+class ProcessingFiles;
+
+// The store's file layer: reads take the newest copy of a path and fall back
+// to older ones; writes go to a new copy and then drop the oldest. Every
+// operation of one path (reads, writes, existence tests, deletes) takes its
+// turn in the path's queue, so two writes never pick the same copy and a
+// read never meets a copy that is being rotated away. Failures come back as
+// results and are reported; nothing here throws for missing, empty or
+// unreadable files.
+class IO {
+public:
+    // `fileWriter` may be null: the crash-safe AtomicFileWriter.
+    IO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<const Disk> disk,
+       std::shared_ptr<IFileWriter> fileWriter = nullptr);
+
+    // Reads on the calling thread, after the path's queued writes.
+    ReadResult Read(const std::string& fullPath);
+    // Writes on the calling thread, after the path's queued writes.
+    WriteResult Write(const std::string& fullPath, std::span<const std::uint8_t> bytes);
+    // Queues the write for a worker thread and returns at once. The task
+    // completes on the main thread (through the dispatcher), in queue order
+    // for one path; by then a failure has been reported. A write cancelled
+    // through `token` before its copy is in place gives OperationCanceled,
+    // unreported.
+    Core::Tasks::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<std::uint8_t> bytes,
+                                              Core::Tasks::CancellationToken token = {});
+    // The path is well formed, its folder exists and holds a copy. Creates
+    // nothing (may trim surplus copies).
+    bool IsExists(const std::string& fullPath);
+    // After the path's queued writes, deletes every file named like one of
+    // its copies (also badly named ones and left-over temporary files). A
+    // file at the path itself is not touched.
+    void DeleteFileWithBackups(const std::string& fullPath);
+
+    // Blocks until the path's queued operations have ended.
+    void WaitQueueSync(const std::string& fullPath);
+
+    // Operations queued or running for the path.
+    int PendingOperations(const std::string& fullPath) const;
+
+    int SaveFilesCount() const { return _saveFilesCount; }
+
+private:
+    ReadResult ReadFromBackups(const ReadResult& readResult) const;
+    ReadResult::RestoreFunction GetRestoredBackups() const;
+    // Nothing reacts to a full disk yet beyond the report.
+    static void OutOfDiskSpace() {}
+
+    int _saveFilesCount;
+    std::shared_ptr<AnalyticEvents> _analytic;
+    std::shared_ptr<ProcessingFiles> _processingFiles;
+    DataRemover _dataRemover;
+    DataReader _dataReader;
+    std::shared_ptr<DataWriter> _dataWriter;
+};
+
+} // namespace Corvane::LocalDataStorage

@@ -1,0 +1,59 @@
+#include "storage/store/LocalStorage.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/Exceptions.h"
+
+namespace Corvane::LocalDataStorage {
+namespace {
+
+constexpr int DefaultSaveFilesCount = 3;
+constexpr int MaxBackupsToKeep = 10;
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
+
+LocalStorage::LocalStorage(const LocalStorageConfig& config, LocalStorageEnvironment environment)
+    : _disk(std::make_shared<Disk>(std::move(environment.AvailableBytes))),
+      _analytic(std::make_shared<AnalyticEvents>(std::move(environment.PersistentDataPath), _disk,
+                                                 std::move(environment.LimitLogs))),
+      _saveFilesCount(ExtractAndValidateSaveFilesCount(config)),
+      _io(std::make_shared<LocalDataStorage::IO>(_saveFilesCount, _analytic, _disk, std::move(environment.FileWriter))),
+      _migration(std::make_unique<LocalDataStorage::Migration>(_saveFilesCount, _analytic)) {}
+
+int LocalStorage::ExtractAndValidateSaveFilesCount(const LocalStorageConfig& config) {
+    const int backups = config.BackupsToKeep();
+    return backups >= 0 && backups <= MaxBackupsToKeep ? backups + 1 : DefaultSaveFilesCount;
+}
+
+std::string LocalStorage::GetFullPath(const std::string& directory, const std::string& fileName,
+                                      const std::type_info& wrapperType) const {
+    if (directory.empty() || fileName.empty()) {
+        const Base::ArgumentException error("directory or file name is null or empty. Dir: " + directory +
+                                            ", file: " + fileName);
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, TypeName(wrapperType), error.what());
+        throw error;
+    }
+    try {
+        return (std::filesystem::path(directory) / fileName).string();
+    } catch (const std::exception& error) {
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, TypeName(wrapperType), error.what());
+        throw;
+    }
+}
+
+void LocalStorage::InitializeWrapper(UntypedDataWrapper& wrapper, std::string path) const {
+    wrapper.Initialize(_io, _analytic, std::move(path));
+}
+
+} // namespace Corvane::LocalDataStorage

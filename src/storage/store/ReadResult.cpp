@@ -1,0 +1,42 @@
+#include "storage/store/ReadResult.h"
+
+namespace Corvane::LocalDataStorage {
+namespace {
+class EmptySequence final : public ReadResultSequence {
+public:
+    std::optional<ReadResult> Next() override { return std::nullopt; }
+};
+} // namespace
+
+ReadResult ReadResult::FromSuccess(std::vector<std::uint8_t> bytes, LocalDataStorage::Backups backups,
+                                   RestoreFunction restore) {
+    ReadResult result;
+    result.IsSuccess = true;
+    result.Bytes = std::move(bytes);
+    result.Backups = std::move(backups);
+    result._restoreBackups = std::move(restore);
+    return result;
+}
+
+ReadResult ReadResult::FromFailure(ReadFailureReason reason, LocalDataStorage::Backups backups,
+                                   std::exception_ptr exception) {
+    ReadResult result;
+    result.FailureReason = reason;
+    result.Backups = std::move(backups);
+    result.Exception = std::move(exception);
+    return result;
+}
+
+std::unique_ptr<ReadResultSequence> ReadResult::GetBackups() const {
+    if (!_restoreBackups) {
+        return std::make_unique<EmptySequence>();
+    }
+    return _restoreBackups(Backups);
+}
+
+bool ReadResult::operator==(const ReadResult& other) const {
+    return IsSuccess == other.IsSuccess && Bytes == other.Bytes && FailureReason == other.FailureReason &&
+           Exception == other.Exception && Backups == other.Backups;
+}
+
+} // namespace Corvane::LocalDataStorage

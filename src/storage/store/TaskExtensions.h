@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "core/tasks/Task.h"
+#include "storage/store/WriteResult.h"
+
+namespace Corvane::LocalDataStorage {
+
+class AnalyticEvents;
+
+class TaskExtensions {
+public:
+    TaskExtensions() = delete;
+
+    // Reports "unexpected_task_exception" when `task` faults (not when it is
+    // cancelled or succeeds). The report is made on the main thread.
+    static void CatchAndLogFaulted(const Core::Tasks::Task<WriteResult>& task, std::shared_ptr<AnalyticEvents> analytic);
+};
+
+} // namespace Corvane::LocalDataStorage

@@ -1,0 +1,26 @@
+#include "storage/store/WriteResult.h"
+
+namespace Corvane::LocalDataStorage {
+
+WriteResult WriteResult::FromSuccess(LocalDataStorage::Backups backups) {
+    WriteResult result;
+    result.IsSuccess = true;
+    result.Backups = std::move(backups);
+    return result;
+}
+
+WriteResult WriteResult::FromFailure(WriteFailureReason reason, LocalDataStorage::Backups backups,
+                                     std::exception_ptr exception) {
+    WriteResult result;
+    result.FailureReason = reason;
+    result.Backups = std::move(backups);
+    result.Exception = std::move(exception);
+    return result;
+}
+
+WriteResult WriteResult::FromFailure(WriteFailureReason reason, const std::string& fullPath,
+                                     std::exception_ptr exception) {
+    return FromFailure(reason, Backups::CreateEmpty(fullPath), std::move(exception));
+}
+
+} // namespace Corvane::LocalDataStorage

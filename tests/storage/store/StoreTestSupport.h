@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "fakes/RecordingAnalytics.h"
+#include "storage/store/LazyDataWrapper.h"
+#include "storage/store/LocalStorage.h"
+
+namespace Corvane::LocalDataStorage::Testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ToBytes(std::string_view text);
+std::string ToText(std::span<const std::uint8_t> bytes);
+Bytes ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Sets a file's modification time, in whole seconds since the epoch.
+void SetWriteTime(const std::filesystem::path& path, std::int64_t seconds);
+
+// Runs the main-thread queue until nothing is left in it.
+void DrainMainThread();
+
+// A fresh folder under the system's temporary folder, removed with its content.
+class TempDirectory {
+public:
+    TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    ~TempDirectory();
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::string operator/(const std::string& name) const { return (_path / name).string(); }
+    // File names in the folder, sorted.
+    std::vector<std::string> List() const;
+
+private:
+    std::filesystem::path _path;
+};
+
+// One store report as the analytics builder received it.
+struct StoreReport {
+    std::string Reason;
+    std::optional<std::string> Source;
+    std::optional<std::string> Message;
+};
+
+// A short record with its own check, so that torn or foreign bytes never
+// decode: "NOTE", the text's length (4 bytes), the text, a 4-byte FNV-1a
+// hash of the text.
+struct Note {
+    std::string Text;
+    int Validations = 0;
+};
+Bytes EncodeNote(const std::string& text);
+std::optional<std::string> DecodeNote(std::span<const std::uint8_t> bytes);
+
+// A wrapper for Note that records what the store asked of it.
+class NoteWrapper : public LazyDataWrapper<Note> {
+public:
+    int Creates = 0;
+    int WriteFailures = 0;
+    std::optional<ReadFailureReason> ReadFailedReason;
+    bool ThrowOnSerialize = false;
+    bool EmptyOnSerialize = false;
+
+protected:
+    std::shared_ptr<Note> Create() override;
+    bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Note>& data) override;
+    Bytes Serialize(const Note& data) override;
+    void ValidateDataAfterRead(std::shared_ptr<Note>& data) override;
+    void OnReadFailed(const DeserializationResult<Note>& failedResult, std::shared_ptr<Note>& newData) override;
+    void OnWriteFailed(const WriteResult& failedResult) override;
+};
+
+// Every store test: a temporary folder as the data folder, a recording
+// analytics pool and fresh per-process report limits; the main-thread queue
+// is empty before and after.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A store over the temporary folder.
+    std::unique_ptr<LocalStorage> MakeStore(int backupsToKeep, LocalStorageEnvironment environment = {}) const;
+    // The store reports sent so far (drains the main-thread queue first).
+    std::vector<StoreReport> Reports() const;
+    std::vector<std::string> ReportReasons() const;
+    void ClearReports() const;
+
+    TempDirectory _dir;
+    std::unique_ptr<Fakes::ScopedRecordingAnalytics> _analytics;
+};
+
+} // namespace Corvane::LocalDataStorage::Testing
