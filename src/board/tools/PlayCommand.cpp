@@ -93,7 +93,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         }
         out << BoardExtensions::Print(board) << '\n';
     }
-    out << "Board cleared in " << step << " steps.\n";
+    out << "Board cleared in " << step << (step == 1 ? " step.\n" : " steps.\n");
     return 0;
 }
 

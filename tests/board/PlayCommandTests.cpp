@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+#include "board/tools/PlayCommand.h"
+
+using namespace Corvane::Tallyrun::BoardTools;
+
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
+    struct Case {
+        std::vector<std::string> Digits;
+        int MaxAdds;
+        int ExitCode;
+        std::vector<std::string> Shown;
+        int Steps;
+    };
+    const Case cases[] = {
+        {{}, 3, 0, {"Start, 27 cells:\n1 2 3 4 5 6 7 8 9\n", "Board cleared in 15 steps."}, 15},
+        {{"1", "9"},
+         3,
+         0,
+         {"Step 1: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field cleared\n---------\n",
+          "Board cleared in 1 step."},
+         1},
+        {{"12"}, 0, 0, {"No pair left after 0 adds; 2 cells still open."}, 0},
+        {{"12"}, 1, 0, {"Step 1: no pair left, add 1 of 1 appends 2 digits\n1 2 1 2\n", "No pair left after 1 add; 4 cells"},
+         1},
+        {{"1x"}, 3, 2, {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        PlayOptions options;
+        options.Digits = c.Digits;
+        options.MaxAdds = c.MaxAdds;
+        EXPECT_EQ(RunPlay(options, out, err), c.ExitCode);
+        for (const auto& shown : c.Shown) {
+            EXPECT_NE(out.str().find(shown), std::string::npos) << shown << "\n--- in ---\n" << out.str();
+        }
+        EXPECT_EQ(CountOf(out.str(), "Step "), c.Steps);
+        if (c.ExitCode == 2) {
+            EXPECT_EQ(err.str(), "Not a digit 1 to 9: '1x'\n");
+            EXPECT_EQ(out.str(), "");
+        }
+    }
+}
+
+TEST(PlayCommand, RunsAsASubcommand) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CLI::App app;
+    app.require_subcommand(1);
+    int exitCode = -1;
+    AddPlayCommand(app, out, err, exitCode);
+    app.parse("play --adds 0 1 9", false);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.str().find("Board cleared in 1 step."), std::string::npos);
+    EXPECT_THROW(app.parse("play --adds -7", false), CLI::ParseError);
+}
