@@ -24,6 +24,8 @@ public:
 
     bool Valid() const { return _fd >= 0; }
     int Get() const { return _fd; }
+    // Gives up ownership without closing.
+    int Release() { return std::exchange(_fd, -1); }
     void Reset(int fd = -1) {
         if (_fd >= 0) {
             ::close(_fd);

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/Exceptions.h"
+#include "core/data/AtomicFile.h"
+#include "core/data/IOException.h"
+#include "core/data/PreferencesStore.h"
+#include "core/data/TestFiles.h"
+
+using namespace Corvane::DataManagement;
+using namespace Corvane::Tests;
+using Status = PreferencesStore::LoadStatus;
+
+namespace {
+
+std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AtomicFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
+    TempDirectory dir;
+    AtomicFile::WriteAllBytes(dir / "f", Bytes(1000, 'a'));
+    AtomicFile::WriteAllBytes(dir / "f", ToBytes("short"));
+    EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("short"));
+    AtomicFile::WriteAllBytes(dir / "f", {});
+    EXPECT_TRUE(ReadFileBytes(dir / "f").empty());
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"});
+}
+
+TEST(AtomicFile, FailureKeepsTheOldFile) {
+    TempDirectory dir;
+    EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "missing" / "f", ToBytes("x")), IOException);
+    // A folder in the way of the rename: the write fails and nothing is left behind.
+    std::filesystem::create_directory(dir / "taken");
+    WriteFileBytes(dir / "taken" / "inside", ToBytes("old"));
+    EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "taken", ToBytes("new")), IOException);
+    EXPECT_EQ(ReadFileBytes(dir / "taken" / "inside"), ToBytes("old"));
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+struct LoadCase {
+    const char* Name;
+    const char* Content; // nullptr: no file
+    Status Expected;
+    std::size_t Entries;
+};
+
+class PreferencesLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(PreferencesLoad, ReportsWhatItFound) {
+    TempDirectory dir;
+    if (GetParam().Content != nullptr) {
+        WriteFileBytes(dir / "prefs.json", ToBytes(GetParam().Content));
+    }
+    const PreferencesStore store(dir / "prefs.json");
+    EXPECT_EQ(store.Status(), GetParam().Expected);
+    EXPECT_EQ(store.HasKey("a"), GetParam().Entries > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreferencesLoad,
+                         testing::Values(LoadCase{"Missing", nullptr, Status::Missing, 0},
+                                         LoadCase{"Loaded", R"({"a": "1", "b": ""})", Status::Loaded, 2},
+                                         LoadCase{"EmptyObject", "{}", Status::Loaded, 0},
+                                         LoadCase{"NotJson", "a=1", Status::Damaged, 0},
+                                         LoadCase{"Truncated", R"({"a": "1)", Status::Damaged, 0},
+                                         LoadCase{"NotAnObject", R"(["a"])", Status::Damaged, 0},
+                                         LoadCase{"NonTextValue", R"({"a": 1})", Status::Damaged, 0},
+                                         LoadCase{"EmptyFile", "", Status::Damaged, 0}),
+                         CaseName());
+
+TEST(PreferencesStore, EntriesPersistAcrossInstances) {
+    TempDirectory dir;
+    const auto path = dir / "sub" / "prefs.json";
+    {
+        PreferencesStore store(path);
+        store.SetString("name", "Ada \xc3\xa9");
+        store.SetString("empty", "");
+        store.SetString("gone", "x");
+        store.DeleteKey("gone");
+        EXPECT_EQ(store.GetString("name"), "Ada \xc3\xa9");
+        EXPECT_EQ(store.GetString("missing"), std::nullopt);
+        store.Save();
+        store.SetString("unsaved", "kept by the destructor");
+    }
+    PreferencesStore again(path);
+    EXPECT_EQ(again.Status(), Status::Loaded);
+    EXPECT_EQ(again.GetString("name"), "Ada \xc3\xa9");
+    EXPECT_EQ(again.GetString("empty"), "");
+    EXPECT_TRUE(again.HasKey("empty"));
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(again.GetString("unsaved"), "kept by the destructor");
+
+    again.DeleteAll();
+    again.Save();
+    EXPECT_FALSE(PreferencesStore(path).HasKey("name"));
+}
+
+TEST(PreferencesStore, NothingIsWrittenWithoutAChange) {
+    TempDirectory dir;
+    { PreferencesStore store(dir / "prefs.json"); }
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
+}
+
+TEST(PreferencesStore, DamagedFileIsKeptAsideNotOverwritten) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "prefs.json", ToBytes("garbage"));
+    {
+        PreferencesStore store(dir / "prefs.json");
+        ASSERT_EQ(store.Status(), Status::Damaged);
+        store.SetString("a", "1");
+        store.Save();
+        EXPECT_EQ(ReadFileBytes(store.DamagedPath()), ToBytes("garbage"));
+    }
+    EXPECT_EQ(PreferencesStore(dir / "prefs.json").GetString("a"), "1");
+}
+
+TEST(PreferencesStore, RefusesTextsTheFileCannotHold) {
+    TempDirectory dir;
+    PreferencesStore store(dir / "prefs.json");
+    EXPECT_THROW(store.SetString("bad\xff", "v"), Corvane::Base::ArgumentException);
+    EXPECT_THROW(store.SetString("k", "\xc3"), Corvane::Base::ArgumentException);
+    EXPECT_FALSE(store.HasKey("k"));
+}
+
+TEST(PreferencesStore, FailedSaveKeepsTheEntriesForALaterSave) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "blocker", ToBytes("a file where the folder should be"));
+    const auto path = dir / "blocker" / "prefs.json";
+    PreferencesStore store(path);
+    store.SetString("a", "1");
+    EXPECT_THROW(store.Save(), IOException);
+    std::filesystem::remove(dir / "blocker");
+    store.Save();
+    EXPECT_EQ(PreferencesStore(path).GetString("a"), "1");
+}
+
+} // namespace
