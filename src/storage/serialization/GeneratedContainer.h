@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "storage/serialization/RecordBinding.h"
+#include "storage/serialization/RecordCoder.h"
+
+namespace Corvane::Serialization {
+
+// Whole containers of the root record T (RecordTraits<T> and
+// ContainerTraits<T>): version byte, header, description of every class T
+// reaches, root marker and content, in one buffer of exactly that size.
+//
+//     std::vector<std::uint8_t> bytes = GeneratedContainer<GameTimeData>::SerializeContainer(data);
+//     std::optional<GameTimeData> read;
+//     std::exception_ptr error;
+//     if (!GeneratedContainer<GameTimeData>::DeserializeContainerSafe(bytes, read, error)) { ... }
+template <class T>
+class GeneratedContainer {
+    static_assert(SerializableRecord<T>,
+                  "GeneratedContainer<T> needs a RecordTraits<T> specialization with Name, ClassId and Fields "
+                  "(see storage/serialization/RecordTraits.h)");
+    static_assert(RootRecord<T>, "GeneratedContainer<T> needs ContainerTraits<T> (for example `template <> "
+                                 "struct ContainerTraits<T> : Container<5> {};`)");
+
+public:
+    GeneratedContainer() = delete;
+
+    static const ContainerInfo& Info() { return Detail::ContainerOf<T>(); }
+
+    // Throws the limit errors of strings and collections, and
+    // NullReferenceException for a null record pointer in the Game and
+    // ValueForm profiles.
+    static std::vector<std::uint8_t> SerializeContainer(const T& record) {
+        return RecordCoder::SerializeContainer(Info(), &record);
+    }
+
+    // True with the buffer; false, an empty buffer and the caught exception.
+    static bool SerializeContainerSafe(const T& record, std::vector<std::uint8_t>& buffer, std::exception_ptr& error) {
+        return RecordCoder::SerializeContainerSafe(Info(), &record, buffer, error);
+    }
+
+    static T DeserializeContainer(ReadBuffer buffer) {
+        T record{};
+        RecordCoder::DeserializeContainer(Info(), buffer, &record);
+        return record;
+    }
+
+    // True with the record; false, no record and the caught exception.
+    static bool DeserializeContainerSafe(ReadBuffer buffer, std::optional<T>& record, std::exception_ptr& error) {
+        T read{};
+        if (!RecordCoder::DeserializeContainerSafe(Info(), buffer, &read, error)) {
+            record.reset();
+            return false;
+        }
+        record = std::move(read);
+        return true;
+    }
+
+    // The marker and the root record, by a description read earlier.
+    static T DeserializeContent(ReadBuffer buffer, std::int32_t& position, const SerializationDescription& description) {
+        T record{};
+        ReadLimits limits(buffer.size());
+        RecordCoder::DeserializeContent(Info(), buffer, position, description, &record, limits);
+        return record;
+    }
+
+    static void SerializeDescriptionContainer(WriteBuffer buffer, std::int32_t& position) {
+        RecordCoder::SerializeDescriptionContainer(Info(), buffer, position);
+    }
+    static std::uint16_t DescriptionLength() { return static_cast<std::uint16_t>(Info().Description().size()); }
+};
+
+} // namespace Corvane::Serialization

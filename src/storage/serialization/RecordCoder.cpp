@@ -1,0 +1,494 @@
+#include "storage/serialization/RecordCoder.h"
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "storage/serialization/NullReferenceException.h"
+#include "storage/serialization/TypeCode.h"
+
+namespace Corvane::Serialization {
+
+namespace {
+
+using StoredField = SerializationDescriptionClassField;
+
+// The record to write where a pointer is null: the profile's rule.
+const void* RecordOrDefault(const ClassInfo& info, const void* record, RecordProfile profile) {
+    if (record != nullptr) {
+        return record;
+    }
+    if (profile == RecordProfile::ObjectForm) {
+        VaneSerializer::LogNullRef(info.Name());
+        return info.DefaultRecord();
+    }
+    throw NullReferenceException(Base::Format("[Serializer] Try serialize null object of type '{0}'", info.Name()));
+}
+
+CollectionKind KindOf(const TypeInfo& type) {
+    if (type.Code == TypeCode::List) {
+        return CollectionKind::List;
+    }
+    return type.Element->Kind == WireKind::Byte ? CollectionKind::ByteArray : CollectionKind::Array;
+}
+
+// Writing nests as deep as reading may, so nothing is written that could not
+// be read back; it also stops a cycle of record pointers.
+class WriteDepthScope {
+public:
+    WriteDepthScope(int& depth, const ClassInfo* info) : _depth(depth) {
+        if (++_depth > ReadLimits::MaxDepth) {
+            --_depth;
+            throw Base::InvalidOperationException(
+                Base::Format("[Serializer] Records and collections nest deeper than {0} levels while writing '{1}'",
+                             ReadLimits::MaxDepth, info != nullptr ? info->Name() : "a collection"));
+        }
+    }
+    ~WriteDepthScope() { --_depth; }
+    WriteDepthScope(const WriteDepthScope&) = delete;
+    WriteDepthScope& operator=(const WriteDepthScope&) = delete;
+
+private:
+    int& _depth;
+};
+
+class SizeWalk {
+public:
+    explicit SizeWalk(RecordProfile profile) : _profile(profile) {}
+
+    std::size_t Record(const ClassInfo& info, const void* record) {
+        const WriteDepthScope depth(_depth, &info);
+        std::size_t size = info.FixedSize();
+        for (const std::uint16_t slot : info.VariableFields()) {
+            const FieldInfo& field = info.Fields()[slot];
+            size += Value(*field.Type, ClassInfo::MemberOf(record, field));
+        }
+        return size;
+    }
+
+    std::size_t Value(const TypeInfo& type, const void* value) {
+        switch (type.Kind) {
+        case WireKind::String:
+            return 2 + static_cast<const std::string*>(value)->size();
+        case WireKind::Record:
+            return Record(*type.Class, value);
+        case WireKind::RecordPointer:
+            return Record(*type.Class, RecordOrDefault(*type.Class, type.Pointer->Get(value), _profile));
+        case WireKind::Sequence:
+            return Sequence(type, value);
+        case WireKind::Dictionary:
+            return Dictionary(type, value);
+        default:
+            return type.Width;
+        }
+    }
+
+private:
+    std::size_t Sequence(const TypeInfo& type, const void* items) {
+        const WriteDepthScope depth(_depth, nullptr);
+        const std::size_t count = type.Sequence->Count(items);
+        const TypeInfo& element = *type.Element;
+        if (element.IsPrimitive()) {
+            return 2 + count * element.Width;
+        }
+        std::size_t size = 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            size += Value(element, type.Sequence->At(items, i));
+        }
+        return size;
+    }
+
+    std::size_t Dictionary(const TypeInfo& type, const void* items) {
+        const WriteDepthScope depth(_depth, nullptr);
+        const std::size_t count = type.Dictionary->Count(items);
+        if (type.Element->IsPrimitive() && type.Value->IsPrimitive()) {
+            return 2 + count * (type.Element->Width + type.Value->Width);
+        }
+        std::size_t size = 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            size += Value(*type.Element, type.Dictionary->KeyAt(items, i));
+            size += Value(*type.Value, type.Dictionary->ValueAt(items, i));
+        }
+        return size;
+    }
+
+    RecordProfile _profile;
+    int _depth = 0;
+};
+
+template <class T>
+T Load(const void* value) {
+    T loaded;
+    std::memcpy(&loaded, value, sizeof(T));
+    return loaded;
+}
+
+template <class T>
+void Store(void* target, T value) {
+    std::memcpy(target, &value, sizeof(T));
+}
+
+class WriteWalk {
+public:
+    WriteWalk(WriteBuffer buffer, std::int32_t& position, RecordProfile profile)
+        : _buffer(buffer), _position(position), _profile(profile) {}
+
+    void Record(const ClassInfo& info, const void* record) {
+        const WriteDepthScope depth(_depth, &info);
+        for (const FieldInfo& field : info.Fields()) {
+            Value(*field.Type, ClassInfo::MemberOf(record, field));
+        }
+    }
+
+    void Value(const TypeInfo& type, const void* value) {
+        // Members are read through memcpy: an enum member is stored as its
+        // underlying integer and must not be read through another type.
+        switch (type.Kind) {
+        case WireKind::Bool:
+            return VaneSerializer::Serialize(_buffer, _position, Load<bool>(value));
+        case WireKind::Byte:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint8_t>(value));
+        case WireKind::Short:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::int16_t>(value));
+        case WireKind::UShort:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint16_t>(value));
+        case WireKind::Int:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::int32_t>(value));
+        case WireKind::UInt:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint32_t>(value));
+        case WireKind::Long:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::int64_t>(value));
+        case WireKind::ULong:
+            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint64_t>(value));
+        case WireKind::Float:
+            return VaneSerializer::Serialize(_buffer, _position, Load<float>(value));
+        case WireKind::String:
+            return VaneSerializer::Serialize(_buffer, _position, *static_cast<const std::string*>(value));
+        case WireKind::Record:
+            return Record(*type.Class, value);
+        case WireKind::RecordPointer:
+            return Record(*type.Class, RecordOrDefault(*type.Class, type.Pointer->Get(value), _profile));
+        case WireKind::Sequence:
+            return Sequence(type, value);
+        case WireKind::Dictionary:
+            return Dictionary(type, value);
+        }
+    }
+
+private:
+    void Sequence(const TypeInfo& type, const void* items) {
+        const WriteDepthScope depth(_depth, nullptr);
+        const std::size_t count = type.Sequence->Count(items);
+        VaneSerializer::SerializeCount(_buffer, _position, count, KindOf(type));
+        if (type.Element->IsPrimitive()) {
+            type.Sequence->WritePrimitives(_buffer, _position, items);
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            Value(*type.Element, type.Sequence->At(items, i));
+        }
+    }
+
+    void Dictionary(const TypeInfo& type, const void* items) {
+        const WriteDepthScope depth(_depth, nullptr);
+        const std::size_t count = type.Dictionary->Count(items);
+        VaneSerializer::SerializeCount(_buffer, _position, count, CollectionKind::Dictionary);
+        for (std::size_t i = 0; i < count; ++i) {
+            Value(*type.Element, type.Dictionary->KeyAt(items, i));
+            Value(*type.Value, type.Dictionary->ValueAt(items, i));
+        }
+    }
+
+    WriteBuffer _buffer;
+    std::int32_t& _position;
+    RecordProfile _profile;
+    int _depth = 0;
+};
+
+// Whether a stored descriptor is the reader's own type. Records compare by
+// class id only, so the check never walks into a class and always ends.
+bool Matches(const TypeInfo& type, const StoredField& stored) {
+    if (stored.Id != type.Code) {
+        return false;
+    }
+    switch (type.Kind) {
+    case WireKind::Sequence:
+        return stored.Subfields.size() == 1 && Matches(*type.Element, stored.Subfields[0]);
+    case WireKind::Dictionary:
+        return stored.Subfields.size() == 2 && Matches(*type.Element, stored.Subfields[0]) &&
+               Matches(*type.Value, stored.Subfields[1]);
+    default:
+        return true;
+    }
+}
+
+// How to read one described class into one reader class: per stored field,
+// the reader's field, or none when the value is to be skipped.
+struct ClassPlan {
+    struct Step {
+        const FieldInfo* Field;
+        const StoredField* Stored;
+    };
+    const ClassInfo* Info;
+    std::vector<Step> Steps;
+};
+
+class ReadWalk {
+public:
+    ReadWalk(ReadBuffer buffer, std::int32_t& position, const SerializationDescription& description,
+             ReadLimits& limits)
+        : _buffer(buffer), _position(position), _description(description), _limits(limits) {}
+
+    // Reads into a record that holds its default values.
+    void Record(const ClassInfo& info, void* record) { Fields(PlanFor(info), record); }
+
+    void Value(const TypeInfo& type, const StoredField& stored, void* target) {
+        _limits.Spend(1);
+        switch (type.Kind) {
+        case WireKind::Bool:
+            return Store(target, VaneSerializer::DeserializeBool(_buffer, _position));
+        case WireKind::Byte:
+            return Store(target, VaneSerializer::DeserializeByte(_buffer, _position));
+        case WireKind::Short:
+            return Store(target, VaneSerializer::DeserializeShort(_buffer, _position));
+        case WireKind::UShort:
+            return Store(target, VaneSerializer::DeserializeUShort(_buffer, _position));
+        case WireKind::Int:
+            return Store(target, VaneSerializer::DeserializeInt(_buffer, _position));
+        case WireKind::UInt:
+            return Store(target, VaneSerializer::DeserializeUInt(_buffer, _position));
+        case WireKind::Long:
+            return Store(target, VaneSerializer::DeserializeLong(_buffer, _position));
+        case WireKind::ULong:
+            return Store(target, VaneSerializer::DeserializeULong(_buffer, _position));
+        case WireKind::Float:
+            return Store(target, VaneSerializer::DeserializeFloat(_buffer, _position));
+        case WireKind::String:
+            return VaneSerializer::DeserializeString(_buffer, _position, *static_cast<std::string*>(target));
+        case WireKind::Record:
+            type.Class->Reset(target);
+            return Fields(PlanFor(*type.Class), target);
+        case WireKind::RecordPointer:
+            return Fields(PlanFor(*type.Class), type.Pointer->Emplace(target));
+        case WireKind::Sequence:
+            return Sequence(type, stored, target);
+        case WireKind::Dictionary:
+            return Dictionary(type, stored, target);
+        }
+    }
+
+private:
+    class EntryReader final : public IEntryReader {
+    public:
+        EntryReader(ReadWalk& walk, const TypeInfo& type, const StoredField& stored)
+            : _walk(walk), _type(type), _stored(stored) {}
+        void ReadKey(void* key) override { _walk.Value(*_type.Element, _stored.Subfields[0], key); }
+        void ReadValue(void* value) override { _walk.Value(*_type.Value, _stored.Subfields[1], value); }
+
+    private:
+        ReadWalk& _walk;
+        const TypeInfo& _type;
+        const StoredField& _stored;
+    };
+
+    const ClassPlan& PlanFor(const ClassInfo& info) {
+        for (const auto& plan : _plans) {
+            if (plan->Info == &info) {
+                return *plan;
+            }
+        }
+        const SerializationDescriptionClass* described = _description.GetClass(info.ClassId());
+        if (described == nullptr) {
+            throw Base::ArgumentException(
+                Base::Format("[Serializer] Can't find deserialization description for type '{0}'", info.Name()));
+        }
+        auto plan = std::make_unique<ClassPlan>();
+        plan->Info = &info;
+        plan->Steps.reserve(described->Fields.size());
+        for (const StoredField& stored : described->Fields) {
+            const FieldInfo* field = info.FieldByIndex(stored.Index);
+            if (field != nullptr && !Matches(*field->Type, stored)) {
+                // Same index, other type: reading it as ours would misread it
+                // and every value after it, so it is stepped over instead.
+                field = nullptr;
+            }
+            plan->Steps.push_back({field, &stored});
+        }
+        _plans.push_back(std::move(plan));
+        return *_plans.back();
+    }
+
+    void Fields(const ClassPlan& plan, void* record) {
+        const ReadDepthScope depth(_limits);
+        _limits.Spend(1);
+        for (const ClassPlan::Step& step : plan.Steps) {
+            if (step.Field != nullptr) {
+                Value(*step.Field->Type, *step.Stored, ClassInfo::MemberOf(record, *step.Field));
+            } else {
+                VaneSerializer::SkipData(_buffer, _position, *step.Stored, _description, _limits);
+            }
+        }
+    }
+
+    void Sequence(const TypeInfo& type, const StoredField& stored, void* items) {
+        const ReadDepthScope depth(_limits);
+        const std::uint16_t count = VaneSerializer::DeserializeUShort(_buffer, _position);
+        const TypeInfo& element = *type.Element;
+        if (element.IsPrimitive()) {
+            VaneSerializer::EnsureAvailable(_buffer, _position, static_cast<std::size_t>(count) * element.Width);
+            type.Sequence->ReadPrimitives(_buffer, _position, items, count);
+            return;
+        }
+        // Paid before the elements are made, so a damaged count cannot make
+        // thousands of records out of a few bytes.
+        _limits.Spend(count);
+        type.Sequence->Resize(items, count);
+        if (count == 0) {
+            return;
+        }
+        if (element.IsRecord()) {
+            const ClassPlan& plan = PlanFor(*element.Class);
+            for (std::size_t i = 0; i < count; ++i) {
+                void* slot = type.Sequence->MutableAt(items, i);
+                Fields(plan, element.Kind == WireKind::Record ? slot : element.Pointer->Emplace(slot));
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            Value(element, stored.Subfields[0], type.Sequence->MutableAt(items, i));
+        }
+    }
+
+    void Dictionary(const TypeInfo& type, const StoredField& stored, void* items) {
+        const ReadDepthScope depth(_limits);
+        const std::uint16_t count = VaneSerializer::DeserializeUShort(_buffer, _position);
+        _limits.Spend(count);
+        EntryReader reader(*this, type, stored);
+        type.Dictionary->Read(items, count, reader);
+    }
+
+    ReadBuffer _buffer;
+    std::int32_t& _position;
+    const SerializationDescription& _description;
+    ReadLimits& _limits;
+    std::vector<std::unique_ptr<ClassPlan>> _plans;
+};
+
+} // namespace
+
+std::size_t RecordCoder::GetSize(const ClassInfo& info, const void* record, RecordProfile profile) {
+    return SizeWalk(profile).Record(info, RecordOrDefault(info, record, profile));
+}
+
+void RecordCoder::SerializeClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position,
+                                 const void* record, RecordProfile profile) {
+    WriteWalk(buffer, position, profile).Record(info, RecordOrDefault(info, record, profile));
+}
+
+void RecordCoder::DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& position,
+                                   const SerializationDescription& description, void* record, ReadLimits& limits) {
+    ReadWalk(buffer, position, description, limits).Record(info, record);
+}
+
+void RecordCoder::SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position) {
+    VaneSerializer::SerializeRaw(buffer, position, info.DescriptionRecord().data(), info.DescriptionRecord().size());
+}
+
+void RecordCoder::SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
+                                                std::int32_t& position) {
+    VaneSerializer::SerializeRaw(buffer, position, container.Description().data(), container.Description().size());
+}
+
+std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& container, const void* record) {
+    const ClassInfo& root = container.Root();
+    const std::size_t contentLength = GetSize(root, record, container.Profile());
+    const std::size_t descriptionLength = container.Description().size();
+    const std::size_t total = 20 + descriptionLength + contentLength;
+    if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw Base::Exception(
+            Base::Format("[Serializer] A container of '{0}' would take {1} bytes", root.Name(), total));
+    }
+
+    std::vector<std::uint8_t> bytes(total);
+    const WriteBuffer buffer(bytes);
+    std::int32_t position = 0;
+    VaneSerializer::Serialize(buffer, position, VaneSerializer::FormatVersion);
+    SerializationHeader header;
+    header.PayloadType = container.ContainerId();
+    header.PayloadVersion = container.ContainerVersion();
+    header.DescriptionPointer = 19;
+    header.DescriptionLength = static_cast<std::uint16_t>(descriptionLength);
+    header.ContentPointer = static_cast<std::uint32_t>(19 + descriptionLength);
+    header.ContentLength = static_cast<std::uint32_t>(contentLength);
+    VaneSerializer::SerializeHeader(buffer, position, header);
+    SerializeDescriptionContainer(container, buffer, position);
+    VaneSerializer::Serialize(buffer, position, root.ClassId());
+    SerializeClass(root, buffer, position, record, container.Profile());
+    if (static_cast<std::size_t>(position) != total) {
+        throw Base::InvalidOperationException(Base::Format(
+            "[Serializer] '{0}' measured {1} bytes but wrote {2}", container.Name(), total, position));
+    }
+    return bytes;
+}
+
+bool RecordCoder::SerializeContainerSafe(const ContainerInfo& container, const void* record,
+                                         std::vector<std::uint8_t>& buffer, std::exception_ptr& error) {
+    try {
+        buffer = SerializeContainer(container, record);
+        error = nullptr;
+        return true;
+    } catch (...) {
+        buffer.clear();
+        error = std::current_exception();
+        if (container.Profile() == RecordProfile::ObjectForm) {
+            VaneSerializer::LogException(error);
+        }
+        return false;
+    }
+}
+
+void RecordCoder::DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record) {
+    std::int32_t position = 0;
+    const std::uint8_t version = VaneSerializer::DeserializeByte(buffer, position);
+    if (version != VaneSerializer::FormatVersion) {
+        throw Base::NotSupportedException(
+            Base::Format("[Serializer] Required version not equal to supported. required {0}", version));
+    }
+    const SerializationHeader header = VaneSerializer::DeserializeHeader(buffer, position);
+    // The block is read from right after the header, whatever the header's
+    // pointers say.
+    const SerializationDescription description =
+        VaneSerializer::DeserializeDescription(buffer, position, header.DescriptionLength);
+    ReadLimits limits(buffer.size());
+    DeserializeContent(container, buffer, position, description, record, limits);
+}
+
+void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
+                                     const SerializationDescription& description, void* record, ReadLimits& limits) {
+    const std::uint8_t marker = VaneSerializer::DeserializeByte(buffer, position);
+    const std::uint8_t expected = container.Root().ClassId();
+    if (marker != expected) {
+        throw Base::Exception(Base::Format("{0}. DeserializeContent. wrong marker. has: {1}, wait: {2}",
+                                           container.Name(), marker, expected));
+    }
+    DeserializeClass(container.Root(), buffer, position, description, record, limits);
+}
+
+bool RecordCoder::DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer, void* record,
+                                           std::exception_ptr& error) {
+    try {
+        DeserializeContainer(container, buffer, record);
+        error = nullptr;
+        return true;
+    } catch (...) {
+        error = std::current_exception();
+        if (container.Profile() == RecordProfile::ObjectForm) {
+            VaneSerializer::LogException(error);
+        }
+        return false;
+    }
+}
+
+} // namespace Corvane::Serialization

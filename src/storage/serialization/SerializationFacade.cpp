@@ -1,0 +1,57 @@
+#include "storage/serialization/SerializationFacade.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
+namespace Corvane::Serialization {
+
+SerializationFacade::SerializationFacade(std::string name, std::vector<Entry> entries)
+    : _name(std::move(name)), _entries(std::move(entries)) {}
+
+std::vector<std::type_index> SerializationFacade::SupportedTypes() const {
+    std::vector<std::type_index> types;
+    types.reserve(_entries.size());
+    for (const Entry& entry : _entries) {
+        types.push_back(entry.Type);
+    }
+    return types;
+}
+
+const ContainerInfo* SerializationFacade::Find(const std::type_info& type) const {
+    for (const Entry& entry : _entries) {
+        if (entry.Type == std::type_index(type)) {
+            return entry.Container;
+        }
+    }
+    return nullptr;
+}
+
+std::exception_ptr SerializationFacade::Unsupported(std::string_view typeName) const {
+    return std::make_exception_ptr(Base::NotSupportedException(
+        Base::Format("Type '{0}' is not supported by '{1}' facade", typeName, _name)));
+}
+
+bool SerializationFacade::TrySerialize(const std::type_info& type, std::string_view typeName, const void* record,
+                                       std::vector<std::uint8_t>& buffer, std::exception_ptr& error) const {
+    const ContainerInfo* container = Find(type);
+    if (container == nullptr) {
+        buffer.clear();
+        error = Unsupported(typeName);
+        return false;
+    }
+    return RecordCoder::SerializeContainerSafe(*container, record, buffer, error);
+}
+
+std::string SerializationFacade::ReadableName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+} // namespace Corvane::Serialization

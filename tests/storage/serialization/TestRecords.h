@@ -1,0 +1,287 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/serialization/RecordTraits.h"
+
+// Records shared by the record format tests. Each mirrors a case of the
+// format: the 34-byte example and readers of it from other versions, the
+// 37-byte nested list, a record holding every collection kind, a derived
+// record, self-nesting records and records of both null-handling profiles.
+namespace Corvane::Serialization::Testing {
+
+// "01 05 00" -> {0x01, 0x05, 0x00}; blanks are ignored, so adjacent string
+// literals may be split anywhere between two bytes.
+inline std::vector<std::uint8_t> Hex(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c != ' ') {
+            digits.push_back(c);
+        }
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// Container 5, class 5: index 1 an int, index 2 a string.
+struct Example {
+    std::int32_t Number = 0;
+    std::string Text;
+};
+
+// The same class as an older reader saw it: only index 1.
+struct ExampleNumberOnly {
+    std::int32_t Number = 0;
+};
+
+// A newer reader: index 2 removed, index 3 added with a non-empty default.
+struct ExampleWithValues {
+    std::int32_t Number = 0;
+    List<std::int32_t> Values{9};
+};
+
+// A reader that stores index 2 under another type than the writer did.
+struct ExampleRetyped {
+    std::int32_t Number = 0;
+    std::int32_t Text = -1;
+};
+
+// Container 1, class 1: a list of class 2, which holds a string.
+struct Item {
+    std::string Name;
+    bool operator==(const Item&) const = default;
+};
+struct Inventory {
+    List<Item> Items;
+};
+
+// Class 7: every collection kind between an int and a trailing string.
+struct Catalog {
+    std::int32_t Number = 0;
+    List<std::int32_t> Ints;
+    Dictionary<std::string, std::int32_t> Counts;
+    Array<Array<std::string>> Grid;
+    Dictionary<std::uint32_t, List<Item>> Groups;
+    Bytes Blob;
+    std::string Tail;
+};
+
+// Knows only the trailing string of Catalog.
+struct CatalogTail {
+    std::string Tail;
+};
+
+// Two lists of one class, described once.
+struct Shelves {
+    List<Item> Left;
+    List<Item> Right;
+};
+
+struct BaseRecord {
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+};
+struct DerivedRecord : BaseRecord {
+    std::int32_t C = 0;
+    std::int32_t D = 0;
+};
+
+enum class Colour : std::uint8_t { Red = 1, Green = 2 };
+
+// Every primitive, an enum and a nested record by value.
+struct AllKinds {
+    bool Flag = false;
+    std::uint8_t Byte = 0;
+    std::int16_t Short = 0;
+    std::uint16_t UShort = 0;
+    std::int32_t Int = 0;
+    std::uint32_t UInt = 0;
+    std::int64_t Long = 0;
+    std::uint64_t ULong = 0;
+    float Real = 0;
+    std::string Text;
+    Colour Shade = Colour::Red;
+    Item Inner;
+    List<bool> Flags;
+    Array<float> Reals;
+    List<Colour> Shades;
+    Dictionary<std::string, bool> Switches;
+};
+
+// A record that holds records of its own class.
+struct TreeNode {
+    std::string Name;
+    List<std::shared_ptr<TreeNode>> Children;
+};
+
+// The same shape under the two null rules.
+struct Avatar {
+    std::uint32_t Id = 0;
+};
+struct GameAvatars {
+    List<std::shared_ptr<Avatar>> Avatars;
+};
+struct ModuleAvatars {
+    List<std::shared_ptr<Avatar>> Avatars;
+};
+
+} // namespace Corvane::Serialization::Testing
+
+namespace Corvane::Serialization {
+
+namespace TR = Testing;
+
+template <>
+struct RecordTraits<TR::Example> {
+    static constexpr std::string_view Name = "Example";
+    static constexpr std::uint8_t ClassId = 5;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Example::Number), Field(2, &TR::Example::Text));
+};
+template <>
+struct ContainerTraits<TR::Example> : Container<5> {};
+
+template <>
+struct RecordTraits<TR::ExampleNumberOnly> {
+    static constexpr std::string_view Name = "ExampleNumberOnly";
+    static constexpr std::uint8_t ClassId = 5;
+    static constexpr auto Fields = FieldList(Field(1, &TR::ExampleNumberOnly::Number));
+};
+template <>
+struct ContainerTraits<TR::ExampleNumberOnly> : Container<5> {};
+
+template <>
+struct RecordTraits<TR::ExampleWithValues> {
+    static constexpr std::string_view Name = "ExampleWithValues";
+    static constexpr std::uint8_t ClassId = 5;
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::ExampleWithValues::Number), Field(3, &TR::ExampleWithValues::Values));
+};
+template <>
+struct ContainerTraits<TR::ExampleWithValues> : Container<5> {};
+
+template <>
+struct RecordTraits<TR::ExampleRetyped> {
+    static constexpr std::string_view Name = "ExampleRetyped";
+    static constexpr std::uint8_t ClassId = 5;
+    static constexpr auto Fields = FieldList(Field(1, &TR::ExampleRetyped::Number), Field(2, &TR::ExampleRetyped::Text));
+};
+template <>
+struct ContainerTraits<TR::ExampleRetyped> : Container<5> {};
+
+template <>
+struct RecordTraits<TR::Item> {
+    static constexpr std::string_view Name = "Item";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Item::Name));
+};
+
+template <>
+struct RecordTraits<TR::Inventory> {
+    static constexpr std::string_view Name = "Inventory";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Inventory::Items));
+};
+template <>
+struct ContainerTraits<TR::Inventory> : Container<1> {};
+
+template <>
+struct RecordTraits<TR::Catalog> {
+    static constexpr std::string_view Name = "Catalog";
+    static constexpr std::uint8_t ClassId = 7;
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::Catalog::Number), Field(2, &TR::Catalog::Ints), Field(3, &TR::Catalog::Counts),
+                  Field(4, &TR::Catalog::Grid), Field(5, &TR::Catalog::Groups), Field(6, &TR::Catalog::Blob),
+                  Field(7, &TR::Catalog::Tail));
+};
+template <>
+struct ContainerTraits<TR::Catalog> : Container<70> {};
+
+template <>
+struct RecordTraits<TR::CatalogTail> {
+    static constexpr std::string_view Name = "CatalogTail";
+    static constexpr std::uint8_t ClassId = 7;
+    static constexpr auto Fields = FieldList(Field(7, &TR::CatalogTail::Tail));
+};
+template <>
+struct ContainerTraits<TR::CatalogTail> : Container<70> {};
+
+template <>
+struct RecordTraits<TR::Shelves> {
+    static constexpr std::string_view Name = "Shelves";
+    static constexpr std::uint8_t ClassId = 3;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Shelves::Left), Field(2, &TR::Shelves::Right));
+};
+template <>
+struct ContainerTraits<TR::Shelves> : Container<3> {};
+
+template <>
+struct RecordTraits<TR::BaseRecord> {
+    static constexpr auto Fields = FieldList(Field(1, &TR::BaseRecord::A), Field(2, &TR::BaseRecord::B));
+};
+
+template <>
+struct RecordTraits<TR::DerivedRecord> {
+    using Base = TR::BaseRecord;
+    static constexpr std::string_view Name = "DerivedRecord";
+    static constexpr std::uint8_t ClassId = 12;
+    static constexpr auto Fields = FieldList(Field(10, &TR::DerivedRecord::C), Field(11, &TR::DerivedRecord::D));
+};
+template <>
+struct ContainerTraits<TR::DerivedRecord> : Container<12> {};
+
+template <>
+struct RecordTraits<TR::AllKinds> {
+    static constexpr std::string_view Name = "AllKinds";
+    static constexpr std::uint8_t ClassId = 13;
+    static constexpr auto Fields = FieldList(
+        Field(1, &TR::AllKinds::Flag), Field(2, &TR::AllKinds::Byte), Field(3, &TR::AllKinds::Short),
+        Field(4, &TR::AllKinds::UShort), Field(5, &TR::AllKinds::Int), Field(6, &TR::AllKinds::UInt),
+        Field(7, &TR::AllKinds::Long), Field(8, &TR::AllKinds::ULong), Field(9, &TR::AllKinds::Real),
+        Field(10, &TR::AllKinds::Text), Field(11, &TR::AllKinds::Shade), Field(12, &TR::AllKinds::Inner),
+        Field(13, &TR::AllKinds::Flags), Field(14, &TR::AllKinds::Reals), Field(15, &TR::AllKinds::Shades),
+        Field(16, &TR::AllKinds::Switches));
+};
+template <>
+struct ContainerTraits<TR::AllKinds> : Container<13> {};
+
+template <>
+struct RecordTraits<TR::TreeNode> {
+    static constexpr std::string_view Name = "TreeNode";
+    static constexpr std::uint8_t ClassId = 20;
+    static constexpr auto Fields = FieldList(Field(1, &TR::TreeNode::Name), Field(2, &TR::TreeNode::Children));
+};
+template <>
+struct ContainerTraits<TR::TreeNode> : Container<20> {};
+
+template <>
+struct RecordTraits<TR::Avatar> {
+    static constexpr std::string_view Name = "Avatar";
+    static constexpr std::uint8_t ClassId = 61;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Avatar::Id));
+};
+
+template <>
+struct RecordTraits<TR::GameAvatars> {
+    static constexpr std::string_view Name = "GameAvatars";
+    static constexpr std::uint8_t ClassId = 60;
+    static constexpr auto Fields = FieldList(Field(1, &TR::GameAvatars::Avatars));
+};
+template <>
+struct ContainerTraits<TR::GameAvatars> : Container<6> {};
+
+template <>
+struct RecordTraits<TR::ModuleAvatars> {
+    static constexpr std::string_view Name = "ModuleAvatars";
+    static constexpr std::uint8_t ClassId = 60;
+    static constexpr auto Fields = FieldList(Field(1, &TR::ModuleAvatars::Avatars));
+};
+template <>
+struct ContainerTraits<TR::ModuleAvatars> : Container<6, RecordProfile::ObjectForm> {};
+
+} // namespace Corvane::Serialization
