@@ -2,15 +2,14 @@
 // "Random" boards hold random digits, so a pair is usually near the start;
 // "NoPair" boards are dealt so that no two open cells match, which makes
 // every search walk the whole board (the game-over test on a lost board).
-#include <benchmark/benchmark.h>
+#include "base/Random.h"
+#include "board/model/BoardModel.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <numeric>
 #include <vector>
-
-#include "base/Random.h"
-#include "board/model/BoardModel.h"
 
 namespace {
 
@@ -43,8 +42,9 @@ std::unique_ptr<BoardModel> MakeBoard(int count, Kind kind) {
     BoardModelSettings settings;
     settings.Random = std::make_shared<Corvane::Base::Random>(7);
     auto board = std::make_unique<BoardModel>(
-        std::make_shared<BoardData>(BoardModel::DefaultWidth, std::move(cells), Corvane::Tallyrun::Gameplay::BoardRules{},
-                                    std::nullopt, std::nullopt, std::nullopt, 0, MatchSettings::Everything),
+        std::make_shared<BoardData>(BoardModel::DefaultWidth, std::move(cells),
+                                    Corvane::Tallyrun::Gameplay::BoardRules{}, std::nullopt, std::nullopt,
+                                    std::nullopt, 0, MatchSettings::Everything),
         settings);
     if (kind == Kind::NoPair) {
         // 1 to 5 match only themselves, and a cell has at most four earlier
@@ -68,8 +68,7 @@ std::unique_ptr<BoardModel> MakeBoard(int count, Kind kind) {
     return board;
 }
 
-template <typename F>
-void Run(benchmark::State& state, Kind kind, F search) {
+template <typename F> void Run(benchmark::State& state, Kind kind, F search) {
     const int count = static_cast<int>(state.range(0));
     const auto board = MakeBoard(count, kind);
     if (kind == Kind::NoPair && board->Matches().TryFindFirstPair(false)) {
@@ -83,10 +82,12 @@ void Run(benchmark::State& state, Kind kind, F search) {
 }
 
 void FirstPairRandom(benchmark::State& state) {
-    Run(state, Kind::Random, [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindFirstPair(false)); });
+    Run(state, Kind::Random,
+        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindFirstPair(false)); });
 }
 void FirstPairNoPair(benchmark::State& state) {
-    Run(state, Kind::NoPair, [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindFirstPair(false)); });
+    Run(state, Kind::NoPair,
+        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindFirstPair(false)); });
 }
 void RandomPairRandom(benchmark::State& state) {
     Run(state, Kind::Random,
@@ -97,7 +98,8 @@ void RandomPairNoPair(benchmark::State& state) {
         [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly()); });
 }
 void DisjointPairsRandom(benchmark::State& state) {
-    Run(state, Kind::Random, [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().EnumeratePairs(false)); });
+    Run(state, Kind::Random,
+        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().EnumeratePairs(false)); });
 }
 void HammerRandom(benchmark::State& state) {
     Run(state, Kind::Random,
@@ -108,7 +110,7 @@ void HammerNoPair(benchmark::State& state) {
         [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().FindCellThatCreatesPairIfDestroyed()); });
 }
 
-#define BOARD_SIZES(bench)                                                                                             \
+#define BOARD_SIZES(bench)                                                                                   \
     BENCHMARK(bench)->Arg(35)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity()
 
 BOARD_SIZES(FirstPairRandom);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "BoardFixture.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardExtensions.h"
@@ -7,12 +5,14 @@
 #include "board/model/CellsValueComparer.h"
 #include "board/model/Utils.h"
 
+#include <gtest/gtest.h>
+
 using namespace Corvane::Tallyrun::Gameplay;
+using BoardTests::ExpectThrows;
+using BoardTests::MakeBoard;
 using Corvane::Base::ArgumentNullException;
 using Corvane::Base::ArgumentOutOfRangeException;
 using Corvane::Base::InvalidOperationException;
-using BoardTests::ExpectThrows;
-using BoardTests::MakeBoard;
 
 TEST(BoardCell, TextShowsIdDigitFlagAndGeneration) {
     EXPECT_EQ(BoardCellData(12, 7, false, 0).ToString(), "[BoardCellData] #12 7 IsClosed:False Generation:0");
@@ -87,7 +87,8 @@ TEST(BoardData, DerivesMissingCountersFromTheCells) {
         for (int i = 0; i < c.Cells; ++i) {
             cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i), 1, false, 0));
         }
-        BoardData data(9, std::move(cells), {}, std::nullopt, c.Pattern, std::nullopt, 0, MatchSettings::Everything);
+        BoardData data(9, std::move(cells), {}, std::nullopt, c.Pattern, std::nullopt, 0,
+                       MatchSettings::Everything);
         EXPECT_EQ(data.NextCellId().Value, c.NextId) << c.Cells;
         EXPECT_EQ(data.NextPatternIdx(), c.NextPatternIdx) << c.Cells;
         EXPECT_EQ(data.Pattern().has_value(), c.Pattern && !c.Pattern->empty());
@@ -96,8 +97,8 @@ TEST(BoardData, DerivesMissingCountersFromTheCells) {
 
 TEST(BoardData, RejectsAWidthThatPositionsCannotDivideBy) {
     for (const int width : {0, -3}) {
-        ExpectThrows<ArgumentOutOfRangeException>([&] { BoardData(width, 54, {}); }, "Width must be at least 1",
-                                                  "width");
+        ExpectThrows<ArgumentOutOfRangeException>([&] { BoardData(width, 54, {}); },
+                                                  "Width must be at least 1", "width");
     }
     ExpectThrows<ArgumentNullException>([] { BoardModel(nullptr, BoardModelSettings::Default()); },
                                         "Value cannot be null.", "data");
@@ -146,7 +147,8 @@ TEST(BoardModel, LookupsByIdSearchTheIdNotTheObject) {
     ExpectThrows<InvalidOperationException>(
         [&] { board->FindPos(std::make_shared<BoardCellData>(99, 5, false, 0)); },
         "Model [BoardCellData] #99 5 IsClosed:False Generation:0 not found on board");
-    ExpectThrows<ArgumentNullException>([&] { board->FindPos(BoardCellPtr()); }, "Value cannot be null.", "data");
+    ExpectThrows<ArgumentNullException>([&] { board->FindPos(BoardCellPtr()); }, "Value cannot be null.",
+                                        "data");
 }
 
 TEST(BoardModel, CellsInBetweenFollowTheirLine) {
@@ -157,14 +159,8 @@ TEST(BoardModel, CellsInBetweenFollowTheirLine) {
         std::vector<std::uint32_t> Between;
     };
     const Case cases[] = {
-        {{0, 0}, {2, 2}, {10}},
-        {{2, 2}, {0, 0}, {10}},
-        {{0, 8}, {1, 0}, {}},
-        {{0, 7}, {1, 1}, {8, 9}},
-        {{0, 2}, {2, 0}, {10}},
-        {{0, 4}, {2, 4}, {13}},
-        {{0, 1}, {0, 5}, {2, 3, 4}},
-        {{1, 1}, {1, 1}, {}},
+        {{0, 0}, {2, 2}, {10}}, {{2, 2}, {0, 0}, {10}}, {{0, 8}, {1, 0}, {}},        {{0, 7}, {1, 1}, {8, 9}},
+        {{0, 2}, {2, 0}, {10}}, {{0, 4}, {2, 4}, {13}}, {{0, 1}, {0, 5}, {2, 3, 4}}, {{1, 1}, {1, 1}, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BoardTests::Ids(board->GetCellsInBetween(c.A, c.B)), c.Between)
@@ -210,7 +206,8 @@ TEST(BoardModel, CountsAndRows) {
     EXPECT_EQ(row.back().Cell->Number(), 4);
     for (const int bad : {-1, 2}) {
         ExpectThrows<ArgumentOutOfRangeException>([&] { partial->EnumerateCellsRow(bad); },
-                                                  "Specified argument was out of the range of valid values.", "row");
+                                                  "Specified argument was out of the range of valid values.",
+                                                  "row");
     }
 }
 

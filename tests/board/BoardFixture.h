@@ -1,14 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "board/model/BoardModel.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "board/model/BoardModel.h"
 
 namespace BoardTests {
 
@@ -26,7 +25,8 @@ MakeBoard(std::string_view picture, int width = 9,
     for (const char c : picture) {
         const auto id = static_cast<std::uint32_t>(cells.size());
         if (c >= '1' && c <= '9') {
-            cells.push_back(std::make_shared<BoardCellData>(id, static_cast<std::uint8_t>(c - '0'), false, 0));
+            cells.push_back(
+                std::make_shared<BoardCellData>(id, static_cast<std::uint8_t>(c - '0'), false, 0));
         } else if (c == '*') {
             cells.push_back(std::make_shared<BoardCellData>(id, 1, true, 0));
         } else if (c == '.') {

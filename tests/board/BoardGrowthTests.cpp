@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "BoardFixture.h"
 #include "FakeRule.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardExtensions.h"
+
+#include <gtest/gtest.h>
 
 using namespace Corvane::Tallyrun::Gameplay;
 using BoardTests::Bits;
@@ -84,14 +84,14 @@ TEST(BoardGrowth, FixedCountAddSharesByFrequency) {
         int Generation;
     };
     const Case cases[] = {
-        {"111223", 4, {1, 1, 2, 3}, 1},       // 1.33 rounds to 1, 0.67 to 1
-        {"1234", 2, {1, 2}, 1},               // every 0.5 rounds to 0; the further pass adds
-        {"11122233", 4, {1, 1, 2, 2}, 1},     // 1.5 rounds to 2
-        {"77772222", 5, {7, 7, 2, 2, 7}, 1},  // 2.5 rounds to 2, then one more of the first
-        {"2*3*2", 10, {2, 2, 3}, 1},          // no more than the open cells
-        {"****", 10, {}, 0},                  // nothing open: nothing changes
-        {"123", -2, {}, 1},                   // a negative count adds nothing but counts the step
-        {"9119", 2, {9, 1}, 1},               // equal counts keep the order of first appearance
+        {"111223", 4, {1, 1, 2, 3}, 1},      // 1.33 rounds to 1, 0.67 to 1
+        {"1234", 2, {1, 2}, 1},              // every 0.5 rounds to 0; the further pass adds
+        {"11122233", 4, {1, 1, 2, 2}, 1},    // 1.5 rounds to 2
+        {"77772222", 5, {7, 7, 2, 2, 7}, 1}, // 2.5 rounds to 2, then one more of the first
+        {"2*3*2", 10, {2, 2, 3}, 1},         // no more than the open cells
+        {"****", 10, {}, 0},                 // nothing open: nothing changes
+        {"123", -2, {}, 1},                  // a negative count adds nothing but counts the step
+        {"9119", 2, {9, 1}, 1},              // equal counts keep the order of first appearance
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Open);

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
 #include "BoardFixture.h"
 #include "base/Exceptions.h"
 #include "base/Random.h"
 #include "board/model/EdmondsBlossom.h"
 #include "board/model/ListExtensions.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 
 using Corvane::Tallyrun::Utils::EdmondsBlossom;
 using Corvane::Tallyrun::Utils::ListExtensions;
@@ -95,7 +94,8 @@ TEST(EdmondsBlossom, FindsAMaximumMatchingOnRandomSmallGraphs) {
     for (int round = 0; round < 1000; ++round) {
         const int n = 1 + random.Next(9);
         const int density = 1 + random.Next(9);
-        std::vector<std::vector<bool>> adjacent(static_cast<std::size_t>(n), std::vector<bool>(static_cast<std::size_t>(n)));
+        std::vector<std::vector<bool>> adjacent(static_cast<std::size_t>(n),
+                                                std::vector<bool>(static_cast<std::size_t>(n)));
         std::vector<std::vector<int>> lists(static_cast<std::size_t>(n));
         for (int v = 0; v < n; ++v) {
             for (int w = v + 1; w < n; ++w) {

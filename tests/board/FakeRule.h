@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board/model/IBoardModelRule.h"
+
 #include <functional>
 #include <memory>
 #include <set>
-
-#include "board/model/IBoardModelRule.h"
 
 namespace BoardTests {
 
@@ -51,7 +51,8 @@ public:
     }
     bool WillLineBeOccupied(const Corvane::Tallyrun::Gameplay::IBoardInfo&, int row,
                             const Corvane::Tallyrun::Gameplay::BoardCellPtr&,
-                            const Corvane::Tallyrun::Gameplay::BoardCellPtr&, const std::vector<int>*) const override {
+                            const Corvane::Tallyrun::Gameplay::BoardCellPtr&,
+                            const std::vector<int>*) const override {
         return KeptRows.contains(row);
     }
     bool IsMatchAllowed(const Corvane::Tallyrun::Gameplay::IBoardInfo&,
@@ -59,11 +60,13 @@ public:
         return AllowMatches;
     }
     Corvane::Tallyrun::Gameplay::BoardActionEvents
-    OnBeforeMatch(Corvane::Tallyrun::Gameplay::BoardModel&, const Corvane::Tallyrun::Gameplay::MatchInfo&) override {
+    OnBeforeMatch(Corvane::Tallyrun::Gameplay::BoardModel&,
+                  const Corvane::Tallyrun::Gameplay::MatchInfo&) override {
         return {std::make_shared<FakeEvent>(EventTag)};
     }
     Corvane::Tallyrun::Gameplay::BoardActionEvents
-    OnAfterMatch(Corvane::Tallyrun::Gameplay::BoardModel&, const Corvane::Tallyrun::Gameplay::MatchInfo&) override {
+    OnAfterMatch(Corvane::Tallyrun::Gameplay::BoardModel&,
+                 const Corvane::Tallyrun::Gameplay::MatchInfo&) override {
         return {std::make_shared<FakeEvent>(EventTag + 1)};
     }
 };

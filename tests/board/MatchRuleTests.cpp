@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "BoardFixture.h"
 #include "FakeRule.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardExtensions.h"
 
+#include <gtest/gtest.h>
+
 using namespace Corvane::Tallyrun::Gameplay;
+using BoardTests::ExpectThrows;
+using BoardTests::MakeBoard;
 using Corvane::Base::ArgumentNullException;
 using Corvane::Base::ArgumentOutOfRangeException;
 using Corvane::Base::InvalidOperationException;
-using BoardTests::ExpectThrows;
-using BoardTests::MakeBoard;
 
 namespace {
 
@@ -27,32 +27,126 @@ struct MatchCase {
 };
 
 const MatchCase MatchCases[] = {
-    {"equal neighbours", "552222222 222222222", {0, 0}, {0, 1}, MatchType::Horizontal, MatchKind::Equal, 0, {}, false},
-    {"sum neighbours", "192222222 222222222", {0, 0}, {0, 1}, MatchType::Horizontal, MatchKind::Sum, 0, {}, false},
-    {"end of a row to the next", "222222224 622222222", {0, 8}, {1, 0}, MatchType::RowToRow, MatchKind::Sum, 0, {},
+    {"equal neighbours",
+     "552222222 222222222",
+     {0, 0},
+     {0, 1},
+     MatchType::Horizontal,
+     MatchKind::Equal,
+     0,
+     {},
      false},
-    {"down a column before row to row", "1******** 122222222", {0, 0}, {1, 0}, MatchType::Vertical, MatchKind::Equal, 0,
-     std::vector<int>{0}, false},
-    {"diagonal over a closed cell", "322222222 2*2222222 227222222", {0, 0}, {2, 2}, MatchType::Diagonal,
-     MatchKind::Sum, 1, {}, false},
-    {"diagonal before row to row", "3******** ********* **7222222", {0, 0}, {2, 2}, MatchType::Diagonal,
-     MatchKind::Sum, 1, std::vector<int>{0, 1}, false},
-    {"diagonal blocked by an open cell", "3******** *2******* **7222222", {0, 0}, {2, 2}, MatchType::None,
-     MatchKind::None, 0, {}, false},
-    {"diagonal down to the left", "224222222 262222222", {0, 2}, {1, 1}, MatchType::Diagonal, MatchKind::Sum, 0, {},
+    {"sum neighbours",
+     "192222222 222222222",
+     {0, 0},
+     {0, 1},
+     MatchType::Horizontal,
+     MatchKind::Sum,
+     0,
+     {},
      false},
-    {"row to row over 13 closed cells", "4******** *****6222", {0, 0}, {1, 5}, MatchType::RowToRow, MatchKind::Sum, 13,
-     std::vector<int>{0}, false},
-    {"open cell between", "535222222 222222222", {0, 0}, {0, 2}, MatchType::None, MatchKind::None, 0, {}, false},
+    {"end of a row to the next",
+     "222222224 622222222",
+     {0, 8},
+     {1, 0},
+     MatchType::RowToRow,
+     MatchKind::Sum,
+     0,
+     {},
+     false},
+    {"down a column before row to row",
+     "1******** 122222222",
+     {0, 0},
+     {1, 0},
+     MatchType::Vertical,
+     MatchKind::Equal,
+     0,
+     std::vector<int>{0},
+     false},
+    {"diagonal over a closed cell",
+     "322222222 2*2222222 227222222",
+     {0, 0},
+     {2, 2},
+     MatchType::Diagonal,
+     MatchKind::Sum,
+     1,
+     {},
+     false},
+    {"diagonal before row to row",
+     "3******** ********* **7222222",
+     {0, 0},
+     {2, 2},
+     MatchType::Diagonal,
+     MatchKind::Sum,
+     1,
+     std::vector<int>{0, 1},
+     false},
+    {"diagonal blocked by an open cell",
+     "3******** *2******* **7222222",
+     {0, 0},
+     {2, 2},
+     MatchType::None,
+     MatchKind::None,
+     0,
+     {},
+     false},
+    {"diagonal down to the left",
+     "224222222 262222222",
+     {0, 2},
+     {1, 1},
+     MatchType::Diagonal,
+     MatchKind::Sum,
+     0,
+     {},
+     false},
+    {"row to row over 13 closed cells",
+     "4******** *****6222",
+     {0, 0},
+     {1, 5},
+     MatchType::RowToRow,
+     MatchKind::Sum,
+     13,
+     std::vector<int>{0},
+     false},
+    {"open cell between",
+     "535222222 222222222",
+     {0, 0},
+     {0, 2},
+     MatchType::None,
+     MatchKind::None,
+     0,
+     {},
+     false},
     {"digits that do not match", "452222222", {0, 0}, {0, 1}, MatchType::None, MatchKind::None, 0, {}, false},
     {"a closed cell", "5*5222222", {0, 1}, {0, 2}, MatchType::None, MatchKind::None, 0, {}, false},
-    {"last two open cells", "1******** **9", {0, 0}, {1, 2}, MatchType::RowToRow, MatchKind::Sum, 10,
-     std::vector<int>{0, 1}, true},
-    {"a closed row is listed after the match's own", "********* 222222222 37*******", {2, 0}, {2, 1},
-     MatchType::Horizontal, MatchKind::Sum, 0, std::vector<int>{2, 0}, false},
+    {"last two open cells",
+     "1******** **9",
+     {0, 0},
+     {1, 2},
+     MatchType::RowToRow,
+     MatchKind::Sum,
+     10,
+     std::vector<int>{0, 1},
+     true},
+    {"a closed row is listed after the match's own",
+     "********* 222222222 37*******",
+     {2, 0},
+     {2, 1},
+     MatchType::Horizontal,
+     MatchKind::Sum,
+     0,
+     std::vector<int>{2, 0},
+     false},
     {"hammer", "532222222", {0, 0}, {0, 0}, MatchType::Horizontal, MatchKind::Equal, 0, {}, false},
-    {"hammer on the last open cell of a row", "5******** 222222222", {0, 0}, {0, 0}, MatchType::Horizontal,
-     MatchKind::Equal, 0, std::vector<int>{0}, false},
+    {"hammer on the last open cell of a row",
+     "5******** 222222222",
+     {0, 0},
+     {0, 0},
+     MatchType::Horizontal,
+     MatchKind::Equal,
+     0,
+     std::vector<int>{0},
+     false},
 };
 
 } // namespace
@@ -99,7 +193,10 @@ TEST(MatchRule, ApplyingClosesTheCellsAndRemovesTheRows) {
         {"5******** 222222222", {0, 0}, {0, 0}, {9}},
         // Rows 3 and 5 go highest first: removing row 3 first would move
         // row 6 into row 5's place and remove it instead.
-        {"222222222 222222222 222222222 5******** *22222222 5******** 222222222", {3, 0}, {5, 0}, {0, 9, 18, 36, 54}},
+        {"222222222 222222222 222222222 5******** *22222222 5******** 222222222",
+         {3, 0},
+         {5, 0},
+         {0, 9, 18, 36, 54}},
         {"********* 222222222 37*******", {2, 0}, {2, 1}, {9}},
         {"1******** **9", {0, 0}, {1, 2}, {}},
     };
@@ -120,7 +217,8 @@ TEST(MatchRule, ApplyingClosesTheCellsAndRemovesTheRows) {
         EXPECT_EQ(firsts, c.FirstIdOfRows);
         // A result is applied once: its cells are closed now.
         if (!info.FieldCleared() && c.A != c.B && !info.LinesRemoved()) {
-            ExpectThrows<InvalidOperationException>([&] { board->PerformMatch(info); }, "Cell is already closed");
+            ExpectThrows<InvalidOperationException>([&] { board->PerformMatch(info); },
+                                                    "Cell is already closed");
         }
     }
 }
@@ -148,17 +246,21 @@ TEST(MatchRule, NoneChangesNothingAndBadArgumentsAreNamed) {
     EXPECT_EQ(BoardExtensions::Print(*board), before);
 
     const auto cell = board->Cells()[0];
-    ExpectThrows<ArgumentNullException>([&] { board->GetMatchInfo(BoardCellPtr(), cell); }, "Value cannot be null.",
-                                        "a");
-    ExpectThrows<ArgumentNullException>([&] { board->GetMatchInfo(cell, BoardCellPtr()); }, "Value cannot be null.",
-                                        "b");
-    ExpectThrows<ArgumentNullException>([&] { board->IsMatchable(BoardCellPtr(), cell); }, "Value cannot be null.",
-                                        "a");
-    ExpectThrows<ArgumentOutOfRangeException>([&] { board->GetMatchInfo(CellPos{1, 5}, CellPos{0, 0}); },
-                                              "The cell (1, 5) is not within the board cells count 11", "cellPos");
+    ExpectThrows<ArgumentNullException>([&] { board->GetMatchInfo(BoardCellPtr(), cell); },
+                                        "Value cannot be null.", "a");
+    ExpectThrows<ArgumentNullException>([&] { board->GetMatchInfo(cell, BoardCellPtr()); },
+                                        "Value cannot be null.", "b");
+    ExpectThrows<ArgumentNullException>([&] { board->IsMatchable(BoardCellPtr(), cell); },
+                                        "Value cannot be null.", "a");
+    ExpectThrows<ArgumentOutOfRangeException>(
+        [&] {
+            board->GetMatchInfo(CellPos{1, 5}, CellPos{0, 0});
+        },
+        "The cell (1, 5) is not within the board cells count 11", "cellPos");
     for (const int row : {-1, 2}) {
         ExpectThrows<ArgumentOutOfRangeException>([&] { board->RemoveLine(row); },
-                                                  "Specified argument was out of the range of valid values.", "row");
+                                                  "Specified argument was out of the range of valid values.",
+                                                  "row");
     }
     ExpectThrows<InvalidOperationException>(
         [&] { board->GetMatchInfo(std::make_shared<BoardCellData>(40, 5, false, 0), cell); },
@@ -224,7 +326,8 @@ TEST(MatchRule, CellsMovedByARowRemoval) {
         got.emplace_back(cell->Id(), pos);
     }
     // The placeholder at (2, 1) is left out; the closed digit is not.
-    const std::vector<std::pair<std::uint32_t, CellPos>> expected = {{18, {1, 0}}, {20, {1, 2}}, {21, {1, 3}}};
+    const std::vector<std::pair<std::uint32_t, CellPos>> expected = {
+        {18, {1, 0}}, {20, {1, 2}}, {21, {1, 3}}};
     EXPECT_EQ(got, expected);
 }
 
@@ -264,14 +367,24 @@ TEST(MatchRule, RulesCanWidenOrNarrowTheMatch) {
     };
     // (0, 0) and (0, 2) hold 5s; the second board has an open 3 between them.
     const Case cases[] = {
-        {"no effect", "5*5****** 222222222", [](BoardTests::FakeRule&) {}, MatchType::Horizontal, std::vector<int>{0}},
-        {"row kept", "5*5****** 222222222", [](BoardTests::FakeRule& r) { r.KeptRows = {0}; }, MatchType::Horizontal,
+        {"no effect", "5*5****** 222222222", [](BoardTests::FakeRule&) {}, MatchType::Horizontal,
+         std::vector<int>{0}},
+        {"row kept",
+         "5*5****** 222222222",
+         [](BoardTests::FakeRule& r) { r.KeptRows = {0}; },
+         MatchType::Horizontal,
          {}},
         {"open cell blocks", "535****** 222222222", [](BoardTests::FakeRule&) {}, MatchType::None, {}},
-        {"open cell crossed", "535****** 222222222", [](BoardTests::FakeRule& r) { r.CrossableOpen = {1}; },
-         MatchType::Horizontal, {}},
-        {"match refused", "5*5****** 222222222", [](BoardTests::FakeRule& r) { r.AllowMatches = false; },
-         MatchType::None, {}},
+        {"open cell crossed",
+         "535****** 222222222",
+         [](BoardTests::FakeRule& r) { r.CrossableOpen = {1}; },
+         MatchType::Horizontal,
+         {}},
+        {"match refused",
+         "5*5****** 222222222",
+         [](BoardTests::FakeRule& r) { r.AllowMatches = false; },
+         MatchType::None,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <limits>
-#include <set>
-#include <thread>
-
 #include "BoardFixture.h"
 #include "FakeRule.h"
 #include "board/model/BoardMatches.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <set>
+#include <thread>
 
 using namespace Corvane::Tallyrun::Gameplay;
 using BoardTests::MakeBoard;
@@ -29,7 +28,8 @@ public:
     int Draws = 0;
 };
 
-std::unique_ptr<BoardModel> WithRandom(std::string_view picture, std::shared_ptr<Corvane::Base::Random> random) {
+std::unique_ptr<BoardModel> WithRandom(std::string_view picture,
+                                       std::shared_ptr<Corvane::Base::Random> random) {
     auto board = MakeBoard(picture);
     BoardModelSettings settings;
     settings.Random = std::move(random);
@@ -111,8 +111,9 @@ TEST(PairSearch, NeighbourScansStopAtTheBoardsEdges) {
         EXPECT_EQ(board->Matches().GetNeighbourIndices(c.Cell, c.Mode), c.Neighbours);
     }
     const auto board = MakeBoard("191******");
-    EXPECT_EQ(BoardTests::Ids(board->Matches().EnumeratePairsTo(board->Cells()[1], CellNeighboursSelectMode::All)),
-              (std::vector<std::uint32_t>{0, 2}));
+    EXPECT_EQ(
+        BoardTests::Ids(board->Matches().EnumeratePairsTo(board->Cells()[1], CellNeighboursSelectMode::All)),
+        (std::vector<std::uint32_t>{0, 2}));
     EXPECT_TRUE(board->Matches().EnumeratePairsTo(board->Cells()[3], CellNeighboursSelectMode::All).empty());
 }
 
@@ -192,12 +193,9 @@ TEST(PairSearch, PairsThroughOneCell) {
         std::vector<std::pair<CellPos, CellPos>> Pairs;
     };
     const Case cases[] = {
-        {"3*7******", 9, 1, false, {{{0, 0}, {0, 2}}}},
-        {"357******", 9, 1, false, {}},
-        {"357******", 9, 1, true, {{{0, 0}, {0, 2}}}},
-        {"3** *** 7**", 3, 3, false, {{{0, 0}, {2, 0}}}},
-        {"3** *** *7*", 3, 4, false, {{{0, 0}, {2, 1}}}},
-        {"3*7", 3, 9, false, {}},
+        {"3*7******", 9, 1, false, {{{0, 0}, {0, 2}}}},   {"357******", 9, 1, false, {}},
+        {"357******", 9, 1, true, {{{0, 0}, {0, 2}}}},    {"3** *** 7**", 3, 3, false, {{{0, 0}, {2, 0}}}},
+        {"3** *** *7*", 3, 4, false, {{{0, 0}, {2, 1}}}}, {"3*7", 3, 9, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Board);

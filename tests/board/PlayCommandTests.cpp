@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
+#include "board/tools/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
-
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "board/tools/PlayCommand.h"
 
 using namespace Corvane::Tallyrun::BoardTools;
 
@@ -33,11 +31,16 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
         {{"1", "9"},
          3,
          0,
-         {"Step 1: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field cleared\n---------\n",
+         {"Step 1: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field "
+          "cleared\n---------\n",
           "Board cleared in 1 step."},
          1},
         {{"12"}, 0, 0, {"No pair left after 0 adds; 2 cells still open."}, 0},
-        {{"12"}, 1, 0, {"Step 1: no pair left, add 1 of 1 appends 2 digits\n1 2 1 2\n", "No pair left after 1 add; 4 cells"},
+        {{"12"},
+         1,
+         0,
+         {"Step 1: no pair left, add 1 of 1 appends 2 digits\n1 2 1 2\n",
+          "No pair left after 1 add; 4 cells"},
          1},
         {{"1x"}, 3, 2, {}, 0},
     };

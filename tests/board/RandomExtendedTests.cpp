@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <list>
-#include <set>
-#include <string>
-
 #include "BoardFixture.h"
 #include "base/Exceptions.h"
 #include "board/generators/RandomExtended.h"
+
+#include <gtest/gtest.h>
+#include <list>
+#include <set>
+#include <string>
 
 using Corvane::Tallyrun::Utils::RandomExtended;
 
@@ -49,11 +48,11 @@ TEST(RandomExtended, WeightedDrawPicksTheFirstRunningTotalAboveTheSample) {
         int Index;
     };
     const Case cases[] = {
-        {{1, 1, 2}, 0, 2},           // 0.726 * 4 = 2.90: totals 1, 2, 4
-        {{3, 1}, 0, 0},              // 0.726 * 4 = 2.90 < 3
+        {{1, 1, 2}, 0, 2},            // 0.726 * 4 = 2.90: totals 1, 2, 4
+        {{3, 1}, 0, 0},               // 0.726 * 4 = 2.90 < 3
         {{0.5f, 0.25f, 0.25f}, 1, 0}, // 0.249 * 1 < 0.5
-        {{1, 2, 3, 4}, 42, 3},       // 0.668 * 10 = 6.68: totals 1, 3, 6, 10
-        {{0, 0}, 0, 0},              // nothing passes a zero sum
+        {{1, 2, 3, 4}, 42, 3},        // 0.668 * 10 = 6.68: totals 1, 3, 6, 10
+        {{0, 0}, 0, 0},               // nothing passes a zero sum
     };
     for (const auto& c : cases) {
         RandomExtended random(c.Seed);

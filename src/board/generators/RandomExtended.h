@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "base/Random.h"
+#include "board/model/ListExtensions.h"
+
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <ranges>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "base/Random.h"
-#include "board/model/ListExtensions.h"
 
 namespace Corvane::Tallyrun::Utils {
 
@@ -25,8 +25,7 @@ public:
     // The element at Next(count) in the range's own order (ascending for a
     // sorted set); one draw. An empty range still takes its draw and then
     // throws ArgumentOutOfRangeException("index").
-    template <std::ranges::forward_range R>
-    std::ranges::range_value_t<R> RandomElement(const R& collection) {
+    template <std::ranges::forward_range R> std::ranges::range_value_t<R> RandomElement(const R& collection) {
         int index = 0;
         return RandomElement(collection, index);
     }
@@ -46,7 +45,8 @@ public:
     // count 0. A negative weight throws ArgumentException("weight").
     std::optional<int> GetWeighedRandomIndex(int count, const std::function<float(int)>& weight);
     template <typename T>
-    std::optional<T> GetWeighedRandomValue(const std::vector<T>& list, const std::function<float(int)>& weight) {
+    std::optional<T> GetWeighedRandomValue(const std::vector<T>& list,
+                                           const std::function<float(int)>& weight) {
         const auto index = GetWeighedRandomIndex(static_cast<int>(list.size()), weight);
         if (!index) {
             return std::nullopt;
@@ -57,7 +57,8 @@ public:
     // A shuffled copy: the list shuffle's n draws of Next(0, n).
     template <std::ranges::input_range R>
     std::vector<std::ranges::range_value_t<R>> Shuffle(const R& sequence) {
-        std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(sequence), std::ranges::end(sequence));
+        std::vector<std::ranges::range_value_t<R>> copy(std::ranges::begin(sequence),
+                                                        std::ranges::end(sequence));
         ListExtensions::Shuffle(copy, *this);
         return copy;
     }

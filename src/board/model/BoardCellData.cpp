@@ -27,8 +27,8 @@ std::shared_ptr<BoardCellData> BoardCellData::Clone() const {
 }
 
 std::string BoardCellData::ToString() const {
-    return Base::Format("[{0}] #{1} {2} {3}:{4} {5}:{6}", "BoardCellData", _id, _number, "IsClosed", _isClosed,
-                        "Generation", _generation);
+    return Base::Format("[{0}] #{1} {2} {3}:{4} {5}:{6}", "BoardCellData", _id, _number, "IsClosed",
+                        _isClosed, "Generation", _generation);
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -26,8 +26,8 @@ std::uint8_t CountModLength(std::size_t count, const std::optional<BitArray>& pa
 } // namespace
 
 BoardData::BoardData(int width, int capacity, BoardRules rules)
-    : _rules(std::move(rules)), _width(CheckedWidth(width)), _nextCellId(0), _nextPatternIdx(0), _cellGeneration(0),
-      _matchSettings(MatchSettings::Everything) {
+    : _rules(std::move(rules)), _width(CheckedWidth(width)), _nextCellId(0), _nextPatternIdx(0),
+      _cellGeneration(0), _matchSettings(MatchSettings::Everything) {
     _cells.reserve(static_cast<std::size_t>(capacity > 0 ? capacity : 0));
 }
 
@@ -48,7 +48,9 @@ BoardData::BoardData(int width, CellList cells, BoardRules rules, std::optional<
     }
 }
 
-void BoardData::SetPattern(std::optional<BitArray> pattern) { _pattern = NonEmpty(std::move(pattern)); }
+void BoardData::SetPattern(std::optional<BitArray> pattern) {
+    _pattern = NonEmpty(std::move(pattern));
+}
 
 bool BoardData::IsNextPositionPlayable() const {
     if (!_pattern) {

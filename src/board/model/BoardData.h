@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "board/model/BitArray.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/CellId.h"
 #include "board/model/IBoardModelRule.h"
 #include "board/model/MatchSettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 

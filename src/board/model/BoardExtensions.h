@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board/model/IBoardInfo.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
-
-#include "board/model/IBoardInfo.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

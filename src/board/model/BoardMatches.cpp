@@ -1,13 +1,13 @@
 #include "board/model/BoardMatches.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
 #include "board/model/EdmondsBlossom.h"
 #include "board/model/ListExtensions.h"
 #include "board/model/Utils.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -17,8 +17,7 @@ constexpr int KeepLeft = -1;
 constexpr int KeepRight = 1;
 
 // Runs its action when the scope ends, also by an exception.
-template <typename F>
-class ScopeGuard {
+template <typename F> class ScopeGuard {
 public:
     explicit ScopeGuard(F action) : _action(std::move(action)) {}
     ScopeGuard(const ScopeGuard&) = delete;
@@ -79,7 +78,8 @@ void BoardMatches::AppendGreater(int i) {
     if (forward >= 0) {
         _indices.push_back(forward);
     }
-    for (const int found : {Scan(i, width, StraightLine), Scan(i, width - 1, KeepLeft), Scan(i, width + 1, KeepRight)}) {
+    for (const int found :
+         {Scan(i, width, StraightLine), Scan(i, width - 1, KeepLeft), Scan(i, width + 1, KeepRight)}) {
         if (found >= 0 && found != forward) {
             _indices.push_back(found);
         }
@@ -164,7 +164,8 @@ std::optional<CellPair> BoardMatches::TryFindRandomPairUniformly() {
     return pairs[static_cast<std::size_t>(_random->Next(static_cast<int>(pairs.size())))];
 }
 
-std::vector<BoardCellPtr> BoardMatches::EnumeratePairsTo(const BoardCellPtr& cell, CellNeighboursSelectMode mode) {
+std::vector<BoardCellPtr> BoardMatches::EnumeratePairsTo(const BoardCellPtr& cell,
+                                                         CellNeighboursSelectMode mode) {
     if (!cell) {
         throw Base::ArgumentNullException("cell");
     }
@@ -327,11 +328,12 @@ std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingNaive() {
             throw Base::InvalidOperationException("indices is empty");
         }
         const int partner = *std::min_element(connections.begin(), connections.end(),
-                                               [&](int a, int b) { return degree(a) < degree(b); });
+                                              [&](int a, int b) { return degree(a) < degree(b); });
         detach(node);
         detach(partner);
         // Both nodes go, and so does every node left without an edge.
-        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&](int v) { return degree(v) == 0; }), nodes.end());
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&](int v) { return degree(v) == 0; }),
+                    nodes.end());
         pairs.push_back(MakePair(node, partner));
     }
     return pairs;

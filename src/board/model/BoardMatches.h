@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "base/Random.h"
 #include "board/model/CellAndPos.h"
 #include "board/model/CellId.h"
 #include "board/model/CellNeighboursSelectMode.h"
 #include "board/model/PairGraph.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -25,7 +25,8 @@ struct RuntimeData;
 // searched on different threads.
 class BoardMatches {
 public:
-    BoardMatches(BoardModel& model, std::shared_ptr<Base::Random> random, BoardData& data, RuntimeData& runtimeData);
+    BoardMatches(BoardModel& model, std::shared_ptr<Base::Random> random, BoardData& data,
+                 RuntimeData& runtimeData);
 
     // The indices of cell i's nearest matchable neighbours: lesser ones
     // (backward, up, up-left, up-right) then greater ones (forward, down,
@@ -56,7 +57,9 @@ public:
     std::vector<CellPair> EnumeratePairsNonIntersecting(bool onlyVisible) {
         return EnumeratePairsNonIntersectingEdmondBlossom(onlyVisible);
     }
-    std::vector<CellPair> EnumeratePairs(bool onlyVisible) { return EnumeratePairsNonIntersectingEdmondBlossom(onlyVisible); }
+    std::vector<CellPair> EnumeratePairs(bool onlyVisible) {
+        return EnumeratePairsNonIntersectingEdmondBlossom(onlyVisible);
+    }
     // A greedy set of disjoint pairs over the whole board (not always largest).
     std::vector<CellPair> EnumeratePairsNonIntersectingNaive();
 

@@ -1,10 +1,10 @@
 #include "board/model/BoardModel.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/model/Utils.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -25,7 +25,8 @@ std::shared_ptr<Base::Random> RandomOf(const BoardModelSettings& settings) {
 } // namespace
 
 BoardModel::BoardModel(int width, Settings settings, BoardRules rules)
-    : BoardModel(std::make_shared<BoardData>(width, DefaultCapacity, std::move(rules)), std::move(settings)) {}
+    : BoardModel(std::make_shared<BoardData>(width, DefaultCapacity, std::move(rules)), std::move(settings)) {
+}
 
 BoardModel::BoardModel(std::shared_ptr<BoardData> data, Settings settings)
     : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)),
@@ -35,14 +36,19 @@ BoardModel::BoardModel(std::shared_ptr<BoardData> data, Settings settings)
     }
 }
 
-int BoardModel::CalculateHeight(int count, int width) { return Utils::CalculateHeight(count, width); }
+int BoardModel::CalculateHeight(int count, int width) {
+    return Utils::CalculateHeight(count, width);
+}
 
-int BoardModel::Height() const { return Utils::CalculateHeight(static_cast<int>(Cells().size()), Width()); }
+int BoardModel::Height() const {
+    return Utils::CalculateHeight(static_cast<int>(Cells().size()), Width());
+}
 
 int BoardModel::IndexOf(CellId id) const {
     const auto& cells = Cells();
-    const auto it = std::lower_bound(cells.begin(), cells.end(), id.Value,
-                                     [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
+    const auto it =
+        std::lower_bound(cells.begin(), cells.end(), id.Value,
+                         [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
     if (it == cells.end() || (*it)->Id() != id.Value) {
         return -1;
     }
@@ -65,7 +71,9 @@ CellPos BoardModel::FindPos(const BoardCellPtr& cell) const {
     return FindPos(idx);
 }
 
-CellPos BoardModel::FindPos(int idx) const { return {idx / Width(), idx % Width()}; }
+CellPos BoardModel::FindPos(int idx) const {
+    return {idx / Width(), idx % Width()};
+}
 
 bool BoardModel::TryToFindCell(CellPos pos, BoardCellPtr& cell) const {
     cell = nullptr;
@@ -83,64 +91,63 @@ bool BoardModel::TryToFindCell(CellPos pos, BoardCellPtr& cell) const {
 BoardCellPtr BoardModel::FindCell(CellPos pos) const {
     if (pos.Row < 0 || pos.Row >= Height() || pos.Col < 0 || pos.Col >= Width()) {
         throw Base::ArgumentOutOfRangeException(
-            "cellPos", Base::Format("The cell {0} is not within the board ({1}, {2})", pos, Width(), Height()));
+            "cellPos",
+            Base::Format("The cell {0} is not within the board ({1}, {2})", pos, Width(), Height()));
     }
     const auto idx = static_cast<std::size_t>(Utils::GetIdx(pos, Width()));
     if (idx >= Cells().size()) {
         throw Base::ArgumentOutOfRangeException(
-            "cellPos", Base::Format("The cell {0} is not within the board cells count {1}", pos, Cells().size()));
+            "cellPos",
+            Base::Format("The cell {0} is not within the board cells count {1}", pos, Cells().size()));
     }
     return Cells()[idx];
 }
 
-bool BoardModel::IsCellMatchable(CellId id) const {
-    const auto cell = FindCell(id);
+namespace {
+
+const BoardCellData& RequireCell(const BoardModel& model, CellId id) {
+    const auto cell = model.FindCell(id);
     if (!cell) {
         throw Base::ArgumentException(Base::Format("The cell #{0} is not on the board", id.Value), "id");
     }
-    return IsCellMatchable(*cell);
+    return *cell;
+}
+
+// An open cell that every rule lets through the given test.
+bool OpenAndAllowed(const BoardRules& rules, const BoardCellData& cell,
+                    bool (IBoardModelRule::*test)(CellId) const) {
+    return !cell.IsClosed() && std::all_of(rules.begin(), rules.end(),
+                                           [&](const auto& rule) { return ((*rule).*test)(cell.Id()); });
+}
+
+} // namespace
+
+bool BoardModel::IsCellMatchable(CellId id) const {
+    return IsCellMatchable(RequireCell(*this, id));
 }
 
 bool BoardModel::IsCellMatchable(const BoardCellData& cell) const {
-    if (cell.IsClosed()) {
-        return false;
-    }
-    for (const auto& rule : Rules()) {
-        if (!rule->IsCellMatchable(cell.Id())) {
-            return false;
-        }
-    }
-    return true;
+    return OpenAndAllowed(Rules(), cell, &IBoardModelRule::IsCellMatchable);
 }
 
 bool BoardModel::IsCellHighlightable(const BoardCellData& cell) const {
-    if (cell.IsClosed()) {
-        return false;
-    }
-    for (const auto& rule : Rules()) {
-        if (!rule->IsCellHighlightable(cell.Id())) {
-            return false;
-        }
-    }
-    return true;
+    return OpenAndAllowed(Rules(), cell, &IBoardModelRule::IsCellHighlightable);
 }
 
 bool BoardModel::IsMatchableOver(CellId id) const {
-    const auto cell = FindCell(id);
-    if (!cell) {
-        throw Base::ArgumentException(Base::Format("The cell #{0} is not on the board", id.Value), "id");
-    }
-    return IsMatchableOver(*cell);
+    return IsMatchableOver(RequireCell(*this, id));
 }
 
 bool BoardModel::IsMatchableOver(const BoardCellData& cell) const {
     const auto& rules = Rules();
     if (!cell.IsClosed()) {
-        return std::any_of(rules.begin(), rules.end(),
-                           [&cell](const auto& rule) { return rule->IsMatchAllowedOverActiveCell(cell.Id()); });
+        return std::any_of(rules.begin(), rules.end(), [&cell](const auto& rule) {
+            return rule->IsMatchAllowedOverActiveCell(cell.Id());
+        });
     }
-    return std::none_of(rules.begin(), rules.end(),
-                        [&cell](const auto& rule) { return rule->IsMatchProhibitedOverClosedCell(cell.Id()); });
+    return std::none_of(rules.begin(), rules.end(), [&cell](const auto& rule) {
+        return rule->IsMatchProhibitedOverClosedCell(cell.Id());
+    });
 }
 
 std::vector<BoardCellPtr> BoardModel::ActiveCells() const {
@@ -154,9 +161,12 @@ std::vector<BoardCellPtr> BoardModel::ActiveCells() const {
 }
 
 bool BoardModel::IsCompleted() const {
-    return std::all_of(Cells().begin(), Cells().end(), [](const BoardCellPtr& cell) { return cell->IsClosed(); });
+    return std::all_of(Cells().begin(), Cells().end(),
+                       [](const BoardCellPtr& cell) { return cell->IsClosed(); });
 }
 
-std::unique_ptr<BoardModel> BoardModel::Clone() const { return std::make_unique<BoardModel>(_data->Clone(), _settings); }
+std::unique_ptr<BoardModel> BoardModel::Clone() const {
+    return std::make_unique<BoardModel>(_data->Clone(), _settings);
+}
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <span>
-#include <vector>
-
 #include "base/Random.h"
 #include "board/model/BoardData.h"
 #include "board/model/BoardMatches.h"
@@ -14,6 +8,12 @@
 #include "board/model/CellsCounter.h"
 #include "board/model/IBoardInfo.h"
 #include "board/model/RuntimeData.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -115,7 +115,8 @@ public:
     MatchInfo GetLineMatchInfo() const;
     // Cells that removing the given rows moves, with their new positions;
     // absent for no rows.
-    std::optional<std::vector<CellAndPos>> GetDisplacedCellsBeforeMatch(const std::optional<std::vector<int>>& rows) const;
+    std::optional<std::vector<CellAndPos>>
+    GetDisplacedCellsBeforeMatch(const std::optional<std::vector<int>>& rows) const;
     void CloseCell(CellPos pos);
     // Removes every cell; ids, pattern index and generation keep counting.
     void Clear();

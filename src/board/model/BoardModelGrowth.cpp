@@ -1,9 +1,9 @@
 // Growth at the end of the board through the playable pattern: appends,
 // the two add steps, the add-step preview, the stage reset and copies.
+#include "board/model/BoardModel.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "board/model/BoardModel.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -29,7 +29,8 @@ int RoundHalfToEven(double value) {
 void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
     auto& data = *_data;
     if (data.Pattern()) {
-        for (int inserted = 0; inserted < MaxPlaceholdersPerCell && !data.IsNextPositionPlayable(); ++inserted) {
+        for (int inserted = 0; inserted < MaxPlaceholdersPerCell && !data.IsNextPositionPlayable();
+             ++inserted) {
             const CellId id = data.GetNextCellId();
             data.Cells().push_back(std::make_shared<BoardCellData>(id.Value, 0, true, 0));
         }

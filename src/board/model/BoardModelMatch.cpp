@@ -1,9 +1,9 @@
 // The match rule: the path test, the rows a match removes and applying it.
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
 #include "board/model/Utils.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -58,9 +58,13 @@ bool BoardModel::RulesWillKeepLine(int row, const BoardCellPtr& a, const BoardCe
                        [&](const auto& rule) { return rule->WillLineBeOccupied(*this, row, a, b, listed); });
 }
 
-MatchInfo BoardModel::GetMatchInfo(CellPos a, CellPos b) const { return GetMatchInfo(FindCell(a), FindCell(b)); }
+MatchInfo BoardModel::GetMatchInfo(CellPos a, CellPos b) const {
+    return GetMatchInfo(FindCell(a), FindCell(b));
+}
 
-MatchInfo BoardModel::GetMatchInfo(CellId a, CellId b) const { return GetMatchInfo(FindCell(a), FindCell(b)); }
+MatchInfo BoardModel::GetMatchInfo(CellId a, CellId b) const {
+    return GetMatchInfo(FindCell(a), FindCell(b));
+}
 
 MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b) const {
     if (!a) {
@@ -160,9 +164,13 @@ bool BoardModel::IsMatchable(const BoardCellPtr& a, const BoardCellPtr& b) const
     return !a->IsClosed() && !b->IsClosed() && Utils::NumbersMatch(a->Number(), b->Number());
 }
 
-bool BoardModel::IsMatchable(CellId a, CellId b) const { return IsMatchable(FindCell(a), FindCell(b)); }
+bool BoardModel::IsMatchable(CellId a, CellId b) const {
+    return IsMatchable(FindCell(a), FindCell(b));
+}
 
-bool BoardModel::IsMatchable(CellPos a, CellPos b) const { return IsMatchable(FindCell(a), FindCell(b)); }
+bool BoardModel::IsMatchable(CellPos a, CellPos b) const {
+    return IsMatchable(FindCell(a), FindCell(b));
+}
 
 BoardActionEvents BoardModel::PerformMatch(const MatchInfo& matchInfo) {
     const auto& lines = matchInfo.LinesRemoved();
@@ -209,7 +217,8 @@ void BoardModel::RemoveLine(int row) {
         // A partial last row moves the index on to where the completed row
         // would have left it; a full one leaves it where it was.
         const int length = _data->PatternLength();
-        _data->SetNextPatternIdx(static_cast<std::uint8_t>((width + _data->NextPatternIdx() - removed) % length));
+        _data->SetNextPatternIdx(
+            static_cast<std::uint8_t>((width + _data->NextPatternIdx() - removed) % length));
     }
 }
 
@@ -228,8 +237,8 @@ MatchInfo BoardModel::GetLineMatchInfo() const {
         }
     }
     const bool fieldCleared = static_cast<int>(rows->size()) == height;
-    return MatchInfo(nullptr, nullptr, CellPos::Invalid(), CellPos::Invalid(), MatchType::None, MatchKind::None, 0,
-                     std::move(rows), fieldCleared);
+    return MatchInfo(nullptr, nullptr, CellPos::Invalid(), CellPos::Invalid(), MatchType::None,
+                     MatchKind::None, 0, std::move(rows), fieldCleared);
 }
 
 std::optional<std::vector<CellAndPos>>
@@ -257,11 +266,17 @@ BoardModel::GetDisplacedCellsBeforeMatch(const std::optional<std::vector<int>>& 
     return moved;
 }
 
-bool BoardModel::IsLineEmpty(int row) const { return IsRowClosedExcept(row, nullptr, nullptr) && !RulesKeepLine(row); }
+bool BoardModel::IsLineEmpty(int row) const {
+    return IsRowClosedExcept(row, nullptr, nullptr) && !RulesKeepLine(row);
+}
 
-void BoardModel::CloseCell(CellPos pos) { FindCell(pos)->Close(); }
+void BoardModel::CloseCell(CellPos pos) {
+    FindCell(pos)->Close();
+}
 
-void BoardModel::Clear() { _data->Cells().clear(); }
+void BoardModel::Clear() {
+    _data->Cells().clear();
+}
 
 bool BoardModel::CanCollapse() const {
     const auto& cells = Cells();

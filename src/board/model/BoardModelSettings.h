@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Random.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -25,8 +25,7 @@ struct CellId {
 
 } // namespace Corvane::Tallyrun::Gameplay
 
-template <>
-struct std::hash<Corvane::Tallyrun::Gameplay::CellId> {
+template <> struct std::hash<Corvane::Tallyrun::Gameplay::CellId> {
     std::size_t operator()(Corvane::Tallyrun::Gameplay::CellId id) const noexcept {
         return std::hash<std::uint32_t>{}(id.Value);
     }

@@ -25,8 +25,7 @@ struct CellPos {
 
 } // namespace Corvane::Tallyrun::Gameplay
 
-template <>
-struct std::hash<Corvane::Tallyrun::Gameplay::CellPos> {
+template <> struct std::hash<Corvane::Tallyrun::Gameplay::CellPos> {
     std::size_t operator()(Corvane::Tallyrun::Gameplay::CellPos pos) const noexcept {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(pos.Hash()));
     }

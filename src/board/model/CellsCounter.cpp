@@ -1,10 +1,10 @@
 #include "board/model/CellsCounter.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
 #include "board/model/Utils.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -13,14 +13,14 @@ int CellsCounter::InteractiveCellsCount() const {
     if (!_data.Pattern()) {
         return static_cast<int>(cells.size());
     }
-    return static_cast<int>(
-        std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& cell) { return !cell->IsPattern(); }));
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(),
+                                          [](const BoardCellPtr& cell) { return !cell->IsPattern(); }));
 }
 
 int CellsCounter::OpenCellsCount() const {
     const auto& cells = _data.Cells();
-    return static_cast<int>(
-        std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& cell) { return !cell->IsClosed(); }));
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(),
+                                          [](const BoardCellPtr& cell) { return !cell->IsClosed(); }));
 }
 
 std::vector<CellAndPos> CellsCounter::EnumerateCells() const {
@@ -47,7 +47,8 @@ std::vector<CellAndPos> CellsCounter::EnumerateCellsRow(int row) const {
     return result;
 }
 
-std::vector<BoardCellPtr> CellsCounter::GetCellsInBetween(const BoardCellPtr& a, const BoardCellPtr& b) const {
+std::vector<BoardCellPtr> CellsCounter::GetCellsInBetween(const BoardCellPtr& a,
+                                                          const BoardCellPtr& b) const {
     if (!a) {
         throw Base::ArgumentNullException("a");
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "board/model/CellAndPos.h"
 #include "board/model/CellId.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 

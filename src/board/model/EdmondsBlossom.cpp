@@ -53,8 +53,7 @@ public:
 private:
     static std::size_t Ix(int v) { return static_cast<std::size_t>(v); }
 
-    template <typename T>
-    static void Fill(std::vector<T>& list, int count, T value) {
+    template <typename T> static void Fill(std::vector<T>& list, int count, T value) {
         list.assign(static_cast<std::size_t>(count), value);
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board/model/PairGraph.h"
+
 #include <utility>
 #include <vector>
-
-#include "board/model/PairGraph.h"
 
 namespace Corvane::Tallyrun::Utils {
 

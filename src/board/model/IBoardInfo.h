@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "board/model/BitArray.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/CellId.h"
@@ -11,6 +7,10 @@
 #include "board/model/IBoardModelRule.h"
 #include "board/model/MatchInfo.h"
 #include "board/model/RuntimeData.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -51,8 +51,7 @@ public:
     virtual BoardCellPtr FindCell(CellId id) const = 0;
 
     // The first rule that is a T, else null.
-    template <typename T>
-    std::shared_ptr<T> GetRule() const {
+    template <typename T> std::shared_ptr<T> GetRule() const {
         for (const auto& rule : Rules()) {
             if (auto typed = std::dynamic_pointer_cast<T>(rule)) {
                 return typed;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardModelSettings.h"
 #include "board/model/CellId.h"
 #include "board/model/IBoardActionEvent.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -35,17 +35,24 @@ public:
     // True keeps a closed row on the board.
     virtual bool IsLineOccupied(const IBoardInfo& /*board*/, int /*row*/) const { return false; }
     // rowsToRemove is null while no row has been listed yet.
-    virtual bool WillLineBeOccupied(const IBoardInfo& /*board*/, int /*row*/, const BoardCellPtr& /*withoutCellA*/,
+    virtual bool WillLineBeOccupied(const IBoardInfo& /*board*/, int /*row*/,
+                                    const BoardCellPtr& /*withoutCellA*/,
                                     const BoardCellPtr& /*withoutCellB*/,
                                     const std::vector<int>* /*rowsToRemove*/) const {
         return false;
     }
     // Every rule must allow a match that the path test found.
-    virtual bool IsMatchAllowed(const IBoardInfo& /*board*/, const MatchInfo& /*matchInfo*/) const { return true; }
+    virtual bool IsMatchAllowed(const IBoardInfo& /*board*/, const MatchInfo& /*matchInfo*/) const {
+        return true;
+    }
     virtual void OnNewStage(BoardModel& /*board*/) {}
     virtual BoardActionEvents OnCellsDuplicated(BoardModel& /*board*/, int /*count*/) { return {}; }
-    virtual BoardActionEvents OnBeforeMatch(BoardModel& /*board*/, const MatchInfo& /*matchInfo*/) { return {}; }
-    virtual BoardActionEvents OnAfterMatch(BoardModel& /*board*/, const MatchInfo& /*matchInfo*/) { return {}; }
+    virtual BoardActionEvents OnBeforeMatch(BoardModel& /*board*/, const MatchInfo& /*matchInfo*/) {
+        return {};
+    }
+    virtual BoardActionEvents OnAfterMatch(BoardModel& /*board*/, const MatchInfo& /*matchInfo*/) {
+        return {};
+    }
 };
 
 using BoardRules = std::vector<std::shared_ptr<IBoardModelRule>>;

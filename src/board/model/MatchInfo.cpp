@@ -1,11 +1,10 @@
 #include "board/model/MatchInfo.h"
 
+#include "base/Format.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-
 #include <functional>
-
-#include "base/Format.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -37,16 +36,16 @@ std::string ToString(MatchKind kind) {
     return std::to_string(static_cast<int>(kind));
 }
 
-MatchInfo::MatchInfo(BoardCellPtr cellA, BoardCellPtr cellB, CellPos cellPosA, CellPos cellPosB, MatchType matchType,
-                     MatchKind matchKind, int distance, std::optional<std::vector<int>> linesRemoved,
-                     bool fieldCleared)
+MatchInfo::MatchInfo(BoardCellPtr cellA, BoardCellPtr cellB, CellPos cellPosA, CellPos cellPosB,
+                     MatchType matchType, MatchKind matchKind, int distance,
+                     std::optional<std::vector<int>> linesRemoved, bool fieldCleared)
     : _cellA(std::move(cellA)), _cellB(std::move(cellB)), _cellPosA(cellPosA), _cellPosB(cellPosB),
-      _matchType(matchType), _matchKind(matchKind), _distance(distance), _linesRemoved(std::move(linesRemoved)),
-      _fieldCleared(fieldCleared) {}
+      _matchType(matchType), _matchKind(matchKind), _distance(distance),
+      _linesRemoved(std::move(linesRemoved)), _fieldCleared(fieldCleared) {}
 
 const MatchInfo& MatchInfo::None() {
-    static const MatchInfo none(nullptr, nullptr, CellPos::Zero(), CellPos::Zero(), MatchType::None, MatchKind::None,
-                                0, std::nullopt, false);
+    static const MatchInfo none(nullptr, nullptr, CellPos::Zero(), CellPos::Zero(), MatchType::None,
+                                MatchKind::None, 0, std::nullopt, false);
     return none;
 }
 
@@ -70,13 +69,15 @@ std::size_t MatchInfo::Hash() const {
 }
 
 std::string MatchInfo::ToString() const {
-    const std::string rows = _linesRemoved ? fmt::format("{}", fmt::join(*_linesRemoved, ", ")) : std::string();
-    return Base::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}, {8}: {9}, {10}: {11}, {12}: {13}, {14}: [{15}], "
-                        "{16}: {17}",
-                        "CellA", _cellA ? _cellA->ToString() : std::string(), "CellB",
-                        _cellB ? _cellB->ToString() : std::string(), "CellPosA", _cellPosA, "CellPosB", _cellPosB,
-                        "MatchType", Gameplay::ToString(_matchType), "MatchKind", Gameplay::ToString(_matchKind),
-                        "Distance", _distance, "LinesRemoved", rows, "FieldCleared", _fieldCleared);
+    const std::string rows =
+        _linesRemoved ? fmt::format("{}", fmt::join(*_linesRemoved, ", ")) : std::string();
+    return Base::Format(
+        "{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}, {8}: {9}, {10}: {11}, {12}: {13}, {14}: [{15}], "
+        "{16}: {17}",
+        "CellA", _cellA ? _cellA->ToString() : std::string(), "CellB",
+        _cellB ? _cellB->ToString() : std::string(), "CellPosA", _cellPosA, "CellPosB", _cellPosB,
+        "MatchType", Gameplay::ToString(_matchType), "MatchKind", Gameplay::ToString(_matchKind), "Distance",
+        _distance, "LinesRemoved", rows, "FieldCleared", _fieldCleared);
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "board/model/BoardCellData.h"
 #include "board/model/CellPos.h"
 #include "board/model/MatchKind.h"
 #include "board/model/MatchType.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::Gameplay {
 class MatchInfo {
 public:
     MatchInfo(BoardCellPtr cellA, BoardCellPtr cellB, CellPos cellPosA, CellPos cellPosB, MatchType matchType,
-              MatchKind matchKind, int distance, std::optional<std::vector<int>> linesRemoved, bool fieldCleared);
+              MatchKind matchKind, int distance, std::optional<std::vector<int>> linesRemoved,
+              bool fieldCleared);
 
     // The one result for "no match": no cells, positions Zero, nothing removed.
     static const MatchInfo& None();

@@ -15,7 +15,8 @@ void PairGraph::Clear() {
 }
 
 bool PairGraph::ContainsKey(int vertex) const {
-    return vertex >= 0 && static_cast<std::size_t>(vertex) < _isKey.size() && _isKey[static_cast<std::size_t>(vertex)];
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < _isKey.size() &&
+           _isKey[static_cast<std::size_t>(vertex)];
 }
 
 const std::vector<int>& PairGraph::At(int vertex) const {

@@ -1,8 +1,8 @@
 #include "board/model/Utils.h"
 
-#include <cstdlib>
-
 #include "base/Exceptions.h"
+
+#include <cstdlib>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -16,7 +16,9 @@ int Utils::CalculateHeight(int count, int width) {
     return count / width + (count % width != 0 ? 1 : 0);
 }
 
-bool Utils::IsOnDiagonal(CellPos a, CellPos b) { return std::abs(a.Row - b.Row) == std::abs(a.Col - b.Col); }
+bool Utils::IsOnDiagonal(CellPos a, CellPos b) {
+    return std::abs(a.Row - b.Row) == std::abs(a.Col - b.Col);
+}
 
 std::pair<BoardCellPtr, BoardCellPtr> Utils::Sort(const BoardCellPtr& a, const BoardCellPtr& b) {
     if (a->Id() < b->Id()) {

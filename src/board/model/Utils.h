@@ -1,10 +1,10 @@
 #pragma once
 
-#include <utility>
-
 #include "board/model/BoardCellData.h"
 #include "board/model/CellPos.h"
 #include "board/model/MatchKind.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -1,13 +1,12 @@
 #include "board/tools/PlayCommand.h"
 
-#include <CLI/CLI.hpp>
-
-#include <ostream>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/model/BoardExtensions.h"
 #include "board/model/BoardModel.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
 
 namespace Corvane::Tallyrun::BoardTools {
 namespace {
@@ -16,10 +15,10 @@ using Gameplay::BoardExtensions;
 using Gameplay::BoardModel;
 
 std::string Describe(const Gameplay::MatchInfo& match) {
-    std::string text = Base::Format("{0} {1} + {2} {3}: {4}, {5}, distance {6}", match.CellA()->Number(),
-                                    match.CellPosA(), match.CellB()->Number(), match.CellPosB(),
-                                    Gameplay::ToString(match.GetMatchType()), Gameplay::ToString(match.GetMatchKind()),
-                                    match.Distance());
+    std::string text =
+        Base::Format("{0} {1} + {2} {3}: {4}, {5}, distance {6}", match.CellA()->Number(), match.CellPosA(),
+                     match.CellB()->Number(), match.CellPosB(), Gameplay::ToString(match.GetMatchType()),
+                     Gameplay::ToString(match.GetMatchKind()), match.Distance());
     if (const auto& rows = match.LinesRemoved()) {
         text += rows->size() == 1 ? ", row" : ", rows";
         for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -84,8 +83,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             ++adds;
             const int before = static_cast<int>(board.Cells().size());
             board.DuplicateNonClosedCells();
-            out << "Step " << step << ": no pair left, add " << adds << " of " << options.MaxAdds << " appends "
-                << board.Cells().size() - static_cast<std::size_t>(before) << " digits\n";
+            out << "Step " << step << ": no pair left, add " << adds << " of " << options.MaxAdds
+                << " appends " << board.Cells().size() - static_cast<std::size_t>(before) << " digits\n";
         } else {
             out << "No pair left after " << adds << (adds == 1 ? " add" : " adds") << "; "
                 << board.OpenCellsCount() << " cells still open.\n";
@@ -100,10 +99,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 void AddPlayCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     auto* play = app.add_subcommand(
-        "play", "Build a board from DIGITS (or a built-in example), play it by the match rule taking the first "
-                "pair in reading order, add when no pair is left, and print the board after each step");
+        "play", "Play a board of DIGITS (or a built-in one) by the match rule, printing it after each step");
+    play->footer(
+        "Takes the first pair in reading order each step and adds the open digits again when no pair\n"
+        "is left, up to --adds times. Ends when the board is cleared or no pair is left.");
     play->add_option("digits", options->Digits, "Digits 1 to 9 in reading order, one or more per argument");
-    play->add_option("-w,--width", options->Width, "Cells per row")->check(CLI::Range(1, 64))->capture_default_str();
+    play->add_option("-w,--width", options->Width, "Cells per row")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     play->add_option("-a,--adds", options->MaxAdds, "Add steps allowed when no pair is left")
         ->check(CLI::Range(0, 10))
         ->capture_default_str();

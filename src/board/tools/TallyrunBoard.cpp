@@ -1,9 +1,8 @@
 // tallyrun-board: plays boards of the board engine from the command line.
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-
 #include "board/tools/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
 
 int main(int argc, char** argv) {
     CLI::App app{"tallyrun-board: builds and plays Tallyrun boards of digits.\n"
