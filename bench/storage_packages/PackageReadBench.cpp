@@ -8,9 +8,8 @@
 #include "storage/packages/QuickCvrPackageParser.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,8 +43,7 @@ std::vector<std::string> LookupOrder(std::vector<std::string> names) {
     return names;
 }
 
-template <typename Parser>
-void BM_LookupByName(benchmark::State& state) {
+template <typename Parser> void BM_LookupByName(benchmark::State& state) {
     const auto names = Names(static_cast<int>(state.range(0)));
     const Bytes package = PackageOf(names, 16);
     const auto order = LookupOrder(names);

@@ -57,7 +57,8 @@ Bytes MadePackage(std::span<const std::uint8_t> input, bool compress) {
         if (i == input.size() || input[i] == '\n') {
             const std::string name = "r" + std::to_string(index++);
             writer.AddResource(HashValue::Hash(name), input.subspan(start, i - start));
-            listing += std::string(index > 1 ? "," : "") + R"({"name":")" + name + R"(","path":"/)" + name + "\"}";
+            listing +=
+                std::string(index > 1 ? "," : "") + R"({"name":")" + name + R"(","path":"/)" + name + "\"}";
             start = i + 1;
         }
     }
@@ -87,10 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes made;
     std::span<const std::uint8_t> package = input;
     switch (data[0] % 4) {
-    case 1: made = MadePackage(input, false); package = made; break;
-    case 2: made = MadePackage(input, true); package = made; break;
-    case 3: CheckResolvedPaths(input); return 0;
-    default: break;
+    case 1:
+        made = MadePackage(input, false);
+        package = made;
+        break;
+    case 2:
+        made = MadePackage(input, true);
+        package = made;
+        break;
+    case 3:
+        CheckResolvedPaths(input);
+        return 0;
+    default:
+        break;
     }
 
     CVRPackageParser parser;
@@ -111,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hashes.insert(header.hash_name);
     }
     for (const auto& header : parser.CategoryHeaders()) {
-        Check(categorizedSimple.CategoryCount(header.hash_name) == categorizedQuick.CategoryCount(header.hash_name) ||
+        Check(categorizedSimple.CategoryCount(header.hash_name) ==
+                  categorizedQuick.CategoryCount(header.hash_name) ||
               !simpleOk);
         Check(parser.CategoryCount(header.hash_name) >= 0);
     }
@@ -128,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         Bytes optimized;
         CvrFailMessage fail;
-        const bool found = OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, optimized, fail);
+        const bool found =
+            OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, optimized, fail);
         Check(found == (fail.Reason == CvrFailReason::None));
         Check(found || optimized.empty());
         if (found && fromParser) {

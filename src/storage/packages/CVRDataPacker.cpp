@@ -129,7 +129,8 @@ std::string CVRDataPacker::GetPackerScriptPath(const fs::path& contentFolderPath
     std::error_code error;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(contentFolderPath, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().filename().string().find(_PackerFileName) != std::string::npos) {
+        if (it->is_regular_file(error) &&
+            it->path().filename().string().find(_PackerFileName) != std::string::npos) {
             files.push_back(it->path());
         }
     }

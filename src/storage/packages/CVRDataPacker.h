@@ -52,8 +52,8 @@ public:
     // Appends the categories and resources of `source` and, recursively, its
     // subfolders (files and folders in name order, so listings are the same
     // on every machine). `rootDirectory` is the content folder's full path.
-    static void HandleDirectory(const std::filesystem::path& source, const std::filesystem::path& rootDirectory,
-                                CvrContentData& cvrContentData);
+    static void HandleDirectory(const std::filesystem::path& source,
+                                const std::filesystem::path& rootDirectory, CvrContentData& cvrContentData);
 
 private:
     bool _skipContentFile;

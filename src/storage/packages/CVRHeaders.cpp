@@ -1,5 +1,5 @@
-#include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRCategoryHeader.h"
+#include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/LittleEndian.h"
 

@@ -1,7 +1,6 @@
 #include "storage/packages/CVRPackageParser.h"
 
 #include "base/Format.h"
-#include "storage/packages/FileReadStream.h"
 #include "storage/packages/HashValue.h"
 #include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
@@ -15,22 +14,34 @@ namespace Corvane::CVR {
 
 namespace {
 
-constexpr std::size_t CategoryBatch = 4096 / CVRCategoryHeader::Size;
-constexpr std::size_t ResourceBatch = 4096 / CVRResourceHeader::Size;
-
 const char* const ContentResourceName = "cvr_content";
+
+// One header table: false when not even one entry fits before the end of the
+// stream; the whole table must fit before anything is reserved for it.
+template <typename Header>
+bool ReadWholeTable(ReadStream& stream, std::int64_t length, std::uint32_t count, const char* what,
+                    std::vector<Header>& headers) {
+    const std::int64_t position = stream.Position();
+    if (position + static_cast<std::int64_t>(Header::Size) >= length) {
+        return false;
+    }
+    if (position + static_cast<std::int64_t>(count) * static_cast<std::int64_t>(Header::Size) > length) {
+        throw InvalidDataException(
+            Base::Format("Unable to read beyond the end of the stream. declared {0}: {1}", what, count));
+    }
+    headers.reserve(count);
+    Detail::ReadTable(stream, count, Header::Size, 4096 / Header::Size, [&](const std::uint8_t* entry) {
+        headers.push_back(Header::FromBytes(entry));
+        return true;
+    });
+    return true;
+}
 
 } // namespace
 
 bool CVRPackageParser::Initialize(const std::filesystem::path& packageName) {
-    try {
-        _resourceStream = FileReadStream::Open(packageName);
-    } catch (const std::exception& error) {
-        LogPackageException(error);
-        _resourceStream.reset();
-        return false;
-    }
-    return Initialize();
+    _resourceStream = Detail::OpenPackageFile(packageName);
+    return _resourceStream && Initialize();
 }
 
 bool CVRPackageParser::Initialize(std::span<const std::uint8_t> data) {
@@ -65,39 +76,14 @@ bool CVRPackageParser::Initialize() {
             return false;
         }
 
-        const std::int64_t categoriesSize =
-            static_cast<std::int64_t>(_cvrFileHeader.categories_count) * CVRCategoryHeader::Size;
-        if (stream.Position() + static_cast<std::int64_t>(CVRCategoryHeader::Size) >= length) {
-            return false;
-        }
-        // The whole table must fit before anything is reserved for it.
-        if (stream.Position() + categoriesSize > length) {
-            throw InvalidDataException(Base::Format(
-                "Unable to read beyond the end of the stream. declared categories: {0}", _cvrFileHeader.categories_count));
-        }
-        _cvrCategoryHeaders.reserve(_cvrFileHeader.categories_count);
-        Detail::ReadTable(stream, _cvrFileHeader.categories_count, CVRCategoryHeader::Size, CategoryBatch,
-                          [&](const std::uint8_t* entry) {
-                              _cvrCategoryHeaders.push_back(CVRCategoryHeader::FromBytes(entry));
-                              return true;
-                          });
-
-        const std::int64_t resourcesSize =
-            static_cast<std::int64_t>(_cvrFileHeader.resources_count) * CVRResourceHeader::Size;
-        if (stream.Position() + static_cast<std::int64_t>(CVRResourceHeader::Size) >= length) {
+        if (!ReadWholeTable(stream, length, _cvrFileHeader.categories_count, "categories",
+                            _cvrCategoryHeaders) ||
+            !ReadWholeTable(stream, length, _cvrFileHeader.resources_count, "resources",
+                            _cvrResourceHeaders)) {
             _cvrCategoryHeaders.clear();
+            _cvrResourceHeaders.clear();
             return false;
         }
-        if (stream.Position() + resourcesSize > length) {
-            throw InvalidDataException(Base::Format(
-                "Unable to read beyond the end of the stream. declared resources: {0}", _cvrFileHeader.resources_count));
-        }
-        _cvrResourceHeaders.reserve(_cvrFileHeader.resources_count);
-        Detail::ReadTable(stream, _cvrFileHeader.resources_count, CVRResourceHeader::Size, ResourceBatch,
-                          [&](const std::uint8_t* entry) {
-                              _cvrResourceHeaders.push_back(CVRResourceHeader::FromBytes(entry));
-                              return true;
-                          });
         _dataOffset = stream.Position();
         return true;
     } catch (const std::exception& error) {
@@ -114,10 +100,7 @@ std::optional<std::vector<std::uint8_t>> CVRPackageParser::ResourceBytes(std::st
 
 std::optional<std::vector<std::uint8_t>> CVRPackageParser::ResourceBytes(std::uint32_t hashName) {
     std::vector<std::uint8_t> bytes;
-    if (!TryGetResourceBytes(hashName, bytes)) {
-        return std::nullopt;
-    }
-    return bytes;
+    return Detail::BytesIf(TryGetResourceBytes(hashName, bytes), std::move(bytes));
 }
 
 bool CVRPackageParser::TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource) {
@@ -134,13 +117,8 @@ bool CVRPackageParser::TryGetResourceString(std::string_view assetName, std::str
 }
 
 bool CVRPackageParser::TryGetResourceString(std::uint32_t assetHash, std::string& resource) {
-    resource.clear();
     std::vector<std::uint8_t> bytes;
-    if (!TryGetResourceBytes(assetHash, bytes)) {
-        return false;
-    }
-    resource.assign(bytes.begin(), bytes.end());
-    return true;
+    return Detail::TextIf(TryGetResourceBytes(assetHash, bytes), bytes, resource);
 }
 
 bool CVRPackageParser::ContainsHash(std::uint32_t hashName) const {
@@ -177,7 +155,8 @@ std::optional<CvrContentData> CVRPackageParser::FindContent() {
     if (TryGetResourceString(ContentResourceName, text)) {
         auto content = CvrContentData::FromJson(text);
         if (!content) {
-            LogPackageException(InvalidDataException("[CVR] the resource cvr_content is not a valid content listing"));
+            LogPackageException(
+                InvalidDataException("[CVR] the resource cvr_content is not a valid content listing"));
         }
         return content;
     }
@@ -211,7 +190,8 @@ bool CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destinat
         }
         if (!TryGetResourceBytes(HashValue::Hash(resource.name), bytes)) {
             error = ContainsHash(HashValue::Hash(resource.name))
-                        ? "the listed resource '" + resource.name + "' could not be read: its data is damaged or cut short"
+                        ? "the listed resource '" + resource.name +
+                              "' could not be read: its data is damaged or cut short"
                         : "the listed resource '" + resource.name + "' is not in the package";
             return false;
         }

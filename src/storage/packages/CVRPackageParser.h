@@ -58,7 +58,8 @@ public:
     // The index of the first header with hash `x` in `categories` when given,
     // else in `resources`; -1 when absent or when neither is given. Scans
     // linearly: no order is needed despite the name.
-    static std::int32_t FindIndexOfFirstSorted(std::uint32_t x, const std::vector<CVRResourceHeader>* resources,
+    static std::int32_t FindIndexOfFirstSorted(std::uint32_t x,
+                                               const std::vector<CVRResourceHeader>* resources,
                                                const std::vector<CVRCategoryHeader>* categories);
 
     // The package's own listing: the resource "cvr_content" when present

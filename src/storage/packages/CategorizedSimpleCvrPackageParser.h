@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/packages/SimpleCvrPackageParser.h"
 #include "storage/packages/CVRCategoryHeader.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
 
 namespace Corvane::CVR {
 

@@ -10,7 +10,8 @@
 
 namespace Corvane::CVR {
 
-using CvrCategoryHeaderSet = std::unordered_set<CVRCategoryHeader, CvrCategoryHeaderComparer, CvrCategoryHeaderComparer>;
+using CvrCategoryHeaderSet =
+    std::unordered_set<CVRCategoryHeader, CvrCategoryHeaderComparer, CvrCategoryHeaderComparer>;
 
 // Reads a category table from the reader's current position in blocks of at
 // most 4096 bytes. The caller has checked that the table fits the stream.

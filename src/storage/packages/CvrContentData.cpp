@@ -6,8 +6,7 @@ namespace Corvane::CVR {
 
 namespace {
 
-template <typename T>
-void ReadMember(const nlohmann::json& object, const char* name, T& field) {
+template <typename T> void ReadMember(const nlohmann::json& object, const char* name, T& field) {
     const auto it = object.find(name);
     if (it != object.end() && !it->is_null()) {
         it->get_to(field);

@@ -11,14 +11,16 @@
 
 namespace Corvane::CVR {
 
-std::vector<std::uint8_t> CvrFolderPacker::Pack(const std::filesystem::path& folder, const CvrContentData& listing,
-                                                const std::optional<std::string>& listingText, bool compress) {
+std::vector<std::uint8_t> CvrFolderPacker::Pack(const std::filesystem::path& folder,
+                                                const CvrContentData& listing,
+                                                const std::optional<std::string>& listingText,
+                                                bool compress) {
     CvrPackageWriter writer(compress);
     for (const auto& category : listing.categories) {
         if (category.count < 0 || category.count > std::numeric_limits<std::uint16_t>::max()) {
-            throw Base::InvalidOperationException(Base::Format(
-                "The category '{0}' lists {1} files; a package category holds 0 to 65535.", category.category,
-                category.count));
+            throw Base::InvalidOperationException(
+                Base::Format("The category '{0}' lists {1} files; a package category holds 0 to 65535.",
+                             category.category, category.count));
         }
         writer.AddCategory(HashValue::Hash(category.category), static_cast<std::uint16_t>(category.count));
     }
@@ -30,9 +32,9 @@ std::vector<std::uint8_t> CvrFolderPacker::Pack(const std::filesystem::path& fol
         const auto [it, added] = byHash.emplace(hash, &resource);
         if (!added) {
             // The second could never be read: every lookup finds the first.
-            throw Base::InvalidOperationException(Base::Format(
-                "The resources '{0}' ({1}) and '{2}' ({3}) have the same name hash {4}.", it->second->name,
-                it->second->path, resource.name, resource.path, hash));
+            throw Base::InvalidOperationException(
+                Base::Format("The resources '{0}' ({1}) and '{2}' ({3}) have the same name hash {4}.",
+                             it->second->name, it->second->path, resource.name, resource.path, hash));
         }
         if (listingText && resource.path == ownEntry) {
             writer.AddResource(hash, std::span(reinterpret_cast<const std::uint8_t*>(listingText->data()),
@@ -41,8 +43,9 @@ std::vector<std::uint8_t> CvrFolderPacker::Pack(const std::filesystem::path& fol
         }
         const auto file = Detail::ResolveInside(folder, resource.path);
         if (!file) {
-            throw Base::InvalidOperationException(Base::Format(
-                "The listed path '{0}' of resource '{1}' is outside the content folder.", resource.path, resource.name));
+            throw Base::InvalidOperationException(
+                Base::Format("The listed path '{0}' of resource '{1}' is outside the content folder.",
+                             resource.path, resource.name));
         }
         std::error_code error;
         if (!std::filesystem::is_regular_file(*file, error)) {

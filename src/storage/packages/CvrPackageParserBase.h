@@ -61,8 +61,8 @@ protected:
     virtual bool HandleResources(std::uint32_t resourcesCount, ReadStream& reader, std::size_t size);
     // The category table starts at `streamPosition` and fits the stream; the
     // base steps over it.
-    virtual bool HandleCategories(ReadStream& reader, std::int64_t streamPosition, std::uint32_t categoriesCount,
-                                  std::size_t categoriesHeaderSize);
+    virtual bool HandleCategories(ReadStream& reader, std::int64_t streamPosition,
+                                  std::uint32_t categoriesCount, std::size_t categoriesHeaderSize);
 
     bool InitializeHeader(ReadStream& reader, std::int64_t streamLength);
     bool InitializeCategories(ReadStream& reader, std::int64_t streamLength);

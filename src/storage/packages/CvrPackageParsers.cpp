@@ -1,10 +1,9 @@
+#include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CategoriesOnlyCvrPackageParser.h"
 #include "storage/packages/CategorizedQuickCvrPackageParser.h"
 #include "storage/packages/CategorizedSimpleCvrPackageParser.h"
 #include "storage/packages/CvrCategoryHeadersProvider.h"
 #include "storage/packages/CvrPackageParserBase.h"
-#include "storage/packages/CVRPackageParser.h"
-#include "storage/packages/FileReadStream.h"
 #include "storage/packages/HashValue.h"
 #include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
@@ -18,14 +17,8 @@ namespace Corvane::CVR {
 // ---- CvrPackageParserBase ----
 
 bool CvrPackageParserBase::Initialize(const std::filesystem::path& packageName) {
-    try {
-        _resourceStream = FileReadStream::Open(packageName);
-    } catch (const std::exception& error) {
-        LogPackageException(error);
-        _resourceStream.reset();
-        return false;
-    }
-    return Initialize();
+    _resourceStream = Detail::OpenPackageFile(packageName);
+    return _resourceStream && Initialize();
 }
 
 bool CvrPackageParserBase::Initialize(std::span<const std::uint8_t> data) {
@@ -67,7 +60,8 @@ bool CvrPackageParserBase::InitializeHeader(ReadStream& reader, std::int64_t str
 
 bool CvrPackageParserBase::InitializeCategories(ReadStream& reader, std::int64_t streamLength) {
     const std::int64_t position = reader.Position();
-    const std::int64_t size = static_cast<std::int64_t>(_cvrFileHeader.categories_count) * CVRCategoryHeader::Size;
+    const std::int64_t size =
+        static_cast<std::int64_t>(_cvrFileHeader.categories_count) * CVRCategoryHeader::Size;
     if (position + size >= streamLength) {
         return false;
     }
@@ -86,15 +80,17 @@ bool CvrPackageParserBase::InitializeResources(ReadStream& reader, std::int64_t 
     return HandleResources(count, reader, CVRResourceHeader::Size);
 }
 
-bool CvrPackageParserBase::HandleResources(std::uint32_t resourcesCount, ReadStream& reader, std::size_t size) {
+bool CvrPackageParserBase::HandleResources(std::uint32_t resourcesCount, ReadStream& reader,
+                                           std::size_t size) {
     if (size < CVRResourceHeader::Size) {
         return false;
     }
     try {
-        Detail::ReadTable(reader, resourcesCount, size, GetMaxBatchSize(size), [&](const std::uint8_t* entry) {
-            OnResourceHeaderExtracted(CVRResourceHeader::FromBytes(entry));
-            return true;
-        });
+        Detail::ReadTable(reader, resourcesCount, size, GetMaxBatchSize(size),
+                          [&](const std::uint8_t* entry) {
+                              OnResourceHeaderExtracted(CVRResourceHeader::FromBytes(entry));
+                              return true;
+                          });
     } catch (const std::exception& error) {
         LogPackageException(error);
         return false;
@@ -116,15 +112,12 @@ std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::ResourceBytes(std
 
 std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::ResourceBytes(std::uint32_t hashName) {
     std::vector<std::uint8_t> bytes;
-    if (!TryGetResourceBytes(hashName, bytes)) {
-        return std::nullopt;
-    }
-    return bytes;
+    return Detail::BytesIf(TryGetResourceBytes(hashName, bytes), std::move(bytes));
 }
 
 bool CvrPackageParserBase::TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource) {
-    return Detail::TryReadResource(_resourceStream.get(), _cvrFileHeader, _dataOffset, GetResourceHeader(assetHash),
-                                   resource);
+    return Detail::TryReadResource(_resourceStream.get(), _cvrFileHeader, _dataOffset,
+                                   GetResourceHeader(assetHash), resource);
 }
 
 bool CvrPackageParserBase::TryGetResourceString(std::string_view assetName, std::string& resource) {
@@ -132,13 +125,8 @@ bool CvrPackageParserBase::TryGetResourceString(std::string_view assetName, std:
 }
 
 bool CvrPackageParserBase::TryGetResourceString(std::uint32_t assetHash, std::string& resource) {
-    resource.clear();
     std::vector<std::uint8_t> bytes;
-    if (!TryGetResourceBytes(assetHash, bytes)) {
-        return false;
-    }
-    resource.assign(bytes.begin(), bytes.end());
-    return true;
+    return Detail::TextIf(TryGetResourceBytes(assetHash, bytes), bytes, resource);
 }
 
 void CvrPackageParserBase::Dispose() {
@@ -170,7 +158,8 @@ bool CvrCategoryHeadersProvider::Parse(ReadStream& reader,
     }
 }
 
-std::optional<std::vector<CVRCategoryHeader>> CvrCategoryHeadersProvider::ParseHeaders(ReadStream& reader) const {
+std::optional<std::vector<CVRCategoryHeader>>
+CvrCategoryHeadersProvider::ParseHeaders(ReadStream& reader) const {
     std::vector<CVRCategoryHeader> headers;
     headers.reserve(_categoriesCount);
     if (!Parse(reader, [&](const CVRCategoryHeader& header) { headers.push_back(header); })) {
@@ -179,7 +168,8 @@ std::optional<std::vector<CVRCategoryHeader>> CvrCategoryHeadersProvider::ParseH
     return headers;
 }
 
-std::optional<CvrCategoryHeaderSet> CvrCategoryHeadersProvider::ParseHeadersAsHashSet(ReadStream& reader) const {
+std::optional<CvrCategoryHeaderSet>
+CvrCategoryHeadersProvider::ParseHeadersAsHashSet(ReadStream& reader) const {
     CvrCategoryHeaderSet headers;
     headers.reserve(_categoriesCount);
     if (!Parse(reader, [&](const CVRCategoryHeader& header) { headers.insert(header); })) {
@@ -191,7 +181,8 @@ std::optional<CvrCategoryHeaderSet> CvrCategoryHeadersProvider::ParseHeadersAsHa
 // ---- SimpleCvrPackageParser ----
 
 std::optional<CVRResourceHeader> SimpleCvrPackageParser::GetResourceHeader(std::uint32_t assetHash) const {
-    const std::int32_t index = CVRPackageParser::FindIndexOfFirstSorted(assetHash, &_cvrResourceHeaders, nullptr);
+    const std::int32_t index =
+        CVRPackageParser::FindIndexOfFirstSorted(assetHash, &_cvrResourceHeaders, nullptr);
     if (index < 0) {
         return std::nullopt;
     }
@@ -206,7 +197,8 @@ void SimpleCvrPackageParser::OnResourceHeaderExtracted(const CVRResourceHeader& 
     _cvrResourceHeaders.push_back(header);
 }
 
-bool SimpleCvrPackageParser::HandleResources(std::uint32_t resourcesCount, ReadStream& reader, std::size_t size) {
+bool SimpleCvrPackageParser::HandleResources(std::uint32_t resourcesCount, ReadStream& reader,
+                                             std::size_t size) {
     _cvrResourceHeaders = {};
     _cvrResourceHeaders.reserve(resourcesCount);
     return CvrPackageParserBase::HandleResources(resourcesCount, reader, size);
@@ -230,7 +222,8 @@ void QuickCvrPackageParser::OnResourceHeaderExtracted(const CVRResourceHeader& h
     _cvrResourceHeaders.insert(header);
 }
 
-bool QuickCvrPackageParser::HandleResources(std::uint32_t resourcesCount, ReadStream& reader, std::size_t size) {
+bool QuickCvrPackageParser::HandleResources(std::uint32_t resourcesCount, ReadStream& reader,
+                                            std::size_t size) {
     _cvrResourceHeaders = {};
     _cvrResourceHeaders.reserve(resourcesCount);
     return CvrPackageParserBase::HandleResources(resourcesCount, reader, size);
@@ -245,10 +238,21 @@ std::int32_t CountOf(const CvrCategoryHeaderSet& set, std::uint32_t hashName) {
     return it == set.end() ? -1 : it->count;
 }
 
+bool ReadCategorySet(ReadStream& reader, std::uint32_t count, std::size_t size,
+                     CvrCategoryHeaderSet& headers) {
+    auto read = CvrCategoryHeadersProvider(count, size).ParseHeadersAsHashSet(reader);
+    if (!read) {
+        return false;
+    }
+    headers = std::move(*read);
+    return true;
+}
+
 } // namespace
 
 std::int32_t CategorizedSimpleCvrPackageParser::CategoryCount(std::uint32_t hashName) const {
-    const std::int32_t index = CVRPackageParser::FindIndexOfFirstSorted(hashName, nullptr, &_cvrCategoryHeaders);
+    const std::int32_t index =
+        CVRPackageParser::FindIndexOfFirstSorted(hashName, nullptr, &_cvrCategoryHeaders);
     return index < 0 ? -1 : _cvrCategoryHeaders[static_cast<std::size_t>(index)].count;
 }
 
@@ -270,12 +274,7 @@ std::int32_t CategorizedQuickCvrPackageParser::CategoryCount(std::uint32_t hashN
 bool CategorizedQuickCvrPackageParser::HandleCategories(ReadStream& reader, std::int64_t /*streamPosition*/,
                                                         std::uint32_t categoriesCount,
                                                         std::size_t categoriesHeaderSize) {
-    auto headers = CvrCategoryHeadersProvider(categoriesCount, categoriesHeaderSize).ParseHeadersAsHashSet(reader);
-    if (!headers) {
-        return false;
-    }
-    _cvrCategoryHeaders = std::move(*headers);
-    return true;
+    return ReadCategorySet(reader, categoriesCount, categoriesHeaderSize, _cvrCategoryHeaders);
 }
 
 std::optional<CVRResourceHeader> CategoriesOnlyCvrPackageParser::GetResourceHeader(std::uint32_t) const {
@@ -294,7 +293,8 @@ void CategoriesOnlyCvrPackageParser::OnResourceHeaderExtracted(const CVRResource
 
 bool CategoriesOnlyCvrPackageParser::HandleResources(std::uint32_t resourcesCount, ReadStream& reader,
                                                      std::size_t size) {
-    reader.SetPosition(reader.Position() + static_cast<std::int64_t>(resourcesCount) * static_cast<std::int64_t>(size));
+    reader.SetPosition(reader.Position() +
+                       static_cast<std::int64_t>(resourcesCount) * static_cast<std::int64_t>(size));
     _dataOffset = reader.Position();
     return true;
 }
@@ -302,12 +302,7 @@ bool CategoriesOnlyCvrPackageParser::HandleResources(std::uint32_t resourcesCoun
 bool CategoriesOnlyCvrPackageParser::HandleCategories(ReadStream& reader, std::int64_t /*streamPosition*/,
                                                       std::uint32_t categoriesCount,
                                                       std::size_t categoriesHeaderSize) {
-    auto headers = CvrCategoryHeadersProvider(categoriesCount, categoriesHeaderSize).ParseHeadersAsHashSet(reader);
-    if (!headers) {
-        return false;
-    }
-    _cvrCategoryHeaders = std::move(*headers);
-    return true;
+    return ReadCategorySet(reader, categoriesCount, categoriesHeaderSize, _cvrCategoryHeaders);
 }
 
 } // namespace Corvane::CVR

@@ -24,11 +24,12 @@ void CvrPackageWriter::AddCategory(std::uint32_t hashName, std::uint16_t count) 
 
 void CvrPackageWriter::AddResource(std::uint32_t hashName, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > MaxField) {
-        throw Base::InvalidOperationException(
-            Base::Format("A resource of {0} bytes does not fit a package (at most {1}).", bytes.size(), MaxField));
+        throw Base::InvalidOperationException(Base::Format(
+            "A resource of {0} bytes does not fit a package (at most {1}).", bytes.size(), MaxField));
     }
     Entry entry{hashName, static_cast<std::uint32_t>(bytes.size()), {}};
-    entry.Stored = _compress ? GZipUtils::Compress(bytes) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    entry.Stored =
+        _compress ? GZipUtils::Compress(bytes) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     _resources.push_back(std::move(entry));
 }
 
@@ -49,8 +50,8 @@ std::vector<std::uint8_t> CvrPackageWriter::Build() const {
     CVRFileHeader header;
     header.resource_definition = Constants::CvrResourceDefinition;
     header.format_verison = Constants::CvrFormatVersion;
-    header.data_type = static_cast<std::uint8_t>(_compress ? CVRDataType::TYPE_COMPRESSED
-                                                           : CVRDataType::TYPE_UNCOMPRESSED);
+    header.data_type =
+        static_cast<std::uint8_t>(_compress ? CVRDataType::TYPE_COMPRESSED : CVRDataType::TYPE_UNCOMPRESSED);
     header.categories_count = static_cast<std::uint32_t>(_categories.size());
     header.resources_count = static_cast<std::uint32_t>(_resources.size());
 

@@ -10,8 +10,7 @@ namespace {
 
 // lookup2 over units of any width; a unit is added with its whole value at
 // its byte position, so a unit above 0xFF carries into the next position.
-template <typename Unit>
-std::uint32_t Lookup2(const Unit* k, std::size_t n) {
+template <typename Unit> std::uint32_t Lookup2(const Unit* k, std::size_t n) {
     auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(k[i]); };
     std::uint32_t a = 0x9e3779b9;
     std::uint32_t b = 0x9e3779b9;
@@ -27,18 +26,41 @@ std::uint32_t Lookup2(const Unit* k, std::size_t n) {
     }
     c += static_cast<std::uint32_t>(n);
     switch (left) {
-    case 11: c += u(10) << 24; [[fallthrough]];
-    case 10: c += u(9) << 16; [[fallthrough]];
-    case 9: c += u(8) << 8; [[fallthrough]];
-    case 8: b += u(7) << 24; [[fallthrough]];
-    case 7: b += u(6) << 16; [[fallthrough]];
-    case 6: b += u(5) << 8; [[fallthrough]];
-    case 5: b += u(4); [[fallthrough]];
-    case 4: a += u(3) << 24; [[fallthrough]];
-    case 3: a += u(2) << 16; [[fallthrough]];
-    case 2: a += u(1) << 8; [[fallthrough]];
-    case 1: a += u(0); [[fallthrough]];
-    default: break;
+    case 11:
+        c += u(10) << 24;
+        [[fallthrough]];
+    case 10:
+        c += u(9) << 16;
+        [[fallthrough]];
+    case 9:
+        c += u(8) << 8;
+        [[fallthrough]];
+    case 8:
+        b += u(7) << 24;
+        [[fallthrough]];
+    case 7:
+        b += u(6) << 16;
+        [[fallthrough]];
+    case 6:
+        b += u(5) << 8;
+        [[fallthrough]];
+    case 5:
+        b += u(4);
+        [[fallthrough]];
+    case 4:
+        a += u(3) << 24;
+        [[fallthrough]];
+    case 3:
+        a += u(2) << 16;
+        [[fallthrough]];
+    case 2:
+        a += u(1) << 8;
+        [[fallthrough]];
+    case 1:
+        a += u(0);
+        [[fallthrough]];
+    default:
+        break;
     }
     HashValue::Mix(a, b, c);
     return c;
@@ -47,15 +69,33 @@ std::uint32_t Lookup2(const Unit* k, std::size_t n) {
 } // namespace
 
 void HashValue::Mix(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c) {
-    a -= b; a -= c; a ^= c >> 13;
-    b -= c; b -= a; b ^= a << 8;
-    c -= a; c -= b; c ^= b >> 13;
-    a -= b; a -= c; a ^= c >> 12;
-    b -= c; b -= a; b ^= a << 16;
-    c -= a; c -= b; c ^= b >> 5;
-    a -= b; a -= c; a ^= c >> 3;
-    b -= c; b -= a; b ^= a << 10;
-    c -= a; c -= b; c ^= b >> 15;
+    a -= b;
+    a -= c;
+    a ^= c >> 13;
+    b -= c;
+    b -= a;
+    b ^= a << 8;
+    c -= a;
+    c -= b;
+    c ^= b >> 13;
+    a -= b;
+    a -= c;
+    a ^= c >> 12;
+    b -= c;
+    b -= a;
+    b ^= a << 16;
+    c -= a;
+    c -= b;
+    c ^= b >> 5;
+    a -= b;
+    a -= c;
+    a ^= c >> 3;
+    b -= c;
+    b -= a;
+    b ^= a << 10;
+    c -= a;
+    c -= b;
+    c ^= b >> 15;
 }
 
 std::uint32_t HashValue::Hash(std::u16string_view szString) {
@@ -64,9 +104,8 @@ std::uint32_t HashValue::Hash(std::u16string_view szString) {
 
 std::uint32_t HashValue::Hash(std::string_view utf8) {
     // ASCII text is its own UTF-16: hash the bytes without converting.
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char ch) {
-        return static_cast<unsigned char>(ch) < 0x80;
-    });
+    const bool ascii =
+        std::all_of(utf8.begin(), utf8.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     if (ascii) {
         return Lookup2(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
     }

@@ -59,40 +59,43 @@ public:
     // and its position is left wherever the read ended.
     static bool TryGetBytes(ReadStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
                             CvrFailMessage& failMessage);
-    static bool TryGetBytes(ReadStream* stream, std::string_view resourceName, std::vector<std::uint8_t>& bytes,
-                            CvrFailMessage& failMessage);
+    static bool TryGetBytes(ReadStream* stream, std::string_view resourceName,
+                            std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage);
 
     // The same six, giving the bytes as UTF-8 text.
-    static bool TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash, std::string& str,
-                             CvrFailMessage& failMessage);
+    static bool TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash,
+                             std::string& str, CvrFailMessage& failMessage);
     static bool TryGetString(const std::filesystem::path& packageName, std::string_view resourceName,
                              std::string& str, CvrFailMessage& failMessage);
     static bool TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash, std::string& str,
                              CvrFailMessage& failMessage);
-    static bool TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName, std::string& str,
-                             CvrFailMessage& failMessage);
+    static bool TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName,
+                             std::string& str, CvrFailMessage& failMessage);
     static bool TryGetString(ReadStream* stream, std::uint32_t resourceHash, std::string& str,
                              CvrFailMessage& failMessage);
     static bool TryGetString(ReadStream* stream, std::string_view resourceName, std::string& str,
                              CvrFailMessage& failMessage);
 
     static void FillHeaderInfo(CvrFileHeader& header, const std::uint8_t* buffer);
-    static void FillResourceHeaderInfoBase(CvrResourceHeader& header, const std::uint8_t* buffer, std::size_t index);
+    static void FillResourceHeaderInfoBase(CvrResourceHeader& header, const std::uint8_t* buffer,
+                                           std::size_t index);
     static void FillResourceHeaderInfoDetailed(CvrResourceHeader& header, const std::uint8_t* buffer,
                                                std::size_t index);
 
 private:
-    static bool TryGetBytesInternal(ReadStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
-                                    CvrFailMessage& failMessage);
+    static bool TryGetBytesInternal(ReadStream* stream, std::uint32_t resourceHash,
+                                    std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage);
     // Each step throws InvalidDataException with its message on failure.
     static void TryReadHeader(ReadStream& stream, std::int64_t length, CvrFileHeader& header);
     static void TryValidateHeader(const CvrFileHeader& header);
-    static std::int64_t TrySkipCategories(ReadStream& stream, std::int64_t length, const CvrFileHeader& header);
+    static std::int64_t TrySkipCategories(ReadStream& stream, std::int64_t length,
+                                          const CvrFileHeader& header);
     static bool TryFindResource(ReadStream& stream, std::int64_t length, std::int64_t tableStart,
                                 const CvrFileHeader& fileHeader, std::uint32_t resourceHash,
                                 CvrResourceHeader& found);
     static std::vector<std::uint8_t> TryExtractResource(ReadStream& stream, std::int64_t length,
-                                                        std::int64_t dataStart, const CvrFileHeader& fileHeader,
+                                                        std::int64_t dataStart,
+                                                        const CvrFileHeader& fileHeader,
                                                         const CvrResourceHeader& header);
 };
 

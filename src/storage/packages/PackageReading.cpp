@@ -2,7 +2,9 @@
 
 #include "base/Format.h"
 #include "core/data/GZipUtils.h"
+#include "storage/packages/FileReadStream.h"
 #include "storage/packages/PackageErrors.h"
+#include "storage/packages/PackageLog.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +20,8 @@ constexpr std::size_t InputChunk = 64 * 1024;
 constexpr std::size_t FirstOutputChunk = 1024 * 1024;
 
 [[noreturn]] void ThrowShortResource(std::uint64_t delivered, std::uint32_t length) {
-    throw InvalidDataException(
-        Base::Format("read bytes count not equals to required for resource. read: {0}, req: {1}", delivered, length));
+    throw InvalidDataException(Base::Format(
+        "read bytes count not equals to required for resource. read: {0}, req: {1}", delivered, length));
 }
 
 // One gzip member read from the stream's current position. GZipUtils works
@@ -145,8 +147,8 @@ std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, s
     }
     if (deliverable < length) {
         throw InvalidDataException(Base::Format(
-            "declared resource length exceeds what the compressed data can hold. length: {0}, limit: {1}", length,
-            deliverable));
+            "declared resource length exceeds what the compressed data can hold. length: {0}, limit: {1}",
+            length, deliverable));
     }
     stream.SetPosition(start);
     GZipMemberReader member(stream);
@@ -183,8 +185,8 @@ void ReadTable(ReadStream& stream, std::uint64_t count, std::size_t entrySize, s
         const std::size_t got = stream.ReadFully(chunk);
         if (got < chunk.size()) {
             throw InvalidDataException(Base::Format(
-                "Unable to read beyond the end of the stream. header table cut short: read {0} of {1} bytes", got,
-                chunk.size()));
+                "Unable to read beyond the end of the stream. header table cut short: read {0} of {1} bytes",
+                got, chunk.size()));
         }
         for (std::size_t i = 0; i < batch; ++i) {
             if (!onEntry(chunk.data() + i * entrySize)) {
@@ -208,9 +210,29 @@ bool HasValidMagicAndVersion(const CVRFileHeader& header) {
            header.format_verison == Constants::CvrFormatVersion;
 }
 
-} // namespace Corvane::CVR::Detail
+std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path) {
+    try {
+        return FileReadStream::Open(path);
+    } catch (const std::exception& error) {
+        LogPackageException(error);
+        return nullptr;
+    }
+}
 
-namespace Corvane::CVR::Detail {
+std::optional<std::vector<std::uint8_t>> BytesIf(bool found, std::vector<std::uint8_t>&& bytes) {
+    if (!found) {
+        return std::nullopt;
+    }
+    return std::move(bytes);
+}
+
+bool TextIf(bool found, const std::vector<std::uint8_t>& bytes, std::string& text) {
+    text.clear();
+    if (found) {
+        text.assign(bytes.begin(), bytes.end());
+    }
+    return found;
+}
 
 bool TryReadResource(ReadStream* stream, const CVRFileHeader& fileHeader, std::int64_t dataOffset,
                      const std::optional<CVRResourceHeader>& header, std::vector<std::uint8_t>& resource) {
@@ -219,7 +241,8 @@ bool TryReadResource(ReadStream* stream, const CVRFileHeader& fileHeader, std::i
         return false;
     }
     try {
-        resource = ExtractResource(*stream, fileHeader.IsCompressed(), dataOffset + header->offset, header->length);
+        resource =
+            ExtractResource(*stream, fileHeader.IsCompressed(), dataOffset + header->offset, header->length);
         return true;
     } catch (const std::exception&) {
         resource.clear();

@@ -5,8 +5,11 @@
 #include "storage/packages/ReadStream.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Steps shared by every package reader. Sizes are computed in 64 bits and
@@ -44,6 +47,14 @@ void ReadTable(ReadStream& stream, std::uint64_t count, std::size_t entrySize, s
 std::optional<CVRFileHeader> ReadFileHeader(ReadStream& stream);
 
 bool HasValidMagicAndVersion(const CVRFileHeader& header);
+
+// Opens a package file for reading; logs and gives null when it cannot.
+std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path);
+
+// The bytes when `found`, else none.
+std::optional<std::vector<std::uint8_t>> BytesIf(bool found, std::vector<std::uint8_t>&& bytes);
+// `text` = the bytes as UTF-8 when `found`, else empty; gives `found`.
+bool TextIf(bool found, const std::vector<std::uint8_t>& bytes, std::string& text);
 
 } // namespace Corvane::CVR::Detail
 

@@ -11,7 +11,7 @@ namespace Corvane::CVR {
 class ProcessRunner {
 public:
     struct Result {
-        int ExitCode = -1; // 128 + the signal number when a signal ended it
+        int ExitCode = -1;  // 128 + the signal number when a signal ended it
         std::string Output; // standard output and standard error, interleaved
     };
 

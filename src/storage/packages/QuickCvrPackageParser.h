@@ -6,7 +6,8 @@
 
 namespace Corvane::CVR {
 
-using CvrResourceHeaderSet = std::unordered_set<CVRResourceHeader, CvrResourceHeaderComparer, CvrResourceHeaderComparer>;
+using CvrResourceHeaderSet =
+    std::unordered_set<CVRResourceHeader, CvrResourceHeaderComparer, CvrResourceHeaderComparer>;
 
 // Keeps the resource headers as a hash set for constant-time lookups; a later
 // header with a hash already present is ignored, so the first one wins.

@@ -1,17 +1,16 @@
-#include "storage/packages/CvrFailMessage.h"
-#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
-#include "storage/packages/SingleResourceCvrPackageParser.h"
-
 #include "base/Format.h"
 #include "storage/packages/CVRCategoryHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
+#include "storage/packages/CvrFailMessage.h"
 #include "storage/packages/FileReadStream.h"
 #include "storage/packages/HashValue.h"
 #include "storage/packages/LittleEndian.h"
 #include "storage/packages/MemoryReadStream.h"
+#include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
 #include "storage/packages/PackageErrors.h"
 #include "storage/packages/PackageLog.h"
 #include "storage/packages/PackageReading.h"
+#include "storage/packages/SingleResourceCvrPackageParser.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,13 +22,20 @@ namespace Corvane::CVR {
 
 std::optional<std::string> CvrFailMessage::GetAsStringMessage() const {
     switch (Reason) {
-    case CvrFailReason::None: return std::nullopt;
-    case CvrFailReason::InvalidResourceName: return "InvalidResourceName";
-    case CvrFailReason::InvalidPackageName: return "InvalidPackageName";
-    case CvrFailReason::PackageNotFound: return "PackageNotFound";
-    case CvrFailReason::PackageBytesAreNull: return "PackageBytesAreNull";
-    case CvrFailReason::PackageStreamIsNull: return "PackageStreamIsNull";
-    case CvrFailReason::ResourceNotFound: return "ResourceNotFound";
+    case CvrFailReason::None:
+        return std::nullopt;
+    case CvrFailReason::InvalidResourceName:
+        return "InvalidResourceName";
+    case CvrFailReason::InvalidPackageName:
+        return "InvalidPackageName";
+    case CvrFailReason::PackageNotFound:
+        return "PackageNotFound";
+    case CvrFailReason::PackageBytesAreNull:
+        return "PackageBytesAreNull";
+    case CvrFailReason::PackageStreamIsNull:
+        return "PackageStreamIsNull";
+    case CvrFailReason::ResourceNotFound:
+        return "ResourceNotFound";
     case CvrFailReason::Exception:
         if (!Exception) {
             return std::string();
@@ -75,7 +81,8 @@ void Parser::FillHeaderInfo(CvrFileHeader& header, const std::uint8_t* buffer) {
     std::memcpy(header.Bytes, buffer, HeaderSize);
 }
 
-void Parser::FillResourceHeaderInfoBase(CvrResourceHeader& header, const std::uint8_t* buffer, std::size_t index) {
+void Parser::FillResourceHeaderInfoBase(CvrResourceHeader& header, const std::uint8_t* buffer,
+                                        std::size_t index) {
     std::memcpy(header.Bytes, buffer + index * ResourceHeaderSize, 4);
 }
 
@@ -91,14 +98,6 @@ bool Fail(CvrFailMessage& failMessage, std::vector<std::uint8_t>& bytes, CvrFail
     bytes.clear();
     failMessage = CvrFailMessage(reason, std::move(error));
     return false;
-}
-
-bool ToText(bool ok, const std::vector<std::uint8_t>& bytes, std::string& str) {
-    str.clear();
-    if (ok) {
-        str.assign(bytes.begin(), bytes.end());
-    }
-    return ok;
 }
 
 } // namespace
@@ -158,44 +157,44 @@ bool Parser::TryGetBytes(ReadStream* stream, std::string_view resourceName, std:
     return TryGetBytesInternal(stream, HashValue::Hash(resourceName), bytes, failMessage);
 }
 
-bool Parser::TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash, std::string& str,
-                          CvrFailMessage& failMessage) {
+bool Parser::TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash,
+                          std::string& str, CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(packageName, resourceHash, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(packageName, resourceHash, bytes, failMessage), bytes, str);
 }
 
 bool Parser::TryGetString(const std::filesystem::path& packageName, std::string_view resourceName,
                           std::string& str, CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(packageName, resourceName, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(packageName, resourceName, bytes, failMessage), bytes, str);
 }
 
 bool Parser::TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash, std::string& str,
                           CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(data, resourceHash, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(data, resourceHash, bytes, failMessage), bytes, str);
 }
 
 bool Parser::TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName, std::string& str,
                           CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(data, resourceName, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(data, resourceName, bytes, failMessage), bytes, str);
 }
 
 bool Parser::TryGetString(ReadStream* stream, std::uint32_t resourceHash, std::string& str,
                           CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(stream, resourceHash, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(stream, resourceHash, bytes, failMessage), bytes, str);
 }
 
 bool Parser::TryGetString(ReadStream* stream, std::string_view resourceName, std::string& str,
                           CvrFailMessage& failMessage) {
     std::vector<std::uint8_t> bytes;
-    return ToText(TryGetBytes(stream, resourceName, bytes, failMessage), bytes, str);
+    return Detail::TextIf(TryGetBytes(stream, resourceName, bytes, failMessage), bytes, str);
 }
 
-bool Parser::TryGetBytesInternal(ReadStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
-                                 CvrFailMessage& failMessage) {
+bool Parser::TryGetBytesInternal(ReadStream* stream, std::uint32_t resourceHash,
+                                 std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
     if (stream == nullptr) {
         return Fail(failMessage, bytes, CvrFailReason::PackageStreamIsNull);
     }
@@ -239,9 +238,9 @@ void Parser::TryValidateHeader(const CvrFileHeader& header) {
             header.resource_definition(), Constants::CvrResourceDefinition));
     }
     if (header.format_version() != Constants::CvrFormatVersion) {
-        throw InvalidDataException(
-            Base::Format("provided stream is not a valid CVR file. header.format_version. has: {0}, valid: {1}",
-                         header.format_version(), Constants::CvrFormatVersion));
+        throw InvalidDataException(Base::Format(
+            "provided stream is not a valid CVR file. header.format_version. has: {0}, valid: {1}",
+            header.format_version(), Constants::CvrFormatVersion));
     }
 }
 
@@ -258,7 +257,8 @@ std::int64_t Parser::TrySkipCategories(ReadStream& stream, std::int64_t length, 
 bool Parser::TryFindResource(ReadStream& stream, std::int64_t length, std::int64_t tableStart,
                              const CvrFileHeader& fileHeader, std::uint32_t resourceHash,
                              CvrResourceHeader& found) {
-    const std::int64_t tableSize = static_cast<std::int64_t>(fileHeader.resources_count()) * ResourceHeaderSize;
+    const std::int64_t tableSize =
+        static_cast<std::int64_t>(fileHeader.resources_count()) * ResourceHeaderSize;
     if (tableStart + tableSize > length) {
         throw InvalidDataException("provided stream is too small to contain declared resources count");
     }
@@ -313,7 +313,8 @@ bool SingleResourceCvrPackageParser::Initialize(const std::filesystem::path& pac
     }
 }
 
-bool SingleResourceCvrPackageParser::Initialize(std::span<const std::uint8_t> data, std::string_view resourceName) {
+bool SingleResourceCvrPackageParser::Initialize(std::span<const std::uint8_t> data,
+                                                std::string_view resourceName) {
     MemoryReadStream stream(data);
     return Initialize(&stream, HashValue::Hash(resourceName));
 }
@@ -336,8 +337,9 @@ bool SingleResourceCvrPackageParser::Initialize(ReadStream* stream, std::uint32_
         if (!Detail::HasValidMagicAndVersion(_cvrFileHeader)) {
             return false;
         }
-        const std::int64_t tableStart = stream->Position() + static_cast<std::int64_t>(_cvrFileHeader.categories_count) *
-                                                                 CVRCategoryHeader::Size;
+        const std::int64_t tableStart =
+            stream->Position() +
+            static_cast<std::int64_t>(_cvrFileHeader.categories_count) * CVRCategoryHeader::Size;
         if (tableStart >= length) {
             return false;
         }
@@ -346,7 +348,8 @@ bool SingleResourceCvrPackageParser::Initialize(ReadStream* stream, std::uint32_
         if (count == 0) {
             return false;
         }
-        const std::int64_t dataStart = tableStart + static_cast<std::int64_t>(count) * CVRResourceHeader::Size;
+        const std::int64_t dataStart =
+            tableStart + static_cast<std::int64_t>(count) * CVRResourceHeader::Size;
         if (dataStart >= length) {
             return false;
         }
@@ -363,8 +366,8 @@ bool SingleResourceCvrPackageParser::Initialize(ReadStream* stream, std::uint32_
         if (!found) {
             return true;
         }
-        auto bytes = Detail::ExtractResource(*stream, _cvrFileHeader.IsCompressed(), dataStart + found->offset,
-                                             found->length);
+        auto bytes = Detail::ExtractResource(*stream, _cvrFileHeader.IsCompressed(),
+                                             dataStart + found->offset, found->length);
         if (bytes.empty()) {
             return false;
         }

@@ -18,7 +18,6 @@
 #include "storage/packages/PackageReading.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -72,7 +71,8 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
     }
     std::vector<std::uint8_t> bytes;
     CvrFailMessage fail;
-    OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"), bytes, fail);
+    OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"), bytes,
+                                                         fail);
     if (fail.Reason == CvrFailReason::Exception) {
         throw ToolError(path.string() + ": " + fail.GetAsStringMessage().value_or("not a package"));
     }
@@ -86,8 +86,8 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
         if (header.length > 0 &&
             (start >= length || header.length > Detail::DeliverableLength(compressed, start, length))) {
             throw ToolError(path.string() + ": resource " + std::to_string(header.hash_name) + " declares " +
-                            std::to_string(header.length) + " bytes at offset " + std::to_string(header.offset) +
-                            ", more than the package can hold");
+                            std::to_string(header.length) + " bytes at offset " +
+                            std::to_string(header.offset) + ", more than the package can hold");
         }
     }
 }
@@ -134,8 +134,9 @@ int List(const fs::path& path) {
         }
     }
     const auto& header = parser.FileHeader();
-    std::cout << "data type\t" << static_cast<int>(header.data_type) << (header.IsCompressed() ? " (gzip)" : " (raw)")
-              << "\ncategories\t" << header.categories_count << "\nresources\t" << header.resources_count << "\n";
+    std::cout << "data type\t" << static_cast<int>(header.data_type)
+              << (header.IsCompressed() ? " (gzip)" : " (raw)") << "\ncategories\t" << header.categories_count
+              << "\nresources\t" << header.resources_count << "\n";
     for (const auto& category : parser.CategoryHeaders()) {
         const auto it = categories.find(category.hash_name);
         std::cout << "category\t" << category.hash_name << '\t' << category.count << '\t'
@@ -168,7 +169,8 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
     CVRPackageParser parser;
     OpenPackage(path, parser);
     if (!parser.ContainsHash(hash)) {
-        throw ToolError("resource '" + name + "' (hash " + std::to_string(hash) + ") is not in " + path.string());
+        throw ToolError("resource '" + name + "' (hash " + std::to_string(hash) + ") is not in " +
+                        path.string());
     }
     std::vector<std::uint8_t> bytes;
     if (!parser.TryGetResourceBytes(hash, bytes)) {
@@ -184,11 +186,12 @@ int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
     CVRPackageParser parser;
     OpenPackage(path, parser);
     std::string error;
-    const bool done = byHash ? parser.UnpackByHashes(destination, error)
-                             : parser.UnpackByContentFile(destination, error);
+    const bool done =
+        byHash ? parser.UnpackByHashes(destination, error) : parser.UnpackByContentFile(destination, error);
     if (!done) {
         if (!byHash && !parser.FindContent()) {
-            throw ToolError(path.string() + " has no content listing; --by-hash writes its resources by hash");
+            throw ToolError(path.string() +
+                            " has no content listing; --by-hash writes its resources by hash");
         }
         throw ToolError(error);
     }
@@ -198,8 +201,9 @@ int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
-                 "tallyrun-cvr"};
+    CLI::App app{
+        "Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
+        "tallyrun-cvr"};
     app.require_subcommand(1, 1);
 
     std::string source, output, listing, package, name, destination;

@@ -29,8 +29,8 @@ TEST(HashValue, WorkedValuesOverUtf16AndUtf8) {
 
 TEST(HashValue, Utf8NamesHashLikeTheirUtf16Units) {
     // Non-ASCII names of every length class, also past one 12-unit block.
-    const std::string names[] = {"é", "levels/ü/01", "Ünïcödé-name-longer-than-a-block", "日本語のリソース名", "emoji 😀",
-                                 "x\xC3"};
+    const std::string names[] = {
+        "é", "levels/ü/01", "Ünïcödé-name-longer-than-a-block", "日本語のリソース名", "emoji 😀", "x\xC3"};
     for (const auto& name : names) {
         EXPECT_EQ(HashValue::Hash(name), HashValue::Hash(Utf8ToUtf16(name))) << name;
     }
@@ -58,7 +58,7 @@ TEST(Utf8ToUtf16, DecodesAndReplacesMalformedSequences) {
         {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong lead, then a stray continuation
         {"\xE6\x97", u"\uFFFD"},             // cut short: one replacement for the subpart
         {"\xE6\x97x", u"\uFFFDx"},
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate is not a character
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate is not a character
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // above U+10FFFF
     };
     for (const auto& c : cases) {

@@ -1,5 +1,4 @@
 #include "PackageTestSupport.h"
-
 #include "core/data/GZipUtils.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CategoriesOnlyCvrPackageParser.h"
@@ -31,8 +30,7 @@ struct Reader {
     std::function<std::optional<Bytes>(const Bytes& package, std::uint32_t hash)> Read;
 };
 
-template <typename Parser>
-std::optional<Bytes> ReadWithHeaderList(const Bytes& package, std::uint32_t hash) {
+template <typename Parser> std::optional<Bytes> ReadWithHeaderList(const Bytes& package, std::uint32_t hash) {
     Parser parser;
     if (!parser.Initialize(std::span<const std::uint8_t>(package))) {
         return std::nullopt;
@@ -43,8 +41,8 @@ std::optional<Bytes> ReadWithHeaderList(const Bytes& package, std::uint32_t hash
 std::optional<Bytes> ReadOptimized(const Bytes& package, std::uint32_t hash) {
     Bytes bytes;
     CvrFailMessage fail;
-    if (!OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash, bytes,
-                                                              fail)) {
+    if (!OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash,
+                                                              bytes, fail)) {
         EXPECT_TRUE(bytes.empty());
         return std::nullopt;
     }
@@ -85,8 +83,8 @@ Bytes CompressedPackage(const std::vector<std::pair<std::string, std::string>>& 
 CvrFailMessage OptimizedFailure(const Bytes& package, std::uint32_t hash) {
     Bytes bytes;
     CvrFailMessage fail;
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash,
-                                                                      bytes, fail));
+    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package),
+                                                                      hash, bytes, fail));
     return fail;
 }
 
@@ -155,7 +153,8 @@ TEST(PackageReaders, DataTypesOtherThanTwoReadRaw) {
         raw.Resources = {{AbcHash, 0, 3}};
         raw.Data = ToBytes("xyz");
         for (const auto& reader : AllReaders()) {
-            EXPECT_EQ(reader.Read(raw.Build(), AbcHash), ToBytes("xyz")) << reader.Name << " type " << int(type);
+            EXPECT_EQ(reader.Read(raw.Build(), AbcHash), ToBytes("xyz"))
+                << reader.Name << " type " << int(type);
         }
     }
 }
@@ -188,10 +187,13 @@ TEST(PackageReaders, DamagedCompressedDataFails) {
         Bytes package = good;
         c.Damage(package);
         for (const auto& reader : AllReaders()) {
-            EXPECT_EQ(reader.Read(package, HashValue::Hash("last")), std::nullopt) << reader.Name << ": " << c.Name;
-            EXPECT_EQ(reader.Read(package, HashValue::Hash("first")), ToBytes("hello")) << reader.Name << ": " << c.Name;
+            EXPECT_EQ(reader.Read(package, HashValue::Hash("last")), std::nullopt)
+                << reader.Name << ": " << c.Name;
+            EXPECT_EQ(reader.Read(package, HashValue::Hash("first")), ToBytes("hello"))
+                << reader.Name << ": " << c.Name;
         }
-        EXPECT_EQ(OptimizedFailure(package, HashValue::Hash("last")).Reason, CvrFailReason::Exception) << c.Name;
+        EXPECT_EQ(OptimizedFailure(package, HashValue::Hash("last")).Reason, CvrFailReason::Exception)
+            << c.Name;
     }
 }
 
@@ -239,7 +241,8 @@ TEST(PackageReaders, HostileCountsAndLengthsFailAtOnce) {
         {"raw length 0xFFFFFFF0", withData(longRaw),
          "read bytes count not equals to required for resource. read: 15, req: 4294967280"},
         {"gzip length 0xFFFFFFF0", longGzip,
-         "declared resource length exceeds what the compressed data can hold. length: 4294967280, limit: 23736"},
+         "declared resource length exceeds what the compressed data can hold. length: 4294967280, limit: "
+         "23736"},
     };
     for (const auto& c : cases) {
         const Bytes package = c.Package.Build();
@@ -288,7 +291,8 @@ TEST(PackageReaders, OptimizedReaderTellsWhyItFailed) {
         const char* Message;
     };
     const Case cases[] = {
-        {"12 bytes", Bytes(12, 0), CvrFailReason::Exception, "provided stream is too small to contain a valid header"},
+        {"12 bytes", Bytes(12, 0), CvrFailReason::Exception,
+         "provided stream is too small to contain a valid header"},
         {"bad magic", badMagic.Build(), CvrFailReason::Exception,
          "provided stream is not a valid CVR file. header.resource_definition. has: 2021, valid: 2020"},
         {"bad version", badVersion.Build(), CvrFailReason::Exception,
@@ -309,16 +313,17 @@ TEST(PackageReaders, OptimizedReaderTellsWhyItFailed) {
     Bytes bytes;
     CvrFailMessage fail;
     const Bytes worked = WorkedPackage();
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(worked), "",
-                                                                      bytes, fail));
+    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(worked),
+                                                                      "", bytes, fail));
     EXPECT_EQ(fail.GetAsStringMessage(), "InvalidResourceName");
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path(), AbcHash, bytes, fail));
+    EXPECT_FALSE(
+        OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path(), AbcHash, bytes, fail));
     EXPECT_EQ(fail.GetAsStringMessage(), "InvalidPackageName");
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path("/nonexistent/p.cvr"),
-                                                                      "abc", bytes, fail));
+    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
+        std::filesystem::path("/nonexistent/p.cvr"), "abc", bytes, fail));
     EXPECT_EQ(fail.GetAsStringMessage(), "PackageNotFound");
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr), AbcHash,
-                                                                      bytes, fail));
+    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr),
+                                                                      AbcHash, bytes, fail));
     EXPECT_EQ(fail.GetAsStringMessage(), "PackageStreamIsNull");
     EXPECT_EQ(CvrFailMessage::None.GetAsStringMessage(), std::nullopt);
 }
@@ -384,7 +389,8 @@ TEST(PackageReaders, ScanCrossesBufferAndBatchBoundaries) {
     const Bytes package = writer.Build();
     for (const auto& reader : AllReaders()) {
         for (const int i : {0, 84, 85, 340, 341, 699}) {
-            EXPECT_EQ(reader.Read(package, HashValue::Hash("r" + std::to_string(i))), ToBytes(std::to_string(i)))
+            EXPECT_EQ(reader.Read(package, HashValue::Hash("r" + std::to_string(i))),
+                      ToBytes(std::to_string(i)))
                 << reader.Name << " " << i;
         }
     }
@@ -469,7 +475,8 @@ TEST(PackageReaders, LogOnlyFileAndReadErrors) {
 }
 
 TEST(PackageReaders, FindIndexOfFirstSorted) {
-    const std::vector<CVRResourceHeader> resources{CVRResourceHeader(5), CVRResourceHeader(7), CVRResourceHeader(5)};
+    const std::vector<CVRResourceHeader> resources{CVRResourceHeader(5), CVRResourceHeader(7),
+                                                   CVRResourceHeader(5)};
     const std::vector<CVRCategoryHeader> categories{CVRCategoryHeader(7), CVRCategoryHeader(9)};
     EXPECT_EQ(CVRPackageParser::FindIndexOfFirstSorted(5, &resources, nullptr), 0);
     EXPECT_EQ(CVRPackageParser::FindIndexOfFirstSorted(7, &resources, nullptr), 1);

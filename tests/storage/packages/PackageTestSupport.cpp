@@ -36,8 +36,10 @@ Bytes RawPackage::Build() const {
     PutU16(out, Magic);
     PutU16(out, Version);
     out.push_back(DataType);
-    PutU32(out, static_cast<std::uint32_t>(CategoriesCount >= 0 ? CategoriesCount : std::int64_t(Categories.size())));
-    PutU32(out, static_cast<std::uint32_t>(ResourcesCount >= 0 ? ResourcesCount : std::int64_t(Resources.size())));
+    PutU32(out, static_cast<std::uint32_t>(CategoriesCount >= 0 ? CategoriesCount
+                                                                : std::int64_t(Categories.size())));
+    PutU32(out,
+           static_cast<std::uint32_t>(ResourcesCount >= 0 ? ResourcesCount : std::int64_t(Resources.size())));
     for (const auto& [hash, count] : Categories) {
         PutU32(out, hash);
         PutU16(out, count);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "storage/packages/PackageLog.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "storage/packages/PackageLog.h"
 
 namespace PackageTests {
 

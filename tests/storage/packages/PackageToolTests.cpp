@@ -1,5 +1,6 @@
 #include "PackageTestSupport.h"
-
+#include "base/Exceptions.h"
+#include "core/data/GZipUtils.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrContentData.h"
@@ -11,9 +12,6 @@
 #include "storage/packages/QuickCvrPackageParser.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
 #include "storage/packages/SingleResourceCvrPackageParser.h"
-
-#include "base/Exceptions.h"
-#include "core/data/GZipUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +36,8 @@ std::vector<std::string> Names(const CvrContentData& listing) {
 }
 
 // A package whose listing is given as text, with one resource per named file.
-Bytes PackageWithListing(const std::string& listing, const std::vector<std::pair<std::string, std::string>>& files) {
+Bytes PackageWithListing(const std::string& listing,
+                         const std::vector<std::pair<std::string, std::string>>& files) {
     CvrPackageWriter writer(false);
     writer.AddResource(HashValue::Hash("cvr_content"), ToBytes(listing));
     for (const auto& [name, content] : files) {
@@ -78,20 +77,22 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
         CvrFailMessage fail;
         EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name, got, fail)) << name;
         EXPECT_EQ(got, ToBytes(data)) << name;
-        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name,
-                                                                          got, fail));
+        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes),
+                                                                         name, got, fail));
         EXPECT_EQ(got, ToBytes(data)) << name;
         SingleResourceCvrPackageParser single;
         // The single-resource reader does not count an empty resource as found.
         EXPECT_EQ(single.Initialize(package, name), !data.empty()) << name;
-        EXPECT_EQ(single.TryGetResourceBytes(), data.empty() ? std::nullopt : std::optional(ToBytes(data))) << name;
+        EXPECT_EQ(single.TryGetResourceBytes(), data.empty() ? std::nullopt : std::optional(ToBytes(data)))
+            << name;
     }
 
     const auto listing = parser.FindContent();
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->package_name, "month_pack");
-    EXPECT_EQ(Names(*listing), (std::vector<std::string>{"cvr_content /cvr_content.json", "empty /empty.txt",
-                                                         "settings /settings.json", "levels/day1 /levels/day1.bin"}));
+    EXPECT_EQ(Names(*listing),
+              (std::vector<std::string>{"cvr_content /cvr_content.json", "empty /empty.txt",
+                                        "settings /settings.json", "levels/day1 /levels/day1.bin"}));
     ASSERT_EQ(listing->categories.size(), 2u);
     EXPECT_EQ(listing->categories[0], (CvrContentCategory{"", 2}));
     EXPECT_EQ(listing->categories[1], (CvrContentCategory{"levels", 1}));
@@ -154,7 +155,8 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
     gzip.AddResource(HashValue::Hash("a"), ToBytes(std::string(3000, 'a') + "tail"));
     Bytes truncated = gzip.Build();
     truncated.resize(truncated.size() - 5);
-    const Bytes escaping = PackageWithListing(R"({"resources":[{"name":"a","path":"/../escape"}]})", {{"a", "x"}});
+    const Bytes escaping =
+        PackageWithListing(R"({"resources":[{"name":"a","path":"/../escape"}]})", {{"a", "x"}});
 
     struct Case {
         const char* Name;
@@ -163,16 +165,21 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
     };
     const std::string out = (folder.Path() / "out").string();
     const Case cases[] = {
-        {"12-byte file", {"list", file("short.cvr", Bytes(12, 0))},
+        {"12-byte file",
+         {"list", file("short.cvr", Bytes(12, 0))},
          "provided stream is too small to contain a valid header"},
-        {"bad magic", {"list", file("magic.cvr", badMagic.Build())},
+        {"bad magic",
+         {"list", file("magic.cvr", badMagic.Build())},
          "header.resource_definition. has: 4660, valid: 2020"},
-        {"0xFFFFFFFF resources", {"unpack", file("many.cvr", manyResources.Build()), out},
+        {"0xFFFFFFFF resources",
+         {"unpack", file("many.cvr", manyResources.Build()), out},
          "provided stream is too small to contain declared resources count"},
-        {"length 0xFFFFFFF0", {"list", file("long.cvr", longResource.Build())},
+        {"length 0xFFFFFFF0",
+         {"list", file("long.cvr", longResource.Build())},
          "declares 4294967280 bytes at offset 0, more than the package can hold"},
         {"truncated gzip member", {"get", file("truncated.cvr", truncated), "a"}, "could not be read"},
-        {"listing path leaves the destination", {"unpack", file("escape.cvr", escaping), out},
+        {"listing path leaves the destination",
+         {"unpack", file("escape.cvr", escaping), out},
          "the listed path '/../escape' of resource 'a' leaves the destination folder"},
         {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory"},
         {"unknown resource", {"get", file("worked.cvr", WorkedPackage()), "abd"}, "resource 'abd'"},
@@ -205,7 +212,8 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
     const char* escaping[] = {"/../escape", "/a/../../escape", "/../dest2/x", "escape", "/", "/."};
     for (const char* path : escaping) {
         const Bytes package = PackageWithListing(
-            std::string(R"({"resources":[{"name":"ok","path":"/ok.txt"},{"name":"a","path":")") + path + "\"}]}",
+            std::string(R"({"resources":[{"name":"ok","path":"/ok.txt"},{"name":"a","path":")") + path +
+                "\"}]}",
             {{"ok", "fine"}, {"a", "x"}});
         CVRPackageParser parser;
         ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
@@ -218,7 +226,8 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
     EXPECT_FALSE(fs::exists(folder.Path() / "dest2"));
     EXPECT_FALSE(fs::exists(folder.Path() / "destescape"));
 
-    const Bytes inside = PackageWithListing(R"({"resources":[{"name":"a","path":"/x/../sub/a.txt"}]})", {{"a", "x"}});
+    const Bytes inside =
+        PackageWithListing(R"({"resources":[{"name":"a","path":"/x/../sub/a.txt"}]})", {{"a", "x"}});
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(inside)));
     EXPECT_TRUE(parser.UnpackByContentFile(destination));
@@ -262,13 +271,13 @@ TEST(PackageUnpacking, FindContentFallsBackToAnyResourceThatIsAListing) {
 TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
     TempFolder folder;
     const fs::path content = folder.Path() / "pack";
-    folder.Write("pack/cvr_content.json", "stale listing");       // passed over at the top
+    folder.Write("pack/cvr_content.json", "stale listing"); // passed over at the top
     folder.Write("pack/b.json", "b");
-    folder.Write("pack/.hidden", "h");                             // counted, but no entry
+    folder.Write("pack/.hidden", "h"); // counted, but no entry
     folder.Write("pack/noext", "n");
     folder.Write("pack/levels/a.json", "a");
     folder.Write("pack/levels/cvr_content.json", "ordinary here");
-    folder.Write("pack/v.txt/c.txt", "c");                         // the extension goes everywhere
+    folder.Write("pack/v.txt/c.txt", "c"); // the extension goes everywhere
     folder.Write("pack/levels/deep/d.bin", "d");
 
     const auto listing = CVRDataPacker().MakeContentData(content);
@@ -283,8 +292,8 @@ TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
                                   "levels/deep/d /levels/deep/d.bin",
                                   "v/c /v.txt/c.txt",
                               }));
-    EXPECT_EQ(listing.categories, (std::vector<CvrContentCategory>{
-                                      {"", 3}, {"levels", 2}, {"levels/deep", 1}, {"v.txt", 1}}));
+    EXPECT_EQ(listing.categories,
+              (std::vector<CvrContentCategory>{{"", 3}, {"levels", 2}, {"levels/deep", 1}, {"v.txt", 1}}));
 
     const auto withoutSelf = CVRDataPacker(true).MakeContentData(content);
     EXPECT_EQ(withoutSelf.resources.front().name, "b");
@@ -307,7 +316,9 @@ TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
     // A second run replaces it and does not list it twice.
     ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
-    EXPECT_EQ(CvrContentData::FromJson(ReadFile(folder.Path() / "pack" / "cvr_content.json"))->resources.size(), 2u);
+    EXPECT_EQ(
+        CvrContentData::FromJson(ReadFile(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
+        2u);
 }
 
 TEST(ContentListing, JsonIsReadMemberByMember) {
@@ -362,7 +373,8 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     ASSERT_TRUE(parser.Initialize(output / "pack.cvr"));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
     EXPECT_EQ(parser.ResourceBytes("sub/b"), ToBytes("beta"));
-    EXPECT_EQ(parser.ResourceBytes("cvr_content"), ToBytes(ReadFile(folder.Path() / "pack" / "cvr_content.json")));
+    EXPECT_EQ(parser.ResourceBytes("cvr_content"),
+              ToBytes(ReadFile(folder.Path() / "pack" / "cvr_content.json")));
 
     // A failing run hands back the tool's own output. Paths with spaces and
     // shell characters pass as they are.
@@ -385,11 +397,8 @@ TEST(DataUtils, PathTexts) {
         const char* FileName;
     };
     const Case cases[] = {
-        {"", {"", ""}, ""},
-        {"/", {"", ""}, ""},
-        {"a/b/c.txt", {"a/b", "c.txt"}, "c.txt"},
-        {"/c", {"", "c"}, "c"},
-        {"dir/", {"dir", ""}, ""},
+        {"", {"", ""}, ""},     {"/", {"", ""}, ""},       {"a/b/c.txt", {"a/b", "c.txt"}, "c.txt"},
+        {"/c", {"", "c"}, "c"}, {"dir/", {"dir", ""}, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DataUtils::SeparatePath(c.Path), c.Separated) << c.Path;
