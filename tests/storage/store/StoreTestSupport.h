@@ -72,6 +72,8 @@ public:
     bool ThrowOnSerialize = false;
     bool EmptyOnSerialize = false;
 
+    const std::shared_ptr<IO>& GetIOForTest() const { return GetIO(); }
+
 protected:
     std::shared_ptr<Note> Create() override;
     bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Note>& data) override;

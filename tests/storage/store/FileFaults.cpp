@@ -1,0 +1,51 @@
+#include "FileFaults.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace Corvane::LocalDataStorage::Testing {
+
+ssize_t FaultyAtomicWriter::WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
+    if (const int error = _fault(_calls++); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return AtomicFileWriter::WriteSome(fd, data, size);
+}
+
+void TornWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                               const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
+    if (Calls++ < FailFromCall) {
+        AtomicFileWriter().WriteAllBytes(path, bytes, token, notBeforeNs);
+        return;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
+    out.close();
+    throw std::system_error(ENOSPC, std::generic_category(), "cannot write '" + path + "'");
+}
+
+void GatedWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                                const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
+    {
+        std::unique_lock lock(_mutex);
+        _held = true;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _open; });
+    }
+    _inner.WriteAllBytes(path, bytes, token, notBeforeNs);
+}
+
+void GatedWriter::WaitUntilHeld() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _held; });
+}
+
+void GatedWriter::Open() {
+    std::lock_guard lock(_mutex);
+    _open = true;
+    _changed.notify_all();
+}
+
+} // namespace Corvane::LocalDataStorage::Testing

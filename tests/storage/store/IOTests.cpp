@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <thread>
+
+#include "FileFaults.h"
+#include "StoreTestSupport.h"
+#include "core/tasks/CancellationToken.h"
+
+namespace Corvane::LocalDataStorage::Testing {
+namespace {
+
+using Core::Tasks::CancellationTokenSource;
+using Core::Tasks::Task;
+
+class StoreIO : public StoreTest {
+protected:
+    std::string Path() const { return _dir / "x"; }
+
+    // Waits for the path's queued writes, then lets their completions run.
+    static void Settle(LocalStorage& store, const std::string& path) {
+        store.IO()->WaitQueueSync(path);
+        DrainMainThread();
+    }
+};
+
+TEST_F(StoreIO, EmptyNewestCopyFallsBackToTheOlderOne) {
+    const auto store = MakeStore(1);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("older")).IsSuccess);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("newest")).IsSuccess);
+    WriteFile(_dir / "x_back01", {});
+
+    const ReadResult read = store->IO()->Read(Path());
+    ASSERT_TRUE(read.IsSuccess);
+    EXPECT_EQ(ToText(read.Bytes), "older");
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].Reason, "read_failure");
+    EXPECT_EQ(reports[0].Source, "x");
+    EXPECT_EQ(reports[0].Message, "failure: FileIsEmpty | backups: 2 | ");
+    EXPECT_EQ(reports[1].Reason, "restore_backup_success");
+    EXPECT_EQ(reports[1].Message, "main failure: FileIsEmpty  | ");
+}
+
+TEST_F(StoreIO, ReadWithoutCopiesTriesNoFallback) {
+    const auto store = MakeStore(1);
+    const ReadResult read = store->IO()->Read(Path());
+    EXPECT_FALSE(read.IsSuccess);
+    EXPECT_EQ(read.FailureReason, ReadFailureReason::FileNotFound);
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, "read_failure");
+    EXPECT_EQ(reports[0].Message, "failure: FileNotFound | backups: 0 | ");
+}
+
+TEST_F(StoreIO, NoReadableCopyGivesTheLastFailure) {
+    const auto store = MakeStore(1);
+    WriteFile(_dir / "x_back00", {});
+    WriteFile(_dir / "x_back01", {});
+    const ReadResult read = store->IO()->Read(Path());
+    EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
+    EXPECT_EQ(ReportReasons(),
+              (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+    EXPECT_EQ(Reports()[1].Message, "failure: FileIsEmpty  | ");
+}
+
+TEST_F(StoreIO, MalformedPathsAreRefusedAndReported) {
+    const auto store = MakeStore(1);
+    struct Case {
+        std::string Path;
+        std::string Source;
+    } const cases[] = {{"", ""}, {"x", "x"}, {_dir.Path().string() + "/", "."}};
+    for (const Case& c : cases) {
+        ClearReports();
+        EXPECT_EQ(store->IO()->Read(c.Path).FailureReason, ReadFailureReason::IncorrectPath) << c.Path;
+        EXPECT_EQ(store->IO()->Write(c.Path, ToBytes("a")).FailureReason, WriteFailureReason::IncorrectPath) << c.Path;
+        EXPECT_FALSE(store->IO()->IsExists(c.Path));
+        const std::vector<StoreReport> reports = Reports();
+        ASSERT_EQ(reports.size(), 2u) << c.Path;
+        EXPECT_EQ(reports[0].Reason, "read_failure");
+        EXPECT_EQ(reports[0].Source, c.Source);
+        EXPECT_EQ(reports[0].Message, "failure: IncorrectPath | backups: 0 | ");
+        EXPECT_EQ(reports[1].Reason, "write_failure");
+    }
+}
+
+TEST_F(StoreIO, EmptyDataIsRefusedAndNothingIsWritten) {
+    const auto store = MakeStore(1);
+    const WriteResult result = store->IO()->Write(Path(), {});
+    EXPECT_EQ(result.FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_TRUE(_dir.List().empty());
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, "write_failure");
+    ASSERT_TRUE(reports[0].Message);
+    EXPECT_TRUE(reports[0].Message->starts_with("failure: DataIsEmpty | available: ")) << *reports[0].Message;
+    EXPECT_TRUE(reports[0].Message->ends_with(" KB | file size: 0.00 KB | ")) << *reports[0].Message;
+}
+
+TEST_F(StoreIO, IsExistsOnAMissingFolderCreatesNothing) {
+    const auto store = MakeStore(1);
+    EXPECT_FALSE(store->IO()->IsExists(_dir / "missing/x"));
+    EXPECT_FALSE(std::filesystem::exists(_dir / "missing"));
+    EXPECT_TRUE(store->IO()->Write(_dir / "missing/x", ToBytes("a")).IsSuccess);
+    EXPECT_TRUE(store->IO()->IsExists(_dir / "missing/x"));
+}
+
+TEST_F(StoreIO, DiskFullWriteLeavesNoPartialCopyAndIsReportedOncePerProcess) {
+    auto torn = std::make_shared<TornWriter>();
+    torn->FailFromCall = 1;
+    std::int64_t freeBytes = 1024;
+    LocalStorageEnvironment environment;
+    environment.FileWriter = torn;
+    environment.AvailableBytes = [&](const std::string&) { return std::optional<std::int64_t>(freeBytes); };
+    const auto store = MakeStore(1, std::move(environment));
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("before")).IsSuccess);
+    const Bytes large(4096, 7);
+
+    const WriteResult sync = store->IO()->Write(Path(), large);
+    EXPECT_EQ(sync.FailureReason, WriteFailureReason::OutOfDiskSpace);
+    EXPECT_EQ(sync.Exception, nullptr);
+    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes), "before");
+
+    Task<WriteResult> queued = store->IO()->WriteAsync(Path(), large);
+    Settle(*store, Path());
+    EXPECT_EQ(queued.Result().FailureReason, WriteFailureReason::OutOfDiskSpace);
+    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, "write_failure");
+    EXPECT_EQ(reports[0].Message, "failure: OutOfDiskSpace | available: 1.00 KB | file size: 4.00 KB | ");
+
+    // With room left the same fault is an I/O error, reported each time.
+    freeBytes = 1 << 30;
+    ClearReports();
+    const WriteResult undefined = store->IO()->Write(Path(), large);
+    EXPECT_EQ(undefined.FailureReason, WriteFailureReason::Undefined);
+    EXPECT_NE(undefined.Exception, nullptr);
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"write_failure"}));
+    EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
+}
+
+TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
+    struct Case {
+        const char* Name;
+        std::size_t Size;
+        int FailingCall;
+    } const cases[] = {
+        {"first write", 100, 0},
+        {"after one chunk", 200 * 1024, 1},
+        {"after two chunks", 200 * 1024, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string target = _dir / "target";
+        WriteFile(target, ToBytes("old"));
+        FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
+        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), std::system_error) << c.Name;
+        EXPECT_EQ(ToText(ReadFile(target)), "old") << c.Name;
+        EXPECT_EQ(_dir.List(), (std::vector<std::string>{"target"})) << c.Name;
+    }
+}
+
+TEST_F(StoreIO, HundredQueuedWritesFinishInOrder) {
+    const auto store = MakeStore(1);
+    std::vector<Task<WriteResult>> tasks;
+    std::vector<int> finished;
+    for (int i = 0; i < 100; ++i) {
+        tasks.push_back(store->IO()->WriteAsync(Path(), ToBytes("write " + std::to_string(i))));
+        tasks.back().ContinueWith([&finished, i](const Task<WriteResult>&) { finished.push_back(i); });
+    }
+    // Completions arrive on the main thread only.
+    EXPECT_FALSE(tasks.back().IsCompleted());
+    Settle(*store, Path());
+    std::vector<int> inOrder(100);
+    for (int i = 0; i < 100; ++i) {
+        inOrder[static_cast<std::size_t>(i)] = i;
+        ASSERT_TRUE(tasks[static_cast<std::size_t>(i)].Result().IsSuccess) << i;
+    }
+    EXPECT_EQ(finished, inOrder);
+    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes), "write 99");
+    EXPECT_EQ(_dir.List().size(), 2u);
+    EXPECT_EQ(store->IO()->PendingOperations(Path()), 0);
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(StoreIO, QueuedWriteAfterAFailedOneStillRuns) {
+    auto torn = std::make_shared<TornWriter>();
+    torn->FailFromCall = 0;
+    LocalStorageEnvironment environment;
+    environment.FileWriter = torn;
+    const auto store = MakeStore(1, std::move(environment));
+    Task<WriteResult> failing = store->IO()->WriteAsync(Path(), ToBytes("a"));
+    Task<WriteResult> empty = store->IO()->WriteAsync(Path(), {});
+    Settle(*store, Path());
+    EXPECT_EQ(failing.Result().FailureReason, WriteFailureReason::Undefined);
+    EXPECT_EQ(empty.Result().FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(torn->Calls, 1);
+    EXPECT_TRUE(_dir.List().empty());
+}
+
+TEST_F(StoreIO, DeleteWaitsForTheQueuedWrite) {
+    auto gate = std::make_shared<GatedWriter>();
+    LocalStorageEnvironment environment;
+    environment.FileWriter = gate;
+    const auto store = MakeStore(1, std::move(environment));
+    Task<WriteResult> write = store->IO()->WriteAsync(Path(), ToBytes("queued"));
+    gate->WaitUntilHeld();
+    // Opened once the delete has taken its place behind the held write.
+    std::thread opener([&] {
+        while (store->IO()->PendingOperations(Path()) < 2) {
+            std::this_thread::yield();
+        }
+        gate->Open();
+    });
+    store->IO()->DeleteFileWithBackups(Path());
+    opener.join();
+    EXPECT_TRUE(_dir.List().empty());
+    DrainMainThread();
+    EXPECT_TRUE(write.Result().IsSuccess);
+}
+
+TEST_F(StoreIO, CancelledWriteLeavesNothingAndIsNotReported) {
+    struct Case {
+        const char* Name;
+        bool CancelBefore;
+    } const cases[] = {{"cancelled before", true}, {"cancelled during", false}};
+    for (const Case& c : cases) {
+        CancellationTokenSource source;
+        LocalStorageEnvironment environment;
+        environment.FileWriter = std::make_shared<FaultyAtomicWriter>([&](int) {
+            source.Cancel();
+            return 0;
+        });
+        const auto store = MakeStore(1, std::move(environment));
+        if (c.CancelBefore) {
+            source.Cancel();
+        }
+        Task<WriteResult> write = store->IO()->WriteAsync(Path(), Bytes(200 * 1024, 3), source.Token());
+        Settle(*store, Path());
+        EXPECT_EQ(write.Result().FailureReason, WriteFailureReason::OperationCanceled) << c.Name;
+        EXPECT_TRUE(_dir.List().empty()) << c.Name;
+        EXPECT_TRUE(Reports().empty()) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace Corvane::LocalDataStorage::Testing
