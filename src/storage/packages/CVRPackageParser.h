@@ -38,6 +38,8 @@ public:
     // Reads from the caller's bytes without copying them: they must stay
     // alive and unchanged while the parser lives.
     bool Initialize(std::span<const std::uint8_t> data);
+    // A temporary array would be gone before the first lookup.
+    bool Initialize(std::vector<std::uint8_t>&& data) = delete;
     // Takes the stream and reads from its current position.
     bool Initialize(std::unique_ptr<ReadStream> stream);
     // The common step on the stream already held; false without one.

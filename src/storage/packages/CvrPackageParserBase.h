@@ -32,6 +32,8 @@ public:
     bool Initialize(const std::filesystem::path& packageName);
     // The caller's bytes, not copied: they must outlive the parser.
     bool Initialize(std::span<const std::uint8_t> data);
+    // A temporary array would be gone before the first lookup.
+    bool Initialize(std::vector<std::uint8_t>&& data) = delete;
     bool Initialize(std::unique_ptr<ReadStream> stream);
     bool Initialize();
 
