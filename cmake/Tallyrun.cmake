@@ -6,7 +6,11 @@ set(TALLYRUN_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 add_library(tallyrun_warnings INTERFACE)
 target_compile_options(tallyrun_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Werror)
+  -Wcast-align -Woverloaded-virtual -Werror)
+# GCC 12 reports these from inside libstdc++ at -O3 for correct code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(tallyrun_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 
 add_library(tallyrun_sanitizers INTERFACE)
 if(TALLYRUN_SANITIZE)
