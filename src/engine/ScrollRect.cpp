@@ -105,7 +105,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !_content) {
         return;
     }
-    _pointerStartLocal = LocalCursor(e.position);
+    // From where the press began, so the content stays under the finger
+    // instead of lagging by the drag threshold.
+    _pointerStartLocal = LocalCursor(e.pressPosition);
     _contentStartPosition = _content->anchoredPosition();
     _dragging = true;
 }

@@ -1,0 +1,174 @@
+#include "EngineTestSupport.h"
+#include "engine/SceneManager.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class LifecycleTest : public EngineTest {
+protected:
+    Log log;
+    LogBehaviour* Add(GameObject* go, const char* tag) { return go->AddComponent<LogBehaviour>(&log, tag); }
+    Log Take() { return std::exchange(log, {}); }
+};
+
+TEST_F(LifecycleTest, ComponentOnAnActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    GameObject* go = GameObject::Create("A");
+    Add(go, "a");
+    EXPECT_EQ(Take(), (Log{"a:Awake", "a:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:Start", "a:Update", "a:LateUpdate"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivationOfTheTreeDrivesAwakeEnableAndDisable) {
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("C", parent->transform());
+    LogBehaviour* p = Add(parent, "p");
+    Add(child, "c");
+    EXPECT_TRUE(Take().empty()) << "nothing wakes on an inactive object";
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable"}));
+    p->SetEnabled(false);
+    p->SetEnabled(true);
+    EXPECT_EQ(Take(), (Log{"p:OnDisable", "p:OnEnable"}));
+    Frames(1);
+    // Updates run in the order the behaviours were last enabled.
+    EXPECT_EQ(Take(), (Log{"p:Start", "c:Start", "c:Update", "p:Update", "c:LateUpdate", "p:LateUpdate"}));
+
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Log{"p:OnDisable", "c:OnDisable"}));
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Log{"p:OnEnable", "c:OnEnable"})) << "Awake and Start run once only";
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndEndsWhatIsLinked) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent->transform());
+    LogBehaviour* p = Add(parent, "p");
+    Add(child, "c");
+    Frames(1);
+    Take();
+    int linked = 0;
+    auto link = parent->Destroying().Subscribe([&linked] { ++linked; });
+    link.Detach();
+    Handle<GameObject> childHandle(child);
+    // Destroyed from inside its own Update: the frame goes on safely.
+    p->onUpdate = [](LogBehaviour& self) { Object::Destroy(self.gameObject()); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable", "c:OnDisable", "p:OnDestroy",
+                           "c:OnDestroy"}));
+    EXPECT_EQ(linked, 1);
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(host.GetRootGameObjects().empty());
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, AnObjectThatNeverWokeGetsNoDestroyCallback) {
+    GameObject* go = GameObject::Create("Sleeping");
+    go->SetActive(false);
+    Add(go, "s");
+    Object::Destroy(go); // outside a frame: at once
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(host.GetRootGameObjects().empty());
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAndKeepsMarkedObjects) {
+    host.RegisterScene(0, "First", [this] { Add(GameObject::Create("A"), "a"); });
+    host.RegisterScene(1, "Second", [this] { Add(GameObject::Create("B"), "b"); });
+    std::vector<int> loaded;
+    auto sub = SceneManager::sceneLoaded().Subscribe([&](Scene s, LoadSceneMode) {
+        loaded.push_back(s.buildIndex);
+        log.push_back("loaded:" + s.name);
+    });
+    host.LoadSceneNow(0);
+    GameObject* kept = GameObject::Create("Kept");
+    Add(kept, "k");
+    Object::DontDestroyOnLoad(kept);
+    Frames(1);
+    Take();
+
+    SceneManager::LoadScene(1);
+    EXPECT_TRUE(Take().empty()) << "loads at the start of the next frame";
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:OnDisable", "a:OnDestroy", "b:Awake", "b:OnEnable", "loaded:Second", "b:Start", "k:Update",
+                           "b:Update", "k:LateUpdate", "b:LateUpdate"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
+    EXPECT_EQ(host.GetKeptRootGameObjects().size(), 1u);
+    EXPECT_EQ(kept->sceneBuildIndex(), -1);
+    EXPECT_THROW(SceneManager::LoadScene(7), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(LifecycleTest, FocusAndQuitReachActiveBehaviours) {
+    GameObject* go = GameObject::Create("A");
+    Add(go, "a");
+    Frames(1);
+    Take();
+    std::vector<bool> focus;
+    auto sub = host.focusChanged().Subscribe([&focus](bool f) { focus.push_back(f); });
+    host.SetFocus(false);
+    host.SetFocus(false);
+    host.SetFocus(true);
+    EXPECT_EQ(Take(), (Log{"a:Unfocus", "a:Focus"}));
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+    host.Quit();
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a:Update", "a:LateUpdate", "a:Quit"}));
+    EXPECT_TRUE(host.QuitRequested());
+}
+
+TEST_F(LifecycleTest, ComponentLookupsFollowTheTree) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    LogBehaviour* atRoot = Add(root, "r");
+    LogBehaviour* atLeaf = Add(leaf, "l");
+    EXPECT_EQ(leaf->GetComponentInParent<LogBehaviour>(), atLeaf);
+    EXPECT_EQ(mid->GetComponentInParent<LogBehaviour>(), atRoot);
+    EXPECT_EQ(mid->GetComponentInChildren<LogBehaviour>(), atLeaf);
+    EXPECT_EQ(root->GetComponent<Behaviour>(), atRoot) << "found by base type";
+    EXPECT_NE(root->GetComponent<Transform>(), nullptr);
+    EXPECT_EQ(root->GetComponent<RectTransform>(), root->rectTransform());
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<LogBehaviour>(), atRoot);
+    EXPECT_EQ(mid->GetComponentInChildren<LogBehaviour>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<LogBehaviour>(true), atLeaf);
+    EXPECT_EQ(root->GetComponentsInChildren<LogBehaviour>(true).size(), 2u);
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndWakesTheCopyWhole) {
+    GameObject* original = GameObject::Create("Card");
+    original->rectTransform()->SetSizeDelta({30, 40});
+    GameObject* inner = GameObject::Create("Inner", original->transform());
+    Add(inner, "inner");
+    Take();
+    Object::DestroyImmediate(inner->GetComponent<LogBehaviour>());
+    EXPECT_EQ(Take(), (Log{"inner:OnDisable", "inner:OnDestroy"}));
+
+    auto* holder = GameObject::Create("Holder")->transform();
+    GameObject* copy = Object::Instantiate(original, holder);
+    EXPECT_EQ(copy->name(), "Card(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), holder);
+    EXPECT_EQ(copy->rectTransform()->sizeDelta(), (Vector2{30, 40}));
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(copy->transform()->GetChild(0)->name(), "Inner");
+    EXPECT_NE(copy->transform()->GetChild(0), inner->transform());
+    // A component that cannot be copied is refused.
+    Add(original, "o");
+    EXPECT_THROW(Object::Instantiate(original, holder), Base::NotSupportedException);
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
