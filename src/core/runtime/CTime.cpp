@@ -6,7 +6,6 @@
 namespace Corvane::Core {
 namespace {
 
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 // Ticks can never reach this value, so it means "not fixed".
 constexpr std::int64_t NotFixed = INT64_MIN;
 
@@ -17,7 +16,7 @@ std::atomic<std::int64_t>& FixedUtcTicks() {
 
 std::int64_t SystemUtcTicks() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Corvane::Extensions::DateTimeUnix {
 // ignored both ways.
 class CoreDateTimeUnixExt {
 public:
-    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    static constexpr std::int64_t UnixEpochTicks = Core::DateTime::UnixEpochTicks;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
 
     CoreDateTimeUnixExt() = delete;

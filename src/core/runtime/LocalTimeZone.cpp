@@ -3,10 +3,11 @@
 #include <atomic>
 #include <ctime>
 
+#include "core/runtime/DateTime.h"
+
 namespace Corvane::Core {
 namespace {
 
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 // Ticks can never reach this value, so it means "no fixed offset".
 constexpr std::int64_t NoFixedOffset = INT64_MIN;
 
@@ -31,7 +32,7 @@ TimeSpan LocalTimeZone::UtcOffsetAtUtc(std::int64_t utcTicks) {
     if (fixed != NoFixedOffset) {
         return TimeSpan(fixed);
     }
-    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
         return TimeSpan();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/di/CInitializeDependency.h"
+#include "core/di/ContextBinding.h"
 #include "core/di/ContextBase.h"
 #include "core/di/ContextExceptions.h"
 #include "core/di/DependencyResolver.h"
@@ -214,6 +215,23 @@ TEST_F(Contexts, AConstructorBindingWaitsForItsArgumentAndBindsUnderEveryType) {
     EXPECT_EQ(Global->GetInstance<IConsumer>().get(), static_cast<IConsumer*>(consumer.get()));
     EXPECT_EQ(bound, (std::vector<TypeKey>{TypeKey::Of<IConsumer>(), TypeKey::Of<Consumer>()})) << "last named first";
     EXPECT_TRUE(consumer->IsInitialized()) << "initialised as it was bound into an initialised context";
+}
+
+TEST_F(Contexts, BindingsUnderFurtherTypes) {
+    auto context = NewContext();
+    auto module = std::make_shared<ModuleA>("a");
+    ContextBinding binding(*context, module);
+    EXPECT_EQ(Global->GetInstance<ModuleA>(), module) << "bound under its own class at once";
+    binding.As<IModuleA>();
+    EXPECT_NE(Global->GetInstance<IModuleA>(), nullptr);
+    const auto e = Caught<Base::ArgumentException>([&] { binding.As<IService>(); });
+    EXPECT_EQ(e.Message(), "Corvane.Core.DiTesting.ModuleA is not instanceOfType Corvane.Core.DiTesting.IService");
+
+    context->Bind<IService>(std::make_shared<Service>(1));
+    auto built = context->BindConstructed<Consumer>();
+    EXPECT_NE(Global->GetInstance<Consumer>(), nullptr) << "built at once: its argument was bound";
+    built->As<IConsumer>();
+    EXPECT_NE(Global->GetInstance<IConsumer>(), nullptr) << "As after the build binds at once";
 }
 
 TEST_F(Contexts, ConstructorChoices) {
