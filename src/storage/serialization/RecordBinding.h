@@ -36,6 +36,7 @@ struct TypeBinding {
                   "std::uint64_t, float, an enum over one of these, std::string, Array<T>, Bytes, List<T>, "
                   "Dictionary<K, V>, a record with RecordTraits<T> (Name, ClassId, Fields), or a "
                   "std::shared_ptr to such a record.");
+    static const TypeInfo& Get(); // declared only, so the assertion above is the one error
 };
 
 #define TALLYRUN_PRIMITIVE_BINDING(CppType, Kind)                                                                  \
@@ -64,6 +65,7 @@ struct TypeBinding<std::vector<T>> {
     static_assert(Detail::AlwaysFalse<T>,
                   "A std::vector member has no wire form: use List<T> (type code 210) or Array<T> (type code "
                   "209); Bytes is the byte array.");
+    static const TypeInfo& Get();
 };
 
 namespace Detail {
@@ -220,6 +222,25 @@ namespace Detail {
 template <class Traits>
 concept HasBase = requires { typename Traits::Base; };
 
+// Checks the chain of bases first, so a wrong Base gives one clear error
+// rather than a cascade from the field tables.
+template <class C, class Traits>
+constexpr bool BasesAreValid() {
+    if constexpr (HasBase<Traits>) {
+        using B = typename Traits::Base;
+        static_assert(std::is_base_of_v<B, C>, "RecordTraits<T>::Base must name a base class of T");
+        static_assert(requires { RecordTraits<B>::Fields; },
+                      "RecordTraits<T>::Base needs a RecordTraits<Base> specialization with Fields");
+        if constexpr (std::is_base_of_v<B, C> && requires { RecordTraits<B>::Fields; }) {
+            return BasesAreValid<C, RecordTraits<B>>();
+        } else {
+            return false;
+        }
+    } else {
+        return true;
+    }
+}
+
 template <class Traits>
 constexpr std::size_t FieldCountOf() {
     constexpr std::size_t own = std::tuple_size_v<std::remove_cvref_t<decltype(Traits::Fields)>>;
@@ -268,10 +289,7 @@ template <class C, class Traits>
 void AddFieldsOf(ClassInfo& info, const C& probe) {
     std::apply([&](const auto&... decl) { (AddField(info, probe, decl), ...); }, Traits::Fields);
     if constexpr (HasBase<Traits>) {
-        using B = typename Traits::Base;
-        static_assert(std::is_base_of_v<B, C>, "RecordTraits<T>::Base must name a base class of T");
-        static_assert(requires { RecordTraits<B>::Fields; }, "RecordTraits<T>::Base needs RecordTraits with Fields");
-        AddFieldsOf<C, RecordTraits<B>>(info, probe);
+        AddFieldsOf<C, RecordTraits<typename Traits::Base>>(info, probe);
     }
 }
 
@@ -279,13 +297,15 @@ template <class T>
 void BuildClass(ClassInfo& info) {
     static_assert(std::is_default_constructible_v<T>,
                   "A record needs a default constructor: reading creates every record with its default values");
-    static_assert(FieldCountOf<RecordTraits<T>>() <= 255, "A record stores at most 255 fields");
-    static_assert(IndicesAreUnique<RecordTraits<T>>(),
-                  "Two stored fields of this record or of its bases share one field index");
-    // Member offsets are taken from a real object, so members of bases need
-    // no layout assumptions.
-    const auto probe = std::make_unique<T>();
-    AddFieldsOf<T, RecordTraits<T>>(info, *probe);
+    if constexpr (BasesAreValid<T, RecordTraits<T>>()) {
+        static_assert(FieldCountOf<RecordTraits<T>>() <= 255, "A record stores at most 255 fields");
+        static_assert(IndicesAreUnique<RecordTraits<T>>(),
+                      "Two stored fields of this record or of its bases share one field index");
+        // Member offsets are taken from a real object, so members of bases
+        // need no layout assumptions.
+        const auto probe = std::make_unique<T>();
+        AddFieldsOf<T, RecordTraits<T>>(info, *probe);
+    }
 }
 
 template <class T>

@@ -1,0 +1,97 @@
+// Decodes arbitrary bytes as record containers of several shapes. Any input
+// must either fail with an error or read a record that writes back to a
+// container which reads and writes again to the very same bytes.
+//
+// The first byte chooses how the rest is used: as a container as it stands,
+// or as edits (offset, byte) applied to a valid container of a record that
+// holds every collection kind, which reaches deep paths at once.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "storage/serialization/GeneratedContainer.h"
+#include "storage/serialization/TestRecords.h"
+#include "storage/serialization/VaneSerializer.h"
+
+namespace {
+
+using namespace Corvane::Serialization;
+
+template <class T>
+void CheckStable(std::span<const std::uint8_t> bytes) {
+    std::optional<T> record;
+    std::exception_ptr error;
+    if (!GeneratedContainer<T>::DeserializeContainerSafe(bytes, record, error)) {
+        return;
+    }
+    std::vector<std::uint8_t> written;
+    if (!GeneratedContainer<T>::SerializeContainerSafe(*record, written, error)) {
+        __builtin_trap(); // whatever was read must be writable
+    }
+    std::optional<T> again;
+    std::vector<std::uint8_t> rewritten;
+    if (!GeneratedContainer<T>::DeserializeContainerSafe(written, again, error) ||
+        !GeneratedContainer<T>::SerializeContainerSafe(*again, rewritten, error) || rewritten != written) {
+        __builtin_trap();
+    }
+}
+
+void DecodeAsEveryShape(std::span<const std::uint8_t> bytes) {
+    CheckStable<Testing::Example>(bytes);
+    CheckStable<Testing::Inventory>(bytes);
+    CheckStable<Testing::Catalog>(bytes);
+    CheckStable<Testing::CatalogTail>(bytes);
+    CheckStable<Testing::AllKinds>(bytes);
+    CheckStable<Testing::DerivedRecord>(bytes);
+    CheckStable<Testing::TreeNode>(bytes);
+    CheckStable<Testing::ModuleAvatars>(bytes);
+
+    // The raw description reader and skipper on the same bytes.
+    try {
+        std::int32_t position = 0;
+        const auto length = static_cast<std::uint16_t>(bytes.size() > 0xFFFF ? 0xFFFF : bytes.size() / 2);
+        const SerializationDescription description = VaneSerializer::DeserializeDescription(bytes, position, length);
+        for (const SerializationDescriptionClass& described : description.Classes) {
+            ReadLimits limits(bytes.size());
+            VaneSerializer::SkipData(bytes, position, described.Fields, 0, description, limits);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+const std::vector<std::uint8_t>& ValidCatalog() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        Testing::Catalog catalog;
+        catalog.Number = 3;
+        catalog.Ints = {1, 2, 3};
+        catalog.Counts = {{"x", 1}, {"y", 2}};
+        catalog.Grid = {{"a", "b"}, {}, {"c"}};
+        catalog.Groups = {{4u, {{"p"}, {"q"}}}, {5u, {}}};
+        catalog.Blob = {1, 2, 3};
+        catalog.Tail = "end";
+        return GeneratedContainer<Testing::Catalog>::SerializeContainer(catalog);
+    }();
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::span<const std::uint8_t> input(data + 1, size - 1);
+    if (data[0] % 2 == 0) {
+        DecodeAsEveryShape(input);
+        return 0;
+    }
+    std::vector<std::uint8_t> edited = ValidCatalog();
+    for (std::size_t i = 0; i + 1 < input.size(); i += 2) {
+        edited[input[i] % edited.size()] = input[i + 1];
+    }
+    DecodeAsEveryShape(edited);
+    return 0;
+}
