@@ -1,0 +1,70 @@
+#include "core/data/BinaryFileDataProvider.h"
+
+#include "core/data/AtomicFile.h"
+#include "core/data/FolderFiles.h"
+#include "core/data/IOException.h"
+#include "core/data/ObjectSerializer.h"
+#include "core/data/SerializationException.h"
+#include "core/log/EngineConsole.h"
+
+namespace Corvane::DataManagement {
+
+using Log::EngineConsole;
+
+BinaryFileDataProvider::BinaryFileDataProvider(const std::string& prepath) : FolderDataProvider(prepath) {
+    std::error_code error;
+    std::filesystem::create_directories(Folder(), error);
+    if (error) {
+        throw IOException("Could not create the folder '" + prepath + "': " + error.message());
+    }
+}
+
+bool BinaryFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+    return Read(GetPath(key), slot);
+}
+
+void BinaryFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {
+    Bytes bytes;
+    if (const Bytes* raw = value.RawBytes()) {
+        bytes = *raw;
+    } else {
+        try {
+            bytes = ObjectSerializer::Serialize(value);
+        } catch (const SerializationException& e) {
+            EngineConsole::LogError(std::string("Failed to serialize. Reason: ") + e.what());
+            return;
+        }
+    }
+    AtomicFile::WriteAllBytes(fullPath, bytes);
+}
+
+bool BinaryFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const {
+    std::error_code error;
+    if (!std::filesystem::exists(fullPath, error)) {
+        return false;
+    }
+    return Read(fullPath, slot);
+}
+
+bool BinaryFileDataProvider::Read(const std::filesystem::path& path, DataSlot& slot) const {
+    Bytes bytes;
+    try {
+        bytes = FolderFiles::ReadAll(path);
+    } catch (const IOException& e) {
+        EngineConsole::Log(e.what());
+        return false;
+    }
+    if (slot.IsByteArray()) {
+        slot.SetFromBytes(std::move(bytes));
+        return true;
+    }
+    try {
+        ObjectSerializer::Deserialize(bytes, slot);
+    } catch (const SerializationException& e) {
+        EngineConsole::LogError(std::string("Failed to deserialize. Reason: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Corvane::DataManagement

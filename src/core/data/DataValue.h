@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Exceptions.h"
+#include "core/data/SimpleValueText.h"
+#include "core/runtime/IJsonProvider.h"
+
+// The untyped side of the key-value providers: a value being written and a
+// place for a value being read, each in the forms the stores need. The typed
+// front end of IDataProvider makes them from a T; a store picks the form it
+// keeps. Every T must convert to and from nlohmann::json (the simple types
+// and the standard containers do; records declare their fields).
+namespace Corvane::DataManagement {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <typename T>
+inline constexpr bool IsByteArray = std::is_same_v<T, Bytes>;
+
+class DataValue {
+public:
+    virtual ~DataValue() = default;
+
+    virtual const std::type_info& Type() const = 0;
+    // Simple values (see SimpleValueText) keep their invariant text.
+    virtual bool IsSimple() const = 0;
+    // The invariant text; only for a simple value.
+    virtual std::string SimpleText() const = 0;
+    // The text `json` makes of the value (its ToJson).
+    virtual std::string JsonText(const Json::IJsonProvider& json) const = 0;
+    // The value as a JSON document, for stores with a binary form.
+    virtual nlohmann::json Document() const = 0;
+    // The bytes themselves when the value is a byte array, else null.
+    virtual const Bytes* RawBytes() const = 0;
+    // The text itself when the value is a text, else null.
+    virtual const std::string* Text() const = 0;
+
+    // The stored text of the preferences-style stores: the invariant text of
+    // a simple value, the JSON text of any other.
+    std::string ValueText(const Json::IJsonProvider& json) const {
+        return IsSimple() ? SimpleText() : JsonText(json);
+    }
+};
+
+class DataSlot {
+public:
+    virtual ~DataSlot() = default;
+
+    virtual const std::type_info& Type() const = 0;
+    virtual bool IsSimple() const = 0;
+    virtual bool IsByteArray() const = 0;
+    virtual bool IsText() const = 0;
+    // Only for a simple slot. Throws FormatException or OverflowException.
+    virtual void SetFromSimpleText(std::string_view text) = 0;
+    // Through `json`'s FromJson; its failures reach the caller.
+    virtual void SetFromJsonText(const Json::IJsonProvider& json, const std::string& text) = 0;
+    // Throws InvalidCastException when the document does not fit the type.
+    virtual void SetFromDocument(const nlohmann::json& document) = 0;
+    // Only for a byte-array slot.
+    virtual void SetFromBytes(Bytes bytes) = 0;
+    // Only for a text slot.
+    virtual void SetFromText(std::string text) = 0;
+
+    // The inverse of DataValue::ValueText.
+    void SetFromValueText(const Json::IJsonProvider& json, const std::string& text) {
+        if (IsSimple()) {
+            SetFromSimpleText(text);
+        } else {
+            SetFromJsonText(json, text);
+        }
+    }
+};
+
+namespace Detail {
+[[noreturn]] void ThrowWrongSlotKind(const std::type_info& type, const char* form);
+[[noreturn]] void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause);
+} // namespace Detail
+
+template <typename T>
+class TypedDataValue final : public DataValue {
+public:
+    explicit TypedDataValue(const T& value) : _value(value) {}
+
+    const std::type_info& Type() const override { return typeid(T); }
+    bool IsSimple() const override { return IsSimpleType<T>; }
+    std::string SimpleText() const override {
+        if constexpr (IsSimpleType<T>) {
+            return SimpleValueText::ToText(_value);
+        } else {
+            Detail::ThrowWrongSlotKind(typeid(T), "a simple text");
+        }
+    }
+    std::string JsonText(const Json::IJsonProvider& json) const override { return json.ToJson(_value); }
+    nlohmann::json Document() const override { return nlohmann::json(_value); }
+    const Bytes* RawBytes() const override {
+        if constexpr (IsByteArray<T>) {
+            return &_value;
+        } else {
+            return nullptr;
+        }
+    }
+    const std::string* Text() const override {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return &_value;
+        } else {
+            return nullptr;
+        }
+    }
+
+private:
+    const T& _value;
+};
+
+template <typename T>
+class TypedDataSlot final : public DataSlot {
+public:
+    const std::type_info& Type() const override { return typeid(T); }
+    bool IsSimple() const override { return IsSimpleType<T>; }
+    bool IsByteArray() const override { return DataManagement::IsByteArray<T>; }
+    bool IsText() const override { return std::is_same_v<T, std::string>; }
+
+    void SetFromSimpleText(std::string_view text) override {
+        if constexpr (IsSimpleType<T>) {
+            _value = SimpleValueText::Parse<T>(text);
+        } else {
+            Detail::ThrowWrongSlotKind(typeid(T), "a simple text");
+        }
+    }
+    void SetFromJsonText(const Json::IJsonProvider& json, const std::string& text) override {
+        _value = json.FromJson<T>(text);
+    }
+    void SetFromDocument(const nlohmann::json& document) override {
+        try {
+            _value = document.get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            Detail::ThrowDocumentDoesNotFit(typeid(T), e);
+        }
+    }
+    void SetFromBytes(Bytes bytes) override {
+        if constexpr (DataManagement::IsByteArray<T>) {
+            _value = std::move(bytes);
+        } else {
+            Detail::ThrowWrongSlotKind(typeid(T), "bytes");
+        }
+    }
+    void SetFromText(std::string text) override {
+        if constexpr (std::is_same_v<T, std::string>) {
+            _value = std::move(text);
+        } else {
+            Detail::ThrowWrongSlotKind(typeid(T), "a text");
+        }
+    }
+
+    bool HasValue() const { return _value.has_value(); }
+    // Throws InvalidOperationException when nothing was set.
+    T Take() {
+        if (!_value) {
+            throw Base::InvalidOperationException("The data provider reported a value but gave none.");
+        }
+        return std::move(*_value);
+    }
+
+private:
+    std::optional<T> _value;
+};
+
+} // namespace Corvane::DataManagement

@@ -1,0 +1,82 @@
+#include "core/data/FileBinaryDataProvider.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "base/Exceptions.h"
+#include "core/data/AtomicFile.h"
+#include "core/data/ContainedPath.h"
+#include "core/runtime/ApplicationUtils.h"
+
+namespace Corvane::DataManagement {
+
+using Utils::ApplicationUtils;
+
+FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std::string& subfolder)
+    : _path(std::filesystem::path(GetPathForDataType(dataType)) / subfolder) {}
+
+std::string FileBinaryDataProvider::GetPathForDataType(FileDataType dataType) {
+    switch (dataType) {
+    case FileDataType::GameSave: return ApplicationUtils::SaveDirectory();
+    case FileDataType::GameContent: return ApplicationUtils::GameResources();
+    case FileDataType::OpsSave: return ApplicationUtils::OpsSaveDirectory();
+    case FileDataType::OpsContent: return ApplicationUtils::OpsResources();
+    }
+    throw Base::ArgumentException(
+        "There is no save path for type: " + std::to_string(static_cast<std::int32_t>(dataType)), "dataType");
+}
+
+std::optional<std::filesystem::path> FileBinaryDataProvider::PathOf(const std::string& key) const {
+    return ContainedPath(_path, key);
+}
+
+std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) const {
+    const auto path = PathOf(key);
+    if (!path) {
+        throw Base::ArgumentException("The key leads outside the provider's folder.", "key");
+    }
+    return path->string();
+}
+
+bool FileBinaryDataProvider::GetData(const std::string& key, std::optional<Bytes>& data) const {
+    data.reset();
+    const auto path = PathOf(key);
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) {
+        return false;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        return false;
+    }
+    data = std::move(bytes);
+    return true;
+}
+
+bool FileBinaryDataProvider::SaveData(const std::string& key, std::span<const std::uint8_t> data) {
+    const auto path = PathOf(key);
+    if (!path) {
+        return false;
+    }
+    try {
+        std::filesystem::create_directories(path->parent_path());
+        AtomicFile::WriteAllBytes(*path, data);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool FileBinaryDataProvider::RemoveData(const std::string& key) {
+    const auto path = PathOf(key);
+    std::error_code error;
+    if (!path || !std::filesystem::is_directory(path->parent_path(), error)) {
+        return false;
+    }
+    std::filesystem::remove(*path, error);
+    return !error;
+}
+
+} // namespace Corvane::DataManagement

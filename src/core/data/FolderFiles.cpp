@@ -1,0 +1,53 @@
+#include "core/data/FolderFiles.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/data/IOException.h"
+
+namespace Corvane::DataManagement::FolderFiles {
+
+Bytes ReadAll(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw IOException("Could not find file '" + path.string() + "'.");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw IOException("Could not open file '" + path.string() + "'.");
+    }
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw IOException("Could not read file '" + path.string() + "'.");
+    }
+    return bytes;
+}
+
+void DeleteAllFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        throw IOException("Could not list the folder '" + folder.string() + "': " + error.message());
+    }
+    for (const auto& entry : entries) {
+        std::error_code kindError;
+        if (entry.is_directory(kindError)) {
+            continue;
+        }
+        std::filesystem::remove(entry.path(), error);
+        if (error) {
+            throw IOException("Could not delete '" + entry.path().string() + "': " + error.message());
+        }
+    }
+}
+
+void DeleteIfExists(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        throw IOException("Could not delete '" + path.string() + "': " + error.message());
+    }
+}
+
+} // namespace Corvane::DataManagement::FolderFiles

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/data/DataValue.h"
+
+// File helpers shared by the folder-backed providers.
+namespace Corvane::DataManagement::FolderFiles {
+
+// The whole file. Throws IOException naming the path and the reason.
+Bytes ReadAll(const std::filesystem::path& path);
+
+// Deletes every file directly in `folder`; subfolders and their content
+// stay. Throws IOException when the folder cannot be listed (a missing one
+// included) or a file cannot be deleted.
+void DeleteAllFiles(const std::filesystem::path& folder);
+
+// Deletes the file when it exists. Throws IOException when that fails.
+void DeleteIfExists(const std::filesystem::path& path);
+
+} // namespace Corvane::DataManagement::FolderFiles

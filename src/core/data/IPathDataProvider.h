@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/data/IDataProvider.h"
+
+namespace Corvane::DataManagement {
+
+// A key-value provider that also reads and writes a value at a full file path.
+class IPathDataProvider : public IDataProvider {
+public:
+    template <typename T>
+    void SetValueByFullPath(const std::filesystem::path& fullPath, const T& value) {
+        SetEntryAtPath(fullPath, TypedDataValue<T>(value));
+    }
+
+    template <typename T>
+    T GetValueByFullPath(const std::filesystem::path& fullPath, T defaultValue) const {
+        TypedDataSlot<T> slot;
+        if (!ReadEntryAtPath(fullPath, slot)) {
+            return defaultValue;
+        }
+        return slot.Take();
+    }
+
+    virtual void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) = 0;
+    // False when the caller's default applies.
+    virtual bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const = 0;
+};
+
+} // namespace Corvane::DataManagement

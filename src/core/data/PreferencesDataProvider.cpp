@@ -1,0 +1,39 @@
+#include "core/data/PreferencesDataProvider.h"
+
+#include "base/Exceptions.h"
+
+namespace Corvane::DataManagement {
+
+PreferencesDataProvider::PreferencesDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
+                                                 std::shared_ptr<PreferencesStore> preferences)
+    : _jsonProvider(std::move(jsonProvider)), _preferences(std::move(preferences)) {
+    if (!_jsonProvider) {
+        throw Base::ArgumentNullException("jsonProvider");
+    }
+    if (!_preferences) {
+        throw Base::ArgumentNullException("preferences");
+    }
+}
+
+void PreferencesDataProvider::DeleteAll() { _preferences->DeleteAll(); }
+
+void PreferencesDataProvider::ForceSave() { _preferences->Save(); }
+
+void PreferencesDataProvider::SetEntry(const std::string& key, const DataValue& value) {
+    _preferences->SetString(key, value.ValueText(*_jsonProvider));
+}
+
+bool PreferencesDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+    const auto text = _preferences->GetString(key);
+    if (!text || text->empty()) {
+        return false;
+    }
+    slot.SetFromValueText(*_jsonProvider, *text);
+    return true;
+}
+
+void PreferencesDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(key); }
+
+bool PreferencesDataProvider::HasEntry(const std::string& key) const { return _preferences->HasKey(key); }
+
+} // namespace Corvane::DataManagement

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/Exceptions.h"
+#include "core/data/FileBinaryDataProvider.h"
+#include "core/data/TestFiles.h"
+#include "core/runtime/ApplicationUtils.h"
+
+using namespace Corvane::DataManagement;
+using namespace Corvane::Tests;
+using Corvane::Utils::ApplicationUtils;
+
+namespace {
+
+// Points the application folders into a temporary folder for one test.
+class AppFolders : public testing::Test {
+protected:
+    AppFolders() : _saved(ApplicationUtils::PersistentDirectory()) {
+        ApplicationUtils::SetPersistentDirectory((_dir / "data").string());
+    }
+    ~AppFolders() override { ApplicationUtils::SetPersistentDirectory(_saved); }
+
+    TempDirectory _dir;
+
+private:
+    std::string _saved;
+};
+
+using FileBinaryDataProviderTest = AppFolders;
+
+TEST_F(FileBinaryDataProviderTest, EachStorageRootHasItsFolder) {
+    const auto root = _dir.Path();
+    const std::vector<std::pair<FileDataType, std::filesystem::path>> expected = {
+        {FileDataType::GameSave, root / "data" / "save" / "sub"},
+        {FileDataType::GameContent, root / "CorvaneData" / "resources/game" / "sub"},
+        {FileDataType::OpsSave, root / "data" / "save/ops" / "sub"},
+        {FileDataType::OpsContent, root / "CorvaneData" / "resources/ops" / "sub"},
+    };
+    for (const auto& [type, folder] : expected) {
+        const FileBinaryDataProvider provider(type, "sub");
+        EXPECT_EQ(provider.GetSaveKey("k"), (folder / "k").string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "data")); // nothing is created up front
+}
+
+TEST_F(FileBinaryDataProviderTest, UnknownStorageRootIsRefused) {
+    for (const int value : {4, -1}) {
+        try {
+            FileBinaryDataProvider provider(static_cast<FileDataType>(value), "sub");
+            FAIL() << value;
+        } catch (const Corvane::Base::ArgumentException& e) {
+            EXPECT_EQ(e.Message(), "There is no save path for type: " + std::to_string(value));
+        }
+    }
+}
+
+TEST_F(FileBinaryDataProviderTest, SavesReadsAndRemovesWholeFiles) {
+    FileBinaryDataProvider provider(FileDataType::OpsContent, "com.corvane.cvcs/awards");
+    std::optional<Bytes> data = Bytes{9};
+    EXPECT_FALSE(provider.GetData("cvcs_content.data", data));
+    EXPECT_EQ(data, std::nullopt);
+    EXPECT_FALSE(provider.RemoveData("cvcs_content.data")); // the folder does not exist yet
+
+    ASSERT_TRUE(provider.SaveData("one/two/file.bin", Bytes(100, 7)));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(provider.GetSaveKey("one/two"))));
+    ASSERT_TRUE(provider.SaveData("one/two/file.bin", Bytes{1, 2, 3}));
+    EXPECT_TRUE(provider.GetData("one/two/file.bin", data));
+    EXPECT_EQ(data, (Bytes{1, 2, 3}));
+    EXPECT_EQ(std::filesystem::file_size(provider.GetSaveKey("one/two/file.bin")), 3u);
+
+    ASSERT_TRUE(provider.SaveData("empty", Bytes{}));
+    EXPECT_TRUE(provider.GetData("empty", data));
+    EXPECT_EQ(data, Bytes{});
+
+    EXPECT_TRUE(provider.RemoveData("one/two/file.bin"));
+    EXPECT_FALSE(provider.GetData("one/two/file.bin", data));
+    EXPECT_TRUE(provider.RemoveData("one/two/never-saved"));
+    EXPECT_EQ(provider.GetSaveKey("one/two/file.bin"), provider.GetSaveKey("one/two/file.bin"));
+}
+
+TEST_F(FileBinaryDataProviderTest, FailedSaveReturnsFalse) {
+    FileBinaryDataProvider provider(FileDataType::GameSave, "blocked");
+    ASSERT_TRUE(provider.SaveData("file", Bytes{1}));
+    // A file where a folder is needed.
+    EXPECT_FALSE(provider.SaveData("file/inner", Bytes{2}));
+    std::optional<Bytes> data;
+    EXPECT_TRUE(provider.GetData("file", data));
+    EXPECT_EQ(data, Bytes{1});
+}
+
+class FileBinaryDataProviderKeys : public AppFolders, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FileBinaryDataProviderKeys, KeysLeadingOutsideAreRefused) {
+    WriteFileBytes(_dir / "outside", ToBytes("private"));
+    FileBinaryDataProvider provider(FileDataType::GameSave, "a/b");
+    ASSERT_TRUE(provider.SaveData("inside", Bytes{1}));
+    const std::string key = GetParam();
+    std::optional<Bytes> data;
+    EXPECT_FALSE(provider.GetData(key, data));
+    EXPECT_FALSE(provider.SaveData(key, Bytes{2}));
+    EXPECT_FALSE(provider.RemoveData(key));
+    EXPECT_THROW(provider.GetSaveKey(key), Corvane::Base::ArgumentException);
+    EXPECT_EQ(ReadFileBytes(_dir / "outside"), ToBytes("private"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Escapes, FileBinaryDataProviderKeys,
+                         testing::Values("../../../../outside", "x/../../../../../outside", "..",
+                                         "/etc/passwd", ""));
+
+} // namespace

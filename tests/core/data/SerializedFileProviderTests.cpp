@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/Exceptions.h"
+#include "core/data/BinaryFileDataProvider.h"
+#include "core/data/BinarySerializer.h"
+#include "core/data/CompressedBinaryFileDataProvider.h"
+#include "core/data/GZipCompressDataProvider.h"
+#include "core/data/GZipUtils.h"
+#include "core/data/IOException.h"
+#include "core/data/InvalidDataException.h"
+#include "core/data/LogCapture.h"
+#include "core/data/TestFiles.h"
+
+using namespace Corvane::DataManagement;
+using namespace Corvane::Tests;
+using Corvane::Log::ConsoleLevel;
+
+namespace {
+
+struct Record {
+    std::string Name;
+    std::vector<double> Values;
+    bool operator==(const Record&) const = default;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Name, Values)
+};
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+struct ProviderKind {
+    const char* Name;
+    std::unique_ptr<FolderDataProvider> (*Make)(const std::filesystem::path& folder);
+};
+
+class SerializedFileProviders : public testing::TestWithParam<ProviderKind> {
+protected:
+    SerializedFileProviders() { std::filesystem::create_directory(_dir / "store"); }
+    TempDirectory _dir;
+    std::unique_ptr<FolderDataProvider> _provider = GetParam().Make(_dir / "store");
+};
+
+TEST_P(SerializedFileProviders, ValuesRoundTripThroughOneFilePerKey) {
+    const Record record{"Ada", {1.5, -2}};
+    _provider->SetValue("record", record);
+    _provider->SetValue("count", 42);
+    _provider->SetValue("name", "text");
+    _provider->SetValue("bytes", Bytes{0, 1, 255});
+    EXPECT_EQ(_provider->GetValue("record", Record{}), record);
+    EXPECT_EQ(_provider->GetValue("count", 0), 42);
+    EXPECT_EQ(_provider->GetValue("name", ""), "text");
+    EXPECT_EQ(_provider->GetValue("bytes", Bytes{}), (Bytes{0, 1, 255}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(_dir / "store" / "record")); // key unchanged, no extension
+
+    // A shorter value replaces the whole file.
+    _provider->SetValue("record", Record{"B", {}});
+    EXPECT_EQ(_provider->GetValue("record", Record{}), (Record{"B", {}}));
+
+    EXPECT_TRUE(_provider->HasKey<Record>("record"));
+    _provider->Delete<Record>("record");
+    EXPECT_FALSE(_provider->HasKey<Record>("record"));
+    EXPECT_EQ(_provider->GetValueByFullPath(_dir / "store" / "record", Record{"default", {}}),
+              (Record{"default", {}}));
+    _provider->Delete<Record>("record"); // a second delete does nothing
+}
+
+TEST_P(SerializedFileProviders, FullPathsWorkOutsideTheFolder) {
+    _provider->SetValueByFullPath(_dir / "elsewhere", Record{"x", {3}});
+    EXPECT_EQ(_provider->GetValueByFullPath(_dir / "elsewhere", Record{}), (Record{"x", {3}}));
+    LogCapture log;
+    EXPECT_EQ(_provider->GetValueByFullPath(_dir / "missing", 5), 5);
+    EXPECT_TRUE(log.Lines.empty());
+}
+
+TEST_P(SerializedFileProviders, DeleteAllLeavesSubfolders) {
+    _provider->SetValue("a", 1);
+    _provider->SetValue("b", 2);
+    std::filesystem::create_directory(_dir / "store" / "sub");
+    WriteFileBytes(_dir / "store" / "sub" / "kept", ToBytes("x"));
+    _provider->DeleteAll();
+    EXPECT_FALSE(_provider->HasKey("a"));
+    EXPECT_FALSE(_provider->HasKey("b"));
+    EXPECT_EQ(ReadFileBytes(_dir / "store" / "sub" / "kept"), ToBytes("x"));
+}
+
+TEST_P(SerializedFileProviders, NotASerializedValueGivesTheDefaultAndOneErrorLog) {
+    // Valid gzip for the compressed provider, so that the serialized form is what is damaged.
+    const Bytes junk = ToBytes("\xff\xff not a serialized value");
+    const bool compressed = std::string(GetParam().Name) == "Compressed";
+    WriteFileBytes(_dir / "store" / "junk", compressed ? GZipUtils::Compress(junk) : junk);
+    LogCapture log;
+    EXPECT_EQ(_provider->GetValue("junk", Record{"default", {}}), (Record{"default", {}}));
+    ASSERT_EQ(log.Count(ConsoleLevel::Error), 1u);
+    EXPECT_TRUE(StartsWith(log.Lines.back().second, "Failed to deserialize. Reason: "));
+}
+
+TEST_P(SerializedFileProviders, AValueOfAnotherTypeIsAnInvalidCast) {
+    _provider->SetValue("text", "not a record");
+    EXPECT_THROW(_provider->GetValue("text", Record{}), Corvane::Base::InvalidCastException);
+}
+
+TEST_P(SerializedFileProviders, WriteIntoAMissingSubfolderRaises) {
+    EXPECT_THROW(_provider->SetValue("no/such/folder", 1), IOException);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SerializedFileProviders,
+    testing::Values(ProviderKind{"Plain",
+                                 [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
+                                     return std::make_unique<BinaryFileDataProvider>(folder.string());
+                                 }},
+                    ProviderKind{"Compressed",
+                                 [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
+                                     return std::make_unique<CompressedBinaryFileDataProvider>(folder.string());
+                                 }}),
+    CaseName());
+
+TEST(BinaryFileDataProvider, CreatesItsFolderAndReadsBytesAsStored) {
+    TempDirectory dir;
+    BinaryFileDataProvider provider((dir / "a" / "b").string());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b"));
+    WriteFileBytes(dir / "a" / "b" / "raw", ToBytes("any bytes at all"));
+    EXPECT_EQ(provider.GetValue("raw", Bytes{}), ToBytes("any bytes at all"));
+
+    // GetValue does not test for the file first: the failed load is logged.
+    LogCapture log;
+    EXPECT_EQ(provider.GetValue("missing", 9), 9);
+    EXPECT_EQ(log.Count(ConsoleLevel::Log), 1u);
+}
+
+TEST(CompressedBinaryFileDataProvider, FilesAreGzipAndTheFolderIsNotCreated) {
+    TempDirectory dir;
+    CompressedBinaryFileDataProvider provider((dir / "missing").string());
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_THROW(provider.SetValue("k", 1), IOException);
+    EXPECT_THROW(provider.DeleteAll(), IOException);
+
+    std::filesystem::create_directory(dir / "missing");
+    provider.SetValue("k", Record{"z", {}});
+    const Bytes file = ReadFileBytes(dir / "missing" / "k");
+    EXPECT_EQ(file, CompressedBinaryFileDataProvider::SerializeToBytes(Record{"z", {}}));
+    EXPECT_EQ(CompressedBinaryFileDataProvider::DeserializeBytes(file, Record{}), (Record{"z", {}}));
+
+    LogCapture log;
+    EXPECT_EQ(provider.GetValue("absent", 3), 3);
+    EXPECT_TRUE(log.Lines.empty());
+
+    WriteFileBytes(dir / "missing" / "plain", ToBytes("not gzip"));
+    EXPECT_THROW(provider.GetValue("plain", 0), InvalidDataException);
+}
+
+TEST(SerializedFileProviders, EmptyFolderIsRefused) {
+    for (auto make : {+[] { BinaryFileDataProvider p(""); }, +[] { CompressedBinaryFileDataProvider p(""); }}) {
+        try {
+            make();
+            FAIL();
+        } catch (const Corvane::Base::ArgumentNullException& e) {
+            EXPECT_EQ(e.ParamName(), "prepath");
+        }
+    }
+}
+
+TEST(BinarySerializer, TextsAreUtf8AndOtherValuesRoundTrip) {
+    const BinarySerializer serializer;
+    EXPECT_EQ(serializer.Serialize(std::string("h\xc3\xa9")), ToBytes("h\xc3\xa9"));
+    EXPECT_EQ(serializer.Deserialize(serializer.Serialize(std::string("h\xc3\xa9")), std::string()), "h\xc3\xa9");
+    EXPECT_EQ(serializer.Deserialize(serializer.Serialize(Record{"r", {1}}), Record{}), (Record{"r", {1}}));
+    EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(Bytes{1, 2}), Bytes{}), (Bytes{1, 2}));
+    EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(), 7), 7);
+    EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(ToBytes("\xff junk")), 7), 7);
+}
+
+TEST(GZipCompressDataProvider, IsGZipUtils) {
+    const GZipCompressDataProvider provider;
+    const Bytes data = NoiseBytes(1000, 2);
+    const auto packed = provider.Compress(&data);
+    ASSERT_TRUE(packed.has_value());
+    EXPECT_EQ(provider.Decompress(&*packed), data);
+    EXPECT_EQ(provider.Compress(nullptr), std::nullopt);
+    EXPECT_EQ(provider.Decompress(nullptr), std::nullopt);
+}
+
+} // namespace
