@@ -1,5 +1,7 @@
 #include "core/engine/PVRGamehostExtensions.h"
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
 
 namespace Rivezus {
@@ -38,7 +40,8 @@ bool PVRGamehostExtensions::IsValidTextureFormat(const PVRImage& image) { return
 namespace {
 std::shared_ptr<Corvane::Engine::Texture2D> Make(const PVRImage& image) {
     const TextureFormat format = PVRGamehostExtensions::GetTextureFormat(image);
-    return Corvane::Engine::Texture2D::Create(image.Width(), image.Height(), format, image.MipMapCount(), image.isLinear());
+    // A count of 0 is read as one level, as the image reader does.
+    return Corvane::Engine::Texture2D::Create(image.Width(), image.Height(), format, std::max(1, image.MipMapCount()), image.isLinear());
 }
 void Finish(Corvane::Engine::Texture2D& texture) {
     texture.SetFilterMode(Corvane::Engine::FilterMode::Bilinear);

@@ -1,0 +1,256 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/engine/GamehostEngineColorExt.h"
+#include "core/engine/GamehostEngineComponentExt.h"
+#include "core/engine/GamehostEngineSpriteExt.h"
+#include "core/engine/GamehostEngineTransformExt.h"
+#include "core/engine/GamehostEngineVectorExt.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+
+namespace Corvane::Extensions {
+namespace {
+
+using Engine::Gamehost;
+using Engine::Vector2;
+using Engine::Vector3;
+using Ext = GamehostEngineComponentExt;
+
+class Host : public Engine::Behaviour {};
+
+// Records the frame and phase an action ran in: "F<frame>" during the
+// routines after the updates, "E<frame>" at the end of a frame, "now" inside
+// the starting call.
+class ExtensionsTest : public ::testing::Test {
+protected:
+    ExtensionsTest() : host(Engine::DeviceProfile::ForWindow(100, 100, 160)) {
+        owner = Engine::GameObject::Create("Owner")->AddComponent<Host>();
+        host.Step(1.0f / 60.0f); // inside frame 1 from here on the clock runs
+    }
+    std::function<void()> Mark() {
+        return [this] {
+            if (!host.InFrame()) {
+                when.push_back("now");
+            } else {
+                when.push_back(std::to_string(Engine::Time::frameCount()));
+            }
+        };
+    }
+    Gamehost host;
+    Host* owner;
+    std::vector<std::string> when;
+};
+
+TEST_F(ExtensionsTest, InvokeActionWaitsAsItsDelayAndFormSay) {
+    Ext::InvokeAction(owner, Mark(), 0.0005f);                                           // next frame
+    Ext::InvokeAction<int>(owner, [this](int) { Mark()(); }, 0.0005f, 7);                 // end of the next frame when started outside one
+    Ext::InvokeAction(owner, Mark(), -1.0f);                                              // at once
+    Ext::InvokeAction(owner, Mark(), 0.04f);                                              // three frames of 1/60 s
+    Ext::InvokeAction(owner, std::function<void()>(), 0.0005f);                           // nothing to call
+    EXPECT_EQ(when, (std::vector<std::string>{"now"}));
+    host.StepFrames(4, 1.0f / 60.0f);
+    EXPECT_EQ(when, (std::vector<std::string>{"now", "2", "2", "4"}));
+}
+
+TEST_F(ExtensionsTest, ArgumentsAreTakenWhenTheActionIsMade) {
+    std::string seen;
+    std::string text = "before";
+    Ext::InvokeAction<std::string, int>(owner, [&seen](std::string s, int n) { seen = s + std::to_string(n); }, text, 3, 0.0f);
+    text = "after";
+    host.Step(1.0f / 60.0f);
+    EXPECT_EQ(seen, "before3");
+}
+
+TEST_F(ExtensionsTest, RealTimeDelaysIgnoreTheTimeScale) {
+    host.SetTimeScale(0);
+    Ext::InvokeAction(owner, Mark(), 0.04f, true);
+    Ext::InvokeAction(owner, Mark(), 0.04f, false);
+    host.StepFrames(10, 1.0f / 60.0f);
+    EXPECT_EQ(when, (std::vector<std::string>{"4"}));
+}
+
+struct FramesCase {
+    int frames;
+    std::vector<std::string> expected;
+};
+
+TEST_F(ExtensionsTest, DelayFramesCountsEndsOfFrame) {
+    // Started from inside a frame's update, so "the current frame" is real.
+    const FramesCase cases[] = {{0, {"2"}}, {1, {"2"}}, {2, {"3"}}, {3, {"4"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        when.clear();
+        Gamehost fresh(Engine::DeviceProfile::ForWindow(100, 100, 160));
+        struct Starter : Engine::Behaviour {
+            std::function<void(Starter*)> onUpdate;
+            void Update() override {
+                if (onUpdate) {
+                    std::exchange(onUpdate, nullptr)(this);
+                }
+            }
+        };
+        auto* starter = Engine::GameObject::Create("S")->AddComponent<Starter>();
+        fresh.Step(1.0f / 60.0f);
+        starter->onUpdate = [&](Starter* s) { Ext::DelayFrames(s, [&] { when.push_back(std::to_string(Engine::Time::frameCount())); }, c.frames); };
+        fresh.StepFrames(4, 1.0f / 60.0f);
+        EXPECT_EQ(when, c.expected);
+    }
+}
+
+TEST_F(ExtensionsTest, StoppedOrHostlessDelaysNeverRun) {
+    Engine::Coroutine c = Ext::InvokeAction(owner, Mark(), 0.02f);
+    owner->StopCoroutine(c);
+    Ext::DelayFrames(owner, Mark(), 2);
+    Engine::Object::Destroy(owner->gameObject());
+    host.StepFrames(5, 1.0f / 60.0f);
+    EXPECT_TRUE(when.empty());
+}
+
+TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest) {
+    const auto path = std::filesystem::temp_directory_path() / ("tallyrun_download_" + std::to_string(::getpid()) + ".bin");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "payload";
+    }
+    std::string body;
+    std::string error;
+    int completes = 0;
+    Ext::Download(owner, "file://" + path.string(), 5, nullptr, [&](const std::string& e) { error = e; },
+                  [&](Engine::WebRequest& r) {
+                      ++completes;
+                      body = r.text();
+                  });
+    for (int i = 0; i < 500 && completes == 0; ++i) {
+        host.Step(1.0f / 60.0f); // the transfer runs on its own thread
+        if (completes == 0) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(body, "payload");
+    EXPECT_TRUE(error.empty());
+    std::filesystem::remove(path);
+
+    int failures = 0;
+    Ext::Download(owner, "file://" + path.string() + ".missing", 5, nullptr, [&](const std::string& e) {
+        ++failures;
+        error = e;
+    }, nullptr);
+    for (int i = 0; i < 500 && failures == 0; ++i) {
+        host.Step(1.0f / 60.0f);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ColorExtTest, HexTextRoundsHalvesToEvenAndDoesNotClamp) {
+    const struct {
+        Engine::Color color;
+        const char* rgba;
+        const char* rgb;
+    } cases[] = {
+        {{1, 0.5f, 0, 1}, "#FF8000FF", "#FF8000"},
+        {{1.2f, 0, 0, 1}, "#1320000FF", "#1320000"},
+        {{0, 0, 0, 0}, "#00000000", "#000000"},
+        {{-0.01f, 0, 0, 1}, "#FFFFFFFD0000FF", "#FFFFFFFD0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GamehostEngineColorExt::ToStringHexRGBA(c.color), c.rgba);
+        EXPECT_EQ(GamehostEngineColorExt::ToStringHexRGB(c.color), c.rgb);
+    }
+    const Engine::Color base{0.2f, 0.4f, 0.6f, 0.8f};
+    EXPECT_EQ(GamehostEngineColorExt::SetA(base, 0.1f), (Engine::Color{0.2f, 0.4f, 0.6f, 0.1f}));
+    EXPECT_EQ(GamehostEngineColorExt::SetRGB(base, Engine::Color{1, 1, 1, 0}), (Engine::Color{1, 1, 1, 0.8f}));
+    EXPECT_FLOAT_EQ(GamehostEngineColorExt::MultiplayRGB(base, 2).b, 1.2f);
+}
+
+TEST(VectorExtTest, ComparisonsAreStrictWithinTheTolerance) {
+    EXPECT_FALSE(GamehostEngineVector2Ext::EqualsXY({0, 0}, {0.00001f, 0}));
+    EXPECT_TRUE(GamehostEngineVector2Ext::EqualsXY({0, 0}, {0.000005f, 0}));
+    EXPECT_TRUE(GamehostEngineVector3Ext::EqualsXY({1, 2, 3}, {1, 2, 9}));
+    EXPECT_FALSE(GamehostEngineVector3Ext::EqualsXYZ({1, 2, 3}, {1, 2, 9}));
+    EXPECT_TRUE(GamehostEngineVector3Ext::EqualsZ({0, 0, 1}, {5, 5, 1.5f}, 1));
+}
+
+TEST(BoundsExtTest, EdgesCountAndTheGapIsKeptAlongUnitDirections) {
+    const Engine::Bounds a({0, 0, 0}, {2, 2, 2}); // -1..1
+    const Engine::Bounds b({2, 0, 0}, {2, 2, 2}); // 1..3, touching a
+    EXPECT_TRUE(Ext::ContainsXY(a, {1, -1, 50}));
+    EXPECT_FALSE(Ext::ContainsXY(a, {1.01f, 0, 0}));
+    EXPECT_TRUE(Ext::IntersectsXY(a, b));
+    EXPECT_FALSE(Ext::IntersectsXY(a, b, {0.5f, 0, 0}));
+    const Vector3 right = Ext::AllowableDistanceXY(b, a, {}, Vector2::right());
+    EXPECT_NEAR(right.x, 1 - 0.0085f - 1, 1e-6);
+    const Vector3 left = Ext::AllowableDistanceXY(a, b, {}, Vector2::left());
+    EXPECT_NEAR(left.x, 1 + 0.0085f - 1, 1e-6);
+    EXPECT_EQ(Ext::AllowableDistanceXY(a, b, {}, {0.7f, 0.7f}), Vector3{});
+}
+
+TEST(TransformExtTest, OneCoordinateChangesAndFlipsUndoThemselves) {
+    Gamehost host;
+    Engine::Transform* t = Engine::GameObject::Create("T")->transform();
+    t->SetLocalScale({2, 3, 4});
+    GamehostEngineTransformExt::FlipX(t);
+    EXPECT_EQ(t->localScale(), (Vector3{-2, 3, 4}));
+    GamehostEngineTransformExt::FlipX(t);
+    EXPECT_EQ(t->localScale(), (Vector3{2, 3, 4}));
+    GamehostEngineTransformExt::SetPositionY(t, 7);
+    GamehostEngineTransformExt::AddPositionX(t, 2);
+    GamehostEngineTransformExt::AddPositionX(t, 2);
+    EXPECT_NEAR(t->position().y, 7, 1e-5);
+    EXPECT_NEAR(t->position().x, 4, 1e-5);
+}
+
+TEST(SpriteExtTest, DestroyingASpriteTakesItsTextureAndMissingOnesAreIgnored) {
+    Gamehost host;
+    auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false);
+    auto sprite = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    GamehostEngineSpriteExt::DestroyWithTexture(nullptr);
+    GamehostEngineSpriteExt::DestroyWithTexture(sprite.get());
+    EXPECT_TRUE(texture->IsDestroyed());
+    EXPECT_TRUE(sprite->IsDestroyed());
+    GamehostEngineSpriteExt::DestroyWithTexture(sprite.get());
+
+    struct FakeImage : Engine::Behaviour {
+        Engine::Sprite* current = nullptr;
+        Engine::Sprite* sprite() const { return current; }
+        void SetSprite(Engine::Sprite* s) { current = s; }
+    };
+    auto* image = Engine::GameObject::Create("I")->AddComponent<FakeImage>();
+    GamehostEngineImageExt::DestroySprite(image);
+    EXPECT_EQ(image->sprite(), nullptr);
+}
+
+TEST(ComponentExtTest, CopiesLandUnderTheSameParent) {
+    Gamehost host;
+    struct Tag : Engine::Behaviour {
+    protected:
+        std::shared_ptr<Engine::Component> Clone() const override { return CloneOf(*this); }
+    };
+    Engine::Transform* parent = Engine::GameObject::Create("P")->transform();
+    Engine::GameObject* go = Engine::GameObject::Create("Item", parent);
+    go->rectTransform()->SetAnchoredPosition({5, 6});
+    Tag* tag = go->AddComponent<Tag>();
+    go->SetActive(false);
+    Tag* copy = Ext::GetInstanceSameParent(tag, true);
+    EXPECT_NE(copy, tag);
+    EXPECT_EQ(copy->transform()->parent(), parent);
+    EXPECT_TRUE(copy->gameObject()->activeSelf());
+    EXPECT_EQ(copy->rectTransform()->anchoredPosition(), (Vector2{5, 6}));
+    Ext::DestroyWithObject(copy);
+    Ext::DestroyWithObject(nullptr);
+    EXPECT_EQ(parent->childCount(), 1);
+}
+
+} // namespace
+} // namespace Corvane::Extensions
