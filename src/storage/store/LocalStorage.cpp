@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/Exceptions.h"
+#include "core/runtime/ApplicationUtils.h"
 
 namespace Corvane::LocalDataStorage {
 namespace {
@@ -25,8 +26,10 @@ std::string TypeName(const std::type_info& type) {
 
 LocalStorage::LocalStorage(const LocalStorageConfig& config, LocalStorageEnvironment environment)
     : _disk(std::make_shared<Disk>(std::move(environment.AvailableBytes))),
-      _analytic(std::make_shared<AnalyticEvents>(std::move(environment.PersistentDataPath), _disk,
-                                                 std::move(environment.LimitLogs))),
+      _analytic(std::make_shared<AnalyticEvents>(environment.PersistentDataPath.empty()
+                                                     ? Utils::ApplicationUtils::PersistentDirectory()
+                                                     : std::move(environment.PersistentDataPath),
+                                                 _disk, std::move(environment.LimitLogs))),
       _saveFilesCount(ExtractAndValidateSaveFilesCount(config)),
       _io(std::make_shared<LocalDataStorage::IO>(_saveFilesCount, _analytic, _disk, std::move(environment.FileWriter))),
       _migration(std::make_unique<LocalDataStorage::Migration>(_saveFilesCount, _analytic)) {}

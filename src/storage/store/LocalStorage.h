@@ -19,8 +19,8 @@ class IFileWriter;
 // What the store takes from its surroundings. Every member has a working
 // default; tests replace them.
 struct LocalStorageEnvironment {
-    // The application's persistent data folder: reports show paths relative
-    // to it and never the folder itself.
+    // The application's persistent data folder (ApplicationUtils'
+    // when empty): reports show paths relative to it and never the folder itself.
     std::string PersistentDataPath;
     // Free bytes near a path; std::filesystem::space by default.
     Disk::Query AvailableBytes;

@@ -1,0 +1,26 @@
+#include "storage/legacy/LiveOpsTimeManager.h"
+
+#include "core/runtime/CTime.h"
+
+namespace Corvane::LiveOps {
+
+bool LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime) {
+    const std::int64_t year = longTime / 10'000'000'000;
+    const std::int64_t month = longTime / 100'000'000 % 100;
+    const std::int64_t day = longTime / 1'000'000 % 100;
+    const std::int64_t hour = longTime / 10'000 % 100;
+    const std::int64_t minute = longTime / 100 % 100;
+    const std::int64_t second = longTime % 100;
+    const bool valid = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+                       day <= Core::DateTime::DaysInMonth(static_cast<int>(year), static_cast<int>(month)) &&
+                       hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    if (!valid) {
+        dateTime = Core::CTime::Now();
+        return false;
+    }
+    dateTime = Core::DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                              static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
+    return true;
+}
+
+} // namespace Corvane::LiveOps
