@@ -1,0 +1,520 @@
+#include "board/generators/CellsGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+
+#include "base/Exceptions.h"
+#include "board/generators/CellGeneratorRandom.h"
+#include "board/generators/ThreadRandom.h"
+#include "board/model/Utils.h"
+
+namespace Corvane::Tallyrun::Gameplay {
+namespace {
+
+// After this many partner searches that find nothing, the pairing gives up.
+constexpr int MaxFailedAttempts = 100;
+
+constexpr std::array<std::array<int, 2>, 8> Directions = {
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+// Digits as bits; values outside 0-63 (never on a valid board) are ignored.
+class DigitSet {
+public:
+    void Add(int digit) {
+        if (digit >= 0 && digit < 64) {
+            _bits |= std::uint64_t{1} << digit;
+        }
+    }
+    void AddWithComplement(int digit) {
+        Add(digit);
+        Add(10 - digit);
+    }
+    bool Contains(int digit) const { return digit >= 0 && digit < 64 && ((_bits >> digit) & 1u) != 0; }
+
+private:
+    std::uint64_t _bits = 0;
+};
+
+// A board, or the preview of a plain copy, as a grid of cells in reading
+// order. Positions past the last cell hold no cell.
+class Grid {
+public:
+    Grid(std::vector<BoardCellData*> cells, int width) : _cells(std::move(cells)), _width(width) {}
+
+    int Count() const { return static_cast<int>(_cells.size()); }
+    BoardCellData& At(int i) const { return *_cells[static_cast<std::size_t>(i)]; }
+    bool IsOpen(int i) const { return !At(i).IsClosed(); }
+    int Row(int i) const { return i / _width; }
+    int Col(int i) const { return i % _width; }
+    int Width() const { return _width; }
+
+    // The index at (row, col), or -1 when no cell stands there.
+    int IndexAt(int row, int col) const {
+        if (row < 0 || col < 0 || col >= _width) {
+            return -1;
+        }
+        const long long idx = static_cast<long long>(row) * _width + col;
+        return idx < Count() ? static_cast<int>(idx) : -1;
+    }
+
+    // The first open cell from i in one direction over closed cells, or -1
+    // at the board's edge.
+    int FirstOpen(int i, int dr, int dc) const {
+        for (int row = Row(i) + dr, col = Col(i) + dc;; row += dr, col += dc) {
+            const int j = IndexAt(row, col);
+            if (j < 0 || IsOpen(j)) {
+                return j;
+            }
+        }
+    }
+
+    // The open cells that are neighbours of i (touching, or on a line with
+    // only closed cells between): the first open cell in each direction.
+    int OpenNeighbours(int i, std::array<int, 8>& out) const {
+        int n = 0;
+        for (const auto& [dr, dc] : Directions) {
+            const int j = FirstOpen(i, dr, dc);
+            if (j >= 0) {
+                out[static_cast<std::size_t>(n++)] = j;
+            }
+        }
+        return n;
+    }
+
+    // The eight surrounding cells, then the first cell of the next row for
+    // a cell in the last column and the last cell of the previous row for a
+    // cell in the first column (a list: on a board one wide they repeat).
+    int Surrounding(int i, std::array<int, 10>& out) const {
+        int n = 0;
+        const int row = Row(i);
+        const int col = Col(i);
+        for (const auto& [dr, dc] : Directions) {
+            const int j = IndexAt(row + dr, col + dc);
+            if (j >= 0) {
+                out[static_cast<std::size_t>(n++)] = j;
+            }
+        }
+        if (col == _width - 1) {
+            const int j = IndexAt(row + 1, 0);
+            if (j >= 0) {
+                out[static_cast<std::size_t>(n++)] = j;
+            }
+        }
+        if (col == 0 && row > 0) {
+            const int j = IndexAt(row - 1, _width - 1);
+            if (j >= 0) {
+                out[static_cast<std::size_t>(n++)] = j;
+            }
+        }
+        return n;
+    }
+
+private:
+    std::vector<BoardCellData*> _cells;
+    int _width;
+};
+
+Grid BoardGrid(const BoardModel& board) {
+    std::vector<BoardCellData*> cells;
+    cells.reserve(board.Cells().size());
+    for (const auto& cell : board.Cells()) {
+        cells.push_back(cell.get());
+    }
+    return Grid(std::move(cells), board.Width());
+}
+
+bool DigitsMatch(int a, int b) { return Utils::NumbersMatch(a, b); }
+
+// Swaps from the back: while n > 1, k = Next(n), n - 1, swap k and n.
+void ShuffleCells(std::vector<int>& list, Base::Random& random) {
+    for (int n = static_cast<int>(list.size()); n > 1;) {
+        const int k = random.Next(n);
+        --n;
+        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+    }
+}
+
+int IndexOnBoard(const BoardModel& board, const BoardCellPtr& cell, const char* paramName) {
+    const int idx = cell ? board.IndexOf(cell->Id()) : -1;
+    if (idx < 0) {
+        throw Base::ArgumentException("The cell is not on the board", paramName);
+    }
+    return idx;
+}
+
+// The working state of one re-deal. Cells are told by their index on the
+// board, which the re-deal never changes.
+class Redeal {
+public:
+    Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random)
+        : _board(board), _grid(BoardGrid(board)), _random(random), _newCells(Indices(board, newCells)),
+          _pool(DigitsOf(_grid, _newCells)), _draw(_pool, random),
+          _isNew(static_cast<std::size_t>(_grid.Count()), false),
+          _finalized(static_cast<std::size_t>(_grid.Count()), false) {}
+
+    CellsGenerator::RedealResult Run(int pairsCount, const std::optional<std::vector<CellPair>>& pairsBefore) {
+        DigitSet seen;
+        for (int i = 0; i < _grid.Count(); ++i) {
+            if (!_grid.IsOpen(i)) {
+                continue;
+            }
+            _open.push_back(i);
+            const int digit = _grid.At(i).Number();
+            if (!seen.Contains(digit)) {
+                seen.Add(digit);
+                _available.push_back(digit);
+            }
+        }
+        if (_open.empty()) {
+            return {};
+        }
+        // The cells this step appended are the new ones. (Telling them by
+        // generation would take old cells for new once the generation
+        // counter wraps or restarts, and re-deal their digits.)
+        for (const int idx : _newCells) {
+            _isNew[static_cast<std::size_t>(idx)] = true;
+        }
+        if (pairsBefore) {
+            for (const auto& pair : *pairsBefore) {
+                _finalized[static_cast<std::size_t>(IndexOnBoard(_board, pair.CellA, "pairsBefore"))] = true;
+                _finalized[static_cast<std::size_t>(IndexOnBoard(_board, pair.CellB, "pairsBefore"))] = true;
+            }
+        }
+        if (pairsCount >= 1) {
+            MakePairs(pairsCount);
+        }
+        for (const int idx : _open) {
+            if (!_isNew[static_cast<std::size_t>(idx)]) {
+                _finalized[static_cast<std::size_t>(idx)] = true;
+            }
+        }
+        const bool safe = pairsCount >= 1 && !_result.Failed;
+        for (const int idx : _newCells) {
+            if (_finalized[static_cast<std::size_t>(idx)]) {
+                continue;
+            }
+            const int digit = safe ? ChooseSafeNumber(idx) : _draw.GetFromArray(_available);
+            _grid.At(idx).SetNumber(static_cast<std::uint8_t>(digit));
+            if (safe) {
+                _finalized[static_cast<std::size_t>(idx)] = true;
+            }
+        }
+        return std::move(_result);
+    }
+
+private:
+    static std::vector<int> Indices(const BoardModel& board, const std::vector<CellAndPos>& cells) {
+        std::vector<int> indices;
+        indices.reserve(cells.size());
+        for (const auto& entry : cells) {
+            indices.push_back(IndexOnBoard(board, entry.Cell, "newCells"));
+        }
+        return indices;
+    }
+    // The draw pool: the new cells' digits as appended, duplicates kept.
+    static std::vector<int> DigitsOf(const Grid& grid, const std::vector<int>& indices) {
+        std::vector<int> digits;
+        digits.reserve(indices.size());
+        for (const int idx : indices) {
+            digits.push_back(grid.At(idx).Number());
+        }
+        return digits;
+    }
+
+    bool IsNew(int idx) const { return _isNew[static_cast<std::size_t>(idx)]; }
+    bool IsFinalized(int idx) const { return _finalized[static_cast<std::size_t>(idx)]; }
+    int Digit(int idx) const { return _grid.At(idx).Number(); }
+    CellAndPos Entry(int idx) const { return {_board.Cells()[static_cast<std::size_t>(idx)], _board.FindPos(idx)}; }
+
+    void MakePairs(int pairsCount) {
+        std::vector<int> shuffled;
+        for (const int idx : _open) {
+            if (!IsFinalized(idx)) {
+                shuffled.push_back(idx);
+            }
+        }
+        ShuffleCells(shuffled, _random);
+        std::deque<int> candidates(shuffled.begin(), shuffled.end());
+        auto newLeft = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
+                                                      [this](int idx) { return IsNew(idx); }));
+        std::array<int, 8> neighbours{};
+        for (int pass = 0; pass < pairsCount; ++pass) {
+            for (;;) {
+                if (candidates.size() < 2 || newLeft == 0) {
+                    return;
+                }
+                const int cell = candidates.front();
+                candidates.pop_front();
+                if (!IsNew(cell)) {
+                    // At least one new candidate remains, so turning the
+                    // list reaches it.
+                    candidates.push_back(cell);
+                    continue;
+                }
+                const int count = _grid.OpenNeighbours(cell, neighbours);
+                const auto isPartner = [&](int idx) {
+                    return !IsNew(idx) && std::find(neighbours.begin(), neighbours.begin() + count, idx) !=
+                                              neighbours.begin() + count;
+                };
+                const auto partner = std::find_if(candidates.begin(), candidates.end(), isPartner);
+                if (partner == candidates.end()) {
+                    candidates.push_back(cell);
+                    if (++_result.Attempts > MaxFailedAttempts) {
+                        _result.Failed = true;
+                        return;
+                    }
+                    continue;
+                }
+                const int partnerIdx = *partner;
+                const std::array<int, 1> digit = {Digit(partnerIdx)};
+                _grid.At(cell).SetNumber(static_cast<std::uint8_t>(_draw.GetFromArray(digit)));
+                _finalized[static_cast<std::size_t>(cell)] = true;
+                _finalized[static_cast<std::size_t>(partnerIdx)] = true;
+                candidates.erase(partner);
+                --newLeft;
+                const CellAndPos a = Entry(cell);
+                const CellAndPos b = Entry(partnerIdx);
+                _result.Pairs.push_back({a.Cell, a.Pos, b.Cell, b.Pos});
+                break;
+            }
+        }
+    }
+
+    // Settled new cells that are neighbours of `target`.
+    int FinalizedNewNeighbours(int target, std::array<int, 8>& out) const {
+        std::array<int, 8> all{};
+        const int count = _grid.OpenNeighbours(target, all);
+        int n = 0;
+        for (int k = 0; k < count; ++k) {
+            const int c = all[static_cast<std::size_t>(k)];
+            if (c != target && IsNew(c) && IsFinalized(c)) {
+                out[static_cast<std::size_t>(n++)] = c;
+            }
+        }
+        return n;
+    }
+
+    int ChooseSafeNumber(int target) {
+        DigitSet forbidden;
+        std::array<int, 10> around{};
+        const int aroundCount = _grid.Surrounding(target, around);
+        for (int k = 0; k < aroundCount; ++k) {
+            const int j = around[static_cast<std::size_t>(k)];
+            if (_grid.IsOpen(j) && IsFinalized(j)) {
+                forbidden.AddWithComplement(Digit(j));
+            }
+        }
+        std::array<int, 8> firstOpen{};
+        const int firstOpenCount = _grid.OpenNeighbours(target, firstOpen);
+        for (int k = 0; k < firstOpenCount; ++k) {
+            const int j = firstOpen[static_cast<std::size_t>(k)];
+            if (IsFinalized(j)) {
+                forbidden.AddWithComplement(Digit(j));
+            }
+        }
+
+        DigitSet paired;
+        std::array<int, 8> settledNew{};
+        const int settledCount = FinalizedNewNeighbours(target, settledNew);
+        std::array<int, 8> further{};
+        for (int k = 0; k < settledCount; ++k) {
+            const int c = settledNew[static_cast<std::size_t>(k)];
+            forbidden.AddWithComplement(Digit(c));
+            const int furtherCount = FinalizedNewNeighbours(c, further);
+            for (int m = 0; m < furtherCount; ++m) {
+                const int d = further[static_cast<std::size_t>(m)];
+                if (d != target && DigitsMatch(Digit(c), Digit(d))) {
+                    paired.Add(Digit(c));
+                    paired.Add(Digit(d));
+                }
+            }
+        }
+
+        std::vector<int> choice;
+        for (const int digit : _available) {
+            if (!forbidden.Contains(digit)) {
+                choice.push_back(digit);
+            }
+        }
+        if (!choice.empty()) {
+            return _draw.GetFromArray(choice);
+        }
+        for (const int digit : _available) {
+            if (paired.Contains(digit)) {
+                choice.push_back(digit);
+            }
+        }
+        if (!choice.empty()) {
+            return _draw.GetFromArray(choice);
+        }
+
+        // Every digit conflicts: take those with the fewest conflicts. A
+        // settled cell right next to the target counts twice, once as
+        // surrounding and once as the first open cell of its direction.
+        int fewest = -1;
+        for (const int digit : _available) {
+            int conflicts = 0;
+            for (int k = 0; k < settledCount; ++k) {
+                conflicts += DigitsMatch(digit, Digit(settledNew[static_cast<std::size_t>(k)])) ? 1 : 0;
+            }
+            for (int k = 0; k < aroundCount; ++k) {
+                const int j = around[static_cast<std::size_t>(k)];
+                conflicts += _grid.IsOpen(j) && IsFinalized(j) && DigitsMatch(digit, Digit(j)) ? 1 : 0;
+            }
+            for (int k = 0; k < firstOpenCount; ++k) {
+                const int j = firstOpen[static_cast<std::size_t>(k)];
+                conflicts += IsFinalized(j) && DigitsMatch(digit, Digit(j)) ? 1 : 0;
+            }
+            if (fewest < 0 || conflicts < fewest) {
+                fewest = conflicts;
+                choice.clear();
+            }
+            if (conflicts == fewest) {
+                choice.push_back(digit);
+            }
+        }
+        return _draw.GetFromArray(choice);
+    }
+
+    BoardModel& _board;
+    Grid _grid;
+    Base::Random& _random;
+    std::vector<int> _newCells;
+    std::vector<int> _pool;
+    CellGeneratorRandom _draw;
+    std::vector<bool> _isNew;
+    std::vector<bool> _finalized;
+    std::vector<int> _open;
+    std::vector<int> _available;
+    CellsGenerator::RedealResult _result;
+};
+
+std::vector<CellAndPos> CellsFrom(const BoardModel& board, std::size_t first) {
+    std::vector<CellAndPos> cells;
+    const auto& list = board.Cells();
+    for (std::size_t i = first; i < list.size(); ++i) {
+        if (!list[i]->IsPattern()) {
+            cells.push_back({list[i], board.FindPos(static_cast<int>(i))});
+        }
+    }
+    return cells;
+}
+
+void Append(BoardModel& board, std::optional<int> cellsCount, BoardActionEvents& events) {
+    events = cellsCount ? board.AddNonClosedCells(*cellsCount) : board.DuplicateNonClosedCells();
+}
+
+} // namespace
+
+std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardModel& board,
+                                                 std::optional<int> cellsCount, bool isTutorial,
+                                                 BoardActionEvents& events) {
+    return Generate(type, board, cellsCount, isTutorial, events, Generators::ThreadRandom());
+}
+
+std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardModel& board,
+                                                 std::optional<int> cellsCount, bool isTutorial,
+                                                 BoardActionEvents& events, Base::Random& random,
+                                                 RedealResult* redeal) {
+    const std::size_t before = board.Cells().size();
+    RedealResult result;
+    switch (type) {
+    case CellsGeneratorEnum::SavePairs:
+    case CellsGeneratorEnum::Random:
+        if (isTutorial) {
+            AddTutorialCells(board);
+            events.clear();
+            break;
+        }
+        if (type == CellsGeneratorEnum::SavePairs) {
+            const auto borderCells = GetBorderPairs(board);
+            auto pairsBefore = board.Matches().EnumeratePairsNonIntersectingEdmondBlossom(false);
+            const int pairsCount = static_cast<int>(pairsBefore.size() + borderCells.size() / 2);
+            Append(board, cellsCount, events);
+            result = RandomizeCellsSequentially(pairsCount, board, CellsFrom(board, before), pairsBefore, random);
+        } else {
+            Append(board, cellsCount, events);
+            result = RandomizeCellsSequentially(0, board, CellsFrom(board, before), std::nullopt, random);
+        }
+        break;
+    default:
+        events = board.DuplicateNonClosedCells();
+        break;
+    }
+    if (redeal) {
+        *redeal = std::move(result);
+    }
+    return CellsFrom(board, before);
+}
+
+void CellsGenerator::AddTutorialCells(BoardModel& board) {
+    static constexpr std::array<std::uint8_t, 3> TutorialDigits = {5, 1, 4};
+    board.AddCells(TutorialDigits, 1);
+}
+
+std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) {
+    const std::vector<CellAndPos> preview = board.GetCloneDuplicatedCells();
+    std::vector<BoardCellData*> cells;
+    cells.reserve(preview.size());
+    for (const auto& entry : preview) {
+        cells.push_back(entry.Cell.get());
+    }
+    const Grid grid(std::move(cells), board.Width());
+    // The copies are the entries past the board's own cells (not told by
+    // generation, which may wrap).
+    const int firstCopy = static_cast<int>(board.Cells().size());
+    std::vector<bool> used(preview.size(), false);
+    std::vector<CellAndPos> result;
+    std::array<int, 8> neighbours{};
+    for (int old = 0; old < firstCopy; ++old) {
+        if (!grid.IsOpen(old)) {
+            continue;
+        }
+        const int count = grid.OpenNeighbours(old, neighbours);
+        int best = -1;
+        for (int k = 0; k < count; ++k) {
+            const int j = neighbours[static_cast<std::size_t>(k)];
+            if (j >= firstCopy && !used[static_cast<std::size_t>(j)] &&
+                DigitsMatch(grid.At(old).Number(), grid.At(j).Number()) && (best < 0 || j < best)) {
+                best = j;
+            }
+        }
+        if (best >= 0) {
+            used[static_cast<std::size_t>(best)] = true;
+            result.push_back(preview[static_cast<std::size_t>(old)]);
+            result.push_back(preview[static_cast<std::size_t>(best)]);
+        }
+    }
+    return result;
+}
+
+CellsGenerator::RedealResult CellsGenerator::RandomizeCellsSequentially(
+    int pairsCount, BoardModel& board, const std::vector<CellAndPos>& newCells,
+    const std::optional<std::vector<CellPair>>& pairsBefore, Base::Random& random) {
+    Redeal redeal(board, newCells, random);
+    return redeal.Run(pairsCount, pairsBefore);
+}
+
+bool CellsGenerator::AreNeighbors(const BoardModel& board, CellPos a, CellPos b) {
+    const int dr = std::abs(a.Row - b.Row);
+    const int dc = std::abs(a.Col - b.Col);
+    if (dr <= 1 && dc <= 1 && (dr != 0 || dc != 0)) {
+        return true;
+    }
+    if (dr != 0 && dc != 0 && dr != dc) {
+        return false;
+    }
+    const int stepRow = (b.Row > a.Row) - (b.Row < a.Row);
+    const int stepCol = (b.Col > a.Col) - (b.Col < a.Col);
+    for (int k = 1; k < std::max(dr, dc); ++k) {
+        BoardCellPtr cell;
+        if (board.TryToFindCell({a.Row + k * stepRow, a.Col + k * stepCol}, cell) && !cell->IsClosed()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Corvane::Tallyrun::Gameplay

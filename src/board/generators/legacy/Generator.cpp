@@ -1,0 +1,219 @@
+#include "board/generators/legacy/Generator.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/Exceptions.h"
+#include "board/generators/ThreadRandom.h"
+#include "board/generators/legacy/RandomExtensions.h"
+
+namespace Corvane::Tallyrun::Generators::Legacy {
+namespace {
+
+constexpr int MaxAttempts = 20;
+constexpr std::uint16_t AllDigits = 0x3FE;
+
+constexpr std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << digit); }
+
+int CountOf(std::uint16_t set) { return std::popcount(static_cast<unsigned>(set)); }
+
+// The element at `index` of the digit set in ascending order.
+int NthDigit(std::uint16_t set, int index) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        if ((set & Bit(digit)) != 0 && index-- == 0) {
+            return digit;
+        }
+    }
+    throw Base::ArgumentOutOfRangeException("index");
+}
+
+} // namespace
+
+int Generator::Draw(int count) { return _random ? _random->Next(count) : RandomExtensions::NextIndex(count); }
+
+int Generator::CoinFlip() { return _random ? _random->Next(0, 2) : ThreadRandom().Next(0, 2); }
+
+PointPtr Generator::PointOrNew(int x, int y, int width) const {
+    const PointPtr& recorded = _pointAt[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)];
+    if (recorded) {
+        return recorded;
+    }
+    auto point = std::make_shared<Point>();
+    point->X = x;
+    point->Y = y;
+    return point;
+}
+
+void Generator::Record(const PointPtr& point, int width) {
+    points.push_back(point);
+    PointPtr& slot = _pointAt[static_cast<std::size_t>(point->Y) * static_cast<std::size_t>(width) +
+                              static_cast<std::size_t>(point->X)];
+    if (!slot) {
+        slot = point;
+    }
+}
+
+void Generator::GetNearby(const Point& point, int width, int height, int cells, std::vector<PointPtr>& nearby) const {
+    nearby.clear();
+    const int x = point.X;
+    const int y = point.Y;
+    // Positions of the partial last row (y 0) from this column on do not exist.
+    const int lastRowCells = cells - width * (height - 1);
+    const auto add = [&](int px, int py) {
+        if (cells < width * height && py == 0 && px >= lastRowCells) {
+            return;
+        }
+        nearby.push_back(PointOrNew(px, py, width));
+    };
+    if (x >= 1) {
+        add(x - 1, y);
+    }
+    if (x + 1 < width) {
+        add(x + 1, y);
+    }
+    if (y >= 1) {
+        add(x, y - 1);
+    }
+    if (y + 1 < height) {
+        add(x, y + 1);
+    }
+    if (x == width - 1 && y >= 1) {
+        add(0, y - 1);
+    }
+    if (x == 0 && y + 1 < height) {
+        add(width - 1, y + 1);
+    }
+    for (const int dx : {-1, 1}) {
+        for (const int dy : {-1, 1}) {
+            if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height) {
+                add(x + dx, y + dy);
+            }
+        }
+    }
+    add(x, y);
+}
+
+std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width, int height, int cells) {
+    const int first = NthDigit(AllDigits, Draw(CountOf(AllDigits)));
+    numbersToUse &= static_cast<std::uint16_t>(~Bit(first));
+    pairPoint->Number = first;
+    pairPoint->Paired = false;
+
+    std::vector<PointPtr> free;
+    GetNearby(*pairPoint, width, height, cells, free);
+    std::erase_if(free, [](const PointPtr& p) { return p->Number != 0 || p->Paired; });
+    if (free.empty()) {
+        return std::nullopt;
+    }
+    const PointPtr partner = free[static_cast<std::size_t>(Draw(static_cast<int>(free.size())))];
+    int second = 10 - first;
+    if ((numbersToUse & Bit(10 - first)) == 0) {
+        second = CoinFlip() == 1 ? first : 10 - first;
+    }
+    numbersToUse &= static_cast<std::uint16_t>(~Bit(second));
+    partner->Number = second;
+    Record(partner, width);
+    Record(pairPoint, width);
+    field[static_cast<std::size_t>(partner->Y * width + partner->X)] = second;
+    field[static_cast<std::size_t>(pairPoint->Y * width + pairPoint->X)] = first;
+    return Pair{pairPoint, partner};
+}
+
+bool Generator::Attempt(int width, int height, int fullRows, int cells, int maxPairs,
+                        std::vector<std::int32_t>& result) {
+    ++attemps;
+    numbersToUse = AllDigits;
+    points.clear();
+    _pointAt.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), nullptr);
+    field.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    std::uint16_t allowed = AllDigits;
+
+    // The partial last row never holds the first cell of a pair.
+    std::vector<PointPtr> candidates;
+    for (int y = height - 1; y >= height - fullRows; --y) {
+        for (int x = 0; x < width; ++x) {
+            auto point = std::make_shared<Point>();
+            point->X = x;
+            point->Y = y;
+            candidates.push_back(std::move(point));
+        }
+    }
+    for (int turn = 0; turn < maxPairs && !candidates.empty(); ++turn) {
+        const PointPtr pairPoint = candidates[static_cast<std::size_t>(Draw(static_cast<int>(candidates.size())))];
+        pairPoint->Paired = true;
+        const auto pair = SetPairPoint(pairPoint, width, height, cells);
+        if (!pair) {
+            continue;
+        }
+        const auto atPartner = std::find_if(candidates.begin(), candidates.end(), [&](const PointPtr& p) {
+            return p->X == pair->SecondPoint->X && p->Y == pair->SecondPoint->Y;
+        });
+        if (atPartner != candidates.end()) {
+            candidates.erase(atPartner);
+        }
+        std::erase(candidates, pairPoint);
+    }
+
+    std::vector<PointPtr> nearby;
+    int filled = 0;
+    for (int y = height - 1; y >= 0 && filled < cells; --y) {
+        for (int x = 0; x < width && filled < cells; ++x, ++filled) {
+            PointPtr point = PointOrNew(x, y, width);
+            if (point != _pointAt[static_cast<std::size_t>(y * width + x)]) {
+                Record(point, width);
+            }
+            if (point->Number != 0) {
+                continue;
+            }
+            GetNearby(*point, width, height, cells, nearby);
+            std::uint16_t removed = 0;
+            for (const auto& neighbour : nearby) {
+                if (neighbour->Number != 0) {
+                    removed |= static_cast<std::uint16_t>(Bit(neighbour->Number) | Bit(10 - neighbour->Number));
+                }
+            }
+            removed &= allowed;
+            allowed &= static_cast<std::uint16_t>(~removed);
+            if (allowed != 0) {
+                const int digit = NthDigit(allowed, Draw(CountOf(allowed)));
+                numbersToUse &= static_cast<std::uint16_t>(~Bit(digit));
+                point->Number = digit;
+                field[static_cast<std::size_t>(y * width + x)] = digit;
+            }
+            allowed |= removed;
+        }
+    }
+
+    result.clear();
+    result.reserve(static_cast<std::size_t>(cells));
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width && static_cast<int>(result.size()) < cells; ++x) {
+            result.push_back(field[static_cast<std::size_t>(y * width + x)]);
+        }
+    }
+    return numbersToUse == 0 && std::find(result.begin(), result.end(), 0) == result.end();
+}
+
+std::vector<std::int32_t> Generator::GeneratePreset(int width, int cells, int /*minPairs*/, int maxPairs) {
+    if (width < 1) {
+        throw Base::ArgumentOutOfRangeException("width", "The width must be at least 1");
+    }
+    if (cells < 0) {
+        throw Base::ArgumentOutOfRangeException("cells", "The cell count must not be negative");
+    }
+    // Integer rows give what single precision gives for every board below
+    // 2^24 cells, without its rounding above.
+    const int fullRows = cells / width;
+    const int height = fullRows + (cells % width != 0 ? 1 : 0);
+    std::vector<std::int32_t> result;
+    for (;;) {
+        _lastResultAccepted = Attempt(width, height, fullRows, cells, maxPairs, result);
+        if (_lastResultAccepted || attemps >= MaxAttempts) {
+            attemps = 0;
+            return result;
+        }
+    }
+}
+
+} // namespace Corvane::Tallyrun::Generators::Legacy

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Random.h"
+#include "board/generators/legacy/Pair.h"
+#include "board/generators/legacy/Point.h"
+
+namespace Corvane::Tallyrun::Generators::Legacy {
+
+// The start-board generator that games use while the seeded one is
+// switched off. It places up to the asked number of neighbouring pairs,
+// fills every other cell with a digit that matches none of its neighbours,
+// and starts again (20 attempts in all) until no cell is empty and every
+// digit 1 to 9 was used. It is not reproducible and ignores seeds and masks.
+//
+// After the 20th failed attempt the last board is returned as it is, with
+// 0 for cells that could not be filled. Even an accepted board may lack a
+// digit: a pair's partner can fall on the first cell's own position, which
+// keeps one of the two digits. LastResultAccepted tells the first case;
+// check the numbers for the second. Not safe for concurrent use.
+class Generator {
+public:
+    // Draws from the shared source of RandomExtensions and the thread's
+    // random source.
+    Generator() = default;
+    // Draws every number from `random` instead (tests replay runs with it).
+    explicit Generator(std::shared_ptr<Base::Random> random) : _random(std::move(random)) {}
+
+    // `cells` numbers in reading order; minPairs is not used. A width below
+    // 1 throws ArgumentOutOfRangeException("width"), a negative cell count
+    // ArgumentOutOfRangeException("cells").
+    std::vector<std::int32_t> GeneratePreset(int width, int cells, int minPairs, int maxPairs);
+    // Whether the last board passed the generator's own test, rather than
+    // being returned after the last failed attempt.
+    bool LastResultAccepted() const { return _lastResultAccepted; }
+
+private:
+    bool Attempt(int width, int height, int fullRows, int cells, int maxPairs, std::vector<std::int32_t>& result);
+    std::optional<Pair> SetPairPoint(const PointPtr& pairPoint, int width, int height, int cells);
+    void GetNearby(const Point& point, int width, int height, int cells, std::vector<PointPtr>& nearby) const;
+    // The first point recorded at a position, or a new empty one.
+    PointPtr PointOrNew(int x, int y, int width) const;
+    void Record(const PointPtr& point, int width);
+    int Draw(int count);
+    int CoinFlip();
+
+    std::shared_ptr<Base::Random> _random;
+    std::vector<PointPtr> points;
+    // The first recorded point per position (index y * width + x).
+    std::vector<PointPtr> _pointAt;
+    // field[y * width + x]: the numbers by column and row.
+    std::vector<std::int32_t> field;
+    // Bit d set: digit d not used yet.
+    std::uint16_t numbersToUse = 0;
+    int attemps = 0;
+    bool _lastResultAccepted = false;
+};
+
+} // namespace Corvane::Tallyrun::Generators::Legacy
