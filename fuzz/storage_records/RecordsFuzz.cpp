@@ -63,17 +63,8 @@ void DecodeAsEveryShape(std::span<const std::uint8_t> bytes) {
 }
 
 const std::vector<std::uint8_t>& ValidCatalog() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        Testing::Catalog catalog;
-        catalog.Number = 3;
-        catalog.Ints = {1, 2, 3};
-        catalog.Counts = {{"x", 1}, {"y", 2}};
-        catalog.Grid = {{"a", "b"}, {}, {"c"}};
-        catalog.Groups = {{4u, {{"p"}, {"q"}}}, {5u, {}}};
-        catalog.Blob = {1, 2, 3};
-        catalog.Tail = "end";
-        return GeneratedContainer<Testing::Catalog>::SerializeContainer(catalog);
-    }();
+    static const std::vector<std::uint8_t> bytes =
+        GeneratedContainer<Testing::Catalog>::SerializeContainer(Testing::SampleCatalog());
     return bytes;
 }
 

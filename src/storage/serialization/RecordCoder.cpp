@@ -118,16 +118,32 @@ private:
     int _depth = 0;
 };
 
-template <class T>
-T Load(const void* value) {
-    T loaded;
-    std::memcpy(&loaded, value, sizeof(T));
-    return loaded;
-}
-
-template <class T>
-void Store(void* target, T value) {
-    std::memcpy(target, &value, sizeof(T));
+// Calls visit with the C++ type of a primitive kind (as a type tag); false
+// for the other kinds. One dispatch serves writing and reading.
+template <class Visit>
+bool VisitPrimitive(WireKind kind, Visit&& visit) {
+    switch (kind) {
+    case WireKind::Bool:
+        return visit(std::type_identity<bool>{}), true;
+    case WireKind::Byte:
+        return visit(std::type_identity<std::uint8_t>{}), true;
+    case WireKind::Short:
+        return visit(std::type_identity<std::int16_t>{}), true;
+    case WireKind::UShort:
+        return visit(std::type_identity<std::uint16_t>{}), true;
+    case WireKind::Int:
+        return visit(std::type_identity<std::int32_t>{}), true;
+    case WireKind::UInt:
+        return visit(std::type_identity<std::uint32_t>{}), true;
+    case WireKind::Long:
+        return visit(std::type_identity<std::int64_t>{}), true;
+    case WireKind::ULong:
+        return visit(std::type_identity<std::uint64_t>{}), true;
+    case WireKind::Float:
+        return visit(std::type_identity<float>{}), true;
+    default:
+        return false;
+    }
 }
 
 class WriteWalk {
@@ -143,27 +159,17 @@ public:
     }
 
     void Value(const TypeInfo& type, const void* value) {
-        // Members are read through memcpy: an enum member is stored as its
+        // Members are copied out with memcpy: an enum member is stored as its
         // underlying integer and must not be read through another type.
+        const bool primitive = VisitPrimitive(type.Kind, [&](auto tag) {
+            typename decltype(tag)::type loaded;
+            std::memcpy(&loaded, value, sizeof loaded);
+            VaneSerializer::Serialize(_buffer, _position, loaded);
+        });
+        if (primitive) {
+            return;
+        }
         switch (type.Kind) {
-        case WireKind::Bool:
-            return VaneSerializer::Serialize(_buffer, _position, Load<bool>(value));
-        case WireKind::Byte:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint8_t>(value));
-        case WireKind::Short:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::int16_t>(value));
-        case WireKind::UShort:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint16_t>(value));
-        case WireKind::Int:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::int32_t>(value));
-        case WireKind::UInt:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint32_t>(value));
-        case WireKind::Long:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::int64_t>(value));
-        case WireKind::ULong:
-            return VaneSerializer::Serialize(_buffer, _position, Load<std::uint64_t>(value));
-        case WireKind::Float:
-            return VaneSerializer::Serialize(_buffer, _position, Load<float>(value));
         case WireKind::String:
             return VaneSerializer::Serialize(_buffer, _position, *static_cast<const std::string*>(value));
         case WireKind::Record:
@@ -174,6 +180,8 @@ public:
             return Sequence(type, value);
         case WireKind::Dictionary:
             return Dictionary(type, value);
+        default:
+            return; // primitives, written above
         }
     }
 
@@ -246,25 +254,14 @@ public:
 
     void Value(const TypeInfo& type, const StoredField& stored, void* target) {
         _limits.Spend(1);
+        const bool primitive = VisitPrimitive(type.Kind, [&](auto tag) {
+            const auto read = VaneSerializer::DeserializeItem<typename decltype(tag)::type>(_buffer, _position);
+            std::memcpy(target, &read, sizeof read);
+        });
+        if (primitive) {
+            return;
+        }
         switch (type.Kind) {
-        case WireKind::Bool:
-            return Store(target, VaneSerializer::DeserializeBool(_buffer, _position));
-        case WireKind::Byte:
-            return Store(target, VaneSerializer::DeserializeByte(_buffer, _position));
-        case WireKind::Short:
-            return Store(target, VaneSerializer::DeserializeShort(_buffer, _position));
-        case WireKind::UShort:
-            return Store(target, VaneSerializer::DeserializeUShort(_buffer, _position));
-        case WireKind::Int:
-            return Store(target, VaneSerializer::DeserializeInt(_buffer, _position));
-        case WireKind::UInt:
-            return Store(target, VaneSerializer::DeserializeUInt(_buffer, _position));
-        case WireKind::Long:
-            return Store(target, VaneSerializer::DeserializeLong(_buffer, _position));
-        case WireKind::ULong:
-            return Store(target, VaneSerializer::DeserializeULong(_buffer, _position));
-        case WireKind::Float:
-            return Store(target, VaneSerializer::DeserializeFloat(_buffer, _position));
         case WireKind::String:
             return VaneSerializer::DeserializeString(_buffer, _position, *static_cast<std::string*>(target));
         case WireKind::Record:
@@ -276,6 +273,8 @@ public:
             return Sequence(type, stored, target);
         case WireKind::Dictionary:
             return Dictionary(type, stored, target);
+        default:
+            return; // primitives, read above
         }
     }
 

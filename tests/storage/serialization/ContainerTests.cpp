@@ -89,14 +89,7 @@ TEST(RecordContainer, IgnoresTheHeaderFieldsOtherThanTheDescriptionLength) {
 }
 
 TEST(RecordContainer, StepsOverEveryCollectionKindByItsDescriptor) {
-    Testing::Catalog catalog;
-    catalog.Number = 3;
-    catalog.Ints = {1, 2, 3};
-    catalog.Counts = {{"x", 1}, {"y", 2}};
-    catalog.Grid = {{"a", "b"}, {}, {"c"}};
-    catalog.Groups = {{4u, {{"p"}, {"q"}}}, {5u, {}}};
-    catalog.Blob = {1, 2, 3};
-    catalog.Tail = "end";
+    const Testing::Catalog catalog = Testing::SampleCatalog();
     const auto bytes = GeneratedContainer<Testing::Catalog>::SerializeContainer(catalog);
 
     EXPECT_EQ(GeneratedContainer<Testing::CatalogTail>::DeserializeContainer(bytes).Tail, "end");

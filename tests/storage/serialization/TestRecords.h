@@ -72,6 +72,9 @@ struct Catalog {
     std::string Tail;
 };
 
+// A catalog with something in every field.
+Catalog SampleCatalog();
+
 // Knows only the trailing string of Catalog.
 struct CatalogTail {
     std::string Tail;
@@ -285,3 +288,19 @@ template <>
 struct ContainerTraits<TR::ModuleAvatars> : Container<6, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization
+
+namespace Corvane::Serialization::Testing {
+
+inline Catalog SampleCatalog() {
+    Catalog catalog;
+    catalog.Number = 3;
+    catalog.Ints = {1, 2, 3};
+    catalog.Counts = {{"x", 1}, {"y", 2}};
+    catalog.Grid = {{"a", "b"}, {}, {"c"}};
+    catalog.Groups = {{4u, {{"p"}, {"q"}}}, {5u, {}}};
+    catalog.Blob = {1, 2, 3};
+    catalog.Tail = "end";
+    return catalog;
+}
+
+} // namespace Corvane::Serialization::Testing
