@@ -1,19 +1,13 @@
 #include "core/data/PreferencesDataProvider.h"
 
-#include "base/Exceptions.h"
+#include "core/data/RequiredArgument.h"
 
 namespace Corvane::DataManagement {
 
 PreferencesDataProvider::PreferencesDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
                                                  std::shared_ptr<PreferencesStore> preferences)
-    : _jsonProvider(std::move(jsonProvider)), _preferences(std::move(preferences)) {
-    if (!_jsonProvider) {
-        throw Base::ArgumentNullException("jsonProvider");
-    }
-    if (!_preferences) {
-        throw Base::ArgumentNullException("preferences");
-    }
-}
+    : _jsonProvider(RequiredArgument(std::move(jsonProvider), "jsonProvider")),
+      _preferences(RequiredArgument(std::move(preferences), "preferences")) {}
 
 void PreferencesDataProvider::DeleteAll() { _preferences->DeleteAll(); }
 

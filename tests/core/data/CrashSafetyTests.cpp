@@ -14,15 +14,19 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "core/data/AtomicFile.h"
+#include "core/data/FileBinaryDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/data/TestFiles.h"
+#include "core/runtime/ApplicationUtils.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
+using Corvane::Utils::ApplicationUtils;
 
 namespace {
 
@@ -161,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
                           return NoFile;
                       }
                       const Bytes bytes = ReadFileBytes(dir / "value");
+                      return GenerationOf(std::string(bytes.begin(), bytes.end()));
+                  }},
+        CrashCase{"FileBinaryDataProvider",
+                  [](const std::filesystem::path& dir, long n) {
+                      ApplicationUtils::SetPersistentDirectory(dir.string());
+                      const std::string value = ValueOf(n);
+                      FileBinaryDataProvider provider(FileDataType::GameSave, "records");
+                      if (!provider.SaveData("record.bin", Bytes(value.begin(), value.end()))) {
+                          throw std::runtime_error("SaveData failed");
+                      }
+                  },
+                  [](const std::filesystem::path& dir) -> std::optional<long> {
+                      const auto file = dir / "save" / "records" / "record.bin";
+                      if (!std::filesystem::exists(file)) {
+                          return NoFile;
+                      }
+                      const Bytes bytes = ReadFileBytes(file);
                       return GenerationOf(std::string(bytes.begin(), bytes.end()));
                   }},
         CrashCase{"PreferencesStore",

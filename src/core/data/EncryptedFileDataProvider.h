@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "core/data/FolderDataProvider.h"
+#include "core/data/ICryptoProvider.h"
+#include "core/runtime/IJsonProvider.h"
+
+namespace Corvane::DataManagement {
+
+// One enciphered file per key: "<folder>/<key>.<extension>" (no dot when the
+// extension is empty) holding the crypto provider's bytes of the value text
+// (the invariant text of a simple value, the JSON text of any other).
+// Writes are atomic. A folder inside the read-only shipped assets is never
+// written.
+//
+// Writing: a JSON failure reaches the caller; a failure to encipher (an
+// empty text) or to write is logged as an error and the file stays as it was.
+// Reading: an empty key or a missing or unreadable file gives the default;
+// deciphering (CryptographicException for another password, salt or damaged
+// bytes) and conversion failures reach the caller. For the main thread.
+class EncryptedFileDataProvider : public FolderDataProvider {
+public:
+    // Refused with ArgumentNullException naming the first missing one:
+    // "jsonProvider", "cryptoProvider", "prepath" (empty). The folder is
+    // read-only when it lies inside `streamingAssetsDirectory` (when given).
+    EncryptedFileDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
+                              std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider, const std::string& prepath,
+                              std::string extension, const std::filesystem::path& streamingAssetsDirectory = {});
+
+    std::filesystem::path GetPath(const std::string& key) const override;
+    bool IsStreaming() const { return _isStreaming; }
+
+    bool ReadEntry(const std::string& key, DataSlot& slot) const override;
+    void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
+    bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
+
+private:
+    const std::shared_ptr<const Json::IJsonProvider> _jsonProvider;
+    const std::shared_ptr<const Crypto::ICryptoProvider> _cryptoProvider;
+    const std::string _extension;
+    const bool _isStreaming;
+};
+
+} // namespace Corvane::DataManagement
