@@ -61,6 +61,9 @@ Window::~Window() {
     _target.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0) {
+        SDL_Quit(); // ends SDL's own threads before the process does
+    }
 }
 
 int Window::width() const {
