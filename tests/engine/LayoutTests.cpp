@@ -80,13 +80,13 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenAsComputedByHand) {
         layout->SetChildControlWidth(c.controlWidth);
         layout->SetChildForceExpandWidth(c.forceExpandWidth);
         layout->SetChildAlignment(c.alignment);
-        for (const auto& spec : c.children) {
+        for (const auto& sizes : c.children) {
             RectTransform* child = Child(group);
-            child->SetSizeDelta({spec[3], 10});
+            child->SetSizeDelta({sizes[3], 10});
             auto* e = child->gameObject()->AddComponent<LayoutElement>();
-            e->SetMinWidth(spec[0]);
-            e->SetPreferredWidth(spec[1]);
-            e->SetFlexibleWidth(spec[2]);
+            e->SetMinWidth(sizes[0]);
+            e->SetPreferredWidth(sizes[1]);
+            e->SetFlexibleWidth(sizes[2]);
         }
         LayoutRebuilder::ForceRebuildLayoutImmediate(group);
         ExpectCells(group, c.expected);
