@@ -1,11 +1,13 @@
 #include "storage/store/DataReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
 
+#include "core/data/UniqueFd.h"
 #include "storage/store/AnalyticEvents.h"
 
 namespace Corvane::LocalDataStorage {
@@ -16,24 +18,29 @@ std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
     if (fd < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot open '" + path + "'");
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[64 * 1024];
+    const DataManagement::UniqueFd file(fd);
+    struct stat info {};
+    // The size is a hint: the file may still change while it is read.
+    std::vector<std::uint8_t> bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1
+                                                                                 : 64 * 1024);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            ::close(fd);
-            throw std::system_error(error, std::generic_category(), "cannot read '" + path + "'");
+            throw std::system_error(errno, std::generic_category(), "cannot read '" + path + "'");
         }
         if (count == 0) {
             break;
         }
-        bytes.insert(bytes.end(), chunk, chunk + count);
+        filled += static_cast<std::size_t>(count);
     }
-    ::close(fd);
+    bytes.resize(filled);
     return bytes;
 }
 
