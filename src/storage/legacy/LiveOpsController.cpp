@@ -66,40 +66,38 @@ const LiveOpsSubControllerCommonProgress& LiveOpsController::RequireCommonProgre
     return *_commonProgress;
 }
 
-PostcardMigrationData LiveOpsController::GetPostcardMigrationData() const {
-    const LiveOpsSubControllerCommonProgress& common = RequireCommonProgress();
-    PostcardMigrationData data;
+namespace {
+
+// Both events migrate alike; only the record of their level progress differs.
+template <typename Data, typename LevelProgress>
+Data MigrationData(const LiveOpsSubControllerCommonProgress& common, const ILiveOpsProgressCollection& collection,
+                   LiveOpsEventType eventType, std::optional<LevelProgress> Data::*levelProgress) {
+    Data data;
     data.FinishedEvents = common.GetFinishedEventsForMigration();
-    data.TutorialComplete = common.IsTutorialCompleted(LiveOpsEventType::postcard);
+    data.TutorialComplete = common.IsTutorialCompleted(eventType);
     const std::int32_t eventId = common.CurrentEventId();
     if (eventId == -1 || eventId == 0) {
         return data;
     }
-    const ILiveOpsProgressCollection& collection = *_initializationData->ProgressCollection;
-    data.PostcardProgress = collection.GetProgress<LiveOpsPostcardLevelsProgress>(eventId);
-    if (!data.PostcardProgress) {
-        return data;
+    data.*levelProgress = collection.GetProgress<LevelProgress>(eventId);
+    if (data.*levelProgress) {
+        data.EventProgress = collection.GetProgress<LiveOpsEventProgress>(eventId);
     }
-    data.EventProgress = collection.GetProgress<LiveOpsEventProgress>(eventId);
     return data;
+}
+
+} // namespace
+
+PostcardMigrationData LiveOpsController::GetPostcardMigrationData() const {
+    const LiveOpsSubControllerCommonProgress& common = RequireCommonProgress();
+    return MigrationData(common, *_initializationData->ProgressCollection, LiveOpsEventType::postcard,
+                         &PostcardMigrationData::PostcardProgress);
 }
 
 MapMigrationData LiveOpsController::GetMapMigrationData() const {
     const LiveOpsSubControllerCommonProgress& common = RequireCommonProgress();
-    MapMigrationData data;
-    data.FinishedEvents = common.GetFinishedEventsForMigration();
-    data.TutorialComplete = common.IsTutorialCompleted(LiveOpsEventType::map);
-    const std::int32_t eventId = common.CurrentEventId();
-    if (eventId == -1 || eventId == 0) {
-        return data;
-    }
-    const ILiveOpsProgressCollection& collection = *_initializationData->ProgressCollection;
-    data.MapProgress = collection.GetProgress<MapProgress>(eventId);
-    if (!data.MapProgress) {
-        return data;
-    }
-    data.EventProgress = collection.GetProgress<LiveOpsEventProgress>(eventId);
-    return data;
+    return MigrationData(common, *_initializationData->ProgressCollection, LiveOpsEventType::map,
+                         &MapMigrationData::MapProgress);
 }
 
 } // namespace Corvane::LiveOps
