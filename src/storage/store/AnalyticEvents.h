@@ -35,7 +35,8 @@ public:
     static constexpr std::string_view LimitLogsParamName = "lds_limit_logs";
 
     // The remote setting "lds_limit_logs": none while it cannot be known yet
-    // (no project context, or the remote configuration not loaded).
+    // (no project context, or the remote configuration not loaded). Called
+    // from whichever thread builds a report, so it must be thread-safe.
     using LimitLogsSetting = std::function<std::optional<std::int32_t>()>;
 
     AnalyticEvents(std::string persistentDataPath, std::shared_ptr<const Disk> disk, LimitLogsSetting limitLogs = {});
