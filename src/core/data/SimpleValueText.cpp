@@ -1,6 +1,5 @@
 #include "core/data/SimpleValueText.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,22 +8,15 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/data/OverflowException.h"
+#include "core/extensions/CoreStringExt.h"
 
 namespace Corvane::DataManagement::SimpleValueText {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+using Extensions::Detail::EqualsIgnoreCase;
+// Blanks around numbers and booleans are ignored, as the invariant conversion does.
+using Extensions::Detail::TrimBlanks;
 
 [[noreturn]] void ThrowNotANumber() { throw Base::FormatException("Input string was not in a correct format."); }
 
@@ -50,21 +42,9 @@ template <typename T>
     throw OverflowException(std::string("Value was either too large or too small for ") + TypePhrase<T>() + ".");
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <typename T>
 T ParseInteger(std::string_view text) {
-    std::string_view digits = Trim(text);
+    std::string_view digits = TrimBlanks(text);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
         negative = digits.front() == '-';
@@ -99,7 +79,7 @@ T ParseInteger(std::string_view text) {
 
 template <typename T>
 T ParseFloat(std::string_view text) {
-    const std::string_view number = Trim(text);
+    const std::string_view number = TrimBlanks(text);
     if (number == "Infinity" || number == "+Infinity") {
         return std::numeric_limits<T>::infinity();
     }
@@ -158,7 +138,7 @@ T Parse(std::string_view text) {
         }
         return text.front();
     } else if constexpr (std::is_same_v<T, bool>) {
-        const std::string_view word = Trim(text);
+        const std::string_view word = TrimBlanks(text);
         if (EqualsIgnoreCase(word, "True")) {
             return true;
         }
