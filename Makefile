@@ -40,7 +40,7 @@ bench: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tallyrun_fuzzers
 	@set -e; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz'); do \
 	  echo "== $$f"; mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$(basename $$f); done

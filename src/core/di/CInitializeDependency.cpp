@@ -12,7 +12,11 @@ const Bindable* AsBindable(const std::shared_ptr<ICInitialize>& dependency) {
 
 TypeKey OwnClass(const std::shared_ptr<ICInitialize>& dependency) {
     const Bindable* bindable = AsBindable(dependency);
-    return bindable != nullptr ? TypeKey::OfObject(*bindable) : TypeKey::ForTypeInfo(typeid(*dependency));
+    if (bindable != nullptr) {
+        return TypeKey::OfObject(*bindable);
+    }
+    const ICInitialize& object = *dependency;
+    return TypeKey::ForTypeInfo(typeid(object));
 }
 
 } // namespace

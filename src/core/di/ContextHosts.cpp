@@ -130,7 +130,8 @@ void ProjectContext::RegisterContext(const std::shared_ptr<ContextBase>& context
         throw Base::ArgumentNullException("context");
     }
     if (Global()->IsContextRegistered(context)) {
-        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(*context)));
+        const auto& registered = *context;
+        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(registered)));
     }
     InitializeStatic();
     Global()->RegisterContext(context);

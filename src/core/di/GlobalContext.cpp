@@ -35,7 +35,8 @@ void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
         throw Base::ArgumentNullException("context");
     }
     if (IsContextRegistered(context)) {
-        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(*context)));
+        const auto& registered = *context;
+        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(registered)));
     }
     Registration registration;
     registration.Context = context;

@@ -21,6 +21,60 @@ class TypeDescription;
 // Every object a context holds, as the contexts see it.
 using ObjectPtr = std::shared_ptr<Bindable>;
 
+namespace Detail {
+struct TypeRecord;
+} // namespace Detail
+
+struct ConstructorInfo;
+
+// The handle by which contexts key everything: one per class or interface,
+// with its names, an instance-of test, its public constructors and its
+// dependency marks (own, then those of the bases it declares).
+//
+// A class describes its constructors, marks and bases with a static member
+//     static void DescribeType(TypeDescription<Self>& d) {
+//         d.Constructor<IFoo, IBar>().DependsOn<IConfig>().Base<CInitializeBase>();
+//     }
+// and then also reports itself as its own type key:
+//     TypeKey GetTypeKey() const override { return TypeKey::Of<Self>(); }
+// A class with no description has its parameterless constructor (when it has
+// one) and no marks.
+class TypeKey {
+public:
+    // The null key: no type.
+    TypeKey() = default;
+
+    template <typename T>
+    static TypeKey Of();
+    // The key of a class known only at run time (names, exact-class test).
+    static TypeKey ForTypeInfo(const std::type_info& info);
+    // The object's own class, as the object reports it.
+    static TypeKey OfObject(const Bindable& obj);
+
+    bool IsNull() const noexcept { return _record == nullptr; }
+    explicit operator bool() const noexcept { return _record != nullptr; }
+
+    // "Corvane.Core.ContextBase": the namespace-qualified name with dots.
+    const std::string& FullName() const;
+    // "ContextBase".
+    const std::string& ShortName() const;
+    std::type_index Index() const;
+    // The object is of this class, derives from it or implements it. A null
+    // object never is.
+    bool IsInstanceOfType(const Bindable* obj) const;
+    const std::vector<ConstructorInfo>& Constructors() const;
+    std::vector<TypeKey> DependencyMarks() const;
+
+    bool operator==(const TypeKey& other) const noexcept { return _record == other._record; }
+    std::size_t Hash() const noexcept { return std::hash<const void*>()(_record); }
+    // The full name, so a key formats as its name.
+    std::string ToString() const { return FullName(); }
+
+private:
+    explicit TypeKey(const Detail::TypeRecord* record) : _record(record) {}
+    const Detail::TypeRecord* _record = nullptr;
+};
+
 // One public constructor of a class: its parameter types and a call that
 // builds the object from arguments of those types, in order.
 struct ConstructorInfo {
@@ -53,59 +107,15 @@ void FillRecord(TypeRecord& record);
 
 } // namespace Detail
 
-// The handle by which contexts key everything: one per class or interface,
-// with its names, an instance-of test, its public constructors and its
-// dependency marks (own, then those of the bases it declares).
-//
-// A class describes its constructors, marks and bases with a static member
-//     static void DescribeType(TypeDescription<Self>& d) {
-//         d.Constructor<IFoo, IBar>().DependsOn<IConfig>().Base<CInitializeBase>();
-//     }
-// and then also reports itself as its own type key:
-//     TypeKey GetTypeKey() const override { return TypeKey::Of<Self>(); }
-// A class with no description has its parameterless constructor (when it has
-// one) and no marks.
-class TypeKey {
-public:
-    // The null key: no type.
-    TypeKey() = default;
 
-    template <typename T>
-    static TypeKey Of() {
-        static const Detail::TypeRecord* record = Detail::FindOrAddRecord(typeid(T));
-        if (!record->Completed.load(std::memory_order_acquire)) {
-            Detail::CompleteRecord(record, &Detail::FillRecord<T>);
-        }
-        return TypeKey(record);
+template <typename T>
+TypeKey TypeKey::Of() {
+    static const Detail::TypeRecord* record = Detail::FindOrAddRecord(typeid(T));
+    if (!record->Completed.load(std::memory_order_acquire)) {
+        Detail::CompleteRecord(record, &Detail::FillRecord<T>);
     }
-    // The key of a class known only at run time (names, exact-class test).
-    static TypeKey ForTypeInfo(const std::type_info& info);
-    // The object's own class, as the object reports it.
-    static TypeKey OfObject(const Bindable& obj);
-
-    bool IsNull() const noexcept { return _record == nullptr; }
-    explicit operator bool() const noexcept { return _record != nullptr; }
-
-    // "Corvane.Core.ContextBase": the namespace-qualified name with dots.
-    const std::string& FullName() const;
-    // "ContextBase".
-    const std::string& ShortName() const;
-    std::type_index Index() const;
-    // The object is of this class, derives from it or implements it. A null
-    // object never is.
-    bool IsInstanceOfType(const Bindable* obj) const;
-    const std::vector<ConstructorInfo>& Constructors() const;
-    std::vector<TypeKey> DependencyMarks() const;
-
-    bool operator==(const TypeKey& other) const noexcept { return _record == other._record; }
-    std::size_t Hash() const noexcept { return std::hash<const void*>()(_record); }
-    // The full name, so a key formats as its name.
-    std::string ToString() const { return FullName(); }
-
-private:
-    explicit TypeKey(const Detail::TypeRecord* record) : _record(record) {}
-    const Detail::TypeRecord* _record = nullptr;
-};
+    return TypeKey(record);
+}
 
 namespace Detail {
 
