@@ -33,16 +33,8 @@ int Generator::Draw(int count) { return _random ? _random->Next(count) : RandomE
 
 int Generator::CoinFlip() { return _random ? _random->Next(0, 2) : ThreadRandom().Next(0, 2); }
 
-PointPtr Generator::PointOrNew(int x, int y, int width) const {
-    const PointPtr& recorded = _pointAt[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)];
-    if (recorded) {
-        return recorded;
-    }
-    auto point = std::make_shared<Point>();
-    point->X = x;
-    point->Y = y;
-    return point;
+const PointPtr& Generator::RecordedAt(int x, int y, int width) const {
+    return _pointAt[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
 void Generator::Record(const PointPtr& point, int width) {
@@ -54,17 +46,17 @@ void Generator::Record(const PointPtr& point, int width) {
     }
 }
 
-void Generator::GetNearby(const Point& point, int width, int height, int cells, std::vector<PointPtr>& nearby) const {
-    nearby.clear();
+int Generator::GetNearby(const Point& point, int width, int height, int cells, Nearby& nearby) const {
     const int x = point.X;
     const int y = point.Y;
     // Positions of the partial last row (y 0) from this column on do not exist.
     const int lastRowCells = cells - width * (height - 1);
+    int count = 0;
     const auto add = [&](int px, int py) {
         if (cells < width * height && py == 0 && px >= lastRowCells) {
             return;
         }
-        nearby.push_back(PointOrNew(px, py, width));
+        nearby[static_cast<std::size_t>(count++)] = {px, py};
     };
     if (x >= 1) {
         add(x - 1, y);
@@ -92,6 +84,7 @@ void Generator::GetNearby(const Point& point, int width, int height, int cells, 
         }
     }
     add(x, y);
+    return count;
 }
 
 std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width, int height, int cells) {
@@ -100,13 +93,29 @@ std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width
     pairPoint->Number = first;
     pairPoint->Paired = false;
 
-    std::vector<PointPtr> free;
-    GetNearby(*pairPoint, width, height, cells, free);
-    std::erase_if(free, [](const PointPtr& p) { return p->Number != 0 || p->Paired; });
-    if (free.empty()) {
+    // The pair point itself is not recorded yet, so its own position is
+    // free: the partner may fall on it (and the pair then keeps one digit).
+    Nearby nearby{};
+    const int count = GetNearby(*pairPoint, width, height, cells, nearby);
+    std::array<Position, 11> free{};
+    int freeCount = 0;
+    for (int k = 0; k < count; ++k) {
+        const Position at = nearby[static_cast<std::size_t>(k)];
+        const PointPtr& recorded = RecordedAt(at.X, at.Y, width);
+        if (!recorded || (recorded->Number == 0 && !recorded->Paired)) {
+            free[static_cast<std::size_t>(freeCount++)] = at;
+        }
+    }
+    if (freeCount == 0) {
         return std::nullopt;
     }
-    const PointPtr partner = free[static_cast<std::size_t>(Draw(static_cast<int>(free.size())))];
+    const Position at = free[static_cast<std::size_t>(Draw(freeCount))];
+    PointPtr partner = RecordedAt(at.X, at.Y, width);
+    if (!partner) {
+        partner = std::make_shared<Point>();
+        partner->X = at.X;
+        partner->Y = at.Y;
+    }
     int second = 10 - first;
     if ((numbersToUse & Bit(10 - first)) == 0) {
         second = CoinFlip() == 1 ? first : 10 - first;
@@ -155,21 +164,26 @@ bool Generator::Attempt(int width, int height, int fullRows, int cells, int maxP
         std::erase(candidates, pairPoint);
     }
 
-    std::vector<PointPtr> nearby;
+    Nearby nearby{};
     int filled = 0;
     for (int y = height - 1; y >= 0 && filled < cells; --y) {
         for (int x = 0; x < width && filled < cells; ++x, ++filled) {
-            PointPtr point = PointOrNew(x, y, width);
-            if (point != _pointAt[static_cast<std::size_t>(y * width + x)]) {
+            PointPtr point = RecordedAt(x, y, width);
+            if (!point) {
+                point = std::make_shared<Point>();
+                point->X = x;
+                point->Y = y;
                 Record(point, width);
             }
             if (point->Number != 0) {
                 continue;
             }
-            GetNearby(*point, width, height, cells, nearby);
+            const int count = GetNearby(*point, width, height, cells, nearby);
             std::uint16_t removed = 0;
-            for (const auto& neighbour : nearby) {
-                if (neighbour->Number != 0) {
+            for (int k = 0; k < count; ++k) {
+                const PointPtr& neighbour = RecordedAt(nearby[static_cast<std::size_t>(k)].X,
+                                                       nearby[static_cast<std::size_t>(k)].Y, width);
+                if (neighbour && neighbour->Number != 0) {
                     removed |= static_cast<std::uint16_t>(Bit(neighbour->Number) | Bit(10 - neighbour->Number));
                 }
             }

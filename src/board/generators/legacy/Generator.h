@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,10 +41,21 @@ public:
 
 private:
     bool Attempt(int width, int height, int fullRows, int cells, int maxPairs, std::vector<std::int32_t>& result);
+    struct Position {
+        int X;
+        int Y;
+    };
+    // At most 4 straight, 2 row-wrap and 4 diagonal positions and the
+    // point's own.
+    using Nearby = std::array<Position, 11>;
+
     std::optional<Pair> SetPairPoint(const PointPtr& pairPoint, int width, int height, int cells);
-    void GetNearby(const Point& point, int width, int height, int cells, std::vector<PointPtr>& nearby) const;
-    // The first point recorded at a position, or a new empty one.
-    PointPtr PointOrNew(int x, int y, int width) const;
+    // The positions of the neighbourhood in a fixed order, the point's own
+    // last; returns their count. An empty position stands for a new empty
+    // point, made only when one is picked.
+    int GetNearby(const Point& point, int width, int height, int cells, Nearby& nearby) const;
+    // The first point recorded at a position, or null.
+    const PointPtr& RecordedAt(int x, int y, int width) const;
     void Record(const PointPtr& point, int width);
     int Draw(int count);
     int CoinFlip();
