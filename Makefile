@@ -42,8 +42,10 @@ fuzz: deps
 	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tallyrun_fuzzers
 	@set -e; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz'); do \
-	  echo "== $$f"; mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$(basename $$f); done
+	  n=$$(basename $$f); mkdir -p $(FUZZ_DIR)/corpus/$$n; echo "== $$n ($(FUZZ_SECONDS) s)"; \
+	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n > $(FUZZ_DIR)/$$n.log 2>&1; \
+	  then tail -60 $(FUZZ_DIR)/$$n.log; echo "$$n found a fault"; exit 1; fi; \
+	  grep -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$n.log; done
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
