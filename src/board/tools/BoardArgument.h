@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/model/BoardData.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::BoardTools {
+
+// A board as a person or a script gives it on the command line.
+struct BoardArgument {
+    std::shared_ptr<Gameplay::BoardData> Data;
+    // The adds count stored with a Base64 board; none for digits.
+    std::optional<std::uint8_t> AddsCount;
+};
+
+// Reads a board from its arguments in one of two forms:
+// - digits in reading order, in one or several arguments: 1 to 9 an open
+//   cell, "*" a closed cell ("*7" a closed 7, "*" alone a closed 1), ".",
+//   "0" or "·" a placeholder; blanks, "/" and "," only separate. Such a
+//   board is `width` wide (9 when not given), ids count from 0 and it has
+//   no pattern;
+// - one Base64 text of the board format (every such text starts with "A"
+//   or "B", so it is never mistaken for digits); `width` must then be
+//   absent, as the text holds its own.
+// Throws Base::Exception with a message for the person: a mixed or empty
+// argument, a width with a Base64 text, and every error of the board
+// format reader.
+BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width);
+
+} // namespace Corvane::Tallyrun::BoardTools

@@ -1,0 +1,270 @@
+#include "board/tools/BoardCommands.h"
+
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/generators/CellsGenerator.h"
+#include "board/generators/Generator.h"
+#include "board/generators/GeneratorParameters.h"
+#include "board/model/BoardExtensions.h"
+#include "board/model/BoardModel.h"
+#include "board/tools/BoardArgument.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+
+namespace Corvane::Tallyrun::BoardTools {
+namespace {
+
+using Gameplay::BoardDataSerializer;
+using Gameplay::BoardExtensions;
+using Gameplay::BoardModel;
+
+constexpr int BadInput = 2;
+
+// Runs a command; an error of the input is reported in one line.
+int Guarded(std::ostream& err, const std::function<void()>& command) {
+    try {
+        command();
+        return 0;
+    } catch (const Base::Exception& e) {
+        err << e.Message() << '\n';
+        return BadInput;
+    }
+}
+
+std::unique_ptr<BoardModel> ModelOf(std::shared_ptr<Gameplay::BoardData> data) {
+    return std::make_unique<BoardModel>(std::move(data), BoardModel::Settings::Default());
+}
+
+void PrintBoard(std::ostream& out, const BoardModel& board) {
+    const std::string text = BoardExtensions::Print(board);
+    out << text;
+    if (text.empty() || text.back() != '\n') {
+        out << '\n';
+    }
+}
+
+std::uint8_t StoredAdds(std::optional<std::uint8_t> addsCount) {
+    return addsCount.value_or(BoardDataSerializer::NoAddsCount);
+}
+
+void PrintBoardAndText(std::ostream& out, const BoardModel& board, std::optional<std::uint8_t> addsCount) {
+    PrintBoard(out, board);
+    out << BoardDataSerializer::SerializeToBase64(board.GetData(), StoredAdds(addsCount)) << '\n';
+}
+
+std::string PairText(const Gameplay::CellPair& pair) {
+    return pair.PosA.ToString() + "-" + pair.PosB.ToString();
+}
+
+std::string PatternText(const Gameplay::BoardData& data) {
+    if (!data.Pattern()) {
+        return "no pattern";
+    }
+    std::string bits;
+    for (const bool bit : *data.Pattern()) {
+        bits += bit ? '1' : '0';
+    }
+    return Base::Format("pattern {0}, next pattern index {1}", bits, data.NextPatternIdx());
+}
+
+// The board options every board command shares.
+void AddBoardOption(CLI::App& command, BoardOptions& options, const std::string& what) {
+    command.add_option("board", options.Board, what)->required();
+    command.add_option("-w,--width", options.Width, "Cells per row of a board given as digits (default 9)")
+        ->check(CLI::Range(1, 255));
+}
+
+const char* const BoardHelp =
+    "The board: one Base64 text of the board format, or digits 1 to 9 in reading order "
+    "with '*' for a closed cell and '.' for a placeholder";
+
+} // namespace
+
+int RunGen(const GenOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        if (!Generators::GeneratorParameters::IsSeedValid(options.SeedText)) {
+            throw Base::ArgumentException(
+                Base::Format(
+                    "Not a seed text: '{0}'. A seed text is 8 hex digits of the seed, a pairs digit (0-9, "
+                    "A-F) and optionally 2 hex digits of the cell count, in upper case",
+                    options.SeedText),
+                "seed");
+        }
+        const auto parameters = Generators::GeneratorParameters::FromSeed(options.SeedText, options.Width);
+        Generators::Generator generator;
+        const auto numbers = generator.GeneratePreset(parameters);
+        BoardModel board(options.Width, BoardModel::Settings::Default(), {});
+        board.AddCells(numbers, 0);
+        PrintBoardAndText(out, board, std::nullopt);
+        if (generator.LastGenerationHadErrors()) {
+            err << Base::Format("No board was found in {0} tries; this is the built-in preset\n",
+                                parameters.MaxAttempts);
+        }
+    });
+}
+
+int RunEncode(const EncodeOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        auto input = ParseBoardArgument(options.Board, options.Width);
+        if (options.AddsCount) {
+            input.AddsCount = static_cast<std::uint8_t>(*options.AddsCount);
+        }
+        const auto board = ModelOf(input.Data);
+        PrintBoardAndText(out, *board, input.AddsCount);
+    });
+}
+
+int RunDecode(const BoardOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        const auto input = ParseBoardArgument(options.Board, options.Width);
+        const auto& data = *input.Data;
+        out << Base::Format("width {0}, {1} cells, next cell id {2}, {3}, {4}\n", data.Width(),
+                            data.Cells().size(), data.NextCellId().Value,
+                            input.AddsCount ? Base::Format("adds count {0}", *input.AddsCount)
+                                            : std::string("no adds count"),
+                            PatternText(data));
+        PrintBoard(out, *ModelOf(input.Data));
+    });
+}
+
+int RunAdd(const AddOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        const auto input = ParseBoardArgument(options.Board, options.Width);
+        const auto board = ModelOf(input.Data);
+        out << "before\n";
+        PrintBoard(out, *board);
+        Gameplay::BoardActionEvents events;
+        const auto added =
+            Gameplay::CellsGenerator::Generate(options.Type, *board, options.Count, false, events);
+        out << Base::Format("after, {0} new {1}\n", added.size(), added.size() == 1 ? "cell" : "cells");
+        PrintBoardAndText(out, *board, input.AddsCount);
+    });
+}
+
+int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        const auto input = ParseBoardArgument(options.Board, options.Width);
+        const auto board = ModelOf(input.Data);
+        const auto& p = options.Positions;
+        const auto match = board->GetMatchInfo(Gameplay::CellPos{p[0], p[1]}, Gameplay::CellPos{p[2], p[3]});
+        out << match.ToString() << '\n';
+        if (match.GetMatchType() != Gameplay::MatchType::None) {
+            board->PerformMatch(match);
+            PrintBoardAndText(out, *board, input.AddsCount);
+        }
+    });
+}
+
+int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err) {
+    return Guarded(err, [&] {
+        const auto input = ParseBoardArgument(options.Board, options.Width);
+        const auto board = ModelOf(input.Data);
+        auto& matches = board->Matches();
+        const auto first = matches.TryFindFirstPair(false);
+        out << "first " << (first ? PairText(*first) : "none") << '\n';
+        for (const auto& pair : matches.EnumeratePairsNonIntersectingEdmondBlossom(false)) {
+            out << "pair " << PairText(pair) << '\n';
+        }
+        const auto hammer = matches.FindCellThatCreatesPairIfDestroyed();
+        out << "hammer " << (hammer ? board->FindPos(hammer).ToString() : "none") << '\n';
+    });
+}
+
+void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode) {
+    {
+        auto options = std::make_shared<GenOptions>();
+        auto* gen = app.add_subcommand("gen", "Print the seeded start board of a seed text");
+        gen->footer("Example: tallyrun-board gen 00000000323 (seed 0, 3 pairs, 35 cells).");
+        gen->add_option(
+               "seed", options->SeedText,
+               "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
+            ->required();
+        gen->add_option("-w,--width", options->Width, "Cells per row")
+            ->check(CLI::Range(1, 255))
+            ->capture_default_str();
+        gen->callback([options, &out, &err, &exitCode] { exitCode = RunGen(*options, out, err); });
+    }
+    {
+        auto options = std::make_shared<EncodeOptions>();
+        auto* encode = app.add_subcommand("encode", "Print a board and its Base64 text of the board format");
+        AddBoardOption(*encode, *options, BoardHelp);
+        encode
+            ->add_option("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
+            ->check(CLI::Range(0, 254));
+        encode->callback([options, &out, &err, &exitCode] { exitCode = RunEncode(*options, out, err); });
+    }
+    {
+        auto options = std::make_shared<BoardOptions>();
+        auto* decode = app.add_subcommand("decode", "Print what a board text holds");
+        AddBoardOption(*decode, *options, BoardHelp);
+        decode->callback([options, &out, &err, &exitCode] { exitCode = RunDecode(*options, out, err); });
+    }
+    {
+        auto options = std::make_shared<AddOptions>();
+        auto* add = app.add_subcommand("add", "Make one add step and print the board before and after");
+        AddBoardOption(*add, *options, BoardHelp);
+        const std::map<std::string, Gameplay::CellsGeneratorEnum> types{
+            {"classic", Gameplay::CellsGeneratorEnum::Classic},
+            {"random", Gameplay::CellsGeneratorEnum::Random},
+            {"savepairs", Gameplay::CellsGeneratorEnum::SavePairs}};
+        add->add_option("-t,--type", options->Type,
+                        "classic: copy the open digits; random: re-deal them; savepairs: keep pairs")
+            ->transform(CLI::CheckedTransformer(types, CLI::ignore_case))
+            ->default_str("classic");
+        add->add_option("-c,--count", options->Count,
+                        "Append this many digits by frequency instead of a copy (random and savepairs)")
+            ->check(CLI::NonNegativeNumber);
+        add->callback([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
+    }
+    {
+        auto options = std::make_shared<MatchOptions>();
+        auto args = std::make_shared<std::vector<std::string>>();
+        auto* match = app.add_subcommand("match", "Test two cells by the match rule and apply the match");
+        match
+            ->add_option("board r1 c1 r2 c2", *args,
+                         std::string(BoardHelp) + ", then the row and column of each cell")
+            ->required();
+        match
+            ->add_option("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
+            ->check(CLI::Range(1, 255));
+        match->callback([options, args, &out, &err, &exitCode] {
+            exitCode = Guarded(err, [&] {
+                if (args->size() < 5) {
+                    throw Base::ArgumentException("match takes a board and four numbers: R1 C1 R2 C2",
+                                                  "positions");
+                }
+                const std::size_t first = args->size() - 4;
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const std::string& text = (*args)[first + i];
+                    int value = 0;
+                    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+                    if (ec != std::errc() || end != text.data() + text.size()) {
+                        throw Base::ArgumentException(Base::Format("Not a row or column: '{0}'", text),
+                                                      "positions");
+                    }
+                    options->Positions[i] = value;
+                }
+                options->Board.assign(args->begin(), args->begin() + static_cast<std::ptrdiff_t>(first));
+            });
+            if (exitCode == 0) {
+                exitCode = RunMatch(*options, out, err);
+            }
+        });
+    }
+    {
+        auto options = std::make_shared<BoardOptions>();
+        auto* pairs =
+            app.add_subcommand("pairs", "List the first pair, the largest set of disjoint pairs and the "
+                                        "hammer's cell");
+        AddBoardOption(*pairs, *options, BoardHelp);
+        pairs->callback([options, &out, &err, &exitCode] { exitCode = RunPairs(*options, out, err); });
+    }
+}
+
+} // namespace Corvane::Tallyrun::BoardTools

@@ -1,0 +1,254 @@
+#include "board/format/BoardDataSerializer.h"
+#include "board/format/FormatTestSupport.h"
+#include "board/tools/BoardCommands.h"
+#include "core/data/Base64.h"
+
+#include <CLI/CLI.hpp>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace Corvane::Tallyrun::BoardTools;
+using namespace BoardFormatTests;
+using Corvane::Tallyrun::Gameplay::BoardDataSerializer;
+
+namespace {
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs one command line of tallyrun-board (without the program name).
+Outcome RunTool(const std::string& line) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CLI::App app;
+    app.require_subcommand(1);
+    Outcome outcome;
+    AddBoardCommands(app, out, err, outcome.ExitCode);
+    try {
+        app.parse(line, false);
+    } catch (const CLI::ParseError& e) {
+        outcome.ExitCode = e.get_exit_code();
+        err << e.what() << '\n';
+    }
+    outcome.Out = out.str();
+    outcome.Err = err.str();
+    return outcome;
+}
+
+std::string Base64OfHex(const char* hex) {
+    return Corvane::DataManagement::Base64::Encode(Hex(hex));
+}
+
+std::string LastLine(const std::string& text) {
+    const auto end = text.size() - 1; // every output ends in a line feed
+    const auto start = text.rfind('\n', end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1));
+}
+
+const char* const ThreeCellBase64 = "BwADAAAACQMAAABRQAECAAAAAAEAAAACAAAABQAAAAAAAA==";
+const char* const SeedZeroBoard =
+    "3 5 7 5 1 8 1 8 9\n6 1 8 6 9 7 4 7 5\n2 7 5 7 2 5 1 8 4\n2 9 6 9 4 3 2 5\n";
+
+} // namespace
+
+TEST(BoardCommands, GenPrintsTheSeededBoard) {
+    const auto seedZero = RunTool("gen 00000000323");
+    EXPECT_EQ(seedZero.ExitCode, 0);
+    EXPECT_EQ(seedZero.Out.substr(0, std::string(SeedZeroBoard).size()), SeedZeroBoard);
+    // The last line is the board's text: decoding it shows the same board.
+    EXPECT_EQ(RunTool("decode " + LastLine(seedZero.Out)).Out,
+              std::string("width 9, 35 cells, next cell id 35, no adds count, no pattern\n") + SeedZeroBoard);
+
+    const auto seedOne = RunTool("gen 00000001323");
+    EXPECT_NE(seedOne.Out.find(" 1\n9 9 9 "), std::string::npos) << seedOne.Out; // cells 8 to 11
+    EXPECT_EQ(RunTool("gen FFFFFFFF323").Out, seedOne.Out);
+
+    EXPECT_EQ(RunTool("gen --width 5 0000000032F").Out.find("\n"), 9u);
+
+    const auto lowerCase = RunTool("gen 0000000a1");
+    EXPECT_EQ(lowerCase.ExitCode, 2);
+    EXPECT_EQ(lowerCase.Out, "");
+    EXPECT_EQ(lowerCase.Err.rfind("Not a seed text: '0000000a1'.", 0), 0u) << lowerCase.Err;
+}
+
+TEST(BoardCommands, EncodeAndDecode) {
+    struct Case {
+        const char* Line;
+        const char* Out;
+    };
+    const Case cases[] = {
+        {"encode --adds 5 \"5 *1 4\"", "5 * 4\nBwADAAAACQMAAABRQAECAAAAAAEAAAACAAAABQAAAAAAAA==\n"},
+        {"encode 5 *1 4", "5 * 4\nBwADAAAACQMAAABRQAECAAAAAAEAAAACAAAA/wAAAAAAAA==\n"},
+        {"decode BwADAAAACQMAAABRQAECAAAAAAEAAAACAAAABQAAAAAAAA==",
+         "width 9, 3 cells, next cell id 3, adds count 5, no pattern\n5 * 4\n"},
+        {"decode BwADAAAACQMAAABRQAECAAAAAAEAAAACAAAA/wAAAAAAAA==",
+         "width 9, 3 cells, next cell id 3, no adds count, no pattern\n5 * 4\n"},
+        {"decode BwAEAAAACQQAAABRBAEEAAAAAAEAAAACAAAAAwAAAP8AAAAABAm7AQ==",
+         "width 9, 4 cells, next cell id 4, no adds count, pattern 110111011, next pattern index 4\n5 1 "
+         "\u00B7 4\n"},
+        {"decode --width 3 \"1 2 / 3 4\"",
+         "width 3, 4 cells, next cell id 4, no adds count, no pattern\n1 2 3\n4\n"},
+        {"decode 1 . 0 \u00B7 *9 *",
+         "width 9, 6 cells, next cell id 6, no adds count, no pattern\n1 \u00B7 \u00B7 \u00B7 * *\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const auto outcome = RunTool(c.Line);
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Out, c.Out);
+    }
+}
+
+TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
+    struct Case {
+        const char* Name;
+        std::string Board;
+        const char* Err;
+    };
+    const Case cases[] = {
+        {"version 8", Base64OfHex("08 00 | 03 00 00 00 | 09"), "Unknown version [8]\n"},
+        {"cut short", Base64OfHex("07 00 | 03 00 00 00 | 09 | 03 00"),
+         "The board data ends early: 4 more bytes needed at offset 7, 2 left\n"},
+        {"count 0x7FFFFFFF in 20 bytes",
+         Base64OfHex("07 00 | 00 00 00 00 | 09 | FF FF FF 7F | 00 00 00 00 00 00 00 00 00"),
+         "The board claims 2147483647 cells, more than the 9 bytes left hold\n"},
+        {"width 0", Base64OfHex("07 00 | 00 00 00 00 | 00 | 00 00 00 00 | 00 | FF | 00 00 00 00 | 00 | 00"),
+         "The board's width is 0\n"},
+        {"digit nibble 12", Base64OfHex("04 00 | 09 | 03 00 00 00 | 51 C0 | 00 | 05"),
+         "Cell 2 holds 12, not a digit 0 to 9\n"},
+        {"unsorted ids",
+         Base64OfHex("07 00 | 03 00 00 00 | 09 | 02 00 00 00 | 51 | 00 | 01 00 00 00 00 00 00 00 | 05 | 00 "
+                     "00 00 00 | "
+                     "00 | 00"),
+         "Cell ids are not strictly ascending: cell 1 has id 0 after id 1\n"},
+        {"next pattern index past the pattern",
+         Base64OfHex("07 00 | 00 00 00 00 | 09 | 00 00 00 00 | 00 | FF | 00 00 00 00 | 05 | 03 | 07"),
+         "The next pattern index 5 is not below the pattern length 3\n"},
+        {"not Base64", "BwAD!AAA",
+         "Neither digits 1 to 9 nor a Base64 text of a board: 'BwAD!AAA'. The input is not a valid Base-64 "
+         "string as "
+         "it contains a non-base 64 character, more than two padding characters, or an illegal character "
+         "among the "
+         "padding characters.\n"},
+        {"mixed digits and text", "3 5 x",
+         "A board is one Base64 text or digits 1 to 9 with '*' for a closed cell and "
+         "'.' for a placeholder\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const char* command : {"decode ", "pairs ", "add "}) {
+            const auto outcome = RunTool(command + c.Board);
+            EXPECT_EQ(outcome.ExitCode, 2) << command;
+            EXPECT_EQ(outcome.Err, c.Err) << command;
+            EXPECT_EQ(outcome.Out, "") << command;
+        }
+    }
+    const auto widthWithText = RunTool(std::string("decode --width 5 ") + ThreeCellBase64);
+    EXPECT_EQ(widthWithText.ExitCode, 2);
+    EXPECT_EQ(widthWithText.Err, "--width applies to a board given as digits; a Base64 text holds its own\n");
+    EXPECT_NE(RunTool("decode --width 0 1 2").ExitCode, 0);
+    EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
+}
+
+TEST(BoardCommands, AddMakesOneAddStep) {
+    struct Case {
+        const char* Line;
+        const char* Shown;
+        std::size_t NewCells;
+    };
+    const Case cases[] = {
+        {"add 1 2 *3 4", "before\n1 2 * 4\nafter, 3 new cells\n1 2 * 4 1 2 4\n", 3},
+        {"add --type classic --count 1 1 2 *3 4", "after, 3 new cells\n1 2 * 4 1 2 4\n", 3},
+        {"add --type random 1 2 *3 4", "before\n1 2 * 4\nafter, 3 new cells\n1 2 * 4 ", 3},
+        {"add --type SavePairs --count 2 1 2 *3 4", "after, 2 new cells\n1 2 * 4 ", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const auto outcome = RunTool(c.Line);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_NE(outcome.Out.find(c.Shown), std::string::npos) << outcome.Out;
+        const auto after = BoardDataSerializer::Deserialize(std::string_view(LastLine(outcome.Out)));
+        ASSERT_EQ(after.Data->Cells().size(), 4 + c.NewCells);
+        for (std::size_t i = 4; i < after.Data->Cells().size(); ++i) {
+            const auto digit = after.Data->Cells()[i]->Number();
+            EXPECT_TRUE(digit == 1 || digit == 2 || digit == 4) << int(digit); // digits open on the board
+            EXPECT_EQ(after.Data->Cells()[i]->Id(), i);
+        }
+    }
+    // The stored adds count of a text comes back unchanged.
+    EXPECT_EQ(BoardDataSerializer::Deserialize(
+                  std::string_view(LastLine(RunTool(std::string("add ") + ThreeCellBase64).Out)))
+                  .AddsCount,
+              5);
+}
+
+TEST(BoardCommands, MatchAppliesAMatch) {
+    const std::string emptyAfterClear = BoardDataSerializer::SerializeToBase64(*MakeData(9, {}, 2), 255);
+    const std::string secondRowLeft =
+        BoardDataSerializer::SerializeToBase64(*MakeData(2, {{2, 3, true}, {3, 4}}), 255);
+    struct Case {
+        const char* Line;
+        int ExitCode;
+        std::string Out;
+        const char* Err;
+    };
+    const Case cases[] = {
+        {"match \"1 9\" 0 0 0 1", 0,
+         "CellA: [BoardCellData] #0 1 IsClosed:False Generation:0, CellB: [BoardCellData] #1 9 "
+         "IsClosed:False "
+         "Generation:0, CellPosA: (0, 0), CellPosB: (0, 1), MatchType: Horizontal, MatchKind: Sum, Distance: "
+         "0, "
+         "LinesRemoved: [0], FieldCleared: True\n---------\n" +
+             emptyAfterClear + "\n",
+         ""},
+        {"match --width 2 3 *1 3 4 0 0 1 0", 0,
+         "CellA: [BoardCellData] #0 3 IsClosed:False Generation:0, CellB: [BoardCellData] #2 3 "
+         "IsClosed:False "
+         "Generation:0, CellPosA: (0, 0), CellPosB: (1, 0), MatchType: Vertical, MatchKind: Equal, Distance: "
+         "0, "
+         "LinesRemoved: [0], FieldCleared: False\n* 4\n" +
+             secondRowLeft + "\n",
+         ""},
+        {"match \"1 2\" 0 0 0 1", 0,
+         "CellA: , CellB: , CellPosA: (0, 0), CellPosB: (0, 0), MatchType: None, MatchKind: None, Distance: "
+         "0, "
+         "LinesRemoved: [], FieldCleared: False\n",
+         ""},
+        {"match \"1 9\" 0 0 5 5", 2, "", "The cell (5, 5) is not within the board (9, 1)\n"},
+        {"match \"1 9\" 0 x 0 1", 2, "", "Not a row or column: 'x'\n"},
+        {"match 0 0 0 1", 2, "", "match takes a board and four numbers: R1 C1 R2 C2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const auto outcome = RunTool(c.Line);
+        EXPECT_EQ(outcome.ExitCode, c.ExitCode);
+        EXPECT_EQ(outcome.Out, c.Out);
+        EXPECT_EQ(outcome.Err, c.Err);
+    }
+}
+
+TEST(BoardCommands, PairsPrintsLinesForScripts) {
+    struct Case {
+        std::string Line;
+        const char* Out;
+    };
+    const Case cases[] = {
+        {"pairs \"1 9 1\"", "first (0, 0)-(0, 1)\npair (0, 0)-(0, 1)\nhammer (0, 0)\n"},
+        {"pairs 1 2 3", "first none\nhammer none\n"},
+        {"pairs 3 5 3", "first none\nhammer (0, 1)\n"},
+        {"pairs --width 2 2 8 8 2 7",
+         "first (0, 0)-(0, 1)\npair (0, 0)-(0, 1)\npair (1, 0)-(1, 1)\nhammer (0, 0)\n"},
+        {"pairs " + LastLine(RunTool("gen 00000000323").Out),
+         "first (0, 4)-(1, 4)\npair (0, 4)-(1, 4)\npair (2, 0)-(3, 0)\npair (2, 7)-(3, 6)\nhammer (0, 0)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const auto outcome = RunTool(c.Line);
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Out, c.Out);
+    }
+}
