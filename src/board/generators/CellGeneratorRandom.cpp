@@ -27,7 +27,10 @@ void CellGeneratorRandom::TakeFromPool(int digit) {
     if (it == _availableNumbers.end()) {
         return;
     }
-    _availableNumbers.erase(it);
+    // The pool's order means nothing to the draws, so the last entry fills
+    // the gap instead of shifting the rest.
+    *it = _availableNumbers.back();
+    _availableNumbers.pop_back();
     if (digit >= 0 && digit < static_cast<int>(_counts.size())) {
         --_counts[static_cast<std::size_t>(digit)];
     }

@@ -10,7 +10,7 @@ namespace Corvane::Tallyrun::Gameplay {
 
 // The draws of one add-step re-deal from a pool of digits. The pool is the
 // caller's list, kept by reference: every draw that finds its digit in the
-// pool takes one occurrence of it out.
+// pool takes one occurrence of it out (the pool's order is not kept).
 class CellGeneratorRandom {
 public:
     // Both must outlive this object.
