@@ -1,16 +1,15 @@
 // Speed of the board makers: the seeded start-board generator in boards per
 // second for fields of 35, 100 and 300 cells, and one add step of each type
 // on boards of 300 and 3,000 cells, half of them open with random digits.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "base/Random.h"
 #include "board/generators/CellsGenerator.h"
 #include "board/generators/Generator.h"
 #include "board/model/BoardModel.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -24,12 +23,14 @@ void SeededGenerator(benchmark::State& state) {
     std::int32_t seed = 0;
     std::int64_t fallbacks = 0;
     for (auto _ : state) {
-        const GeneratorParameters parameters(count, 9, 3, seed++, GeneratorParameters::_MaxAttemptsDefault, std::nullopt);
+        const GeneratorParameters parameters(count, 9, 3, seed++, GeneratorParameters::_MaxAttemptsDefault,
+                                             std::nullopt);
         benchmark::DoNotOptimize(generator.GeneratePreset(parameters));
         fallbacks += generator.LastGenerationHadErrors() ? 1 : 0;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["fallbacks"] = benchmark::Counter(static_cast<double>(fallbacks), benchmark::Counter::kAvgIterations);
+    state.counters["fallbacks"] =
+        benchmark::Counter(static_cast<double>(fallbacks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SeededGenerator)->Arg(35)->Arg(100)->Arg(300);
 
@@ -43,10 +44,10 @@ std::unique_ptr<BoardModel> HalfOpenBoard(int count) {
     }
     BoardModelSettings settings;
     settings.Random = std::make_shared<Corvane::Base::Random>(7);
-    return std::make_unique<BoardModel>(std::make_shared<BoardData>(BoardModel::DefaultWidth, std::move(cells),
-                                                                    BoardRules{}, std::nullopt, std::nullopt,
-                                                                    std::nullopt, 0, MatchSettings::Everything),
-                                        settings);
+    return std::make_unique<BoardModel>(
+        std::make_shared<BoardData>(BoardModel::DefaultWidth, std::move(cells), BoardRules{}, std::nullopt,
+                                    std::nullopt, std::nullopt, 0, MatchSettings::Everything),
+        settings);
 }
 
 void AddStep(benchmark::State& state, CellsGeneratorEnum type, std::optional<int> cellsCount) {
@@ -63,10 +64,22 @@ void AddStep(benchmark::State& state, CellsGeneratorEnum type, std::optional<int
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(AddStep, Classic, CellsGeneratorEnum::Classic, std::nullopt)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(AddStep, Random, CellsGeneratorEnum::Random, std::nullopt)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(AddStep, SavePairs, CellsGeneratorEnum::SavePairs, std::nullopt)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AddStep, Classic, CellsGeneratorEnum::Classic, std::nullopt)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AddStep, Random, CellsGeneratorEnum::Random, std::nullopt)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AddStep, SavePairs, CellsGeneratorEnum::SavePairs, std::nullopt)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
 // The play-test bot's add step: 20 cells by frequency.
-BENCHMARK_CAPTURE(AddStep, SavePairsCount20, CellsGeneratorEnum::SavePairs, 20)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AddStep, SavePairsCount20, CellsGeneratorEnum::SavePairs, 20)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

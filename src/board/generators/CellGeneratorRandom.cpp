@@ -1,8 +1,8 @@
 #include "board/generators/CellGeneratorRandom.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -44,7 +44,8 @@ int CellGeneratorRandom::GetFromArray(std::span<const int> list) {
         }
     }
     if (!_candidates.empty()) {
-        const int digit = _candidates[static_cast<std::size_t>(_random.Next(static_cast<int>(_candidates.size())))];
+        const int digit =
+            _candidates[static_cast<std::size_t>(_random.Next(static_cast<int>(_candidates.size())))];
         TakeFromPool(digit);
         return digit;
     }
@@ -54,11 +55,14 @@ int CellGeneratorRandom::GetFromArray(std::span<const int> list) {
     if (_availableNumbers.empty()) {
         throw Base::InvalidOperationException("Nothing to draw from: the list and the pool are empty");
     }
-    const int digit = _availableNumbers[static_cast<std::size_t>(_random.Next(static_cast<int>(_availableNumbers.size())))];
+    const int digit =
+        _availableNumbers[static_cast<std::size_t>(_random.Next(static_cast<int>(_availableNumbers.size())))];
     TakeFromPool(digit);
     return digit;
 }
 
-int CellGeneratorRandom::CoinFlip() { return _random.Next(2); }
+int CellGeneratorRandom::CoinFlip() {
+    return _random.Next(2);
+}
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <array>
 #include <span>
 #include <vector>
-
-#include "base/Random.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

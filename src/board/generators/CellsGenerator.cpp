@@ -1,14 +1,14 @@
 #include "board/generators/CellsGenerator.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <deque>
-
 #include "base/Exceptions.h"
 #include "board/generators/CellGeneratorRandom.h"
 #include "board/generators/ThreadRandom.h"
 #include "board/model/Utils.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -125,7 +125,9 @@ Grid BoardGrid(const BoardModel& board) {
     return Grid(std::move(cells), board.Width());
 }
 
-bool DigitsMatch(int a, int b) { return Utils::NumbersMatch(a, b); }
+bool DigitsMatch(int a, int b) {
+    return Utils::NumbersMatch(a, b);
+}
 
 // Swaps from the back: while n > 1, k = Next(n), n - 1, swap k and n.
 void ShuffleCells(std::vector<int>& list, Base::Random& random) {
@@ -154,7 +156,8 @@ public:
           _isNew(static_cast<std::size_t>(_grid.Count()), false),
           _finalized(static_cast<std::size_t>(_grid.Count()), false) {}
 
-    CellsGenerator::RedealResult Run(int pairsCount, const std::optional<std::vector<CellPair>>& pairsBefore) {
+    CellsGenerator::RedealResult Run(int pairsCount,
+                                     const std::optional<std::vector<CellPair>>& pairsBefore) {
         DigitSet seen;
         for (int i = 0; i < _grid.Count(); ++i) {
             if (!_grid.IsOpen(i)) {
@@ -226,7 +229,9 @@ private:
     bool IsNew(int idx) const { return _isNew[static_cast<std::size_t>(idx)]; }
     bool IsFinalized(int idx) const { return _finalized[static_cast<std::size_t>(idx)]; }
     int Digit(int idx) const { return _grid.At(idx).Number(); }
-    CellAndPos Entry(int idx) const { return {_board.Cells()[static_cast<std::size_t>(idx)], _board.FindPos(idx)}; }
+    CellAndPos Entry(int idx) const {
+        return {_board.Cells()[static_cast<std::size_t>(idx)], _board.FindPos(idx)};
+    }
 
     void MakePairs(int pairsCount) {
         std::vector<int> shuffled;
@@ -237,8 +242,8 @@ private:
         }
         ShuffleCells(shuffled, _random);
         std::deque<int> candidates(shuffled.begin(), shuffled.end());
-        auto newLeft = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
-                                                      [this](int idx) { return IsNew(idx); }));
+        auto newLeft = static_cast<int>(
+            std::count_if(candidates.begin(), candidates.end(), [this](int idx) { return IsNew(idx); }));
         std::array<int, 8> neighbours{};
         for (int pass = 0; pass < pairsCount; ++pass) {
             for (;;) {
@@ -433,7 +438,8 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
             auto pairsBefore = board.Matches().EnumeratePairsNonIntersectingEdmondBlossom(false);
             const int pairsCount = static_cast<int>(pairsBefore.size() + borderCells.size() / 2);
             Append(board, cellsCount, events);
-            result = RandomizeCellsSequentially(pairsCount, board, CellsFrom(board, before), pairsBefore, random);
+            result =
+                RandomizeCellsSequentially(pairsCount, board, CellsFrom(board, before), pairsBefore, random);
         } else {
             Append(board, cellsCount, events);
             result = RandomizeCellsSequentially(0, board, CellsFrom(board, before), std::nullopt, random);

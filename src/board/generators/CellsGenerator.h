@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "base/Random.h"
 #include "board/generators/CellsGeneratorEnum.h"
 #include "board/model/BoardModel.h"
 #include "board/model/CellAndPos.h"
 #include "board/model/IBoardActionEvent.h"
+
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -39,12 +39,14 @@ public:
     // the new cells with their positions in reading order, placeholders
     // left out; `events` receives the board's events of the append (none
     // for the tutorial add).
-    static std::vector<CellAndPos> Generate(CellsGeneratorEnum type, BoardModel& board, std::optional<int> cellsCount,
-                                            bool isTutorial, BoardActionEvents& events);
+    static std::vector<CellAndPos> Generate(CellsGeneratorEnum type, BoardModel& board,
+                                            std::optional<int> cellsCount, bool isTutorial,
+                                            BoardActionEvents& events);
     // The same with the caller's random source; `redeal`, when given,
     // receives what the re-deal did (left empty when nothing was re-dealt).
-    static std::vector<CellAndPos> Generate(CellsGeneratorEnum type, BoardModel& board, std::optional<int> cellsCount,
-                                            bool isTutorial, BoardActionEvents& events, Base::Random& random,
+    static std::vector<CellAndPos> Generate(CellsGeneratorEnum type, BoardModel& board,
+                                            std::optional<int> cellsCount, bool isTutorial,
+                                            BoardActionEvents& events, Base::Random& random,
                                             RedealResult* redeal = nullptr);
 
     // Appends 5, 1, 4 with generation 1 through the pattern.

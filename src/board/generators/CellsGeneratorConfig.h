@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "board/generators/CellsGeneratorConfigDefinition.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -17,7 +17,8 @@ struct CellsGeneratorConfigDefinition {
     std::vector<std::vector<std::int32_t>> BatchPerStagePerPlus;
     std::vector<std::vector<std::int32_t>> BatchSizePerStagePerPlus;
 
-    friend bool operator==(const CellsGeneratorConfigDefinition&, const CellsGeneratorConfigDefinition&) = default;
+    friend bool operator==(const CellsGeneratorConfigDefinition&,
+                           const CellsGeneratorConfigDefinition&) = default;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

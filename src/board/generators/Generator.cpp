@@ -1,35 +1,19 @@
 #include "board/generators/Generator.h"
 
-#include <algorithm>
-#include <bit>
-#include <climits>
-
 #include "base/Exceptions.h"
+#include "board/generators/DigitMask.h"
 #include "board/model/ListExtensions.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace Corvane::Tallyrun::Generators {
 namespace {
 
-// Digit sets as bit masks: bit d stands for digit d.
-constexpr std::uint16_t AllDigits = 0x3FE;
-
-constexpr std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << digit); }
-
-// The element at `index` of the set in ascending order, as a sorted set
-// enumerates it.
-int NthDigit(std::uint16_t set, int index) {
-    for (int digit = 1; digit <= 9; ++digit) {
-        if ((set & Bit(digit)) != 0 && index-- == 0) {
-            return digit;
-        }
-    }
-    throw Base::ArgumentOutOfRangeException("index");
-}
-
-int Count(std::uint16_t set) { return std::popcount(static_cast<unsigned>(set)); }
-
 // One draw of RandomElement over the ascending digit set.
-int RandomDigit(std::uint16_t set, Utils::RandomExtended& random) { return NthDigit(set, random.Next(Count(set))); }
+int RandomDigit(std::uint16_t set, Utils::RandomExtended& random) {
+    return DigitMask::Nth(set, random.Next(DigitMask::Count(set)));
+}
 
 const Gameplay::BitArray& MaskOf(const GeneratorParameters& parameters) {
     return parameters.Mask.empty() ? GeneratorParameters::_MaskDefault() : parameters.Mask;
@@ -37,13 +21,12 @@ const Gameplay::BitArray& MaskOf(const GeneratorParameters& parameters) {
 
 } // namespace
 
-const std::array<std::int32_t, 54> Generator::_DefaultPreset = {
-    4, 1, 7, 1, 6, 1, 8, 3, 5, //
-    8, 5, 6, 5, 4, 7, 4, 1, 6, //
-    7, 1, 2, 5, 1, 5, 2, 5, 8, //
-    6, 5, 4, 7, 2, 5, 3, 7, 9, //
-    3, 2, 1, 5, 6, 1, 2, 6, 8, //
-    1, 5, 4, 8, 7, 5, 3, 5, 2};
+const std::array<std::int32_t, 54> Generator::_DefaultPreset = {4, 1, 7, 1, 6, 1, 8, 3, 5, //
+                                                                8, 5, 6, 5, 4, 7, 4, 1, 6, //
+                                                                7, 1, 2, 5, 1, 5, 2, 5, 8, //
+                                                                6, 5, 4, 7, 2, 5, 3, 7, 9, //
+                                                                3, 2, 1, 5, 6, 1, 2, 6, 8, //
+                                                                1, 5, 4, 8, 7, 5, 3, 5, 2};
 
 int Generator::CellsCountWithMask(int count, const Gameplay::BitArray& mask) {
     const Gameplay::BitArray& bits = mask.empty() ? GeneratorParameters::_MaskDefault() : mask;
@@ -92,7 +75,9 @@ void Generator::GetNeighboursIndicesNonAlloc(int i, int width, int total, const 
     auto& list = _neighboursIndicesBuffer;
     list.clear();
     const auto length = mask.size();
-    const auto playable = [&](int j) { return static_cast<bool>(mask[static_cast<std::size_t>(j) % length]); };
+    const auto playable = [&](int j) {
+        return static_cast<bool>(mask[static_cast<std::size_t>(j) % length]);
+    };
     const int col = i % width;
     for (int j = i - 1; j >= 0; --j) {
         if (playable(j)) {
@@ -147,7 +132,7 @@ void Generator::GetNeighboursIndicesNonAlloc(int i, int width, int total, const 
 int Generator::SetupNeighbour(int cell, const GeneratorParameters& parameters, Utils::RandomExtended& random,
                               int total) {
     const int a = RandomDigit(_includedValues, random);
-    _numbersToUse &= static_cast<std::uint16_t>(~Bit(a));
+    _numbersToUse = DigitMask::Without(_numbersToUse, a);
     _cells[static_cast<std::size_t>(cell)].Number = a;
 
     GetNeighboursIndicesNonAlloc(cell, parameters.Width, total, MaskOf(parameters));
@@ -158,21 +143,21 @@ int Generator::SetupNeighbour(int cell, const GeneratorParameters& parameters, U
     }
     const int partner = free[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(free.size())))];
     int b = 10 - a;
-    if ((_numbersToUse & Bit(10 - a)) == 0) {
+    if (!DigitMask::Contains(_numbersToUse, 10 - a)) {
         b = random.Next(2) == 1 ? a : 10 - a;
     }
     _cells[static_cast<std::size_t>(partner)].Number = b;
-    _numbersToUse &= static_cast<std::uint16_t>(~Bit(b));
+    _numbersToUse = DigitMask::Without(_numbersToUse, b);
     return partner;
 }
 
-bool Generator::TryToGeneratePreset(const GeneratorParameters& parameters, Utils::RandomExtended& random, int total,
-                                    std::vector<std::int32_t>& result) {
+bool Generator::TryToGeneratePreset(const GeneratorParameters& parameters, Utils::RandomExtended& random,
+                                    int total, std::vector<std::int32_t>& result) {
     const int width = parameters.Width;
     const Gameplay::BitArray& mask = MaskOf(parameters);
     const auto length = mask.size();
-    _numbersToUse = AllDigits;
-    _includedValues = AllDigits;
+    _numbersToUse = DigitMask::AllDigits;
+    _includedValues = DigitMask::AllDigits;
     _originalCellsBuffer.clear();
 
     if (static_cast<int>(_cells.size()) == total && _cellsWidth == width) {
@@ -220,7 +205,7 @@ bool Generator::TryToGeneratePreset(const GeneratorParameters& parameters, Utils
         for (const int j : _neighboursIndicesBuffer) {
             const int n = _cells[static_cast<std::size_t>(j)].Number;
             if (n != 0) {
-                removed |= static_cast<std::uint16_t>(Bit(n) | Bit(10 - n));
+                removed |= static_cast<std::uint16_t>(DigitMask::Bit(n) | DigitMask::Bit(10 - n));
             }
         }
         removed &= _includedValues;
@@ -229,7 +214,7 @@ bool Generator::TryToGeneratePreset(const GeneratorParameters& parameters, Utils
             return false;
         }
         cell.Number = RandomDigit(_includedValues, random);
-        _numbersToUse &= static_cast<std::uint16_t>(~Bit(cell.Number));
+        _numbersToUse = DigitMask::Without(_numbersToUse, cell.Number);
         _includedValues |= removed;
     }
 

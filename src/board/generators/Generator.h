@@ -1,12 +1,12 @@
 #pragma once
 
+#include "board/generators/IGenerator.h"
+#include "board/generators/RandomExtended.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "board/generators/IGenerator.h"
-#include "board/generators/RandomExtended.h"
 
 namespace Corvane::Tallyrun::Generators {
 
@@ -50,7 +50,8 @@ private:
     void GetNeighboursIndicesNonAlloc(int i, int width, int total, const Gameplay::BitArray& mask);
     bool TryToGeneratePreset(const GeneratorParameters& parameters, Utils::RandomExtended& random, int total,
                              std::vector<std::int32_t>& result);
-    int SetupNeighbour(int cell, const GeneratorParameters& parameters, Utils::RandomExtended& random, int total);
+    int SetupNeighbour(int cell, const GeneratorParameters& parameters, Utils::RandomExtended& random,
+                       int total);
 
     std::vector<int> _neighboursIndicesBuffer;
     // Indices into _cells of the cells still free for a pair.

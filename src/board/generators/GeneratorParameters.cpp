@@ -1,10 +1,10 @@
 #include "board/generators/GeneratorParameters.h"
 
+#include "board/generators/ThreadRandom.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
-
-#include "board/generators/ThreadRandom.h"
 
 namespace Corvane::Tallyrun::Generators {
 namespace {
@@ -56,7 +56,8 @@ bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
             cp = (cp << 6) | (next & 0x3Fu);
         }
         static constexpr std::array<char32_t, 5> MinForLength = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < MinForLength[static_cast<std::size_t>(length)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (cp < MinForLength[static_cast<std::size_t>(length)] || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
             return false;
         }
         out.push_back(cp);
@@ -67,7 +68,8 @@ bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
 
 // Hex digits as a number parses them: 0-9, A-F (the text is validated, so
 // lower case never reaches here). False when any character is not one.
-bool TryParseHex(const std::vector<char32_t>& text, std::size_t first, std::size_t count, std::uint32_t& value) {
+bool TryParseHex(const std::vector<char32_t>& text, std::size_t first, std::size_t count,
+                 std::uint32_t& value) {
     value = 0;
     for (std::size_t i = first; i < first + count; ++i) {
         const char32_t c = text[i];
@@ -85,8 +87,9 @@ bool TryParseHex(const std::vector<char32_t>& text, std::size_t first, std::size
 }
 
 bool IsSeedValid(const std::vector<char32_t>& text) {
-    return text.size() >= 9 &&
-           std::all_of(text.begin(), text.end(), [](char32_t c) { return IsDecimalDigit(c) || (c >= U'A' && c <= U'F'); });
+    return text.size() >= 9 && std::all_of(text.begin(), text.end(), [](char32_t c) {
+               return IsDecimalDigit(c) || (c >= U'A' && c <= U'F');
+           });
 }
 
 } // namespace
@@ -99,17 +102,19 @@ const Gameplay::BitArray& GeneratorParameters::_MaskDefault() {
 GeneratorParameters::GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs,
                                          std::optional<std::int32_t> seed, std::int32_t maxAttempts,
                                          std::optional<Gameplay::BitArray> mask)
-    : Count(count), Width(width),
-      Mask(mask && !mask->empty() ? std::move(*mask) : _MaskDefault()), Pairs(pairs),
-      Seed(seed ? *seed : ThreadRandom().Next(-2147483647, 2147483647)), MaxAttempts(maxAttempts) {}
+    : Count(count), Width(width), Mask(mask && !mask->empty() ? std::move(*mask) : _MaskDefault()),
+      Pairs(pairs), Seed(seed ? *seed : ThreadRandom().Next(-2147483647, 2147483647)),
+      MaxAttempts(maxAttempts) {}
 
-GeneratorParameters GeneratorParameters::FromSeed(std::string_view text, std::int32_t width, std::int32_t pairs,
-                                                  std::int32_t maxAttempts, std::optional<Gameplay::BitArray> mask) {
+GeneratorParameters GeneratorParameters::FromSeed(std::string_view text, std::int32_t width,
+                                                  std::int32_t pairs, std::int32_t maxAttempts,
+                                                  std::optional<Gameplay::BitArray> mask) {
     std::int32_t seed = 0;
     std::int32_t count = CountDefaultCore;
     std::vector<char32_t> chars;
     std::uint32_t seedBits = 0;
-    if (DecodeUtf8(text, chars) && Generators::IsSeedValid(chars) && TryParseHex(chars, 0, _RngSeedLength, seedBits)) {
+    if (DecodeUtf8(text, chars) && Generators::IsSeedValid(chars) &&
+        TryParseHex(chars, 0, _RngSeedLength, seedBits)) {
         seed = static_cast<std::int32_t>(seedBits);
         std::int32_t pairsDigit = 0;
         if (TryFromHex(chars[_RngSeedLength], pairsDigit)) {

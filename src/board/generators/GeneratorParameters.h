@@ -1,11 +1,11 @@
 #pragma once
 
+#include "board/model/BitArray.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "board/model/BitArray.h"
 
 namespace Corvane::Tallyrun::Generators {
 
@@ -40,8 +40,9 @@ struct GeneratorParameters {
     GeneratorParameters() = default;
     // No seed draws one from the thread's random source (the board will not
     // repeat); no mask, or an empty one, is the default mask.
-    GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs, std::optional<std::int32_t> seed,
-                        std::int32_t maxAttempts, std::optional<Gameplay::BitArray> mask);
+    GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs,
+                        std::optional<std::int32_t> seed, std::int32_t maxAttempts,
+                        std::optional<Gameplay::BitArray> mask);
 
     // Never fails: a text that is not a valid seed text gives seed 0 and
     // 35 cells with the caller's pairs; a valid text without a usable pairs

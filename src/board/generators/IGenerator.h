@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board/generators/GeneratorParameters.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "board/generators/GeneratorParameters.h"
 
 namespace Corvane::Tallyrun::Generators {
 

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <set>
-
 #include "../BoardFixture.h"
 #include "../FakeRule.h"
 #include "base/Exceptions.h"
@@ -11,10 +5,15 @@
 #include "board/generators/CellsGenerator.h"
 #include "board/model/Utils.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
 using namespace Corvane::Tallyrun::Gameplay;
-using Corvane::Base::Random;
 using BoardTests::Bits;
 using BoardTests::MakeBoard;
+using Corvane::Base::Random;
 
 namespace {
 
@@ -99,7 +98,8 @@ std::unique_ptr<BoardModel> RandomBoard(Random& source) {
 }
 
 // The board as a plain append would leave it: what the re-deal must keep.
-std::vector<CellAndPos> PlainAppend(const BoardModel& board, std::optional<int> count, std::unique_ptr<BoardModel>& copy) {
+std::vector<CellAndPos> PlainAppend(const BoardModel& board, std::optional<int> count,
+                                    std::unique_ptr<BoardModel>& copy) {
     copy = board.Clone();
     copy->GetData().SetCellGeneration(board.Generation());
     const std::size_t before = copy->Cells().size();
@@ -116,6 +116,35 @@ std::vector<CellAndPos> PlainAppend(const BoardModel& board, std::optional<int> 
     }
     return cells;
 }
+
+// A random board before an add step, with what a plain append makes of it.
+struct AddStepCase {
+    std::unique_ptr<BoardModel> Board;
+    std::optional<int> Count;
+    std::set<int> OpenBefore;
+    std::vector<CellSnapshot> OldCells;
+    std::unique_ptr<BoardModel> Copy;
+    std::vector<CellAndPos> Expected;
+
+    AddStepCase(Random& source, std::optional<int> count)
+        : Board(RandomBoard(source)), Count(count), OpenBefore(OpenDigits(*Board)),
+          OldCells(Snapshot(*Board)), Expected(PlainAppend(*Board, count, Copy)) {}
+
+    // The re-deal changed nothing but the new cells' digits, and gave them
+    // only digits that were open on the board.
+    void ExpectOnlyNewDigitsChanged(const std::vector<CellAndPos>& added) const {
+        EXPECT_EQ(Snapshot(*Board, 0, OldCells.size()), OldCells);
+        ASSERT_EQ(added.size(), Expected.size());
+        EXPECT_EQ(Positions(added), Positions(Expected));
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            EXPECT_TRUE(OpenBefore.contains(added[i].Cell->Number()));
+            EXPECT_EQ(added[i].Cell->Id(), Expected[i].Cell->Id());
+            EXPECT_EQ(added[i].Cell->Generation(), Expected[i].Cell->Generation());
+        }
+        EXPECT_EQ(Board->NextPatternIdx(), Copy->NextPatternIdx());
+        EXPECT_EQ(Board->Generation(), Copy->Generation());
+    }
+};
 
 } // namespace
 
@@ -134,7 +163,8 @@ TEST(CellsGenerator, ClassicAndUnknownTypesAppendAPlainCopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto board = MakeBoard("1 * 5 9 * 3 4 7 2 6 *", 9, std::nullopt, std::nullopt, {std::make_shared<CountingRule>()});
+        const auto board = MakeBoard("1 * 5 9 * 3 4 7 2 6 *", 9, std::nullopt, std::nullopt,
+                                     {std::make_shared<CountingRule>()});
         std::unique_ptr<BoardModel> copy;
         const auto expected = PlainAppend(*board, std::nullopt, copy);
         BoardActionEvents events;
@@ -161,7 +191,8 @@ TEST(CellsGenerator, TutorialAddAppendsFiveOneFour) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto board = MakeBoard("4 7 1 1 5 6 2 8 4 9", 9, c.Pattern, std::nullopt, {std::make_shared<CountingRule>()});
+        const auto board =
+            MakeBoard("4 7 1 1 5 6 2 8 4 9", 9, c.Pattern, std::nullopt, {std::make_shared<CountingRule>()});
         const std::size_t before = board->Cells().size();
         BoardActionEvents events{std::make_shared<BoardTests::FakeEvent>(99)};
         Random random(1);
@@ -183,34 +214,19 @@ TEST(CellsGenerator, RandomModeReshufflesTheCopiedDigitsInPlace) {
     Random source(2024);
     for (int run = 0; run < 1000; ++run) {
         SCOPED_TRACE(run);
-        const auto board = RandomBoard(source);
-        const std::optional<int> count = run % 3 == 0 ? std::optional<int>(source.Next(0, 12)) : std::nullopt;
-        const auto openBefore = OpenDigits(*board);
-        const auto oldCells = Snapshot(*board);
-        std::unique_ptr<BoardModel> copy;
-        const auto expected = PlainAppend(*board, count, copy);
-
+        const AddStepCase c(source, run % 3 == 0 ? std::optional<int>(source.Next(0, 12)) : std::nullopt);
         BoardActionEvents events;
         Random random(run);
-        const auto added = CellsGenerator::Generate(CellsGeneratorEnum::Random, *board, count, false, events, random);
-
-        EXPECT_EQ(Snapshot(*board, 0, oldCells.size()), oldCells);
-        ASSERT_EQ(added.size(), expected.size());
-        EXPECT_EQ(Positions(added), Positions(expected));
+        const auto added =
+            CellsGenerator::Generate(CellsGeneratorEnum::Random, *c.Board, c.Count, false, events, random);
+        c.ExpectOnlyNewDigitsChanged(added);
         // Each draw takes its digit out of the pool of copied digits, so the
         // new tail holds the same digits in another order.
         auto got = Digits(added);
-        auto want = Digits(expected);
+        auto want = Digits(c.Expected);
         std::sort(got.begin(), got.end());
         std::sort(want.begin(), want.end());
         EXPECT_EQ(got, want);
-        for (std::size_t i = 0; i < added.size(); ++i) {
-            EXPECT_TRUE(openBefore.contains(added[i].Cell->Number()));
-            EXPECT_EQ(added[i].Cell->Id(), expected[i].Cell->Id());
-            EXPECT_EQ(added[i].Cell->Generation(), expected[i].Cell->Generation());
-        }
-        EXPECT_EQ(board->NextPatternIdx(), copy->NextPatternIdx());
-        EXPECT_EQ(board->Generation(), copy->Generation());
     }
 }
 
@@ -219,33 +235,21 @@ TEST(CellsGenerator, SavePairsKeepsOldDigitsAndCopiesPartnerDigits) {
     int pairsSeen = 0;
     for (int run = 0; run < 1000; ++run) {
         SCOPED_TRACE(run);
-        const auto board = RandomBoard(source);
-        const std::optional<int> count = run % 4 == 0 ? std::optional<int>(20) : std::nullopt;
-        const auto openBefore = OpenDigits(*board);
-        const auto oldCells = Snapshot(*board);
-        std::unique_ptr<BoardModel> copy;
-        const auto expected = PlainAppend(*board, count, copy);
-
+        const AddStepCase c(source, run % 4 == 0 ? std::optional<int>(20) : std::nullopt);
         BoardActionEvents events;
         Random random(run);
         CellsGenerator::RedealResult redeal;
-        const auto added =
-            CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *board, count, false, events, random, &redeal);
-
-        EXPECT_EQ(Snapshot(*board, 0, oldCells.size()), oldCells);
-        ASSERT_EQ(added.size(), expected.size());
-        EXPECT_EQ(Positions(added), Positions(expected));
-        for (std::size_t i = 0; i < added.size(); ++i) {
-            EXPECT_TRUE(openBefore.contains(added[i].Cell->Number()));
-            EXPECT_EQ(added[i].Cell->Id(), expected[i].Cell->Id());
-        }
+        const auto added = CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *c.Board, c.Count, false,
+                                                    events, random, &redeal);
+        c.ExpectOnlyNewDigitsChanged(added);
+        const int oldCount = static_cast<int>(c.OldCells.size());
         std::set<std::uint32_t> used;
         for (const auto& pair : redeal.Pairs) {
-            EXPECT_GE(board->IndexOf(pair.CellA->Id()), static_cast<int>(oldCells.size()));
-            EXPECT_LT(board->IndexOf(pair.CellB->Id()), static_cast<int>(oldCells.size()));
+            EXPECT_GE(c.Board->IndexOf(pair.CellA->Id()), oldCount);
+            EXPECT_LT(c.Board->IndexOf(pair.CellB->Id()), oldCount);
             EXPECT_FALSE(pair.CellB->IsClosed());
             EXPECT_EQ(pair.CellA->Number(), pair.CellB->Number());
-            EXPECT_TRUE(CellsGenerator::AreNeighbors(*board, pair.PosA, pair.PosB));
+            EXPECT_TRUE(CellsGenerator::AreNeighbors(*c.Board, pair.PosA, pair.PosB));
             EXPECT_TRUE(used.insert(pair.CellA->Id()).second);
             EXPECT_TRUE(used.insert(pair.CellB->Id()).second);
         }
@@ -272,8 +276,10 @@ TEST(CellsGenerator, SavePairsWithoutPairsDealsLikeRandom) {
         Random a(seed);
         Random b(seed);
         CellsGenerator::RedealResult redeal;
-        const auto x = CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *savePairs, std::nullopt, false, events, a, &redeal);
-        const auto y = CellsGenerator::Generate(CellsGeneratorEnum::Random, *random, std::nullopt, false, events, b);
+        const auto x = CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *savePairs, std::nullopt,
+                                                false, events, a, &redeal);
+        const auto y =
+            CellsGenerator::Generate(CellsGeneratorEnum::Random, *random, std::nullopt, false, events, b);
         EXPECT_EQ(Digits(x), Digits(y));
         EXPECT_TRUE(redeal.Pairs.empty());
         EXPECT_EQ(redeal.Attempts, 0);
@@ -287,7 +293,8 @@ TEST(CellsGenerator, NewCellsWithOnlyNewNeighboursEndThePairingAfter101Attempts)
     BoardActionEvents events;
     Random random(5);
     CellsGenerator::RedealResult redeal;
-    const auto added = CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *board, std::nullopt, false, events, random, &redeal);
+    const auto added = CellsGenerator::Generate(CellsGeneratorEnum::SavePairs, *board, std::nullopt, false,
+                                                events, random, &redeal);
     EXPECT_TRUE(redeal.Pairs.empty());
     EXPECT_EQ(redeal.Attempts, 101);
     EXPECT_TRUE(redeal.Failed);
@@ -320,7 +327,8 @@ TEST(CellsGenerator, PartnersAreNeighboursWithoutRowWrap) {
         board->AddCell(3, 1);
         const std::vector<CellAndPos> newCells = {{board->Cells().back(), {2, 0}}};
         Random random(9);
-        const auto redeal = CellsGenerator::RandomizeCellsSequentially(1, *board, newCells, pairsBefore, random);
+        const auto redeal =
+            CellsGenerator::RandomizeCellsSequentially(1, *board, newCells, pairsBefore, random);
         EXPECT_EQ(redeal.Pairs.size(), c.Paired ? 1u : 0u);
         EXPECT_EQ(redeal.Failed, !c.Paired);
         EXPECT_EQ(redeal.Attempts, c.Paired ? 0 : 101);
@@ -360,7 +368,8 @@ TEST(CellsGenerator, UnpairedNewCellsAvoidMatchingSettledNeighbours) {
             const auto redeal = CellsGenerator::RandomizeCellsSequentially(
                 static_cast<int>(pairsBefore.size()), *board, newCells, pairsBefore, random);
             EXPECT_FALSE(redeal.Failed);
-            EXPECT_TRUE(c.Allowed.contains(board->Cells().back()->Number())) << int{board->Cells().back()->Number()};
+            EXPECT_TRUE(c.Allowed.contains(board->Cells().back()->Number()))
+                << int{board->Cells().back()->Number()};
         }
     }
 }
@@ -408,7 +417,8 @@ TEST(CellsGenerator, NeighboursAreTouchingOrSeparatedOnlyByClosedCells) {
         {{2, 2}, {2, 2}, true},  // the same position
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CellsGenerator::AreNeighbors(*board, c.A, c.B), c.Neighbours) << c.A.ToString() << c.B.ToString();
+        EXPECT_EQ(CellsGenerator::AreNeighbors(*board, c.A, c.B), c.Neighbours)
+            << c.A.ToString() << c.B.ToString();
         EXPECT_EQ(CellsGenerator::AreNeighbors(*board, c.B, c.A), c.Neighbours);
     }
 }
@@ -418,7 +428,9 @@ TEST(CellsGenerator, RejectsCellsThatAreNotOnTheBoard) {
     const auto stranger = std::make_shared<BoardCellData>(50, 1, false, 0);
     Random random(1);
     BoardTests::ExpectThrows<Corvane::Base::ArgumentException>(
-        [&] { CellsGenerator::RandomizeCellsSequentially(0, *board, {{stranger, {0, 0}}}, std::nullopt, random); },
+        [&] {
+            CellsGenerator::RandomizeCellsSequentially(0, *board, {{stranger, {0, 0}}}, std::nullopt, random);
+        },
         "The cell is not on the board", "newCells");
 }
 
@@ -432,7 +444,11 @@ TEST(CellGeneratorRandom, DrawsFromTheListAndTakesFromThePool) {
         std::map<int, std::vector<int>> PoolAfter;
     };
     const Case cases[] = {
-        {"only listed digits the pool holds", {1, 2, 3}, {3, 3, 4, 2}, {2, 3}, {{2, {3, 3, 4}}, {3, {2, 3, 4}}}},
+        {"only listed digits the pool holds",
+         {1, 2, 3},
+         {3, 3, 4, 2},
+         {2, 3},
+         {{2, {3, 3, 4}}, {3, {2, 3, 4}}}},
         {"pool lacks every listed digit", {7, 8}, {1, 1}, {7, 8}, {{7, {1, 1}}, {8, {1, 1}}}},
         {"empty list draws from the pool", {}, {6, 4}, {4, 6}, {{4, {6}}, {6, {4}}}},
     };

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <climits>
-
 #include "board/generators/GeneratorParameters.h"
 
-using Corvane::Tallyrun::Generators::GeneratorParameters;
+#include <climits>
+#include <gtest/gtest.h>
+
 using Corvane::Tallyrun::Gameplay::BitArray;
+using Corvane::Tallyrun::Generators::GeneratorParameters;
 
 TEST(GeneratorParameters, ReadsSeedTexts) {
     struct Case {
@@ -22,23 +21,25 @@ TEST(GeneratorParameters, ReadsSeedTexts) {
         {"00000001123", 1, 1, 35},
         {"0000000012F", 0, 1, 47},
         {"000000001FF", 0, 1, 255},
-        {"00000000100", 0, 1, 35}, // count 00 is below 1
-        {"000000001", 0, 1, 35},   // no count field
-        {"0000000012", 0, 1, 35},  // half a count field
+        {"00000000100", 0, 1, 35},  // count 00 is below 1
+        {"000000001", 0, 1, 35},    // no count field
+        {"0000000012", 0, 1, 35},   // half a count field
         {"0000000012A0", 0, 1, 42}, // characters past the count are ignored
         {"FFFFFFFF3", -1, 3, 35},
         {"80000000323", INT_MIN, 3, 35},
         {"7FFFFFFF0FF", INT_MAX, 0, 255},
-        {"0000000a1", 0, 7, 35},   // lower case: invalid
+        {"0000000a1", 0, 7, 35},    // lower case: invalid
         {"00000000323 ", 0, 7, 35}, // a blank: invalid
-        {"12345678", 0, 7, 35},    // too short
+        {"12345678", 0, 7, 35},     // too short
         {"0000000G323", 0, 7, 35},
         {"", 0, 7, 35},
         // Other scripts' decimal digits make a valid text; the seed field
         // must still be hex to be read, the pairs digit ASCII to count.
         {"\u0660\u0660\u0660\u0660\u0660\u0660\u0660\u0660323", 0, 7, 35},
         {"00000009\u0663FF", 9, 7, 255},
-        {"\xFF\xFE" "000000323", 0, 7, 35}, // not UTF-8
+        {"\xFF\xFE"
+         "000000323",
+         0, 7, 35}, // not UTF-8
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -68,8 +69,11 @@ TEST(GeneratorParameters, ValidatesSeedTexts) {
         {"0000000a1", false},
         {"0000000G1", false},
         {"0000 0000 1", false},
-        {"\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2", false}, // superscripts are no decimal digits
-        {"\xF0\x9D\x9F\x8E" "00000000", false}, // a digit outside the basic plane
+        {"\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2\u00B2",
+         false}, // superscripts are no decimal digits
+        {"\xF0\x9D\x9F\x8E"
+         "00000000",
+         false}, // a digit outside the basic plane
         {"", false},
     };
     for (const auto& c : cases) {
@@ -83,7 +87,7 @@ TEST(GeneratorParameters, ConvertsOneSeedCharacter) {
         bool Ok;
         std::int32_t Value;
     };
-    const Case cases[] = {{U'0', true, 0}, {U'9', true, 9}, {U'A', true, 11}, {U'F', true, 16},
+    const Case cases[] = {{U'0', true, 0},  {U'9', true, 9},  {U'A', true, 11},     {U'F', true, 16},
                           {U'a', false, 0}, {U'G', false, 0}, {U'\u0663', false, 0}};
     for (const auto& c : cases) {
         std::int32_t value = -5;

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
-
 #include "base/Exceptions.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorTutorialIntro.h"
 #include "board/model/BoardModel.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace Corvane::Tallyrun::Generators;
 using Corvane::Tallyrun::Gameplay::BitArray;
@@ -17,7 +16,8 @@ namespace {
 
 // The board the numbers make, all cells open (placeholders for 0).
 std::unique_ptr<BoardModel> BoardOf(const std::vector<std::int32_t>& numbers, int width) {
-    auto board = std::make_unique<BoardModel>(width, BoardModel::Settings::Default(), Corvane::Tallyrun::Gameplay::BoardRules{});
+    auto board = std::make_unique<BoardModel>(width, BoardModel::Settings::Default(),
+                                              Corvane::Tallyrun::Gameplay::BoardRules{});
     board->AddCells(numbers, 0);
     return board;
 }
@@ -52,11 +52,13 @@ TEST(Generator, BuildsTheBoardsOfKnownSeeds) {
     for (const auto& pair : board->Matches().EnumeratePairsIntersecting()) {
         pairs.emplace_back(pair.PosA, pair.PosB);
     }
-    EXPECT_EQ(pairs, (std::vector<std::pair<CellPos, CellPos>>{{{0, 4}, {1, 4}}, {{2, 0}, {3, 0}}, {{2, 7}, {3, 6}}}));
+    EXPECT_EQ(pairs, (std::vector<std::pair<CellPos, CellPos>>{
+                         {{0, 4}, {1, 4}}, {{2, 0}, {3, 0}}, {{2, 7}, {3, 6}}}));
 
     // Pairs may touch, so a board can show more matches than pairs placed.
     const auto one = generator.GeneratePreset(GeneratorParameters::FromSeed("00000001323"));
-    EXPECT_EQ(std::vector<std::int32_t>(one.begin() + 8, one.begin() + 12), (std::vector<std::int32_t>{1, 9, 9, 9}));
+    EXPECT_EQ(std::vector<std::int32_t>(one.begin() + 8, one.begin() + 12),
+              (std::vector<std::int32_t>{1, 9, 9, 9}));
     // The seed's sign is dropped when seeding: -1 builds seed 1's board.
     EXPECT_EQ(generator.GeneratePreset(GeneratorParameters::FromSeed("FFFFFFFF323")), one);
 }
@@ -86,11 +88,13 @@ TEST(Generator, SuccessfulBoardsUseEveryDigitAndMatchOnlyInPairs) {
     };
     const Case cases[] = {{35, 9, 3}, {27, 9, 3}, {35, 9, 0}, {100, 9, 6}, {60, 5, 4}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Count << " cells, width " << c.Width << ", " << c.Pairs << " pairs");
+        SCOPED_TRACE(testing::Message()
+                     << c.Count << " cells, width " << c.Width << ", " << c.Pairs << " pairs");
         Generator generator;
         int successes = 0;
         for (std::int32_t seed = 0; seed < 200; ++seed) {
-            const auto numbers = generator.GeneratePreset(GeneratorParameters(c.Count, c.Width, c.Pairs, seed, 200, std::nullopt));
+            const auto numbers = generator.GeneratePreset(
+                GeneratorParameters(c.Count, c.Width, c.Pairs, seed, 200, std::nullopt));
             if (generator.LastGenerationHadErrors()) {
                 continue;
             }
@@ -135,11 +139,11 @@ TEST(Generator, CountsCellsThroughTheMask) {
         {4, {true, true, false}, 5}, // q 2, no remainder, last true bit at 1
         {3, {true, true, false}, 4}, // q 1, remainder 1 at bit 0
         {5, {false, true, false, true}, 10},
-        {5, {false}, 1},             // no true bit
+        {5, {false}, 1}, // no true bit
         {0, {false}, 0},
         {0, {true, true, false}, 0}, // no cells is no board, not a negative size
         {-4, {true}, 0},
-        {7, {}, 7},                  // an empty mask is the default
+        {7, {}, 7}, // an empty mask is the default
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Generator::CellsCountWithMask(c.Count, c.Mask), c.Total) << c.Count;
@@ -152,15 +156,20 @@ TEST(Generator, FallsBackToThePresetWhenEveryTryFails) {
         GeneratorParameters Parameters;
         std::vector<std::int32_t> Expected;
     };
-    const std::vector<std::int32_t> preset(Generator::_DefaultPreset.begin(), Generator::_DefaultPreset.end());
+    const std::vector<std::int32_t> preset(Generator::_DefaultPreset.begin(),
+                                           Generator::_DefaultPreset.end());
     const Case cases[] = {
         {"no tries", GeneratorParameters(35, 9, 3, 0, 0, std::nullopt),
          std::vector<std::int32_t>(preset.begin(), preset.begin() + 35)},
         {"more pairs than cells allow", GeneratorParameters(10, 9, 6, 0, 20, std::nullopt),
          std::vector<std::int32_t>(preset.begin(), preset.begin() + 10)},
         {"larger than the preset", GeneratorParameters(80, 9, 3, 0, 0, std::nullopt), preset},
-        {"four playable of five", GeneratorParameters(4, 9, 3, 0, 200, BitArray{true, true, false}), {4, 1, 0, 1, 6}},
-        {"three playable of four", GeneratorParameters(3, 9, 3, 0, 200, BitArray{true, true, false}), {4, 1, 0, 1}},
+        {"four playable of five",
+         GeneratorParameters(4, 9, 3, 0, 200, BitArray{true, true, false}),
+         {4, 1, 0, 1, 6}},
+        {"three playable of four",
+         GeneratorParameters(3, 9, 3, 0, 200, BitArray{true, true, false}),
+         {4, 1, 0, 1}},
         {"no playable bit", GeneratorParameters(5, 9, 3, 0, 200, BitArray{false}), {4}},
         {"no cells", GeneratorParameters(0, 9, 3, 0, 200, std::nullopt), {}},
     };

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
-
 #include "base/Exceptions.h"
 #include "board/generators/legacy/Generator.h"
 #include "board/generators/legacy/LegacyGeneratorAdapter.h"
 #include "board/generators/legacy/RandomExtensions.h"
 #include "board/model/BoardModel.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace Corvane::Tallyrun::Generators;
 using Corvane::Base::Random;
@@ -131,6 +130,7 @@ TEST(LegacyGenerator, ShapesAndArguments) {
     Legacy::Generator generator;
     EXPECT_THROW(generator.GeneratePreset(0, 35, 3, 3), Corvane::Base::ArgumentOutOfRangeException);
     EXPECT_THROW(generator.GeneratePreset(9, -1, 3, 3), Corvane::Base::ArgumentOutOfRangeException);
-    EXPECT_THROW(Legacy::RandomExtensions::RandomElement(std::vector<int>{}), Corvane::Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(Legacy::RandomExtensions::RandomElement(std::vector<int>{}),
+                 Corvane::Base::ArgumentOutOfRangeException);
     EXPECT_EQ(Legacy::RandomExtensions::RandomElement(std::vector<int>{7}), 7);
 }

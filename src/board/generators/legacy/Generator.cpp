@@ -1,40 +1,30 @@
 #include "board/generators/legacy/Generator.h"
 
-#include <algorithm>
-#include <bit>
-
 #include "base/Exceptions.h"
+#include "board/generators/DigitMask.h"
 #include "board/generators/ThreadRandom.h"
 #include "board/generators/legacy/RandomExtensions.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 namespace {
 
 constexpr int MaxAttempts = 20;
-constexpr std::uint16_t AllDigits = 0x3FE;
-
-constexpr std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << digit); }
-
-int CountOf(std::uint16_t set) { return std::popcount(static_cast<unsigned>(set)); }
-
-// The element at `index` of the digit set in ascending order.
-int NthDigit(std::uint16_t set, int index) {
-    for (int digit = 1; digit <= 9; ++digit) {
-        if ((set & Bit(digit)) != 0 && index-- == 0) {
-            return digit;
-        }
-    }
-    throw Base::ArgumentOutOfRangeException("index");
-}
 
 } // namespace
 
-int Generator::Draw(int count) { return _random ? _random->Next(count) : RandomExtensions::NextIndex(count); }
+int Generator::Draw(int count) {
+    return _random ? _random->Next(count) : RandomExtensions::NextIndex(count);
+}
 
-int Generator::CoinFlip() { return _random ? _random->Next(0, 2) : ThreadRandom().Next(0, 2); }
+int Generator::CoinFlip() {
+    return _random ? _random->Next(0, 2) : ThreadRandom().Next(0, 2);
+}
 
 const PointPtr& Generator::RecordedAt(int x, int y, int width) const {
-    return _pointAt[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return _pointAt[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)];
 }
 
 void Generator::Record(const PointPtr& point, int width) {
@@ -88,8 +78,8 @@ int Generator::GetNearby(const Point& point, int width, int height, int cells, N
 }
 
 std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width, int height, int cells) {
-    const int first = NthDigit(AllDigits, Draw(CountOf(AllDigits)));
-    numbersToUse &= static_cast<std::uint16_t>(~Bit(first));
+    const int first = DigitMask::Nth(DigitMask::AllDigits, Draw(DigitMask::Count(DigitMask::AllDigits)));
+    numbersToUse = DigitMask::Without(numbersToUse, first);
     pairPoint->Number = first;
     pairPoint->Paired = false;
 
@@ -117,10 +107,10 @@ std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width
         partner->Y = at.Y;
     }
     int second = 10 - first;
-    if ((numbersToUse & Bit(10 - first)) == 0) {
+    if (!DigitMask::Contains(numbersToUse, 10 - first)) {
         second = CoinFlip() == 1 ? first : 10 - first;
     }
-    numbersToUse &= static_cast<std::uint16_t>(~Bit(second));
+    numbersToUse = DigitMask::Without(numbersToUse, second);
     partner->Number = second;
     Record(partner, width);
     Record(pairPoint, width);
@@ -132,11 +122,11 @@ std::optional<Pair> Generator::SetPairPoint(const PointPtr& pairPoint, int width
 bool Generator::Attempt(int width, int height, int fullRows, int cells, int maxPairs,
                         std::vector<std::int32_t>& result) {
     ++attemps;
-    numbersToUse = AllDigits;
+    numbersToUse = DigitMask::AllDigits;
     points.clear();
     _pointAt.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), nullptr);
     field.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    std::uint16_t allowed = AllDigits;
+    std::uint16_t allowed = DigitMask::AllDigits;
 
     // The partial last row never holds the first cell of a pair.
     std::vector<PointPtr> candidates;
@@ -149,7 +139,8 @@ bool Generator::Attempt(int width, int height, int fullRows, int cells, int maxP
         }
     }
     for (int turn = 0; turn < maxPairs && !candidates.empty(); ++turn) {
-        const PointPtr pairPoint = candidates[static_cast<std::size_t>(Draw(static_cast<int>(candidates.size())))];
+        const PointPtr pairPoint =
+            candidates[static_cast<std::size_t>(Draw(static_cast<int>(candidates.size())))];
         pairPoint->Paired = true;
         const auto pair = SetPairPoint(pairPoint, width, height, cells);
         if (!pair) {
@@ -184,14 +175,15 @@ bool Generator::Attempt(int width, int height, int fullRows, int cells, int maxP
                 const PointPtr& neighbour = RecordedAt(nearby[static_cast<std::size_t>(k)].X,
                                                        nearby[static_cast<std::size_t>(k)].Y, width);
                 if (neighbour && neighbour->Number != 0) {
-                    removed |= static_cast<std::uint16_t>(Bit(neighbour->Number) | Bit(10 - neighbour->Number));
+                    removed |= static_cast<std::uint16_t>(DigitMask::Bit(neighbour->Number) |
+                                                          DigitMask::Bit(10 - neighbour->Number));
                 }
             }
             removed &= allowed;
             allowed &= static_cast<std::uint16_t>(~removed);
             if (allowed != 0) {
-                const int digit = NthDigit(allowed, Draw(CountOf(allowed)));
-                numbersToUse &= static_cast<std::uint16_t>(~Bit(digit));
+                const int digit = DigitMask::Nth(allowed, Draw(DigitMask::Count(allowed)));
+                numbersToUse = DigitMask::Without(numbersToUse, digit);
                 point->Number = digit;
                 field[static_cast<std::size_t>(y * width + x)] = digit;
             }

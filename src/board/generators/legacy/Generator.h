@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Random.h"
+#include "board/generators/legacy/Pair.h"
+#include "board/generators/legacy/Point.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "base/Random.h"
-#include "board/generators/legacy/Pair.h"
-#include "board/generators/legacy/Point.h"
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 
@@ -40,7 +40,8 @@ public:
     bool LastResultAccepted() const { return _lastResultAccepted; }
 
 private:
-    bool Attempt(int width, int height, int fullRows, int cells, int maxPairs, std::vector<std::int32_t>& result);
+    bool Attempt(int width, int height, int fullRows, int cells, int maxPairs,
+                 std::vector<std::int32_t>& result);
     struct Position {
         int X;
         int Y;

@@ -5,7 +5,8 @@
 namespace Corvane::Tallyrun::Generators::Legacy {
 
 std::vector<std::int32_t> LegacyGeneratorAdapter::GeneratePreset(const GeneratorParameters& parameters) {
-    auto numbers = _legacyGen.GeneratePreset(parameters.Width, parameters.Count, parameters.Pairs, parameters.Pairs);
+    auto numbers =
+        _legacyGen.GeneratePreset(parameters.Width, parameters.Count, parameters.Pairs, parameters.Pairs);
     bool complete = true;
     for (int digit = 1; digit <= 9 && complete; ++digit) {
         complete = std::find(numbers.begin(), numbers.end(), digit) != numbers.end();

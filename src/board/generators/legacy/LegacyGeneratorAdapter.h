@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Random.h"
 #include "board/generators/IGenerator.h"
 #include "board/generators/legacy/Generator.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 

@@ -1,8 +1,8 @@
 #include "board/generators/legacy/RandomExtensions.h"
 
-#include <mutex>
-
 #include "base/Random.h"
+
+#include <mutex>
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 namespace {

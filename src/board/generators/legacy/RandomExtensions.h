@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Exceptions.h"
+
 #include <cstdint>
 #include <iterator>
 #include <ranges>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Tallyrun::Generators::Legacy {
 
