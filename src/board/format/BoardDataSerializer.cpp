@@ -305,32 +305,13 @@ BoardDataSerializer::Result
 BoardDataSerializer::DeserializeWithAddsCount(std::span<const std::uint8_t> bytes) {
     BoardFormatReader reader(bytes);
     const std::uint16_t version = reader.ReadUInt16();
-    StoredBoard stored;
-    switch (version) {
-    case 1:
-        stored = DeserializeV1(reader);
-        break;
-    case 2:
-        stored = DeserializeV2(reader);
-        break;
-    case 3:
-        stored = DeserializeV3(reader);
-        break;
-    case 4:
-        stored = DeserializeV4(reader);
-        break;
-    case 5:
-        stored = DeserializeV5(reader);
-        break;
-    case 6:
-        stored = DeserializeV6(reader);
-        break;
-    case 7:
-        stored = DeserializeV7(reader);
-        break;
-    default:
+    using VersionReader = StoredBoard (*)(BoardFormatReader&);
+    static constexpr VersionReader Readers[] = {DeserializeV1, DeserializeV2, DeserializeV3, DeserializeV4,
+                                                DeserializeV5, DeserializeV6, DeserializeV7};
+    if (version < 1 || version > std::size(Readers)) {
         throw Base::InvalidOperationException(Base::Format("Unknown version [{0}]", version));
     }
+    StoredBoard stored = Readers[version - 1](reader);
     const auto addsCount = stored.AddsCount;
     return {Build(std::move(stored)), addsCount};
 }
