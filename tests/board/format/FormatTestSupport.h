@@ -67,7 +67,7 @@ inline std::string Describe(const Corvane::Tallyrun::Gameplay::BoardData& data) 
     return text;
 }
 
-struct CellSpec {
+struct CellFields {
     std::uint32_t Id;
     std::uint8_t Number;
     bool Closed = false;
@@ -77,7 +77,7 @@ struct CellSpec {
 // A board from explicit cells, for ids, generations and counters that the
 // picture builder of the model tests cannot express.
 inline std::shared_ptr<Corvane::Tallyrun::Gameplay::BoardData>
-MakeData(int width, const std::vector<CellSpec>& cells,
+MakeData(int width, const std::vector<CellFields>& cells,
          std::optional<std::uint32_t> nextCellId = std::nullopt,
          std::optional<Corvane::Tallyrun::Gameplay::BitArray> pattern = std::nullopt,
          std::optional<std::uint8_t> nextPatternIdx = std::nullopt, std::uint8_t cellGeneration = 0) {
