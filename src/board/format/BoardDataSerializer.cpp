@@ -5,7 +5,7 @@
 #include "board/format/BoardDataValidator.h"
 #include "board/format/BoardFormatReader.h"
 #include "board/format/BoardRulesSerializer.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 
 #include <istream>
 #include <iterator>
@@ -298,7 +298,7 @@ void BoardDataSerializer::Serialize(const BoardData& data, std::ostream* stream,
 }
 
 std::string BoardDataSerializer::SerializeToBase64(const BoardData& data, std::uint8_t addsCount) {
-    return DataManagement::Base64::Encode(Serialize(data, addsCount));
+    return Base::Base64::Encode(Serialize(data, addsCount));
 }
 
 BoardDataSerializer::Result
@@ -330,7 +330,7 @@ std::shared_ptr<BoardData> BoardDataSerializer::Deserialize(std::span<const std:
 }
 
 BoardDataSerializer::Result BoardDataSerializer::Deserialize(std::string_view base64) {
-    return DeserializeWithAddsCount(DataManagement::Base64::Decode(base64));
+    return DeserializeWithAddsCount(Base::Base64::Decode(base64));
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/format/BoardDataSerializer.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 
 #include <string_view>
 
@@ -85,7 +85,7 @@ BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::opti
     }
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = DataManagement::Base64::Decode(args.front());
+        bytes = Base::Base64::Decode(args.front());
     } catch (const Base::FormatException& e) {
         throw Base::FormatException(Base::Format(
             "Neither digits 1 to 9 nor a Base64 text of a board: '{0}'. {1}", args.front(), e.Message()));

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 #include "core/data/CryptographicException.h"
 #include "core/data/Pbkdf2.h"
 
@@ -110,15 +110,15 @@ std::string CryptoProviderBase::DecryptString(std::span<const std::uint8_t> ciph
 }
 
 std::string CryptoProviderBase::GetEncryptedString(std::string_view clearString) const {
-    return DataManagement::Base64::Encode(EncryptString(clearString));
+    return Base::Base64::Encode(EncryptString(clearString));
 }
 
 std::string CryptoProviderBase::GetDecryptedString(std::string_view cipherString) const {
-    return DecryptString(DataManagement::Base64::Decode(cipherString));
+    return DecryptString(Base::Base64::Decode(cipherString));
 }
 
 std::string CryptoProviderBase::GetEntryKey(std::string_view keyText) const {
-    return DataManagement::Base64::Encode(HmacSha256(_entryKey, AsBytes(keyText)));
+    return Base::Base64::Encode(HmacSha256(_entryKey, AsBytes(keyText)));
 }
 
 CryptoProviderBase::Bytes CryptoProviderBase::GetSalt(std::uint8_t length) {

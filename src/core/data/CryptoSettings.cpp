@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 
 namespace Corvane::Crypto {
 
@@ -17,7 +17,7 @@ CryptoSettings CryptoSettings::FromJsonText(std::string_view text) {
         if (!salt->is_string()) {
             throw Base::FormatException("The crypto settings' Salt is not a Base64 text.");
         }
-        settings.Salt = DataManagement::Base64::Decode(salt->get<std::string>());
+        settings.Salt = Base::Base64::Decode(salt->get<std::string>());
     }
     return settings;
 }

@@ -1,7 +1,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/FormatTestSupport.h"
 #include "board/tools/BoardCommands.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ Outcome RunTool(const std::string& line) {
 }
 
 std::string Base64OfHex(const char* hex) {
-    return Corvane::DataManagement::Base64::Encode(Hex(hex));
+    return Corvane::Base::Base64::Encode(Hex(hex));
 }
 
 std::string LastLine(const std::string& text) {

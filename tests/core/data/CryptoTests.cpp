@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "core/data/AesCbc.h"
 #include "core/data/AesCryptoProvider.h"
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 #include "core/data/CryptoSettings.h"
 #include "core/data/CryptographicException.h"
 #include "core/data/MockCryptoProvider.h"
@@ -15,7 +15,7 @@
 
 using namespace Corvane::Crypto;
 using namespace Corvane::Tests;
-namespace Base64 = Corvane::DataManagement::Base64;
+namespace Base64 = Corvane::Base::Base64;
 
 namespace {
 

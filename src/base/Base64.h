@@ -7,7 +7,7 @@
 #include <vector>
 
 // Standard Base64 (RFC 4648 alphabet, '=' padding, no line breaks).
-namespace Corvane::DataManagement::Base64 {
+namespace Corvane::Base::Base64 {
 
 std::string Encode(std::span<const std::uint8_t> bytes);
 
@@ -16,4 +16,4 @@ std::string Encode(std::span<const std::uint8_t> bytes);
 // padding anywhere but at the end.
 std::vector<std::uint8_t> Decode(std::string_view text);
 
-} // namespace Corvane::DataManagement::Base64
+} // namespace Corvane::Base::Base64

@@ -1,4 +1,4 @@
-#include "core/data/Base64.h"
+#include "base/Base64.h"
 
 #include <openssl/evp.h>
 
@@ -6,12 +6,12 @@
 
 #include "base/Exceptions.h"
 
-namespace Corvane::DataManagement::Base64 {
+namespace Corvane::Base::Base64 {
 
 namespace {
 
 [[noreturn]] void ThrowInvalid() {
-    throw Base::FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
+    throw FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
                                 "more than two padding characters, or an illegal character among the padding "
                                 "characters.");
 }
@@ -57,4 +57,4 @@ std::vector<std::uint8_t> Decode(std::string_view text) {
     return bytes;
 }
 
-} // namespace Corvane::DataManagement::Base64
+} // namespace Corvane::Base::Base64
