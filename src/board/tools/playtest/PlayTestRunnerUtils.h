@@ -68,6 +68,13 @@ public:
     RunFromCsvPath(const std::filesystem::path& path, const PlayTestRunner::RunSettings& runSettings,
                    const IPlayTestResultFormatter& formatter, const PlayTestRunner::TestsProgress& progress,
                    const AdditionalInfoStorageFactory& storage);
+    // The same over tests already read from `testsPath`; returns the result
+    // file's path. Settings without tests throw ArgumentNullException("tests").
+    static std::filesystem::path RunFromSettings(const PlayTestRunner::TestSettings& settings,
+                                                 const std::filesystem::path& testsPath,
+                                                 const IPlayTestResultFormatter& formatter,
+                                                 const PlayTestRunner::TestsProgress& progress,
+                                                 const AdditionalInfoStorageFactory& storage);
 
     // An integer field as the current (invariant) culture reads it: optional
     // sign and decimal digits, within 32 bits. Throws FormatException.

@@ -11,6 +11,8 @@ namespace Corvane::Tallyrun::PlayTest {
 // one dropped, a leading byte-order mark dropped, and no empty last line
 // for a text that ends with a line feed.
 std::vector<std::string> SplitLines(std::string_view text);
+// Every field between commas, empty ones included, with no quoting rules.
+std::vector<std::string> SplitAtCommas(std::string_view line);
 // The lines of a text file. Throws IOException when it cannot be read.
 std::vector<std::string> ReadAllLines(const std::filesystem::path& path);
 std::string ReadAllText(const std::filesystem::path& path);
