@@ -26,12 +26,13 @@ std::shared_ptr<Component> Component::Clone() const {
 }
 
 void Component::DestroyNow() {
-    if (IsDestroyed() || !_gameObject) {
+    if (IsDestroyed() || DestroyStarted() || !_gameObject) {
         return;
     }
     if (dynamic_cast<Transform*>(this)) {
         return; // a transform goes with its object only
     }
+    MarkDestroyStarted();
     Gamehost& host = Gamehost::Current();
     auto self = shared_from_this();
     if (auto* b = dynamic_cast<Behaviour*>(this)) {

@@ -88,6 +88,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     if (dynamic_cast<Transform*>(component.get())) {
         throw Base::InvalidOperationException("An object has exactly one transform.");
     }
+    auto keepAlive = shared_from_this(); // Awake may destroy the object at once
     component->_gameObject = this;
     _components.push_back(component);
     auto* b = dynamic_cast<Behaviour*>(component.get());
@@ -102,6 +103,9 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
 }
 
 void GameObject::RefreshActive() {
+    // A callback below may destroy this object at once; it stays in memory
+    // until the pass is over.
+    auto keepAlive = shared_from_this();
     const Transform* parent = _transform->parent();
     const bool should = _activeSelf && !IsDestroyed() && (!parent || parent->gameObject()->_activeInHierarchy);
     if (should == _activeInHierarchy) {
@@ -187,7 +191,7 @@ Component* GameObject::FindInParents(bool includeInactive, Matcher m) const {
 }
 
 void GameObject::DestroyNow() {
-    if (IsDestroyed()) {
+    if (IsDestroyed() || DestroyStarted()) {
         return;
     }
     Gamehost& host = Gamehost::Current();
@@ -197,6 +201,10 @@ void GameObject::DestroyNow() {
     std::vector<std::shared_ptr<GameObject>> subtree;
     std::function<void(const std::shared_ptr<GameObject>&)> collect = [&](const std::shared_ptr<GameObject>& go) {
         subtree.push_back(go);
+        go->MarkDestroyStarted();
+        for (auto& c : go->_components) {
+            c->MarkDestroyStarted();
+        }
         for (auto& child : go->_transform->_children) {
             collect(child);
         }

@@ -176,7 +176,7 @@ void Gamehost::FlushDestroys() {
             weak.push_back(o->weak_from_this());
         }
         for (auto& w : weak) {
-            if (auto o = w.lock(); o && !o->IsDestroyed()) {
+            if (auto o = w.lock(); o && !o->IsDestroyed() && !o->_destroyStarted) {
                 ++_callbackDepth;
                 try {
                     o->DestroyNow();

@@ -30,7 +30,7 @@ void Object::MarkDestroyed() {
 }
 
 void Object::Destroy(Object* obj) {
-    if (!obj || obj->_destroyed || obj->_destroyRequested) {
+    if (!obj || obj->_destroyed || obj->_destroyRequested || obj->_destroyStarted) {
         return;
     }
     Gamehost* host = Gamehost::CurrentOrNull();
@@ -43,7 +43,7 @@ void Object::Destroy(Object* obj) {
 }
 
 void Object::DestroyImmediate(Object* obj) {
-    if (!obj || obj->_destroyed) {
+    if (!obj || obj->_destroyed || obj->_destroyStarted) {
         return;
     }
     obj->DestroyNow();

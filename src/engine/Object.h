@@ -44,9 +44,14 @@ protected:
     Object();
     Object(const Object& other);
     void MarkDestroyed();
+    // Set when the destruction begins, so that a destroy asked for by the
+    // object's own OnDisable or OnDestroy does not run it a second time.
+    void MarkDestroyStarted() { _destroyStarted = true; }
+    bool DestroyStarted() const { return _destroyStarted; }
     // Carries out the destruction; called by the engine only.
     virtual void DestroyNow() = 0;
     friend class Gamehost;
+    friend class GameObject;
 
     std::string _name;
 
@@ -54,6 +59,7 @@ private:
     int _instanceId;
     bool _destroyed = false;
     bool _destroyRequested = false;
+    bool _destroyStarted = false;
     Base::Event<> _destroying;
 };
 

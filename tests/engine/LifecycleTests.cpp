@@ -75,6 +75,85 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndEndsWhatIsLinked) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Destroys its own object from one named callback, the way a screen closes
+// itself; the other callbacks only log.
+class SelfDestroying : public LogBehaviour {
+public:
+    SelfDestroying(std::vector<std::string>* log, std::string when, bool immediate)
+        : LogBehaviour(log, "s"), _when(std::move(when)), _immediate(immediate) {}
+
+protected:
+    void Awake() override { Hook("Awake", [this] { LogBehaviour::Awake(); }); }
+    void OnEnable() override { Hook("OnEnable", [this] { LogBehaviour::OnEnable(); }); }
+    void Start() override { Hook("Start", [this] { LogBehaviour::Start(); }); }
+    void Update() override { Hook("Update", [this] { LogBehaviour::Update(); }); }
+    void LateUpdate() override { Hook("LateUpdate", [this] { LogBehaviour::LateUpdate(); }); }
+    void OnDisable() override { Hook("OnDisable", [this] { LogBehaviour::OnDisable(); }); }
+    void OnDestroy() override { Hook("OnDestroy", [this] { LogBehaviour::OnDestroy(); }); }
+
+private:
+    template <typename F>
+    void Hook(const char* what, F base) {
+        base();
+        if (_when == what) {
+            GameObject* go = gameObject();
+            if (_immediate) {
+                Object::DestroyImmediate(go);
+            } else {
+                Object::Destroy(go);
+            }
+        }
+    }
+    std::string _when;
+    bool _immediate;
+};
+
+struct SelfDestroyCase {
+    const char* when;
+    bool immediate;
+    Log expected; // from AddComponent through two frames
+};
+
+TEST_F(LifecycleTest, AnObjectCanDestroyItselfFromAnyOfItsCallbacks) {
+    const Log full = {"s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:LateUpdate", "s:OnDisable", "s:OnDestroy"};
+    const SelfDestroyCase cases[] = {
+        {"Awake", false, {"s:Awake", "s:OnDestroy"}},
+        {"Awake", true, {"s:Awake", "s:OnDestroy"}},
+        {"OnEnable", false, {"s:Awake", "s:OnEnable", "s:OnDisable", "s:OnDestroy"}},
+        {"OnEnable", true, {"s:Awake", "s:OnEnable", "s:OnDisable", "s:OnDestroy"}},
+        // A deferred destroy lets the rest of the frame run.
+        {"Start", false, full},
+        {"Start", true, {"s:Awake", "s:OnEnable", "s:Start", "s:OnDisable", "s:OnDestroy"}},
+        {"Update", false, full},
+        {"Update", true, {"s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:OnDisable", "s:OnDestroy"}},
+        {"LateUpdate", false, full},
+        {"LateUpdate", true, full},
+        {"OnDisable", false, full},
+        {"OnDisable", true, full},
+        {"OnDestroy", false, full},
+        {"OnDestroy", true, full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.when) + (c.immediate ? ", at once" : ", deferred"));
+        log.clear();
+        GameObject* go = GameObject::Create("Self");
+        Handle<GameObject> handle(go);
+        go->AddComponent<SelfDestroying>(&log, c.when, c.immediate);
+        Frames(1);
+        if (handle) {
+            // The last callbacks only come with a switch-off and a destroy from outside.
+            go->SetActive(false);
+        }
+        if (handle) {
+            Object::Destroy(go);
+        }
+        Frames(1);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_TRUE(host.GetRootGameObjects().empty());
+    }
+}
+
 TEST_F(LifecycleTest, AnObjectThatNeverWokeGetsNoDestroyCallback) {
     GameObject* go = GameObject::Create("Sleeping");
     go->SetActive(false);
