@@ -26,6 +26,13 @@ struct Record {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Name, Values)
 };
 
+// A record whose writer fails, as a value the object serializer refuses.
+struct Unwritable {
+    int Value = 0;
+};
+void to_json(nlohmann::json&, const Unwritable&) { (void)nlohmann::json("not a number").get<int>(); }
+[[maybe_unused]] void from_json(const nlohmann::json&, Unwritable&) {}
+
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct ProviderKind {
@@ -52,9 +59,11 @@ TEST_P(SerializedFileProviders, ValuesRoundTripThroughOneFilePerKey) {
     EXPECT_EQ(_provider->GetValue("bytes", Bytes{}), (Bytes{0, 1, 255}));
     EXPECT_TRUE(std::filesystem::is_regular_file(_dir / "store" / "record")); // key unchanged, no extension
 
-    // A shorter value replaces the whole file.
+    // A shorter value replaces the whole file: it holds what a fresh write holds.
     _provider->SetValue("record", Record{"B", {}});
     EXPECT_EQ(_provider->GetValue("record", Record{}), (Record{"B", {}}));
+    _provider->SetValueByFullPath(_dir / "fresh", Record{"B", {}});
+    EXPECT_EQ(ReadFileBytes(_dir / "store" / "record"), ReadFileBytes(_dir / "fresh"));
 
     EXPECT_TRUE(_provider->HasKey<Record>("record"));
     _provider->Delete<Record>("record");
@@ -92,6 +101,18 @@ TEST_P(SerializedFileProviders, NotASerializedValueGivesTheDefaultAndOneErrorLog
     EXPECT_EQ(_provider->GetValue("junk", Record{"default", {}}), (Record{"default", {}}));
     ASSERT_EQ(log.Count(ConsoleLevel::Error), 1u);
     EXPECT_TRUE(StartsWith(log.Lines.back().second, "Failed to deserialize. Reason: "));
+}
+
+TEST_P(SerializedFileProviders, AValueThatCannotBeSerializedIsLoggedAndLeavesTheFile) {
+    _provider->SetValue("record", Record{"old", {1}});
+    const Bytes before = ReadFileBytes(_dir / "store" / "record");
+    LogCapture log;
+    _provider->SetValue("record", Unwritable{});
+    _provider->SetValue("never", Unwritable{});
+    ASSERT_EQ(log.Count(ConsoleLevel::Error), 2u);
+    EXPECT_TRUE(StartsWith(log.Lines.front().second, "Failed to serialize. Reason: "));
+    EXPECT_EQ(ReadFileBytes(_dir / "store" / "record"), before);
+    EXPECT_FALSE(_provider->HasKey<Unwritable>("never"));
 }
 
 TEST_P(SerializedFileProviders, AValueOfAnotherTypeIsAnInvalidCast) {
@@ -145,6 +166,9 @@ TEST(CompressedBinaryFileDataProvider, FilesAreGzipAndTheFolderIsNotCreated) {
     EXPECT_EQ(provider.GetValue("absent", 3), 3);
     EXPECT_TRUE(log.Lines.empty());
 
+    EXPECT_EQ(CompressedBinaryFileDataProvider::SerializeToBytes(Unwritable{}), std::nullopt);
+    EXPECT_EQ(log.Count(ConsoleLevel::Error), 1u) << "a refused value is logged";
+
     WriteFileBytes(dir / "missing" / "plain", ToBytes("not gzip"));
     EXPECT_THROW(provider.GetValue("plain", 0), InvalidDataException);
 }
@@ -168,6 +192,9 @@ TEST(BinarySerializer, TextsAreUtf8AndOtherValuesRoundTrip) {
     EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(Bytes{1, 2}), Bytes{}), (Bytes{1, 2}));
     EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(), 7), 7);
     EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(ToBytes("\xff junk")), 7), 7);
+    LogCapture log;
+    EXPECT_EQ(serializer.Serialize(Unwritable{}), std::nullopt);
+    EXPECT_TRUE(log.Lines.empty()) << "the serializer fails silently";
 }
 
 TEST(GZipCompressDataProvider, IsGZipUtils) {

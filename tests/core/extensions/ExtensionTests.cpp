@@ -96,6 +96,7 @@ TEST(StringExtensions, EnumParsing) {
     }
     try {
         CoreStringExt::ParseToEnum<Weekend>("Monday");
+        FAIL() << "an unknown name was parsed";
     } catch (const Base::ArgumentException& e) {
         EXPECT_EQ(e.Message(), "Requested value 'Monday' was not found.");
     }

@@ -285,9 +285,11 @@ TEST_F(Delays, CancellingADelayCompletesItAsCancelledAtOnce) {
         resumed = true;
     };
     Task<> task = wait();
+    Task<> held = clock.Delay(10.0, cts.Token());
     Task<> untouched = clock.Delay(10.0);
     cts.Cancel();
-    EXPECT_EQ(clock.PendingDelays(), 1u) << "the cancelled delay left the clock";
+    EXPECT_TRUE(held.IsCanceled()) << "cancelled on the Cancel call, before any drain or clock step";
+    EXPECT_EQ(clock.PendingDelays(), 1u) << "the cancelled delays left the clock";
     EXPECT_FALSE(resumed);
     Dispatcher::Drain();
     EXPECT_TRUE(resumed);
@@ -366,6 +368,7 @@ TEST_F(Tasks, WhenAllReportsTheFirstFailureInListOrderElseCancellation) {
         } else if (c.Status == TaskStatus::Faulted) {
             try {
                 all.Result();
+                ADD_FAILURE() << "a faulted WhenAll gave a result";
             } catch (const std::runtime_error& e) {
                 EXPECT_EQ(std::string(e.what()), c.Error);
             }
