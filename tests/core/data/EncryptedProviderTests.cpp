@@ -88,12 +88,24 @@ TEST_F(EncryptedFileDataProviderTest, MissingValuesGiveTheDefault) {
     EXPECT_EQ(nowhere.GetValue("k", 20), 20);
 }
 
-TEST_F(EncryptedFileDataProviderTest, EmptyTextIsLoggedAndNothingIsStored) {
+TEST_F(EncryptedFileDataProviderTest, FailedEncipheringOrWritingIsLoggedAndNothingIsStored) {
     auto provider = Make("secret");
-    LogCapture log;
-    provider.SetValue("name", "");
-    EXPECT_FALSE(provider.HasKey("name"));
-    EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 1u);
+    struct Case {
+        const char* Name;
+        std::filesystem::path Path;
+        std::string Value;
+    };
+    const std::vector<Case> cases = {
+        {"empty text", provider.GetPath("name"), ""},
+        {"missing folder", _dir / "no-folder" / "name.dat", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogCapture log;
+        EXPECT_NO_THROW(provider.SetValueByFullPath(c.Path, c.Value));
+        EXPECT_FALSE(std::filesystem::exists(c.Path));
+        EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 1u);
+    }
 }
 
 TEST_F(EncryptedFileDataProviderTest, PathsKeysAndDeletion) {
