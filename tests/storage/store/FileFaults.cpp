@@ -30,9 +30,13 @@ void GatedWriter::WriteAllBytes(const std::string& path, std::span<const std::ui
                                 const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
     {
         std::unique_lock lock(_mutex);
-        _held = true;
-        _changed.notify_all();
-        _changed.wait(lock, [this] { return _open; });
+        // Only the first write is held; later ones pass, so an operation that
+        // wrongly skips the queue finishes instead of waiting at the gate.
+        if (!_held) {
+            _held = true;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return _open; });
+        }
     }
     _inner.WriteAllBytes(path, bytes, token, notBeforeNs);
 }

@@ -35,7 +35,7 @@ public:
                        const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) override;
 };
 
-// Holds every write at its start until opened, so a test can queue work
+// Holds the first write at its start until opened, so a test can queue work
 // behind a write that is known to be running.
 class GatedWriter : public IFileWriter {
 public:

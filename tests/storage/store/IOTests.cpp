@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "FileFaults.h"
@@ -201,25 +203,59 @@ TEST_F(StoreIO, QueuedWriteAfterAFailedOneStillRuns) {
     EXPECT_TRUE(_dir.List().empty());
 }
 
-TEST_F(StoreIO, DeleteWaitsForTheQueuedWrite) {
-    auto gate = std::make_shared<GatedWriter>();
-    LocalStorageEnvironment environment;
-    environment.FileWriter = gate;
-    const auto store = MakeStore(1, std::move(environment));
-    Task<WriteResult> write = store->IO()->WriteAsync(Path(), ToBytes("queued"));
-    gate->WaitUntilHeld();
-    // Opened once the delete has taken its place behind the held write.
-    std::thread opener([&] {
-        while (store->IO()->PendingOperations(Path()) < 2) {
-            std::this_thread::yield();
+TEST_F(StoreIO, DeleteWriteAndReadWaitForTheQueuedWrite) {
+    // Each runs while a queued write of the path is held at its start.
+    struct Case {
+        const char* Name;
+        std::function<void(LocalStorage&, const std::string&)> Run;
+        std::vector<std::string> Copies;
+        std::string Newest;
+    } const cases[] = {
+        {"delete", [](LocalStorage& store, const std::string& path) { store.IO()->DeleteFileWithBackups(path); },
+         {}, ""},
+        // The two writes take different copies; the synchronous one is newest.
+        {"write",
+         [](LocalStorage& store, const std::string& path) {
+             EXPECT_TRUE(store.IO()->Write(path, ToBytes("sync")).IsSuccess);
+         },
+         {"x_back00", "x_back01"}, "sync"},
+        // The read sees the queued write whole, never a missing or torn copy.
+        {"read",
+         [](LocalStorage& store, const std::string& path) {
+             EXPECT_EQ(ToText(store.IO()->Read(path).Bytes), "queued");
+         },
+         {"x_back00"}, "queued"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDirectory dir;
+        const std::string path = dir / "x";
+        auto gate = std::make_shared<GatedWriter>();
+        LocalStorageEnvironment environment;
+        environment.FileWriter = gate;
+        const auto store = MakeStore(1, std::move(environment));
+        Task<WriteResult> write = store->IO()->WriteAsync(path, ToBytes("queued"));
+        gate->WaitUntilHeld();
+        // Opened once the operation has taken its place behind the held write,
+        // or once it has returned without waiting (which the checks then show).
+        std::atomic<bool> returned = false;
+        std::thread opener([&] {
+            while (store->IO()->PendingOperations(path) < 2 && !returned) {
+                std::this_thread::yield();
+            }
+            gate->Open();
+        });
+        c.Run(*store, path);
+        returned = true;
+        opener.join();
+        store->IO()->WaitQueueSync(path);
+        EXPECT_EQ(dir.List(), c.Copies);
+        DrainMainThread();
+        EXPECT_TRUE(write.Result().IsSuccess);
+        if (!c.Newest.empty()) {
+            EXPECT_EQ(ToText(store->IO()->Read(path).Bytes), c.Newest);
         }
-        gate->Open();
-    });
-    store->IO()->DeleteFileWithBackups(Path());
-    opener.join();
-    EXPECT_TRUE(_dir.List().empty());
-    DrainMainThread();
-    EXPECT_TRUE(write.Result().IsSuccess);
+    }
 }
 
 TEST_F(StoreIO, CancelledWriteLeavesNothingAndIsNotReported) {
