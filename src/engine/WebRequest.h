@@ -13,7 +13,7 @@ namespace Corvane::Engine {
 // An HTTP request carried out on a worker thread and watched from the main
 // thread, frame by frame. The body is kept in memory. Any URL scheme the
 // HTTP library knows works (file:// included).
-class WebRequest {
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ protected:
     std::vector<std::string> when;
 };
 
-TEST_F(ExtensionsTest, InvokeActionWaitsAsItsDelayAndFormSay) {
+TEST_F(ExtensionsTest, DelaysStartedOutsideAFrameCountFromTheNextOne) {
     Ext::InvokeAction(owner, Mark(), 0.0005f);                                           // next frame
     Ext::InvokeAction<int>(owner, [this](int) { Mark()(); }, 0.0005f, 7);                 // end of the next frame when started outside one
     Ext::InvokeAction(owner, Mark(), -1.0f);                                              // at once
@@ -74,35 +75,82 @@ TEST_F(ExtensionsTest, RealTimeDelaysIgnoreTheTimeScale) {
     host.SetTimeScale(0);
     Ext::InvokeAction(owner, Mark(), 0.04f, true);
     Ext::InvokeAction(owner, Mark(), 0.04f, false);
+    // Just below 0.001 s is a one-frame wait; 0.001 s itself is a wait in
+    // game time, which stands still here.
+    Ext::InvokeAction(owner, Mark(), 0.0009f);
+    Ext::InvokeAction(owner, Mark(), 0.001f);
     host.StepFrames(10, 1.0f / 60.0f);
-    EXPECT_EQ(when, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(when, (std::vector<std::string>{"2", "4"}));
 }
 
-struct FramesCase {
-    int frames;
+using Start = std::function<void(Engine::Behaviour*, std::function<void()>)>;
+
+struct StartCase {
+    const char* name;
+    Start start;
+    // "now": inside the starting call; "F in": frame F before its late
+    // updates; "F end": frame F after them, at its end.
     std::vector<std::string> expected;
 };
 
-TEST_F(ExtensionsTest, DelayFramesCountsEndsOfFrame) {
-    // Started from inside a frame's update, so "the current frame" is real.
-    const FramesCase cases[] = {{0, {"2"}}, {1, {"2"}}, {2, {"3"}}, {3, {"4"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.frames);
-        when.clear();
-        Gamehost fresh(Engine::DeviceProfile::ForWindow(100, 100, 160));
-        struct Starter : Engine::Behaviour {
-            std::function<void(Starter*)> onUpdate;
-            void Update() override {
-                if (onUpdate) {
-                    std::exchange(onUpdate, nullptr)(this);
-                }
+// Every delayed form started from a behaviour's Update in frame 2, so "the
+// current frame" is a real one.
+TEST_F(ExtensionsTest, DelaysStartedInAFrameRunWhereTheirFormSays) {
+    const StartCase cases[] = {
+        {"no argument, near zero: the next frame", [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.0005f); }, {"3 in"}},
+        {"no argument, near zero below zero: still the next frame", [](auto* b, auto m) { Ext::InvokeAction(b, m, -0.0005f); }, {"3 in"}},
+        {"no argument, negative: at once", [](auto* b, auto m) { Ext::InvokeAction(b, m, -1.0f); }, {"now"}},
+        {"no argument, 0.04 s: once 0.04 s have passed", [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.04f); }, {"5 in"}},
+        {"one argument, near zero: the end of this frame",
+         [](auto* b, auto m) { Ext::InvokeAction<int>(b, [m](int) { m(); }, 0.0005f, 7); }, {"2 end"}},
+        {"one argument, negative: at once", [](auto* b, auto m) { Ext::InvokeAction<int>(b, [m](int) { m(); }, -1.0f, 7); }, {"now"}},
+        {"two arguments, zero: the end of this frame",
+         [](auto* b, auto m) { Ext::InvokeAction<int, int>(b, [m](int, int) { m(); }, 1, 2, 0.0f); }, {"2 end"}},
+        {"three arguments, zero: the end of this frame",
+         [](auto* b, auto m) { Ext::InvokeAction<int, int, int>(b, [m](int, int, int) { m(); }, 1, 2, 3, 0.0f); }, {"2 end"}},
+        {"no frames: at once", [](auto* b, auto m) { Ext::DelayFrames(b, m, 0); }, {"now"}},
+        {"negative frames: at once", [](auto* b, auto m) { Ext::DelayFrames(b, m, -3); }, {"now"}},
+        {"one frame: the end of this frame", [](auto* b, auto m) { Ext::DelayFrames(b, m, 1); }, {"2 end"}},
+        {"two frames: the end of the next frame", [](auto* b, auto m) { Ext::DelayFrames(b, m, 2); }, {"3 end"}},
+        {"three frames", [](auto* b, auto m) { Ext::DelayFrames(b, m, 3); }, {"4 end"}},
+        {"one frame with an argument", [](auto* b, auto m) { Ext::DelayFrames<int>(b, [m](int) { m(); }, 5, 1); }, {"2 end"}},
+        {"missing actions end quietly",
+         [](auto* b, auto) {
+             Ext::InvokeAction(b, std::function<void()>(), -1.0f);
+             Ext::InvokeAction<int>(b, std::function<void(int)>(), 0.0f, 1);
+             Ext::DelayFrames(b, std::function<void()>(), 0);
+             Ext::DelayFrames(b, std::function<void()>(), 1);
+         },
+         {}},
+    };
+    struct Starter : Engine::Behaviour {
+        std::function<void(Starter*)> onUpdate;
+        int lateFrame = 0;
+        void Update() override {
+            if (onUpdate) {
+                std::exchange(onUpdate, nullptr)(this);
             }
-        };
+        }
+        void LateUpdate() override { lateFrame = Engine::Time::frameCount(); }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> seen;
+        Gamehost fresh(Engine::DeviceProfile::ForWindow(100, 100, 160));
         auto* starter = Engine::GameObject::Create("S")->AddComponent<Starter>();
         fresh.Step(1.0f / 60.0f);
-        starter->onUpdate = [&](Starter* s) { Ext::DelayFrames(s, [&] { when.push_back(std::to_string(Engine::Time::frameCount())); }, c.frames); };
-        fresh.StepFrames(4, 1.0f / 60.0f);
-        EXPECT_EQ(when, c.expected);
+        bool starting = false;
+        auto mark = [&] {
+            const int frame = Engine::Time::frameCount();
+            seen.push_back(starting ? "now" : std::to_string(frame) + (starter->lateFrame == frame ? " end" : " in"));
+        };
+        starter->onUpdate = [&](Starter* s) {
+            starting = true;
+            c.start(s, mark);
+            starting = false;
+        };
+        fresh.StepFrames(5, 1.0f / 60.0f);
+        EXPECT_EQ(seen, c.expected);
     }
 }
 
@@ -121,36 +169,56 @@ TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest
         std::ofstream out(path, std::ios::binary);
         out << "payload";
     }
+    // The transfer runs on a thread of its own: step frames until a result
+    // came, giving that thread the processor in between.
+    auto stepUntil = [this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            host.Step(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+    };
     std::string body;
     std::string error;
     int completes = 0;
+    std::weak_ptr<Engine::WebRequest> finished;
     Ext::Download(owner, "file://" + path.string(), 5, nullptr, [&](const std::string& e) { error = e; },
                   [&](Engine::WebRequest& r) {
                       ++completes;
                       body = r.text();
+                      finished = r.weak_from_this();
+                      EXPECT_EQ(r.timeout(), 5);
+                      EXPECT_EQ(r.requestHeaders(),
+                                (std::vector<std::pair<std::string, std::string>>{{"keep-alive", "timeout=5, max=1000"}}));
                   });
-    for (int i = 0; i < 500 && completes == 0; ++i) {
-        host.Step(1.0f / 60.0f); // the transfer runs on its own thread
-        if (completes == 0) {
-            std::this_thread::yield();
-        }
-    }
+    stepUntil([&] { return completes > 0; });
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(body, "payload");
     EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(finished.expired()) << "kept through the frame of its callback";
+    host.Step(1.0f / 60.0f);
+    EXPECT_TRUE(finished.expired()) << "released one frame after its callback";
+    host.StepFrames(3, 1.0f / 60.0f);
+    EXPECT_EQ(completes, 1);
     std::filesystem::remove(path);
 
     int failures = 0;
-    Ext::Download(owner, "file://" + path.string() + ".missing", 5, nullptr, [&](const std::string& e) {
-        ++failures;
-        error = e;
-    }, nullptr);
-    for (int i = 0; i < 500 && failures == 0; ++i) {
-        host.Step(1.0f / 60.0f);
-        std::this_thread::yield();
-    }
+    std::vector<float> progress;
+    Ext::Download(owner, "file://" + path.string() + ".missing", 5, [&progress](float p) { progress.push_back(p); },
+                  [&](const std::string& e) {
+                      ++failures;
+                      error = e;
+                  },
+                  [&completes](Engine::WebRequest&) { ++completes; });
+    stepUntil([&] { return failures > 0; });
+    host.StepFrames(3, 1.0f / 60.0f);
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(completes, 1) << "a failure is not also a completion";
     EXPECT_FALSE(error.empty());
+    for (float p : progress) {
+        EXPECT_GE(p, 0);
+        EXPECT_LE(p, 1);
+    }
 }
 
 TEST(ColorExtTest, HexTextRoundsHalvesToEvenAndDoesNotClamp) {

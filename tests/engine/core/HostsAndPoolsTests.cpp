@@ -134,5 +134,34 @@ TEST(ComponentPoolExtendedTest, KeepsHandedOutObjectsInOrderAndReturnsTheTail) {
     EXPECT_EQ(pool.FreeCount(), 2u) << "a second return of the same object is ignored";
 }
 
+TEST(ComponentPoolExtendedTest, CachedChildrenStayHandedOutOnlyWhenAskedNotToDisable) {
+    const struct {
+        bool dontDisable;
+        std::size_t active, free;
+        bool firstStaysActive;
+    } cases[] = {{true, 2, 1, true}, {false, 0, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dontDisable);
+        Gamehost host;
+        Engine::Transform* parent = GameObject::Create("Parent")->transform();
+        parent->gameObject()->AddComponent<Item>(); // the parent's own is left out
+        Item* first = GameObject::Create("First", parent)->AddComponent<Item>();
+        Item* second = GameObject::Create("Second", parent)->AddComponent<Item>();
+        Item* hidden = GameObject::Create("Hidden", parent)->AddComponent<Item>();
+        hidden->gameObject()->SetActive(false);
+        Pool::ComponentPoolExtended<Item> pool(first, parent, true, c.dontDisable);
+        EXPECT_EQ(pool.Active().size(), c.active);
+        EXPECT_EQ(pool.FreeCount(), c.free);
+        EXPECT_EQ(first->gameObject()->activeSelf(), c.firstStaysActive);
+        EXPECT_FALSE(hidden->gameObject()->activeSelf());
+        if (c.dontDisable) {
+            EXPECT_EQ(pool.Active(), (std::vector<Item*>{first, second}));
+            EXPECT_EQ(pool.GetObject(true), hidden);
+        } else {
+            EXPECT_EQ(pool.GetObject(true), hidden) << "the last entry of the free list";
+        }
+    }
+}
+
 } // namespace
 } // namespace Corvane::Utils

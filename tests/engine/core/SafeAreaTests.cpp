@@ -80,8 +80,15 @@ TEST_F(SafeAreaTest, PausedDetectorKeepsItsLastMeasureUnlessForced) {
     utils->statusBar = 0;
     host.StepFrames(100, 0.016f);
     ExpectRect(detector.SafeArea(false), {0, 42, 1080, 2295});
+    // Paused, even a new screen height is not measured: the kept values are
+    // answered with the screen size of now.
+    host.ApplyDeviceProfile(DeviceProfile::PhoneLandscape());
+    ExpectRect(detector.SafeArea(false), {0, 42, 2400, 1080 - 63 - 42});
+    EXPECT_EQ(utils->statusCalls, 1);
+    host.ApplyDeviceProfile(DeviceProfile::PhonePortrait());
     ExpectRect(detector.SafeArea(true), {0, 42, 1080, 2358});
     ExpectRect(detector.SafeArea(false), {0, 42, 1080, 2358});
+    EXPECT_EQ(utils->statusCalls, 2);
 }
 
 TEST_F(SafeAreaTest, KeyboardAreaIsMeasuredAfreshAndLeavesTheSafeAreaAlone) {
@@ -89,6 +96,9 @@ TEST_F(SafeAreaTest, KeyboardAreaIsMeasuredAfreshAndLeavesTheSafeAreaAlone) {
     detector.SafeArea(false);
     utils->keyboard = 700;
     ExpectRect(detector.SafeAreaWithoutKeyboard(), {0, 700, 1080, 2400 - 63 - 700});
+    utils->statusBar = 80;
+    ExpectRect(detector.SafeAreaWithoutKeyboard(), {0, 700, 1080, 2400 - 80 - 700});
+    EXPECT_EQ(utils->statusCalls, 3) << "asked afresh at each call";
     ExpectRect(detector.SafeArea(false), {0, 42, 1080, 2295});
 }
 
@@ -150,6 +160,19 @@ TEST_F(SafeAreaTest, ScreenUtilsScalesTheSafeAreaAndAnchorsFollowIt) {
     EXPECT_NEAR(anchors->rectTransform()->anchorMax().y, 0.97375f, 1e-6);
     EXPECT_EQ(anchors->rectTransform()->anchorMin().x, 0);
     EXPECT_EQ(anchors->rectTransform()->anchorMax().x, 1);
+    EXPECT_EQ(anchors->rectTransform()->offsetMin(), (Engine::Vector2{0, 0}));
+    EXPECT_EQ(anchors->rectTransform()->offsetMax(), (Engine::Vector2{0, 0}));
+
+    // A rotation re-fits the anchors to the new safe area.
+    host.ApplyDeviceProfile(DeviceProfile::PhoneLandscape());
+    host.Step(0.016f);
+    EXPECT_NEAR(anchors->rectTransform()->anchorMin().y, 42.0f / 1080, 1e-6);
+    EXPECT_NEAR(anchors->rectTransform()->anchorMax().y, (42.0f + 975) / 1080, 1e-6);
+    // Once destroyed, the component hears no more rotations.
+    Engine::Object::Destroy(anchors->gameObject());
+    host.Step(0.016f);
+    host.ApplyDeviceProfile(DeviceProfile::PhonePortrait());
+    host.Step(0.016f);
 
     ScreenUtils::SetAndroidBottomSafeArea(0);
     ExpectRect(ScreenUtils::SafeAreaForce(), {0, 0, 1080, 2337});

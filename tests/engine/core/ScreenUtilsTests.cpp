@@ -134,6 +134,28 @@ TEST_F(ScreenUtilsTest, DeviceReportsBecomeOrientationChangesOnTheMainThread) {
     EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(ScreenUtilsTest, DeviceReportsOfOneArePortraitAndAnyOtherValueLandscapeLeft) {
+    const struct {
+        int report;
+        ScreenOrientation expected;
+    } cases[] = {
+        {1, ScreenOrientation::Portrait},      {3, ScreenOrientation::LandscapeLeft}, {0, ScreenOrientation::LandscapeLeft},
+        {2, ScreenOrientation::LandscapeLeft}, {4, ScreenOrientation::LandscapeLeft}, {-1, ScreenOrientation::LandscapeLeft},
+    };
+    Gamehost host(DeviceProfile::PhonePortrait());
+    std::vector<ScreenOrientation> seen;
+    auto sub = ScreenUtils::OrientationChanged([&seen](ScreenOrientation o) { seen.push_back(o); });
+    // The screen is already laid out anew (its height differs from the
+    // remembered one), so each report passes at once.
+    host.ApplyDeviceProfile(DeviceProfile::ForWindow(1080, 2340, 420));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        seen.clear();
+        OrientationService::Report(c.report);
+        EXPECT_EQ(seen, (std::vector<ScreenOrientation>{c.expected}));
+    }
+}
+
 TEST_F(ScreenUtilsTest, OrientationLocksApplyTheSettingsOnlyWhenTheLastHolderLeaves) {
     Gamehost host(DeviceProfile::TabletPortrait());
     auto* manager = Engine::GameObject::Create("Orientation")->AddComponent<CoreDeviceOrientationManager>();
