@@ -8,6 +8,7 @@
 #include "core/di/CInitializeDependency.h"
 #include "core/di/ContextBinding.h"
 #include "core/di/ContextBase.h"
+#include "core/di/ContextDependency.h"
 #include "core/di/ContextExceptions.h"
 #include "core/di/DependencyResolver.h"
 #include "core/di/DiTestTypes.h"
@@ -337,6 +338,33 @@ TEST_F(Contexts, WaitingForAnInstanceAsATask) {
     EXPECT_EQ(found.Result()->Value(), 8);
     context->Bind<OtherThing>(std::make_shared<OtherThing>());
     EXPECT_TRUE(cancelled.IsCanceled());
+}
+
+TEST_F(Contexts, NullArgumentsNameTheirParameter) {
+    auto context = NewContext();
+    auto module = std::make_shared<Module>("m");
+    struct Case {
+        const char* Name;
+        std::function<void()> Action;
+        std::string Param;
+    };
+    const std::vector<Case> cases = {
+        {"dependency without type", [&] { ContextDependency(Global.get(), TypeKey(), false); }, "type"},
+        {"dependency without context", [&] { ContextDependency(nullptr, TypeKey::Of<IService>(), false); },
+         "context"},
+        {"type checked before context", [&] { ContextDependency(nullptr, TypeKey(), false); }, "type"},
+        {"register nothing", [&] { Global->RegisterContext(nullptr); }, "context"},
+        {"unregister nothing", [&] { Global->UnregisterContext(nullptr); }, "context"},
+        {"module dependency without module", [&] { CInitializeDependency(nullptr, TypeKey::Of<Module>()); },
+         "dependency"},
+        {"module dependency without type", [&] { CInitializeDependency(module, TypeKey()); }, "type"},
+        {"binding of nothing", [&] { ContextBinding(*context, ObjectPtr()); }, "obj"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Caught<Base::ArgumentNullException>(c.Action).ParamName(), c.Param);
+    }
+    EXPECT_EQ(Global->ContextCount(), 1u);
 }
 
 TEST(DependencyResolvers, ANullDependencyIsRefusedAndNoneCompletesAtOnce) {
