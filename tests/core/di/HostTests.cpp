@@ -135,5 +135,29 @@ TEST_F(Hosts, AnAssetContextWithAMarkBoundLaterBindsOnlyThen) {
     EXPECT_EQ(ProjectContext::GetInstance<Consumer>(), nullptr) << "an unloaded asset context answers as absent";
 }
 
+TEST_F(Hosts, AnAssetContextStillWaitingIgnoresUnloadAndFinishesLater) {
+    auto asset = std::make_shared<WaitingAssetContext>();
+    auto scene = std::make_shared<TestSceneContext>();
+    scene->SetScriptableContexts({asset});
+    scene->Awake();
+    scene->OnDestroy();
+    EXPECT_EQ(asset->State(), DI::ScriptableContextState::Started) << "unload does nothing while it waits";
+    auto moduleContext = std::make_shared<ContextBase>();
+    ProjectContext::RegisterContext(moduleContext);
+    moduleContext->Initialize();
+    moduleContext->Bind<IModuleA>(std::make_shared<ModuleA>("a"));
+    EXPECT_EQ(asset->State(), DI::ScriptableContextState::Initialized) << "the pending wait still finished";
+    ASSERT_NE(ProjectContext::GetInstance<Consumer>(), nullptr);
+    try {
+        asset->Initialize();
+        FAIL() << "a second Initialize was accepted";
+    } catch (const CMultipleInitializationException& e) {
+        EXPECT_EQ(e.Message(), TypeKey::Of<WaitingAssetContext>().FullName());
+    }
+    asset->Unload();
+    EXPECT_EQ(asset->State(), DI::ScriptableContextState::Unloaded);
+    EXPECT_EQ(ProjectContext::GetInstance<Consumer>(), nullptr);
+}
+
 } // namespace
 } // namespace Corvane::Core::DiTesting
