@@ -22,7 +22,9 @@ protected:
 };
 
 TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
-    // Copies oldest first; "#" marks bytes that read but do not decode, "" an empty file.
+    // Copies oldest first; "#" marks bytes that read but do not decode, "0"
+    // bytes the decoder calls decoded without giving a record, "!" bytes the
+    // decoder throws on, "" an empty file.
     struct Case {
         const char* Name;
         std::vector<std::string> Copies;
@@ -33,6 +35,13 @@ TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
         {"newest decodes", {"a", "b"}, "b", {}, std::nullopt},
         {"newest is random bytes", {"a", "#"}, "a", {"deserialization_failure", "restore_backup_success"}, std::nullopt},
         {"newest is empty", {"a", ""}, "a", {"read_failure", "restore_backup_success"}, std::nullopt},
+        {"newest decodes to no record",
+         {"a", "0"},
+         "a",
+         {"deserialization_failure", "restore_backup_success"},
+         std::nullopt},
+        {"decoder throws on the newest", {"a", "!"}, "a", {"deserialization_failure", "restore_backup_success"},
+         std::nullopt},
         {"nothing decodes",
          {"#", "#"},
          std::nullopt,
@@ -54,7 +63,11 @@ TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
         for (std::size_t i = 0; i < c.Copies.size(); ++i) {
             const std::string& copy = c.Copies[i];
             const std::string name = dir / ("notes_back0" + std::to_string(i));
-            WriteFile(name, copy == "#" ? ToBytes("\x13\x7f random \x01") : copy.empty() ? Bytes{} : EncodeNote(copy));
+            WriteFile(name, copy == "#"   ? ToBytes("\x13\x7f random \x01")
+                            : copy == "0" ? ToBytes(NoRecordBytes)
+                            : copy == "!" ? ToBytes(ThrowingBytes)
+                            : copy.empty() ? Bytes{}
+                                           : EncodeNote(copy));
         }
         ClearReports();
         const auto store = MakeStore(1);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "storage/store/AnalyticEvents.h"
 
@@ -113,6 +114,14 @@ std::shared_ptr<Note> NoteWrapper::Create() {
 }
 
 bool NoteWrapper::TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Note>& data) {
+    // Two stand-ins for decoders that misbehave: one claims success without a
+    // record, one throws.
+    if (ToText(bytes) == NoRecordBytes) {
+        return true;
+    }
+    if (ToText(bytes) == ThrowingBytes) {
+        throw std::runtime_error("the decoder failed");
+    }
     std::optional<std::string> text = DecodeNote(bytes);
     if (!text) {
         return false;

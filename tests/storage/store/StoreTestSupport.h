@@ -63,6 +63,11 @@ struct Note {
 Bytes EncodeNote(const std::string& text);
 std::optional<std::string> DecodeNote(std::span<const std::uint8_t> bytes);
 
+// Copy contents that NoteWrapper decodes as "true with no record" and as a
+// thrown error.
+inline constexpr const char* NoRecordBytes = "no record";
+inline constexpr const char* ThrowingBytes = "throws";
+
 // A wrapper for Note that records what the store asked of it.
 class NoteWrapper : public LazyDataWrapper<Note> {
 public:
