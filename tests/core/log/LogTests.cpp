@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "core/data/LogCapture.h"
 #include "core/log/CLog.h"
 #include "core/log/CLogAttribute.h"
+#include "core/log/GamehostLog.h"
 #include "core/log/StringBuilderLog.h"
 
 namespace Corvane::Log {
@@ -69,6 +71,20 @@ TEST(StringBuilderLogs, BuffersPerKind) {
         EXPECT_EQ(e.ParamName(), "logType");
     }
     EXPECT_THROW(log.Log("x", static_cast<LogType>(-1)), Base::ArgumentOutOfRangeException);
+}
+
+TEST(GamehostLogs, ForwardToTheConsoleAtTheMatchingLevelAndDropAsserts) {
+    Tests::LogCapture console;
+    GamehostLog log;
+    log.Log("plain");
+    log.LogWarning("warn");
+    log.LogError("err");
+    log.LogAssert("assert");
+    log.LogException(std::runtime_error("broken"));
+    EXPECT_EQ(console.Lines, (std::vector<std::pair<ConsoleLevel, std::string>>{{ConsoleLevel::Log, "plain"},
+                                                                                 {ConsoleLevel::Warning, "warn"},
+                                                                                 {ConsoleLevel::Error, "err"},
+                                                                                 {ConsoleLevel::Exception, "broken"}}));
 }
 
 } // namespace

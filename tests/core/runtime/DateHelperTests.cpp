@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
-#include "core/log/EngineConsole.h"
+#include "core/data/LogCapture.h"
 #include "core/runtime/CoreDateTimeExt.h"
 #include "core/runtime/CoreDateTimeUnixExt.h"
 #include "core/runtime/DateTime.h"
@@ -22,22 +22,7 @@ namespace {
 using Extensions::CoreDateTimeExt;
 using Extensions::DateTimeUnix::CoreDateTimeUnixExt;
 
-// Captures the engine's console for one test.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        _previous = Log::EngineConsole::SetSink([this](Log::ConsoleLevel level, const std::string& text) {
-            Lines.push_back(text);
-            Levels.push_back(level);
-        });
-    }
-    ~ConsoleCapture() { Log::EngineConsole::SetSink(std::move(_previous)); }
-    std::vector<std::string> Lines;
-    std::vector<Log::ConsoleLevel> Levels;
-
-private:
-    Log::EngineConsole::Sink _previous;
-};
+using ConsoleCapture = Tests::LogCapture;
 
 TEST(DateTimes, CalendarPartsAndArithmetic) {
     struct Case {
@@ -113,7 +98,7 @@ TEST(DateHelpers, SecondsPrecisionRoundTripsAndBadNumbersGiveTheDefault) {
         SCOPED_TRACE(c.Number);
         ConsoleCapture console;
         EXPECT_EQ(CoreDateTimeExt::FromSecondsPrecision(c.Number, fallback), fallback);
-        EXPECT_EQ(console.Lines, (std::vector<std::string>{c.Line}));
+        EXPECT_EQ(console.Lines, (std::vector<std::pair<Log::ConsoleLevel, std::string>>{{Log::ConsoleLevel::Log, c.Line}}));
     }
 }
 
@@ -134,8 +119,8 @@ TEST(DateHelpers, FileTimeTexts) {
         ConsoleCapture console;
         EXPECT_EQ(CoreDateTimeExt::GetDateTimeFromFileUtc("-5", fallback), fallback);
         ASSERT_EQ(console.Lines.size(), 1u);
-        EXPECT_EQ(console.Lines[0], "DateTime parsing error! Value: -5 Error: Not a valid Win32 FileTime.");
-        EXPECT_EQ(console.Levels[0], Log::ConsoleLevel::Error);
+        EXPECT_EQ(console.Lines[0].second, "DateTime parsing error! Value: -5 Error: Not a valid Win32 FileTime.");
+        EXPECT_EQ(console.Lines[0].first, Log::ConsoleLevel::Error);
     }
     LocalTimeZone::SetFixedOffset(TimeSpan(2, 0, 0));
     const DateTime local(2021, 3, 4, 7, 6, 7);
