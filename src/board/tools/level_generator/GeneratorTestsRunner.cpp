@@ -143,6 +143,7 @@ Core::Tasks::Task<bool> GeneratorTestsRunner::RunTestsCurrentBoard(float lowerBo
 }
 
 Core::Tasks::Task<> GeneratorTestsRunner::Generate() {
+    _lastTestPassed.reset();
     _controlsModel->SetHasUnsavedChanges(true);
     _controlsModel->SetIsInProgress(true);
     try {

@@ -54,7 +54,7 @@ public:
     // Queues the outcome's log entry on the main-thread dispatcher.
     void LogRunFinished(bool passed, const PlayTest::PlayTestRunner::AvgRunResult& average);
 
-    // Whether the last single test kept its board; none before the first.
+    // Whether the last Generate kept its board; none when it made no board.
     std::optional<bool> LastTestPassed() const { return _lastTestPassed; }
 
     // Builds a board of `width` from numbered cells (ids from 0, generation
