@@ -3,6 +3,8 @@
 #include "core/data/GZipUtils.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
+#include "storage/packages/CategorizedQuickCvrPackageParser.h"
+#include "storage/packages/CategorizedSimpleCvrPackageParser.h"
 #include "storage/packages/CvrContentData.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/DataUtils.h"
@@ -69,10 +71,18 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     ASSERT_TRUE(simple.Initialize(package));
     QuickCvrPackageParser quick;
     ASSERT_TRUE(quick.Initialize(package));
+    CategorizedSimpleCvrPackageParser categorizedSimple;
+    ASSERT_TRUE(categorizedSimple.Initialize(package));
+    CategorizedQuickCvrPackageParser categorizedQuick;
+    ASSERT_TRUE(categorizedQuick.Initialize(package));
+    EXPECT_EQ(categorizedSimple.CategoryCount(HashValue::Hash("levels")), 1);
+    EXPECT_EQ(categorizedQuick.CategoryCount(HashValue::Hash("levels")), 1);
     for (const auto& [name, data] : expected) {
         EXPECT_EQ(parser.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(simple.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(quick.ResourceBytes(name), ToBytes(data)) << name;
+        EXPECT_EQ(categorizedSimple.ResourceBytes(name), ToBytes(data)) << name;
+        EXPECT_EQ(categorizedQuick.ResourceBytes(name), ToBytes(data)) << name;
         Bytes got;
         CvrFailMessage fail;
         EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name, got, fail)) << name;
