@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "EngineTestSupport.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Time.h"
 
 namespace Corvane::Engine::Testing {
@@ -144,6 +147,33 @@ TEST_F(RoutineTest, AThrowingRoutineIsReportedAndEndsAlone) {
     Frames(2);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(c.IsRunning());
+}
+
+TEST_F(RoutineTest, WorkHandedOverByOtherThreadsRunsEarlyInTheNextFrameInOrder) {
+    using Core::GamehostMainThreadDispatcher;
+    std::vector<std::string> ran;
+    auto* updates = GameObject::Create("Updates")->AddComponent<LogBehaviour>(&ran, "u");
+    Frames(1);
+    ran.clear();
+    std::thread worker([&ran] {
+        for (int i = 0; i < 10; ++i) {
+            GamehostMainThreadDispatcher::EnqueueStatic([&ran, i] { ran.push_back(std::to_string(i) + " at " + std::to_string(Time::frameCount())); });
+        }
+        GamehostMainThreadDispatcher::EnqueueStatic([] { throw Base::InvalidOperationException("broken action"); });
+        GamehostMainThreadDispatcher::EnqueueStatic([&ran] { ran.push_back("after the failure at " + std::to_string(Time::frameCount())); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    int reports = 0;
+    auto sub = host.ExceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
+    Frames(1);
+    const Log expected = {"0 at 2", "1 at 2", "2 at 2", "3 at 2", "4 at 2", "5 at 2", "6 at 2", "7 at 2", "8 at 2", "9 at 2",
+                          "u:Update", "u:LateUpdate"};
+    EXPECT_EQ(ran, expected) << "before the frame's updates";
+    EXPECT_EQ(reports, 1);
+    Frames(1);
+    EXPECT_EQ(ran.at(expected.size()), "after the failure at 3") << "the rest waits for the next frame";
+    Object::Destroy(updates->gameObject());
 }
 
 } // namespace
