@@ -35,6 +35,7 @@ void WebRequest::Dispose() {
     if (_worker.joinable()) {
         _worker.join();
     }
+    std::vector<std::uint8_t>().swap(_data);
 }
 
 namespace {
