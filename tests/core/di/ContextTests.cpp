@@ -338,6 +338,15 @@ TEST_F(Contexts, WaitingForAnInstanceAsATask) {
     EXPECT_EQ(found.Result()->Value(), 8);
     context->Bind<OtherThing>(std::make_shared<OtherThing>());
     EXPECT_TRUE(cancelled.IsCanceled());
+
+    // A wait tied to a context's life ends, cancelled, when that context unloads.
+    auto scene = NewContext();
+    scene->Initialize();
+    auto untilUnload = Global->WaitForInstance<IModuleB>(false, scene->UnloadToken());
+    scene->Unload();
+    EXPECT_TRUE(untilUnload.IsCanceled());
+    context->Bind<IModuleB>(std::make_shared<ModuleB>("b"));
+    EXPECT_TRUE(untilUnload.IsCanceled());
 }
 
 TEST_F(Contexts, NullArgumentsNameTheirParameter) {
