@@ -194,6 +194,8 @@ TEST_F(EncryptedPrefsDataProviderTest, EntriesAreKeyedDigestsHoldingEncipheredTe
 TEST_F(EncryptedPrefsDataProviderTest, ValuesKeysAndFailures) {
     EncryptedPrefsDataProvider provider(Json(), Cipher("secret"), _store);
     EXPECT_EQ(provider.GetValue("absent", Wallet{3, "d"}), (Wallet{3, "d"}));
+    _store->SetString(provider.EntryKey("blank"), "");
+    EXPECT_EQ(provider.GetValue("blank", Wallet{4, "e"}), (Wallet{4, "e"})) << "an empty entry gives the default";
     provider.SetValue("wallet", Wallet{9, "Bo"});
     EXPECT_EQ(provider.GetValue("wallet", Wallet{}), (Wallet{9, "Bo"}));
     EXPECT_THROW(provider.SetValue("name", ""), Corvane::Base::ArgumentNullException);
