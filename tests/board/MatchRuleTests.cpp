@@ -223,6 +223,19 @@ TEST(MatchRule, ApplyingClosesTheCellsAndRemovesTheRows) {
     }
 }
 
+TEST(MatchRule, ApplyingOverAClosedSecondCellClosesTheFirstAndStops) {
+    const auto board = MakeBoard("*5******* 5222");
+    const auto info = board->GetMatchInfo(CellPos{0, 1}, CellPos{1, 0});
+    ASSERT_EQ(info.GetMatchType(), MatchType::Diagonal);
+    // Something else closes the second cell before the result is applied.
+    board->CloseCell({1, 0});
+    ExpectThrows<InvalidOperationException>([&] { board->PerformMatch(info); }, "Cell is already closed");
+    EXPECT_TRUE(info.CellA()->IsClosed());
+    // The row the result listed is still on the board: nothing past the failed close ran.
+    ASSERT_EQ(info.LinesRemoved(), std::vector<int>{0});
+    EXPECT_EQ(board->Height(), 2);
+}
+
 TEST(MatchRule, RemovingAPartialLastRowRealignsThePattern) {
     // A 27-bit pattern with index 13; the last row holds 4 cells.
     const auto board = MakeBoard("222222222 5**5", 9, BitArray(27, true), 13);
