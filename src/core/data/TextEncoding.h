@@ -10,8 +10,8 @@ namespace Corvane::DataManagement::TextEncoding {
 
 bool IsValidUtf8(std::string_view text);
 
-// UTF-16 little-endian bytes without a byte-order mark. An invalid UTF-8
-// sequence becomes U+FFFD, as a decoder of the platform would make it.
+// UTF-16 little-endian bytes without a byte-order mark. Each maximal invalid
+// UTF-8 subsequence becomes one U+FFFD, as the platform's decoder makes it.
 std::vector<std::uint8_t> ToUtf16LE(std::string_view text);
 
 std::vector<std::uint8_t> ToBytes(std::string_view text);

@@ -1,6 +1,6 @@
 #include "storage/packages/HashValue.h"
 
-#include "storage/packages/Utf8.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ std::uint32_t HashValue::Hash(std::string_view utf8) {
     if (ascii) {
         return Lookup2(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
     }
-    const std::u16string units = Utf8ToUtf16(utf8);
+    const std::u16string units = Base::Utf8::ToUtf16(utf8);
     return Lookup2(units.data(), units.size());
 }
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Case{"ThreeByte", "\xe2\x82\xac", {0xac, 0x20}},
                     Utf16Case{"SurrogatePair", "\xf0\x9f\x98\x80", {0x3d, 0xd8, 0x00, 0xde}},
                     Utf16Case{"StrayContinuation", "\x80" "a", {0xfd, 0xff, 'a', 0}},
-                    Utf16Case{"Truncated", "\xe2\x82", {0xfd, 0xff, 0xfd, 0xff}},
+                    Utf16Case{"Truncated", "\xe2\x82", {0xfd, 0xff}},
                     Utf16Case{"Overlong", "\xc0\xaf", {0xfd, 0xff, 0xfd, 0xff}},
                     Utf16Case{"EncodedSurrogate", "\xed\xa0\x80", {0xfd, 0xff, 0xfd, 0xff, 0xfd, 0xff}}),
     CaseName());

@@ -1,12 +1,11 @@
 #include "storage/packages/HashValue.h"
-#include "storage/packages/Utf8.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Corvane::CVR::HashValue;
-using Corvane::CVR::Utf8ToUtf16;
 
 TEST(HashValue, WorkedValuesOverUtf16AndUtf8) {
     struct Case {
@@ -32,7 +31,7 @@ TEST(HashValue, Utf8NamesHashLikeTheirUtf16Units) {
     const std::string names[] = {
         "é", "levels/ü/01", "Ünïcödé-name-longer-than-a-block", "日本語のリソース名", "emoji 😀", "x\xC3"};
     for (const auto& name : names) {
-        EXPECT_EQ(HashValue::Hash(name), HashValue::Hash(Utf8ToUtf16(name))) << name;
+        EXPECT_EQ(HashValue::Hash(name), HashValue::Hash(Corvane::Base::Utf8::ToUtf16(name))) << name;
     }
     // UTF-8 is decoded, not hashed as its bytes.
     EXPECT_NE(HashValue::Hash("é"), HashValue::Hash(std::u16string(u"\xC3\xA9")));
@@ -42,28 +41,6 @@ TEST(HashValue, MixOfTheEmptyTextsStateGivesItsHash) {
     std::uint32_t x = 0x9e3779b9, y = 0x9e3779b9, z = 0;
     HashValue::Mix(x, y, z);
     EXPECT_EQ(z, 0xbd49d10du);
-}
-
-TEST(Utf8ToUtf16, DecodesAndReplacesMalformedSequences) {
-    struct Case {
-        std::string Input;
-        std::u16string Expected;
-    };
-    const Case cases[] = {
-        {"abc", u"abc"},
-        {"\xC4\x80", u"\u0100"},
-        {"\xE6\x97\xA5", u"\u65E5"},
-        {"\xF0\x9F\x98\x80", u"\U0001F600"}, // a surrogate pair
-        {"\x80", u"\uFFFD"},                 // a lone continuation byte
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong lead, then a stray continuation
-        {"\xE6\x97", u"\uFFFD"},             // cut short: one replacement for the subpart
-        {"\xE6\x97x", u"\uFFFDx"},
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate is not a character
-        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // above U+10FFFF
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Utf8ToUtf16(c.Input), c.Expected);
-    }
 }
 
 } // namespace
