@@ -14,6 +14,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -219,7 +220,7 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
             ->default_str("classic");
         add->add_option("-c,--count", options->Count,
                         "Append this many digits by frequency instead of a copy (random and savepairs)")
-            ->check(CLI::NonNegativeNumber);
+            ->check(CLI::Range(0, std::numeric_limits<int>::max()));
         add->callback([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
     }
     {

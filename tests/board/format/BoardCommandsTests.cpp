@@ -152,6 +152,10 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
     EXPECT_EQ(widthWithText.Err, "--width applies to a board given as digits; a Base64 text holds its own\n");
     EXPECT_NE(RunTool("decode --width 0 1 2").ExitCode, 0);
     EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
+    const auto negativeCount = RunTool("add --count -5 1 2");
+    EXPECT_NE(negativeCount.ExitCode, 0);
+    EXPECT_EQ(negativeCount.Err.rfind("--count: Value -5 not in range 0 to 2147483647", 0), 0u)
+        << negativeCount.Err;
 }
 
 TEST(BoardCommands, AddMakesOneAddStep) {
