@@ -15,6 +15,10 @@ class PlayTestBranchingAdditionalInfoStorage final : public IPlayTestAdditionalI
 public:
     using Step = std::pair<std::int32_t, std::int32_t>;
 
+    PlayTestBranchingAdditionalInfoStorage() = default;
+    // A storage holding steps recorded before.
+    explicit PlayTestBranchingAdditionalInfoStorage(std::vector<Step> moves) : _moves(std::move(moves)) {}
+
     // Records the start board as a step.
     void Init(Gameplay::IBoardInfo& board) override;
     // The match is not looked at.

@@ -205,8 +205,13 @@ PlayTestRunner::TestSettings PlayTestRunnerUtils::CreateSettingsFromCsv(const st
         entry.Seed = FixSeed(Field(fields, seedColumn, i, "seed"));
         entry.Adds = ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
         entry.Tries = ParseInt(Field(fields, triesColumn, i, "tries"), Base::Format("Line {0}: tries", i + 1));
-        if (patternColumn >= 0) {
-            entry.Pattern = ParsePattern(Field(fields, patternColumn, i, "pattern"));
+        // The splitter drops an empty last field, so an optional column at
+        // the end of a line may be missing: that is no pattern, not an error.
+        if (patternColumn >= 0 && patternColumn < static_cast<int>(fields.size())) {
+            auto pattern = ParsePattern(fields[static_cast<std::size_t>(patternColumn)]);
+            if (!pattern.empty()) {
+                entry.Pattern = std::move(pattern);
+            }
         }
         if (entry.Tries < 1 || !Generators::GeneratorParameters::IsSeedValid(entry.Seed)) {
             continue;
