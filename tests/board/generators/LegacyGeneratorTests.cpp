@@ -112,6 +112,37 @@ TEST(LegacyGenerator, WithoutPairsNoNeighboursMatch) {
     }
 }
 
+TEST(LegacyGenerator, PairsStartInTheFullRowsAndMayCrossARowEnd) {
+    using namespace Corvane::Tallyrun::Gameplay;
+    // 35 cells at width 9: three full rows and a last row of 8 cells. With
+    // one pair, the only neighbours that match are that pair (or none, when
+    // the partner fell on the first cell's own position).
+    int crossingRowEnd = 0;
+    int partnerInLastRow = 0;
+    for (int seed = 0; seed < 2000; ++seed) {
+        Legacy::Generator generator(std::make_shared<Random>(seed));
+        const auto numbers = generator.GeneratePreset(9, 35, 1, 1);
+        if (!generator.LastResultAccepted()) {
+            continue;
+        }
+        BoardModel board(9, BoardModel::Settings::Default(), BoardRules{});
+        board.AddCells(numbers, 0);
+        const auto pairs = board.Matches().EnumeratePairsIntersecting();
+        ASSERT_LE(pairs.size(), 1u) << seed;
+        for (const auto& pair : pairs) {
+            // The partial last row never holds the first cell of a pair.
+            EXPECT_FALSE(pair.PosA.Row == 3 && pair.PosB.Row == 3) << seed;
+            partnerInLastRow += pair.PosB.Row == 3 ? 1 : 0;
+            crossingRowEnd +=
+                pair.PosA.Col == 8 && pair.PosB.Col == 0 && pair.PosB.Row == pair.PosA.Row + 1 ? 1 : 0;
+        }
+    }
+    // The first cell of the next row and the last of the previous one are
+    // neighbours, and a partner may stand in the last row.
+    EXPECT_GT(crossingRowEnd, 0);
+    EXPECT_GT(partnerInLastRow, 0);
+}
+
 TEST(LegacyGenerator, ShapesAndArguments) {
     struct Case {
         int Width;
