@@ -63,6 +63,34 @@ TEST(Generator, BuildsTheBoardsOfKnownSeeds) {
     EXPECT_EQ(generator.GeneratePreset(GeneratorParameters::FromSeed("FFFFFFFF323")), one);
 }
 
+TEST(Generator, BuildsGoldenBoardsOfFivePairsAndMasks) {
+    // Worked out from the algorithm by a separate reference, not by this code.
+    struct Case {
+        const char* Name;
+        GeneratorParameters Parameters;
+        std::vector<std::int32_t> Expected;
+    };
+    const Case cases[] = {
+        // The first pair's first digit is 5 (cell 2): its partner (cell 12)
+        // holds 5 too, and the coin is drawn anyway, which every later draw shows.
+        {"first digit 5",
+         GeneratorParameters::FromSeed("00000010323"),
+         {9, 6, 5, 8, 3, 1, 6, 9, 2, 5, 8, 9, 5, 5, 5, 7, 5, 4, 9, 6, 7, 6, 9, 2, 6, 8, 3, 5, 8, 2, 5, 3, 5, 1, 5}},
+        // 45 playable cells through the mask 11011 take 56 cells; neighbours
+        // skip the masked ones.
+        {"mask 11011",
+         GeneratorParameters(45, 9, 3, 3, 200, BitArray{true, true, false, true, true}),
+         {3, 5, 0, 8, 6, 2, 1, 0, 8, 1, 6, 4, 0, 9, 7, 6, 7, 0, 5, 2, 5, 3, 0, 2, 9, 5, 3, 0,
+          6, 9, 4, 1, 0, 4, 2, 1, 7, 0, 2, 7, 8, 5, 0, 3, 6, 5, 9, 0, 5, 9, 6, 2, 0, 5, 4, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Generator generator;
+        EXPECT_EQ(generator.GeneratePreset(c.Parameters), c.Expected);
+        EXPECT_FALSE(generator.LastGenerationHadErrors());
+    }
+}
+
 TEST(Generator, SameParametersGiveTheSameNumbers) {
     const GeneratorParameters cases[] = {
         GeneratorParameters::FromSeed("1234ABCD323"),
