@@ -13,8 +13,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <functional>
-#include <map>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
 

@@ -73,9 +73,9 @@ TEST(Generator, BuildsGoldenBoardsOfFivePairsAndMasks) {
     const Case cases[] = {
         // The first pair's first digit is 5 (cell 2): its partner (cell 12)
         // holds 5 too, and the coin is drawn anyway, which every later draw shows.
-        {"first digit 5",
-         GeneratorParameters::FromSeed("00000010323"),
-         {9, 6, 5, 8, 3, 1, 6, 9, 2, 5, 8, 9, 5, 5, 5, 7, 5, 4, 9, 6, 7, 6, 9, 2, 6, 8, 3, 5, 8, 2, 5, 3, 5, 1, 5}},
+        {"first digit 5", GeneratorParameters::FromSeed("00000010323"), {9, 6, 5, 8, 3, 1, 6, 9, 2, 5, 8, 9,
+                                                                         5, 5, 5, 7, 5, 4, 9, 6, 7, 6, 9, 2,
+                                                                         6, 8, 3, 5, 8, 2, 5, 3, 5, 1, 5}},
         // 45 playable cells through the mask 11011 take 56 cells; neighbours
         // skip the masked ones.
         {"mask 11011",
