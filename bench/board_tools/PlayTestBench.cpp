@@ -30,7 +30,8 @@ void Games(benchmark::State& state, bool parallel) {
     const int cells = static_cast<int>(state.range(0));
     const int tries = static_cast<int>(state.range(1));
     PlayTestRunner::TestSettings settings;
-    settings.Tests = std::vector<PlayTestRunner::TestSettings::Entry>{{SeedFor(cells), Adds, tries, std::nullopt}};
+    settings.Tests =
+        std::vector<PlayTestRunner::TestSettings::Entry>{{SeedFor(cells), Adds, tries, std::nullopt}};
     settings.RunSettings.UseParallel = parallel;
     settings.RunSettings.RngSeed = 1;
     const PlayTest::BotPlayer player;
@@ -44,17 +45,25 @@ void Games(benchmark::State& state, bool parallel) {
         benchmark::DoNotOptimize(results);
     }
     state.SetItemsProcessed(state.iterations() * tries);
-    state.counters["win_rate"] =
-        static_cast<double>(wins) / static_cast<double>(state.iterations() * static_cast<std::int64_t>(tries));
+    state.counters["win_rate"] = static_cast<double>(wins) /
+                                 static_cast<double>(state.iterations() * static_cast<std::int64_t>(tries));
     state.counters["threads"] = parallel ? std::max(1u, std::thread::hardware_concurrency()) : 1;
 }
 
-void BM_BotGamesOneThread(benchmark::State& state) { Games(state, false); }
-void BM_BotGamesAllThreads(benchmark::State& state) { Games(state, true); }
+void BM_BotGamesOneThread(benchmark::State& state) {
+    Games(state, false);
+}
+void BM_BotGamesAllThreads(benchmark::State& state) {
+    Games(state, true);
+}
 
 } // namespace
 
-BENCHMARK(BM_BotGamesOneThread)->Args({35, 64})->Args({81, 32})->Args({162, 16})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotGamesOneThread)
+    ->Args({35, 64})
+    ->Args({81, 32})
+    ->Args({162, 16})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotGamesAllThreads)
     ->Args({35, 512})
     ->Args({81, 256})

@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"TrailingCommaAddsNoField", "a,b,", {"a", "b"}},
                     SplitCase{"LeadingCommaAddsEmptyField", ",a", {"", "a"}},
                     SplitCase{"EmptyFieldsBetween", "a,,b", {"a", "", "b"}},
-                    SplitCase{"FieldsAreTrimmed", " \tseed ,  pluses\t,tries \r", {"seed", "pluses", "tries"}},
+                    SplitCase{
+                        "FieldsAreTrimmed", " \tseed ,  pluses\t,tries \r", {"seed", "pluses", "tries"}},
                     SplitCase{"DoubledQuoteIsOneQuote", R"(x,"say ""hi""",y)", {"x", R"(say "hi")", "y"}},
                     SplitCase{"EmptyQuotedField", R"(x,"",y)", {"x", "", "y"}},
                     SplitCase{"QuotesMidFieldAreDropped", R"(ab"c,d"e)", {"abc,de"}},

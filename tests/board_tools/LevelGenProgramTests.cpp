@@ -16,7 +16,8 @@ using ToolsTests::WriteFile;
 LevelGenEnvironment Immediate() {
     LevelGenEnvironment environment;
     environment.Bot = [](const Gameplay::BoardModel& board, int tries, int adds,
-                         PlayTest::PlayTestRunner::GamesProgress progress, Corvane::Core::Tasks::CancellationToken token) {
+                         PlayTest::PlayTestRunner::GamesProgress progress,
+                         Corvane::Core::Tasks::CancellationToken token) {
         return Corvane::Core::Tasks::Task<GeneratorTestsRunner::RunResults>::FromResult(
             PlayTest::PlayTestRunner::RunGames(board.GetData(), tries, adds, progress, token, 1));
     };
@@ -64,8 +65,8 @@ TEST(LevelGenProgram, SelectStampsAnEmptyFolder) {
 
 TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     const TempDir dir;
-    const auto result = Levelgen(dir, {"paint", "--cells", "0-34", "set", "--pairs", "4", "--tries", "20", "--target-wins",
-                                  "100", "generate", "--level", "1"});
+    const auto result = Levelgen(dir, {"paint", "--cells", "0-34", "set", "--pairs", "4", "--tries", "20",
+                                       "--target-wins", "100", "generate", "--level", "1"});
     ASSERT_EQ(result.Code, LevelGenExitOk) << result.Out << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Log] Board generated")) << result.Out;
     const auto board = ReadFile(dir / "Levels" / "1");
@@ -92,12 +93,13 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
 TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
     const TempDir dir;
     for (const char* level : {"1", "2", "4", "5"}) {
-        ASSERT_EQ(Levelgen(dir, {"paint", "--level", level, "--cells", "0-26", "set", "--level", level, "--tries", "5",
-                            "--target-wins", "100", "generate", "--level", level})
+        ASSERT_EQ(Levelgen(dir, {"paint", "--level", level, "--cells", "0-26", "set", "--level", level,
+                                 "--tries", "5", "--target-wins", "100", "generate", "--level", level})
                       .Code,
                   LevelGenExitOk);
     }
-    const auto result = Levelgen(dir, {"set", "--tries", "5", "--target-wins", "100", "batch", "--level", "5", "--yes"});
+    const auto result =
+        Levelgen(dir, {"set", "--tries", "5", "--target-wins", "100", "batch", "--level", "5", "--yes"});
     EXPECT_EQ(result.Code, LevelGenExitOk) << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Warn] Skipping level 3: No Data")) << result.Out;
     for (const char* level : {"1", "2", "4", "5"}) {

@@ -35,7 +35,8 @@ struct FakeBot {
 
     GeneratorTestsRunner::BotRunner Runner() {
         return [this](const Gameplay::BoardModel& board, int tries, int adds,
-                      PlayTest::PlayTestRunner::GamesProgress progress, Corvane::Core::Tasks::CancellationToken) {
+                      PlayTest::PlayTestRunner::GamesProgress progress,
+                      Corvane::Core::Tasks::CancellationToken) {
             Calls.push_back({board.Cells().size(), tries, adds});
             if (Error) {
                 throw Corvane::Base::InvalidOperationException(*Error);
@@ -192,7 +193,8 @@ TEST(LevelGenerator, GenerateKeepsABoardWithinTheTargetAndRemovesOneAbove) {
         EXPECT_TRUE(Contains(messages, "Board generated")) << c.Name;
         EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                                 [&](const std::string& m) {
-                                    return m.rfind(c.Kept ? "Play Test Complete." : "Play Test Failed.", 0) == 0;
+                                    return m.rfind(c.Kept ? "Play Test Complete." : "Play Test Failed.", 0) ==
+                                           0;
                                 }),
                   1)
             << c.Name;
@@ -251,13 +253,13 @@ TEST(LevelGenerator, BatchRegeneratesStoredLevelsAndSkipsMissingOnes) {
     // Levels 2 and 5 win every game, above the 95% target: they go.
     tool.Bot.Wins = {3, 10, 0, 10};
     std::vector<std::string> dialogs;
-    const auto shown = tool.Model.Dialog().Shown.Subscribe(
-        [&](const std::string& message, const GeneratorDialogModel::Action& confirm,
-            const GeneratorDialogModel::Action& deny) {
-            dialogs.push_back(message);
-            EXPECT_FALSE(deny);
-            confirm();
-        });
+    const auto shown = tool.Model.Dialog().Shown.Subscribe([&](const std::string& message,
+                                                               const GeneratorDialogModel::Action& confirm,
+                                                               const GeneratorDialogModel::Action& deny) {
+        dialogs.push_back(message);
+        EXPECT_FALSE(deny);
+        confirm();
+    });
     const auto before = tool.Model.Logger().Entries().size();
     controls.OnBatchGenerateClicked();
     EXPECT_TRUE(controls.IsInProgress());
@@ -308,9 +310,8 @@ TEST(LevelGenerator, AnErrorEndsTheCommandAndReleasesTheControls) {
         auto& controls = tool.Model.Controls();
         controls.OnReloadClicked();
         const auto confirm = tool.Model.Dialog().Shown.Subscribe(
-            [](const std::string&, const GeneratorDialogModel::Action& yes, const GeneratorDialogModel::Action&) {
-                yes();
-            });
+            [](const std::string&, const GeneratorDialogModel::Action& yes,
+               const GeneratorDialogModel::Action&) { yes(); });
         if (batch) {
             controls.OnBatchGenerateClicked();
         } else {
@@ -388,9 +389,11 @@ TEST(GeneratorLogger, FormatsEntries) {
         GeneratorLogger::Type Type;
         const char* Plain;
         const char* Rich;
-    } cases[] = {{GeneratorLogger::Type::Log, "[07:08:09] [Log] hello", "[07:08:09] hello"},
-                 {GeneratorLogger::Type::Warn, "[07:08:09] [Warn] hello", "<color=#da7600>[07:08:09] hello</color>"},
-                 {GeneratorLogger::Type::Error, "[07:08:09] [Error] hello", "<color=#b70000>[07:08:09] hello</color>"}};
+    } cases[] = {
+        {GeneratorLogger::Type::Log, "[07:08:09] [Log] hello", "[07:08:09] hello"},
+        {GeneratorLogger::Type::Warn, "[07:08:09] [Warn] hello", "<color=#da7600>[07:08:09] hello</color>"},
+        {GeneratorLogger::Type::Error, "[07:08:09] [Error] hello",
+         "<color=#b70000>[07:08:09] hello</color>"}};
     for (const auto& c : cases) {
         const GeneratorLogger::LogEntry entry{c.Type, time, "hello"};
         EXPECT_EQ(entry.PlainText(), c.Plain);
@@ -419,9 +422,11 @@ TEST(LevelGenerator, RunnerNeedsItsModels) {
     GeneratorBoardModel grid(3, 3, logger);
     GeneratorControlsModel controls(*storage, dialog);
     BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>(
-        [&] { GeneratorTestsRunner(nullptr, &controls, logger, *storage); }, "Value cannot be null.", "boardModel");
+        [&] { GeneratorTestsRunner(nullptr, &controls, logger, *storage); }, "Value cannot be null.",
+        "boardModel");
     BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>(
-        [&] { GeneratorTestsRunner(&grid, nullptr, logger, *storage); }, "Value cannot be null.", "controlsModel");
+        [&] { GeneratorTestsRunner(&grid, nullptr, logger, *storage); }, "Value cannot be null.",
+        "controlsModel");
     EXPECT_EQ(controls.SelectedDirectory(), "Not selected");
     EXPECT_FALSE(controls.GenerateButtonEnabled());
 }
@@ -431,7 +436,8 @@ TEST(LevelGenerator, ABoardLargerThanTheGridIsCut) {
     tool.StoreLevel(1, 60, 5);
     tool.Model.SelectDirectory(tool.Dir.Path().string());
     EXPECT_EQ(tool.Model.Board().ActiveCellsCount(), 54);
-    EXPECT_EQ(tool.Model.Logger().Entries().back().Message, "The level has 60 cells, the grid shows the first 54");
+    EXPECT_EQ(tool.Model.Logger().Entries().back().Message,
+              "The level has 60 cells, the grid shows the first 54");
 }
 
 } // namespace

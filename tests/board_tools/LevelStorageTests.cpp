@@ -71,11 +71,13 @@ TEST(LevelStorage, OlderFoldersAreMigrated) {
         std::string Expected;
         int Migrations;
     } cases[] = {
-        {"NoVersionNineColumns", std::nullopt, nineColumns + "\n10,0.5,1,2,3,4,5,6,7\n\n8,0.25,1,1,1,1,1,1,1\n",
+        {"NoVersionNineColumns", std::nullopt,
+         nineColumns + "\n10,0.5,1,2,3,4,5,6,7\n\n8,0.25,1,1,1,1,1,1,1\n",
          Header + "\n1,10,0.5,1,2,3,4,5,6,7\n\n3,8,0.25,1,1,1,1,1,1,1\n", 2},
         {"Version03TenColumns", "0.3", tenColumns + "\n1,10,0.5,1,2,3,4,5,6,7\n\n3,8,0.25,1,1,1,1,1,1,1",
          Header + "\n1,10,0.5,5,1,2,3,4,5,6,7\n\n3,8,0.25,5,1,1,1,1,1,1,1\n", 1},
-        {"Version04", "0.4", tenColumns + "\n1,10,0.5,1,2,3,4,5,6,7\n", tenColumns + "\n1,10,0.5,1,2,3,4,5,6,7\n", 0},
+        {"Version04", "0.4", tenColumns + "\n1,10,0.5,1,2,3,4,5,6,7\n",
+         tenColumns + "\n1,10,0.5,1,2,3,4,5,6,7\n", 0},
         {"Version02OtherColumns", "0.2", Header + "\n1,10,0.5,5,1,1,1,1,1,1,1,2,3\n",
          Header + "\n1,10,0.5,5,1,1,1,1,1,1,1,2,3\n", 1},
     };
@@ -88,8 +90,8 @@ TEST(LevelStorage, OlderFoldersAreMigrated) {
         folder.Open();
         EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), c.Expected) << c.Name;
         EXPECT_EQ(ReadFile(folder.Dir / ".version"), "0.4") << c.Name;
-        EXPECT_EQ(Messages(*folder.Logger),
-                  std::vector<std::string>(static_cast<std::size_t>(c.Migrations), "Results file migration complete"))
+        EXPECT_EQ(Messages(*folder.Logger), std::vector<std::string>(static_cast<std::size_t>(c.Migrations),
+                                                                     "Results file migration complete"))
             << c.Name;
     }
 }
@@ -121,8 +123,8 @@ TEST(LevelStorage, ResultLinesExtendTheFileAndKeepOneHeader) {
     EXPECT_EQ(folder.Storage.ReadResults(2), AvgRunResult{});
     EXPECT_EQ(folder.Storage.ReadResults(9), AvgRunResult{});
     BoardTests::ExpectThrows<Corvane::Base::ArgumentOutOfRangeException>(
-        [&] { DataStorage::SetFileLine(folder.Dir / "x.txt", -1, "x"); }, "lineIdx must be non-negative (actual: -1)",
-        "lineIdx");
+        [&] { DataStorage::SetFileLine(folder.Dir / "x.txt", -1, "x"); },
+        "lineIdx must be non-negative (actual: -1)", "lineIdx");
 }
 
 TEST(LevelStorage, BoardsRoundTripWithTheirAdds) {
@@ -140,7 +142,7 @@ TEST(LevelStorage, BoardsRoundTripWithTheirAdds) {
 
     // A board text that carries no adds count reads back with 5.
     WriteFile(folder.Dir / "Levels" / "3", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                board->GetData(), Gameplay::BoardDataSerializer::NoAddsCount));
+                                               board->GetData(), Gameplay::BoardDataSerializer::NoAddsCount));
     EXPECT_EQ(folder.Storage.ReadBoardData(3).AddsCount, 5);
     EXPECT_FALSE(folder.Storage.ReadBoardData(4).Data);
     EXPECT_EQ(folder.Storage.ReadBoardData(4).AddsCount, 5);
@@ -169,7 +171,8 @@ TEST(LevelStorage, UnreadableFilesAreLoggedAndGiveDefaults) {
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[0].rfind("Error reading " + (folder.Dir / "Levels" / "1").string() + ": ", 0), 0u)
         << messages[0];
-    EXPECT_EQ(messages[1], "Error reading " + (folder.Dir / "Meta" / "1.meta").string() + ": PairsCount is not an integer");
+    EXPECT_EQ(messages[1], "Error reading " + (folder.Dir / "Meta" / "1.meta").string() +
+                               ": PairsCount is not an integer");
     EXPECT_EQ(messages[3], "Error reading results: Wrong format");
     EXPECT_EQ(console.Lines(), std::vector<std::string>{"Wrong format"});
 }

@@ -53,7 +53,8 @@ TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
                                     "d,0000000A523,2,4,\r\n");
     ASSERT_TRUE(settings.Tests);
     ASSERT_EQ(settings.Tests->size(), 2u);
-    EXPECT_EQ((*settings.Tests)[0], (Entry{"00012345678", 3, 10, Gameplay::BitArray{true, true, false, false}}));
+    EXPECT_EQ((*settings.Tests)[0],
+              (Entry{"00012345678", 3, 10, Gameplay::BitArray{true, true, false, false}}));
     // An empty last field is dropped by the splitter: no pattern.
     EXPECT_EQ((*settings.Tests)[1], (Entry{"0000000A523", 4, 2, std::nullopt}));
     // Without the column there is no pattern at all.
@@ -74,11 +75,13 @@ TEST(TestFile, BadFieldsFailNamingTheLine) {
     const struct {
         const char* Text;
         const char* Message;
-    } cases[] = {{"seed,pluses,tries\n00000000323,5,1\n00000000323,5,many\n", "Line 3: tries is not an integer: 'many'"},
-                 {"seed,pluses,tries\n00000000323,5.5,1\n", "Line 2: pluses is not an integer: '5.5'"},
-                 {"seed,pluses,tries\n00000000323,5,99999999999\n", "Line 2: tries is not an integer: '99999999999'"},
-                 {"seed,pluses,tries\n00000000323,5\n", "Line 2 has no 'tries' field"},
-                 {"seed,pluses,tries\n00000000323,5,1\n\n", "Line 3 has no 'seed' field"}};
+    } cases[] = {
+        {"seed,pluses,tries\n00000000323,5,1\n00000000323,5,many\n",
+         "Line 3: tries is not an integer: 'many'"},
+        {"seed,pluses,tries\n00000000323,5.5,1\n", "Line 2: pluses is not an integer: '5.5'"},
+        {"seed,pluses,tries\n00000000323,5,99999999999\n", "Line 2: tries is not an integer: '99999999999'"},
+        {"seed,pluses,tries\n00000000323,5\n", "Line 2 has no 'tries' field"},
+        {"seed,pluses,tries\n00000000323,5,1\n\n", "Line 3 has no 'seed' field"}};
     for (const auto& c : cases) {
         const TempDir dir;
         BoardTests::ExpectThrows<Corvane::Base::FormatException>([&] { Read(dir, c.Text); }, c.Message);
@@ -94,14 +97,15 @@ TEST(TestFile, FixSeedPadsShortSeeds) {
 TEST(TestFile, ResultFileLiesBesideTheTests) {
     const TempDir dir;
     WriteFile(dir / "tests" / "tests.csv", "seed,pluses,tries\n00000000323,2,2\n");
-    const auto output = PlayTestRunnerUtils::RunFromCsvPath(dir / "tests" / "tests.csv", {}, DefaultCsvResultFormatter(),
-                                                            {}, {});
+    const auto output = PlayTestRunnerUtils::RunFromCsvPath(dir / "tests" / "tests.csv", {},
+                                                            DefaultCsvResultFormatter(), {}, {});
     ASSERT_TRUE(output);
     EXPECT_EQ(*output, dir / "tests" / "tests_result.csv");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "tests"));
     EXPECT_TRUE(std::filesystem::exists(*output));
-    EXPECT_EQ(PlayTestRunnerUtils::RunFromCsvPath(dir / "missing.csv", {}, DefaultCsvResultFormatter(), {}, {}),
-              std::nullopt);
+    EXPECT_EQ(
+        PlayTestRunnerUtils::RunFromCsvPath(dir / "missing.csv", {}, DefaultCsvResultFormatter(), {}, {}),
+        std::nullopt);
     EXPECT_EQ(PlayTestRunnerUtils::RunFromCsvPath("", {}, DefaultCsvResultFormatter(), {}, {}), std::nullopt);
 }
 
@@ -119,7 +123,8 @@ TEST(ResultFormats, DefaultHasALinePerGame) {
     const std::vector<PlayTestResult> results{{{"00000000323", 5, 2, std::nullopt}, {won, lost}},
                                               {{"00000000424", 5, 0, std::nullopt}, {}}};
     EXPECT_EQ(DefaultCsvResultFormatter().Format(results),
-              "Seed,Has Won,Adds On Start,Adds Used,Horizontal Count,Vertical Count,Diagonal Count,Row To Row Count,"
+              "Seed,Has Won,Adds On Start,Adds Used,Horizontal Count,Vertical Count,Diagonal Count,Row To "
+              "Row Count,"
               "Equal Count,Sum Count,Moves,\n"
               "00000000323,True,5,2,1,2,3,4,6,4,\n"
               "00000000323,False,5,5,0,0,0,0,0,0,\n");
@@ -138,7 +143,8 @@ TEST(ResultFormats, AverageTakesItsPlusColumnsFromTheFirstGame) {
                   ",Plus1,Plus2,Plus3,Plus4,Plus5,\n"
                   "'00000000323,1,1,5,2,0,0,0,0,0,0,0,0,17,9,0,0,0,\n"
                   "'00000000424,2,0,3,1,0,0,0,0,0,0,0,0,12,0,0,\n");
-    EXPECT_EQ(AverageCsvResultFormatter().Format({}), std::string(PlayTestRunnerUtils::ResultsCsvHeader) + ",\n");
+    EXPECT_EQ(AverageCsvResultFormatter().Format({}),
+              std::string(PlayTestRunnerUtils::ResultsCsvHeader) + ",\n");
 }
 
 TEST(ResultFormats, BranchingRoundsHalfToEvenAndCapsTheSecondValue) {
@@ -149,15 +155,18 @@ TEST(ResultFormats, BranchingRoundsHalfToEvenAndCapsTheSecondValue) {
 
     const auto played = [](std::vector<PlayTestBranchingAdditionalInfoStorage::Step> steps) {
         auto game = Game(true);
-        game.AdditionalInfoStorage = std::make_shared<PlayTestBranchingAdditionalInfoStorage>(std::move(steps));
+        game.AdditionalInfoStorage =
+            std::make_shared<PlayTestBranchingAdditionalInfoStorage>(std::move(steps));
         return game;
     };
     // Step 0: 5 / 2 and 2469 / 2 round to 2 and 1234, which is capped; step
     // 1: 7 / 2 and 15 / 2 round up to 4 and 8; step 2 comes from one game.
     const std::vector<PlayTestResult> results{
-        {{"00000000323", 5, 2, std::nullopt}, {played({{2, 1234}, {3, 7}, {3, 7}}), played({{3, 1235}, {4, 8}})}},
+        {{"00000000323", 5, 2, std::nullopt},
+         {played({{2, 1234}, {3, 7}, {3, 7}}), played({{3, 1235}, {4, 8}})}},
         {{"00000000424", 5, 1, std::nullopt}, {played({})}}};
-    EXPECT_EQ(BranchingCsvResultFormatter().Format(results), "Seed,Moves,\n00000000323,2.999,4.008,3.007,\n00000000424,\n");
+    EXPECT_EQ(BranchingCsvResultFormatter().Format(results),
+              "Seed,Moves,\n00000000323,2.999,4.008,3.007,\n00000000424,\n");
 }
 
 TEST(ResultFormats, BranchingRefusesGamesWithoutBranchingInfo) {
@@ -170,7 +179,8 @@ TEST(ResultFormats, BranchingRefusesGamesWithoutBranchingInfo) {
 
 TEST(PlaytestProgram, SeededRunsGiveIdenticalFilesSeriallyAndInParallel) {
     const TempDir dir;
-    WriteFile(dir / "tests.csv", "seed,pluses,tries,pattern\n00000000323,5,20,\n0000000A523,3,15,000000001\n");
+    WriteFile(dir / "tests.csv",
+              "seed,pluses,tries,pattern\n00000000323,5,20,\n0000000A523,3,15,000000001\n");
     const std::string tests = (dir / "tests.csv").string();
     for (const char* format : {"default", "average", "branching"}) {
         std::string out;
@@ -212,7 +222,8 @@ TEST(PlaytestProgram, PlaysAGivenBoard) {
     // A completed board is won at once, without adds.
     const auto done = BoardTests::MakeBoard("* * * * * * * * *");
     std::string out;
-    ASSERT_EQ(RunProgram({"board", Gameplay::BoardDataSerializer::SerializeToBase64(done->GetData(), 4), "--tries", "3"},
+    ASSERT_EQ(RunProgram({"board", Gameplay::BoardDataSerializer::SerializeToBase64(done->GetData(), 4),
+                          "--tries", "3"},
                          &out),
               ExitOk);
     EXPECT_EQ(out, std::string(PlayTestRunnerUtils::ResultsCsvHeader) + "\nboard,3,1,4,0,0,0,0,0,0,0,0,0\n");
@@ -222,7 +233,8 @@ TEST(PlaytestProgram, PlaysAGivenBoard) {
     std::string first;
     std::string second;
     ASSERT_EQ(RunProgram({"board", text, "--tries", "20", "--adds", "2", "--rng-seed", "3"}, &first), ExitOk);
-    ASSERT_EQ(RunProgram({"board", text, "--tries", "20", "--adds", "2", "--rng-seed", "3"}, &second), ExitOk);
+    ASSERT_EQ(RunProgram({"board", text, "--tries", "20", "--adds", "2", "--rng-seed", "3"}, &second),
+              ExitOk);
     EXPECT_EQ(first, second);
     EXPECT_NE(first.find("\nboard,20,"), std::string::npos) << first;
 

@@ -1,8 +1,8 @@
 #include "ToolsFixture.h"
 #include "base/Format.h"
+#include "board/model/BoardMatches.h"
 #include "board/tools/playtest/BoardPlayerInterface.h"
 #include "board/tools/playtest/BotPlayer.h"
-#include "board/model/BoardMatches.h"
 #include "board/tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
 #include "board/tools/playtest/PlayTestNullAdditionalInfoStorage.h"
 #include "board/tools/playtest/PlayTestResult.h"
@@ -19,12 +19,12 @@ namespace {
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::PlayTest;
 using Corvane::Base::Format;
-using ToolsTests::Game;
 using Gameplay::BoardModel;
-using Gameplay::PlusMovesInfo;
 using Gameplay::MatchInfo;
 using Gameplay::MatchKind;
 using Gameplay::MatchType;
+using Gameplay::PlusMovesInfo;
+using ToolsTests::Game;
 using RunResult = PlayTestRunner::RunResult;
 using AvgRunResult = PlayTestRunner::AvgRunResult;
 
@@ -53,11 +53,13 @@ private:
 MoveResult Match(MatchType type, MatchKind kind, int distance = 0) {
     auto a = std::make_shared<Gameplay::BoardCellData>(0, 1, false, 0);
     auto b = std::make_shared<Gameplay::BoardCellData>(1, 9, false, 0);
-    return {true, MatchInfo(a, b, {0, 0}, {0, 1}, type, kind, distance, std::nullopt, false), Gameplay::BoardActionEvents{},
-            std::nullopt};
+    return {true, MatchInfo(a, b, {0, 0}, {0, 1}, type, kind, distance, std::nullopt, false),
+            Gameplay::BoardActionEvents{}, std::nullopt};
 }
 
-MoveResult Add(int openCells) { return {true, std::nullopt, std::nullopt, openCells}; }
+MoveResult Add(int openCells) {
+    return {true, std::nullopt, std::nullopt, openCells};
+}
 
 RunResult Played(const PlusMovesInfo& plus, bool won, int score) {
     RunResult run;
@@ -81,7 +83,8 @@ TEST(BotPlayer, EndsAtOnceOnACompletedBoardOrWithoutPairsAndAdds) {
         const char* Picture;
         int Adds;
         bool Won;
-    } cases[] = {{"Completed", "* * * * * * * * *", 3, true}, {"NoPairNoAdds", "1 2 3 4 5 1 2 3 4", 0, false}};
+    } cases[] = {{"Completed", "* * * * * * * * *", 3, true},
+                 {"NoPairNoAdds", "1 2 3 4 5 1 2 3 4", 0, false}};
     for (const auto& c : cases) {
         auto board = BoardTests::MakeBoard(c.Picture);
         const auto result = PlayTestRunner::RunTest(*board, BotPlayer(), c.Adds, DefaultScores(), {});
@@ -89,7 +92,8 @@ TEST(BotPlayer, EndsAtOnceOnACompletedBoardOrWithoutPairsAndAdds) {
         EXPECT_EQ(result.AddsUsed, 0) << c.Name;
         EXPECT_EQ(result.EqualCount + result.SumMatchCount, 0) << c.Name;
         EXPECT_EQ(result.AddsOnStart, c.Adds) << c.Name;
-        EXPECT_EQ(result.PlusInfos.Moves(), std::vector<std::int32_t>(static_cast<std::size_t>(c.Adds), 0)) << c.Name;
+        EXPECT_EQ(result.PlusInfos.Moves(), std::vector<std::int32_t>(static_cast<std::size_t>(c.Adds), 0))
+            << c.Name;
     }
 }
 
@@ -125,15 +129,16 @@ TEST(BoardPlayerInterface, RefusesAMissingModelAndAnAddWithoutAddsLeft) {
                                                                    "Value cannot be null.", "model");
     auto board = BoardTests::MakeBoard("1 2 3");
     BoardPlayerInterface player(board.get(), 0);
-    BoardTests::ExpectThrows<Corvane::Base::InvalidOperationException>([&] { player.DuplicateNonClosedCells(); },
-                                                                       "Adds count is 0");
+    BoardTests::ExpectThrows<Corvane::Base::InvalidOperationException>(
+        [&] { player.DuplicateNonClosedCells(); }, "Adds count is 0");
 }
 
 TEST(PlayTestRunner, RecordsPlusSlotsAndCountsByTypeAndKind) {
     auto board = BoardTests::MakeBoard("1 2 3");
     const ScriptedPlayer player({Match(MatchType::Horizontal, MatchKind::Equal), Add(17),
-                                 Match(MatchType::Vertical, MatchKind::Sum, 2), Match(MatchType::Diagonal, MatchKind::Sum),
-                                 Add(9), Match(MatchType::RowToRow, MatchKind::Equal, 3)});
+                                 Match(MatchType::Vertical, MatchKind::Sum, 2),
+                                 Match(MatchType::Diagonal, MatchKind::Sum), Add(9),
+                                 Match(MatchType::RowToRow, MatchKind::Equal, 3)});
     const auto result = PlayTestRunner::RunTest(*board, player, 3, DefaultScores(), {});
     EXPECT_EQ(result.PlusInfos.Moves(), (std::vector<std::int32_t>{17, 9, 0}));
     EXPECT_EQ(result.HorizontalCount, 1);
@@ -149,16 +154,18 @@ TEST(PlayTestRunner, RecordsPlusSlotsAndCountsByTypeAndKind) {
 }
 
 TEST(PlayTestRunner, AveragesRuns) {
-    const auto average = PlayTestRunnerUtils::AverageResult(
-        {Played(Slots({10, 5}), true, 10), Played(Slots({20, 0}), true, 15), Played(PlusMovesInfo(0), false, 0)}, 7);
+    const auto average = PlayTestRunnerUtils::AverageResult({Played(Slots({10, 5}), true, 10),
+                                                             Played(Slots({20, 0}), true, 15),
+                                                             Played(PlusMovesInfo(0), false, 0)},
+                                                            7);
     EXPECT_EQ(average.Id, "7");
     EXPECT_EQ(average.Runs, 3);
     EXPECT_EQ(Format("{0}", average.Wins), "0.6666667");
     EXPECT_EQ(average.Score, 25.0f / 3.0f);
     EXPECT_EQ(average.MovesPlusCount, (std::vector<float>{30.0f / 3, 5.0f / 3}));
 
-    const auto two = PlayTestRunnerUtils::AverageResult({Played(Slots({10, 5}), true, 10), Played(Slots({20, 0}), false, 15)},
-                                                        "two");
+    const auto two = PlayTestRunnerUtils::AverageResult(
+        {Played(Slots({10, 5}), true, 10), Played(Slots({20, 0}), false, 15)}, "two");
     EXPECT_EQ(two.Score, 12.5f);
     EXPECT_EQ(two.Wins, 0.5f);
     EXPECT_EQ(two.MovesPlusCount, (std::vector<float>{15, 2.5f}));
@@ -202,9 +209,10 @@ TEST(PlayTestRunner, CsvLineOfAnAverageRoundTrips) {
 
 TEST(PlayTestRunner, CsvLineReaderRefusesBadLines) {
     BoardTests::ExpectThrows<Corvane::Base::ArgumentException>(
-        [] { PlayTestRunnerUtils::RunResultFromCsvLine("7,10,0.5,5,2.5,0,0,0,0,0,0,0"); }, "Wrong format", "line");
-    BoardTests::ExpectThrows<Corvane::Base::ArgumentException>([] { PlayTestRunnerUtils::RunResultFromCsvLine(""); },
-                                                               "Wrong format", "line");
+        [] { PlayTestRunnerUtils::RunResultFromCsvLine("7,10,0.5,5,2.5,0,0,0,0,0,0,0"); }, "Wrong format",
+        "line");
+    BoardTests::ExpectThrows<Corvane::Base::ArgumentException>(
+        [] { PlayTestRunnerUtils::RunResultFromCsvLine(""); }, "Wrong format", "line");
     for (const char* line : {"7,ten,0.5,5,2.5,0,0,0,0,0,0,0,0", "7,10,0.5,5.5,2.5,0,0,0,0,0,0,0,0",
                              "7,10,0,5,2.5,0,0,0,0,0,0,0,", "7,10,0,5,2.5,0,0,0,0,0,0,0,1x"}) {
         EXPECT_THROW(PlayTestRunnerUtils::RunResultFromCsvLine(line), Corvane::Base::FormatException) << line;
@@ -242,23 +250,23 @@ TEST(PlayTestRunner, RunTestsRefusesMissingPlayerAndTests) {
     PlayTestRunner::TestSettings settings;
     const BotPlayer player;
     BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>(
-        [&] { PlayTestRunner::RunTests(settings, &player, DefaultScores(), {}, {}); }, "Value cannot be null.",
-        "tests");
+        [&] { PlayTestRunner::RunTests(settings, &player, DefaultScores(), {}, {}); },
+        "Value cannot be null.", "tests");
     settings.Tests.emplace();
     BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>(
-        [&] { PlayTestRunner::RunTests(settings, nullptr, DefaultScores(), {}, {}); }, "Value cannot be null.",
-        "player");
+        [&] { PlayTestRunner::RunTests(settings, nullptr, DefaultScores(), {}, {}); },
+        "Value cannot be null.", "player");
 }
 
 TEST(PlayTestRunner, SeededRunsRepeatSeriallyAndInParallel) {
     PlayTestRunner::TestSettings settings;
-    settings.Tests = std::vector<PlayTestRunner::TestSettings::Entry>{{"00000000323", 5, 12, std::nullopt},
-                                                                      {"0000000A51B", 3, 7, Gameplay::BitArray{true, false}}};
+    settings.Tests = std::vector<PlayTestRunner::TestSettings::Entry>{
+        {"00000000323", 5, 12, std::nullopt}, {"0000000A51B", 3, 7, Gameplay::BitArray{true, false}}};
     settings.RunSettings.RngSeed = 1;
     const BotPlayer player;
     std::vector<std::pair<int, int>> progress;
-    const auto serial = PlayTestRunner::RunTests(settings, &player, DefaultScores(),
-                                                 [&](int i, int total) { progress.emplace_back(i, total); }, {});
+    const auto serial = PlayTestRunner::RunTests(
+        settings, &player, DefaultScores(), [&](int i, int total) { progress.emplace_back(i, total); }, {});
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
     settings.RunSettings.UseParallel = true;
     const auto parallel = PlayTestRunner::RunTests(settings, &player, DefaultScores(), {}, {});
@@ -283,7 +291,8 @@ TEST(PlayTestRunner, BatchOnABoardPlaysCopies) {
     auto board = BoardTests::MakeBoard("1 9 5 5 3 7 2 4 6");
     const auto cellsBefore = board->Cells().size();
     std::vector<int> progress;
-    auto task = PlayTestRunner::RunTestsAsync(*board, 3, 2, [&](int games) { progress.push_back(games); }, {}, 5);
+    auto task = PlayTestRunner::RunTestsAsync(
+        *board, 3, 2, [&](int games) { progress.push_back(games); }, {}, 5);
     task.Wait();
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(task.Result().size(), 3u);
@@ -321,8 +330,8 @@ TEST(PlayTestRunner, CancellationStopsTheBatchBetweenGames) {
 
 TEST(PlayTestResult, TextNamesItsParts) {
     const PlayTestResult result{{"00000000323", 5, 2, std::nullopt}, {Game(true), Game(false)}};
-    EXPECT_EQ(result.ToString(),
-              "PlayTestResult { Test = Seed: 00000000323, Adds: 5, Tries: 2, Pattern: none, RunResults = RunResult[2] }");
+    EXPECT_EQ(result.ToString(), "PlayTestResult { Test = Seed: 00000000323, Adds: 5, Tries: 2, Pattern: "
+                                 "none, RunResults = RunResult[2] }");
     PlayTestRunner::RunSettings settings;
     EXPECT_EQ(settings.ToString(), "Width: 9, Parallel: False");
 }

@@ -24,8 +24,8 @@ public:
         static std::atomic<int> counter{0};
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         _path = std::filesystem::temp_directory_path() /
-                ("tallyrun-" + std::string(info ? info->name() : "test") + "-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++));
+                ("tallyrun-" + std::string(info ? info->name() : "test") + "-" + std::to_string(::getpid()) +
+                 "-" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }

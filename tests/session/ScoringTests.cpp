@@ -30,7 +30,8 @@ MatchInfo MakeMatch(const MatchSpec& spec) {
     if (spec.RowsRemoved > 0) {
         rows = std::vector<int>(static_cast<std::size_t>(spec.RowsRemoved), 0);
     }
-    return MatchInfo(a, b, CellPos{0, 0}, CellPos{0, 1}, spec.Type, spec.Kind, spec.Distance, rows, spec.FieldCleared);
+    return MatchInfo(a, b, CellPos{0, 0}, CellPos{0, 1}, spec.Type, spec.Kind, spec.Distance, rows,
+                     spec.FieldCleared);
 }
 
 std::int32_t Raw(const MatchSpec& spec, std::shared_ptr<const GameSettings> settings = nullptr) {
@@ -46,7 +47,9 @@ struct ScoreCase {
 
 class RawScore : public testing::TestWithParam<ScoreCase> {};
 
-TEST_P(RawScore, ComesFromTheBalanceTables) { EXPECT_EQ(Raw(GetParam().Spec), GetParam().Raw); }
+TEST_P(RawScore, ComesFromTheBalanceTables) {
+    EXPECT_EQ(Raw(GetParam().Spec), GetParam().Raw);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     DefaultBalance, RawScore,
@@ -89,8 +92,8 @@ TEST(StageScore, CapsAtTenMillionWithoutWrapping) {
         {11, 3, 9'999'990, 33, 10'000'000},
         {11, 3, 10'000'000, 33, 10'000'000},
         {1000, std::numeric_limits<std::int32_t>::max(), 0, 10'000'000, 10'000'000},
-        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 9'000'000, 10'000'000,
-         10'000'000},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 9'000'000,
+         10'000'000, 10'000'000},
         {5, 0, 100, 0, 100},
     };
     for (const auto& c : cases) {
@@ -112,8 +115,10 @@ TEST(StageScore, EqualityLeavesOutTheDerivedValues) {
 
 TEST(ScoreCalculator, RefusesImpossibleMatchesAndAMissingBalance) {
     EXPECT_THROW(Raw({MatchType::Horizontal, MatchKind::None}), Corvane::Base::ArgumentOutOfRangeException);
-    EXPECT_THROW(Raw({MatchType::RowToRow, static_cast<MatchKind>(7)}), Corvane::Base::ArgumentOutOfRangeException);
-    EXPECT_THROW(Raw({static_cast<MatchType>(9), MatchKind::Equal}), Corvane::Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(Raw({MatchType::RowToRow, static_cast<MatchKind>(7)}),
+                 Corvane::Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(Raw({static_cast<MatchType>(9), MatchKind::Equal}),
+                 Corvane::Base::ArgumentOutOfRangeException);
     try {
         ScoreCalculatorDefault calculator(nullptr);
         FAIL();
@@ -131,7 +136,8 @@ TEST(ScoreCalculator, StaysInRangeWithAnOutlandishBalance) {
               std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(Raw({MatchType::Horizontal, MatchKind::Equal, 0}, settings), 0);
     settings->NumbersNotNearby.Values.resize(3);
-    EXPECT_THROW(Raw({MatchType::Diagonal, MatchKind::Equal, 2}, settings), Corvane::Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(Raw({MatchType::Diagonal, MatchKind::Equal, 2}, settings),
+                 Corvane::Base::ArgumentOutOfRangeException);
 }
 
 TEST(GameSettings, BuiltInDefaults) {

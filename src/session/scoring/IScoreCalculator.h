@@ -12,7 +12,8 @@ public:
     virtual ~IScoreCalculator() = default;
     // Safe to call from several threads at once when the implementation keeps
     // no state, as the default one does.
-    virtual MatchScoreInfo CalculateScore(const MatchInfo& matchInfo, const BoardActionEvents& boardEvents) const = 0;
+    virtual MatchScoreInfo CalculateScore(const MatchInfo& matchInfo,
+                                          const BoardActionEvents& boardEvents) const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -72,7 +72,8 @@ std::int32_t ScoreCalculatorDefault::CalculateMatchScoreRaw(const MatchInfo& mat
     if (matchInfo.CellA() == matchInfo.CellB()) {
         return ToInt32(result);
     }
-    const ParametesMenu& table = matchInfo.Distance() != 0 ? _config->NumbersNotNearby : _config->NumbersNearby;
+    const ParametesMenu& table =
+        matchInfo.Distance() != 0 ? _config->NumbersNotNearby : _config->NumbersNearby;
     return ToInt32(result + table.IntValue(index));
 }
 

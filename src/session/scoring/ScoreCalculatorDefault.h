@@ -17,7 +17,8 @@ public:
     explicit ScoreCalculatorDefault(std::shared_ptr<const GameSettings> config);
 
     // The board events are accepted and not used.
-    MatchScoreInfo CalculateScore(const MatchInfo& matchInfo, const BoardActionEvents& boardEvents) const override;
+    MatchScoreInfo CalculateScore(const MatchInfo& matchInfo,
+                                  const BoardActionEvents& boardEvents) const override;
 
     // FieldClearScore when the field was cleared, plus RowClearScore per
     // removed row, plus the pair score (NumbersNearby at distance 0, else

@@ -18,7 +18,9 @@ std::int32_t Capped(std::int64_t value) {
 
 } // namespace
 
-std::size_t MatchScoreInfo::Hash() const { return std::hash<std::int32_t>{}(MatchScore); }
+std::size_t MatchScoreInfo::Hash() const {
+    return std::hash<std::int32_t>{}(MatchScore);
+}
 
 std::string MatchScoreInfo::ToString() const {
     return Base::Format("MatchScoreInfo {{ MatchScore = {0} }}", MatchScore);
@@ -28,7 +30,9 @@ std::int32_t StageMatchScoreInfo::Total() const {
     return Capped(static_cast<std::int64_t>(MatchScoreInfo.MatchScore) * StageMultiplier);
 }
 
-std::int32_t StageMatchScoreInfo::ScoreAfter() const { return AddCapped(ScoreBefore, Total()); }
+std::int32_t StageMatchScoreInfo::ScoreAfter() const {
+    return AddCapped(ScoreBefore, Total());
+}
 
 std::int32_t StageMatchScoreInfo::AddCapped(std::int32_t score, std::int32_t points) {
     return Capped(static_cast<std::int64_t>(score) + points);
@@ -41,9 +45,10 @@ std::size_t StageMatchScoreInfo::Hash() const {
 }
 
 std::string StageMatchScoreInfo::ToString() const {
-    return Base::Format("StageMatchScoreInfo {{ MatchScoreInfo = {0}, StageMultiplier = {1}, ScoreBefore = {2}, "
-                        "Total = {3}, ScoreAfter = {4} }}",
-                        MatchScoreInfo.ToString(), StageMultiplier, ScoreBefore, Total(), ScoreAfter());
+    return Base::Format(
+        "StageMatchScoreInfo {{ MatchScoreInfo = {0}, StageMultiplier = {1}, ScoreBefore = {2}, "
+        "Total = {3}, ScoreAfter = {4} }}",
+        MatchScoreInfo.ToString(), StageMultiplier, ScoreBefore, Total(), ScoreAfter());
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

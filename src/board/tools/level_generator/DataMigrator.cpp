@@ -68,19 +68,20 @@ void DataMigrator::OnDirectoryChangedMigrations(ToolVersion version) {
 }
 
 void DataMigrator::UpdateResultsCsvFrom_0_1() {
-    MigrateResults(std::filesystem::path(_storage.BaseDirectory()) / DataStorage::ResultsFilename, 9,
-                   [](std::size_t i, const std::string& line) { return Base::Format("{0},{1}", i, line); },
-                   *_logger);
+    MigrateResults(
+        std::filesystem::path(_storage.BaseDirectory()) / DataStorage::ResultsFilename, 9,
+        [](std::size_t i, const std::string& line) { return Base::Format("{0},{1}", i, line); }, *_logger);
 }
 
 void DataMigrator::UpdateResultsCsvFrom_0_3() {
-    MigrateResults(std::filesystem::path(_storage.BaseDirectory()) / DataStorage::ResultsFilename, 10,
-                   [](std::size_t, const std::string& line) {
-                       const auto fields = PlayTest::SplitAtCommas(line);
-                       return Base::Format("{0},{1},{2}", Joined(fields, 0, 3), DefaultAddsOnStart,
-                                           Joined(fields, 3, fields.size()));
-                   },
-                   *_logger);
+    MigrateResults(
+        std::filesystem::path(_storage.BaseDirectory()) / DataStorage::ResultsFilename, 10,
+        [](std::size_t, const std::string& line) {
+            const auto fields = PlayTest::SplitAtCommas(line);
+            return Base::Format("{0},{1},{2}", Joined(fields, 0, 3), DefaultAddsOnStart,
+                                Joined(fields, 3, fields.size()));
+        },
+        *_logger);
 }
 
 } // namespace Corvane::Tallyrun::CustomGenerator

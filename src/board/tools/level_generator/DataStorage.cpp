@@ -41,13 +41,21 @@ DataStorage::DataStorage(std::shared_ptr<GeneratorLogger> logger) : _logger(std:
     }
 }
 
-std::filesystem::path DataStorage::LevelsDirectory() const { return std::filesystem::path(_baseDirectory) / "Levels"; }
-std::filesystem::path DataStorage::MetaDirectory() const { return std::filesystem::path(_baseDirectory) / "Meta"; }
-std::filesystem::path DataStorage::LevelPath(int level) const { return LevelsDirectory() / std::to_string(level); }
+std::filesystem::path DataStorage::LevelsDirectory() const {
+    return std::filesystem::path(_baseDirectory) / "Levels";
+}
+std::filesystem::path DataStorage::MetaDirectory() const {
+    return std::filesystem::path(_baseDirectory) / "Meta";
+}
+std::filesystem::path DataStorage::LevelPath(int level) const {
+    return LevelsDirectory() / std::to_string(level);
+}
 std::filesystem::path DataStorage::MetaPath(int level) const {
     return MetaDirectory() / Base::Format("{0}.meta", level);
 }
-std::filesystem::path DataStorage::AllLevelsPath() const { return LevelsDirectory() / AllLevelsFilename; }
+std::filesystem::path DataStorage::AllLevelsPath() const {
+    return LevelsDirectory() / AllLevelsFilename;
+}
 std::filesystem::path DataStorage::ResultsPath() const {
     return std::filesystem::path(_baseDirectory) / ResultsFilename;
 }
@@ -81,7 +89,8 @@ void DataStorage::SetFileLine(const std::filesystem::path& path, int lineIdx, co
     PlayTest::WriteAllLines(path, lines);
 }
 
-void DataStorage::StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data, std::uint8_t addsCount) {
+void DataStorage::StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data,
+                                 std::uint8_t addsCount) {
     if (!data) {
         throw Base::ArgumentNullException("data");
     }
@@ -120,7 +129,8 @@ StoredBoard DataStorage::ReadBoardData(int level) {
         return DefaultBoardData;
     }
     try {
-        const auto decoded = Gameplay::BoardDataSerializer::Deserialize(TrimmedText(PlayTest::ReadAllText(path)));
+        const auto decoded =
+            Gameplay::BoardDataSerializer::Deserialize(TrimmedText(PlayTest::ReadAllText(path)));
         return {decoded.Data, decoded.AddsCount.value_or(DefaultAddsCount)};
     } catch (const std::exception& e) {
         _logger->LogError("Error reading " + path.string() + ": " + e.what());
@@ -150,7 +160,8 @@ IDataStorage::AvgRunResult DataStorage::ReadResults(int level) {
     }
     try {
         const auto lines = PlayTest::ReadAllLines(ResultsPath());
-        if (level < 0 || static_cast<std::size_t>(level) >= lines.size() || lines[static_cast<std::size_t>(level)].empty()) {
+        if (level < 0 || static_cast<std::size_t>(level) >= lines.size() ||
+            lines[static_cast<std::size_t>(level)].empty()) {
             return {};
         }
         return PlayTestRunnerUtils::RunResultFromCsvLine(lines[static_cast<std::size_t>(level)]);

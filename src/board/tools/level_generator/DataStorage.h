@@ -36,9 +36,12 @@ public:
     bool IsSelected() const override { return !_baseDirectory.empty(); }
     std::string BaseDirectory() const override { return _baseDirectory; }
     Base::Event<>& OnDirectoryChanged() override { return _onDirectoryChanged; }
-    Base::Event<ToolVersion>& OnDirectoryChangedMigrations() override { return _onDirectoryChangedMigrations; }
+    Base::Event<ToolVersion>& OnDirectoryChangedMigrations() override {
+        return _onDirectoryChangedMigrations;
+    }
 
-    void StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data, std::uint8_t addsCount) override;
+    void StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data,
+                        std::uint8_t addsCount) override;
     void StoreMetaData(int level, const LevelMetaData& meta) override;
     void RemoveData(int level) override;
     void StoreTestRunResults(int level, const AvgRunResult& result) override;

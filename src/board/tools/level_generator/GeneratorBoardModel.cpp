@@ -47,7 +47,8 @@ GeneratorCellModel& GeneratorBoardModel::Cell(int index) const {
 }
 
 int GeneratorBoardModel::ActiveCellsCount() const {
-    return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [](const auto& c) { return c->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(_cells.begin(), _cells.end(), [](const auto& c) { return c->IsActive(); }));
 }
 
 void GeneratorBoardModel::Clear(bool resetActive) {
@@ -97,8 +98,8 @@ bool GeneratorBoardModel::TryGenerateBoard(int pairs) {
     const auto mask = ShapeMask();
     Generators::Generator generator;
     // Numbers for every painted cell, laid out on the grid's width.
-    const Generators::GeneratorParameters parameters(ActiveCellsCount(), _width, pairs, std::nullopt, MaxAttempts,
-                                                     mask);
+    const Generators::GeneratorParameters parameters(ActiveCellsCount(), _width, pairs, std::nullopt,
+                                                     MaxAttempts, mask);
     const auto numbers = generator.GeneratePreset(parameters);
     if (generator.LastGenerationHadErrors()) {
         _logger->LogError("Generation failed");

@@ -30,7 +30,9 @@ void GeneratorControlsModel::SetIsInProgress(bool value) {
     }
 }
 
-float GeneratorControlsModel::WinRate() const { return _storage.ReadResults(_levelNumber).Wins; }
+float GeneratorControlsModel::WinRate() const {
+    return _storage.ReadResults(_levelNumber).Wins;
+}
 
 std::string GeneratorControlsModel::SelectedDirectory() const {
     if (!_storage.IsSelected()) {

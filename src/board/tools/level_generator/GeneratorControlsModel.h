@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::CustomGenerator {
 class GeneratorControlsModel final : public GeneratorModelBase {
 public:
     static constexpr const char* NotSelected = "Not selected";
-    static constexpr const char* BatchGenerationWarning = "Batch generation overwrites all level data. Continue?";
+    static constexpr const char* BatchGenerationWarning =
+        "Batch generation overwrites all level data. Continue?";
 
     GeneratorControlsModel(IDataStorage& storage, GeneratorDialogModel& dialog);
 

@@ -43,7 +43,9 @@ std::string GeneratorLogger::LogEntry::RichText() const {
     throw Base::ArgumentOutOfRangeException("Type");
 }
 
-GeneratorLogger::GeneratorLogger() { _entries.reserve(InitialCapacity); }
+GeneratorLogger::GeneratorLogger() {
+    _entries.reserve(InitialCapacity);
+}
 
 void GeneratorLogger::Log(Type type, const std::string& message) {
     _entries.push_back({type, Core::CTime::Now(), message});

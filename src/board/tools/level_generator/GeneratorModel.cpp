@@ -14,21 +14,20 @@ GeneratorModel::GeneratorModel(int width, int height, GeneratorTestsRunner::BotR
     // The console may be written from any thread; entries reach the log on
     // the main thread, and only while the log exists.
     auto previous = std::make_shared<Log::EngineConsole::Sink>();
-    *previous = Log::EngineConsole::SetSink(
-        [previous, weakLogger = std::weak_ptr<GeneratorLogger>(_logger)](Log::ConsoleLevel level,
-                                                                        const std::string& text) {
-            if (*previous) {
-                (*previous)(level, text);
+    *previous = Log::EngineConsole::SetSink([previous, weakLogger = std::weak_ptr<GeneratorLogger>(_logger)](
+                                                Log::ConsoleLevel level, const std::string& text) {
+        if (*previous) {
+            (*previous)(level, text);
+        }
+        if (level != Log::ConsoleLevel::Error && level != Log::ConsoleLevel::Exception) {
+            return;
+        }
+        Core::GamehostMainThreadDispatcher::EnqueueStatic([weakLogger, text] {
+            if (const auto logger = weakLogger.lock()) {
+                logger->LogError(text);
             }
-            if (level != Log::ConsoleLevel::Error && level != Log::ConsoleLevel::Exception) {
-                return;
-            }
-            Core::GamehostMainThreadDispatcher::EnqueueStatic([weakLogger, text] {
-                if (const auto logger = weakLogger.lock()) {
-                    logger->LogError(text);
-                }
-            });
         });
+    });
     _previousConsole = *previous;
 
     _board = std::make_unique<GeneratorBoardModel>(width, height, _logger);
@@ -43,8 +42,8 @@ GeneratorModel::GeneratorModel(int width, int height, GeneratorTestsRunner::BotR
         _board->LoadBoard(nullptr);
         _storage->RemoveData(_controls->LevelNumber());
     });
-    _testsRunner =
-        std::make_unique<GeneratorTestsRunner>(_board.get(), _controls.get(), _logger, *_storage, std::move(botRunner));
+    _testsRunner = std::make_unique<GeneratorTestsRunner>(_board.get(), _controls.get(), _logger, *_storage,
+                                                          std::move(botRunner));
 }
 
 GeneratorModel::~GeneratorModel() {

@@ -28,13 +28,18 @@ constexpr int MaxStoredAdds = 254;
 
 // Errors of a command end it; they reach the engine's error log, which the
 // tool's log mirrors.
-void ReportError(const std::exception& e) { Log::EngineConsole::Write(Log::ConsoleLevel::Exception, e.what()); }
+void ReportError(const std::exception& e) {
+    Log::EngineConsole::Write(Log::ConsoleLevel::Exception, e.what());
+}
 
-bool Passes(float wins, float lower, float upper) { return wins >= lower && wins <= upper; }
+bool Passes(float wins, float lower, float upper) {
+    return wins >= lower && wins <= upper;
+}
 
 } // namespace
 
-GeneratorTestsRunner::GeneratorTestsRunner(GeneratorBoardModel* boardModel, GeneratorControlsModel* controlsModel,
+GeneratorTestsRunner::GeneratorTestsRunner(GeneratorBoardModel* boardModel,
+                                           GeneratorControlsModel* controlsModel,
                                            std::shared_ptr<GeneratorLogger> logger, IDataStorage& storage,
                                            BotRunner botRunner)
     : _boardModel(boardModel), _controlsModel(controlsModel), _logger(std::move(logger)), _storage(storage),
@@ -49,8 +54,8 @@ GeneratorTestsRunner::GeneratorTestsRunner(GeneratorBoardModel* boardModel, Gene
         throw Base::ArgumentNullException("logger");
     }
     if (!_botRunner) {
-        _botRunner = [](const Gameplay::BoardModel& board, int tries, int adds, PlayTestRunner::GamesProgress progress,
-                        Core::Tasks::CancellationToken token) {
+        _botRunner = [](const Gameplay::BoardModel& board, int tries, int adds,
+                        PlayTestRunner::GamesProgress progress, Core::Tasks::CancellationToken token) {
             return PlayTestRunner::RunTestsAsync(board, tries, adds, std::move(progress), std::move(token));
         };
     }
@@ -84,11 +89,14 @@ Core::Tasks::CancellationToken GeneratorTestsRunner::StartRun() {
     return _cancellation->Token();
 }
 
-float GeneratorTestsRunner::UpperBound() const { return static_cast<float>(_controlsModel->TargetWins()) / 100.0f; }
+float GeneratorTestsRunner::UpperBound() const {
+    return static_cast<float>(_controlsModel->TargetWins()) / 100.0f;
+}
 
-std::unique_ptr<Gameplay::BoardModel> GeneratorTestsRunner::BuildBoard(int width, Gameplay::BoardData::CellList cells) {
-    auto data = std::make_shared<Gameplay::BoardData>(width, std::move(cells), Gameplay::BoardRules{}, std::nullopt,
-                                                      std::nullopt, std::nullopt, 0,
+std::unique_ptr<Gameplay::BoardModel> GeneratorTestsRunner::BuildBoard(int width,
+                                                                       Gameplay::BoardData::CellList cells) {
+    auto data = std::make_shared<Gameplay::BoardData>(width, std::move(cells), Gameplay::BoardRules{},
+                                                      std::nullopt, std::nullopt, std::nullopt, 0,
                                                       Gameplay::MatchSettings::Everything);
     return std::make_unique<Gameplay::BoardModel>(std::move(data), Gameplay::BoardModelSettings::Default());
 }
@@ -118,8 +126,8 @@ Core::Tasks::Task<bool> GeneratorTestsRunner::RunTestsCurrentBoard(float lowerBo
     Gameplay::BoardData::CellList cells;
     for (const auto& cell : _boardModel->Cells()) {
         if (cell->Number()) {
-            cells.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(cells.size()),
-                                                                      *cell->Number(), !cell->IsActive(), 0));
+            cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+                static_cast<std::uint32_t>(cells.size()), *cell->Number(), !cell->IsActive(), 0));
         }
     }
     auto board = BuildBoard(_boardModel->Width(), std::move(cells));
@@ -132,7 +140,8 @@ Core::Tasks::Task<bool> GeneratorTestsRunner::RunTestsCurrentBoard(float lowerBo
     const auto average = PlayTestRunnerUtils::AverageResult(results, level);
     const bool passed = Passes(average.Wins, lowerBound, upperBound);
     if (passed) {
-        _storage.StoreBoardData(level, board->DataPtr(), static_cast<std::uint8_t>(std::clamp(adds, 0, MaxStoredAdds)));
+        _storage.StoreBoardData(level, board->DataPtr(),
+                                static_cast<std::uint8_t>(std::clamp(adds, 0, MaxStoredAdds)));
         _storage.StoreTestRunResults(level, average);
     } else {
         _storage.RemoveData(level);
@@ -174,8 +183,8 @@ Core::Tasks::Task<> GeneratorTestsRunner::BatchGenerate() {
         0, UpperBound());
 }
 
-Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void()> completion, float lowerBound,
-                                                             float upperBound) {
+Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void()> completion,
+                                                             float lowerBound, float upperBound) {
     const auto token = StartRun();
     try {
         const int lastLevel = _controlsModel->LevelNumber();
@@ -195,16 +204,16 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
                 mask.push_back(!cell->IsClosed());
             }
             const auto count = static_cast<std::int32_t>(std::count(mask.begin(), mask.end(), true));
-            const Generators::GeneratorParameters parameters(count, width, meta.PairsCount, std::nullopt, MaxAttempts,
-                                                             mask);
+            const Generators::GeneratorParameters parameters(count, width, meta.PairsCount, std::nullopt,
+                                                             MaxAttempts, mask);
             const auto numbers = generator.GeneratePreset(parameters);
             // The fallback board may be longer than the level: it is cut to it.
             const std::size_t length = std::min(numbers.size(), mask.size());
             Gameplay::BoardData::CellList cells;
             for (std::size_t k = 0; k < length; ++k) {
                 cells.push_back(std::make_shared<Gameplay::BoardCellData>(
-                    static_cast<std::uint32_t>(k), static_cast<std::uint8_t>(std::clamp(numbers[k], 0, 9)), !mask[k],
-                    0));
+                    static_cast<std::uint32_t>(k), static_cast<std::uint8_t>(std::clamp(numbers[k], 0, 9)),
+                    !mask[k], 0));
             }
             auto board = BuildBoard(width, std::move(cells));
             if (generator.LastGenerationHadErrors()) {

@@ -29,8 +29,8 @@ public:
     using RunResults = std::vector<PlayTest::PlayTestRunner::RunResult>;
     // Plays `tries` games on copies of the board with `adds` adds.
     using BotRunner = std::function<Core::Tasks::Task<RunResults>(
-        const Gameplay::BoardModel& board, int tries, int adds, PlayTest::PlayTestRunner::GamesProgress progress,
-        Core::Tasks::CancellationToken token)>;
+        const Gameplay::BoardModel& board, int tries, int adds,
+        PlayTest::PlayTestRunner::GamesProgress progress, Core::Tasks::CancellationToken token)>;
 
     static constexpr int LogIterationsSkip = 1000;
     // The pause after each level of a batch, in game seconds.
@@ -40,7 +40,8 @@ public:
     // "controlsModel"). Without a bot runner the bot plays on a worker
     // thread. The models and the storage must outlive the runner.
     GeneratorTestsRunner(GeneratorBoardModel* boardModel, GeneratorControlsModel* controlsModel,
-                         std::shared_ptr<GeneratorLogger> logger, IDataStorage& storage, BotRunner botRunner = {});
+                         std::shared_ptr<GeneratorLogger> logger, IDataStorage& storage,
+                         BotRunner botRunner = {});
     ~GeneratorTestsRunner();
     GeneratorTestsRunner(const GeneratorTestsRunner&) = delete;
     GeneratorTestsRunner& operator=(const GeneratorTestsRunner&) = delete;
@@ -50,7 +51,8 @@ public:
     Core::Tasks::Task<bool> RunTestsCurrentBoard(float lowerBound, float upperBound);
     // Runs `completion` at the end, and also after an error, so that the
     // controls are never left in progress.
-    Core::Tasks::Task<> RunBatchGeneration(std::function<void()> completion, float lowerBound, float upperBound);
+    Core::Tasks::Task<> RunBatchGeneration(std::function<void()> completion, float lowerBound,
+                                           float upperBound);
     // Queues the outcome's log entry on the main-thread dispatcher.
     void LogRunFinished(bool passed, const PlayTest::PlayTestRunner::AvgRunResult& average);
 

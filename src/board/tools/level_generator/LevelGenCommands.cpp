@@ -95,7 +95,8 @@ std::vector<int> ParseCells(const std::string& spec, int cellCount) {
             }
         } catch (const std::logic_error&) {
             throw Base::ArgumentException(
-                Base::Format("'{0}' is not a cell or a range of cells from 0 to {1}", part, cellCount - 1), "cells");
+                Base::Format("'{0}' is not a cell or a range of cells from 0 to {1}", part, cellCount - 1),
+                "cells");
         }
         start = comma + 1;
     }
@@ -132,8 +133,8 @@ void PrintLevel(GeneratorModel& model, std::ostream& out) {
     out << Base::Format("Level {0} in {1}: pairs {2}, adds {3}, tries {4}, target wins {5}%, win rate {6}, "
                         "{7} painted cells\n",
                         controls.LevelNumber(), controls.SelectedDirectory(), controls.PairsCount(),
-                        controls.AddsCount(), controls.TriesCount(), controls.TargetWins(), controls.WinRate(),
-                        model.Board().ActiveCellsCount());
+                        controls.AddsCount(), controls.TriesCount(), controls.TargetWins(),
+                        controls.WinRate(), model.Board().ActiveCellsCount());
     PrintGrid(model.Board(), out);
 }
 
@@ -231,15 +232,15 @@ private:
     int Batch(bool confirmed) {
         auto& controls = _model.Controls();
         bool started = false;
-        const auto shown = _model.Dialog().Shown.Subscribe(
-            [&](const std::string& message, const GeneratorDialogModel::Action& confirm,
-                const GeneratorDialogModel::Action&) {
-                _out << message << (confirmed ? " yes" : " (not confirmed: pass --yes)") << '\n';
-                if (confirmed && confirm) {
-                    started = true;
-                    confirm();
-                }
-            });
+        const auto shown = _model.Dialog().Shown.Subscribe([&](const std::string& message,
+                                                               const GeneratorDialogModel::Action& confirm,
+                                                               const GeneratorDialogModel::Action&) {
+            _out << message << (confirmed ? " yes" : " (not confirmed: pass --yes)") << '\n';
+            if (confirmed && confirm) {
+                started = true;
+                confirm();
+            }
+        });
         controls.OnBatchGenerateClicked();
         if (!started) {
             return LevelGenExitFailed;
@@ -273,8 +274,9 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
         commands.emplace_back(app.add_subcommand(name, description), CommandOptions{});
         auto& [command, o] = commands.back();
         if (std::string(name) != "select") {
-            command->add_option("--level", o.Level, std::string(name) == "batch" ? "The last level of the batch"
-                                                                                 : "The level")
+            command
+                ->add_option("--level", o.Level,
+                             std::string(name) == "batch" ? "The last level of the batch" : "The level")
                 ->check(CLI::PositiveNumber);
         }
         return std::pair<CLI::App*, CommandOptions*>(command, &o);
@@ -285,7 +287,8 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
     paint->add_option("--cells", paintOptions->Cells, "Cells by index: 0-34,40")->required();
     paint->add_flag("--off", paintOptions->Off, "Take the cells out of the shape");
     paint->add_flag("--reset", paintOptions->Reset, "Empty the shape first");
-    auto [set, setOptions] = add("set", "Set the level's pairs count (saved) and the test settings of this run");
+    auto [set, setOptions] =
+        add("set", "Set the level's pairs count (saved) and the test settings of this run");
     set->add_option("--pairs", setOptions->Pairs, "Pairs the generator guarantees")->check(CLI::Range(0, 16));
     set->add_option("--adds", setOptions->Adds, "Adds per test game")->check(CLI::Range(0, 254));
     set->add_option("--tries", setOptions->Tries, "Games per test")->check(CLI::PositiveNumber);

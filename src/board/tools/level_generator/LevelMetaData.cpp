@@ -7,7 +7,9 @@
 
 namespace Corvane::Tallyrun::CustomGenerator {
 
-std::string LevelMetaData::ToJson() const { return nlohmann::json{{"PairsCount", PairsCount}}.dump(); }
+std::string LevelMetaData::ToJson() const {
+    return nlohmann::json{{"PairsCount", PairsCount}}.dump();
+}
 
 LevelMetaData LevelMetaData::FromJson(std::string_view json) {
     const auto document = nlohmann::json::parse(json, nullptr, false);
@@ -21,7 +23,8 @@ LevelMetaData LevelMetaData::FromJson(std::string_view json) {
             throw Base::FormatException("PairsCount is not an integer");
         }
         constexpr auto Max = std::numeric_limits<std::int32_t>::max();
-        const bool tooBig = pairs->is_number_unsigned() && pairs->get<std::uint64_t>() > static_cast<std::uint64_t>(Max);
+        const bool tooBig =
+            pairs->is_number_unsigned() && pairs->get<std::uint64_t>() > static_cast<std::uint64_t>(Max);
         const auto value = tooBig ? std::int64_t{0} : pairs->get<std::int64_t>();
         if (tooBig || value < std::numeric_limits<std::int32_t>::min() || value > Max) {
             throw Base::FormatException("PairsCount is out of range");

@@ -64,6 +64,8 @@ void PendingDataStorageDecorator::ClearPending() {
     _removal.reset();
 }
 
-bool PendingDataStorageDecorator::HasPending() const { return _board || _results || _meta || _removal; }
+bool PendingDataStorageDecorator::HasPending() const {
+    return _board || _results || _meta || _removal;
+}
 
 } // namespace Corvane::Tallyrun::CustomGenerator

@@ -24,7 +24,8 @@ public:
     }
 
     // Keeps the board; empties a pending removal.
-    void StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data, std::uint8_t addsCount) override;
+    void StoreBoardData(int level, std::shared_ptr<const Gameplay::BoardData> data,
+                        std::uint8_t addsCount) override;
     // Keeps the meta; a pending removal stays.
     void StoreMetaData(int level, const LevelMetaData& meta) override;
     // Empties every slot and keeps the removal.

@@ -9,7 +9,9 @@ const std::shared_ptr<PlayTestNullAdditionalInfoStorage>& PlayTestNullAdditional
     return instance;
 }
 
-void PlayTestBranchingAdditionalInfoStorage::Init(Gameplay::IBoardInfo& board) { Store(std::nullopt, board); }
+void PlayTestBranchingAdditionalInfoStorage::Init(Gameplay::IBoardInfo& board) {
+    Store(std::nullopt, board);
+}
 
 void PlayTestBranchingAdditionalInfoStorage::Store(const std::optional<Gameplay::MatchInfo>& /*matchInfo*/,
                                                    Gameplay::IBoardInfo& board) {

@@ -34,8 +34,8 @@ Gameplay::BoardActionEvents BoardPlayerInterface::DuplicateNonClosedCells() {
     }
     --_addsCount;
     Gameplay::BoardActionEvents events;
-    Gameplay::CellsGenerator::Generate(Gameplay::CellsGeneratorEnum::SavePairs, *_board, AddCellsCount, false, events,
-                                       _board->Random());
+    Gameplay::CellsGenerator::Generate(Gameplay::CellsGeneratorEnum::SavePairs, *_board, AddCellsCount, false,
+                                       events, _board->Random());
     return events;
 }
 

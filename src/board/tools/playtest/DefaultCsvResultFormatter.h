@@ -9,8 +9,9 @@ namespace Corvane::Tallyrun::PlayTest {
 // empty).
 class DefaultCsvResultFormatter final : public IPlayTestResultFormatter {
 public:
-    static constexpr const char* Header = "Seed,Has Won,Adds On Start,Adds Used,Horizontal Count,Vertical Count,"
-                                          "Diagonal Count,Row To Row Count,Equal Count,Sum Count,Moves,";
+    static constexpr const char* Header =
+        "Seed,Has Won,Adds On Start,Adds Used,Horizontal Count,Vertical Count,"
+        "Diagonal Count,Row To Row Count,Equal Count,Sum Count,Moves,";
     std::string Format(const std::vector<PlayTestResult>& results) const override;
 };
 

@@ -74,7 +74,8 @@ std::string PlayTestRunner::RunSettings::ToString() const {
 }
 
 std::string PlayTestRunner::TestSettings::Entry::ToString() const {
-    return Base::Format("Seed: {0}, Adds: {1}, Tries: {2}, Pattern: {3}", Seed, Adds, Tries, PatternText(Pattern));
+    return Base::Format("Seed: {0}, Adds: {1}, Tries: {2}, Pattern: {3}", Seed, Adds, Tries,
+                        PatternText(Pattern));
 }
 
 std::string PlayTestResult::ToString() const {
@@ -143,12 +144,11 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(BoardModel& model, const IPlay
                           std::move(plusInfos));
 }
 
-PlayTestRunner::RunResult
-PlayTestRunner::RunTest(const std::optional<std::string>& seed, const IPlayer& player,
-                        std::span<const std::int32_t> startDigits, const Gameplay::IScoreCalculator& scoreCalculator,
-                        int adds, const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings,
-                        IStepLogger* logger, const AdditionalInfoStorageFactory& storage,
-                        std::shared_ptr<Base::Random> random) {
+PlayTestRunner::RunResult PlayTestRunner::RunTest(
+    const std::optional<std::string>& seed, const IPlayer& player, std::span<const std::int32_t> startDigits,
+    const Gameplay::IScoreCalculator& scoreCalculator, int adds,
+    const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings, IStepLogger* logger,
+    const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
     IStepLogger& stepLogger = logger != nullptr ? *logger : NullStepLogger::Instance();
     Gameplay::BoardModelSettings boardSettings;
     boardSettings.Random = random ? std::move(random) : std::make_shared<Base::Random>();
@@ -182,7 +182,8 @@ PlayTestRunner::RunTest(const std::optional<std::string>& seed, const IPlayer& p
         // The pair-count validation is a debugging switch that stays off.
         static_assert(!PlayTestRunnerParameters::ValidatePairsCount);
     }
-    return GenerateReport(seed, matches, playerInterface, adds, std::move(additionalInfo), std::move(plusInfos));
+    return GenerateReport(seed, matches, playerInterface, adds, std::move(additionalInfo),
+                          std::move(plusInfos));
 }
 
 std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& settings, const IPlayer* player,
@@ -213,13 +214,14 @@ std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& setting
         std::vector<RunResult> runs(static_cast<std::size_t>(tries));
         const auto playTry = [&](int k, IStepLogger* logger) {
             runs[static_cast<std::size_t>(k)] =
-                RunTest(test.Seed, *player, digits, scoreCalculator, test.Adds, test.Pattern, runSettings, logger,
-                        storage, TryRandom(runSettings.RngSeed, i, k));
+                RunTest(test.Seed, *player, digits, scoreCalculator, test.Adds, test.Pattern, runSettings,
+                        logger, storage, TryRandom(runSettings.RngSeed, i, k));
         };
         if (runSettings.UseParallel) {
             ParallelFor(tries, [&](int k) {
                 if (k < PlayTestRunnerParameters::StepLogsCount) {
-                    FileStepLogger logger(Base::Format("{0}/{1} #{2}", FileStepLogger::LogsDirectory, test.Seed, k + 1));
+                    FileStepLogger logger(
+                        Base::Format("{0}/{1} #{2}", FileStepLogger::LogsDirectory, test.Seed, k + 1));
                     playTry(k, &logger);
                 } else {
                     playTry(k, &NullStepLogger::Instance());
@@ -235,8 +237,8 @@ std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& setting
     return results;
 }
 
-std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::BoardData& board, int tries, int adds,
-                                                                const GamesProgress& progress,
+std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::BoardData& board, int tries,
+                                                                int adds, const GamesProgress& progress,
                                                                 const Core::Tasks::CancellationToken& token,
                                                                 std::optional<std::int64_t> rngSeed) {
     const BotPlayer player;
@@ -266,12 +268,10 @@ PlayTestRunner::RunTestsAsync(const BoardModel& board, int tries, int adds, Game
     });
 }
 
-PlayTestRunner::RunResult PlayTestRunner::GenerateReport(const std::optional<std::string>& seed,
-                                                         const std::vector<MatchRecord>& matches,
-                                                         const BoardPlayerInterface& playerInterface,
-                                                         int addsAvailable,
-                                                         std::shared_ptr<IPlayTestAdditionalInfoStorage> additionalInfo,
-                                                         Gameplay::PlusMovesInfo plusInfos) {
+PlayTestRunner::RunResult PlayTestRunner::GenerateReport(
+    const std::optional<std::string>& seed, const std::vector<MatchRecord>& matches,
+    const BoardPlayerInterface& playerInterface, int addsAvailable,
+    std::shared_ptr<IPlayTestAdditionalInfoStorage> additionalInfo, Gameplay::PlusMovesInfo plusInfos) {
     RunResult result;
     result.Seed = seed;
     std::int64_t score = 0;

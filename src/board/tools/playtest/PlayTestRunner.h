@@ -188,16 +188,19 @@ public:
                   Core::Tasks::CancellationToken token, std::optional<std::int64_t> rngSeed = std::nullopt);
     // The same games on the calling thread.
     static std::vector<RunResult> RunGames(const Gameplay::BoardData& board, int tries, int adds,
-                                           const GamesProgress& progress, const Core::Tasks::CancellationToken& token,
+                                           const GamesProgress& progress,
+                                           const Core::Tasks::CancellationToken& token,
                                            std::optional<std::int64_t> rngSeed);
 
-    static RunResult GenerateReport(const std::optional<std::string>& seed, const std::vector<MatchRecord>& matches,
+    static RunResult GenerateReport(const std::optional<std::string>& seed,
+                                    const std::vector<MatchRecord>& matches,
                                     const BoardPlayerInterface& playerInterface, int addsAvailable,
                                     std::shared_ptr<IPlayTestAdditionalInfoStorage> additionalInfo,
                                     Gameplay::PlusMovesInfo plusInfos);
 
     // The random source of one try.
-    static std::shared_ptr<Base::Random> TryRandom(std::optional<std::int64_t> rngSeed, int test, int tryIndex);
+    static std::shared_ptr<Base::Random> TryRandom(std::optional<std::int64_t> rngSeed, int test,
+                                                   int tryIndex);
 };
 
 } // namespace Corvane::Tallyrun::PlayTest

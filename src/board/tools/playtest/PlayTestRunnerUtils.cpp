@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* InvalidHeader = "Invalid header format ('seed', 'pluses' and 'tries' are mandatory)";
 
-float Mean(std::int64_t sum, int runs) { return static_cast<float>(sum) / static_cast<float>(runs); }
+float Mean(std::int64_t sum, int runs) {
+    return static_cast<float>(sum) / static_cast<float>(runs);
+}
 
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -134,14 +136,15 @@ PlayTestRunner::AvgRunResult PlayTestRunnerUtils::AverageResult(const std::vecto
     return average;
 }
 
-PlayTestRunner::AvgRunResult PlayTestRunnerUtils::AverageResult(const std::vector<RunResult>& results, int id) {
+PlayTestRunner::AvgRunResult PlayTestRunnerUtils::AverageResult(const std::vector<RunResult>& results,
+                                                                int id) {
     return AverageResult(results, std::to_string(id));
 }
 
 std::string PlayTestRunnerUtils::ResultsToCsvValues(const AvgRunResult& r) {
-    return Base::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12}", r.Id, r.Runs, r.Wins, r.AddsOnStart,
-                        r.AddsUsed, r.HorizontalCount, r.VerticalCount, r.DiagonalCount, r.RowToRowCount,
-                        r.EqualCount, r.SumMatchCount, r.MovesCount(), r.Score);
+    return Base::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12}", r.Id, r.Runs, r.Wins,
+                        r.AddsOnStart, r.AddsUsed, r.HorizontalCount, r.VerticalCount, r.DiagonalCount,
+                        r.RowToRowCount, r.EqualCount, r.SumMatchCount, r.MovesCount(), r.Score);
 }
 
 std::string PlayTestRunnerUtils::ResultsToCsv(const std::vector<AvgRunResult>& results) {
@@ -184,8 +187,9 @@ std::filesystem::path PlayTestRunnerUtils::ResultPath(const std::filesystem::pat
     return testsPath.parent_path() / name;
 }
 
-PlayTestRunner::TestSettings PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
-                                                                        const PlayTestRunner::RunSettings& runSettings) {
+PlayTestRunner::TestSettings
+PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
+                                           const PlayTestRunner::RunSettings& runSettings) {
     const auto lines = ReadAllLines(path);
     const auto header = Utils::StringUtils::SplitCsvLine(lines.empty() ? std::string_view() : lines[0]);
     const int seedColumn = ColumnOf(header, "seed");
@@ -203,8 +207,10 @@ PlayTestRunner::TestSettings PlayTestRunnerUtils::CreateSettingsFromCsv(const st
         const auto fields = Utils::StringUtils::SplitCsvLine(lines[i]);
         PlayTestRunner::TestSettings::Entry entry;
         entry.Seed = FixSeed(Field(fields, seedColumn, i, "seed"));
-        entry.Adds = ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
-        entry.Tries = ParseInt(Field(fields, triesColumn, i, "tries"), Base::Format("Line {0}: tries", i + 1));
+        entry.Adds =
+            ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
+        entry.Tries =
+            ParseInt(Field(fields, triesColumn, i, "tries"), Base::Format("Line {0}: tries", i + 1));
         // The splitter drops an empty last field, so an optional column at
         // the end of a line may be missing: that is no pattern, not an error.
         if (patternColumn >= 0 && patternColumn < static_cast<int>(fields.size())) {
@@ -222,11 +228,10 @@ PlayTestRunner::TestSettings PlayTestRunnerUtils::CreateSettingsFromCsv(const st
     return settings;
 }
 
-std::optional<std::filesystem::path>
-PlayTestRunnerUtils::RunFromCsvPath(const std::filesystem::path& path, const PlayTestRunner::RunSettings& runSettings,
-                                    const IPlayTestResultFormatter& formatter,
-                                    const PlayTestRunner::TestsProgress& progress,
-                                    const AdditionalInfoStorageFactory& storage) {
+std::optional<std::filesystem::path> PlayTestRunnerUtils::RunFromCsvPath(
+    const std::filesystem::path& path, const PlayTestRunner::RunSettings& runSettings,
+    const IPlayTestResultFormatter& formatter, const PlayTestRunner::TestsProgress& progress,
+    const AdditionalInfoStorageFactory& storage) {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;

@@ -21,9 +21,10 @@ public:
     using AvgRunResult = PlayTestRunner::AvgRunResult;
     using RunResult = PlayTestRunner::RunResult;
 
-    static constexpr const char* ResultsCsvHeader = "Id,Runs,Wins,AddsOnStart,AddsUsed,HorizontalCount,VerticalCount,"
-                                                    "DiagonalCount,RowToRowCount,EqualCount,SumMatchCount,MovesCount,"
-                                                    "Score";
+    static constexpr const char* ResultsCsvHeader =
+        "Id,Runs,Wins,AddsOnStart,AddsUsed,HorizontalCount,VerticalCount,"
+        "DiagonalCount,RowToRowCount,EqualCount,SumMatchCount,MovesCount,"
+        "Score";
     static constexpr int ResultsCsvColumns = 13;
     // The line end of result files.
     static constexpr const char* LineEnd = "\n";
@@ -64,10 +65,11 @@ public:
     // writes the formatter's text as the result file, replacing it whole (a
     // failed run writes nothing). Returns the result file's path, or none
     // when the path is empty or names no file.
-    static std::optional<std::filesystem::path>
-    RunFromCsvPath(const std::filesystem::path& path, const PlayTestRunner::RunSettings& runSettings,
-                   const IPlayTestResultFormatter& formatter, const PlayTestRunner::TestsProgress& progress,
-                   const AdditionalInfoStorageFactory& storage);
+    static std::optional<std::filesystem::path> RunFromCsvPath(const std::filesystem::path& path,
+                                                               const PlayTestRunner::RunSettings& runSettings,
+                                                               const IPlayTestResultFormatter& formatter,
+                                                               const PlayTestRunner::TestsProgress& progress,
+                                                               const AdditionalInfoStorageFactory& storage);
     // The same over tests already read from `testsPath`; returns the result
     // file's path. Settings without tests throw ArgumentNullException("tests").
     static std::filesystem::path RunFromSettings(const PlayTestRunner::TestSettings& settings,

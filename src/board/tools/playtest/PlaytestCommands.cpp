@@ -27,9 +27,8 @@ constexpr const char* BoardResultId = "board";
 class ConsoleToStream {
 public:
     explicit ConsoleToStream(std::ostream& err)
-        : _previous(Log::EngineConsole::SetSink([&err](Log::ConsoleLevel, const std::string& text) {
-              err << text << '\n';
-          })) {}
+        : _previous(Log::EngineConsole::SetSink(
+              [&err](Log::ConsoleLevel, const std::string& text) { err << text << '\n'; })) {}
     ~ConsoleToStream() { Log::EngineConsole::SetSink(std::move(_previous)); }
     ConsoleToStream(const ConsoleToStream&) = delete;
     ConsoleToStream& operator=(const ConsoleToStream&) = delete;
@@ -85,7 +84,8 @@ int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::os
         const auto storage = options.Format == ResultFormat::Branching
                                  ? StorageOf<PlayTestBranchingAdditionalInfoStorage>()
                                  : AdditionalInfoStorageFactory{};
-        const auto output = PlayTestRunnerUtils::RunFromSettings(settings, path, *formatter, progress, storage);
+        const auto output =
+            PlayTestRunnerUtils::RunFromSettings(settings, path, *formatter, progress, storage);
         if (options.ShowProgress) {
             const auto total = static_cast<std::int64_t>(settings.Tests->size());
             bar.Finish(total, total, gamesBefore.back());
@@ -117,7 +117,8 @@ int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::
             bar.Finish(tries, tries, tries);
         }
         out << PlayTestRunnerUtils::ResultsCsvHeader << '\n'
-            << PlayTestRunnerUtils::ResultsToCsvValues(PlayTestRunnerUtils::AverageResult(results, BoardResultId))
+            << PlayTestRunnerUtils::ResultsToCsvValues(
+                   PlayTestRunnerUtils::AverageResult(results, BoardResultId))
             << '\n';
         return ExitOk;
     } catch (const std::exception& e) {
@@ -127,17 +128,22 @@ int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::
 }
 
 int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Plays boards with the play-test bot and reports how winnable they are.", "tallyrun-playtest");
+    CLI::App app("Plays boards with the play-test bot and reports how winnable they are.",
+                 "tallyrun-playtest");
     app.require_subcommand(1, 1);
 
     RunCommandOptions run;
-    auto* runCommand = app.add_subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
-                                                 "optionally pattern) and write NAME_result.csv beside it.");
+    auto* runCommand =
+        app.add_subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
+                                  "optionally pattern) and write NAME_result.csv beside it.");
     runCommand->add_option("tests", run.TestsPath, "The tests file (CSV)")->required();
-    const std::map<std::string, ResultFormat> formats{
-        {"default", ResultFormat::Default}, {"average", ResultFormat::Average}, {"branching", ResultFormat::Branching}};
-    runCommand->add_option("--format", run.Format, "One line per game (default), per test (average), or the "
-                                                   "branching per step of each test (branching)")
+    const std::map<std::string, ResultFormat> formats{{"default", ResultFormat::Default},
+                                                      {"average", ResultFormat::Average},
+                                                      {"branching", ResultFormat::Branching}};
+    runCommand
+        ->add_option("--format", run.Format,
+                     "One line per game (default), per test (average), or the "
+                     "branching per step of each test (branching)")
         ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
     runCommand->add_flag("--parallel", run.Parallel, "Play the games of each test on all hardware threads");
     runCommand->add_option("--width", run.Width, "Board width")->check(CLI::Range(1, 255));
@@ -146,8 +152,9 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     runCommand->add_flag("!--no-progress", run.ShowProgress, "Draw no progress bar");
 
     BoardCommandOptions board;
-    auto* boardCommand = app.add_subcommand("board", "Play one board given as Base64 board text and print the "
-                                                     "averaged result.");
+    auto* boardCommand =
+        app.add_subcommand("board", "Play one board given as Base64 board text and print the "
+                                    "averaged result.");
     boardCommand->add_option("board", board.Base64, "The board as Base64 text")->required();
     boardCommand->add_option("--tries", board.Tries, "Games to play")->check(CLI::NonNegativeNumber);
     boardCommand->add_option("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")

@@ -18,8 +18,8 @@ ProgressBar::ProgressBar(std::ostream& out, std::string unit)
 
 std::string ProgressBar::Text(std::int64_t done, std::int64_t total, std::int64_t games, double seconds,
                               const std::string& unit) {
-    const double fraction = total > 0 ? std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0)
-                                      : 1.0;
+    const double fraction =
+        total > 0 ? std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0) : 1.0;
     const int filled = static_cast<int>(fraction * BarWidth);
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(BarWidth - filled), '-');

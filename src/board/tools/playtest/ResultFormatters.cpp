@@ -15,7 +15,8 @@ namespace {
 constexpr const char* LineEnd = PlayTestRunnerUtils::LineEnd;
 
 const PlayTestBranchingAdditionalInfoStorage& BranchingOf(const PlayTestRunner::RunResult& run) {
-    const auto* storage = dynamic_cast<const PlayTestBranchingAdditionalInfoStorage*>(run.AdditionalInfoStorage.get());
+    const auto* storage =
+        dynamic_cast<const PlayTestBranchingAdditionalInfoStorage*>(run.AdditionalInfoStorage.get());
     if (storage == nullptr) {
         throw DataManagement::InvalidDataException(
             "AdditionalInfoStorage type wrong: PlayTestBranchingAdditionalInfoStorage is expected (Call "
@@ -30,9 +31,10 @@ std::string DefaultCsvResultFormatter::Format(const std::vector<PlayTestResult>&
     std::string text = std::string(Header) + LineEnd;
     for (const auto& result : results) {
         for (const auto& run : result.RunResults) {
-            text += Base::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},", run.Seed.value_or(""), run.HasWon,
-                                 run.AddsOnStart, run.AddsUsed, run.HorizontalCount, run.VerticalCount,
-                                 run.DiagonalCount, run.RowToRowCount, run.EqualCount, run.SumMatchCount);
+            text +=
+                Base::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},", run.Seed.value_or(""), run.HasWon,
+                             run.AddsOnStart, run.AddsUsed, run.HorizontalCount, run.VerticalCount,
+                             run.DiagonalCount, run.RowToRowCount, run.EqualCount, run.SumMatchCount);
             text += LineEnd;
         }
     }

@@ -56,7 +56,9 @@ std::string ReadAllText(const std::filesystem::path& path) {
     return text;
 }
 
-std::vector<std::string> ReadAllLines(const std::filesystem::path& path) { return SplitLines(ReadAllText(path)); }
+std::vector<std::string> ReadAllLines(const std::filesystem::path& path) {
+    return SplitLines(ReadAllText(path));
+}
 
 void WriteAllText(const std::filesystem::path& path, std::string_view text) {
     DataManagement::AtomicFile::WriteAllBytes(
