@@ -2,6 +2,8 @@
 
 #include "board/generators/ThreadRandom.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -21,49 +23,6 @@ constexpr std::array<char32_t, 37> DecimalDigitZeroes = {
 bool IsDecimalDigit(char32_t c) {
     return std::any_of(DecimalDigitZeroes.begin(), DecimalDigitZeroes.end(),
                        [c](char32_t zero) { return c >= zero && c < zero + 10; });
-}
-
-// The code points of a UTF-8 text; false for a malformed text.
-bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            cp = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            cp = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            cp = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(length) > text.size()) {
-            return false;
-        }
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        static constexpr std::array<char32_t, 5> MinForLength = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < MinForLength[static_cast<std::size_t>(length)] || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return false;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
 }
 
 // Hex digits as a number parses them: 0-9, A-F (the text is validated, so
@@ -113,7 +72,7 @@ GeneratorParameters GeneratorParameters::FromSeed(std::string_view text, std::in
     std::int32_t count = CountDefaultCore;
     std::vector<char32_t> chars;
     std::uint32_t seedBits = 0;
-    if (DecodeUtf8(text, chars) && Generators::IsSeedValid(chars) &&
+    if (Base::Utf8::Decode(text, chars) && Generators::IsSeedValid(chars) &&
         TryParseHex(chars, 0, _RngSeedLength, seedBits)) {
         seed = static_cast<std::int32_t>(seedBits);
         std::int32_t pairsDigit = 0;
@@ -131,7 +90,7 @@ GeneratorParameters GeneratorParameters::FromSeed(std::string_view text, std::in
 
 bool GeneratorParameters::IsSeedValid(std::string_view text) {
     std::vector<char32_t> chars;
-    return DecodeUtf8(text, chars) && Generators::IsSeedValid(chars);
+    return Base::Utf8::Decode(text, chars) && Generators::IsSeedValid(chars);
 }
 
 bool GeneratorParameters::TryFromHex(char32_t character, std::int32_t& value) {
@@ -150,7 +109,7 @@ bool GeneratorParameters::TryFromHex(char32_t character, std::int32_t& value) {
 std::string GeneratorParameters::FillLeadingZeroes(std::string_view text) {
     std::vector<char32_t> chars;
     // A malformed text is measured in bytes; it is no seed text either way.
-    const std::size_t length = DecodeUtf8(text, chars) ? chars.size() : text.size();
+    const std::size_t length = Base::Utf8::Decode(text, chars) ? chars.size() : text.size();
     if (length >= static_cast<std::size_t>(_MaxLength)) {
         return std::string(text);
     }
