@@ -120,38 +120,31 @@ void DataStorage::StoreTestRunResults(int level, const AvgRunResult& result) {
                 [] { return std::string(PlayTestRunnerUtils::ResultsCsvHeader); });
 }
 
-StoredBoard DataStorage::ReadBoardData(int level) {
-    if (!IsSelected()) {
-        return DefaultBoardData;
-    }
-    const auto path = LevelPath(level);
-    if (!Exists(path)) {
-        return DefaultBoardData;
+// A level's file read and parsed, or the default when there is no folder,
+// no file, or a file that does not parse (which is logged).
+template <typename T, typename Parse>
+T DataStorage::ReadLevelFile(const std::filesystem::path& path, const T& fallback, Parse parse) const {
+    if (!IsSelected() || !Exists(path)) {
+        return fallback;
     }
     try {
-        const auto decoded =
-            Gameplay::BoardDataSerializer::Deserialize(TrimmedText(PlayTest::ReadAllText(path)));
-        return {decoded.Data, decoded.AddsCount.value_or(DefaultAddsCount)};
+        return parse(PlayTest::ReadAllText(path));
     } catch (const std::exception& e) {
         _logger->LogError("Error reading " + path.string() + ": " + e.what());
-        return DefaultBoardData;
+        return fallback;
     }
 }
 
+StoredBoard DataStorage::ReadBoardData(int level) {
+    return ReadLevelFile(LevelPath(level), DefaultBoardData, [](const std::string& text) {
+        const auto decoded = Gameplay::BoardDataSerializer::Deserialize(TrimmedText(text));
+        return StoredBoard{decoded.Data, decoded.AddsCount.value_or(DefaultAddsCount)};
+    });
+}
+
 LevelMetaData DataStorage::ReadMetaData(int level) {
-    if (!IsSelected()) {
-        return DefaultMetaData;
-    }
-    const auto path = MetaPath(level);
-    if (!Exists(path)) {
-        return DefaultMetaData;
-    }
-    try {
-        return LevelMetaData::FromJson(PlayTest::ReadAllText(path));
-    } catch (const std::exception& e) {
-        _logger->LogError("Error reading " + path.string() + ": " + e.what());
-        return DefaultMetaData;
-    }
+    return ReadLevelFile(MetaPath(level), DefaultMetaData,
+                         [](const std::string& text) { return LevelMetaData::FromJson(text); });
 }
 
 IDataStorage::AvgRunResult DataStorage::ReadResults(int level) {

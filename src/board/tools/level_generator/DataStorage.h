@@ -73,6 +73,8 @@ public:
 
 private:
     void RequireSelected() const;
+    template <typename T, typename Parse>
+    T ReadLevelFile(const std::filesystem::path& path, const T& fallback, Parse parse) const;
 
     std::shared_ptr<GeneratorLogger> _logger;
     std::string _baseDirectory;
