@@ -209,6 +209,9 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
         entry.Seed = FixSeed(Field(fields, seedColumn, i, "seed"));
         entry.Adds =
             ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
+        if (entry.Adds < 0) {
+            throw Base::FormatException(Base::Format("Line {0}: pluses must not be negative", i + 1));
+        }
         entry.Tries =
             ParseInt(Field(fields, triesColumn, i, "tries"), Base::Format("Line {0}: tries", i + 1));
         // The splitter drops an empty last field, so an optional column at
