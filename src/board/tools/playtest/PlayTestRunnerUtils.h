@@ -50,10 +50,10 @@ public:
     // and "tries" ("pattern" is optional). A header without them writes
     // "Invalid header format ('seed', 'pluses' and 'tries' are mandatory)"
     // to the engine's error log and gives settings without tests. A field
-    // that is not an integer, or a line too short for a required column,
-    // throws FormatException naming the line; a missing or empty pattern is
-    // no pattern. Tests with tries below 1 or an invalid seed text are
-    // skipped. A file that cannot be read throws IOException.
+    // that is not an integer, a negative adds count, or a line too short for
+    // a required column throws FormatException naming the line; a missing or
+    // empty pattern is no pattern. Tests with tries below 1 or an invalid
+    // seed text are skipped. A file that cannot be read throws IOException.
     static PlayTestRunner::TestSettings CreateSettingsFromCsv(const std::filesystem::path& path,
                                                               const PlayTestRunner::RunSettings& runSettings);
     // Leading zeroes up to 11 characters.
