@@ -5,6 +5,9 @@
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/ProcessRunner.h"
 
+#include "base/Exceptions.h"
+#include "core/runtime/IJsonProvider.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -112,6 +115,15 @@ CVRDataPacker::CvrContentData CVRDataPacker::MakeContentData(const fs::path& dat
     return listing;
 }
 
+CVRDataPacker::CVRDataPacker(std::shared_ptr<const Json::IJsonProvider> jsonProvider, bool skipContentFile)
+    : _jsonProvider(std::move(jsonProvider)), _skipContentFile(skipContentFile) {
+    if (!_jsonProvider) {
+        throw Base::ArgumentNullException("jsonProvider");
+    }
+}
+
+CVRDataPacker::CVRDataPacker(bool skipContentFile) : _skipContentFile(skipContentFile) {}
+
 bool CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath, std::string& message) const {
     message.clear();
     std::error_code error;
@@ -119,7 +131,8 @@ bool CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath, std::
         message = "Wrong CvrData Directory";
         return false;
     }
-    const std::string json = MakeContentData(dataPath).ToJson();
+    const CvrContentData listing = MakeContentData(dataPath);
+    const std::string json = _jsonProvider ? _jsonProvider->ToJson(listing) : listing.ToJson();
     Detail::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
                           std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     return true;

@@ -3,8 +3,13 @@
 #include "storage/packages/CvrContentData.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace Corvane::Json {
+class IJsonProvider;
+} // namespace Corvane::Json
 
 namespace Corvane::CVR {
 
@@ -23,7 +28,11 @@ public:
     // contains this.
     static constexpr std::string_view _PackerFileName = "tallyrun-cvr";
 
-    explicit CVRDataPacker(bool skipContentFile = false) : _skipContentFile(skipContentFile) {}
+    // The listing's text comes from `jsonProvider`; a null provider throws
+    // ArgumentNullException("jsonProvider").
+    explicit CVRDataPacker(std::shared_ptr<const Json::IJsonProvider> jsonProvider, bool skipContentFile = false);
+    // Writes the listing with the library's own JSON writer.
+    explicit CVRDataPacker(bool skipContentFile = false);
 
     // Writes the listing of the content folder `dataPath` into it, replacing
     // an earlier one. False with "Wrong CvrData Directory" when `dataPath` is
@@ -56,6 +65,7 @@ public:
                                 const std::filesystem::path& rootDirectory, CvrContentData& cvrContentData);
 
 private:
+    std::shared_ptr<const Json::IJsonProvider> _jsonProvider;
     bool _skipContentFile;
 };
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/runtime/LibraryJsonProvider.h"
+
 namespace {
 
 using namespace Corvane::CVR;
@@ -329,6 +331,33 @@ TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
     EXPECT_EQ(
         CvrContentData::FromJson(ReadFile(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
         2u);
+}
+
+TEST(ContentListing, TheGivenJsonProviderWritesTheListing) {
+    // A provider that marks its texts, to show that the listing is its text.
+    class MarkingProvider : public Corvane::Json::LibraryJsonProvider {
+    public:
+        std::string Write(const nlohmann::json& document) const override {
+            nlohmann::json marked = document;
+            marked["written_by"] = "provider";
+            return LibraryJsonProvider::Write(marked);
+        }
+    };
+    TempFolder folder;
+    folder.Write("pack/a.txt", "a");
+    std::string message;
+    const CVRDataPacker packer(std::make_shared<MarkingProvider>());
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    const std::string text = ReadFile(folder.Path() / "pack" / "cvr_content.json");
+    EXPECT_NE(text.find("\"written_by\":\"provider\""), std::string::npos) << text;
+    EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
+
+    try {
+        CVRDataPacker missing(nullptr);
+        FAIL() << "a null provider was taken";
+    } catch (const Corvane::Base::ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), "jsonProvider");
+    }
 }
 
 TEST(ContentListing, JsonIsReadMemberByMember) {
