@@ -33,6 +33,18 @@ void WriteFully(int fd, std::span<const std::uint8_t> bytes, const std::filesyst
     }
 }
 
+// mkostemp makes its file readable by the owner only; the target should get
+// the permissions any newly created file gets (0666 less the umask). The
+// umask is read once, on first use, as it can only be read by setting it.
+mode_t NewFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
 } // namespace
 
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -44,6 +56,9 @@ void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8
     }
     const std::filesystem::path temporary = pattern;
     try {
+        if (::fchmod(file.Get(), NewFileMode()) != 0) {
+            Fail("set the permissions of", temporary, errno);
+        }
         WriteFully(file.Get(), bytes, temporary);
         if (::fsync(file.Get()) != 0) {
             Fail("flush", temporary, errno);

@@ -33,6 +33,14 @@ TEST(AtomicFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"});
 }
 
+TEST(AtomicFile, AWrittenFileGetsTheModeOfAnyNewFile) {
+    TempDirectory dir;
+    AtomicFile::WriteAllBytes(dir / "f", ToBytes("x"));
+    // The mode of a file made the ordinary way, under the same umask.
+    WriteFileBytes(dir / "plain", ToBytes("x"));
+    EXPECT_EQ(std::filesystem::status(dir / "f").permissions(), std::filesystem::status(dir / "plain").permissions());
+}
+
 TEST(AtomicFile, FailureKeepsTheOldFile) {
     TempDirectory dir;
     EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "missing" / "f", ToBytes("x")), IOException);
