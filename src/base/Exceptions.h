@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The error family of the system. Each error keeps the exact message the
 // system defines and, for argument errors, the name of the offending
@@ -69,5 +71,9 @@ class NotImplementedException : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The message a caught error carries: what() of a standard exception,
+// `unknownText` for anything else, and the empty text for no error.
+std::string ExceptionMessage(const std::exception_ptr& error, std::string_view unknownText = "Unknown exception");
 
 } // namespace Corvane::Base

@@ -18,16 +18,6 @@ namespace Corvane::Engine {
 
 namespace {
 thread_local Gamehost* g_current = nullptr;
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 } // namespace
 
 Gamehost::Gamehost() : Gamehost(DeviceProfile::PhonePortrait()) {}
@@ -83,7 +73,7 @@ void Gamehost::SetTimeScale(float value) {
 
 void Gamehost::ReportException(const std::exception_ptr& error, const char* where) {
     ++_reportedExceptions;
-    std::fprintf(stderr, "[engine] %s: %s\n", where, Describe(error).c_str());
+    std::fprintf(stderr, "[engine] %s: %s\n", where, Base::ExceptionMessage(error, "unknown error").c_str());
     _exceptionReported.Invoke(error);
 }
 

@@ -1,4 +1,5 @@
 #include "core/runtime/FallbackData.h"
+#include "base/Exceptions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,18 +13,7 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string MessageOf(const std::exception_ptr& exception) {
-    if (!exception) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return {};
-    }
-}
+std::string MessageOf(const std::exception_ptr& exception) { return Base::ExceptionMessage(exception, ""); }
 
 } // namespace
 

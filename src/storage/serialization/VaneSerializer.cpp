@@ -440,17 +440,6 @@ void VaneSerializer::LogException(const std::exception_ptr& error) {
                                         MessageOf(error), "");
 }
 
-std::string VaneSerializer::MessageOf(const std::exception_ptr& error) {
-    if (!error) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
+std::string VaneSerializer::MessageOf(const std::exception_ptr& error) { return Base::ExceptionMessage(error); }
 
 } // namespace Corvane::Serialization

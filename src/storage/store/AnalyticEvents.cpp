@@ -1,4 +1,5 @@
 #include "storage/store/AnalyticEvents.h"
+#include "base/Exceptions.h"
 
 #include <filesystem>
 
@@ -211,16 +212,7 @@ std::string AnalyticEvents::ExtractExceptionMessage(std::exception_ptr exception
 }
 
 std::string AnalyticEvents::ExceptionMessage(std::exception_ptr exception) {
-    if (!exception) {
-        return {};
-    }
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
+    return Base::ExceptionMessage(exception);
 }
 
 std::string AnalyticEvents::RemoveInvalidJsonFieldSymbols(std::string value) {
