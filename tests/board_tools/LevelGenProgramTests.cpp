@@ -3,13 +3,15 @@
 #include "board/tools/playtest/PlayTestRunnerUtils.h"
 #include "board/tools/playtest/TextLines.h"
 
+#include <sstream>
+
 namespace {
 
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::CustomGenerator;
-using ToolsTests::ReadFile;
-using ToolsTests::TempDir;
-using ToolsTests::WriteFile;
+using ToolsTests::ReadFileText;
+using ToolsTests::TempDirectory;
+using ToolsTests::WriteFileText;
 
 // The bot's real games, played at once on the calling thread from a fixed
 // seed, and a main loop that never waits.
@@ -31,7 +33,7 @@ struct Outcome {
     std::string Err;
 };
 
-Outcome Levelgen(const TempDir& dir, std::vector<std::string> args) {
+Outcome Levelgen(const TempDirectory& dir, std::vector<std::string> args) {
     args.insert(args.begin(), {"tallyrun-levelgen", "--dir", dir.Path().string()});
     std::vector<const char*> argv;
     for (const auto& a : args) {
@@ -54,32 +56,32 @@ bool HasLine(const std::string& out, const std::string& message) {
 }
 
 TEST(LevelGenProgram, SelectStampsAnEmptyFolder) {
-    const TempDir dir;
+    const TempDirectory dir;
     const auto result = Levelgen(dir, {"select"});
     EXPECT_EQ(result.Code, LevelGenExitOk) << result.Err;
-    EXPECT_EQ(ReadFile(dir / ".version"), "0.4");
+    EXPECT_EQ(ReadFileText(dir / ".version"), "0.4");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Levels"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Meta"));
     EXPECT_TRUE(HasLine(result.Out, "[Log] Directory selected: " + dir.Path().string())) << result.Out;
 }
 
 TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
-    const TempDir dir;
+    const TempDirectory dir;
     const auto result = Levelgen(dir, {"paint", "--cells", "0-34", "set", "--pairs", "4", "--tries", "20",
                                        "--target-wins", "100", "generate", "--level", "1"});
     ASSERT_EQ(result.Code, LevelGenExitOk) << result.Out << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Log] Board generated")) << result.Out;
-    const auto board = ReadFile(dir / "Levels" / "1");
+    const auto board = ReadFileText(dir / "Levels" / "1");
     EXPECT_FALSE(board.empty());
-    EXPECT_EQ(ReadFile(dir / "Levels" / "all.txt"), board + "\n");
-    const auto results = PlayTest::SplitLines(ReadFile(dir / "results.csv"));
+    EXPECT_EQ(ReadFileText(dir / "Levels" / "all.txt"), board + "\n");
+    const auto results = PlayTest::SplitLines(ReadFileText(dir / "results.csv"));
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], PlayTest::PlayTestRunnerUtils::ResultsCsvHeader);
     const auto average = PlayTest::PlayTestRunnerUtils::RunResultFromCsvLine(results[1]);
     EXPECT_EQ(average.Id, "1");
     EXPECT_EQ(average.Runs, 20);
     EXPECT_EQ(average.AddsOnStart, 5);
-    EXPECT_EQ(ReadFile(dir / "Meta" / "1.meta"), R"({"PairsCount":4})");
+    EXPECT_EQ(ReadFileText(dir / "Meta" / "1.meta"), R"({"PairsCount":4})");
 
     // The stored level shows its board again.
     const auto shown = Levelgen(dir, {"show", "--level", "1"});
@@ -91,7 +93,7 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
 }
 
 TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
-    const TempDir dir;
+    const TempDirectory dir;
     for (const char* level : {"1", "2", "4", "5"}) {
         ASSERT_EQ(Levelgen(dir, {"paint", "--level", level, "--cells", "0-26", "set", "--level", level,
                                  "--tries", "5", "--target-wins", "100", "generate", "--level", level})
@@ -116,9 +118,9 @@ TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
 }
 
 TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
-    const TempDir dir;
-    WriteFile(dir / "Levels" / "2", "this is no board");
-    WriteFile(dir / "Meta" / "2.meta", "{\"PairsCount\": 3");
+    const TempDirectory dir;
+    WriteFileText(dir / "Levels" / "2", "this is no board");
+    WriteFileText(dir / "Meta" / "2.meta", "{\"PairsCount\": 3");
     const auto result = Levelgen(dir, {"show", "--level", "2"});
     EXPECT_EQ(result.Code, LevelGenExitOk);
     const auto levelPath = (dir.Path() / "Levels" / "2").string();
@@ -137,7 +139,7 @@ TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
 }
 
 TEST(LevelGenProgram, RefusesBadArguments) {
-    const TempDir dir;
+    const TempDirectory dir;
     EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "0-99999"}).Code, LevelGenExitFailed);
     EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "3-1"}).Code, LevelGenExitFailed);
     EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "x"}).Code, LevelGenExitFailed);

@@ -15,9 +15,9 @@ using Corvane::Core::Tasks::Task;
 using Corvane::Core::Tasks::TaskCompletionSource;
 using ToolsTests::Game;
 using ToolsTests::Pump;
-using ToolsTests::ReadFile;
-using ToolsTests::TempDir;
-using ToolsTests::WriteFile;
+using ToolsTests::ReadFileText;
+using ToolsTests::TempDirectory;
+using ToolsTests::WriteFileText;
 using RunResults = GeneratorTestsRunner::RunResults;
 
 // Plays no real games: each call wins the first N of its tries, N taken
@@ -76,7 +76,7 @@ bool Contains(const std::vector<std::string>& messages, const std::string& messa
 
 // The tool over a fresh level folder, with a fake bot.
 struct Tool {
-    TempDir Dir;
+    TempDirectory Dir;
     FakeBot Bot;
     GeneratorModel Model{9, 6, Bot.Runner()};
 
@@ -136,13 +136,13 @@ TEST(LevelGenerator, PairsCountChangesArePendingUntilSaved) {
     EXPECT_TRUE(controls.HasUnsavedChanges());
     EXPECT_FALSE(controls.LevelNumberEnabled());
     EXPECT_FALSE(controls.BatchGenerateButtonEnabled());
-    EXPECT_EQ(ReadFile(tool.Dir / "Meta" / "2.meta"), R"({"PairsCount":3})");
+    EXPECT_EQ(ReadFileText(tool.Dir / "Meta" / "2.meta"), R"({"PairsCount":3})");
     // A reload shows the stored level again but keeps what is pending.
     controls.OnReloadClicked();
     EXPECT_EQ(controls.PairsCount(), 3);
     EXPECT_FALSE(controls.HasUnsavedChanges());
     controls.OnSaveClicked();
-    EXPECT_EQ(ReadFile(tool.Dir / "Meta" / "2.meta"), R"({"PairsCount":4})");
+    EXPECT_EQ(ReadFileText(tool.Dir / "Meta" / "2.meta"), R"({"PairsCount":4})");
 }
 
 TEST(LevelGenerator, ClearRemovesTheLevelOnSave) {
@@ -156,7 +156,7 @@ TEST(LevelGenerator, ClearRemovesTheLevelOnSave) {
     EXPECT_TRUE(std::filesystem::exists(tool.Dir / "Levels" / "1"));
     tool.Model.Controls().OnSaveClicked();
     EXPECT_FALSE(std::filesystem::exists(tool.Dir / "Levels" / "1"));
-    EXPECT_EQ(ReadFile(tool.Dir / "Levels" / "all.txt"), "\n");
+    EXPECT_EQ(ReadFileText(tool.Dir / "Levels" / "all.txt"), "\n");
 }
 
 TEST(LevelGenerator, GenerateKeepsABoardWithinTheTargetAndRemovesOneAbove) {
@@ -287,15 +287,15 @@ TEST(LevelGenerator, BatchRegeneratesStoredLevelsAndSkipsMissingOnes) {
     EXPECT_FALSE(std::filesystem::exists(tool.Dir / "Levels" / "2"));
     EXPECT_TRUE(std::filesystem::exists(tool.Dir / "Levels" / "4"));
     EXPECT_FALSE(std::filesystem::exists(tool.Dir / "Levels" / "5"));
-    const auto results = ToolsTests::ReadFile(tool.Dir / "results.csv");
+    const auto results = ToolsTests::ReadFileText(tool.Dir / "results.csv");
     EXPECT_NE(results.find("\n1,10,0.3,1,"), std::string::npos) << results;
     EXPECT_NE(results.find("\n4,10,0,4,"), std::string::npos) << results;
-    const auto lines = PlayTest::SplitLines(ReadFile(tool.Dir / "Levels" / "all.txt"));
+    const auto lines = PlayTest::SplitLines(ReadFileText(tool.Dir / "Levels" / "all.txt"));
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], ReadFile(tool.Dir / "Levels" / "1"));
+    EXPECT_EQ(lines[0], ReadFileText(tool.Dir / "Levels" / "1"));
     EXPECT_TRUE(lines[1].empty());
     EXPECT_TRUE(lines[2].empty());
-    EXPECT_EQ(lines[3], ReadFile(tool.Dir / "Levels" / "4"));
+    EXPECT_EQ(lines[3], ReadFileText(tool.Dir / "Levels" / "4"));
     EXPECT_TRUE(lines[4].empty());
     // The reload at the end shows level 5, which is gone now.
     EXPECT_FALSE(controls.HasUnsavedChanges());
@@ -345,7 +345,7 @@ TEST(LevelGenerator, ANewRunCancelsThePreviousOne) {
     tool.Model.Controls().OnSaveClicked();
     // Only the newer run's removal reached the folder.
     EXPECT_FALSE(std::filesystem::exists(tool.Dir / "Levels" / "1"));
-    EXPECT_EQ(ReadFile(tool.Dir / "Levels" / "all.txt"), "\n");
+    EXPECT_EQ(ReadFileText(tool.Dir / "Levels" / "all.txt"), "\n");
 }
 
 TEST(LevelGenerator, ARunOutlivingTheToolTouchesNothing) {
@@ -353,7 +353,7 @@ TEST(LevelGenerator, ARunOutlivingTheToolTouchesNothing) {
     TaskCompletionSource<RunResults> pending;
     bot.Pending.push_back(pending);
     {
-        const TempDir dir;
+        const TempDirectory dir;
         GeneratorModel model(9, 4, bot.Runner());
         model.SelectDirectory(dir.Path().string());
         for (int i = 0; i < 27; ++i) {

@@ -11,9 +11,9 @@ namespace {
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::CustomGenerator;
 using PlayTest::PlayTestRunnerUtils;
-using ToolsTests::ReadFile;
-using ToolsTests::TempDir;
-using ToolsTests::WriteFile;
+using ToolsTests::ReadFileText;
+using ToolsTests::TempDirectory;
+using ToolsTests::WriteFileText;
 using AvgRunResult = PlayTest::PlayTestRunner::AvgRunResult;
 
 const std::string Header = PlayTestRunnerUtils::ResultsCsvHeader;
@@ -37,7 +37,7 @@ std::vector<std::string> Messages(const GeneratorLogger& logger) {
 
 // A level folder opened by a storage with its migrator, as the tool opens it.
 struct Folder {
-    TempDir Dir;
+    TempDirectory Dir;
     std::shared_ptr<GeneratorLogger> Logger = std::make_shared<GeneratorLogger>();
     DataStorage Storage{Logger};
     DataMigrator Migrator{Storage, Logger};
@@ -50,7 +50,7 @@ TEST(LevelStorage, SelectingAnEmptyFolderStampsItAndMakesItsSubfolders) {
     int changes = 0;
     const auto changed = folder.Storage.OnDirectoryChanged().Subscribe([&] { ++changes; });
     folder.Open();
-    EXPECT_EQ(ReadFile(folder.Dir / ".version"), "0.4");
+    EXPECT_EQ(ReadFileText(folder.Dir / ".version"), "0.4");
     EXPECT_TRUE(std::filesystem::is_directory(folder.Dir / "Levels"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Dir / "Meta"));
     EXPECT_TRUE(Messages(*folder.Logger).empty());
@@ -84,12 +84,12 @@ TEST(LevelStorage, OlderFoldersAreMigrated) {
     for (const auto& c : cases) {
         Folder folder;
         if (c.Version) {
-            WriteFile(folder.Dir / ".version", *c.Version);
+            WriteFileText(folder.Dir / ".version", *c.Version);
         }
-        WriteFile(folder.Dir / "results.csv", c.Results);
+        WriteFileText(folder.Dir / "results.csv", c.Results);
         folder.Open();
-        EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), c.Expected) << c.Name;
-        EXPECT_EQ(ReadFile(folder.Dir / ".version"), "0.4") << c.Name;
+        EXPECT_EQ(ReadFileText(folder.Dir / "results.csv"), c.Expected) << c.Name;
+        EXPECT_EQ(ReadFileText(folder.Dir / ".version"), "0.4") << c.Name;
         EXPECT_EQ(Messages(*folder.Logger), std::vector<std::string>(static_cast<std::size_t>(c.Migrations),
                                                                      "Results file migration complete"))
             << c.Name;
@@ -98,13 +98,13 @@ TEST(LevelStorage, OlderFoldersAreMigrated) {
 
 TEST(LevelStorage, UnreadableVersionCountsAsTheOldest) {
     Folder folder;
-    WriteFile(folder.Dir / ".version", "four");
-    WriteFile(folder.Dir / "results.csv", "a,b,c,d,e,f,g,h,i\n1,2,3,4,5,6,7,8,9\n");
+    WriteFileText(folder.Dir / ".version", "four");
+    WriteFileText(folder.Dir / "results.csv", "a,b,c,d,e,f,g,h,i\n1,2,3,4,5,6,7,8,9\n");
     const ToolsTests::ConsoleCapture console;
     folder.Open();
     EXPECT_EQ(console.Lines(), std::vector<std::string>{"Not a version: 'four'"});
-    EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), Header + "\n1,1,2,3,4,5,6,7,8,9\n");
-    EXPECT_EQ(ReadFile(folder.Dir / ".version"), "0.4");
+    EXPECT_EQ(ReadFileText(folder.Dir / "results.csv"), Header + "\n1,1,2,3,4,5,6,7,8,9\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / ".version"), "0.4");
     EXPECT_EQ(ToolVersion::TryParse(" 0.4.1 "), (ToolVersion{0, 4, 1}));
     EXPECT_LT(ToolVersion::Current(), (ToolVersion{0, 4, 0}));
     EXPECT_FALSE(ToolVersion::TryParse("1"));
@@ -115,10 +115,10 @@ TEST(LevelStorage, ResultLinesExtendTheFileAndKeepOneHeader) {
     Folder folder;
     folder.Open();
     folder.Storage.StoreTestRunResults(5, Result(5, 0.5f));
-    EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), Header + "\n\n\n\n\n5,10,0.5,5,0,0,0,0,0,0,0,0,0\n");
-    WriteFile(folder.Dir / "results.csv", Header + "\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "results.csv"), Header + "\n\n\n\n\n5,10,0.5,5,0,0,0,0,0,0,0,0,0\n");
+    WriteFileText(folder.Dir / "results.csv", Header + "\n");
     folder.Storage.StoreTestRunResults(3, Result(3, 1));
-    EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), Header + "\n\n\n3,10,1,5,0,0,0,0,0,0,0,0,0\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "results.csv"), Header + "\n\n\n3,10,1,5,0,0,0,0,0,0,0,0,0\n");
     EXPECT_EQ(folder.Storage.ReadResults(3), Result(3, 1));
     EXPECT_EQ(folder.Storage.ReadResults(2), AvgRunResult{});
     EXPECT_EQ(folder.Storage.ReadResults(9), AvgRunResult{});
@@ -133,22 +133,23 @@ TEST(LevelStorage, BoardsRoundTripWithTheirAdds) {
     const auto board = BoardTests::MakeBoard("1 2 3 * 5 . 7", 3);
     folder.Storage.StoreBoardData(2, board->DataPtr(), 7);
     const auto text = Gameplay::BoardDataSerializer::SerializeToBase64(board->GetData(), 7);
-    EXPECT_EQ(ReadFile(folder.Dir / "Levels" / "2"), text);
-    EXPECT_EQ(ReadFile(folder.Dir / "Levels" / "all.txt"), "\n" + text + "\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "Levels" / "2"), text);
+    EXPECT_EQ(ReadFileText(folder.Dir / "Levels" / "all.txt"), "\n" + text + "\n");
     const auto stored = folder.Storage.ReadBoardData(2);
     ASSERT_TRUE(stored.Data);
     EXPECT_EQ(stored.AddsCount, 7);
     EXPECT_EQ(Gameplay::BoardDataSerializer::SerializeToBase64(*stored.Data, 7), text);
 
     // A board text that carries no adds count reads back with 5.
-    WriteFile(folder.Dir / "Levels" / "3", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                               board->GetData(), Gameplay::BoardDataSerializer::NoAddsCount));
+    WriteFileText(folder.Dir / "Levels" / "3",
+                  Gameplay::BoardDataSerializer::SerializeToBase64(
+                      board->GetData(), Gameplay::BoardDataSerializer::NoAddsCount));
     EXPECT_EQ(folder.Storage.ReadBoardData(3).AddsCount, 5);
     EXPECT_FALSE(folder.Storage.ReadBoardData(4).Data);
     EXPECT_EQ(folder.Storage.ReadBoardData(4).AddsCount, 5);
 
     folder.Storage.StoreMetaData(2, LevelMetaData{3});
-    EXPECT_EQ(ReadFile(folder.Dir / "Meta" / "2.meta"), R"({"PairsCount":3})");
+    EXPECT_EQ(ReadFileText(folder.Dir / "Meta" / "2.meta"), R"({"PairsCount":3})");
     EXPECT_EQ(folder.Storage.ReadMetaData(2), LevelMetaData{3});
     EXPECT_EQ(folder.Storage.ReadMetaData(8), DataStorage::DefaultMetaData);
 }
@@ -156,10 +157,10 @@ TEST(LevelStorage, BoardsRoundTripWithTheirAdds) {
 TEST(LevelStorage, UnreadableFilesAreLoggedAndGiveDefaults) {
     Folder folder;
     folder.Open();
-    WriteFile(folder.Dir / "Levels" / "1", "garbage!");
-    WriteFile(folder.Dir / "Meta" / "1.meta", "{\"PairsCount\":\"many\"}");
-    WriteFile(folder.Dir / "Meta" / "2.meta", "[");
-    WriteFile(folder.Dir / "results.csv", Header + "\n1,10,0.5\n");
+    WriteFileText(folder.Dir / "Levels" / "1", "garbage!");
+    WriteFileText(folder.Dir / "Meta" / "1.meta", "{\"PairsCount\":\"many\"}");
+    WriteFileText(folder.Dir / "Meta" / "2.meta", "[");
+    WriteFileText(folder.Dir / "results.csv", Header + "\n1,10,0.5\n");
     const ToolsTests::ConsoleCapture console;
     const auto stored = folder.Storage.ReadBoardData(1);
     EXPECT_FALSE(stored.Data);
@@ -182,7 +183,7 @@ TEST(LevelStorage, RemovingALevelClearsItsLinesAndKeepsItsMeta) {
     folder.Open();
     folder.Storage.StoreMetaData(4, LevelMetaData{2});
     folder.Storage.RemoveData(4);
-    EXPECT_EQ(ReadFile(folder.Dir / "Levels" / "all.txt"), "\n\n\n\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "Levels" / "all.txt"), "\n\n\n\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Dir / "results.csv"));
     EXPECT_TRUE(std::filesystem::exists(folder.Dir / "Meta" / "4.meta"));
 
@@ -191,8 +192,8 @@ TEST(LevelStorage, RemovingALevelClearsItsLinesAndKeepsItsMeta) {
     folder.Storage.StoreTestRunResults(1, Result(1, 0.5f));
     folder.Storage.RemoveData(1);
     EXPECT_FALSE(std::filesystem::exists(folder.Dir / "Levels" / "1"));
-    EXPECT_EQ(ReadFile(folder.Dir / "results.csv"), Header + "\n\n");
-    EXPECT_EQ(ReadFile(folder.Dir / "Levels" / "all.txt"), "\n\n\n\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "results.csv"), Header + "\n\n");
+    EXPECT_EQ(ReadFileText(folder.Dir / "Levels" / "all.txt"), "\n\n\n\n");
 }
 
 TEST(LevelStorage, NoFolderReadsDefaultsAndRefusesWrites) {

@@ -14,14 +14,14 @@ using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::PlayTest;
 using Entry = PlayTestRunner::TestSettings::Entry;
 using ToolsTests::Game;
-using ToolsTests::ReadFile;
-using ToolsTests::TempDir;
-using ToolsTests::WriteFile;
+using ToolsTests::ReadFileText;
+using ToolsTests::TempDirectory;
+using ToolsTests::WriteFileText;
 
 constexpr const char* InvalidHeader = "Invalid header format ('seed', 'pluses' and 'tries' are mandatory)";
 
-PlayTestRunner::TestSettings Read(const TempDir& dir, const std::string& text) {
-    WriteFile(dir / "tests.csv", text);
+PlayTestRunner::TestSettings Read(const TempDirectory& dir, const std::string& text) {
+    WriteFileText(dir / "tests.csv", text);
     return PlayTestRunnerUtils::CreateSettingsFromCsv(dir / "tests.csv", {});
 }
 
@@ -45,7 +45,7 @@ int RunProgram(std::vector<std::string> args, std::string* out = nullptr, std::s
 }
 
 TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
-    const TempDir dir;
+    const TempDirectory dir;
     const auto settings = Read(dir, "name,seed,tries,pluses,pattern\r\n"
                                     "a,12345678,10,3,\"0 0 1,1\"\r\n"
                                     "b,00000000323,0,5,0\r\n"
@@ -63,7 +63,7 @@ TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
 
 TEST(TestFile, HeaderWithoutTheRequiredColumnsGivesNoTests) {
     for (const char* header : {"Seed,Pluses,Tries", "seed,pluses", "", "seed;pluses;tries"}) {
-        const TempDir dir;
+        const TempDirectory dir;
         const ToolsTests::ConsoleCapture console;
         const auto settings = Read(dir, std::string(header) + "\n00000000323,5,1\n");
         EXPECT_FALSE(settings.Tests) << header;
@@ -84,7 +84,7 @@ TEST(TestFile, BadFieldsFailNamingTheLine) {
         {"seed,pluses,tries\n00000000323,5\n", "Line 2 has no 'tries' field"},
         {"seed,pluses,tries\n00000000323,5,1\n\n", "Line 3 has no 'seed' field"}};
     for (const auto& c : cases) {
-        const TempDir dir;
+        const TempDirectory dir;
         BoardTests::ExpectThrows<Corvane::Base::FormatException>([&] { Read(dir, c.Text); }, c.Message);
     }
 }
@@ -96,8 +96,8 @@ TEST(TestFile, FixSeedPadsShortSeeds) {
 }
 
 TEST(TestFile, ResultFileLiesBesideTheTests) {
-    const TempDir dir;
-    WriteFile(dir / "tests" / "tests.csv", "seed,pluses,tries\n00000000323,2,2\n");
+    const TempDirectory dir;
+    WriteFileText(dir / "tests" / "tests.csv", "seed,pluses,tries\n00000000323,2,2\n");
     const auto output = PlayTestRunnerUtils::RunFromCsvPath(dir / "tests" / "tests.csv", {},
                                                             DefaultCsvResultFormatter(), {}, {});
     ASSERT_TRUE(output);
@@ -179,19 +179,19 @@ TEST(ResultFormats, BranchingRefusesGamesWithoutBranchingInfo) {
 }
 
 TEST(PlaytestProgram, SeededRunsGiveIdenticalFilesSeriallyAndInParallel) {
-    const TempDir dir;
-    WriteFile(dir / "tests.csv",
-              "seed,pluses,tries,pattern\n00000000323,5,20,\n0000000A523,3,15,000000001\n");
+    const TempDirectory dir;
+    WriteFileText(dir / "tests.csv",
+                  "seed,pluses,tries,pattern\n00000000323,5,20,\n0000000A523,3,15,000000001\n");
     const std::string tests = (dir / "tests.csv").string();
     for (const char* format : {"default", "average", "branching"}) {
         std::string out;
         ASSERT_EQ(RunProgram({"run", tests, "--format", format, "--rng-seed", "1"}, &out), ExitOk) << format;
         EXPECT_EQ(out, "Wrote " + (dir / "tests_result.csv").string() + "\n");
-        const auto serial = ReadFile(dir / "tests_result.csv");
+        const auto serial = ReadFileText(dir / "tests_result.csv");
         ASSERT_EQ(RunProgram({"run", tests, "--format", format, "--rng-seed", "1", "--parallel"}), ExitOk);
-        EXPECT_EQ(ReadFile(dir / "tests_result.csv"), serial) << format;
+        EXPECT_EQ(ReadFileText(dir / "tests_result.csv"), serial) << format;
         ASSERT_EQ(RunProgram({"run", tests, "--format", format, "--rng-seed", "1"}), ExitOk);
-        EXPECT_EQ(ReadFile(dir / "tests_result.csv"), serial) << format;
+        EXPECT_EQ(ReadFileText(dir / "tests_result.csv"), serial) << format;
     }
 }
 
@@ -204,14 +204,14 @@ TEST(PlaytestProgram, BadInputFailsWithoutAResultFile) {
                  {"NonIntegerTries", "seed,pluses,tries\n00000000323,5,x\n",
                   "Play test failed: Line 2: tries is not an integer: 'x'"}};
     for (const auto& c : cases) {
-        const TempDir dir;
-        WriteFile(dir / "tests.csv", c.Tests);
+        const TempDirectory dir;
+        WriteFileText(dir / "tests.csv", c.Tests);
         std::string err;
         EXPECT_EQ(RunProgram({"run", (dir / "tests.csv").string()}, nullptr, &err), ExitFailed) << c.Name;
         EXPECT_EQ(err, std::string(c.Error) + "\n") << c.Name;
         EXPECT_FALSE(std::filesystem::exists(dir / "tests_result.csv")) << c.Name;
     }
-    const TempDir dir;
+    const TempDirectory dir;
     std::string err;
     EXPECT_EQ(RunProgram({"run", (dir / "none.csv").string()}, nullptr, &err), ExitFailed);
     EXPECT_EQ(err, "No tests file at " + (dir / "none.csv").string() + "\n");

@@ -6,30 +6,12 @@
 #include <string>
 #include <vector>
 
-// Small file helpers shared by the data-provider tests.
+#include "support/TempFiles.h"
+
+// Helpers of the data-provider tests; the temporary folder and the plain file
+// helpers come from support/TempFiles.h.
 namespace Corvane::Tests {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes.
-class TempDirectory {
-public:
-    TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    ~TempDirectory();
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
-
-Bytes ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes);
-Bytes ToBytes(const std::string& text);
 // Deterministic bytes that compress poorly, for size and CRC tests.
 Bytes NoiseBytes(std::size_t count, std::uint32_t seed);
 

@@ -515,13 +515,13 @@ TEST(PackageReaders, LookupsBeforeInitializeAndAfterDisposeFail) {
 }
 
 TEST(PackageReaders, FilePackagesAreReleasedAlsoAfterAFailedInitialize) {
-    TempFolder folder;
+    TempDirectory folder;
     const auto good = folder.Path() / "good.cvr";
     const auto bad = folder.Path() / "bad.cvr";
-    WriteFile(good, WorkedPackage());
+    WriteFileBytes(good, WorkedPackage());
     Bytes badBytes = WorkedPackage();
     badBytes[0] = 0;
-    WriteFile(bad, badBytes);
+    WriteFileBytes(bad, badBytes);
     const auto missing = folder.Path() / "missing.cvr";
 
     const int before = OpenFileCount();

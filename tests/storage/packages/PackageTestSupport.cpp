@@ -1,9 +1,5 @@
 #include "PackageTestSupport.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <utility>
 
 namespace PackageTests {
@@ -22,14 +18,6 @@ void PutU32(Bytes& out, std::uint32_t v) {
 }
 
 } // namespace
-
-Bytes ToBytes(std::string_view text) {
-    return Bytes(text.begin(), text.end());
-}
-
-std::string ToText(const Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
 
 Bytes RawPackage::Build() const {
     Bytes out;
@@ -56,42 +44,6 @@ Bytes RawPackage::Build() const {
 Bytes WorkedPackage() {
     return {0xE4, 0x07, 0xE8, 0x03, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x93,
             0x47, 0x1E, 0x25, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x78, 0x79, 0x7A};
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-cvr-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    _path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-std::filesystem::path TempFolder::Write(const std::string& relative, std::string_view content) const {
-    const auto path = _path / relative;
-    std::filesystem::create_directories(path.parent_path());
-    WriteFile(path, ToBytes(content));
-    return path;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
 }
 
 LogRecorder::LogRecorder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/packages/PackageLog.h"
+#include "support/TempFiles.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,10 +12,11 @@
 
 namespace PackageTests {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ToBytes(std::string_view text);
-std::string ToText(const Bytes& bytes);
+using Corvane::Tests::Bytes;
+using Corvane::Tests::ReadFileText;
+using Corvane::Tests::TempDirectory;
+using Corvane::Tests::ToBytes;
+using Corvane::Tests::WriteFileBytes;
 
 // A package laid out by hand, so that tests can state any header, also
 // broken ones.
@@ -39,25 +41,6 @@ struct RawPackage {
 
 // The package of one uncompressed resource "abc" holding "xyz" (28 bytes).
 Bytes WorkedPackage();
-
-// A folder under the system's temporary folder, removed with its content.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    // Writes a file below the folder, making its folders.
-    std::filesystem::path Write(const std::string& relative, std::string_view content) const;
-
-private:
-    std::filesystem::path _path;
-};
-
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 
 // Records what the package readers log while it lives.
 class LogRecorder {

@@ -51,7 +51,7 @@ Bytes PackageWithListing(const std::string& listing,
 }
 
 TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
-    TempFolder folder;
+    TempDirectory folder;
     const fs::path content = folder.Path() / "month_pack";
     folder.Write("month_pack/settings.json", "{\"days\":31}");
     folder.Write("month_pack/empty.txt", "");
@@ -62,7 +62,7 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_FALSE(fs::exists(content / "cvr_content.json")) << "packing leaves the sources untouched";
 
-    const Bytes bytes = ToBytes(ReadFile(package));
+    const Bytes bytes = ToBytes(ReadFileText(package));
     const std::pair<const char*, std::string> expected[] = {
         {"settings", "{\"days\":31}"}, {"empty", ""}, {"levels/day1", std::string("\x01\x02\x00\x03", 4)}};
 
@@ -112,16 +112,16 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
 
     const fs::path byHash = folder.Path() / "by_hash";
     ASSERT_TRUE(parser.UnpackByHashes(byHash));
-    EXPECT_EQ(ReadFile(byHash / std::to_string(HashValue::Hash("settings"))), "{\"days\":31}");
-    EXPECT_EQ(ReadFile(byHash / std::to_string(HashValue::Hash("empty"))), "");
+    EXPECT_EQ(ReadFileText(byHash / std::to_string(HashValue::Hash("settings"))), "{\"days\":31}");
+    EXPECT_EQ(ReadFileText(byHash / std::to_string(HashValue::Hash("empty"))), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(byHash), fs::directory_iterator()), 4);
 
     const fs::path unpacked = folder.Path() / "unpacked";
     const auto unpack = RunTool({"unpack", package.string(), unpacked.string()});
     ASSERT_EQ(unpack.ExitCode, 0) << unpack.Output;
-    EXPECT_EQ(ReadFile(unpacked / "levels" / "day1.bin"), std::string("\x01\x02\x00\x03", 4));
-    EXPECT_EQ(ReadFile(unpacked / "empty.txt"), "");
-    EXPECT_EQ(CvrContentData::FromJson(ReadFile(unpacked / "cvr_content.json")), listing);
+    EXPECT_EQ(ReadFileText(unpacked / "levels" / "day1.bin"), std::string("\x01\x02\x00\x03", 4));
+    EXPECT_EQ(ReadFileText(unpacked / "empty.txt"), "");
+    EXPECT_EQ(CvrContentData::FromJson(ReadFileText(unpacked / "cvr_content.json")), listing);
 
     const auto get = RunTool({"get", package.string(), "settings"});
     EXPECT_EQ(get.ExitCode, 0);
@@ -135,7 +135,7 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
 }
 
 TEST(PackageTool, RawPackagesHaveDataTypeOne) {
-    TempFolder folder;
+    TempDirectory folder;
     folder.Write("c/a.txt", "abc");
     const fs::path package = folder.Path() / "c.cvr";
     ASSERT_EQ(RunTool({"pack", (folder.Path() / "c").string(), package.string()}).ExitCode, 0);
@@ -147,10 +147,10 @@ TEST(PackageTool, RawPackagesHaveDataTypeOne) {
 }
 
 TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
-    TempFolder folder;
+    TempDirectory folder;
     auto file = [&](const char* name, const Bytes& bytes) {
         const auto path = folder.Path() / name;
-        WriteFile(path, bytes);
+        WriteFileBytes(path, bytes);
         return path.string();
     };
     RawPackage badMagic;
@@ -209,7 +209,7 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
 }
 
 TEST(PackageTool, PackingRefusesNamesThatCollide) {
-    TempFolder folder;
+    TempDirectory folder;
     folder.Write("c/a.json", "1");
     folder.Write("c/a.txt", "2"); // both become "a"
     const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / "c.cvr").string()});
@@ -219,7 +219,7 @@ TEST(PackageTool, PackingRefusesNamesThatCollide) {
 }
 
 TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
-    TempFolder folder;
+    TempDirectory folder;
     const fs::path destination = folder.Path() / "dest";
     const char* escaping[] = {"/../escape", "/a/../../escape", "/../dest2/x", "escape", "/", "/."};
     for (const char* path : escaping) {
@@ -232,7 +232,7 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
         std::string error;
         EXPECT_FALSE(parser.UnpackByContentFile(destination, error)) << path;
         EXPECT_NE(error.find("leaves the destination"), std::string::npos) << path << ": " << error;
-        EXPECT_EQ(ReadFile(destination / "ok.txt"), "fine") << "files written before stay";
+        EXPECT_EQ(ReadFileText(destination / "ok.txt"), "fine") << "files written before stay";
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
     EXPECT_FALSE(fs::exists(folder.Path() / "dest2"));
@@ -243,11 +243,11 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(inside)));
     EXPECT_TRUE(parser.UnpackByContentFile(destination));
-    EXPECT_EQ(ReadFile(destination / "sub" / "a.txt"), "x");
+    EXPECT_EQ(ReadFileText(destination / "sub" / "a.txt"), "x");
 }
 
 TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
-    TempFolder folder;
+    TempDirectory folder;
     const Bytes package = PackageWithListing(
         R"({"resources":[{"name":"a","path":"/a.txt"},{"name":"gone","path":"/gone.txt"}]})", {{"a", "x"}});
     CVRPackageParser parser;
@@ -255,7 +255,7 @@ TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
     std::string error;
     EXPECT_FALSE(parser.UnpackByContentFile(folder.Path(), error));
     EXPECT_EQ(error, "the listed resource 'gone' is not in the package");
-    EXPECT_EQ(ReadFile(folder.Path() / "a.txt"), "x");
+    EXPECT_EQ(ReadFileText(folder.Path() / "a.txt"), "x");
 }
 
 TEST(PackageUnpacking, FindContentFallsBackToAnyResourceThatIsAListing) {
@@ -281,7 +281,7 @@ TEST(PackageUnpacking, FindContentFallsBackToAnyResourceThatIsAListing) {
 }
 
 TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
-    TempFolder folder;
+    TempDirectory folder;
     const fs::path content = folder.Path() / "pack";
     folder.Write("pack/cvr_content.json", "stale listing"); // passed over at the top
     folder.Write("pack/b.json", "b");
@@ -312,7 +312,7 @@ TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
 }
 
 TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
-    TempFolder folder;
+    TempDirectory folder;
     folder.Write("pack/a.txt", "a");
     std::string message;
     const CVRDataPacker packer;
@@ -323,13 +323,13 @@ TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
 
     ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
     EXPECT_EQ(message, "");
-    const std::string text = ReadFile(folder.Path() / "pack" / "cvr_content.json");
+    const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
     // A second run replaces it and does not list it twice.
     ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
     EXPECT_EQ(
-        CvrContentData::FromJson(ReadFile(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
+        CvrContentData::FromJson(ReadFileText(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
         2u);
 }
 
@@ -343,12 +343,12 @@ TEST(ContentListing, TheGivenJsonProviderWritesTheListing) {
             return LibraryJsonProvider::Write(marked);
         }
     };
-    TempFolder folder;
+    TempDirectory folder;
     folder.Write("pack/a.txt", "a");
     std::string message;
     const CVRDataPacker packer(std::make_shared<MarkingProvider>());
     ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
-    const std::string text = ReadFile(folder.Path() / "pack" / "cvr_content.json");
+    const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.find("\"written_by\":\"provider\""), std::string::npos) << text;
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
 
@@ -386,7 +386,7 @@ TEST(ContentListing, JsonIsReadMemberByMember) {
 }
 
 TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
-    TempFolder folder;
+    TempDirectory folder;
     folder.Write("pack/a.txt", "alpha");
     folder.Write("pack/sub/b.txt", "beta");
     folder.Write("tools/readme", "no packer here");
@@ -413,7 +413,7 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     EXPECT_EQ(parser.FileHeader().data_type, 2);
     EXPECT_EQ(parser.ResourceBytes("sub/b"), ToBytes("beta"));
     EXPECT_EQ(parser.ResourceBytes("cvr_content"),
-              ToBytes(ReadFile(folder.Path() / "pack" / "cvr_content.json")));
+              ToBytes(ReadFileText(folder.Path() / "pack" / "cvr_content.json")));
 
     // A failing run hands back the tool's own output. Paths with spaces and
     // shell characters pass as they are.
@@ -454,8 +454,8 @@ TEST(PackageBuild, SamplePackageIsBuiltFromReadableSources) {
     std::string settings;
     ASSERT_TRUE(parser.TryGetResourceString("settings", settings));
     const fs::path source = TALLYRUN_CVR_SAMPLE_SOURCE;
-    EXPECT_EQ(settings, ReadFile(source / "settings.json"));
-    EXPECT_EQ(parser.ResourceBytes("levels/first"), ToBytes(ReadFile(source / "levels/first.txt")));
+    EXPECT_EQ(settings, ReadFileText(source / "settings.json"));
+    EXPECT_EQ(parser.ResourceBytes("levels/first"), ToBytes(ReadFileText(source / "levels/first.txt")));
     EXPECT_EQ(parser.FindContent()->package_name, "sample_content");
 }
 

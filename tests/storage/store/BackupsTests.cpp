@@ -131,9 +131,9 @@ TEST_F(RotatingBackups, SuccessiveWritesCycleThroughOneIndexMoreThanKept) {
 TEST_F(RotatingBackups, CopiesLeftByACrashKeepTheNewestSave) {
     const auto store = MakeStore(1);
     // The rename of copy 00 went through, the delete of copy 01 did not.
-    WriteFile(_dir / "x_back01", ToBytes("oldest"));
-    WriteFile(_dir / "x_back02", ToBytes("older"));
-    WriteFile(_dir / "x_back00", ToBytes("newest"));
+    WriteFileBytes(_dir / "x_back01", ToBytes("oldest"));
+    WriteFileBytes(_dir / "x_back02", ToBytes("older"));
+    WriteFileBytes(_dir / "x_back00", ToBytes("newest"));
     SetWriteTime(_dir / "x_back01", 1'000'000);
     SetWriteTime(_dir / "x_back02", 1'000'100);
     SetWriteTime(_dir / "x_back00", 1'000'200);
@@ -150,7 +150,7 @@ TEST_F(RotatingBackups, CopiesLeftByACrashKeepTheNewestSave) {
 
 TEST_F(RotatingBackups, LoweredSettingTrimsTheOldestCopies) {
     for (int i = 0; i < 4; ++i) {
-        WriteFile(_dir / ("x_back0" + std::to_string(i)), ToBytes("v" + std::to_string(i)));
+        WriteFileBytes(_dir / ("x_back0" + std::to_string(i)), ToBytes("v" + std::to_string(i)));
     }
     const auto store = MakeStore(1);
     const ReadResult read = store->IO()->Read(_dir / "x");
@@ -160,7 +160,7 @@ TEST_F(RotatingBackups, LoweredSettingTrimsTheOldestCopies) {
 
 TEST_F(RotatingBackups, BadlyNamedCopyIsReportedAndNeverRead) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "x_backzz", ToBytes("stray"));
+    WriteFileBytes(_dir / "x_backzz", ToBytes("stray"));
     // Alone it is no copy at all.
     EXPECT_EQ(store->IO()->Read(_dir / "x").FailureReason, ReadFailureReason::FileNotFound);
     EXPECT_FALSE(store->IO()->IsExists(_dir / "x"));
@@ -178,14 +178,14 @@ TEST_F(RotatingBackups, BadlyNamedCopyIsReportedAndNeverRead) {
     EXPECT_EQ(reports[0].Message, std::nullopt);
 
     // Deleting every copy removes it too, and a file at the path itself stays.
-    WriteFile(_dir / "x", ToBytes("plain"));
+    WriteFileBytes(_dir / "x", ToBytes("plain"));
     store->IO()->DeleteFileWithBackups(_dir / "x");
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x"}));
 }
 
 TEST_F(RotatingBackups, BadlyNamedReportsStopAfterTwentyInAProcess) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "x_back0z", ToBytes("stray"));
+    WriteFileBytes(_dir / "x_back0z", ToBytes("stray"));
     for (int i = 0; i < 21; ++i) {
         store->IO()->Read(_dir / "x");
     }

@@ -63,11 +63,11 @@ TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
         for (std::size_t i = 0; i < c.Copies.size(); ++i) {
             const std::string& copy = c.Copies[i];
             const std::string name = dir / ("notes_back0" + std::to_string(i));
-            WriteFile(name, copy == "#"   ? ToBytes("\x13\x7f random \x01")
-                            : copy == "0" ? ToBytes(NoRecordBytes)
-                            : copy == "!" ? ToBytes(ThrowingBytes)
-                            : copy.empty() ? Bytes{}
-                                           : EncodeNote(copy));
+            WriteFileBytes(name, copy == "#"    ? ToBytes("\x13\x7f random \x01")
+                                 : copy == "0"  ? ToBytes(NoRecordBytes)
+                                 : copy == "!"  ? ToBytes(ThrowingBytes)
+                                 : copy.empty() ? Bytes{}
+                                                : EncodeNote(copy));
         }
         ClearReports();
         const auto store = MakeStore(1);
@@ -83,8 +83,8 @@ TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
 
 TEST_F(DataWrappers, RescueReportsCarryTheirMessages) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "notes_back00", EncodeNote("kept"));
-    WriteFile(_dir / "notes_back01", ToBytes("garbage"));
+    WriteFileBytes(_dir / "notes_back00", EncodeNote("kept"));
+    WriteFileBytes(_dir / "notes_back01", ToBytes("garbage"));
     EXPECT_EQ(MakeWrapper(*store)->Data()->Text, "kept");
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 2u);

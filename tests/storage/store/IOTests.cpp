@@ -31,7 +31,7 @@ TEST_F(StoreIO, EmptyNewestCopyFallsBackToTheOlderOne) {
     const auto store = MakeStore(1);
     ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("older")).IsSuccess);
     ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("newest")).IsSuccess);
-    WriteFile(_dir / "x_back01", {});
+    WriteFileBytes(_dir / "x_back01", {});
 
     const ReadResult read = store->IO()->Read(Path());
     ASSERT_TRUE(read.IsSuccess);
@@ -58,8 +58,8 @@ TEST_F(StoreIO, ReadWithoutCopiesTriesNoFallback) {
 
 TEST_F(StoreIO, NoReadableCopyGivesTheLastFailure) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "x_back00", {});
-    WriteFile(_dir / "x_back01", {});
+    WriteFileBytes(_dir / "x_back00", {});
+    WriteFileBytes(_dir / "x_back01", {});
     const ReadResult read = store->IO()->Read(Path());
     EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
     EXPECT_EQ(ReportReasons(),
@@ -157,10 +157,10 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
     };
     for (const Case& c : cases) {
         const std::string target = _dir / "target";
-        WriteFile(target, ToBytes("old"));
+        WriteFileBytes(target, ToBytes("old"));
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
         EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), std::system_error) << c.Name;
-        EXPECT_EQ(ToText(ReadFile(target)), "old") << c.Name;
+        EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
         EXPECT_EQ(_dir.List(), (std::vector<std::string>{"target"})) << c.Name;
     }
 }

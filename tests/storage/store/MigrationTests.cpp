@@ -11,7 +11,7 @@ class StoreMigration : public StoreTest {};
 
 TEST_F(StoreMigration, OneOldFileBecomesTheNewestCopy) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "42", EncodeNote("old progress"));
+    WriteFileBytes(_dir / "42", EncodeNote("old progress"));
     MigrationInfo info{"42", _dir.Path().string(), std::vector<std::string>{_dir / "42"}};
     EXPECT_TRUE(store->Migration().TryMigrate(info));
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"42_back00"}));
@@ -21,12 +21,12 @@ TEST_F(StoreMigration, OneOldFileBecomesTheNewestCopy) {
 
 TEST_F(StoreMigration, ExistingCopyRefusesAndKeepsTheOldFile) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "42", ToBytes("old"));
-    WriteFile(_dir / "42_back00", ToBytes("current"));
+    WriteFileBytes(_dir / "42", ToBytes("old"));
+    WriteFileBytes(_dir / "42_back00", ToBytes("current"));
     MigrationInfo info{"42", _dir.Path().string(), std::vector<std::string>{_dir / "42"}};
     EXPECT_FALSE(store->Migration().TryMigrate(info));
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"42", "42_back00"}));
-    EXPECT_EQ(ToText(ReadFile(_dir / "42_back00")), "current");
+    EXPECT_EQ(ToText(ReadFileBytes(_dir / "42_back00")), "current");
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Reason, "migration_failure");
@@ -36,7 +36,7 @@ TEST_F(StoreMigration, ExistingCopyRefusesAndKeepsTheOldFile) {
 
 TEST_F(StoreMigration, InvalidInformationTouchesNothing) {
     const auto store = MakeStore(1);
-    WriteFile(_dir / "42", ToBytes("old"));
+    WriteFileBytes(_dir / "42", ToBytes("old"));
     const std::string dir = _dir.Path().string();
     struct Case {
         const char* Name;
@@ -66,13 +66,13 @@ TEST_F(StoreMigration, OldFilesBeyondTheCountAreDeleted) {
     const std::filesystem::path target = _dir.Path() / "moved";
     std::vector<std::string> old;
     for (const char* name : {"first", "second", "third"}) {
-        WriteFile(_dir / name, ToBytes(name));
+        WriteFileBytes(_dir / name, ToBytes(name));
         old.push_back(_dir / name);
     }
     EXPECT_TRUE(store->Migration().TryMigrate({"rec", target.string(), old}));
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"moved"}));
-    EXPECT_EQ(ToText(ReadFile(target / "rec_back00")), "first");
-    EXPECT_EQ(ToText(ReadFile(target / "rec_back01")), "second");
+    EXPECT_EQ(ToText(ReadFileBytes(target / "rec_back00")), "first");
+    EXPECT_EQ(ToText(ReadFileBytes(target / "rec_back01")), "second");
     EXPECT_EQ(ToText(store->IO()->Read((target / "rec").string()).Bytes), "second");
 }
 

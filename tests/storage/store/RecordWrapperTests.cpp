@@ -68,9 +68,9 @@ TEST_F(RecordWrappers, GeneratedContainerRecordsRoundTripAndTornCopiesFallBack) 
     EXPECT_EQ(store->CreateDataWrapper<VisitsWrapper>(dir, "visits")->Data()->Visits, 4);
 
     // The newest copy cut short, as a plain write killed half-way would leave it.
-    Bytes newest = ReadFile(_dir / "visits_back01");
+    Bytes newest = ReadFileBytes(_dir / "visits_back01");
     newest.resize(newest.size() / 2);
-    WriteFile(_dir / "visits_back01", newest);
+    WriteFileBytes(_dir / "visits_back01", newest);
     const auto reader = store->CreateDataWrapper<VisitsWrapper>(dir, "visits");
     EXPECT_EQ(reader->Data()->Visits, 3);
     EXPECT_EQ(reader->Data()->LastScreen, "menu");

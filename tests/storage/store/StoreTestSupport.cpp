@@ -3,30 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "storage/store/AnalyticEvents.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace fs = std::filesystem;
-
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-std::string ToText(std::span<const std::uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void SetWriteTime(const fs::path& path, std::int64_t seconds) {
     const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), 0}};
@@ -37,28 +19,6 @@ void DrainMainThread() {
     while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
         Core::GamehostMainThreadDispatcher::Drain();
     }
-}
-
-TempDirectory::TempDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "tallyrun-store-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    _path = pattern;
-}
-
-TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
-
-std::vector<std::string> TempDirectory::List() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(_path)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 namespace {

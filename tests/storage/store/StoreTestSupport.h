@@ -14,37 +14,22 @@
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LazyDataWrapper.h"
 #include "storage/store/LocalStorage.h"
+#include "support/TempFiles.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 
-using Bytes = std::vector<std::uint8_t>;
+using Corvane::Tests::Bytes;
+using Corvane::Tests::ReadFileBytes;
+using Corvane::Tests::TempDirectory;
+using Corvane::Tests::ToBytes;
+using Corvane::Tests::ToText;
+using Corvane::Tests::WriteFileBytes;
 
-Bytes ToBytes(std::string_view text);
-std::string ToText(std::span<const std::uint8_t> bytes);
-Bytes ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // Sets a file's modification time, in whole seconds since the epoch.
 void SetWriteTime(const std::filesystem::path& path, std::int64_t seconds);
 
 // Runs the main-thread queue until nothing is left in it.
 void DrainMainThread();
-
-// A fresh folder under the system's temporary folder, removed with its content.
-class TempDirectory {
-public:
-    TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    ~TempDirectory();
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::string operator/(const std::string& name) const { return (_path / name).string(); }
-    // File names in the folder, sorted.
-    std::vector<std::string> List() const;
-
-private:
-    std::filesystem::path _path;
-};
 
 // One store report as the analytics builder received it.
 struct StoreReport {
