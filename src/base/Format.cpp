@@ -101,16 +101,16 @@ std::string ShortestDouble(double v, bool single) {
     return s;
 }
 
-int ParsePrecision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) {
+int ParsePrecision(std::string_view pattern, int fallback) {
+    if (pattern.size() <= 1) {
         return fallback;
     }
     int p = 0;
-    for (std::size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') {
+    for (std::size_t i = 1; i < pattern.size(); ++i) {
+        if (pattern[i] < '0' || pattern[i] > '9') {
             throw FormatException("Format specifier was invalid.");
         }
-        p = p * 10 + (spec[i] - '0');
+        p = p * 10 + (pattern[i] - '0');
         if (p > 999) {
             throw FormatException("Format specifier was invalid.");
         }
@@ -120,15 +120,15 @@ int ParsePrecision(std::string_view spec, int fallback) {
 
 // Custom numeric formats: '0' and '#' placeholders, one '.', ',' for
 // grouping; other characters before and after are copied as they stand.
-std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* asInteger, std::string_view spec) {
-    const auto first = spec.find_first_of("0#.,");
-    const auto last = spec.find_last_of("0#.,");
+std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* asInteger, std::string_view pattern) {
+    const auto first = pattern.find_first_of("0#.,");
+    const auto last = pattern.find_last_of("0#.,");
     if (first == std::string_view::npos) {
-        return std::string(spec);
+        return std::string(pattern);
     }
-    const std::string_view prefix = spec.substr(0, first);
-    const std::string_view body = spec.substr(first, last - first + 1);
-    const std::string_view suffix = spec.substr(last + 1);
+    const std::string_view prefix = pattern.substr(0, first);
+    const std::string_view body = pattern.substr(first, last - first + 1);
+    const std::string_view suffix = pattern.substr(last + 1);
     const auto point = body.find('.');
     const std::string_view intPart = body.substr(0, point);
     const std::string_view fracPart = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
@@ -161,26 +161,26 @@ std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* as
     return std::string(prefix) + Compose(negative, d, minInt, group) + std::string(suffix);
 }
 
-std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t signedValue, std::string_view spec) {
-    if (spec.empty()) {
+std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t signedValue, std::string_view pattern) {
+    if (pattern.empty()) {
         return Compose(negative, IntegerDigits(magnitude), 1, false);
     }
-    const char kind = spec[0];
+    const char kind = pattern[0];
     switch (kind) {
     case 'D':
     case 'd':
-        return Compose(negative, IntegerDigits(magnitude), static_cast<std::size_t>(std::max(1, ParsePrecision(spec, 1))),
+        return Compose(negative, IntegerDigits(magnitude), static_cast<std::size_t>(std::max(1, ParsePrecision(pattern, 1))),
                        false);
     case 'N':
     case 'n': {
         Digits d = IntegerDigits(magnitude);
-        d.Frac.assign(static_cast<std::size_t>(ParsePrecision(spec, 2)), '0');
+        d.Frac.assign(static_cast<std::size_t>(ParsePrecision(pattern, 2)), '0');
         return Compose(negative, d, 1, true);
     }
     case 'F':
     case 'f': {
         Digits d = IntegerDigits(magnitude);
-        d.Frac.assign(static_cast<std::size_t>(ParsePrecision(spec, 2)), '0');
+        d.Frac.assign(static_cast<std::size_t>(ParsePrecision(pattern, 2)), '0');
         return Compose(negative, d, 1, false);
     }
     case 'X':
@@ -193,7 +193,7 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t s
             bits = magnitude;
         }
         std::string s = kind == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
-        const auto width = static_cast<std::size_t>(ParsePrecision(spec, 0));
+        const auto width = static_cast<std::size_t>(ParsePrecision(pattern, 0));
         if (s.size() < width) {
             s.insert(0, width - s.size(), '0');
         }
@@ -201,47 +201,47 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t s
     }
     case 'G':
     case 'g':
-        if (spec.size() == 1) {
+        if (pattern.size() == 1) {
             return Compose(negative, IntegerDigits(magnitude), 1, false);
         }
         break;
     default:
         break;
     }
-    return CustomFormat(negative, 0.0, &magnitude, spec);
+    return CustomFormat(negative, 0.0, &magnitude, pattern);
 }
 
-std::string FormatReal(double v, bool single, std::string_view spec) {
-    if (spec.empty() || ((spec[0] == 'G' || spec[0] == 'g' || spec[0] == 'R' || spec[0] == 'r') && spec.size() == 1)) {
+std::string FormatReal(double v, bool single, std::string_view pattern) {
+    if (pattern.empty() || ((pattern[0] == 'G' || pattern[0] == 'g' || pattern[0] == 'R' || pattern[0] == 'r') && pattern.size() == 1)) {
         return ShortestDouble(v, single);
     }
     if (std::isnan(v) || std::isinf(v)) {
         return ShortestDouble(v, single);
     }
     const bool negative = std::signbit(v);
-    switch (spec[0]) {
+    switch (pattern[0]) {
     case 'F':
     case 'f':
-        return Compose(negative, RoundedDigits(v, ParsePrecision(spec, 2)), 1, false);
+        return Compose(negative, RoundedDigits(v, ParsePrecision(pattern, 2)), 1, false);
     case 'N':
     case 'n':
-        return Compose(negative, RoundedDigits(v, ParsePrecision(spec, 2)), 1, true);
+        return Compose(negative, RoundedDigits(v, ParsePrecision(pattern, 2)), 1, true);
     case 'P':
     case 'p':
-        return Compose(negative, RoundedDigits(v * 100.0, ParsePrecision(spec, 2)), 1, true) + " %";
+        return Compose(negative, RoundedDigits(v * 100.0, ParsePrecision(pattern, 2)), 1, true) + " %";
     case 'D':
     case 'd':
     case 'X':
     case 'x':
         throw FormatException("Format specifier was invalid.");
     default:
-        return CustomFormat(negative, v, nullptr, spec);
+        return CustomFormat(negative, v, nullptr, pattern);
     }
 }
 
 } // namespace
 
-std::string FormatOne(const FormatValue& value, std::string_view spec) {
+std::string FormatOne(const FormatValue& value, std::string_view pattern) {
     return std::visit(
         [&](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -255,13 +255,13 @@ std::string FormatOne(const FormatValue& value, std::string_view spec) {
                 const bool negative = v < 0;
                 const std::uint64_t magnitude =
                     negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-                return FormatInteger(negative, magnitude, v, spec);
+                return FormatInteger(negative, magnitude, v, pattern);
             } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-                return FormatInteger(false, v, static_cast<std::int64_t>(v), spec);
+                return FormatInteger(false, v, static_cast<std::int64_t>(v), pattern);
             } else if constexpr (std::is_same_v<T, float>) {
-                return FormatReal(static_cast<double>(v), true, spec);
+                return FormatReal(static_cast<double>(v), true, pattern);
             } else {
-                return FormatReal(v, false, spec);
+                return FormatReal(v, false, pattern);
             }
         },
         value.Value);
@@ -339,13 +339,13 @@ std::string FormatList(std::string_view format, const std::vector<FormatValue>& 
                 ++i;
             }
         }
-        std::string_view spec;
+        std::string_view pattern;
         if (i < n && format[i] == ':') {
             const std::size_t start = ++i;
             while (i < n && format[i] != '}') {
                 ++i;
             }
-            spec = format.substr(start, i - start);
+            pattern = format.substr(start, i - start);
         }
         if (i >= n || format[i] != '}') {
             throw FormatException(kBadFormat);
@@ -355,7 +355,7 @@ std::string FormatList(std::string_view format, const std::vector<FormatValue>& 
             throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
                                   "the argument list.");
         }
-        std::string text = FormatOne(args[index], spec);
+        std::string text = FormatOne(args[index], pattern);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
             if (alignment > 0) {

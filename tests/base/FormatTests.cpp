@@ -26,7 +26,7 @@ TEST(Format, MalformedFormatsThrow) {
 TEST(Format, NumberFormats) {
     struct Case {
         FormatValue Value;
-        const char* Spec;
+        const char* Pattern;
         const char* Expected;
     };
     const Case cases[] = {
@@ -57,6 +57,6 @@ TEST(Format, NumberFormats) {
         {"text", "00", "text"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatOne(c.Value, c.Spec), c.Expected) << c.Spec << " -> " << c.Expected;
+        EXPECT_EQ(FormatOne(c.Value, c.Pattern), c.Expected) << c.Pattern << " -> " << c.Expected;
     }
 }

@@ -14,7 +14,7 @@ namespace {
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::Gameplay;
 
-struct MatchSpec {
+struct MatchShape {
     MatchType Type = MatchType::Horizontal;
     MatchKind Kind = MatchKind::Equal;
     int Distance = 0;
@@ -23,32 +23,32 @@ struct MatchSpec {
     bool SameCell = false;
 };
 
-MatchInfo MakeMatch(const MatchSpec& spec) {
+MatchInfo MakeMatch(const MatchShape& shape) {
     auto a = std::make_shared<BoardCellData>(0, 3, false, 0);
-    auto b = spec.SameCell ? a : std::make_shared<BoardCellData>(1, 7, false, 0);
+    auto b = shape.SameCell ? a : std::make_shared<BoardCellData>(1, 7, false, 0);
     std::optional<std::vector<int>> rows;
-    if (spec.RowsRemoved > 0) {
-        rows = std::vector<int>(static_cast<std::size_t>(spec.RowsRemoved), 0);
+    if (shape.RowsRemoved > 0) {
+        rows = std::vector<int>(static_cast<std::size_t>(shape.RowsRemoved), 0);
     }
-    return MatchInfo(a, b, CellPos{0, 0}, CellPos{0, 1}, spec.Type, spec.Kind, spec.Distance, rows,
-                     spec.FieldCleared);
+    return MatchInfo(a, b, CellPos{0, 0}, CellPos{0, 1}, shape.Type, shape.Kind, shape.Distance, rows,
+                     shape.FieldCleared);
 }
 
-std::int32_t Raw(const MatchSpec& spec, std::shared_ptr<const GameSettings> settings = nullptr) {
+std::int32_t Raw(const MatchShape& shape, std::shared_ptr<const GameSettings> settings = nullptr) {
     const ScoreCalculatorDefault calculator(settings ? settings : std::make_shared<const GameSettings>());
-    return calculator.CalculateScore(MakeMatch(spec), {}).MatchScore;
+    return calculator.CalculateScore(MakeMatch(shape), {}).MatchScore;
 }
 
 struct ScoreCase {
     const char* Name;
-    MatchSpec Spec;
+    MatchShape Shape;
     std::int32_t Raw;
 };
 
 class RawScore : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(RawScore, ComesFromTheBalanceTables) {
-    EXPECT_EQ(Raw(GetParam().Spec), GetParam().Raw);
+    EXPECT_EQ(Raw(GetParam().Shape), GetParam().Raw);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The worked examples after two clears (stage multiplier 3).
 TEST(StageScore, WorkedExamplesAfterTwoClears) {
     const struct {
-        MatchSpec Spec;
+        MatchShape Shape;
         std::int32_t Total;
     } examples[] = {{{MatchType::Horizontal, MatchKind::Equal, 0}, 3},
                     {{MatchType::RowToRow, MatchKind::Sum, 3}, 12},
@@ -79,7 +79,7 @@ TEST(StageScore, WorkedExamplesAfterTwoClears) {
     const GameSettings settings;
     const std::int32_t multiplier = settings.Coefficients.IntValue(2);
     for (const auto& example : examples) {
-        const StageMatchScoreInfo score{MatchScoreInfo{Raw(example.Spec)}, multiplier, 0};
+        const StageMatchScoreInfo score{MatchScoreInfo{Raw(example.Shape)}, multiplier, 0};
         EXPECT_EQ(score.Total(), example.Total);
         EXPECT_EQ(score.ScoreAfter(), example.Total);
     }

@@ -66,12 +66,12 @@ private:
 };
 
 // "0-34,40,42-44" as cell indices; anything else throws ArgumentException.
-std::vector<int> ParseCells(const std::string& spec, int cellCount) {
+std::vector<int> ParseCells(const std::string& cellsText, int cellCount) {
     std::vector<int> cells;
     std::size_t start = 0;
-    while (start <= spec.size()) {
-        const std::size_t comma = std::min(spec.find(',', start), spec.size());
-        const std::string part = spec.substr(start, comma - start);
+    while (start <= cellsText.size()) {
+        const std::size_t comma = std::min(cellsText.find(',', start), cellsText.size());
+        const std::string part = cellsText.substr(start, comma - start);
         const std::size_t dash = part.find('-');
         try {
             std::size_t used = 0;
