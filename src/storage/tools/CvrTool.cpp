@@ -8,6 +8,7 @@
 // Exit codes: 0 done, 1 the input or a file operation failed (with a message
 // on standard error), other non-zero values for command-line errors.
 
+#include "core/data/AtomicFile.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrFolderPacker.h"
@@ -23,7 +24,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -37,20 +37,6 @@ public:
 
 // Written beside the target and renamed over it, so a failed run never
 // leaves a torn package behind.
-void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const fs::path parent = fs::absolute(path).parent_path();
-    Detail::CreateDirectories(parent);
-    const fs::path temporary = parent / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()));
-    try {
-        Detail::WriteAllBytes(temporary, bytes);
-        fs::rename(temporary, path);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-}
-
 // The reader's own account of why one resource cannot be read.
 std::string ReadFailure(const fs::path& package, std::uint32_t hash) {
     std::vector<std::uint8_t> bytes;
@@ -115,7 +101,8 @@ int Pack(const fs::path& source, const fs::path& output, bool gzip, const std::s
         listingText = listing.ToJson();
     }
     const auto package = CvrFolderPacker::Pack(source, listing, listingText, compress);
-    WriteFileAtomically(output, package);
+    Detail::CreateDirectories(fs::absolute(output).parent_path());
+    Corvane::DataManagement::AtomicFile::WriteAllBytes(output, package);
     return 0;
 }
 
