@@ -26,25 +26,27 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
-// The one line a user sees for a parse error.
+// The one line a user sees for a parse error: what was not understood, by
+// its text, before anything else (a missing subcommand is reported when an
+// unknown one was given).
 std::string Describe(CLI::App& app, const CLI::ParseError& error) {
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        // The deepest command that was given says what was not understood.
-        CLI::App* command = &app;
-        for (bool deeper = true; deeper;) {
-            deeper = false;
-            for (CLI::App* sub : command->get_subcommands()) {
-                if (sub->parsed()) {
-                    command = sub;
-                    deeper = true;
-                    break;
-                }
+    // The deepest command that was given says what it did not understand.
+    CLI::App* command = &app;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (CLI::App* sub : command->get_subcommands()) {
+            if (sub->parsed()) {
+                command = sub;
+                deeper = true;
+                break;
             }
         }
-        std::vector<std::string> extras = command->remaining();
-        if (extras.empty()) {
-            extras = app.remaining();
-        }
+    }
+    std::vector<std::string> extras = command->remaining();
+    if (extras.empty()) {
+        extras = app.remaining();
+    }
+    if (!extras.empty()) {
         const bool takesCommands = !command->get_subcommands({}).empty();
         return Base::Format("Unknown {0}: {1}", takesCommands ? "subcommand or option" : "option or argument",
                             Joined(extras));
