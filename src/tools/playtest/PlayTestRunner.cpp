@@ -117,49 +117,14 @@ std::shared_ptr<Base::Random> PlayTestRunner::TryRandom(std::optional<std::int64
     return std::make_shared<Base::Random>(static_cast<std::int32_t>(h >> 33));
 }
 
-PlayTestRunner::RunResult PlayTestRunner::RunTest(BoardModel& model, const IPlayer& player, int adds,
-                                                  const Gameplay::IScoreCalculator& scoreCalculator,
-                                                  const AdditionalInfoStorageFactory& storage) {
-    BoardPlayerInterface playerInterface(&model, adds);
-    std::vector<MatchRecord> matches;
-    auto additionalInfo = MakeStorage(storage);
-    additionalInfo->Init(model);
-    Gameplay::PlusMovesInfo plusInfos(adds);
-    while (true) {
-        MoveResult move = player.TryMakeMove(playerInterface);
-        if (move.Match) {
-            const auto events = move.Events.value_or(Gameplay::BoardActionEvents{});
-            const auto score = scoreCalculator.CalculateScore(*move.Match, events);
-            matches.push_back({*move.Match, events, score});
-            additionalInfo->Store(move.Match, model);
-        }
-        if (move.OpenCellsBeforeAdd) {
-            plusInfos.Add(*move.OpenCellsBeforeAdd);
-        }
-        if (!move.Moved) {
-            break;
-        }
-    }
-    return GenerateReport(std::nullopt, matches, playerInterface, adds, std::move(additionalInfo),
-                          std::move(plusInfos));
-}
-
-PlayTestRunner::RunResult PlayTestRunner::RunTest(
-    const std::optional<std::string>& seed, const IPlayer& player, std::span<const std::int32_t> startDigits,
-    const Gameplay::IScoreCalculator& scoreCalculator, int adds,
-    const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings, IStepLogger* logger,
-    const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
-    IStepLogger& stepLogger = logger != nullptr ? *logger : NullStepLogger::Instance();
-    Gameplay::BoardModelSettings boardSettings;
-    boardSettings.Random = random ? std::move(random) : std::make_shared<Base::Random>();
-    BoardModel board(settings.Width, boardSettings, {});
+PlayTestRunner::RunResult PlayTestRunner::PlayGame(const std::optional<std::string>& seed, BoardModel& board,
+                                                   const IPlayer& player, int adds,
+                                                   const Gameplay::IScoreCalculator& scoreCalculator,
+                                                   IStepLogger& stepLogger,
+                                                   const AdditionalInfoStorageFactory& storage) {
     BoardPlayerInterface playerInterface(&board, adds);
     std::vector<MatchRecord> matches;
     matches.reserve(MatchesCapacity);
-    board.AddCells(startDigits, 0);
-    board.ApplyPattern(pattern, false);
-    board.OnRulesNewStage();
-
     stepLogger.LogStep(board);
     auto additionalInfo = MakeStorage(storage);
     additionalInfo->Init(board);
@@ -177,6 +142,7 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(
         if (!move.Moved) {
             break;
         }
+        // Every move, a match or an add, is one step.
         stepLogger.LogStep(board);
         additionalInfo->Store(move.Match, board);
         // The pair-count validation is a debugging switch that stays off.
@@ -184,6 +150,27 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(
     }
     return GenerateReport(seed, matches, playerInterface, adds, std::move(additionalInfo),
                           std::move(plusInfos));
+}
+
+PlayTestRunner::RunResult PlayTestRunner::RunTest(BoardModel& model, const IPlayer& player, int adds,
+                                                  const Gameplay::IScoreCalculator& scoreCalculator,
+                                                  const AdditionalInfoStorageFactory& storage) {
+    return PlayGame(std::nullopt, model, player, adds, scoreCalculator, NullStepLogger::Instance(), storage);
+}
+
+PlayTestRunner::RunResult PlayTestRunner::RunTest(
+    const std::optional<std::string>& seed, const IPlayer& player, std::span<const std::int32_t> startDigits,
+    const Gameplay::IScoreCalculator& scoreCalculator, int adds,
+    const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings, IStepLogger* logger,
+    const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
+    Gameplay::BoardModelSettings boardSettings;
+    boardSettings.Random = random ? std::move(random) : std::make_shared<Base::Random>();
+    BoardModel board(settings.Width, boardSettings, {});
+    board.AddCells(startDigits, 0);
+    board.ApplyPattern(pattern, false);
+    board.OnRulesNewStage();
+    return PlayGame(seed, board, player, adds, scoreCalculator,
+                    logger != nullptr ? *logger : NullStepLogger::Instance(), storage);
 }
 
 std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& settings, const IPlayer* player,

@@ -107,6 +107,9 @@ public:
 
         // None when a test file could not give tests: running them fails.
         std::optional<std::vector<Entry>> Tests;
+        // One line per line of the test file that gave no test, naming the
+        // line and why: "Line 3 skipped: tries is 0, not 1 or more".
+        std::vector<std::string> Skipped;
         PlayTestRunner::RunSettings RunSettings;
     };
 
@@ -153,7 +156,8 @@ public:
     // The number of games finished; called on the worker thread.
     using GamesProgress = std::function<void(int games)>;
 
-    // Plays the given board itself until the player stops.
+    // Plays the given board itself until the player stops. Both forms play
+    // through PlayGame, so they log and store their steps the same way.
     static RunResult RunTest(Gameplay::BoardModel& model, const IPlayer& player, int adds,
                              const Gameplay::IScoreCalculator& scoreCalculator,
                              const AdditionalInfoStorageFactory& storage);
@@ -201,6 +205,14 @@ public:
     // The random source of one try.
     static std::shared_ptr<Base::Random> TryRandom(std::optional<std::int64_t> rngSeed, int test,
                                                    int tryIndex);
+
+private:
+    // The one game loop: the player moves until it stops. The step logger
+    // sees the start board and the board after every move; the storage is
+    // given every move (a match, or none for an add) after the logger.
+    static RunResult PlayGame(const std::optional<std::string>& seed, Gameplay::BoardModel& board,
+                              const IPlayer& player, int adds, const Gameplay::IScoreCalculator& scoreCalculator,
+                              IStepLogger& stepLogger, const AdditionalInfoStorageFactory& storage);
 };
 
 } // namespace Corvane::Tallyrun::Tools::PlayTest

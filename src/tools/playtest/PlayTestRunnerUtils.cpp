@@ -222,7 +222,16 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
                 entry.Pattern = std::move(pattern);
             }
         }
-        if (entry.Tries < 1 || !Generators::GeneratorParameters::IsSeedValid(entry.Seed)) {
+        if (entry.Tries < 1) {
+            settings.Skipped.push_back(
+                Base::Format("Line {0} skipped: tries is {1}, not 1 or more", i + 1, entry.Tries));
+            continue;
+        }
+        if (!Generators::GeneratorParameters::IsSeedValid(entry.Seed)) {
+            settings.Skipped.push_back(Base::Format(
+                "Line {0} skipped: '{1}' is not a seed text (8 hex digits of the seed, a pairs digit and "
+                "optionally 2 hex digits of the cell count, in upper case)",
+                i + 1, entry.Seed));
             continue;
         }
         tests.push_back(std::move(entry));

@@ -53,7 +53,8 @@ public:
     // that is not an integer, a negative adds count, or a line too short for
     // a required column throws FormatException naming the line; a missing or
     // empty pattern is no pattern. Tests with tries below 1 or an invalid
-    // seed text are skipped. A file that cannot be read throws IOException.
+    // seed text are skipped, each named in the settings' Skipped lines. A file
+    // that cannot be read throws IOException.
     static PlayTestRunner::TestSettings CreateSettingsFromCsv(const std::filesystem::path& path,
                                                               const PlayTestRunner::RunSettings& runSettings);
     // Leading zeroes up to 11 characters.

@@ -1,6 +1,7 @@
 #include "tools/playtest/PlaytestCommands.h"
 
-#include "board/format/BoardDataSerializer.h"
+#include "base/Exceptions.h"
+#include "board/tools/BoardArgument.h"
 #include "tools/playtest/AverageCsvResultFormatter.h"
 #include "tools/playtest/BranchingCsvResultFormatter.h"
 #include "tools/playtest/DefaultCsvResultFormatter.h"
@@ -8,9 +9,11 @@
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/common/ProgressBar.h"
 #include "core/log/EngineConsole.h"
+#include "tools/common/ToolCli.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -69,12 +72,19 @@ int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::os
             // The reader has said why on the console.
             return ExitFailed;
         }
+        for (const auto& skipped : settings.Skipped) {
+            err << skipped << '\n';
+        }
+        if (settings.Tests->empty()) {
+            err << "No test left to run in " << options.TestsPath << '\n';
+            return ExitFailed;
+        }
         // Games finished before each test, for the games-per-second figure.
         std::vector<std::int64_t> gamesBefore(settings.Tests->size() + 1, 0);
         for (std::size_t i = 0; i < settings.Tests->size(); ++i) {
             gamesBefore[i + 1] = gamesBefore[i] + (*settings.Tests)[i].Tries;
         }
-        Tools::ProgressBar bar(err, "tests", "games");
+        Tools::ProgressBar bar(err, "tests", "games", options.DrawProgress);
         const auto progress = [&](int index, int total) {
             if (options.ShowProgress) {
                 bar.Update(index, total, gamesBefore[static_cast<std::size_t>(index)]);
@@ -100,11 +110,17 @@ int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::os
 
 int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::ostream& err) {
     const ConsoleToStream console(err);
+    BoardTools::BoardArgument decoded;
     try {
-        const auto decoded = Gameplay::BoardDataSerializer::Deserialize(std::string_view(options.Base64));
+        decoded = BoardTools::ParseBoardArgument({options.Base64}, std::nullopt);
+    } catch (const Base::Exception& e) {
+        err << e.Message() << '\n';
+        return ExitUsage;
+    }
+    try {
         const int adds = options.Adds.value_or(decoded.AddsCount.value_or(DefaultAdds));
         const Gameplay::BoardModel board(decoded.Data, Gameplay::BoardModelSettings::Default());
-        Tools::ProgressBar bar(err, "games", "games");
+        Tools::ProgressBar bar(err, "games", "games", options.DrawProgress);
         const int tries = options.Tries;
         PlayTestRunner::GamesProgress progress;
         if (options.ShowProgress) {
@@ -136,6 +152,9 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     auto* runCommand =
         app.add_subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
                                   "optionally pattern) and write NAME_result.csv beside it.");
+    runCommand->footer("Lines that give no test (tries below 1, a seed that is not a seed text) are named with "
+                       "their line\nnumber and skipped; with no test left the run fails (exit code 1).\n"
+                       "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
     runCommand->add_option("tests", run.TestsPath, "The tests file (CSV)")->required();
     const std::map<std::string, ResultFormat> formats{{"default", ResultFormat::Default},
                                                       {"average", ResultFormat::Average},
@@ -146,7 +165,7 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
                      "branching per step of each test (branching)")
         ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
     runCommand->add_flag("--parallel", run.Parallel, "Play the games of each test on all hardware threads");
-    runCommand->add_option("--width", run.Width, "Board width")->check(CLI::Range(1, 255));
+    runCommand->add_option("--width", run.Width, "Board width")->check(Tools::Between(1, 255));
     runCommand->add_option("--rng-seed", run.RngSeed,
                            "Seed every game from this number and its test and game, so runs repeat exactly");
     runCommand->add_flag("!--no-progress", run.ShowProgress, "Draw no progress bar");
@@ -155,17 +174,17 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     auto* boardCommand =
         app.add_subcommand("board", "Play one board given as Base64 board text and print the "
                                     "averaged result.");
-    boardCommand->add_option("board", board.Base64, "The board as Base64 text")->required();
-    boardCommand->add_option("--tries", board.Tries, "Games to play")->check(CLI::NonNegativeNumber);
+    boardCommand->add_option("board", board.Base64, "The board, in one argument")->required();
+    boardCommand->add_option("--tries", board.Tries, "Games to play")
+        ->check(Tools::Between(0, std::numeric_limits<int>::max()));
     boardCommand->add_option("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")
-        ->check(CLI::Range(0, 255));
+        ->check(Tools::Between(0, 255));
+    boardCommand->footer(BoardTools::BoardNotationHelp);
     boardCommand->add_option("--rng-seed", board.RngSeed, "Seed every game from this number, so runs repeat");
     boardCommand->add_flag("!--no-progress", board.ShowProgress, "Draw no progress bar");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err) == 0 ? ExitOk : ExitUsage;
+    if (const auto ended = Tools::ParseCommandLine(app, argc, argv, out, err)) {
+        return *ended;
     }
     if (runCommand->parsed()) {
         return RunTestsCommand(run, out, err);

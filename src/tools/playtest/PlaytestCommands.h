@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/common/ToolCli.h"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -16,6 +18,8 @@ struct RunCommandOptions {
     int Width = 9;
     std::optional<std::int64_t> RngSeed;
     bool ShowProgress = true;
+    // None draws the progress bar only when `err` is a terminal.
+    std::optional<bool> DrawProgress;
 };
 
 struct BoardCommandOptions {
@@ -25,20 +29,24 @@ struct BoardCommandOptions {
     std::optional<int> Adds;
     std::optional<std::int64_t> RngSeed;
     bool ShowProgress = true;
+    // None draws the progress bar only when `err` is a terminal.
+    std::optional<bool> DrawProgress;
 };
 
-// Exit codes of tallyrun-playtest.
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
+// Exit codes of tallyrun-playtest: those of every tool.
+using Tools::ExitFailed;
+using Tools::ExitOk;
+using Tools::ExitUsage;
 
 // Plays a test file and writes <name>_result.csv beside it. Errors (a
-// missing file, a bad header or field) go to `err` with ExitFailed, and no
-// result file is written. The progress bar goes to `err`.
+// missing file, a bad header or field, no test left after the skipped
+// lines) go to `err` with ExitFailed, and no result file is written. Each
+// skipped line is named on `err`. The progress bar goes to `err`.
 int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::ostream& err);
 
-// Plays a board given as Base64 board text and prints the results header
-// and the averaged result line.
+// Plays a board given in the board notation (digits or Base64 text) and
+// prints the results header and the averaged result line. A bad board is
+// ExitUsage.
 int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::ostream& err);
 
 // The whole program: parses the command line with `run` and `board`.

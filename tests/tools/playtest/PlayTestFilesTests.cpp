@@ -44,6 +44,20 @@ int RunProgram(std::vector<std::string> args, std::string* out = nullptr, std::s
     return code;
 }
 
+TEST(TestFile, NamesEverySkippedLine) {
+    const TempDirectory dir;
+    const auto settings = Read(dir, "seed,pluses,tries\n00000000323,5,0\n00000000323,5,2\n0000000g323,5,3\n"
+                                    "00000000323,5,-4\n");
+    ASSERT_TRUE(settings.Tests);
+    EXPECT_EQ(settings.Tests->size(), 1u);
+    EXPECT_EQ(settings.Skipped,
+              (std::vector<std::string>{
+                  "Line 2 skipped: tries is 0, not 1 or more",
+                  "Line 4 skipped: '0000000g323' is not a seed text (8 hex digits of the seed, a pairs digit and "
+                  "optionally 2 hex digits of the cell count, in upper case)",
+                  "Line 5 skipped: tries is -4, not 1 or more"}));
+}
+
 TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
     const TempDirectory dir;
     const auto settings = Read(dir, "name,seed,tries,pluses,pattern\r\n"
@@ -240,8 +254,13 @@ TEST(PlaytestProgram, PlaysAGivenBoard) {
     EXPECT_NE(first.find("\nboard,20,"), std::string::npos) << first;
 
     std::string err;
-    EXPECT_EQ(RunProgram({"board", "not base64!"}, nullptr, &err), ExitFailed);
-    EXPECT_EQ(err.rfind("Play test failed: ", 0), 0u) << err;
+    EXPECT_EQ(RunProgram({"board", "not base64!"}, nullptr, &err), ExitUsage);
+    EXPECT_EQ(err.rfind("Neither digits 1 to 9 nor a Base64 text of a board: 'not base64!'.", 0), 0u) << err;
+    // The board notation of tallyrun-board serves here too.
+    std::string digits;
+    ASSERT_EQ(RunProgram({"board", "1 9 *5", "--tries", "2"}, &digits), ExitOk);
+    EXPECT_EQ(digits, std::string(PlayTestRunnerUtils::ResultsCsvHeader) + "\nboard,2,1,5,0,1,0,0,0,0,1,1,161\n")
+        << digits;
 }
 
 } // namespace
