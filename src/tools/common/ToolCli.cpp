@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <iostream>
+#include <sstream>
+#include <string_view>
 #include <unistd.h>
 
 namespace Corvane::Tallyrun::Tools {
@@ -29,29 +31,35 @@ std::string Joined(const std::vector<std::string>& items) {
 // The one line a user sees for a parse error: what was not understood, by
 // its text, before anything else (a missing subcommand is reported when an
 // unknown one was given).
+// Everything the command and the subcommands given left unparsed.
+void CollectRemaining(CLI::App& command, std::vector<std::string>& extras) {
+    for (const auto& item : command.remaining()) {
+        extras.push_back(item);
+    }
+    for (CLI::App* sub : command.get_subcommands()) {
+        CollectRemaining(*sub, extras);
+    }
+}
+
 std::string Describe(CLI::App& app, const CLI::ParseError& error) {
-    // The deepest command that was given says what it did not understand.
-    CLI::App* command = &app;
-    for (bool deeper = true; deeper;) {
-        deeper = false;
-        for (CLI::App* sub : command->get_subcommands()) {
-            if (sub->parsed()) {
-                command = sub;
-                deeper = true;
-                break;
-            }
+    std::vector<std::string> extras;
+    CollectRemaining(app, extras);
+    std::string text = error.what();
+    constexpr std::string_view ExtrasPrefix = "The following argument";
+    if (extras.empty() && dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr &&
+        text.starts_with(ExtrasPrefix)) {
+        // Only the message lists them: "... were not expected: a b".
+        const auto colon = text.find(": ");
+        std::istringstream items(colon == std::string::npos ? std::string() : text.substr(colon + 2));
+        for (std::string item; items >> item;) {
+            extras.push_back(item);
         }
     }
-    std::vector<std::string> extras = command->remaining();
-    if (extras.empty()) {
-        extras = app.remaining();
-    }
     if (!extras.empty()) {
-        const bool takesCommands = !command->get_subcommands({}).empty();
+        const bool takesCommands = !app.get_subcommands({}).empty() && app.get_subcommands().empty();
         return Base::Format("Unknown {0}: {1}", takesCommands ? "subcommand or option" : "option or argument",
                             Joined(extras));
     }
-    std::string text = error.what();
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }

@@ -93,6 +93,15 @@ Gameplay::BitArray GeneratorBoardModel::ShapeMask() const {
     return mask;
 }
 
+std::string GeneratorBoardModel::FailureReason(int cells, int pairs) {
+    if (cells == 0) {
+        return "no cell is painted; paint the level's shape first";
+    }
+    return Base::Format("no board of {0} cells with {1} {2} was found in {3} tries; paint more cells or ask for "
+                        "fewer pairs",
+                        cells, pairs, pairs == 1 ? "pair" : "pairs", MaxAttempts);
+}
+
 bool GeneratorBoardModel::TryGenerateBoard(int pairs) {
     Clear(false);
     const auto mask = ShapeMask();
@@ -102,7 +111,7 @@ bool GeneratorBoardModel::TryGenerateBoard(int pairs) {
                                                      MaxAttempts, mask);
     const auto numbers = generator.GeneratePreset(parameters);
     if (generator.LastGenerationHadErrors()) {
-        _logger->LogError("Generation failed");
+        _logger->LogError("Generation failed: " + FailureReason(ActiveCellsCount(), pairs));
         return false;
     }
     const std::size_t filled = std::min({numbers.size(), mask.size(), _cells.size()});

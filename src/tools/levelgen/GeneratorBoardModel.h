@@ -7,6 +7,7 @@
 #include "tools/levelgen/GeneratorModelBase.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Tools::LevelGen {
@@ -33,9 +34,13 @@ public:
     // larger than the grid is cut to it, with a warning in the log.
     void LoadBoard(const Gameplay::BoardData* board);
     // Fills the painted shape with digits from a fresh start-board generator
-    // asked for `pairs` pairs. On failure logs "Generation failed", leaves
+    // asked for `pairs` pairs. On failure logs "Generation failed: " and
+    // FailureReason, leaves
     // no digits and returns false.
     bool TryGenerateBoard(int pairs);
+    // Why the generator found no board for `cells` painted cells and `pairs`
+    // pairs, for a person.
+    static std::string FailureReason(int cells, int pairs);
     // The shape over the rows up to the last painted cell (one row at
     // least): bit i says whether cell i is painted.
     Gameplay::BitArray ShapeMask() const;

@@ -196,6 +196,9 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
             const LevelMetaData meta = _storage.ReadMetaData(level);
             if (!stored.Data) {
                 _logger->LogWarn(Base::Format("Skipping level {0}: No Data", level));
+                if (_batchProgress) {
+                    _batchProgress(level, lastLevel);
+                }
                 continue;
             }
             _logger->Log(Base::Format("Processing level #{0}", level));
@@ -217,7 +220,8 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
             }
             auto board = BuildBoard(width, std::move(cells));
             if (generator.LastGenerationHadErrors()) {
-                _logger->LogError("Generation failed (default preset is used)");
+                _logger->LogError(Base::Format("Generation failed: {0} (default preset is used)",
+                                               GeneratorBoardModel::FailureReason(count, meta.PairsCount)));
             }
             _logger->Log(Base::Format("Board generated.Pairs: {0}", PairsCount(*board)));
             _logger->Log("Running tests...");
@@ -234,6 +238,9 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
             }
             // Each level is on disk before the next starts.
             _storage.Commit();
+            if (_batchProgress) {
+                _batchProgress(level, lastLevel);
+            }
             co_await Core::Tasks::Delay(DelayBetweenTests, token);
             token.ThrowIfCancellationRequested();
         }

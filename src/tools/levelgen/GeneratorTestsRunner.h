@@ -56,6 +56,11 @@ public:
     // Queues the outcome's log entry on the main-thread dispatcher.
     void LogRunFinished(bool passed, const PlayTest::PlayTestRunner::AvgRunResult& average);
 
+    // Called on the main thread after each level of a batch, skipped ones
+    // included, with the level and the batch's last level.
+    using BatchProgress = std::function<void(int level, int lastLevel)>;
+    void SetBatchProgress(BatchProgress progress) { _batchProgress = std::move(progress); }
+
     // Whether the last Generate kept its board; none when it made no board.
     std::optional<bool> LastTestPassed() const { return _lastTestPassed; }
 
@@ -77,6 +82,7 @@ private:
     IDataStorage& _storage;
     BotRunner _botRunner;
     PlayTest::PlayTestRunner::GamesProgress _progress;
+    BatchProgress _batchProgress;
     std::optional<Core::Tasks::CancellationTokenSource> _cancellation;
     std::optional<bool> _lastTestPassed;
     Base::Subscription _generateClicked;

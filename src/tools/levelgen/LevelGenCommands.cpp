@@ -4,6 +4,10 @@
 #include "base/Format.h"
 #include "tools/levelgen/GeneratorModel.h"
 #include "core/log/EngineConsole.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/ToolCli.h"
+#include "tools/levelgen/WorkingLevel.h"
+#include "tools/playtest/TextLines.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 
@@ -12,6 +16,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -24,10 +29,11 @@ struct Options {
     std::string Dir;
     int Width = 9;
     int Rows = 30;
+    // None takes the working level's.
+    std::optional<int> Level;
 };
 
 struct CommandOptions {
-    int Level = 1;
     // paint
     std::string Cells;
     bool Off = false;
@@ -140,13 +146,55 @@ void PrintLevel(GeneratorModel& model, std::ostream& out) {
 
 class Session {
 public:
-    Session(const Options& options, std::ostream& out, const LevelGenEnvironment& environment)
-        : _model(options.Width, options.Rows, environment.Bot), _out(out),
+    Session(const Options& options, std::ostream& out, std::ostream& err, const LevelGenEnvironment& environment)
+        : _model(options.Width, options.Rows, environment.Bot), _out(out), _err(err),
+          _drawProgress(environment.DrawProgress),
           _step(environment.Step ? environment.Step : RealTimeStep()),
           _logLines(_model.Logger().OnNewEntry.Subscribe(
               [&out](const GeneratorLogger::LogEntry& entry) { out << entry.PlainText() << '\n'; })) {}
 
     GeneratorModel& Model() { return _model; }
+
+    // Takes up the working level the last call left in the folder: its
+    // number (unless `level` names one), its tries and target wins and, for
+    // that level, its adds count and painted cells.
+    void RestoreWorkingLevel(std::optional<int> level) {
+        auto& controls = _model.Controls();
+        const auto working = ReadWorkingLevel(WorkingLevelPath());
+        if (working) {
+            controls.SetTriesCount(working->Tries);
+            controls.SetTargetWins(working->TargetWins);
+        }
+        controls.SetLevelNumber(level.value_or(working ? working->Level : 1));
+        // The adds count and the shape belong to the level: a stored level
+        // brings its own, the working level's win for that level.
+        if (working && working->Level == controls.LevelNumber()) {
+            controls.SetAddsCount(working->Adds);
+            auto& grid = _model.Board();
+            for (int i = 0; i < static_cast<int>(grid.Cells().size()); ++i) {
+                grid.Cell(i).SetIsActive(false);
+            }
+            for (const int index : working->PaintedCells) {
+                if (index >= 0 && index < static_cast<int>(grid.Cells().size())) {
+                    grid.Cell(index).SetIsActive(true);
+                }
+            }
+        }
+        Flush();
+    }
+
+    void SaveWorkingLevel() {
+        const auto& controls = _model.Controls();
+        WorkingLevel working{controls.LevelNumber(), {}, controls.AddsCount(), controls.TriesCount(),
+                             controls.TargetWins()};
+        auto& grid = _model.Board();
+        for (int i = 0; i < static_cast<int>(grid.Cells().size()); ++i) {
+            if (grid.Cell(i).IsActive()) {
+                working.PaintedCells.push_back(i);
+            }
+        }
+        PlayTest::WriteAllText(WorkingLevelPath(), working.ToJson());
+    }
 
     void RunUntilIdle(const std::function<bool()>& done) {
         while (!done()) {
@@ -167,7 +215,6 @@ public:
                  << GeneratorModel::Version.ToString() << '\n';
             return LevelGenExitOk;
         }
-        controls.SetLevelNumber(o.Level);
         if (command == "show") {
             PrintLevel(_model, _out);
         } else if (command == "paint") {
@@ -208,6 +255,10 @@ public:
     }
 
 private:
+    std::filesystem::path WorkingLevelPath() {
+        return std::filesystem::path(_model.Storage().BaseDirectory()) / WorkingLevelFile;
+    }
+
     int Generate() {
         auto& controls = _model.Controls();
         const int level = controls.LevelNumber();
@@ -241,16 +292,23 @@ private:
                 confirm();
             }
         });
+        Tools::ProgressBar bar(_err, "levels", {}, _drawProgress);
+        _model.TestsRunner().SetBatchProgress([&bar](int level, int lastLevel) { bar.Update(level, lastLevel); });
         controls.OnBatchGenerateClicked();
         if (!started) {
+            _model.TestsRunner().SetBatchProgress({});
             return LevelGenExitFailed;
         }
         RunUntilIdle([&controls] { return !controls.IsInProgress(); });
+        _model.TestsRunner().SetBatchProgress({});
+        bar.Finish(controls.LevelNumber(), controls.LevelNumber());
         return LevelGenExitOk;
     }
 
     GeneratorModel _model;
     std::ostream& _out;
+    std::ostream& _err;
+    std::optional<bool> _drawProgress;
     std::function<void()> _step;
     Base::Subscription _logLines;
 };
@@ -262,10 +320,24 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
     CLI::App app("The level generator tool: paint a level's shape, fill it with the start-board generator, "
                  "play-test it with the bot and keep it when its win rate is acceptable.",
                  "tallyrun-levelgen");
+    app.footer(
+        "The level folder keeps the working level between calls: its number, its painted cells and the\n"
+        "test settings (adds, tries, target wins) are written to " +
+        std::string(WorkingLevelFile) +
+        " in the folder after every call and taken up by the next,\n"
+        "so a shape painted in one call is generated in the next. Boards, results and pairs counts\n"
+        "are saved by set, generate and clear.\n"
+        "Example: tallyrun-levelgen --dir levels --level 3 paint --cells 0-34 set --pairs 4 generate\n"
+        "Exit codes: 0 done, 1 the work failed (no board generated, batch not confirmed), 2 usage or bad "
+        "input.");
     Options options;
     app.add_option("--dir", options.Dir, "The level folder (created when missing)")->required();
-    app.add_option("--width", options.Width, "Grid width")->check(CLI::Range(1, 255));
-    app.add_option("--rows", options.Rows, "Grid rows")->check(CLI::Range(1, 1000));
+    app.add_option("--level", options.Level,
+                   "The level of this call, for every command (default: the working level, else 1); for batch "
+                   "the last level")
+        ->check(Tools::Between(1, std::numeric_limits<int>::max()));
+    app.add_option("--width", options.Width, "Grid width")->check(Tools::Between(1, 255));
+    app.add_option("--rows", options.Rows, "Grid rows")->check(Tools::Between(1, 1000));
     app.require_subcommand(1, 0);
 
     // A deque keeps the options in place as commands are added.
@@ -273,45 +345,52 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
     const auto add = [&](const char* name, const char* description) {
         commands.emplace_back(app.add_subcommand(name, description), CommandOptions{});
         auto& [command, o] = commands.back();
-        if (std::string(name) != "select") {
-            command
-                ->add_option("--level", o.Level,
-                             std::string(name) == "batch" ? "The last level of the batch" : "The level")
-                ->check(CLI::PositiveNumber);
-        }
         return std::pair<CLI::App*, CommandOptions*>(command, &o);
     };
     add("select", "Open the folder only (migrating it and stamping its version)");
-    add("show", "Print a level's settings, win rate and grid");
+    add("show", "Print the level's settings, win rate and grid");
     auto [paint, paintOptions] = add("paint", "Paint cells into (or out of) the level's shape on the grid");
     paint->add_option("--cells", paintOptions->Cells, "Cells by index: 0-34,40")->required();
     paint->add_flag("--off", paintOptions->Off, "Take the cells out of the shape");
     paint->add_flag("--reset", paintOptions->Reset, "Empty the shape first");
     auto [set, setOptions] =
-        add("set", "Set the level's pairs count (saved) and the test settings of this run");
-    set->add_option("--pairs", setOptions->Pairs, "Pairs the generator guarantees")->check(CLI::Range(0, 16));
-    set->add_option("--adds", setOptions->Adds, "Adds per test game")->check(CLI::Range(0, 254));
-    set->add_option("--tries", setOptions->Tries, "Games per test")->check(CLI::PositiveNumber);
+        add("set", "Set the level's pairs count (saved) and the test settings (kept in the working level)");
+    set->add_option("--pairs", setOptions->Pairs, "Pairs the generator guarantees")->check(Tools::Between(0, 16));
+    set->add_option("--adds", setOptions->Adds, "Adds per test game")->check(Tools::Between(0, 254));
+    set->add_option("--tries", setOptions->Tries, "Games per test")
+        ->check(Tools::Between(1, std::numeric_limits<int>::max()));
     set->add_option("--target-wins", setOptions->TargetWins, "Highest win rate kept, in percent")
-        ->check(CLI::Range(0, 100));
+        ->check(Tools::Between(0, 100));
     add("generate", "Fill the shape, play-test it and keep or remove the level (saved)");
     add("clear", "Remove the level's board and result (saved)");
     auto [batch, batchOptions] = add("batch", "Regenerate and re-test every stored level from 1 to --level");
     batch->add_flag("--yes", batchOptions->Yes, "Confirm that batch generation overwrites all level data");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err) == 0 ? LevelGenExitOk : LevelGenExitUsage;
+    if (const auto ended = Tools::ParseCommandLine(app, argc, argv, out, err)) {
+        return *ended;
     }
 
     const QuietConsole quiet;
     try {
         const auto dir = std::filesystem::absolute(options.Dir);
         std::filesystem::create_directories(dir);
-        Session session(options, out, environment);
+        Session session(options, out, err, environment);
         session.Model().SelectDirectory(dir.string());
         session.Flush();
+        session.RestoreWorkingLevel(options.Level);
+        // The working level stays in the folder for the next call, also
+        // when a command fails.
+        struct SaveAtEnd {
+            Session& S;
+            ~SaveAtEnd() {
+                try {
+                    S.SaveWorkingLevel();
+                } catch (const std::exception&) {
+                    // A folder that cannot be written has been reported by
+                    // the commands already.
+                }
+            }
+        } saveAtEnd{session};
         for (const auto* parsed : app.get_subcommands()) {
             for (const auto& [command, o] : commands) {
                 if (command == parsed) {
@@ -322,6 +401,9 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
             }
         }
         return LevelGenExitOk;
+    } catch (const Base::ArgumentException& e) {
+        err << e.Message() << '\n';
+        return LevelGenExitUsage;
     } catch (const std::exception& e) {
         err << "Level generator failed: " << e.what() << '\n';
         return LevelGenExitFailed;

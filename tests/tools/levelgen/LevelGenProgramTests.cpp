@@ -1,5 +1,6 @@
 #include "tools/ToolsFixture.h"
 #include "tools/levelgen/LevelGenCommands.h"
+#include "tools/levelgen/WorkingLevel.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/playtest/TextLines.h"
 
@@ -68,8 +69,8 @@ TEST(LevelGenProgram, SelectStampsAnEmptyFolder) {
 
 TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     const TempDirectory dir;
-    const auto result = Levelgen(dir, {"paint", "--cells", "0-34", "set", "--pairs", "4", "--tries", "20",
-                                       "--target-wins", "100", "generate", "--level", "1"});
+    const auto result = Levelgen(dir, {"--level", "1", "paint", "--cells", "0-34", "set", "--pairs", "4", "--tries",
+                                       "20", "--target-wins", "100", "generate"});
     ASSERT_EQ(result.Code, LevelGenExitOk) << result.Out << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Log] Board generated")) << result.Out;
     const auto board = ReadFileText(dir / "Levels" / "1");
@@ -85,7 +86,7 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     EXPECT_EQ(ReadFileText(dir / "Meta" / "1.meta"), R"({"PairsCount":4})");
 
     // The stored level shows its board again.
-    const auto shown = Levelgen(dir, {"show", "--level", "1"});
+    const auto shown = Levelgen(dir, {"--level", "1", "show"});
     EXPECT_EQ(shown.Code, LevelGenExitOk);
     EXPECT_NE(shown.Out.find("Level 1 in /" + dir.Path().filename().string() + "/: pairs 4, adds 5"),
               std::string::npos)
@@ -96,13 +97,13 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
 TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
     const TempDirectory dir;
     for (const char* level : {"1", "2", "4", "5"}) {
-        ASSERT_EQ(Levelgen(dir, {"paint", "--level", level, "--cells", "0-26", "set", "--level", level,
-                                 "--tries", "5", "--target-wins", "100", "generate", "--level", level})
+        ASSERT_EQ(Levelgen(dir, {"--level", level, "paint", "--cells", "0-26", "set", "--tries", "5",
+                                 "--target-wins", "100", "generate"})
                       .Code,
                   LevelGenExitOk);
     }
     const auto result =
-        Levelgen(dir, {"set", "--tries", "5", "--target-wins", "100", "batch", "--level", "5", "--yes"});
+        Levelgen(dir, {"--level", "5", "set", "--tries", "5", "--target-wins", "100", "batch", "--yes"});
     EXPECT_EQ(result.Code, LevelGenExitOk) << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Warn] Skipping level 3: No Data")) << result.Out;
     for (const char* level : {"1", "2", "4", "5"}) {
@@ -111,7 +112,7 @@ TEST(LevelGenProgram, BatchSkipsAMissingLevel) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "Levels" / "3"));
 
-    const auto unconfirmed = Levelgen(dir, {"batch", "--level", "5"});
+    const auto unconfirmed = Levelgen(dir, {"--level", "5", "batch"});
     EXPECT_EQ(unconfirmed.Code, LevelGenExitFailed);
     EXPECT_NE(unconfirmed.Out.find("Batch generation overwrites all level data. Continue? (not confirmed"),
               std::string::npos)
@@ -122,7 +123,7 @@ TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
     const TempDirectory dir;
     WriteFileText(dir / "Levels" / "2", "this is no board");
     WriteFileText(dir / "Meta" / "2.meta", "{\"PairsCount\": 3");
-    const auto result = Levelgen(dir, {"show", "--level", "2"});
+    const auto result = Levelgen(dir, {"--level", "2", "show"});
     EXPECT_EQ(result.Code, LevelGenExitOk);
     const auto levelPath = (dir.Path() / "Levels" / "2").string();
     bool boardError = false;
@@ -141,16 +142,92 @@ TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
 
 TEST(LevelGenProgram, RefusesBadArguments) {
     const TempDirectory dir;
-    EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "0-99999"}).Code, LevelGenExitFailed);
-    EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "3-1"}).Code, LevelGenExitFailed);
-    EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "x"}).Code, LevelGenExitFailed);
+    EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "0-99999"}).Code, LevelGenExitUsage);
+    EXPECT_EQ(Levelgen(dir, {"paint", "--cells", "3-1"}).Code, LevelGenExitUsage);
+    const auto notCells = Levelgen(dir, {"paint", "--cells", "x"});
+    EXPECT_EQ(notCells.Code, LevelGenExitUsage);
+    EXPECT_EQ(notCells.Err, "'x' is not a cell or a range of cells from 0 to 269\n");
     EXPECT_EQ(Levelgen(dir, {"set", "--adds", "255"}).Code, LevelGenExitUsage);
-    EXPECT_EQ(Levelgen(dir, {"show", "--level", "0"}).Code, LevelGenExitUsage);
+    EXPECT_EQ(Levelgen(dir, {"--level", "0", "show"}).Code, LevelGenExitUsage);
     EXPECT_EQ(Levelgen(dir, {}).Code, LevelGenExitUsage);
     // An empty shape makes no board.
     const auto empty = Levelgen(dir, {"generate"});
     EXPECT_EQ(empty.Code, LevelGenExitFailed);
     EXPECT_NE(empty.Out.find("Level 1: no board was generated"), std::string::npos) << empty.Out;
+    EXPECT_TRUE(HasLine(empty.Out, "[Error] Generation failed: no cell is painted; paint the level's shape first"))
+        << empty.Out;
+    // Ten cells cannot hold sixteen disjoint pairs.
+    const auto tooFew = Levelgen(dir, {"paint", "--cells", "0-9", "set", "--pairs", "16", "generate"});
+    EXPECT_EQ(tooFew.Code, LevelGenExitFailed);
+    EXPECT_TRUE(HasLine(tooFew.Out, "[Error] Generation failed: no board of 10 cells with 16 pairs was found in "
+                                    "200 tries; paint more cells or ask for fewer pairs"))
+        << tooFew.Out;
+}
+
+TEST(LevelGenProgram, KeepsTheWorkingLevelInTheFolderBetweenCalls) {
+    const TempDirectory dir;
+    // One call paints and sets the tests; the next generates on that shape.
+    ASSERT_EQ(Levelgen(dir, {"--level", "3", "paint", "--cells", "0-26", "set", "--adds", "2", "--tries", "7",
+                             "--target-wins", "100"})
+                  .Code,
+              LevelGenExitOk);
+    EXPECT_TRUE(std::filesystem::exists(dir / WorkingLevelFile));
+    const auto shown = Levelgen(dir, {"show"});
+    EXPECT_NE(shown.Out.find("Level 3 in /" + dir.Path().filename().string() +
+                             "/: pairs 5, adds 2, tries 7, target wins 100%, win rate 0, 27 painted cells"),
+              std::string::npos)
+        << shown.Out;
+    const auto generated = Levelgen(dir, {"generate"});
+    ASSERT_EQ(generated.Code, LevelGenExitOk) << generated.Out << generated.Err;
+    EXPECT_NE(generated.Out.find("Level 3 kept"), std::string::npos) << generated.Out;
+    const auto results = PlayTest::SplitLines(ReadFileText(dir / "results.csv"));
+    ASSERT_GE(results.size(), 2u);
+    const auto average = PlayTest::PlayTestRunnerUtils::RunResultFromCsvLine(results.back());
+    EXPECT_EQ(average.Runs, 7);
+    EXPECT_EQ(average.AddsOnStart, 2);
+
+    // Another level starts from its own shape and adds; the test settings stay.
+    const auto other = Levelgen(dir, {"--level", "4", "show"});
+    EXPECT_NE(other.Out.find("Level 4 in /" + dir.Path().filename().string() +
+                             "/: pairs 5, adds 5, tries 7, target wins 100%, win rate 0, 0 painted cells"),
+              std::string::npos)
+        << other.Out;
+    // A damaged working level file is read as none and replaced.
+    WriteFileText(dir / WorkingLevelFile, "{\"Level\": -3");
+    EXPECT_EQ(Levelgen(dir, {"show"}).Code, LevelGenExitOk);
+    EXPECT_EQ(ReadWorkingLevel(dir / WorkingLevelFile), (WorkingLevel{1, {}, 5, 1000, 95}));
+}
+
+TEST(LevelGenProgram, BatchDrawsAProgressBarWhereAsked) {
+    const TempDirectory dir;
+    for (const char* level : {"1", "3"}) {
+        ASSERT_EQ(Levelgen(dir, {"--level", level, "paint", "--cells", "0-17", "set", "--tries", "3",
+                                 "--target-wins", "100", "generate"})
+                      .Code,
+                  LevelGenExitOk);
+    }
+    for (const bool draw : {false, true}) {
+        auto environment = Immediate();
+        environment.DrawProgress = draw;
+        std::vector<std::string> args{"tallyrun-levelgen", "--dir", dir.Path().string(), "--level", "3", "batch",
+                                      "--yes"};
+        std::vector<const char*> argv;
+        for (const auto& a : args) {
+            argv.push_back(a.c_str());
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunLevelGenProgram(static_cast<int>(argv.size()), argv.data(), out, err, environment),
+                  LevelGenExitOk)
+            << err.str();
+        if (draw) {
+            EXPECT_EQ(err.str().rfind("\r[##########--------------------] 1/3 levels", 0), 0u) << err.str();
+            EXPECT_NE(err.str().find("\r[##############################] 3/3 levels\n"), std::string::npos)
+                << err.str();
+        } else {
+            EXPECT_EQ(err.str(), "");
+        }
+    }
 }
 
 } // namespace
