@@ -97,7 +97,9 @@ function(tallyrun_add_test_program subsystem)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     tallyrun_warnings tallyrun_sanitizers)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
+  # never by its bytes, so test names are the same from run to run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TALLYRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -91,11 +91,11 @@ void FirstPairNoPair(benchmark::State& state) {
 }
 void RandomPairRandom(benchmark::State& state) {
     Run(state, Kind::Random,
-        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly()); });
+        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random())); });
 }
 void RandomPairNoPair(benchmark::State& state) {
     Run(state, Kind::NoPair,
-        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly()); });
+        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random())); });
 }
 void DisjointPairsRandom(benchmark::State& state) {
     Run(state, Kind::Random,

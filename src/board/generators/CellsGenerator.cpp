@@ -515,8 +515,8 @@ bool CellsGenerator::AreNeighbors(const BoardModel& board, CellPos a, CellPos b)
     const int stepRow = (b.Row > a.Row) - (b.Row < a.Row);
     const int stepCol = (b.Col > a.Col) - (b.Col < a.Col);
     for (int k = 1; k < std::max(dr, dc); ++k) {
-        BoardCellPtr cell;
-        if (board.TryToFindCell({a.Row + k * stepRow, a.Col + k * stepCol}, cell) && !cell->IsClosed()) {
+        const auto cell = board.TryToFindCell({a.Row + k * stepRow, a.Col + k * stepCol});
+        if (cell && !cell->IsClosed()) {
             return false;
         }
     }

@@ -29,11 +29,25 @@ BoardModel::BoardModel(int width, Settings settings, BoardRules rules)
 }
 
 BoardModel::BoardModel(std::shared_ptr<BoardData> data, Settings settings)
-    : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)),
-      _cellsCounter(*this, *_data), _matches(*this, _random, *_data, _runtimeData) {
+    : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)) {
     for (const auto& rule : _data->Rules()) {
         rule->Init(_settings);
     }
+}
+
+BoardModel::BoardModel(const BoardModel& other)
+    : _data(other._data->Clone()), _settings(other._settings), _random(other._random),
+      _runtimeData(other._runtimeData) {
+    for (const auto& rule : _data->Rules()) {
+        rule->Init(_settings);
+    }
+}
+
+BoardModel& BoardModel::operator=(const BoardModel& other) {
+    if (this != &other) {
+        *this = BoardModel(other);
+    }
+    return *this;
 }
 
 int BoardModel::CalculateHeight(int count, int width) {
@@ -75,17 +89,12 @@ CellPos BoardModel::FindPos(int idx) const {
     return {idx / Width(), idx % Width()};
 }
 
-bool BoardModel::TryToFindCell(CellPos pos, BoardCellPtr& cell) const {
-    cell = nullptr;
+BoardCellPtr BoardModel::TryToFindCell(CellPos pos) const {
     if (pos.Row < 0 || pos.Row >= Height() || pos.Col < 0 || pos.Col >= Width()) {
-        return false;
+        return nullptr;
     }
     const auto idx = static_cast<std::size_t>(Utils::GetIdx(pos, Width()));
-    if (idx >= Cells().size()) {
-        return false;
-    }
-    cell = Cells()[idx];
-    return true;
+    return idx < Cells().size() ? Cells()[idx] : nullptr;
 }
 
 BoardCellPtr BoardModel::FindCell(CellPos pos) const {
@@ -166,7 +175,7 @@ bool BoardModel::IsCompleted() const {
 }
 
 std::unique_ptr<BoardModel> BoardModel::Clone() const {
-    return std::make_unique<BoardModel>(_data->Clone(), _settings);
+    return std::make_unique<BoardModel>(*this);
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

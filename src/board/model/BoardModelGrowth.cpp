@@ -133,7 +133,7 @@ BoardActionEvents BoardModel::AddNonClosedCells(int count) {
 }
 
 std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
-    std::vector<CellAndPos> preview = _cellsCounter.EnumerateCells();
+    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
     const std::size_t count = preview.size();
     const auto& pattern = _data->Pattern();
     const std::size_t length = pattern ? pattern->size() : 0;

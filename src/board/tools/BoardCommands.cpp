@@ -197,7 +197,7 @@ int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err) 
     return Guarded(err, [&] {
         const auto input = ParseBoardArgument(options.Board, options.Width);
         const auto board = ModelOf(input.Data);
-        auto& matches = board->Matches();
+        const auto matches = board->Matches();
         const auto first = matches.TryFindFirstPair(false);
         out << "first " << (first ? PairText(*first) : "none") << '\n';
         for (const auto& pair : matches.EnumeratePairsNonIntersectingEdmondBlossom(false)) {

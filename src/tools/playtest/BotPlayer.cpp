@@ -12,7 +12,7 @@ MoveResult BotPlayer::TryMakeMove(BoardPlayerInterface& playerInterface) const {
     if (board.IsCompleted()) {
         return {};
     }
-    if (const auto pair = board.Matches().TryFindRandomPairNonUniformly()) {
+    if (const auto pair = board.Matches().TryFindRandomPairNonUniformly(board.Random())) {
         auto [matchInfo, events] = playerInterface.PerformMatch(pair->CellA, pair->CellB);
         if (matchInfo.GetMatchType() == Gameplay::MatchType::None) {
             throw Base::InvalidOperationException("The pair search gave a pair that does not match: " +
