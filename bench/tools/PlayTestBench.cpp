@@ -16,6 +16,7 @@
 namespace {
 
 using namespace Corvane::Tallyrun;
+namespace PlayTest = Corvane::Tallyrun::Tools::PlayTest;
 using PlayTest::PlayTestRunner;
 
 constexpr int Adds = 5;
