@@ -19,16 +19,26 @@ constexpr std::size_t MaxNeighbours = 8;
 
 // The walks of one search over one board. With a trial index, that cell is
 // seen as a closed copy of itself (the hammer's trial), the board untouched.
+//
+// A board without rules (the bot's, the tools', most of the game's) is read
+// through flat arrays of its digits and open flags, filled from the cells as
+// far as a walk has reached: then a cell is matchable when it is open and
+// may be crossed when it is closed, which is what the rules' absence makes
+// of the model's tests.
 class Walker {
 public:
     explicit Walker(const BoardModel& model, int trialIdx = -1)
         : _model(model), _cells(model.Cells()), _width(model.Width()), _count(static_cast<int>(_cells.size())),
-          _trialIdx(trialIdx) {
+          _trialIdx(trialIdx), _plain(model.Rules().empty()) {
         if (trialIdx >= 0) {
             _trialCell = _cells[static_cast<std::size_t>(trialIdx)]->Clone();
             _trialCell->SetIsClosed(true);
         }
         _indices.reserve(MaxNeighbours);
+        if (_plain) {
+            _open.reserve(static_cast<std::size_t>(_count));
+            _digit.reserve(static_cast<std::size_t>(_count));
+        }
     }
 
     int Count() const { return _count; }
@@ -37,9 +47,27 @@ public:
     const BoardCellData& Cell(int idx) const {
         return idx == _trialIdx ? *_trialCell : *_cells[static_cast<std::size_t>(idx)];
     }
-    int Number(int idx) const { return Cell(idx).Number(); }
-    bool Matchable(int idx) const { return _model.IsCellMatchable(Cell(idx)); }
-    bool Crossable(int idx) const { return _model.IsMatchableOver(Cell(idx)); }
+    int Number(int idx) {
+        if (_plain) {
+            Reach(idx);
+            return _digit[static_cast<std::size_t>(idx)];
+        }
+        return Cell(idx).Number();
+    }
+    bool Matchable(int idx) {
+        if (_plain) {
+            Reach(idx);
+            return _open[static_cast<std::size_t>(idx)] != 0;
+        }
+        return _model.IsCellMatchable(Cell(idx));
+    }
+    bool Crossable(int idx) {
+        if (_plain) {
+            Reach(idx);
+            return _open[static_cast<std::size_t>(idx)] == 0;
+        }
+        return _model.IsMatchableOver(Cell(idx));
+    }
 
     CellPair MakePair(int a, int b) const {
         return {_cells[static_cast<std::size_t>(a)], _model.FindPos(a), _cells[static_cast<std::size_t>(b)],
@@ -51,8 +79,22 @@ public:
     // first. A diagonal walk (columnSide not StraightLine) also ends where
     // its column would leave that side of i's column, that is, at the
     // board's edge.
-    int Scan(int i, int step, int columnSide) const {
+    int Scan(int i, int step, int columnSide) {
         const int col = i % _width;
+        if (_plain) {
+            // Every closed cell may be crossed: the first open cell ends it.
+            for (int j = i + step; j >= 0 && j < _count; j += step) {
+                if ((columnSide == KeepLeft && j % _width >= col) ||
+                    (columnSide == KeepRight && j % _width <= col)) {
+                    return -1;
+                }
+                Reach(j);
+                if (_open[static_cast<std::size_t>(j)] != 0) {
+                    return j;
+                }
+            }
+            return -1;
+        }
         for (int j = i + step; j >= 0 && j < _count; j += step) {
             if ((columnSide == KeepLeft && j % _width >= col) || (columnSide == KeepRight && j % _width <= col)) {
                 return -1;
@@ -104,6 +146,15 @@ public:
     }
 
 private:
+    // Fills the flat arrays up to and including idx.
+    void Reach(int idx) {
+        for (auto k = static_cast<int>(_open.size()); k <= idx; ++k) {
+            const BoardCellData& cell = Cell(k);
+            _open.push_back(cell.IsClosed() ? 0 : 1);
+            _digit.push_back(cell.Number());
+        }
+    }
+
     void AppendGreater(int i) {
         const int forward = Scan(i, 1, StraightLine);
         if (forward >= 0) {
@@ -135,8 +186,11 @@ private:
     int _width;
     int _count;
     int _trialIdx;
+    bool _plain;
     BoardCellPtr _trialCell;
     std::vector<int> _indices;
+    std::vector<std::uint8_t> _open;
+    std::vector<std::uint8_t> _digit;
 };
 
 } // namespace
@@ -272,12 +326,16 @@ std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignore
     return pairs;
 }
 
-Tallyrun::Utils::PairGraph BoardMatches::BuildPairGraph(bool onlyVisible) const {
-    Tallyrun::Utils::PairGraph graph;
-    Walker walker(*_model);
+namespace {
+
+// The pair graph's edges in the order the graph makes them: by first cell,
+// then in neighbour order.
+std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVisible) {
+    std::vector<std::pair<int, int>> edges;
+    Walker walker(model);
     const int count = walker.Count();
     const int width = walker.Width();
-    const auto& runtimeData = _model->GetRuntimeData();
+    const auto& runtimeData = model.GetRuntimeData();
     // The window is inclusive at both ends: two rows above the first visible
     // row down to the last visible one. 64-bit, so neither end can overflow.
     const std::int64_t firstRow = static_cast<std::int64_t>(runtimeData.FirstVisibleRow) - 2;
@@ -293,21 +351,34 @@ Tallyrun::Utils::PairGraph BoardMatches::BuildPairGraph(bool onlyVisible) const 
         const int digit = walker.Number(i);
         for (const int j : walker.Greater(i)) {
             if (inWindow(j) && Utils::NumbersMatch(digit, walker.Number(j))) {
-                graph.Connect(i, j);
+                edges.emplace_back(i, j);
             }
         }
+    }
+    return edges;
+}
+
+} // namespace
+
+Tallyrun::Utils::PairGraph BoardMatches::BuildPairGraph(bool onlyVisible) const {
+    Tallyrun::Utils::PairGraph graph;
+    for (const auto& [a, b] : PairEdges(*_model, onlyVisible)) {
+        graph.Connect(a, b);
     }
     return graph;
 }
 
 std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingEdmondBlossom(bool onlyVisible) const {
     std::vector<CellPair> pairs;
-    const auto graph = BuildPairGraph(onlyVisible);
-    if (graph.Empty()) {
+    const auto edges = PairEdges(*_model, onlyVisible);
+    if (edges.empty()) {
         return pairs;
     }
-    const Walker walker(*_model);
-    for (const auto& [v, w] : Tallyrun::Utils::EdmondsBlossom::MaxMatching(graph)) {
+    std::vector<std::pair<int, int>> matched;
+    Tallyrun::Utils::EdmondsBlossom::MaxMatching(edges, matched);
+    Walker walker(*_model);
+    pairs.reserve(matched.size());
+    for (const auto& [v, w] : matched) {
         pairs.push_back(walker.MakePair(v, w));
     }
     return pairs;
@@ -315,7 +386,7 @@ std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingEdmondBlossom(b
 
 std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingNaive() const {
     const auto graph = BuildPairGraph(false);
-    const Walker walker(*_model);
+    Walker walker(*_model);
     std::vector<int> nodes = graph.Keys();
     std::vector<std::vector<int>> edges(static_cast<std::size_t>(graph.VertexBound()));
     for (const int key : nodes) {
