@@ -68,6 +68,7 @@ public:
         }
         return _model.IsMatchableOver(Cell(idx));
     }
+    bool Plain() const { return _plain; }
 
     CellPair MakePair(int a, int b) const {
         return {_cells[static_cast<std::size_t>(a)], _model.FindPos(a), _cells[static_cast<std::size_t>(b)],
@@ -83,9 +84,23 @@ public:
         const int col = i % _width;
         if (_plain) {
             // Every closed cell may be crossed: the first open cell ends it.
-            for (int j = i + step; j >= 0 && j < _count; j += step) {
-                if ((columnSide == KeepLeft && j % _width >= col) ||
-                    (columnSide == KeepRight && j % _width <= col)) {
+            const int end = step > 0 ? _count : -1;
+            if (columnSide == StraightLine) {
+                for (int j = i + step; j != end && (step > 0 ? j < end : j > end); j += step) {
+                    Reach(j);
+                    if (_open[static_cast<std::size_t>(j)] != 0) {
+                        return j;
+                    }
+                }
+                return -1;
+            }
+            // A diagonal walk moves one column a row: it leaves i's side
+            // after as many steps as columns lie on that side.
+            const int steps = columnSide == KeepLeft ? col : _width - 1 - col;
+            int j = i;
+            for (int k = 0; k < steps; ++k) {
+                j += step;
+                if (j < 0 || j >= _count) {
                     return -1;
                 }
                 Reach(j);
@@ -127,6 +142,20 @@ public:
     }
 
     std::optional<CellPair> FirstPair(bool forHighlight) {
+        if (_plain && !forHighlight) {
+            for (int i = 0; i + 1 < _count; ++i) {
+                if (!Matchable(i)) {
+                    continue;
+                }
+                const int digit = Number(i);
+                for (const int j : Greater(i)) {
+                    if (Utils::NumbersMatch(digit, Number(j))) {
+                        return MakePair(i, j);
+                    }
+                }
+            }
+            return std::nullopt;
+        }
         for (int i = 0; i + 1 < _count; ++i) {
             const BoardCellData& cell = Cell(i);
             if (!Matchable(i) || (forHighlight && !_model.IsCellHighlightable(cell))) {
@@ -148,6 +177,13 @@ public:
 private:
     // Fills the flat arrays up to and including idx.
     void Reach(int idx) {
+        if (idx < _reached) {
+            return;
+        }
+        ReachFrom(idx);
+    }
+    void ReachFrom(int idx) {
+        _reached = idx + 1;
         for (auto k = static_cast<int>(_open.size()); k <= idx; ++k) {
             const BoardCellData& cell = Cell(k);
             _open.push_back(cell.IsClosed() ? 0 : 1);
@@ -187,6 +223,7 @@ private:
     int _count;
     int _trialIdx;
     bool _plain;
+    int _reached = 0;
     BoardCellPtr _trialCell;
     std::vector<int> _indices;
     std::vector<std::uint8_t> _open;
