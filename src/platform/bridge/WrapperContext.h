@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/di/ContextBase.h"
+#include "core/di/ContextCallback.h"
+
+namespace Corvane::Platform {
+
+// The wrapper modules' own dependency context: each wrapper module binds
+// itself here when it is made. It is never initialised or unloaded, so it
+// never initialises what is bound in it.
+namespace WrapperContext {
+
+Core::ContextBase& Context();
+// A fresh, empty context (tests, and a host that restarts).
+void Reset();
+
+// Under T, and under the object's own class when that differs. A type is
+// bound once (CMultipleInstanceException).
+template <typename T, typename U>
+void Bind(const std::shared_ptr<U>& obj) {
+    Context().BindWithImplementation<T>(obj);
+}
+
+// Null when nothing is bound under T or the object is not a T.
+template <typename T>
+std::shared_ptr<T> GetInstance() {
+    Core::ObjectPtr found;
+    if (!Context().TryGetInstanceOfType(Core::TypeKey::Of<T>(), found)) {
+        return nullptr;
+    }
+    return Core::Detail::FromObject<T>(found);
+}
+
+template <typename T>
+std::shared_ptr<T> TryGetInstance() {
+    return GetInstance<T>();
+}
+
+// Calls back once T is bound and initialised (at once when it already is).
+template <typename T>
+std::shared_ptr<Core::ContextCallback> AddCallback(std::function<void(std::shared_ptr<T>)> action) {
+    return Core::ContextCallback::Start<T>(Context(), std::move(action), false);
+}
+
+} // namespace WrapperContext
+
+} // namespace Corvane::Platform
