@@ -133,6 +133,16 @@ TEST_F(AnalyticsBuilder, ConsentRouteAndHelpers) {
     EXPECT_EQ(Analytics::DictionaryToJson({{"a", std::int64_t{1}}, {"b", std::string_view("t")}}), R"({"a":1,"b":"t"})");
 }
 
+TEST_F(AnalyticsBuilder, HandledExceptionSendersOrderAndTrimTheirParameters) {
+    CorvaneAnalytics::WrappersException("[config]", HandledExceptionReason::parse_error, "key", "bad \"value\"");
+    AnalyticsEvents::SendGameHandledException("Loader", HandledExceptionReason::no_file, "save/x", "bad \"value\"");
+    ASSERT_EQ(_sink->Sent.size(), 2u);
+    EXPECT_EQ(_sink->Sent[0].Json, R"({"module":"wrapper","source":"[config]","reason":"parse_error","object":"key",)"
+                                   R"("message":"bad \"value\"","version":"2.12.3"})");
+    EXPECT_EQ(_sink->Sent[1].Json, R"({"module":"game","source":"Loader","reason":"no_file","object":"save/x",)"
+                                   R"("message":"bad value"})");
+}
+
 TEST_F(AnalyticsBuilder, EventsBuiltOnManyThreadsAllArrive) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {

@@ -7,6 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "core/runtime/CTime.h"
+#include "engine/Gamehost.h"
 #include "platform/app/VaneAppController.h"
 
 namespace Corvane::Platform::Testing {
@@ -151,6 +152,19 @@ TEST_F(AppModule, UnknownInstallDateIsTheDataFolderCreationTime) {
     auto again = Start();
     EXPECT_TRUE(Host().CallsOf("GetInstallDate").empty());
     EXPECT_EQ(again->InstallDate().ToUniversalTime(), date.ToUniversalTime());
+}
+
+TEST_F(AppModule, EngineFocusIsForwardedUntilQuitting) {
+    Engine::Gamehost engine;
+    auto app = Start();
+    std::vector<bool> focus;
+    auto subscription = app->GamehostFocusChanged().Subscribe([&](bool f) { focus.push_back(f); });
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    engine.Quit();
+    engine.Step(1.0F / 60);
+    engine.SetFocus(false);
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
 }
 
 TEST(VaneTextWithLinksTest, WrapsTheFirstOccurrenceOfEachLink) {

@@ -61,6 +61,7 @@ TEST_F(DeviceUtils, PreferredLanguagesFromTheDevice) {
     ASSERT_EQ(languages.size(), 1u);
     EXPECT_EQ(languages[0].ToString(), "sr_RS_Latn");
     EXPECT_TRUE(VaneUtilsAndroid::ReadPreferredLanguages("nope").empty());
+    EXPECT_EQ(VaneUtilsObsoleteExtensions::GetLocalizationCode(*_utils), "sr_RS_Latn");
 }
 
 TEST(Deeplinks, ParseSchemeTargetAndParameters) {

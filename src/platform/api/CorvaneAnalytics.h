@@ -205,6 +205,42 @@ private:
     static PoolSlot& Slot();
 };
 
+// The handled-exception reports of modules that trim what they send:
+// object and message lose what would break a JSON text.
+namespace AnalyticsEvents {
+
+// "module", "source", "reason", then "version", "object" and "message"
+// where given.
+inline void SendCustomHandledException(std::string_view module, std::string_view source, std::string_view reason,
+                                       std::optional<std::string_view> object, std::optional<std::string_view> message,
+                                       std::optional<std::string_view> version) {
+    CorvaneAnalytics& event = CorvaneAnalytics::Create(CorvaneAnalytics::HandledExceptionEvent);
+    event.AddParam("module", module).AddParam("source", source).AddParam("reason", reason);
+    event.AddParamIfNotNull("version", version);
+    if (object) {
+        event.AddParamWithValidation("object", object);
+    }
+    if (message) {
+        event.AddParamWithValidation("message", message);
+    }
+    event.Send(false, "SendCustomHandledException");
+}
+
+inline void SendModuleHandledException(std::string_view module, std::string_view source, HandledExceptionReason reason,
+                                       std::optional<std::string_view> object, std::optional<std::string_view> message,
+                                       std::optional<std::string_view> version) {
+    SendCustomHandledException(module, source, NameOf(reason), object, message, version);
+}
+
+// Module "game", no version.
+inline void SendGameHandledException(std::string_view source, HandledExceptionReason reason,
+                                     std::optional<std::string_view> object = std::nullopt,
+                                     std::optional<std::string_view> message = std::nullopt) {
+    SendCustomHandledException("game", source, NameOf(reason), object, message, std::nullopt);
+}
+
+} // namespace AnalyticsEvents
+
 namespace Detail {
 
 // Stands in for a builder while no pool is installed: keeps nothing, so one

@@ -107,7 +107,7 @@ void VaneAppControllerAndroid::OnInitialize() {
     VaneDispatcher::RegisterListener(this, [this](const std::string& message, const std::string& data) {
         OnMessage(message, data);
     });
-    _consentShown.Invoke();
+    _events.ConsentShown.Invoke();
     AndroidInvoker::CallStatic(AndroidModule::Consent, "ConsentInit", Tag);
     AndroidInvoker::CallStatic(AndroidModule::Lifecycle, "LifecycleInit", Tag);
     AndroidInvoker::CallStatic(AndroidModule::Consent, "SubscribeOnConsentChanges", Tag);
@@ -135,39 +135,39 @@ void VaneAppControllerAndroid::OnMessage(const std::string& message, const std::
                 SetInitialized();
             }
             if (consent) {
-                _consentAccepted.Invoke(*consent);
+                _events.ConsentAccepted.Invoke(*consent);
             }
         });
     } else if (message == "CLApplicationStateChanged") {
         const std::optional<std::string> name = TextMember(data, "state");
         const std::optional<VaneAppState> state = name ? AppStateOf(*name) : std::nullopt;
-        if (!state || _appStateChanged.Empty()) {
+        if (!state || _events.AppStateChanged.Empty()) {
             return;
         }
         if (*state == VaneAppState::foreground) {
-            onMain([this] { _appStateChanged.Invoke(VaneAppState::foreground); });
+            onMain([this] { _events.AppStateChanged.Invoke(VaneAppState::foreground); });
         } else {
-            _appStateChanged.Invoke(*state);
+            _events.AppStateChanged.Invoke(*state);
         }
     } else if (message == "CLSessionStateChanged") {
         const std::optional<std::string> name = TextMember(data, "state");
         const std::optional<VaneSessionState> state = name ? SessionStateOf(*name) : std::nullopt;
-        if (!state || _sessionStateChanged.Empty()) {
+        if (!state || _events.SessionStateChanged.Empty()) {
             return;
         }
         if (*state == VaneSessionState::started || *state == VaneSessionState::merged) {
-            onMain([this, state] { _sessionStateChanged.Invoke(*state); });
+            onMain([this, state] { _events.SessionStateChanged.Invoke(*state); });
         } else {
-            _sessionStateChanged.Invoke(*state);
+            _events.SessionStateChanged.Invoke(*state);
         }
     } else if (message == "CContactSupport") {
-        onMain([this] { _contactSupport.Invoke(); });
+        onMain([this] { _events.ContactSupport.Invoke(); });
     } else if (message == "CDeleteUserData") {
         onMain([this] {
-            if (_removeUserData.Empty()) {
+            if (_events.RemoveUserData.Empty()) {
                 return;
             }
-            _removeUserData.Invoke(
+            _events.RemoveUserData.Invoke(
                 [] { AndroidInvoker::CallStatic(AndroidModule::Consent, "DeleteUserDataFinished", Tag); });
         });
     }
@@ -243,7 +243,7 @@ void VaneAppController::OnInitialize() {
     IVaneAppControllerImpl& impl = *_implementation;
     _subscriptions.push_back(impl.SessionStateChanged().Subscribe([this](VaneSessionState s) { OnSessionStateChanged(s); }));
     _subscriptions.push_back(impl.ConsentAccepted().Subscribe([this](bool accepted) { OnConsentAccepted(accepted); }));
-    _subscriptions.push_back(impl.ConsentShown().Subscribe([this] { _consentShown.Invoke(); }));
+    _subscriptions.push_back(impl.ConsentShown().Subscribe([this] { _events.ConsentShown.Invoke(); }));
     _subscriptions.push_back(impl.AppStateChanged().Subscribe([this](VaneAppState s) { OnAppStateChanged(s); }));
     _subscriptions.push_back(impl.RemoveUserData().Subscribe([this](RemoveUserDataCallback cb) { OnRemoveUserData(std::move(cb)); }));
     _subscriptions.push_back(impl.ContactSupport().Subscribe([this] { OnContactSupport(); }));
@@ -266,7 +266,7 @@ void VaneAppController::OnInitialize() {
 }
 
 void VaneAppController::OnRemoveUserData(RemoveUserDataCallback callback) {
-    const std::size_t listeners = _removeUserData.Count();
+    const std::size_t listeners = _events.RemoveUserData.Count();
     if (listeners == 0) {
         if (callback) {
             callback();
@@ -279,7 +279,7 @@ void VaneAppController::OnRemoveUserData(RemoveUserDataCallback callback) {
         _userDataRemoved = std::move(callback);
         _removeUserDataListeners = remaining;
     }
-    _removeUserData.Invoke([this, remaining] {
+    _events.RemoveUserData.Invoke([this, remaining] {
         // Only the call that takes the count from 1 to 0 finishes; later ones do nothing.
         std::int32_t expected = remaining->load();
         while (expected > 0 && !remaining->compare_exchange_weak(expected, expected - 1)) {

@@ -26,6 +26,17 @@ private:
     Core::DateTime _value;
 };
 
+// The events both halves of the app module raise.
+struct VaneAppEvents {
+    Base::Event<VaneSessionState> SessionStateChanged;
+    Base::Event<bool> ConsentAccepted;
+    Base::Event<> ConsentShown;
+    Base::Event<VaneAppState> AppStateChanged;
+    Base::Event<std::string> CuidUpdated;
+    Base::Event<> ContactSupport;
+    Base::Event<RemoveUserDataCallback> RemoveUserData;
+};
+
 // The app module over the lifecycle, consent and identification plugins.
 // Initialised by the first "CConsent". Consent, contact-support and
 // user-data removal are raised on the main thread, as are foreground,
@@ -46,15 +57,15 @@ public:
     std::string InstallationId() override;
     std::string AdvertisingId() override;
     Core::DateTime InstallDate() override { return _installDate.Value(); }
-    Base::Event<VaneSessionState>& SessionStateChanged() override { return _sessionStateChanged; }
+    Base::Event<VaneSessionState>& SessionStateChanged() override { return _events.SessionStateChanged; }
     std::string Cuid() override;
     void SetCuid(const std::string& cuid) override;
-    Base::Event<bool>& ConsentAccepted() override { return _consentAccepted; }
-    Base::Event<>& ConsentShown() override { return _consentShown; }
-    Base::Event<VaneAppState>& AppStateChanged() override { return _appStateChanged; }
-    Base::Event<std::string>& CuidUpdated() override { return _cuidUpdated; }
-    Base::Event<>& ContactSupport() override { return _contactSupport; }
-    Base::Event<RemoveUserDataCallback>& RemoveUserData() override { return _removeUserData; }
+    Base::Event<bool>& ConsentAccepted() override { return _events.ConsentAccepted; }
+    Base::Event<>& ConsentShown() override { return _events.ConsentShown; }
+    Base::Event<VaneAppState>& AppStateChanged() override { return _events.AppStateChanged; }
+    Base::Event<std::string>& CuidUpdated() override { return _events.CuidUpdated; }
+    Base::Event<>& ContactSupport() override { return _events.ContactSupport; }
+    Base::Event<RemoveUserDataCallback>& RemoveUserData() override { return _events.RemoveUserData; }
     bool IsConsentAccepted() override;
     void ShowPrivacyRights() override;
     void ShowPrivacyPreferences() override;
@@ -80,13 +91,7 @@ private:
     // Queued main-thread work checks it, so a destroyed module is never called.
     std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
     InstallDateHolder _installDate;
-    Base::Event<VaneSessionState> _sessionStateChanged;
-    Base::Event<bool> _consentAccepted;
-    Base::Event<> _consentShown;
-    Base::Event<VaneAppState> _appStateChanged;
-    Base::Event<std::string> _cuidUpdated;
-    Base::Event<> _contactSupport;
-    Base::Event<RemoveUserDataCallback> _removeUserData;
+    VaneAppEvents _events;
 };
 
 // The app module as the rest of the program binds it (IVaneAppController);
@@ -107,15 +112,15 @@ public:
     std::string InstallationId() override { return _implementation->InstallationId(); }
     std::string AdvertisingId() override { return _implementation->AdvertisingId(); }
     Core::DateTime InstallDate() override { return _implementation->InstallDate(); }
-    Base::Event<VaneSessionState>& SessionStateChanged() override { return _sessionStateChanged; }
+    Base::Event<VaneSessionState>& SessionStateChanged() override { return _events.SessionStateChanged; }
     std::string Cuid() override { return _implementation->Cuid(); }
     void SetCuid(const std::string& cuid) override { _implementation->SetCuid(cuid); }
-    Base::Event<bool>& ConsentAccepted() override { return _consentAccepted; }
-    Base::Event<>& ConsentShown() override { return _consentShown; }
-    Base::Event<VaneAppState>& AppStateChanged() override { return _appStateChanged; }
-    Base::Event<std::string>& CuidUpdated() override { return _cuidUpdated; }
-    Base::Event<>& ContactSupport() override { return _contactSupport; }
-    Base::Event<RemoveUserDataCallback>& RemoveUserData() override { return _removeUserData; }
+    Base::Event<bool>& ConsentAccepted() override { return _events.ConsentAccepted; }
+    Base::Event<>& ConsentShown() override { return _events.ConsentShown; }
+    Base::Event<VaneAppState>& AppStateChanged() override { return _events.AppStateChanged; }
+    Base::Event<std::string>& CuidUpdated() override { return _events.CuidUpdated; }
+    Base::Event<>& ContactSupport() override { return _events.ContactSupport; }
+    Base::Event<RemoveUserDataCallback>& RemoveUserData() override { return _events.RemoveUserData; }
     Base::Event<bool>& GamehostFocusChanged() override { return _focusChanged; }
     bool IsConsentAccepted() override { return _implementation->IsConsentAccepted(); }
     void ShowPrivacyRights() override { _implementation->ShowPrivacyRights(); }
@@ -136,14 +141,14 @@ public:
 protected:
     void OnInitialize() override;
     virtual std::shared_ptr<IVaneAppControllerImpl> GetImplementation();
-    virtual void OnContactSupport() { _contactSupport.Invoke(); }
-    virtual void OnAppStateChanged(VaneAppState state) { _appStateChanged.Invoke(state); }
-    virtual void OnSessionStateChanged(VaneSessionState state) { _sessionStateChanged.Invoke(state); }
+    virtual void OnContactSupport() { _events.ContactSupport.Invoke(); }
+    virtual void OnAppStateChanged(VaneAppState state) { _events.AppStateChanged.Invoke(state); }
+    virtual void OnSessionStateChanged(VaneSessionState state) { _events.SessionStateChanged.Invoke(state); }
     // Calls `callback` once every listener of RemoveUserData has called
     // back (at once when nobody listens).
     virtual void OnRemoveUserData(RemoveUserDataCallback callback);
-    virtual void OnConsentAccepted(bool accepted) { _consentAccepted.Invoke(accepted); }
-    virtual void OnCuidUpdated(const std::string& cuid) { _cuidUpdated.Invoke(cuid); }
+    virtual void OnConsentAccepted(bool accepted) { _events.ConsentAccepted.Invoke(accepted); }
+    virtual void OnCuidUpdated(const std::string& cuid) { _events.CuidUpdated.Invoke(cuid); }
 
 private:
     std::shared_ptr<IVaneAppControllerImpl> _implementation;
@@ -153,13 +158,7 @@ private:
     std::mutex _removalMutex;
     RemoveUserDataCallback _userDataRemoved;
     std::shared_ptr<std::atomic<std::int32_t>> _removeUserDataListeners;
-    Base::Event<VaneSessionState> _sessionStateChanged;
-    Base::Event<bool> _consentAccepted;
-    Base::Event<> _consentShown;
-    Base::Event<VaneAppState> _appStateChanged;
-    Base::Event<std::string> _cuidUpdated;
-    Base::Event<> _contactSupport;
-    Base::Event<RemoveUserDataCallback> _removeUserData;
+    VaneAppEvents _events;
     Base::Event<bool> _focusChanged;
 };
 

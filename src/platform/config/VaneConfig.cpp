@@ -343,7 +343,9 @@ void VaneConfig::Merge(nlohmann::json& target, const nlohmann::json& configured)
     }
 }
 
-std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) {
+template <typename T>
+std::optional<T> VaneConfig::Converted(std::string_view key,
+                                       std::optional<T> (*convert)(const nlohmann::json&, std::string&)) {
     CheckInitialized();
     const std::shared_ptr<const nlohmann::json> document = Document();
     const nlohmann::json* value = document ? Find(*document, key) : nullptr;
@@ -351,56 +353,29 @@ std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) {
         return std::nullopt;
     }
     std::string error;
-    std::optional<std::int32_t> number = ToInt(*value, error);
-    if (!number) {
+    std::optional<T> converted = convert(*value, error);
+    if (!converted) {
         CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, key, error);
     }
-    return number;
+    return converted;
 }
 
-std::optional<float> VaneConfig::TryGetFloat(std::string_view key) {
-    CheckInitialized();
-    const std::shared_ptr<const nlohmann::json> document = Document();
-    const nlohmann::json* value = document ? Find(*document, key) : nullptr;
-    if (!value) {
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<float> number = ToFloat(*value, error);
-    if (!number) {
-        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, key, error);
-    }
-    return number;
-}
+std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) { return Converted<std::int32_t>(key, &ToInt); }
 
-std::optional<ConfigText> VaneConfig::TryGetText(std::string_view key) {
-    CheckInitialized();
-    const std::shared_ptr<const nlohmann::json> document = Document();
-    const nlohmann::json* value = document ? Find(*document, key) : nullptr;
-    if (!value) {
-        return std::nullopt;
+std::optional<float> VaneConfig::TryGetFloat(std::string_view key) { return Converted<float>(key, &ToFloat); }
+
+std::optional<ConfigText> VaneConfig::TryGetText(std::string_view key) { return Converted<ConfigText>(key, &ToText); }
+
+std::optional<nlohmann::json> VaneConfig::ToRecord(const nlohmann::json& value, std::string& error) {
+    if (value.is_object() || value.is_null()) {
+        return value;
     }
-    std::string error;
-    std::optional<ConfigText> text = ToText(*value, error);
-    if (!text) {
-        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, key, error);
-    }
-    return text;
+    error = "Cannot read " + value.dump() + " as a record.";
+    return std::nullopt;
 }
 
 std::optional<nlohmann::json> VaneConfig::TryGetObject(std::string_view key) {
-    CheckInitialized();
-    const std::shared_ptr<const nlohmann::json> document = Document();
-    const nlohmann::json* value = document ? Find(*document, key) : nullptr;
-    if (!value) {
-        return std::nullopt;
-    }
-    if (!value->is_object() && !value->is_null()) {
-        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, key,
-                                            "Cannot read " + value->dump() + " as a record.");
-        return std::nullopt;
-    }
-    return *value;
+    return Converted<nlohmann::json>(key, &ToRecord);
 }
 
 std::optional<nlohmann::json> VaneConfig::TryGetMergedValue(std::string_view key, const nlohmann::json& defaultValue) {

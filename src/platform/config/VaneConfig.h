@@ -79,6 +79,7 @@ public:
     static std::optional<std::int32_t> ToInt(const nlohmann::json& value, std::string& error);
     static std::optional<float> ToFloat(const nlohmann::json& value, std::string& error);
     static std::optional<ConfigText> ToText(const nlohmann::json& value, std::string& error);
+    static std::optional<nlohmann::json> ToRecord(const nlohmann::json& value, std::string& error);
     // Members missing from `target` are added, nulls keep the target's,
     // objects merge member by member, arrays gain the items they lack.
     static void Merge(nlohmann::json& target, const nlohmann::json& configured);
@@ -94,6 +95,10 @@ private:
     std::shared_ptr<const nlohmann::json> Document() const;
     const nlohmann::json* Find(const nlohmann::json& document, std::string_view key) const;
     void CheckInitialized() const;
+    // The key's value converted, or none (absent, or reported as a
+    // parse_error naming the key).
+    template <typename T>
+    std::optional<T> Converted(std::string_view key, std::optional<T> (*convert)(const nlohmann::json&, std::string&));
     void OnTimeout();
     // Marks the module initialised once and raises ConfigUpdated when both
     // a configuration and the end of the wait are there (main thread).

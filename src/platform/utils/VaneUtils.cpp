@@ -203,6 +203,26 @@ void VaneUtils::SetStatusBar(StatusBarStyle style) {
     }
 }
 
+namespace VaneUtilsObsoleteExtensions {
+
+std::vector<std::string> GetPreferredLanguages(IVaneUtils& utils) {
+    std::vector<std::string> codes;
+    for (const Language& language : utils.GetDevicePreferredLanguages()) {
+        codes.push_back(language.Code + "_" + language.Country + "_" + language.Script);
+    }
+    return codes;
+}
+
+std::string GetLocalizationCode(IVaneUtils& utils) {
+    const std::vector<std::string> codes = GetPreferredLanguages(utils);
+    if (codes.empty()) {
+        throw Base::InvalidOperationException("The device reports no preferred language.");
+    }
+    return codes.front();
+}
+
+} // namespace VaneUtilsObsoleteExtensions
+
 bool VaneStaticUtilsAndroid::IsDarkMode() {
     return AndroidInvoker::CallStatic<bool>(AndroidModule::VaneUtils, "GetIsDarkMode", Tag);
 }

@@ -136,6 +136,14 @@ private:
     Base::Event<std::string> _tokenUpdated;
 };
 
+// Older forms of the preferred languages, kept for callers that still use
+// them: every language as Code_Country_Script (always three parts).
+namespace VaneUtilsObsoleteExtensions {
+std::vector<std::string> GetPreferredLanguages(IVaneUtils& utils);
+// The first language's text; InvalidOperationException without one.
+std::string GetLocalizationCode(IVaneUtils& utils);
+} // namespace VaneUtilsObsoleteExtensions
+
 // Device questions that need no module, answered by the utilities plugin.
 class IVaneStaticUtils {
 public:

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "platform/AppVersion.h"
 
@@ -114,6 +115,8 @@ std::string PreferredLanguagesJson() {
 }
 
 } // namespace
+
+fs::path DesktopNativeHost::DefaultFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()) / "native"; }
 
 DesktopNativeHost::DesktopNativeHost(Options options) : _options(std::move(options)), _deeplink(_options.LaunchLink) {
     fs::create_directories(_options.Folder);

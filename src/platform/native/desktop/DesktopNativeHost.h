@@ -42,6 +42,9 @@ public:
         bool AutomaticMessages = true;
     };
 
+    // The game's folder for the host: <data folder>/native.
+    static std::filesystem::path DefaultFolder();
+
     explicit DesktopNativeHost(Options options);
     ~DesktopNativeHost() override;
     DesktopNativeHost(const DesktopNativeHost&) = delete;
