@@ -111,6 +111,14 @@ TEST_F(RemoteConfig, OtherVersionsWaitForThreeSecondsOfRealTime) {
     }
 }
 
+TEST_F(RemoteConfig, MessageMeetingTheEndOfTheWaitIsTakenOnce) {
+    Run(2.9);
+    Deliver({{"config_app_version", "0.9"}});
+    Run(0.3);
+    EXPECT_EQ(_updated, 1);
+    EXPECT_TRUE(_config->IsConfigLoaded());
+}
+
 TEST_F(RemoteConfig, LateAndLaterConfigurationsAreTakenAtOnce) {
     Run(10);
     EXPECT_FALSE(_config->IsConfigLoaded());

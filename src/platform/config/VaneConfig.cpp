@@ -145,7 +145,6 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
         const std::lock_guard lock(_mutex);
         _config.reset();
         _configJson.reset();
-        _isConfigLoaded = true;
     } else {
         std::shared_ptr<const nlohmann::json> parsed;
         std::string error;
@@ -164,7 +163,6 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
         const std::lock_guard lock(_mutex);
         _configJson = parsed ? std::optional<std::string>(configJson) : std::nullopt;
         _config = parsed;
-        _isConfigLoaded = true;
     }
     const std::shared_ptr<const nlohmann::json> document = Document();
     if (document) {
@@ -179,8 +177,14 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
         }
     }
     std::shared_ptr<bool> alive = _alive;
+    // The loaded mark is set on the main thread, where the time-out runs
+    // too, so a message that meets the end of the wait is taken once.
     Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive] {
         if (*alive) {
+            {
+                const std::lock_guard lock(_mutex);
+                _isConfigLoaded = true;
+            }
             InvokeConfigUpdate();
         }
     });

@@ -163,7 +163,7 @@ void DesktopNativeHost::LoadIds() {
 
 void DesktopNativeHost::SaveIds() {
     const nlohmann::json ids = {{"installation_id", _installationId},
-                                {"cuid", _cuid},
+                                {"cuid", Cuid()},
                                 {"install_time_ms", _installTimeMs},
                                 {"sessions", _session}};
     const std::string text = ids.dump(2) + "\n";
