@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "base/Event.h"
 #include "core/di/ICInitialize.h"
 
 // Remote configuration: a flat JSON object of named values with typed
-// lookups. Every lookup before the module is initialised throws
+// lookups (callers of the record lookups include <nlohmann/json.hpp>). Every lookup before the module is initialised throws
 // VaneInitializationException ("Wait for ConfigUpdated event"); callers wait
 // for ConfigUpdated or test IsConfigLoaded() first. Lookups are thread-safe
 // and see one whole configuration, never a mix of two.
