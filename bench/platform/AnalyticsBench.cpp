@@ -1,13 +1,12 @@
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "core/runtime/ApplicationUtils.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -69,8 +68,8 @@ void BM_ThirtyParameterEventsToTheLog(benchmark::State& state) {
     options.AutomaticMessages = false;
     auto host = std::make_shared<DesktopNativeHost>(options);
     NativeRuntime::Set(host);
-    const std::shared_ptr<IAnalyticsBuilderPool> previous = CorvaneAnalytics::SetPool(
-        std::make_shared<EventsPool>(std::make_shared<AnalyticsAndroid>()));
+    const std::shared_ptr<IAnalyticsBuilderPool> previous =
+        CorvaneAnalytics::SetPool(std::make_shared<EventsPool>(std::make_shared<AnalyticsAndroid>()));
     int i = 0;
     for (auto _ : state) {
         SendThirtyParameterEvent(++i);

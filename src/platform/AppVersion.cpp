@@ -2,6 +2,8 @@
 
 namespace Corvane::Platform {
 
-std::string AppVersion() { return TALLYRUN_APP_VERSION; }
+std::string AppVersion() {
+    return TALLYRUN_APP_VERSION;
+}
 
 } // namespace Corvane::Platform

@@ -56,7 +56,8 @@ public:
         _event.EventId = std::string(eventId.value_or(std::string_view()));
     }
 
-    Platform::CorvaneAnalytics& AddValue(std::string_view key, const Platform::AnalyticsValue& value) override {
+    Platform::CorvaneAnalytics& AddValue(std::string_view key,
+                                         const Platform::AnalyticsValue& value) override {
         _event.Params.emplace_back(std::string(key), TextOf(value));
         return *this;
     }
@@ -121,6 +122,8 @@ ScopedRecordingAnalytics::ScopedRecordingAnalytics()
     : _recorder(std::make_shared<RecordingAnalytics>()),
       _previous(Platform::CorvaneAnalytics::SetPool(_recorder)) {}
 
-ScopedRecordingAnalytics::~ScopedRecordingAnalytics() { Platform::CorvaneAnalytics::SetPool(_previous); }
+ScopedRecordingAnalytics::~ScopedRecordingAnalytics() {
+    Platform::CorvaneAnalytics::SetPool(_previous);
+}
 
 } // namespace Corvane::Fakes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/api/CorvaneAnalytics.h"
+
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/api/CorvaneAnalytics.h"
 
 namespace Corvane::Fakes {
 

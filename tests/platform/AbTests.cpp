@@ -10,7 +10,9 @@ constexpr std::array<Extensions::EnumEntry<ab_drag2_new>, 3> DescribeEnum(ab_dra
              {ab_drag2_new::ab_drag2_new_off, "ab_drag2_new_off"},
              {ab_drag2_new::ab_drag2_new_out, "ab_drag2_new_out"}}};
 }
-constexpr std::string_view AbTestName(ab_drag2_new) { return "ab_drag2_new"; }
+constexpr std::string_view AbTestName(ab_drag2_new) {
+    return "ab_drag2_new";
+}
 
 namespace {
 
@@ -19,8 +21,10 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         _ab = VaneAbController::Create();
-        _groupSub = _ab->GroupUpdated().Subscribe([this](const std::string& t, const std::string& g) { _updates.push_back(t + "=" + g); });
-        _actualSub = _ab->ActualGroupsUpdated().Subscribe([this](const std::vector<std::string>& g) { _actual.push_back(g); });
+        _groupSub = _ab->GroupUpdated().Subscribe(
+            [this](const std::string& t, const std::string& g) { _updates.push_back(t + "=" + g); });
+        _actualSub = _ab->ActualGroupsUpdated().Subscribe(
+            [this](const std::vector<std::string>& g) { _actual.push_back(g); });
         _ab->Initialize();
     }
     void Deliver(const std::string& data) {

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/analytics/AnalyticsEventBuilder.h"
 
 #include <clocale>
+#include <gtest/gtest.h>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/analytics/AnalyticsEventBuilder.h"
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -51,7 +49,12 @@ protected:
 };
 
 TEST_F(AnalyticsBuilder, ParametersAreWrittenAsJsonInTheOrderAdded) {
-    CorvaneAnalytics::Create("e").AddParam("k1", 5).AddParam("k2", true).AddParam("k3", "a\"b").AddParam("k4", nullptr).Send(false, "T");
+    CorvaneAnalytics::Create("e")
+        .AddParam("k1", 5)
+        .AddParam("k2", true)
+        .AddParam("k3", "a\"b")
+        .AddParam("k4", nullptr)
+        .Send(false, "T");
     CorvaneAnalytics::Create("empty").Send(false, "T");
     ASSERT_EQ(_sink->Sent.size(), 2u);
     EXPECT_EQ(_sink->Sent[0].EventId, "e");
@@ -74,8 +77,9 @@ TEST_F(AnalyticsBuilder, ValuesOfEveryKindUseTheInvariantCulture) {
         .AddJson("none", "")
         .Send(false, "T");
     std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(_sink->Sent.at(0).Json,
-              R"({"f":0.5,"d":1234.25,"u":4000000000,"l":-9000000000,"date":"03/07/2024 14:05:09","raw":[1,2],"none":{}})");
+    EXPECT_EQ(
+        _sink->Sent.at(0).Json,
+        R"({"f":0.5,"d":1234.25,"u":4000000000,"l":-9000000000,"date":"03/07/2024 14:05:09","raw":[1,2],"none":{}})");
 }
 
 TEST_F(AnalyticsBuilder, ControlCharactersStillGiveValidJson) {
@@ -98,8 +102,10 @@ TEST_F(AnalyticsBuilder, MissingEventNameSendsNothingButTheReport) {
     CorvaneAnalytics::Create(static_cast<const char*>(nullptr)).AddParam("k", 1).Send(false, "Foo");
     CorvaneAnalytics::Create("").Send(false, "");
     ASSERT_EQ(_sink->Sent.size(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(_sink->Sent[0].Json).at("message"), "event_id is null, caller: Foo/SendEvent");
-    EXPECT_EQ(nlohmann::json::parse(_sink->Sent[1].Json).at("message"), "event_id is empty, caller: SendEvent");
+    EXPECT_EQ(nlohmann::json::parse(_sink->Sent[0].Json).at("message"),
+              "event_id is null, caller: Foo/SendEvent");
+    EXPECT_EQ(nlohmann::json::parse(_sink->Sent[1].Json).at("message"),
+              "event_id is empty, caller: SendEvent");
     EXPECT_EQ(_pool->HandedOut(), 0u);
 }
 
@@ -127,20 +133,28 @@ TEST_F(AnalyticsBuilder, ConsentRouteAndHelpers) {
     EXPECT_TRUE(_sink->Sent.at(0).WithConsent);
     EXPECT_EQ(CorvaneAnalytics::RemoveInvalidJsonFieldSymbols("a\tb\"c"), "abc");
     EXPECT_EQ(CorvaneAnalytics::RemoveInvalidJsonFieldSymbols("\t\""), "\t\"");
-    CorvaneAnalytics::Create("v").AddParamWithValidation("m", std::string_view("x\"y")).AddParamIfNotNull("n", std::nullopt).Send(false, "T");
+    CorvaneAnalytics::Create("v")
+        .AddParamWithValidation("m", std::string_view("x\"y"))
+        .AddParamIfNotNull("n", std::nullopt)
+        .Send(false, "T");
     EXPECT_EQ(_sink->Sent.at(1).Json, R"({"m":"xy"})");
     EXPECT_EQ(Analytics::DictionaryToJson({}), std::nullopt);
-    EXPECT_EQ(Analytics::DictionaryToJson({{"a", std::int64_t{1}}, {"b", std::string_view("t")}}), R"({"a":1,"b":"t"})");
+    EXPECT_EQ(Analytics::DictionaryToJson({{"a", std::int64_t{1}}, {"b", std::string_view("t")}}),
+              R"({"a":1,"b":"t"})");
 }
 
 TEST_F(AnalyticsBuilder, HandledExceptionSendersOrderAndTrimTheirParameters) {
-    CorvaneAnalytics::WrappersException("[config]", HandledExceptionReason::parse_error, "key", "bad \"value\"");
-    AnalyticsEvents::SendGameHandledException("Loader", HandledExceptionReason::no_file, "save/x", "bad \"value\"");
+    CorvaneAnalytics::WrappersException("[config]", HandledExceptionReason::parse_error, "key",
+                                        "bad \"value\"");
+    AnalyticsEvents::SendGameHandledException("Loader", HandledExceptionReason::no_file, "save/x",
+                                              "bad \"value\"");
     ASSERT_EQ(_sink->Sent.size(), 2u);
-    EXPECT_EQ(_sink->Sent[0].Json, R"({"module":"wrapper","source":"[config]","reason":"parse_error","object":"key",)"
-                                   R"("message":"bad \"value\"","version":"2.12.3"})");
-    EXPECT_EQ(_sink->Sent[1].Json, R"({"module":"game","source":"Loader","reason":"no_file","object":"save/x",)"
-                                   R"("message":"bad value"})");
+    EXPECT_EQ(_sink->Sent[0].Json,
+              R"({"module":"wrapper","source":"[config]","reason":"parse_error","object":"key",)"
+              R"("message":"bad \"value\"","version":"2.12.3"})");
+    EXPECT_EQ(_sink->Sent[1].Json,
+              R"({"module":"game","source":"Loader","reason":"no_file","object":"save/x",)"
+              R"("message":"bad value"})");
 }
 
 TEST_F(AnalyticsBuilder, EventsBuiltOnManyThreadsAllArrive) {

@@ -1,14 +1,12 @@
-#include <sys/stat.h>
-
-#include <fcntl.h>
-
-#include <atomic>
-#include <thread>
-
 #include "PlatformTestSupport.h"
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
 #include "platform/app/VaneAppController.h"
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -24,13 +22,15 @@ protected:
 
 TEST_F(AppModule, FirstConsentInitialisesOnTheMainThreadEvenWhenRefused) {
     auto app = Start();
-    EXPECT_EQ(Host().CallNames(),
-              (std::vector<std::string>{"VaneUtils.GetInstallDate", "GamehostPlugin.GetModuleVersion",
-                                        "WrapperAndroid.SetGamehostMessageHandler", "ConsentPlugin.ConsentInit",
-                                        "LifecyclePlugin.LifecycleInit", "ConsentPlugin.SubscribeOnConsentChanges",
-                                        "ConsentPlugin.SubscribeOnDeleteUserData"}));
+    EXPECT_EQ(
+        Host().CallNames(),
+        (std::vector<std::string>{"VaneUtils.GetInstallDate", "GamehostPlugin.GetModuleVersion",
+                                  "WrapperAndroid.SetGamehostMessageHandler", "ConsentPlugin.ConsentInit",
+                                  "LifecyclePlugin.LifecycleInit", "ConsentPlugin.SubscribeOnConsentChanges",
+                                  "ConsentPlugin.SubscribeOnDeleteUserData"}));
     std::vector<bool> consents;
-    auto subscription = app->ConsentAccepted().Subscribe([&consents](bool accepted) { consents.push_back(accepted); });
+    auto subscription =
+        app->ConsentAccepted().Subscribe([&consents](bool accepted) { consents.push_back(accepted); });
 
     Host().EmitAndWait("CConsent", R"({"consent":false})");
     EXPECT_FALSE(app->IsInitialized());
@@ -72,7 +72,8 @@ TEST_F(AppModule, SaveStatesArriveBeforeTheDeliveryReturnsAndStartedAfterADrain)
 TEST_F(AppModule, AppStatesForegroundOnTheMainThread) {
     auto app = Start();
     std::vector<VaneAppState> states;
-    auto subscription = app->AppStateChanged().Subscribe([&](VaneAppState state) { states.push_back(state); });
+    auto subscription =
+        app->AppStateChanged().Subscribe([&](VaneAppState state) { states.push_back(state); });
     Host().EmitAndWait("CLApplicationStateChanged", R"({"state":"foreground"})");
     Host().EmitAndWait("CLApplicationStateChanged", R"({"state":"background"})");
     EXPECT_EQ(states, std::vector<VaneAppState>{VaneAppState::background});
@@ -83,8 +84,10 @@ TEST_F(AppModule, AppStatesForegroundOnTheMainThread) {
 TEST_F(AppModule, UserDataRemovalFinishesOnceAfterEveryListener) {
     auto app = Start();
     std::vector<RemoveUserDataCallback> callbacks;
-    auto first = app->RemoveUserData().Subscribe([&](RemoveUserDataCallback cb) { callbacks.push_back(std::move(cb)); });
-    auto second = app->RemoveUserData().Subscribe([&](RemoveUserDataCallback cb) { callbacks.push_back(std::move(cb)); });
+    auto first = app->RemoveUserData().Subscribe(
+        [&](RemoveUserDataCallback cb) { callbacks.push_back(std::move(cb)); });
+    auto second = app->RemoveUserData().Subscribe(
+        [&](RemoveUserDataCallback cb) { callbacks.push_back(std::move(cb)); });
 
     Host().EmitAndWait("CDeleteUserData", "");
     EXPECT_TRUE(callbacks.empty());
@@ -115,7 +118,11 @@ TEST_F(AppModule, ContactSupportOnTheMainThreadAndRegion) {
     const struct {
         std::int32_t Applies;
         VaneRegion Region;
-    } regions[] = {{0, VaneRegion::Other}, {1, VaneRegion::EU}, {2, VaneRegion::US_CA}, {3, VaneRegion::Other}, {-1, VaneRegion::Other}};
+    } regions[] = {{0, VaneRegion::Other},
+                   {1, VaneRegion::EU},
+                   {2, VaneRegion::US_CA},
+                   {3, VaneRegion::Other},
+                   {-1, VaneRegion::Other}};
     for (const auto& c : regions) {
         Host().Answer("ConsentPlugin", "GetApplies", NativeValue(c.Applies));
         EXPECT_EQ(app->GetRegion(), c.Region) << c.Applies;
@@ -168,7 +175,8 @@ TEST_F(AppModule, EngineFocusIsForwardedUntilQuitting) {
 }
 
 TEST(VaneTextWithLinksTest, WrapsTheFirstOccurrenceOfEachLink) {
-    VaneTextWithLinks text{"See Privacy Policy. Privacy Policy (v2.0) [x].", {{"pp", " Privacy Policy "}, {"v", "(v2.0) [x]"}}};
+    VaneTextWithLinks text{"See Privacy Policy. Privacy Policy (v2.0) [x].",
+                           {{"pp", " Privacy Policy "}, {"v", "(v2.0) [x]"}}};
     EXPECT_EQ(text.Message(), "See <a>Privacy Policy</a>. Privacy Policy <a>(v2.0) [x]</a>.");
     EXPECT_EQ(text.Urls(), (std::vector<std::string>{"pp", "v"}));
     EXPECT_EQ((VaneTextWithLinks{"plain", {}}.Message()), "plain");

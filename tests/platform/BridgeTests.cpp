@@ -1,10 +1,10 @@
-#include <atomic>
-#include <stdexcept>
-
 #include "PlatformTestSupport.h"
 #include "base/Exceptions.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
+
+#include <atomic>
+#include <stdexcept>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -17,8 +17,8 @@ TEST_F(NativeBridge, FirstListenerAsksTheVersionThenRegistersTheHandler) {
     VaneDispatcher::RegisterListener(&seen, [&seen](const std::string&, const std::string&) { ++seen; });
     VaneDispatcher::RegisterListener(&seen, [&seen](const std::string&, const std::string&) { ++seen; });
 
-    EXPECT_EQ(Host().CallNames(),
-              (std::vector<std::string>{"GamehostPlugin.GetModuleVersion", "WrapperAndroid.SetGamehostMessageHandler"}));
+    EXPECT_EQ(Host().CallNames(), (std::vector<std::string>{"GamehostPlugin.GetModuleVersion",
+                                                            "WrapperAndroid.SetGamehostMessageHandler"}));
     const Fakes::NativeCall handler = Host().CallsOf("SetGamehostMessageHandler").at(0);
     EXPECT_EQ(handler.TextArg(0), "{\"logs\":False}");
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<INativeMessageHandler>>(handler.Args.at(1)));
@@ -35,7 +35,11 @@ TEST_F(NativeBridge, VersionTextsAreCutToTheirVersionPart) {
     const struct {
         const char* Text;
         const char* Version;
-    } cases[] = {{"12.3.456-beta", "12.3.456"}, {"v1.2", "1.2"}, {"build 4.56.7890", "4.56.789"}, {"none", "none"}, {"", ""}};
+    } cases[] = {{"12.3.456-beta", "12.3.456"},
+                 {"v1.2", "1.2"},
+                 {"build 4.56.7890", "4.56.789"},
+                 {"none", "none"},
+                 {"", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(AndroidInvoker::CutVersion(c.Text), c.Version) << c.Text;
     }
@@ -54,7 +58,8 @@ TEST_F(NativeBridge, ModulesOutsideTheTableFail) {
     } catch (const Base::ArgumentOutOfRangeException& error) {
         EXPECT_EQ(error.ParamName(), "androidModule");
     }
-    EXPECT_EQ(AndroidInvoker::GetNativeClass(AndroidModule::Consent), AndroidInvoker::GetNativeClass(AndroidModule::Consent));
+    EXPECT_EQ(AndroidInvoker::GetNativeClass(AndroidModule::Consent),
+              AndroidInvoker::GetNativeClass(AndroidModule::Consent));
 }
 
 TEST_F(NativeBridge, ListenerAfterAThrowingOneStillGetsTheMessage) {
@@ -62,9 +67,12 @@ TEST_F(NativeBridge, ListenerAfterAThrowingOneStillGetsTheMessage) {
     int first = 0;
     int second = 0;
     int third = 0;
-    VaneDispatcher::RegisterListener(&first, [&order](const std::string& m, const std::string&) { order.push_back("1 " + m); });
-    VaneDispatcher::RegisterListener(&second, [](const std::string&, const std::string&) { throw std::runtime_error("broken"); });
-    VaneDispatcher::RegisterListener(&third, [&order](const std::string& m, const std::string&) { order.push_back("3 " + m); });
+    VaneDispatcher::RegisterListener(
+        &first, [&order](const std::string& m, const std::string&) { order.push_back("1 " + m); });
+    VaneDispatcher::RegisterListener(
+        &second, [](const std::string&, const std::string&) { throw std::runtime_error("broken"); });
+    VaneDispatcher::RegisterListener(
+        &third, [&order](const std::string& m, const std::string&) { order.push_back("3 " + m); });
 
     Host().EmitAndWait("CConsent", "{\"consent\":true}");
 
@@ -78,9 +86,12 @@ TEST_F(NativeBridge, ListenerAfterAThrowingOneStillGetsTheMessage) {
 
 TEST_F(NativeBridge, TypedResultsConvertAndMismatchesFail) {
     Host().Answer("StabilityPlugin", "GetAvailableDiskMemoryBytes", NativeValue(std::int32_t{7}));
-    EXPECT_EQ(AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", ""), 7);
+    EXPECT_EQ(
+        AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", ""),
+        7);
     Host().Answer("ConsentPlugin", "HasConsent", NativeValue(std::string("yes")));
-    EXPECT_THROW(AndroidInvoker::CallStatic<bool>(AndroidModule::Consent, "HasConsent", ""), Base::InvalidOperationException);
+    EXPECT_THROW(AndroidInvoker::CallStatic<bool>(AndroidModule::Consent, "HasConsent", ""),
+                 Base::InvalidOperationException);
     // No result reads as the empty value.
     EXPECT_EQ(AndroidInvoker::CallStatic<std::string>(AndroidModule::Zendesk, "Unknown", ""), "");
 }

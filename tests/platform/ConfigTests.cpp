@@ -6,7 +6,9 @@
 namespace Corvane::Platform::Testing {
 namespace {
 
-std::string ConfigMessage(const nlohmann::json& config) { return nlohmann::json{{"config", config.dump()}}.dump(); }
+std::string ConfigMessage(const nlohmann::json& config) {
+    return nlohmann::json{{"config", config.dump()}}.dump();
+}
 
 class RemoteConfig : public PlatformTest {
 protected:
@@ -32,7 +34,9 @@ protected:
             _engine->Step(0.1F);
         }
     }
-    void Deliver(const nlohmann::json& config) { Host().EmitAndWait("CConfigReceived", ConfigMessage(config)); }
+    void Deliver(const nlohmann::json& config) {
+        Host().EmitAndWait("CConfigReceived", ConfigMessage(config));
+    }
 
     std::unique_ptr<Engine::Gamehost> _engine;
     std::shared_ptr<VaneConfig> _config;
@@ -41,9 +45,20 @@ protected:
 };
 
 TEST_F(RemoteConfig, LookupsConvertByTheTable) {
-    Deliver({{"config_app_version", "1.0"}, {"t5", "5"}, {"blank", " -7 "}, {"n25", 2.5}, {"n35", 3.5}, {"yes", true},
-             {"letters", "abc"}, {"big", 3000000000LL}, {"seven", 7}, {"half", 0.5}, {"null", nullptr}, {"obj", {{"a", 1}}},
-             {"ftext", "1,000.5"}, {"list", {1, 2}}});
+    Deliver({{"config_app_version", "1.0"},
+             {"t5", "5"},
+             {"blank", " -7 "},
+             {"n25", 2.5},
+             {"n35", 3.5},
+             {"yes", true},
+             {"letters", "abc"},
+             {"big", 3000000000LL},
+             {"seven", 7},
+             {"half", 0.5},
+             {"null", nullptr},
+             {"obj", {{"a", 1}}},
+             {"ftext", "1,000.5"},
+             {"list", {1, 2}}});
     Run(0.1);
     ASSERT_TRUE(_config->IsConfigLoaded());
     EXPECT_EQ(_config->GetConfigValue("t5", 0), 5);
@@ -96,7 +111,8 @@ TEST_F(RemoteConfig, ConfigurationOfThisVersionIsTakenAtOnce) {
 }
 
 TEST_F(RemoteConfig, OtherVersionsWaitForThreeSecondsOfRealTime) {
-    for (const nlohmann::json& config : {nlohmann::json{{"config_app_version", "0.9"}}, nlohmann::json::object()}) {
+    for (const nlohmann::json& config :
+         {nlohmann::json{{"config_app_version", "0.9"}}, nlohmann::json::object()}) {
         TearDown();
         SetUp();
         Run(1.0);
@@ -158,7 +174,8 @@ TEST_F(RemoteConfig, BrokenAndEmptyConfigurationsLeaveDefaults) {
 }
 
 TEST_F(RemoteConfig, MergedValuesKeepDefaultsAndGainItems) {
-    Deliver({{"config_app_version", "1.0"}, {"rec", {{"a", 5}, {"list", {2, 3}}, {"b", nullptr}}}, {"num", 4}});
+    Deliver(
+        {{"config_app_version", "1.0"}, {"rec", {{"a", 5}, {"list", {2, 3}}, {"b", nullptr}}}, {"num", 4}});
     Run(0.1);
     const std::optional<nlohmann::json> merged =
         _config->TryGetMergedValue("rec", nlohmann::json{{"a", 1}, {"list", {1, 2}}, {"b", "keep"}});

@@ -1,15 +1,15 @@
-#include <fstream>
-
 #include "PlatformTestSupport.h"
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/VaneDispatcher.h"
 #include "platform/app/VaneAppController.h"
+#include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
 #include "support/TempFiles.h"
+
+#include <fstream>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(DesktopHost, FreshStartReachesConsentAndConfigurationInTheFirstFrames) {
     auto utils = VaneUtils::Create();
     auto config = VaneConfig::Create();
     std::vector<bool> consents;
-    auto subscription = app->ConsentAccepted().Subscribe([&](bool accepted) { consents.push_back(accepted); });
+    auto subscription =
+        app->ConsentAccepted().Subscribe([&](bool accepted) { consents.push_back(accepted); });
     app->Initialize();
     ab->Initialize();
     utils->Initialize();
@@ -109,7 +110,10 @@ TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
 TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
     const std::shared_ptr<IAnalyticsBuilderPool> recorder = CorvaneAnalytics::Pool();
     Analytics::InstallAtAppLoad();
-    CorvaneAnalytics::Create("g_start").AddParam("level", 3).AddParam("note", "tab\there \x01").Send(false, "T");
+    CorvaneAnalytics::Create("g_start")
+        .AddParam("level", 3)
+        .AddParam("note", "tab\there \x01")
+        .Send(false, "T");
     CorvaneAnalytics::Create("app_settings_click").Send(true, "T");
     Analytics::SetCommonParam("k", "v");
     Analytics::LogToFirebase("line\nbreak");
@@ -135,7 +139,8 @@ TEST_F(DesktopHost, AdvertsAreNeverThere) {
     StartHost(Automatic());
     std::vector<std::string> messages;
     int owner = 0;
-    VaneDispatcher::RegisterListener(&owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
+    VaneDispatcher::RegisterListener(
+        &owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
     NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", {});
     Host().Flush();
     EXPECT_EQ(messages, std::vector<std::string>{"CARewardedStateChanged {\"state\":\"noads\"}"});

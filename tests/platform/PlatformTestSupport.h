@@ -1,17 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/native/INativeRuntime.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Corvane::Platform::Testing {
 
@@ -47,7 +45,9 @@ protected:
     Fakes::ScriptedNativeHost& Host() { return *_host; }
 
     // The "game_handled_exception" reports sent so far.
-    std::vector<Fakes::RecordedEvent> Reports() const { return _analytics->EventsNamed("game_handled_exception"); }
+    std::vector<Fakes::RecordedEvent> Reports() const {
+        return _analytics->EventsNamed("game_handled_exception");
+    }
 
     Fakes::ScopedRecordingAnalytics _analytics;
     std::shared_ptr<Fakes::ScriptedNativeHost> _host;

@@ -1,9 +1,9 @@
-#include <filesystem>
-
 #include "PlatformTestSupport.h"
 #include "core/runtime/CTime.h"
 #include "platform/save/WrapperSaveHelper.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
 
 namespace Corvane::Platform::Testing {
 namespace {

@@ -27,7 +27,8 @@ TEST_F(DeviceUtils, InitialisesAtOnceAndSendsTheNativeCalls) {
     _utils->SetStatusBar(StatusBarStyle::Dark);
     Host().ClearCalls();
     _utils->ShowStatusBar();
-    EXPECT_EQ(Host().CallNames(), (std::vector<std::string>{"GamehostPlugin.ShowStatusBar", "VaneUtils.SetStatusBarStyle"}));
+    EXPECT_EQ(Host().CallNames(),
+              (std::vector<std::string>{"GamehostPlugin.ShowStatusBar", "VaneUtils.SetStatusBarStyle"}));
     EXPECT_EQ(Host().Calls().at(1).BoolArg(0), false);
     EXPECT_TRUE(_utils->IsStatusBarShowLastInvoke());
 
@@ -46,8 +47,10 @@ TEST_F(DeviceUtils, MessagesAreFilteredByNameAndPermission) {
     std::vector<RateDialogState> states;
     auto a = _utils->RequestForNotificationsResult().Subscribe([&](bool r) { results.push_back(r); });
     auto b = _utils->RateDialogStateChanged().Subscribe([&](RateDialogState s) { states.push_back(s); });
-    Host().EmitAndWait("CPermissionRequestResult", R"({"permission":"android.permission.CAMERA","result":true})");
-    Host().EmitAndWait("CPermissionRequestResult", R"({"permission":"android.permission.POST_NOTIFICATIONS","result":false})");
+    Host().EmitAndWait("CPermissionRequestResult",
+                       R"({"permission":"android.permission.CAMERA","result":true})");
+    Host().EmitAndWait("CPermissionRequestResult",
+                       R"({"permission":"android.permission.POST_NOTIFICATIONS","result":false})");
     Host().EmitAndWait("CRDialogStateChanged", R"({"state":"rated"})");
     Host().EmitAndWait("CRDialogStateChanged", R"({"state":"Rated"})");
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -56,7 +59,8 @@ TEST_F(DeviceUtils, MessagesAreFilteredByNameAndPermission) {
 
 TEST_F(DeviceUtils, PreferredLanguagesFromTheDevice) {
     Host().Answer("VaneUtils", "GetPreferredLanguages",
-                  NativeValue(std::string(R"({"Languages":[{"Code":"sr","Country":"RS","Variant":"","Script":"Latn"}]})")));
+                  NativeValue(std::string(
+                      R"({"Languages":[{"Code":"sr","Country":"RS","Variant":"","Script":"Latn"}]})")));
     const std::vector<Language> languages = _utils->GetDevicePreferredLanguages();
     ASSERT_EQ(languages.size(), 1u);
     EXPECT_EQ(languages[0].ToString(), "sr_RS_Latn");
@@ -65,12 +69,14 @@ TEST_F(DeviceUtils, PreferredLanguagesFromTheDevice) {
 }
 
 TEST(Deeplinks, ParseSchemeTargetAndParameters) {
-    const std::optional<VaneDeeplink> link = VaneDeeplink::TryParseDeeplink("MyGame://Event?EventId=5&&flag&=x&k=");
+    const std::optional<VaneDeeplink> link =
+        VaneDeeplink::TryParseDeeplink("MyGame://Event?EventId=5&&flag&=x&k=");
     ASSERT_TRUE(link);
     EXPECT_EQ(link->UrlScheme(), "mygame");
     EXPECT_EQ(link->Target(), "event");
     using Parameters = VaneDeeplink::Parameters;
-    EXPECT_EQ(link->GetParameters(), (Parameters{{"eventid", "5"}, {"flag", std::nullopt}, {"k", std::nullopt}}));
+    EXPECT_EQ(link->GetParameters(),
+              (Parameters{{"eventid", "5"}, {"flag", std::nullopt}, {"k", std::nullopt}}));
     EXPECT_EQ(link->TryGetParameter("eventid"), std::optional<std::optional<std::string>>("5"));
     EXPECT_EQ(link->TryGetParameter("missing"), std::nullopt);
 

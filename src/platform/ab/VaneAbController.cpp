@@ -1,7 +1,5 @@
 #include "platform/ab/VaneAbController.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
@@ -9,9 +7,13 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Platform {
 
-AnDataUpdaterAndroid::~AnDataUpdaterAndroid() { VaneDispatcher::UnregisterListener(this); }
+AnDataUpdaterAndroid::~AnDataUpdaterAndroid() {
+    VaneDispatcher::UnregisterListener(this);
+}
 
 void AnDataUpdaterAndroid::OnInitialize() {
     VaneDispatcher::RegisterListener(this, [this](const std::string& message, const std::string& data) {
@@ -28,7 +30,9 @@ std::shared_ptr<VaneAbController> VaneAbController::Create() {
     return controller;
 }
 
-VaneAbController::~VaneAbController() { *_alive = false; }
+VaneAbController::~VaneAbController() {
+    *_alive = false;
+}
 
 void VaneAbController::OnInitialize() {
     _dataUpdater = std::make_unique<AnDataUpdaterAndroid>();
@@ -36,7 +40,8 @@ void VaneAbController::OnInitialize() {
 }
 
 std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
-    const nlohmann::json json = nlohmann::json::parse(data.empty() ? std::string("null") : data, nullptr, false);
+    const nlohmann::json json =
+        nlohmann::json::parse(data.empty() ? std::string("null") : data, nullptr, false);
     if (json.is_discarded()) {
         return std::nullopt;
     }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/di/CInitializeBase.h"
+#include "platform/api/IVaneAbController.h"
+#include "platform/bridge/DataUpdater.h"
+
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/di/CInitializeBase.h"
-#include "platform/api/IVaneAbController.h"
-#include "platform/bridge/DataUpdater.h"
 
 namespace Corvane::Platform {
 

@@ -1,9 +1,9 @@
 #include "platform/analytics/AnalyticsEventBuilder.h"
 
+#include "platform/bridge/AndroidInvoker.h"
+
 #include <charconv>
 #include <cstdio>
-
-#include "platform/bridge/AndroidInvoker.h"
 
 namespace Corvane::Platform {
 
@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::string_view Tag = "[analytics]";
 
-template <typename Number>
-void AppendNumber(Number value, std::string& out) {
+template <typename Number> void AppendNumber(Number value, std::string& out) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
     for (char* c = buffer; c != end && error == std::errc(); ++c) {
@@ -23,8 +22,8 @@ void AppendNumber(Number value, std::string& out) {
 
 void AppendDate(const Core::DateTime& date, std::string& out) {
     char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%02d/%02d/%04d %02d:%02d:%02d", date.Month(), date.Day(), date.Year(),
-                  date.Hour(), date.Minute(), date.Second());
+    std::snprintf(buffer, sizeof(buffer), "%02d/%02d/%04d %02d:%02d:%02d", date.Month(), date.Day(),
+                  date.Year(), date.Hour(), date.Minute(), date.Second());
     out.push_back('"');
     out += buffer;
     out.push_back('"');
@@ -35,11 +34,21 @@ void AppendDate(const Core::DateTime& date, std::string& out) {
 void AnalyticsEventBuilder::AppendEscaped(std::string_view text, std::string& out) {
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 static constexpr char Hex[] = "0123456789abcdef";
@@ -91,7 +100,8 @@ void AnalyticsEventBuilder::Reset(std::optional<std::string_view> eventId) {
 
 CorvaneAnalytics& AnalyticsEventBuilder::AddValue(std::string_view key, const AnalyticsValue& value) {
     const std::string_view caller = std::holds_alternative<RawJson>(value) ? "AddJson" : "AddParam";
-    if (std::optional<std::string> message = EventsValidator::Validate(key, EventsValidator::ParamName::key, {}, caller)) {
+    if (std::optional<std::string> message =
+            EventsValidator::Validate(key, EventsValidator::ParamName::key, {}, caller)) {
         AnalyticException(HandledExceptionReason::invalid_value, std::nullopt, *message);
         return *this;
     }
@@ -108,7 +118,8 @@ CorvaneAnalytics& AnalyticsEventBuilder::AddValue(std::string_view key, const An
 
 void AnalyticsEventBuilder::Send(bool withConsentParams, std::string_view callerName) {
     _implementation->CompleteBuilder(_builder);
-    const std::optional<std::string_view> eventId = _hasEventId ? std::optional<std::string_view>(_eventId) : std::nullopt;
+    const std::optional<std::string_view> eventId =
+        _hasEventId ? std::optional<std::string_view>(_eventId) : std::nullopt;
     std::optional<std::string> message =
         EventsValidator::Validate(eventId, EventsValidator::ParamName::event_id, callerName, "SendEvent");
     struct ReturnOnExit {
@@ -128,7 +139,8 @@ void AnalyticsEventBuilder::Send(bool withConsentParams, std::string_view caller
     }
 }
 
-EventsPool::EventsPool(std::shared_ptr<IAnalytics> implementation) : _implementation(std::move(implementation)) {
+EventsPool::EventsPool(std::shared_ptr<IAnalytics> implementation)
+    : _implementation(std::move(implementation)) {
     for (int i = 0; i < 4; ++i) {
         _pool.push_back(std::make_unique<AnalyticsEventBuilder>(*this, _implementation));
     }
@@ -199,7 +211,8 @@ std::optional<std::string> Validate(std::optional<std::string_view> value, Param
 } // namespace EventsValidator
 
 void AnalyticsAndroid::SetCommonParam(std::string_view key, std::string_view value) {
-    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSetProperty", Tag, {std::string(key), std::string(value)});
+    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSetProperty", Tag,
+                               {std::string(key), std::string(value)});
 }
 
 void AnalyticsAndroid::RemoveCommonParam(std::string_view key) {
@@ -208,7 +221,8 @@ void AnalyticsAndroid::RemoveCommonParam(std::string_view key) {
 
 void AnalyticsAndroid::SendEvent(std::string_view eventId, std::string_view json, bool withConsentParams) {
     if (withConsentParams) {
-        AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag, {std::string(eventId)});
+        AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag,
+                                   {std::string(eventId)});
     } else {
         AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", Tag,
                                    {std::string(eventId), std::string(json)});
@@ -276,19 +290,25 @@ std::optional<std::string> DictionaryToJson(const std::vector<std::pair<std::str
     return json;
 }
 
-void SendEvent(std::optional<std::string_view> eventId, const std::vector<std::pair<std::string, AnalyticsValue>>& args,
-               std::string_view callerName) {
-    if (std::optional<std::string> message =
-            EventsValidator::Validate(eventId, EventsValidator::ParamName::event_id, callerName, "SendEvent")) {
+void SendEvent(std::optional<std::string_view> eventId,
+               const std::vector<std::pair<std::string, AnalyticsValue>>& args, std::string_view callerName) {
+    if (std::optional<std::string> message = EventsValidator::Validate(
+            eventId, EventsValidator::ParamName::event_id, callerName, "SendEvent")) {
         CorvaneAnalytics::AnalyticException(HandledExceptionReason::invalid_value, std::nullopt, *message);
         return;
     }
     Implementation().SendEvent(*eventId, DictionaryToJson(args).value_or("{}"), false);
 }
 
-void SetCommonParam(std::string_view key, std::string_view value) { Implementation().SetCommonParam(key, value); }
-void RemoveCommonParam(std::string_view key) { Implementation().RemoveCommonParam(key); }
-void LogToFirebase(std::string_view log) { Implementation().LogToFirebase(log); }
+void SetCommonParam(std::string_view key, std::string_view value) {
+    Implementation().SetCommonParam(key, value);
+}
+void RemoveCommonParam(std::string_view key) {
+    Implementation().RemoveCommonParam(key);
+}
+void LogToFirebase(std::string_view log) {
+    Implementation().LogToFirebase(log);
+}
 void SetFirebaseCustomValue(std::string_view key, std::string_view value) {
     Implementation().SetFirebaseCustomValue(key, value);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/analytics/IAnalytics.h"
+#include "platform/api/CorvaneAnalytics.h"
+
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -8,9 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/analytics/IAnalytics.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 namespace Corvane::Platform {
 

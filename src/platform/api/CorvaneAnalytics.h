@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/extensions/CoreEnumExt.h"
+#include "core/runtime/DateTime.h"
+#include "platform/api/IAnalyticsBuilderPool.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -8,10 +12,6 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
-
-#include "core/extensions/CoreEnumExt.h"
-#include "core/runtime/DateTime.h"
-#include "platform/api/IAnalyticsBuilderPool.h"
 
 // The analytics event builder every module reports through:
 //
@@ -40,13 +40,20 @@ enum class HandledExceptionReason {
 
 inline std::string_view NameOf(HandledExceptionReason reason) {
     switch (reason) {
-    case HandledExceptionReason::no_data: return "no_data";
-    case HandledExceptionReason::invalid_value: return "invalid_value";
-    case HandledExceptionReason::parse_error: return "parse_error";
-    case HandledExceptionReason::no_file: return "no_file";
-    case HandledExceptionReason::read_exception: return "read_exception";
-    case HandledExceptionReason::write_exception: return "write_exception";
-    case HandledExceptionReason::download_error: return "download_error";
+    case HandledExceptionReason::no_data:
+        return "no_data";
+    case HandledExceptionReason::invalid_value:
+        return "invalid_value";
+    case HandledExceptionReason::parse_error:
+        return "parse_error";
+    case HandledExceptionReason::no_file:
+        return "no_file";
+    case HandledExceptionReason::read_exception:
+        return "read_exception";
+    case HandledExceptionReason::write_exception:
+        return "write_exception";
+    case HandledExceptionReason::download_error:
+        return "download_error";
     }
     return {};
 }
@@ -79,8 +86,7 @@ public:
     static CorvaneAnalytics& Create(const char* eventId) {
         return eventId ? Create(std::optional<std::string_view>(eventId)) : Create(std::nullopt);
     }
-    template <Extensions::DescribedEnum E>
-    static CorvaneAnalytics& Create(E eventId) {
+    template <Extensions::DescribedEnum E> static CorvaneAnalytics& Create(E eventId) {
         return Create(EnumName(eventId));
     }
 
@@ -89,25 +95,36 @@ public:
     virtual CorvaneAnalytics& AddValue(std::string_view key, const AnalyticsValue& value) = 0;
 
     CorvaneAnalytics& AddParam(std::string_view key, std::string_view value) { return AddValue(key, value); }
-    CorvaneAnalytics& AddParam(std::string_view key, const std::string& value) { return AddValue(key, std::string_view(value)); }
+    CorvaneAnalytics& AddParam(std::string_view key, const std::string& value) {
+        return AddValue(key, std::string_view(value));
+    }
     CorvaneAnalytics& AddParam(std::string_view key, const char* value) {
         return value ? AddValue(key, std::string_view(value)) : AddValue(key, std::monostate{});
     }
-    CorvaneAnalytics& AddParam(std::string_view key, std::nullptr_t) { return AddValue(key, std::monostate{}); }
+    CorvaneAnalytics& AddParam(std::string_view key, std::nullptr_t) {
+        return AddValue(key, std::monostate{});
+    }
     CorvaneAnalytics& AddParam(std::string_view key, const std::optional<std::string_view>& value) {
         return value ? AddValue(key, *value) : AddValue(key, std::monostate{});
     }
     CorvaneAnalytics& AddParam(std::string_view key, bool value) { return AddValue(key, value); }
-    CorvaneAnalytics& AddParam(std::string_view key, std::int32_t value) { return AddValue(key, std::int64_t{value}); }
-    CorvaneAnalytics& AddParam(std::string_view key, std::uint32_t value) { return AddValue(key, std::uint64_t{value}); }
+    CorvaneAnalytics& AddParam(std::string_view key, std::int32_t value) {
+        return AddValue(key, std::int64_t{value});
+    }
+    CorvaneAnalytics& AddParam(std::string_view key, std::uint32_t value) {
+        return AddValue(key, std::uint64_t{value});
+    }
     CorvaneAnalytics& AddParam(std::string_view key, std::int64_t value) { return AddValue(key, value); }
     CorvaneAnalytics& AddParam(std::string_view key, std::uint64_t value) { return AddValue(key, value); }
-    CorvaneAnalytics& AddParam(std::string_view key, std::uint8_t value) { return AddValue(key, std::uint64_t{value}); }
+    CorvaneAnalytics& AddParam(std::string_view key, std::uint8_t value) {
+        return AddValue(key, std::uint64_t{value});
+    }
     CorvaneAnalytics& AddParam(std::string_view key, float value) { return AddValue(key, value); }
     CorvaneAnalytics& AddParam(std::string_view key, double value) { return AddValue(key, value); }
-    CorvaneAnalytics& AddParam(std::string_view key, const Core::DateTime& value) { return AddValue(key, value); }
-    template <Extensions::DescribedEnum E>
-    CorvaneAnalytics& AddParam(std::string_view key, E value) {
+    CorvaneAnalytics& AddParam(std::string_view key, const Core::DateTime& value) {
+        return AddValue(key, value);
+    }
+    template <Extensions::DescribedEnum E> CorvaneAnalytics& AddParam(std::string_view key, E value) {
         return AddValue(key, EnumName(value).value_or(std::string_view()));
     }
 
@@ -121,7 +138,8 @@ public:
     }
     // A value that is neither none nor empty loses what would break a JSON
     // text (RemoveInvalidJsonFieldSymbols) first.
-    CorvaneAnalytics& AddParamWithValidation(std::string_view key, const std::optional<std::string_view>& value) {
+    CorvaneAnalytics& AddParamWithValidation(std::string_view key,
+                                             const std::optional<std::string_view>& value) {
         if (!value) {
             return AddValue(key, std::monostate{});
         }
@@ -132,7 +150,9 @@ public:
         return AddValue(key, std::string_view(cleaned));
     }
     // Writes `json` unchanged (not validated), "{}" for an empty text.
-    CorvaneAnalytics& AddJson(std::string_view key, std::string_view json) { return AddValue(key, RawJson{json}); }
+    CorvaneAnalytics& AddJson(std::string_view key, std::string_view json) {
+        return AddValue(key, RawJson{json});
+    }
 
     // Closes the event, sends it (with the consent parameters only when
     // asked) and hands the builder back to its pool. A missing event name
@@ -155,7 +175,8 @@ public:
     // "game_handled_exception" with "module", "source", "reason", then
     // "object", "message" and "version" where given; texts unchanged.
     static void HandledException(std::string_view module, std::string_view source, std::string_view reason,
-                                 std::optional<std::string_view> version, std::optional<std::string_view> object,
+                                 std::optional<std::string_view> version,
+                                 std::optional<std::string_view> object,
                                  std::optional<std::string_view> message) {
         CorvaneAnalytics& event = Create(HandledExceptionEvent);
         event.AddParam("module", module).AddParam("source", source).AddParam("reason", reason);
@@ -188,8 +209,7 @@ public:
     static std::shared_ptr<IAnalyticsBuilderPool> Pool();
 
 private:
-    template <Extensions::DescribedEnum E>
-    static std::optional<std::string_view> EnumName(E value) {
+    template <Extensions::DescribedEnum E> static std::optional<std::string_view> EnumName(E value) {
         for (const auto& entry : DescribeEnum(E{})) {
             if (entry.Value == value) {
                 return entry.Name;
@@ -211,8 +231,9 @@ namespace AnalyticsEvents {
 
 // "module", "source", "reason", then "version", "object" and "message"
 // where given.
-inline void SendCustomHandledException(std::string_view module, std::string_view source, std::string_view reason,
-                                       std::optional<std::string_view> object, std::optional<std::string_view> message,
+inline void SendCustomHandledException(std::string_view module, std::string_view source,
+                                       std::string_view reason, std::optional<std::string_view> object,
+                                       std::optional<std::string_view> message,
                                        std::optional<std::string_view> version) {
     CorvaneAnalytics& event = CorvaneAnalytics::Create(CorvaneAnalytics::HandledExceptionEvent);
     event.AddParam("module", module).AddParam("source", source).AddParam("reason", reason);
@@ -226,8 +247,9 @@ inline void SendCustomHandledException(std::string_view module, std::string_view
     event.Send(false, "SendCustomHandledException");
 }
 
-inline void SendModuleHandledException(std::string_view module, std::string_view source, HandledExceptionReason reason,
-                                       std::optional<std::string_view> object, std::optional<std::string_view> message,
+inline void SendModuleHandledException(std::string_view module, std::string_view source,
+                                       HandledExceptionReason reason, std::optional<std::string_view> object,
+                                       std::optional<std::string_view> message,
                                        std::optional<std::string_view> version) {
     SendCustomHandledException(module, source, NameOf(reason), object, message, version);
 }

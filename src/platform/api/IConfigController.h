@@ -1,20 +1,19 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/di/ICInitialize.h"
+
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "base/Event.h"
-#include "core/di/ICInitialize.h"
-
 // Remote configuration: a flat JSON object of named values with typed
-// lookups (callers of the record lookups include <nlohmann/json.hpp>). Every lookup before the module is initialised throws
-// VaneInitializationException ("Wait for ConfigUpdated event"); callers wait
-// for ConfigUpdated or test IsConfigLoaded() first. Lookups are thread-safe
-// and see one whole configuration, never a mix of two.
+// lookups (callers of the record lookups include <nlohmann/json.hpp>). Every lookup before the module is
+// initialised throws VaneInitializationException ("Wait for ConfigUpdated event"); callers wait for
+// ConfigUpdated or test IsConfigLoaded() first. Lookups are thread-safe and see one whole configuration,
+// never a mix of two.
 namespace Corvane::Platform {
 
 // A text lookup that found the key: the text, or none for a configured null.
@@ -39,7 +38,8 @@ public:
     virtual std::optional<nlohmann::json> TryGetObject(std::string_view key) = 0;
     // The configured object merged into `defaultValue`; none when the key is
     // absent or not an object.
-    virtual std::optional<nlohmann::json> TryGetMergedValue(std::string_view key, const nlohmann::json& defaultValue) = 0;
+    virtual std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
+                                                            const nlohmann::json& defaultValue) = 0;
     virtual bool IsConfigLoaded() = 0;
     // The last configuration text as received; none before the first one
     // and after a broken one.
@@ -48,7 +48,9 @@ public:
     std::int32_t GetConfigValue(std::string_view key, std::int32_t defaultValue) {
         return TryGetInt(key).value_or(defaultValue);
     }
-    float GetConfigValue(std::string_view key, float defaultValue) { return TryGetFloat(key).value_or(defaultValue); }
+    float GetConfigValue(std::string_view key, float defaultValue) {
+        return TryGetFloat(key).value_or(defaultValue);
+    }
     // A configured null gives the empty text, not the default.
     std::string GetConfigValue(std::string_view key, const std::string& defaultValue) {
         const std::optional<ConfigText> text = TryGetText(key);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/di/ICInitialize.h"
+#include "core/extensions/CoreEnumExt.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/di/ICInitialize.h"
-#include "core/extensions/CoreEnumExt.h"
 
 // A/B-test groups by test name. Lookups by name before the first assignment
 // throw VaneInitializationException ("Application needs to wait for event
@@ -19,7 +19,9 @@ namespace Corvane::Platform {
 // its groups. It names itself with a function in its own namespace:
 //     constexpr std::string_view AbTestName(ab_drag2_new) { return "ab_drag2_new"; }
 template <typename E>
-concept AbTestEnum = Extensions::DescribedEnum<E> && requires { { AbTestName(E{}) } -> std::convertible_to<std::string_view>; };
+concept AbTestEnum = Extensions::DescribedEnum<E> && requires {
+    { AbTestName(E{}) } -> std::convertible_to<std::string_view>;
+};
 
 class IVaneAbProvider {
 public:
@@ -29,14 +31,10 @@ public:
 
     // The member named by the test's group (exact case); the zero value
     // when the test has no group or the group names no member.
-    template <AbTestEnum E>
-    E GetGroup() {
-        return TryGetGroupOf<E>().value_or(E{});
-    }
+    template <AbTestEnum E> E GetGroup() { return TryGetGroupOf<E>().value_or(E{}); }
 
 protected:
-    template <AbTestEnum E>
-    std::optional<E> TryGetGroupOf() {
+    template <AbTestEnum E> std::optional<E> TryGetGroupOf() {
         const std::optional<std::string> group = GetGroup(AbTestName(E{}));
         if (group) {
             for (const auto& entry : DescribeEnum(E{})) {
@@ -60,10 +58,7 @@ public:
     virtual Base::Event<std::vector<std::string>>& ActualGroupsUpdated() = 0;
     virtual std::optional<std::string> TryGetGroup(std::string_view testName) = 0;
 
-    template <AbTestEnum E>
-    std::optional<E> TryGetGroup() {
-        return this->template TryGetGroupOf<E>();
-    }
+    template <AbTestEnum E> std::optional<E> TryGetGroup() { return this->template TryGetGroupOf<E>(); }
 };
 
 } // namespace Corvane::Platform

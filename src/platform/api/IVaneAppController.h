@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "base/Event.h"
 #include "core/di/ICInitialize.h"
 #include "core/runtime/DateTime.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 // The app module as every other module sees it: sessions, app states, ids,
 // consent, region and the user-data removal handshake.

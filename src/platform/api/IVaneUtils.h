@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/di/ICInitialize.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/di/ICInitialize.h"
 
 // Device utilities: status bar, review dialog, screen name for the adverts
 // plugin, crash and ANR times, preferred languages, notification permission,
@@ -69,7 +69,8 @@ public:
     virtual void RequestPermissionForNotifications() = 0;
     virtual void RegisterForRemoteNotifications() = 0;
     virtual std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() = 0;
-    virtual void ShareImage(const std::string& imagePath, ScreenVector topLeftViewportOffset, ScreenVector viewportSize) = 0;
+    virtual void ShareImage(const std::string& imagePath, ScreenVector topLeftViewportOffset,
+                            ScreenVector viewportSize) = 0;
     virtual std::int64_t GetAvailableDiskMemoryBytes() = 0;
     virtual std::int64_t GetAvailableDiskCapacityBytes() = 0;
     virtual bool IsStreamMute(std::int32_t streamType) = 0;

@@ -1,10 +1,5 @@
 #include "platform/app/VaneAppController.h"
 
-#include <sys/stat.h>
-
-#include <fcntl.h>
-#include <nlohmann/json.hpp>
-
 #include "core/runtime/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -15,6 +10,10 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/save/WrapperSaveHelper.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace Corvane::Platform {
 
@@ -43,16 +42,22 @@ std::optional<std::string> TextMember(const std::string& data, const char* name)
 }
 
 std::optional<VaneSessionState> SessionStateOf(const std::string& name) {
-    if (name == "started") return VaneSessionState::started;
-    if (name == "merged") return VaneSessionState::merged;
-    if (name == "may_stop") return VaneSessionState::may_stop;
-    if (name == "stopped") return VaneSessionState::stopped;
+    if (name == "started")
+        return VaneSessionState::started;
+    if (name == "merged")
+        return VaneSessionState::merged;
+    if (name == "may_stop")
+        return VaneSessionState::may_stop;
+    if (name == "stopped")
+        return VaneSessionState::stopped;
     return std::nullopt;
 }
 
 std::optional<VaneAppState> AppStateOf(const std::string& name) {
-    if (name == "background") return VaneAppState::background;
-    if (name == "foreground") return VaneAppState::foreground;
+    if (name == "background")
+        return VaneAppState::background;
+    if (name == "foreground")
+        return VaneAppState::foreground;
     return std::nullopt;
 }
 
@@ -69,7 +74,8 @@ Core::DateTime FolderCreationTime(const std::string& folder) {
     } else {
         return Core::CTime::Now();
     }
-    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + seconds * 10'000'000 + nanoseconds / 100,
+    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + seconds * 10'000'000 +
+                                         nanoseconds / 100,
                                      Core::DateTimeKind::Utc)
         .ToLocalTime();
 }
@@ -82,11 +88,13 @@ InstallDateHolder::InstallDateHolder() {
         _value = *saved;
         return;
     }
-    const auto millis = AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::VaneUtils, "GetInstallDate", Tag);
+    const auto millis =
+        AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::VaneUtils, "GetInstallDate", Tag);
     if (millis == -1) {
         _value = FolderCreationTime(Utils::ApplicationUtils::PersistentDirectory());
     } else {
-        _value = Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + millis * 10'000, Core::DateTimeKind::Utc);
+        _value = Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + millis * 10'000,
+                                           Core::DateTimeKind::Utc);
     }
     helper.Save(std::string(SaveKey), _value);
 }
@@ -104,9 +112,8 @@ VaneAppControllerAndroid::~VaneAppControllerAndroid() {
 }
 
 void VaneAppControllerAndroid::OnInitialize() {
-    VaneDispatcher::RegisterListener(this, [this](const std::string& message, const std::string& data) {
-        OnMessage(message, data);
-    });
+    VaneDispatcher::RegisterListener(
+        this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
     _events.ConsentShown.Invoke();
     AndroidInvoker::CallStatic(AndroidModule::Consent, "ConsentInit", Tag);
     AndroidInvoker::CallStatic(AndroidModule::Lifecycle, "LifecycleInit", Tag);
@@ -207,7 +214,9 @@ void VaneAppControllerAndroid::ShowPrivacyPreferences() {
 void VaneAppControllerAndroid::ShowPrivacyPolicy() {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPolicy", Tag);
 }
-void VaneAppControllerAndroid::ShowTerms() { AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", Tag); }
+void VaneAppControllerAndroid::ShowTerms() {
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", Tag);
+}
 void VaneAppControllerAndroid::SendEventWithConsentParams(const std::string& eventId) {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag, {eventId});
 }
@@ -241,15 +250,21 @@ std::shared_ptr<IVaneAppControllerImpl> VaneAppController::GetImplementation() {
 void VaneAppController::OnInitialize() {
     _implementation = GetImplementation();
     IVaneAppControllerImpl& impl = *_implementation;
-    _subscriptions.push_back(impl.SessionStateChanged().Subscribe([this](VaneSessionState s) { OnSessionStateChanged(s); }));
-    _subscriptions.push_back(impl.ConsentAccepted().Subscribe([this](bool accepted) { OnConsentAccepted(accepted); }));
+    _subscriptions.push_back(
+        impl.SessionStateChanged().Subscribe([this](VaneSessionState s) { OnSessionStateChanged(s); }));
+    _subscriptions.push_back(
+        impl.ConsentAccepted().Subscribe([this](bool accepted) { OnConsentAccepted(accepted); }));
     _subscriptions.push_back(impl.ConsentShown().Subscribe([this] { _events.ConsentShown.Invoke(); }));
-    _subscriptions.push_back(impl.AppStateChanged().Subscribe([this](VaneAppState s) { OnAppStateChanged(s); }));
-    _subscriptions.push_back(impl.RemoveUserData().Subscribe([this](RemoveUserDataCallback cb) { OnRemoveUserData(std::move(cb)); }));
+    _subscriptions.push_back(
+        impl.AppStateChanged().Subscribe([this](VaneAppState s) { OnAppStateChanged(s); }));
+    _subscriptions.push_back(impl.RemoveUserData().Subscribe(
+        [this](RemoveUserDataCallback cb) { OnRemoveUserData(std::move(cb)); }));
     _subscriptions.push_back(impl.ContactSupport().Subscribe([this] { OnContactSupport(); }));
-    _subscriptions.push_back(impl.CuidUpdated().Subscribe([this](const std::string& cuid) { OnCuidUpdated(cuid); }));
+    _subscriptions.push_back(
+        impl.CuidUpdated().Subscribe([this](const std::string& cuid) { OnCuidUpdated(cuid); }));
     if (Engine::Gamehost::CurrentOrNull()) {
-        _focusSubscription = Engine::Application::focusChanged().Subscribe([this](bool focus) { _focusChanged.Invoke(focus); });
+        _focusSubscription = Engine::Application::focusChanged().Subscribe(
+            [this](bool focus) { _focusChanged.Invoke(focus); });
         _quitSubscription = Engine::Application::quitting().Subscribe([this] {
             _focusSubscription.Reset();
             _quitSubscription.Reset();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "core/di/CInitializeBase.h"
+#include "platform/api/IVaneAppController.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "core/di/CInitializeBase.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::Platform {
 

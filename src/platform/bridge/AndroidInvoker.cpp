@@ -1,11 +1,11 @@
 #include "platform/bridge/AndroidInvoker.h"
 
+#include "base/Exceptions.h"
+
 #include <array>
 #include <atomic>
 #include <regex>
 #include <vector>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Platform {
 
@@ -33,7 +33,8 @@ NativeValue Call(AndroidModule module, std::string_view method, Args args) {
 }
 
 [[noreturn]] void WrongKind(std::string_view method) {
-    throw Base::InvalidOperationException("The native result of " + std::string(method) + " has another type.");
+    throw Base::InvalidOperationException("The native result of " + std::string(method) +
+                                          " has another type.");
 }
 
 } // namespace
@@ -98,28 +99,46 @@ std::shared_ptr<IAndroidNativeInvoker> GetNativeClass(AndroidModule module) {
 
 std::string_view GetNativeClassName(AndroidModule module) {
     switch (module) {
-    case AndroidModule::Lifecycle: return "com.corvane.lifecycle.gamehost.LifecyclePlugin";
-    case AndroidModule::Consent: return "com.corvane.consent2.gamehost.ConsentPlugin";
-    case AndroidModule::Ads: return "com.corvane.ads.gamehost.AdsPlugin";
-    case AndroidModule::Ab: return "com.corvane.abtest.gamehost.AbTestPlugin";
-    case AndroidModule::Analytics: return "com.corvane.analytics.gamehost.AnalyticsPlugin";
-    case AndroidModule::Rate: return "com.corvane.rate.gamehost.RateDialogPlugin";
-    case AndroidModule::CrossPromo: return "com.corvane.crosspromo.gamehost.CrossPromoPlugin";
-    case AndroidModule::Config: return "com.corvane.config.gamehost.ConfigPlugin";
-    case AndroidModule::GamehostPlugin: return "com.corvane.modules.gamehost.GamehostPlugin";
-    case AndroidModule::Id: return "com.corvane.identification.gamehost.IdentificationPlugin";
-    case AndroidModule::Stability: return "com.corvane.stability.gamehost.StabilityPlugin";
-    case AndroidModule::VaneUtils: return "com.corvane.wrappers.VaneUtils";
-    case AndroidModule::Zendesk: return "com.corvane.wrappers.ZendeskUtils";
-    case AndroidModule::WrapperAndroid: return "com.corvane.wrappers.WrapperAndroid";
-    case AndroidModule::Crashlytics: return "com.corvane.wrappers.Crashlytics";
-    case AndroidModule::AppUpdatePlugin: return "com.corvane.appupdate.gamehost.AppUpdatePlugin";
-    case AndroidModule::MetricsPlugin: return "com.corvane.metrics.gamehost.MetricsPlugin";
+    case AndroidModule::Lifecycle:
+        return "com.corvane.lifecycle.gamehost.LifecyclePlugin";
+    case AndroidModule::Consent:
+        return "com.corvane.consent2.gamehost.ConsentPlugin";
+    case AndroidModule::Ads:
+        return "com.corvane.ads.gamehost.AdsPlugin";
+    case AndroidModule::Ab:
+        return "com.corvane.abtest.gamehost.AbTestPlugin";
+    case AndroidModule::Analytics:
+        return "com.corvane.analytics.gamehost.AnalyticsPlugin";
+    case AndroidModule::Rate:
+        return "com.corvane.rate.gamehost.RateDialogPlugin";
+    case AndroidModule::CrossPromo:
+        return "com.corvane.crosspromo.gamehost.CrossPromoPlugin";
+    case AndroidModule::Config:
+        return "com.corvane.config.gamehost.ConfigPlugin";
+    case AndroidModule::GamehostPlugin:
+        return "com.corvane.modules.gamehost.GamehostPlugin";
+    case AndroidModule::Id:
+        return "com.corvane.identification.gamehost.IdentificationPlugin";
+    case AndroidModule::Stability:
+        return "com.corvane.stability.gamehost.StabilityPlugin";
+    case AndroidModule::VaneUtils:
+        return "com.corvane.wrappers.VaneUtils";
+    case AndroidModule::Zendesk:
+        return "com.corvane.wrappers.ZendeskUtils";
+    case AndroidModule::WrapperAndroid:
+        return "com.corvane.wrappers.WrapperAndroid";
+    case AndroidModule::Crashlytics:
+        return "com.corvane.wrappers.Crashlytics";
+    case AndroidModule::AppUpdatePlugin:
+        return "com.corvane.appupdate.gamehost.AppUpdatePlugin";
+    case AndroidModule::MetricsPlugin:
+        return "com.corvane.metrics.gamehost.MetricsPlugin";
     case AndroidModule::GamehostUtils:
         break;
     }
-    throw Base::ArgumentOutOfRangeException("androidModule", "Specified argument was out of the range of valid values. Actual value was " +
-                                                                 std::to_string(static_cast<std::int32_t>(module)) + ".");
+    throw Base::ArgumentOutOfRangeException(
+        "androidModule", "Specified argument was out of the range of valid values. Actual value was " +
+                             std::to_string(static_cast<std::int32_t>(module)) + ".");
 }
 
 std::shared_ptr<IAndroidNativeInvoker> GetInvoker(AndroidModule module) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/bridge/AndroidModule.h"
+#include "platform/native/INativeRuntime.h"
+
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/bridge/AndroidModule.h"
-#include "platform/native/INativeRuntime.h"
 
 namespace Corvane::Platform {
 

@@ -1,13 +1,13 @@
 #include "platform/bridge/VaneDispatcher.h"
 
+#include "base/Exceptions.h"
+#include "platform/api/CorvaneAnalytics.h"
+#include "platform/bridge/AndroidInvoker.h"
+
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/bridge/AndroidInvoker.h"
 
 namespace Corvane::Platform {
 
@@ -54,7 +54,8 @@ void Initialize() {
     DispatcherAndroid& implementation = DispatcherAndroid::Create();
     state.ModuleVersion = implementation.GetModuleVersion();
     state.Implementation = &implementation;
-    implementation.Initialize([](const std::string& message, const std::string& data) { OnMessage(message, data); });
+    implementation.Initialize(
+        [](const std::string& message, const std::string& data) { OnMessage(message, data); });
 }
 
 void RegisterListener(const void* owner, VaneNativeMessageDelegate listener) {
@@ -94,8 +95,9 @@ void OnMessage(const std::string& message, const std::string& data) {
             listener(message, data);
         } catch (...) {
             // One broken listener must not keep the message from the others.
-            CorvaneAnalytics::WrappersException("VaneDispatcher.OnMessage", HandledExceptionReason::invalid_value,
-                                                 message, Base::ExceptionMessage(std::current_exception()));
+            CorvaneAnalytics::WrappersException("VaneDispatcher.OnMessage",
+                                                HandledExceptionReason::invalid_value, message,
+                                                Base::ExceptionMessage(std::current_exception()));
         }
     }
 }
@@ -116,7 +118,9 @@ DispatcherAndroid& DispatcherAndroid::Create() {
     return instance;
 }
 
-std::string DispatcherAndroid::GetModuleVersion() { return AndroidInvoker::GetModuleVersion(AndroidModule::GamehostPlugin); }
+std::string DispatcherAndroid::GetModuleVersion() {
+    return AndroidInvoker::GetModuleVersion(AndroidModule::GamehostPlugin);
+}
 
 void DispatcherAndroid::Initialize(VaneNativeMessageDelegate callback) {
     DispatcherState& state = State();
@@ -130,8 +134,9 @@ void DispatcherAndroid::Initialize(VaneNativeMessageDelegate callback) {
     // The log switch of the app module's tag, written the way the native
     // side reads it: capitalised and unquoted. Logging is off.
     const std::string settings = R"({"logs":False})";
-    AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, SetHandlerMethod, "[app]",
-                               {settings, std::shared_ptr<INativeMessageHandler>(std::make_shared<MessageHandlerProxy>())});
+    AndroidInvoker::CallStatic(
+        AndroidModule::WrapperAndroid, SetHandlerMethod, "[app]",
+        {settings, std::shared_ptr<INativeMessageHandler>(std::make_shared<MessageHandlerProxy>())});
 }
 
 void DispatcherAndroid::OnMessage(const std::string& message, const std::string& data) {

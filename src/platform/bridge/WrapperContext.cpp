@@ -11,8 +11,12 @@ std::shared_ptr<Core::ContextBase>& Slot() {
 }
 } // namespace
 
-Core::ContextBase& Context() { return *Slot(); }
+Core::ContextBase& Context() {
+    return *Slot();
+}
 
-void Reset() { Slot() = std::make_shared<Core::ContextBase>(); }
+void Reset() {
+    Slot() = std::make_shared<Core::ContextBase>();
+}
 
 } // namespace Corvane::Platform::WrapperContext

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "core/di/ContextBase.h"
 #include "core/di/ContextCallback.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Platform {
 
@@ -19,14 +19,12 @@ void Reset();
 
 // Under T, and under the object's own class when that differs. A type is
 // bound once (CMultipleInstanceException).
-template <typename T, typename U>
-void Bind(const std::shared_ptr<U>& obj) {
+template <typename T, typename U> void Bind(const std::shared_ptr<U>& obj) {
     Context().BindWithImplementation<T>(obj);
 }
 
 // Null when nothing is bound under T or the object is not a T.
-template <typename T>
-std::shared_ptr<T> GetInstance() {
+template <typename T> std::shared_ptr<T> GetInstance() {
     Core::ObjectPtr found;
     if (!Context().TryGetInstanceOfType(Core::TypeKey::Of<T>(), found)) {
         return nullptr;
@@ -34,8 +32,7 @@ std::shared_ptr<T> GetInstance() {
     return Core::Detail::FromObject<T>(found);
 }
 
-template <typename T>
-std::shared_ptr<T> TryGetInstance() {
+template <typename T> std::shared_ptr<T> TryGetInstance() {
     return GetInstance<T>();
 }
 

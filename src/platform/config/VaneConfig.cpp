@@ -1,18 +1,18 @@
 #include "platform/config/VaneConfig.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include "core/engine/RoutineManager.h"
-#include "engine/Gamehost.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Gamehost.h"
 #include "platform/AppVersion.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace Corvane::Platform {
 
@@ -43,7 +43,8 @@ std::string InvariantNumber(const nlohmann::json& value) {
     return text;
 }
 
-Engine::Routine WaitRealtime(float seconds, std::shared_ptr<std::atomic<bool>> pending, std::function<void()> done) {
+Engine::Routine WaitRealtime(float seconds, std::shared_ptr<std::atomic<bool>> pending,
+                             std::function<void()> done) {
     co_yield Engine::WaitForSecondsRealtime{seconds};
     if (*pending) {
         done();
@@ -65,7 +66,8 @@ bool ConfigTimeoutHandler::IsFinished() const {
 }
 
 void ConfigTimeoutHandler::Start(float timeoutSeconds) {
-    Utils::RoutineManager* host = Engine::Gamehost::CurrentOrNull() ? Utils::RoutineManager::Instance() : nullptr;
+    Utils::RoutineManager* host =
+        Engine::Gamehost::CurrentOrNull() ? Utils::RoutineManager::Instance() : nullptr;
     if (!host) {
         Finish(true);
         return;
@@ -78,7 +80,9 @@ void ConfigTimeoutHandler::Start(float timeoutSeconds) {
     _routine = host->StartCor(WaitRealtime(timeoutSeconds, pending, [this] { Finish(true); }));
 }
 
-void ConfigTimeoutHandler::Stop() { Finish(false); }
+void ConfigTimeoutHandler::Stop() {
+    Finish(false);
+}
 
 void ConfigTimeoutHandler::Finish(bool raise) {
     {
@@ -96,7 +100,9 @@ void ConfigTimeoutHandler::Finish(bool raise) {
     }
 }
 
-ConfigDataUpdaterAndroid::~ConfigDataUpdaterAndroid() { VaneDispatcher::UnregisterListener(this); }
+ConfigDataUpdaterAndroid::~ConfigDataUpdaterAndroid() {
+    VaneDispatcher::UnregisterListener(this);
+}
 
 void ConfigDataUpdaterAndroid::OnInitialize() {
     VaneDispatcher::RegisterListener(this, [this](const std::string& message, const std::string& data) {
@@ -119,20 +125,23 @@ VaneConfig::VaneConfig(std::string appVersion)
     : _appVersion(std::move(appVersion)), _implementation(std::make_unique<ConfigDataUpdaterAndroid>()),
       _timeoutHandler(std::make_shared<ConfigTimeoutHandler>()) {}
 
-std::shared_ptr<VaneConfig> VaneConfig::Create() { return Create(AppVersion()); }
+std::shared_ptr<VaneConfig> VaneConfig::Create() {
+    return Create(AppVersion());
+}
 
 std::shared_ptr<VaneConfig> VaneConfig::Create(std::string appVersion) {
     std::shared_ptr<VaneConfig> config(new VaneConfig(std::move(appVersion)));
     WrapperContext::Bind<IConfigController>(config);
     WrapperContext::Bind<ConfigTimeoutHandler>(config->_timeoutHandler);
-    config->_timeoutSubscription = config->_timeoutHandler->TimeoutReached().Subscribe([raw = config.get()] {
-        raw->OnTimeout();
-    });
+    config->_timeoutSubscription =
+        config->_timeoutHandler->TimeoutReached().Subscribe([raw = config.get()] { raw->OnTimeout(); });
     config->_timeoutHandler->Start(UpdateTimeout);
     return config;
 }
 
-VaneConfig::~VaneConfig() { *_alive = false; }
+VaneConfig::~VaneConfig() {
+    *_alive = false;
+}
 
 void VaneConfig::OnInitialize() {
     _implementation->Initialize([this](const std::string& json) { OnConfigUpdated(json); });
@@ -158,7 +167,8 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
             error = e.what();
         }
         if (!parsed) {
-            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, "_configJson", error);
+            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, "_configJson",
+                                                error);
         }
         const std::lock_guard lock(_mutex);
         _configJson = parsed ? std::optional<std::string>(configJson) : std::nullopt;
@@ -170,7 +180,8 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
             std::string error;
             const std::optional<ConfigText> text = ToText(*version, error);
             if (!text) {
-                CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, VersionKey, error);
+                CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, VersionKey,
+                                                    error);
             } else if (*text && **text == _appVersion) {
                 _timeoutHandler->Stop();
             }
@@ -364,11 +375,17 @@ std::optional<T> VaneConfig::Converted(std::string_view key,
     return converted;
 }
 
-std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) { return Converted<std::int32_t>(key, &ToInt); }
+std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) {
+    return Converted<std::int32_t>(key, &ToInt);
+}
 
-std::optional<float> VaneConfig::TryGetFloat(std::string_view key) { return Converted<float>(key, &ToFloat); }
+std::optional<float> VaneConfig::TryGetFloat(std::string_view key) {
+    return Converted<float>(key, &ToFloat);
+}
 
-std::optional<ConfigText> VaneConfig::TryGetText(std::string_view key) { return Converted<ConfigText>(key, &ToText); }
+std::optional<ConfigText> VaneConfig::TryGetText(std::string_view key) {
+    return Converted<ConfigText>(key, &ToText);
+}
 
 std::optional<nlohmann::json> VaneConfig::ToRecord(const nlohmann::json& value, std::string& error) {
     if (value.is_object() || value.is_null()) {
@@ -382,7 +399,8 @@ std::optional<nlohmann::json> VaneConfig::TryGetObject(std::string_view key) {
     return Converted<nlohmann::json>(key, &ToRecord);
 }
 
-std::optional<nlohmann::json> VaneConfig::TryGetMergedValue(std::string_view key, const nlohmann::json& defaultValue) {
+std::optional<nlohmann::json> VaneConfig::TryGetMergedValue(std::string_view key,
+                                                            const nlohmann::json& defaultValue) {
     CheckInitialized();
     const std::shared_ptr<const nlohmann::json> document = Document();
     const nlohmann::json* value = document ? Find(*document, key) : nullptr;

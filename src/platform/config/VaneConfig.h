@@ -1,18 +1,17 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Subscription.h"
 #include "core/di/CInitializeBase.h"
 #include "engine/Routine.h"
 #include "platform/api/IConfigController.h"
 #include "platform/bridge/DataUpdater.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace Corvane::Platform {
 
@@ -71,7 +70,8 @@ public:
     std::optional<float> TryGetFloat(std::string_view key) override;
     std::optional<ConfigText> TryGetText(std::string_view key) override;
     std::optional<nlohmann::json> TryGetObject(std::string_view key) override;
-    std::optional<nlohmann::json> TryGetMergedValue(std::string_view key, const nlohmann::json& defaultValue) override;
+    std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
+                                                    const nlohmann::json& defaultValue) override;
     bool IsConfigLoaded() override;
     std::optional<std::string> GetParamDictionaryJson() override;
 
@@ -98,7 +98,8 @@ private:
     // The key's value converted, or none (absent, or reported as a
     // parse_error naming the key).
     template <typename T>
-    std::optional<T> Converted(std::string_view key, std::optional<T> (*convert)(const nlohmann::json&, std::string&));
+    std::optional<T> Converted(std::string_view key,
+                               std::optional<T> (*convert)(const nlohmann::json&, std::string&));
     void OnTimeout();
     // Marks the module initialised once and raises ConfigUpdated when both
     // a configuration and the end of the wait are there (main thread).

@@ -1,6 +1,6 @@
-#include <mutex>
-
 #include "platform/native/INativeRuntime.h"
+
+#include <mutex>
 
 namespace Corvane::Platform::NativeRuntime {
 

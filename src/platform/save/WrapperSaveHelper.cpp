@@ -1,16 +1,16 @@
 #include "platform/save/WrapperSaveHelper.h"
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/runtime/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "platform/api/CorvaneAnalytics.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 namespace Corvane::Platform {
 
@@ -22,19 +22,26 @@ constexpr std::string_view Source = "WrapperSaveHelper";
 
 fs::file_time_type ToFileTime(const Core::DateTime& utc) {
     using namespace std::chrono;
-    const auto sinceEpoch = duration<std::int64_t, std::ratio<1, 10'000'000>>(utc.Ticks() - Core::DateTime::UnixEpochTicks);
+    const auto sinceEpoch =
+        duration<std::int64_t, std::ratio<1, 10'000'000>>(utc.Ticks() - Core::DateTime::UnixEpochTicks);
     return file_clock::from_sys(sys_time<nanoseconds>(duration_cast<nanoseconds>(sinceEpoch)));
 }
 
-std::string ErrorText(const std::exception_ptr& error) { return Base::ExceptionMessage(error); }
+std::string ErrorText(const std::exception_ptr& error) {
+    return Base::ExceptionMessage(error);
+}
 
 } // namespace
 
 WrapperSaveHelper::WrapperSaveHelper(std::int32_t backupCount) : _backupCount(std::max(backupCount, 0)) {}
 
-fs::path WrapperSaveHelper::Directory() { return fs::path(Utils::ApplicationUtils::SaveDirectory()) / Folder; }
+fs::path WrapperSaveHelper::Directory() {
+    return fs::path(Utils::ApplicationUtils::SaveDirectory()) / Folder;
+}
 
-fs::path WrapperSaveHelper::GetDirectory(const std::string& key) const { return Directory() / key; }
+fs::path WrapperSaveHelper::GetDirectory(const std::string& key) const {
+    return Directory() / key;
+}
 
 fs::path WrapperSaveHelper::GetFileNameToSave(const std::string& key) const {
     const fs::path folder = GetDirectory(key);
@@ -135,7 +142,8 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
                                             ErrorText(std::current_exception()));
         return std::nullopt;
     }
-    std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.Time > b.Time; });
+    std::stable_sort(copies.begin(), copies.end(),
+                     [](const Copy& a, const Copy& b) { return a.Time > b.Time; });
     for (const Copy& copy : copies) {
         const std::string name = copy.Path.filename().string();
         std::ifstream in(copy.Path, std::ios::binary);
@@ -144,7 +152,8 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
                                                 "Could not open '" + name + "'");
             continue;
         }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         if (in.bad()) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
                                                 "Could not read '" + name + "'");
@@ -189,7 +198,8 @@ std::int64_t WrapperSaveHelper::ToBinary(const Core::DateTime& date) {
         if (ticks < 0) {
             ticks += std::int64_t{1} << 62;
         }
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) | (std::uint64_t{1} << 63));
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) |
+                                         (std::uint64_t{1} << 63));
     }
     case Core::DateTimeKind::Unspecified:
         break;
@@ -207,7 +217,8 @@ Core::DateTime WrapperSaveHelper::FromBinary(std::int64_t binary) {
     if (kind == 2 || kind == 3) {
         return Core::DateTime::FromTicks(ticks, Core::DateTimeKind::Utc).ToLocalTime();
     }
-    return Core::DateTime::FromTicks(ticks, kind == 1 ? Core::DateTimeKind::Utc : Core::DateTimeKind::Unspecified);
+    return Core::DateTime::FromTicks(ticks,
+                                     kind == 1 ? Core::DateTimeKind::Utc : Core::DateTimeKind::Unspecified);
 }
 
 } // namespace Corvane::Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/runtime/DateTime.h"
 
 namespace Corvane::Platform {
 

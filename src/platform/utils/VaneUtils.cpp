@@ -1,13 +1,13 @@
 #include "platform/utils/VaneUtils.h"
 
-#include <algorithm>
-#include <regex>
-
 #include "base/Exceptions.h"
 #include "engine/Gamehost.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
+
+#include <algorithm>
+#include <regex>
 
 namespace Corvane::Platform {
 
@@ -23,10 +23,14 @@ std::string ToLowerInvariant(std::string text) {
 }
 
 std::optional<RateDialogState> RateDialogStateOf(const std::string& name) {
-    if (name == "shown") return RateDialogState::shown;
-    if (name == "closed") return RateDialogState::closed;
-    if (name == "rated") return RateDialogState::rated;
-    if (name == "canceled") return RateDialogState::canceled;
+    if (name == "shown")
+        return RateDialogState::shown;
+    if (name == "closed")
+        return RateDialogState::closed;
+    if (name == "rated")
+        return RateDialogState::rated;
+    if (name == "canceled")
+        return RateDialogState::canceled;
     return std::nullopt;
 }
 
@@ -37,15 +41,16 @@ std::string TextOr(const nlohmann::json& object, const char* name) {
 
 } // namespace
 
-VaneUtilsAndroid::~VaneUtilsAndroid() { VaneDispatcher::UnregisterListener(this); }
+VaneUtilsAndroid::~VaneUtilsAndroid() {
+    VaneDispatcher::UnregisterListener(this);
+}
 
 void VaneUtilsAndroid::Initialize() {
     if (_isInitialized.load()) {
         return;
     }
-    VaneDispatcher::RegisterListener(this, [this](const std::string& message, const std::string& data) {
-        OnMessage(message, data);
-    });
+    VaneDispatcher::RegisterListener(
+        this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
     AndroidInvoker::CallStatic(AndroidModule::Rate, "RateInit", Tag);
     _isInitialized.store(true);
     _initialized.Invoke(this);
@@ -69,7 +74,8 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
             return;
         }
         const auto result = json.find("result");
-        if (TextOr(json, "permission") == NotificationsPermission && result != json.end() && result->is_boolean()) {
+        if (TextOr(json, "permission") == NotificationsPermission && result != json.end() &&
+            result->is_boolean()) {
             _requestForNotificationsResult.Invoke(result->get<bool>());
         }
     }
@@ -89,7 +95,8 @@ void VaneUtilsAndroid::ApplyStatusBarStyle() {
 }
 
 std::string VaneUtilsAndroid::GetRemoteNotificationsToken() {
-    throw Base::NotImplementedException("Method GetRemoteNotificationsToken is not implemented for current platform.");
+    throw Base::NotImplementedException(
+        "Method GetRemoteNotificationsToken is not implemented for current platform.");
 }
 
 bool VaneUtilsAndroid::ShowRateDialog(std::int32_t delayMilliseconds) {
@@ -133,14 +140,16 @@ std::vector<Language> VaneUtilsAndroid::ReadPreferredLanguages(const std::string
     }
     for (const nlohmann::json& item : *list) {
         if (item.is_object()) {
-            languages.push_back({TextOr(item, "Code"), TextOr(item, "Country"), TextOr(item, "Variant"), TextOr(item, "Script")});
+            languages.push_back({TextOr(item, "Code"), TextOr(item, "Country"), TextOr(item, "Variant"),
+                                 TextOr(item, "Script")});
         }
     }
     return languages;
 }
 
 std::vector<Language> VaneUtilsAndroid::GetDevicePreferredLanguages() {
-    return ReadPreferredLanguages(AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetPreferredLanguages", Tag));
+    return ReadPreferredLanguages(
+        AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetPreferredLanguages", Tag));
 }
 
 void VaneUtilsAndroid::RequestPermissionForNotifications() {
@@ -153,7 +162,8 @@ std::pair<std::int32_t, std::int32_t> VaneUtilsAndroid::GetScreenSizePoints() {
 }
 
 std::int64_t VaneUtilsAndroid::GetAvailableDiskMemoryBytes() {
-    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", Tag);
+    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes",
+                                                    Tag);
 }
 
 bool VaneUtilsAndroid::IsStreamMute(std::int32_t streamType) {
@@ -161,7 +171,8 @@ bool VaneUtilsAndroid::IsStreamMute(std::int32_t streamType) {
 }
 
 std::int32_t VaneUtilsAndroid::GetStreamVolume(std::int32_t streamType) {
-    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::GamehostPlugin, "getStreamVolume", Tag, {streamType});
+    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::GamehostPlugin, "getStreamVolume", Tag,
+                                                    {streamType});
 }
 
 std::shared_ptr<VaneUtils> VaneUtils::Create() {
@@ -170,7 +181,9 @@ std::shared_ptr<VaneUtils> VaneUtils::Create() {
     return utils;
 }
 
-std::shared_ptr<IVaneUtils> VaneUtils::CreateImplementation() { return std::make_shared<VaneUtilsAndroid>(); }
+std::shared_ptr<IVaneUtils> VaneUtils::CreateImplementation() {
+    return std::make_shared<VaneUtilsAndroid>();
+}
 
 IVaneUtils& VaneUtils::Impl() {
     if (!_implementation) {
@@ -185,10 +198,14 @@ void VaneUtils::Initialize() {
     }
     _implementation = CreateImplementation();
     IVaneUtils& impl = *_implementation;
-    _subscriptions.push_back(impl.RateDialogStateChanged().Subscribe([this](RateDialogState s) { _rateDialogStateChanged.Invoke(s); }));
-    _subscriptions.push_back(impl.RequestForNotificationsResult().Subscribe([this](bool r) { _requestForNotificationsResult.Invoke(r); }));
-    _subscriptions.push_back(impl.AdidUpdated().Subscribe([this](const std::string& id) { _adidUpdated.Invoke(id); }));
-    _subscriptions.push_back(impl.RemoteNotificationsTokenUpdated().Subscribe([this](const std::string& t) { _tokenUpdated.Invoke(t); }));
+    _subscriptions.push_back(impl.RateDialogStateChanged().Subscribe(
+        [this](RateDialogState s) { _rateDialogStateChanged.Invoke(s); }));
+    _subscriptions.push_back(impl.RequestForNotificationsResult().Subscribe(
+        [this](bool r) { _requestForNotificationsResult.Invoke(r); }));
+    _subscriptions.push_back(
+        impl.AdidUpdated().Subscribe([this](const std::string& id) { _adidUpdated.Invoke(id); }));
+    _subscriptions.push_back(impl.RemoteNotificationsTokenUpdated().Subscribe(
+        [this](const std::string& t) { _tokenUpdated.Invoke(t); }));
     auto initialized = std::make_shared<Base::Subscription>();
     *initialized = impl.Initialized().Subscribe([this, initialized](Core::ICInitialize*) {
         Base::Subscription done = std::move(*initialized);
@@ -235,7 +252,9 @@ std::string VaneStaticUtilsAndroid::GetLaunchParametersJson() {
 std::string VaneStaticUtilsAndroid::GetDeeplink() {
     return AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetDeeplink", Tag);
 }
-void VaneStaticUtilsAndroid::ResetDeeplink() { AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", Tag); }
+void VaneStaticUtilsAndroid::ResetDeeplink() {
+    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", Tag);
+}
 
 namespace VaneStaticUtils {
 
@@ -263,13 +282,27 @@ void SetImplementation(std::shared_ptr<IVaneStaticUtils> implementation) {
     Slot() = std::move(implementation);
 }
 
-bool IsDarkMode() { return Implementation().IsDarkMode(); }
-float GetDeviceScale() { return Implementation().GetDeviceScale(); }
-std::string GetLaunchParametersJson() { return Implementation().GetLaunchParametersJson(); }
-std::string GetDeeplink() { return Implementation().GetDeeplink(); }
-void ResetDeeplink() { Implementation().ResetDeeplink(); }
-bool IsDebugBuild() { return Implementation().IsDebugBuild(); }
-bool IsDebugModuleApi() { return Implementation().IsDebugModuleApi(); }
+bool IsDarkMode() {
+    return Implementation().IsDarkMode();
+}
+float GetDeviceScale() {
+    return Implementation().GetDeviceScale();
+}
+std::string GetLaunchParametersJson() {
+    return Implementation().GetLaunchParametersJson();
+}
+std::string GetDeeplink() {
+    return Implementation().GetDeeplink();
+}
+void ResetDeeplink() {
+    Implementation().ResetDeeplink();
+}
+bool IsDebugBuild() {
+    return Implementation().IsDebugBuild();
+}
+bool IsDebugModuleApi() {
+    return Implementation().IsDebugModuleApi();
+}
 
 std::map<std::string, nlohmann::json> GetLaunchParametersDictionary() {
     const nlohmann::json json = nlohmann::json::parse(GetLaunchParametersJson(), nullptr, false);
@@ -297,7 +330,8 @@ std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<s
     parsed._urlScheme = lower.substr(0, colon);
     const std::size_t targetStart = std::min(colon + 3, lower.size());
     const auto question = lower.find('?', targetStart);
-    parsed._target = lower.substr(targetStart, question == std::string::npos ? std::string::npos : question - targetStart);
+    parsed._target =
+        lower.substr(targetStart, question == std::string::npos ? std::string::npos : question - targetStart);
     if (question == std::string::npos) {
         return parsed;
     }
@@ -309,7 +343,8 @@ std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<s
     std::size_t start = 0;
     while (start <= rest.size()) {
         const auto amp = rest.find('&', start);
-        const std::string piece = rest.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        const std::string piece =
+            rest.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
         start = amp == std::string::npos ? rest.size() + 1 : amp + 1;
         const auto equals = piece.find('=');
         if (equals == 0) {
@@ -324,7 +359,8 @@ std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<s
             continue;
         }
         // A repeated key keeps its last value, in its first place.
-        const auto existing = std::find_if(parameters.begin(), parameters.end(), [&key](const auto& p) { return p.first == key; });
+        const auto existing = std::find_if(parameters.begin(), parameters.end(),
+                                           [&key](const auto& p) { return p.first == key; });
         if (existing != parameters.end()) {
             existing->second = std::move(value);
         } else {
@@ -350,7 +386,9 @@ std::optional<std::optional<std::string>> VaneDeeplink::TryGetParameter(std::str
 VaneDeeplinkProvider::VaneDeeplinkProvider(std::shared_ptr<IVaneAppController> appController)
     : _appController(std::move(appController)) {}
 
-VaneDeeplinkProvider::~VaneDeeplinkProvider() { VaneDispatcher::UnregisterListener(this); }
+VaneDeeplinkProvider::~VaneDeeplinkProvider() {
+    VaneDispatcher::UnregisterListener(this);
+}
 
 void VaneDeeplinkProvider::OnInitialize() {
     if (_appController) {
@@ -380,10 +418,13 @@ std::optional<VaneDeeplink> VaneDeeplinkProvider::GetDeeplink() const {
     return _deeplink;
 }
 
-void VaneDeeplinkProvider::ClearDeeplink() { SetDeeplink(std::nullopt); }
+void VaneDeeplinkProvider::ClearDeeplink() {
+    SetDeeplink(std::nullopt);
+}
 
 void VaneDeeplinkProvider::SetDeeplink(const std::optional<std::string>& text) {
-    std::optional<VaneDeeplink> parsed = text && !text->empty() ? VaneDeeplink::TryParseDeeplink(text) : std::nullopt;
+    std::optional<VaneDeeplink> parsed =
+        text && !text->empty() ? VaneDeeplink::TryParseDeeplink(text) : std::nullopt;
     const std::lock_guard lock(_mutex);
     _deeplinkString = text;
     _deeplink = std::move(parsed);

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <atomic>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Subscription.h"
 #include "core/di/Bindable.h"
 #include "core/di/CInitializeBase.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneUtils.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Platform {
 
@@ -95,7 +94,9 @@ public:
     Base::Event<std::string>& AdidUpdated() override { return _adidUpdated; }
     Base::Event<std::string>& RemoteNotificationsTokenUpdated() override { return _tokenUpdated; }
     std::string GetRemoteNotificationsToken() override { return Impl().GetRemoteNotificationsToken(); }
-    bool ShowRateDialog(std::int32_t delayMilliseconds) override { return Impl().ShowRateDialog(delayMilliseconds); }
+    bool ShowRateDialog(std::int32_t delayMilliseconds) override {
+        return Impl().ShowRateDialog(delayMilliseconds);
+    }
     void ShowStatusBar() override { Impl().ShowStatusBar(); }
     void HideStatusBar() override { Impl().HideStatusBar(); }
     void SetActiveScreenToModule(const std::string& screenId, bool toLowerCase) override {
@@ -106,17 +107,23 @@ public:
     std::int64_t SecondsFromLastAnr() override { return Impl().SecondsFromLastAnr(); }
     std::int64_t SecondsFromLastFreezing() override { return Impl().SecondsFromLastFreezing(); }
     std::int64_t SecondsFromLastCrash() override { return Impl().SecondsFromLastCrash(); }
-    std::vector<Language> GetDevicePreferredLanguages() override { return Impl().GetDevicePreferredLanguages(); }
+    std::vector<Language> GetDevicePreferredLanguages() override {
+        return Impl().GetDevicePreferredLanguages();
+    }
     void RequestPermissionForNotifications() override { Impl().RequestPermissionForNotifications(); }
     void RegisterForRemoteNotifications() override { Impl().RegisterForRemoteNotifications(); }
-    std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override { return Impl().GetScreenSizePoints(); }
+    std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override {
+        return Impl().GetScreenSizePoints();
+    }
     void ShareImage(const std::string& path, ScreenVector offset, ScreenVector size) override {
         Impl().ShareImage(path, offset, size);
     }
     std::int64_t GetAvailableDiskMemoryBytes() override { return Impl().GetAvailableDiskMemoryBytes(); }
     std::int64_t GetAvailableDiskCapacityBytes() override { return Impl().GetAvailableDiskCapacityBytes(); }
     bool IsStreamMute(std::int32_t streamType) override { return Impl().IsStreamMute(streamType); }
-    std::int32_t GetStreamVolume(std::int32_t streamType) override { return Impl().GetStreamVolume(streamType); }
+    std::int32_t GetStreamVolume(std::int32_t streamType) override {
+        return Impl().GetStreamVolume(streamType);
+    }
     std::string GetAdjustDeeplink() override { return Impl().GetAdjustDeeplink(); }
     std::string GetAdjustId() override { return Impl().GetAdjustId(); }
 

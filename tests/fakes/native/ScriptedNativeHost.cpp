@@ -71,12 +71,14 @@ Platform::NativeValue ScriptedNativeHost::CallStatic(std::string_view className,
     return answer ? answer(args) : _host->CallStatic(className, method, args);
 }
 
-void ScriptedNativeHost::Answer(std::string_view shortClass, std::string_view method, Platform::NativeValue value) {
+void ScriptedNativeHost::Answer(std::string_view shortClass, std::string_view method,
+                                Platform::NativeValue value) {
     Answer(shortClass, method, [value](std::span<const Platform::NativeArg>) { return value; });
 }
 
-void ScriptedNativeHost::Answer(std::string_view shortClass, std::string_view method,
-                                std::function<Platform::NativeValue(std::span<const Platform::NativeArg>)> answer) {
+void ScriptedNativeHost::Answer(
+    std::string_view shortClass, std::string_view method,
+    std::function<Platform::NativeValue(std::span<const Platform::NativeArg>)> answer) {
     const std::lock_guard lock(_mutex);
     _answers[std::string(shortClass) + "." + std::string(method)] = std::move(answer);
 }

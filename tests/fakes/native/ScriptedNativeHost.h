@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/native/INativeRuntime.h"
+#include "platform/native/desktop/DesktopNativeHost.h"
+#include "support/TempFiles.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,10 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/native/INativeRuntime.h"
-#include "platform/native/desktop/DesktopNativeHost.h"
-#include "support/TempFiles.h"
 
 namespace Corvane::Fakes {
 
@@ -59,7 +59,9 @@ public:
     void ClearCalls();
 
     void Emit(std::string message, std::string data) { _host->Emit(std::move(message), std::move(data)); }
-    void EmitAndWait(std::string message, std::string data) { _host->EmitAndWait(std::move(message), std::move(data)); }
+    void EmitAndWait(std::string message, std::string data) {
+        _host->EmitAndWait(std::move(message), std::move(data));
+    }
     void Flush() { _host->Flush(); }
 
     Platform::DesktopNativeHost& Host() { return *_host; }
@@ -73,7 +75,9 @@ private:
     std::unique_ptr<Platform::DesktopNativeHost> _host;
     mutable std::mutex _mutex;
     std::vector<NativeCall> _calls;
-    std::map<std::string, std::function<Platform::NativeValue(std::span<const Platform::NativeArg>)>, std::less<>> _answers;
+    std::map<std::string, std::function<Platform::NativeValue(std::span<const Platform::NativeArg>)>,
+             std::less<>>
+        _answers;
 };
 
 // Installs a ScriptedNativeHost as the runtime for a scope.

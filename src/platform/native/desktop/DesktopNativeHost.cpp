@@ -1,16 +1,15 @@
 #include "platform/native/desktop/DesktopNativeHost.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <random>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/AtomicFile.h"
 #include "core/runtime/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "platform/AppVersion.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
 
 namespace Corvane::Platform {
 
@@ -48,9 +47,9 @@ std::string NewUuid() {
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     char text[37];
-    std::snprintf(text, sizeof(text), "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    std::snprintf(text, sizeof(text), "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
+                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
 }
 
@@ -61,8 +60,8 @@ std::int64_t NowMilliseconds() {
 std::string IsoNow() {
     const Core::DateTime now = Core::CTime::UtcNow();
     char text[32];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second(), now.Millisecond());
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second(), now.Millisecond());
     return text;
 }
 
@@ -105,7 +104,8 @@ std::string PreferredLanguagesJson() {
     }
     locale = locale.substr(0, locale.find_first_of(".@"));
     std::string code = locale.substr(0, locale.find('_'));
-    std::string country = locale.find('_') == std::string::npos ? std::string() : locale.substr(locale.find('_') + 1);
+    std::string country =
+        locale.find('_') == std::string::npos ? std::string() : locale.substr(locale.find('_') + 1);
     if (code.empty() || code == "C" || code == "POSIX") {
         code = "en";
         country = "US";
@@ -116,9 +116,12 @@ std::string PreferredLanguagesJson() {
 
 } // namespace
 
-fs::path DesktopNativeHost::DefaultFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()) / "native"; }
+fs::path DesktopNativeHost::DefaultFolder() {
+    return fs::path(Utils::ApplicationUtils::PersistentDirectory()) / "native";
+}
 
-DesktopNativeHost::DesktopNativeHost(Options options) : _options(std::move(options)), _deeplink(_options.LaunchLink) {
+DesktopNativeHost::DesktopNativeHost(Options options)
+    : _options(std::move(options)), _deeplink(_options.LaunchLink) {
     fs::create_directories(_options.Folder);
     LoadIds();
     _log.open(AnalyticsLogPath(), std::ios::app | std::ios::binary);
@@ -140,7 +143,8 @@ void DesktopNativeHost::LoadIds() {
     if (fs::exists(path, error)) {
         std::ifstream in(path, std::ios::binary);
         const nlohmann::json ids = nlohmann::json::parse(in, nullptr, false);
-        const bool valid = !ids.is_discarded() && ids.is_object() && ids.value("installation_id", "").size() == 36 &&
+        const bool valid = !ids.is_discarded() && ids.is_object() &&
+                           ids.value("installation_id", "").size() == 36 &&
                            ids.value("cuid", "").size() == 36 && ids.contains("install_time_ms") &&
                            ids["install_time_ms"].is_number_integer();
         if (valid) {
@@ -168,8 +172,9 @@ void DesktopNativeHost::SaveIds() {
                                 {"sessions", _session}};
     const std::string text = ids.dump(2) + "\n";
     try {
-        DataManagement::AtomicFile::WriteAllBytes(_options.Folder / "ids.json",
-                                                  std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        DataManagement::AtomicFile::WriteAllBytes(
+            _options.Folder / "ids.json",
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
         std::cerr << "tallyrun: the device ids could not be saved: " << e.what() << "\n";
     }
@@ -297,7 +302,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         } else if (method == "GetApplies") {
             return std::int32_t{0};
         } else if (method == "SendEventWithConsentParams") {
-            Log(nlohmann::json{{"time", IsoNow()}, {"call", method}, {"event", TextArg(args, 0)}, {"consent", true}}.dump());
+            Log(nlohmann::json{
+                {"time", IsoNow()}, {"call", method}, {"event", TextArg(args, 0)}, {"consent", true}}
+                    .dump());
         }
         return {};
     }
@@ -361,7 +368,8 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
             return PreferredLanguagesJson();
         }
         if (method == "RequestNotificationPermission" && automatic) {
-            Emit("CPermissionRequestResult", R"({"permission":"android.permission.POST_NOTIFICATIONS","result":true})");
+            Emit("CPermissionRequestResult",
+                 R"({"permission":"android.permission.POST_NOTIFICATIONS","result":true})");
         }
         if (method == "GetIsDarkMode") {
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/native/INativeRuntime.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -9,8 +11,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include "platform/native/INativeRuntime.h"
 
 namespace Corvane::Platform {
 
@@ -50,7 +50,8 @@ public:
     DesktopNativeHost(const DesktopNativeHost&) = delete;
     DesktopNativeHost& operator=(const DesktopNativeHost&) = delete;
 
-    NativeValue CallStatic(std::string_view className, std::string_view method, std::span<const NativeArg> args) override;
+    NativeValue CallStatic(std::string_view className, std::string_view method,
+                           std::span<const NativeArg> args) override;
 
     // Any thread. Queues a message for the host's thread.
     void Emit(std::string message, std::string data);
