@@ -177,11 +177,10 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
     const std::shared_ptr<const nlohmann::json> document = Document();
     if (document) {
         if (const nlohmann::json* version = Find(*document, VersionKey)) {
-            std::string error;
-            const std::optional<ConfigText> text = ToText(*version, error);
+            const Conversion<ConfigText> text = ToText(*version);
             if (!text) {
-                CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, VersionKey,
-                                                    error);
+                CorvaneAnalytics::WrappersException(Source, text.Error().reason, VersionKey,
+                                                    text.Error().message);
             } else if (*text && **text == _appVersion) {
                 _timeoutHandler->Stop();
             }
@@ -256,7 +255,7 @@ void VaneConfig::CheckInitialized() const {
     }
 }
 
-std::optional<std::int32_t> VaneConfig::ToInt(const nlohmann::json& value, std::string& error) {
+VaneConfig::Conversion<std::int32_t> VaneConfig::ToInt(const nlohmann::json& value) {
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
     if (value.is_boolean()) {
@@ -288,14 +287,14 @@ std::optional<std::int32_t> VaneConfig::ToInt(const nlohmann::json& value, std::
         if (!text.empty() && code == std::errc() && end == text.data() + text.size()) {
             return number;
         }
-        error = "Could not convert string to integer: " + value.get<std::string>() + ".";
-        return std::nullopt;
+        return Base::Fail(HandledExceptionReason::parse_error,
+                          "Could not convert string to integer: " + value.get<std::string>() + ".");
     }
-    error = "Could not convert " + value.dump() + " to an integer.";
-    return std::nullopt;
+    return Base::Fail(HandledExceptionReason::parse_error,
+                      "Could not convert " + value.dump() + " to an integer.");
 }
 
-std::optional<float> VaneConfig::ToFloat(const nlohmann::json& value, std::string& error) {
+VaneConfig::Conversion<float> VaneConfig::ToFloat(const nlohmann::json& value) {
     if (value.is_boolean()) {
         return value.get<bool>() ? 1.0F : 0.0F;
     }
@@ -313,14 +312,14 @@ std::optional<float> VaneConfig::ToFloat(const nlohmann::json& value, std::strin
         if (!text.empty() && code == std::errc() && end == text.data() + text.size()) {
             return number;
         }
-        error = "Could not convert string to float: " + value.get<std::string>() + ".";
-        return std::nullopt;
+        return Base::Fail(HandledExceptionReason::parse_error,
+                          "Could not convert string to float: " + value.get<std::string>() + ".");
     }
-    error = "Could not convert " + value.dump() + " to a float.";
-    return std::nullopt;
+    return Base::Fail(HandledExceptionReason::parse_error,
+                      "Could not convert " + value.dump() + " to a float.");
 }
 
-std::optional<ConfigText> VaneConfig::ToText(const nlohmann::json& value, std::string& error) {
+VaneConfig::Conversion<ConfigText> VaneConfig::ToText(const nlohmann::json& value) {
     if (value.is_string()) {
         return ConfigText(value.get<std::string>());
     }
@@ -333,8 +332,9 @@ std::optional<ConfigText> VaneConfig::ToText(const nlohmann::json& value, std::s
     if (value.is_null()) {
         return ConfigText();
     }
-    error = "Unexpected character encountered while parsing value: " + value.dump().substr(0, 1) + ".";
-    return std::nullopt;
+    return Base::Fail(HandledExceptionReason::parse_error,
+                      "Unexpected character encountered while parsing value: " + value.dump().substr(0, 1) +
+                          ".");
 }
 
 void VaneConfig::Merge(nlohmann::json& target, const nlohmann::json& configured) {
@@ -360,19 +360,19 @@ void VaneConfig::Merge(nlohmann::json& target, const nlohmann::json& configured)
 
 template <typename T>
 std::optional<T> VaneConfig::Converted(std::string_view key,
-                                       std::optional<T> (*convert)(const nlohmann::json&, std::string&)) {
+                                       Conversion<T> (*convert)(const nlohmann::json&)) {
     CheckInitialized();
     const std::shared_ptr<const nlohmann::json> document = Document();
     const nlohmann::json* value = document ? Find(*document, key) : nullptr;
     if (!value) {
         return std::nullopt;
     }
-    std::string error;
-    std::optional<T> converted = convert(*value, error);
+    Conversion<T> converted = convert(*value);
     if (!converted) {
-        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::parse_error, key, error);
+        CorvaneAnalytics::WrappersException(Source, converted.Error().reason, key, converted.Error().message);
+        return std::nullopt;
     }
-    return converted;
+    return std::move(*converted);
 }
 
 std::optional<std::int32_t> VaneConfig::TryGetInt(std::string_view key) {
@@ -387,12 +387,11 @@ std::optional<ConfigText> VaneConfig::TryGetText(std::string_view key) {
     return Converted<ConfigText>(key, &ToText);
 }
 
-std::optional<nlohmann::json> VaneConfig::ToRecord(const nlohmann::json& value, std::string& error) {
+VaneConfig::Conversion<nlohmann::json> VaneConfig::ToRecord(const nlohmann::json& value) {
     if (value.is_object() || value.is_null()) {
         return value;
     }
-    error = "Cannot read " + value.dump() + " as a record.";
-    return std::nullopt;
+    return Base::Fail(HandledExceptionReason::parse_error, "Cannot read " + value.dump() + " as a record.");
 }
 
 std::optional<nlohmann::json> VaneConfig::TryGetObject(std::string_view key) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Result.h"
 #include "base/Subscription.h"
 #include "core/di/CInitializeBase.h"
 #include "engine/Routine.h"
+#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/bridge/DataUpdater.h"
 
@@ -76,10 +78,11 @@ public:
     std::optional<std::string> GetParamDictionaryJson() override;
 
     // The conversion rules of the lookups; none with a message on failure.
-    static std::optional<std::int32_t> ToInt(const nlohmann::json& value, std::string& error);
-    static std::optional<float> ToFloat(const nlohmann::json& value, std::string& error);
-    static std::optional<ConfigText> ToText(const nlohmann::json& value, std::string& error);
-    static std::optional<nlohmann::json> ToRecord(const nlohmann::json& value, std::string& error);
+    template <typename T> using Conversion = Base::Result<T, HandledExceptionReason>;
+    static Conversion<std::int32_t> ToInt(const nlohmann::json& value);
+    static Conversion<float> ToFloat(const nlohmann::json& value);
+    static Conversion<ConfigText> ToText(const nlohmann::json& value);
+    static Conversion<nlohmann::json> ToRecord(const nlohmann::json& value);
     // Members missing from `target` are added, nulls keep the target's,
     // objects merge member by member, arrays gain the items they lack.
     static void Merge(nlohmann::json& target, const nlohmann::json& configured);
@@ -98,8 +101,7 @@ private:
     // The key's value converted, or none (absent, or reported as a
     // parse_error naming the key).
     template <typename T>
-    std::optional<T> Converted(std::string_view key,
-                               std::optional<T> (*convert)(const nlohmann::json&, std::string&));
+    std::optional<T> Converted(std::string_view key, Conversion<T> (*convert)(const nlohmann::json&));
     void OnTimeout();
     // Marks the module initialised once and raises ConfigUpdated when both
     // a configuration and the end of the wait are there (main thread).
