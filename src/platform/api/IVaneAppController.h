@@ -30,7 +30,7 @@ public:
     virtual std::string Caid() = 0;
     virtual std::string InstallationId() = 0;
     virtual std::string AdvertisingId() = 0;
-    virtual Core::DateTime InstallDate() = 0;
+    virtual Core::DateTime InstallDate() const = 0;
     // started and merged arrive on the main thread; may_stop and stopped on
     // the delivering thread, before the device suspends the app.
     virtual Base::Event<VaneSessionState>& SessionStateChanged() = 0;

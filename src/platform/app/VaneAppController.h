@@ -56,7 +56,7 @@ public:
     std::string Caid() override;
     std::string InstallationId() override;
     std::string AdvertisingId() override;
-    Core::DateTime InstallDate() override { return _installDate.Value(); }
+    Core::DateTime InstallDate() const override { return _installDate.Value(); }
     Base::Event<VaneSessionState>& SessionStateChanged() override { return _events.SessionStateChanged; }
     std::string Cuid() override;
     void SetCuid(const std::string& cuid) override;
@@ -111,7 +111,7 @@ public:
     std::string Caid() override { return _implementation->Caid(); }
     std::string InstallationId() override { return _implementation->InstallationId(); }
     std::string AdvertisingId() override { return _implementation->AdvertisingId(); }
-    Core::DateTime InstallDate() override { return _implementation->InstallDate(); }
+    Core::DateTime InstallDate() const override { return _implementation->InstallDate(); }
     Base::Event<VaneSessionState>& SessionStateChanged() override { return _events.SessionStateChanged; }
     std::string Cuid() override { return _implementation->Cuid(); }
     void SetCuid(const std::string& cuid) override { _implementation->SetCuid(cuid); }
