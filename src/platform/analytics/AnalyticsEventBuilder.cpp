@@ -2,6 +2,7 @@
 
 #include "platform/bridge/AndroidInvoker.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 
@@ -241,12 +242,8 @@ void AnalyticsAndroid::SetFirebaseCustomValue(std::string_view key, std::string_
 namespace Analytics {
 
 namespace {
-std::mutex& InstalledMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::shared_ptr<EventsPool>& Installed() {
-    static std::shared_ptr<EventsPool> pool;
+std::atomic<std::shared_ptr<EventsPool>>& Installed() {
+    static std::atomic<std::shared_ptr<EventsPool>> pool;
     return pool;
 }
 IAnalytics& Implementation() {
@@ -259,17 +256,13 @@ IAnalytics& Implementation() {
 
 std::shared_ptr<EventsPool> InstallAtAppLoad() {
     auto pool = std::make_shared<EventsPool>(std::make_shared<AnalyticsAndroid>());
-    {
-        const std::lock_guard lock(InstalledMutex());
-        Installed() = pool;
-    }
+    Installed().store(pool);
     CorvaneAnalytics::SetPool(pool);
     return pool;
 }
 
 std::shared_ptr<EventsPool> InstalledPool() {
-    const std::lock_guard lock(InstalledMutex());
-    return Installed();
+    return Installed().load();
 }
 
 std::optional<std::string> DictionaryToJson(const std::vector<std::pair<std::string, AnalyticsValue>>& args) {

@@ -1,29 +1,22 @@
 #include "platform/native/INativeRuntime.h"
 
-#include <mutex>
+#include <atomic>
 
 namespace Corvane::Platform::NativeRuntime {
 
 namespace {
-std::mutex& RuntimeMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::shared_ptr<INativeRuntime>& Installed() {
-    static std::shared_ptr<INativeRuntime> runtime;
+std::atomic<std::shared_ptr<INativeRuntime>>& Installed() {
+    static std::atomic<std::shared_ptr<INativeRuntime>> runtime;
     return runtime;
 }
 } // namespace
 
 std::shared_ptr<INativeRuntime> Get() {
-    const std::lock_guard lock(RuntimeMutex());
-    return Installed();
+    return Installed().load();
 }
 
 std::shared_ptr<INativeRuntime> Set(std::shared_ptr<INativeRuntime> runtime) {
-    const std::lock_guard lock(RuntimeMutex());
-    Installed().swap(runtime);
-    return runtime;
+    return Installed().exchange(std::move(runtime));
 }
 
 } // namespace Corvane::Platform::NativeRuntime
