@@ -26,10 +26,10 @@ public:
     std::atomic<std::size_t> Bytes{0};
 };
 
-// 30 parameters of the kinds the game sends: counts, flags, fractions, names.
-void SendThirtyParameterEvent(int i) {
+// Parameters of the kinds the game sends: counts, flags, fractions, names.
+void SendEvent(int i, int parameters) {
     CorvaneAnalytics& event = CorvaneAnalytics::Create("g_stage_finish");
-    for (int p = 0; p < 30; p += 5) {
+    for (int p = 0; p < parameters; p += 5) {
         event.AddParam("count_param", i + p)
             .AddParam("flag_param", (i + p) % 2 == 0)
             .AddParam("ratio_param", 0.25F * static_cast<float>(p))
@@ -52,11 +52,23 @@ void BM_ThirtyParameterEvents(benchmark::State& state) {
     Sink();
     int i = 0;
     for (auto _ : state) {
-        SendThirtyParameterEvent(++i);
+        SendEvent(++i, 30);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ThirtyParameterEvents)->Threads(1)->Threads(4)->UseRealTime();
+
+// How the cost grows with the number of parameters (one thread).
+void BM_EventsBySize(benchmark::State& state) {
+    Sink();
+    const auto parameters = static_cast<int>(state.range(0));
+    int i = 0;
+    for (auto _ : state) {
+        SendEvent(++i, parameters);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EventsBySize)->Arg(5)->Arg(30)->Arg(120)->UseRealTime();
 
 // The whole road on the desktop: builder, bridge, host, one line in
 // analytics.log.
@@ -72,7 +84,7 @@ void BM_ThirtyParameterEventsToTheLog(benchmark::State& state) {
         CorvaneAnalytics::SetPool(std::make_shared<EventsPool>(std::make_shared<AnalyticsAndroid>()));
     int i = 0;
     for (auto _ : state) {
-        SendThirtyParameterEvent(++i);
+        SendEvent(++i, 30);
     }
     state.SetItemsProcessed(state.iterations());
     CorvaneAnalytics::SetPool(previous);
