@@ -36,14 +36,11 @@ public:
     static std::shared_ptr<T> GetInstance() {
         return Core::Detail::FromObject<T>(GetInstance(TypeKey::Of<T>()));
     }
-    // Never creates the project context.
-    static bool TryGetInstance(const TypeKey& type, ObjectPtr& obj);
+    // Never creates the project context. Null when absent.
+    static ObjectPtr TryGetInstance(const TypeKey& type);
     template <typename T>
-    static bool TryGetInstance(std::shared_ptr<T>& obj) {
-        ObjectPtr found;
-        TryGetInstance(TypeKey::Of<T>(), found);
-        obj = Core::Detail::FromObject<T>(found);
-        return static_cast<bool>(obj);
+    static std::shared_ptr<T> TryGetInstance() {
+        return Core::Detail::FromObject<T>(TryGetInstance(TypeKey::Of<T>()));
     }
     template <typename T>
     static std::shared_ptr<IStoppable> AddCallback(std::function<void(std::shared_ptr<T>)> action, bool onlyBind) {
