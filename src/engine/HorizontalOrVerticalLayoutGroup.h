@@ -9,6 +9,10 @@ namespace Corvane::Engine {
 // with force expand every child counts as flexible.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d) {
+        d.Base<LayoutGroup>().Field(&HorizontalOrVerticalLayoutGroup::_spacing).Field(&HorizontalOrVerticalLayoutGroup::_forceExpand).Field(&HorizontalOrVerticalLayoutGroup::_control).Field(&HorizontalOrVerticalLayoutGroup::_useScale);
+    }
+
     float spacing() const { return _spacing; }
     void SetSpacing(float v) { _spacing = v; }
     bool childForceExpandWidth() const { return _forceExpand[0]; }
@@ -26,7 +30,6 @@ public:
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
-    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -40,24 +43,28 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<HorizontalLayoutGroup>& d) {
+        d.Base<HorizontalOrVerticalLayoutGroup>();
+    }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<VerticalLayoutGroup>& d) {
+        d.Base<HorizontalOrVerticalLayoutGroup>();
+    }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

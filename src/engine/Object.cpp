@@ -16,8 +16,6 @@ int NextId() {
 } // namespace
 
 Object::Object() : _instanceId(NextId()) {}
-Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(), _name(other._name), _instanceId(NextId()) {}
 Object::~Object() = default;
 
 void Object::MarkDestroyed() {

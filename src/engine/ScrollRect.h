@@ -24,7 +24,18 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other);
+    static void DescribeCopy(CopyDescription<ScrollRect>& d) {
+        d.Base<Behaviour>()
+            .Reference(&ScrollRect::_content)
+            .Reference(&ScrollRect::_viewport)
+            .Field(&ScrollRect::_horizontal)
+            .Field(&ScrollRect::_vertical)
+            .Field(&ScrollRect::_movementType)
+            .Field(&ScrollRect::_elasticity)
+            .Field(&ScrollRect::_inertia)
+            .Field(&ScrollRect::_decelerationRate)
+            .Field(&ScrollRect::_scrollSensitivity);
+    }
 
     RectTransform* content() const { return _content; }
     void SetContent(RectTransform* v) { _content = v; }
@@ -66,8 +77,6 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
-    std::shared_ptr<Component> Clone() const override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     RectTransform* ViewRect() const;
