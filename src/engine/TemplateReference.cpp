@@ -1,0 +1,69 @@
+#include "engine/TemplateReference.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace Corvane::Engine {
+
+namespace {
+
+// The switched-off object that keeps the prototypes of the current host
+// across scene loads.
+Transform* PrototypeStore() {
+    static Handle<GameObject> store;
+    if (GameObject* existing = store.Get()) {
+        return existing->transform();
+    }
+    GameObject* made = GameObject::Create("TemplatePrototypes");
+    made->SetActive(false);
+    Object::DontDestroyOnLoad(made);
+    store = made;
+    return made->transform();
+}
+
+} // namespace
+
+TemplateReference TemplateReference::ByName(std::string name) {
+    TemplateReference reference;
+    reference._key = std::move(name);
+    return reference;
+}
+
+TemplateReference TemplateReference::ByType(Core::TypeKey type) {
+    TemplateReference reference;
+    if (type) {
+        reference._key = type;
+    }
+    return reference;
+}
+
+std::shared_ptr<const ViewTemplate> TemplateReference::Template() const {
+    if (!_resolved) {
+        if (const auto* name = std::get_if<std::string>(&_key)) {
+            _resolved = TemplateRegistry::Find(*name);
+        } else if (const auto* type = std::get_if<Core::TypeKey>(&_key)) {
+            _resolved = TemplateRegistry::Find(*type);
+        }
+    }
+    return _resolved;
+}
+
+GameObject* TemplateReference::Prototype(const TemplateTarget& target) const {
+    if (GameObject* built = _prototype.Get()) {
+        return built;
+    }
+    const auto view = Template();
+    if (!view) {
+        return nullptr;
+    }
+    GameObject* built = Engine::Instantiate(*view, PrototypeStore(), target);
+    _prototype = built;
+    return built;
+}
+
+GameObject* TemplateReference::Instantiate(Transform* parent, const TemplateTarget& target) const {
+    GameObject* prototype = Prototype(target);
+    return prototype ? Engine::Object::Instantiate(prototype, parent) : nullptr;
+}
+
+} // namespace Corvane::Engine
