@@ -41,30 +41,4 @@ private:
     bool _useScale[2] = {false, false};
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    static void DescribeCopy(CopyDescription<HorizontalLayoutGroup>& d) {
-        d.Base<HorizontalOrVerticalLayoutGroup>();
-    }
-
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    static void DescribeCopy(CopyDescription<VerticalLayoutGroup>& d) {
-        d.Base<HorizontalOrVerticalLayoutGroup>();
-    }
-
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-};
-
 } // namespace Corvane::Engine

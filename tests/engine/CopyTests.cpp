@@ -4,7 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/ScrollRect.h"
 
