@@ -33,6 +33,7 @@ void Gamehost::Init() {
     _kept = std::make_unique<SceneData>();
     _kept->name = "DontDestroyOnLoad";
     _eventSystem = std::make_unique<EventSystem>(*this);
+    ApplicationHooks::Install();
 }
 
 Gamehost::~Gamehost() {

@@ -88,7 +88,6 @@ void ProjectContext::InitializeContext() {
     auto& statics = Statics();
     if (!statics.IsInitialized) {
         statics.IsInitialized = true;
-        statics.Instance = shared_from_this();
         Global()->RegisterContext(InternalContext());
         Initialize();
         return;
@@ -111,7 +110,19 @@ void ProjectContext::InitializeStatic() {
     if (!context) {
         throw Base::ArgumentException("The Object you want to instantiate is null.");
     }
+    statics.Instance = context;
     context->InitializeContext();
+}
+
+void ProjectContext::ReleaseContext() {
+    auto& statics = Statics();
+    if (!statics.IsInitialized || !Global()->IsContextRegistered(InternalContext())) {
+        return;
+    }
+    Unload();
+    Global()->UnregisterContext(InternalContext());
+    statics.IsInitialized = false;
+    statics.Instance.reset();
 }
 
 bool ProjectContext::IsProjectContext() { return Statics().IsInitialized && Global()->ContextCount() > 0; }
