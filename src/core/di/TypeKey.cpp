@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <utility>
 #include <unordered_map>
 
 #include "base/Exceptions.h"
@@ -18,6 +20,9 @@ struct Registry {
     std::unordered_map<std::type_index, std::unique_ptr<TypeRecord>> Records;
     // Completed records only.
     std::unordered_map<std::string, const TypeRecord*> ByName;
+    // IsAssignableFrom answers by (target, source): a test throws, so it is
+    // made once per pair.
+    std::map<std::pair<const TypeRecord*, const TypeRecord*>, bool> Assignable;
 };
 
 // Never destroyed: keys are handed out for the whole process.
@@ -142,7 +147,15 @@ bool TypeKey::IsAssignableFrom(const TypeKey& other) const {
     if (_record->CatchesPointerFrom == nullptr || other._record->ThrowPointer == nullptr) {
         return false;
     }
-    return _record->CatchesPointerFrom(other._record->ThrowPointer);
+    auto& registry = Detail::TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    const auto key = std::make_pair(_record, other._record);
+    if (const auto it = registry.Assignable.find(key); it != registry.Assignable.end()) {
+        return it->second;
+    }
+    const bool assignable = _record->CatchesPointerFrom(other._record->ThrowPointer);
+    registry.Assignable.emplace(key, assignable);
+    return assignable;
 }
 
 const std::vector<ConstructorInfo>& TypeKey::Constructors() const { return Checked(_record).Constructors; }

@@ -25,9 +25,9 @@ using ObjectPtr = std::shared_ptr<Bindable>;
 
 namespace Detail {
 struct TypeRecord;
-// The key of an object's run-time class, for the contexts' own use (an
-// undescribed object's own class, the class named in an error): the same
-// record that Of<T>() fills for that class.
+// The key of a class known only at run time (an undescribed object's own
+// class, the class named in an error message): the same record that Of<T>()
+// fills for that class. Not a way to name a type in code.
 TypeKey KeyOfClass(const std::type_info& info);
 } // namespace Detail
 
