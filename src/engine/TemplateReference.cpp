@@ -1,5 +1,7 @@
 #include "engine/TemplateReference.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -49,15 +51,23 @@ std::shared_ptr<const ViewTemplate> TemplateReference::Template() const {
 }
 
 GameObject* TemplateReference::Prototype(const TemplateTarget& target) const {
-    if (GameObject* built = _prototype.Get()) {
-        return built;
-    }
     const auto view = Template();
     if (!view) {
         return nullptr;
     }
-    GameObject* built = Engine::Instantiate(*view, PrototypeStore(), target);
-    _prototype = built;
+    const ViewTemplate::Variant& variant = view->VariantFor(target);
+    const auto index = static_cast<std::size_t>(&variant - view->Variants.data());
+    auto it = std::find_if(_prototypes.begin(), _prototypes.end(), [index](const Built& b) { return b.Variant == index; });
+    if (it != _prototypes.end()) {
+        if (GameObject* built = it->Prototype.Get()) {
+            return built;
+        }
+        _prototypes.erase(it);
+    }
+    GameObject* built = Engine::Instantiate(*view, variant, PrototypeStore());
+    if (built) {
+        _prototypes.push_back({index, built});
+    }
     return built;
 }
 

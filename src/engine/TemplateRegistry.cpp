@@ -125,8 +125,11 @@ std::shared_ptr<const ViewTemplate> TemplateRegistry::Get(const Core::TypeKey& t
 void TemplateRegistry::Clear() { Templates().clear(); }
 
 GameObject* Instantiate(const ViewTemplate& view, Transform* parent, const TemplateTarget& target) {
+    return Instantiate(view, view.VariantFor(target), parent);
+}
+
+GameObject* Instantiate(const ViewTemplate& view, const ViewTemplate::Variant& variant, Transform* parent) {
     Gamehost& host = Gamehost::Current();
-    const auto& variant = view.VariantFor(target);
     // Built under a holder that is switched off, so that nothing wakes before
     // the tree is whole and a failed build goes with the holder.
     GameObject* holder = GameObject::Create("TemplateBuild");

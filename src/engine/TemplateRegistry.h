@@ -90,6 +90,8 @@ void Clear();
 // that throws leaves nothing behind: its error is reported through the host
 // (Gamehost::ReportException) and the answer is null.
 GameObject* Instantiate(const ViewTemplate& view, Transform* parent, const TemplateTarget& target);
+// The same for one variant of the template.
+GameObject* Instantiate(const ViewTemplate& view, const ViewTemplate::Variant& variant, Transform* parent);
 // Looked up by name; an unknown name is an ArgumentException naming it.
 GameObject* Instantiate(std::string_view name, Transform* parent, const TemplateTarget& target);
 

@@ -132,6 +132,17 @@ TEST_F(Templates, ALazyReferenceBuildsNothingUntilFirstUseAndThenOnce) {
     host.LoadSceneNow(1);
     EXPECT_EQ(byName.Prototype(Phone), prototype) << "kept across scene loads";
     EXPECT_EQ(Builds, 1);
+
+    // A variant made for another orientation gets its own prototype, once.
+    TemplateRegistry::Register<ShopPanel>("Shop", Panel("landscape"), {std::nullopt, TemplateOrientation::Landscape});
+    const TemplateTarget landscape{DeviceKind::Phone, ScreenOrientation::LandscapeLeft};
+    parent = MakeRoot(300, 400); // the first went with its scene
+    GameObject* wide = byName.Instantiate(parent, landscape);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->GetComponent<ShopPanel>()->Variant, "landscape");
+    byName.Instantiate(parent, landscape);
+    EXPECT_EQ(byName.Prototype(Phone), prototype);
+    EXPECT_EQ(Builds, 2);
 }
 
 TEST_F(Templates, AFailingBuilderLeavesNothingAndAnUnknownNameIsNamed) {
