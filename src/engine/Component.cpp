@@ -36,9 +36,9 @@ void Component::DestroyNow() {
     Gamehost& host = Gamehost::Current();
     auto self = shared_from_this();
     if (auto* b = dynamic_cast<Behaviour*>(this)) {
-        host.StopRoutinesOf(b);
+        host.routines().StopAllOf(b);
         if (b->_enableApplied) {
-            host.UnregisterActive(b);
+            host.behaviours().Unregister(b);
         }
         if (b->_awoken) {
             host.Guard("OnDestroy", [b] { b->OnDestroy(); });
