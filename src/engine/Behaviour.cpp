@@ -5,6 +5,11 @@
 
 namespace Corvane::Engine {
 
+// Reached only when the class has no override: the registry then stops
+// calling it.
+void Behaviour::Update() { _noUpdate = true; }
+void Behaviour::LateUpdate() { _noLateUpdate = true; }
+
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) {
         return;
@@ -16,9 +21,9 @@ void Behaviour::SetEnabled(bool value) {
     }
     Gamehost& host = Gamehost::Current();
     if (value && !_enableApplied) {
-        host.RegisterActive(this);
+        host.behaviours().Register(this);
     } else if (!value && _enableApplied) {
-        host.UnregisterActive(this);
+        host.behaviours().Unregister(this);
     }
 }
 
@@ -27,11 +32,11 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return Gamehost::Current().StartRoutine(this, std::move(routine));
+    return Gamehost::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().StopRoutine(routine); }
+void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().routines().Stop(routine); }
 
-void Behaviour::StopAllCoroutines() { Gamehost::Current().StopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() { Gamehost::Current().routines().StopAllOf(this); }
 
 } // namespace Corvane::Engine

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -32,15 +33,18 @@ void Component::DestroyNow() {
     Gamehost& host = Gamehost::Current();
     auto self = shared_from_this();
     if (auto* b = dynamic_cast<Behaviour*>(this)) {
-        host.StopRoutinesOf(b);
+        host.routines().StopAllOf(b);
         if (b->_enableApplied) {
-            host.UnregisterActive(b);
+            host.behaviours().Unregister(b);
         }
         if (b->_awoken) {
             host.Guard("OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     MarkDestroyed();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnComponentChanged(this);
+    }
     auto& list = _gameObject->_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {

@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "core/di/TypeKey.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -82,6 +83,9 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
         host.activeSceneData()->roots.push_back(root);
     }
     GameObject* raw = root.get();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnReparented(raw->transform(), nullptr);
+    }
     raw->SetActive(active);
     return raw;
 }

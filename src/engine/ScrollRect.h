@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 
@@ -37,9 +38,10 @@ public:
             .Field(&ScrollRect::_scrollSensitivity);
     }
 
-    RectTransform* content() const { return _content; }
+    // Null once the object is destroyed.
+    RectTransform* content() const { return _content.Get(); }
     void SetContent(RectTransform* v) { _content = v; }
-    RectTransform* viewport() const { return _viewport; }
+    RectTransform* viewport() const { return _viewport.Get(); }
     void SetViewport(RectTransform* v) { _viewport = v; }
     bool horizontal() const { return _horizontal; }
     void SetHorizontal(bool v) { _horizontal = v; }
@@ -75,6 +77,10 @@ public:
     void OnScroll(PointerEventData& e) override;
 
 protected:
+    // Every move of the content goes through here (drags, scrolls, inertia,
+    // normalized positions); subclasses extend it to follow or limit the
+    // content. Axes that do not scroll keep their position.
+    virtual void SetContentAnchoredPosition(Vector2 position);
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -83,11 +89,10 @@ private:
     // Content and view bounds in the view's local space.
     void Bounds(Rect& content, Rect& view) const;
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetContentAnchoredPosition(Vector2 position);
     Vector2 LocalCursor(Vector2 screen) const;
 
-    RectTransform* _content = nullptr;
-    RectTransform* _viewport = nullptr;
+    Handle<RectTransform> _content;
+    Handle<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;

@@ -155,7 +155,7 @@ TEST_F(Templates, AFailingBuilderLeavesNothingAndAnUnknownNameIsNamed) {
     });
     const std::size_t roots = host.GetRootGameObjects().size();
     std::vector<std::string> reported;
-    auto sub = host.ExceptionReported().Subscribe(
+    auto sub = host.exceptionReported().Subscribe(
         [&reported](const std::exception_ptr& e) { reported.push_back(Base::ExceptionMessage(e, "?")); });
     EXPECT_EQ(Instantiate("Broken", parent, Phone), nullptr);
     EXPECT_EQ(reported, (std::vector<std::string>{"no icon"}));
