@@ -132,35 +132,60 @@ TEST_F(VaneQueueTest, ACallbackTaskEndsWhenItsActionIsCalledLater) {
 }
 
 TEST_F(VaneQueueTest, CancelAllAbandonsTheRunningTaskWithoutLettingItTouchNewWork) {
-    TaskCompletionSource<> abandonedGate;
-    queue.AddTask(Waiting(log, "abandoned", abandonedGate), CancellationToken::None());
-    queue.AddTask(Instant(log, "dropped"));
-    const Task<> oldLoop = queue.Task();
+    struct Case {
+        const char* name;
+        bool onQueueToken; // else on a token of the caller's that nobody cancels
+    };
+    for (const Case c : {Case{"caller's token: runs on undisturbed", false},
+                         Case{"queue's token: ends cancelled when it resumes", true}}) {
+        SCOPED_TRACE(c.name);
+        VaneQueue fresh;
+        log.clear();
+        TaskCompletionSource<> abandonedGate;
+        CancellationToken abandonedToken;
+        const auto abandoned = [&, gate = abandonedGate](CancellationToken token) -> Task<> {
+            log.push_back("abandoned");
+            abandonedToken = token;
+            co_await gate.GetTask();
+            token.ThrowIfCancellationRequested();
+            log.push_back("abandoned ran to its end");
+        };
+        if (c.onQueueToken) {
+            fresh.AddTask(abandoned);
+        } else {
+            fresh.AddTask(abandoned, CancellationToken::None());
+        }
+        fresh.AddTask(Instant(log, "dropped"));
+        const Task<> oldLoop = fresh.Task();
 
-    queue.CancelAll();
-    EXPECT_EQ(queue.Count(), 0u);
-    EXPECT_TRUE(queue.Task().IsCompletedSuccessfully());
+        fresh.CancelAll();
+        EXPECT_EQ(fresh.Count(), 0u);
+        EXPECT_TRUE(fresh.Task().IsCompletedSuccessfully());
+        EXPECT_EQ(abandonedToken.IsCancellationRequested(), c.onQueueToken);
 
-    TaskCompletionSource<> newGate;
-    CancellationToken newToken;
-    queue.AddTask(Waiting(log, "new", newGate, &newToken), 0, "new");
-    EXPECT_EQ(log, (Log{"abandoned", "new"})) << "the next task starts at once";
-    EXPECT_FALSE(newToken.IsCancellationRequested());
+        TaskCompletionSource<> newGate;
+        CancellationToken newToken;
+        fresh.AddTask(Waiting(log, "new", newGate, &newToken), 0, "new");
+        EXPECT_EQ(log, (Log{"abandoned", "new"})) << "the next task starts at once";
+        EXPECT_FALSE(newToken.IsCancellationRequested());
 
-    abandonedGate.SetResult();
-    DrainAll();
-    EXPECT_TRUE(oldLoop.IsCompletedSuccessfully());
-    EXPECT_EQ(queue.Count(), 1u) << "the abandoned loop left the new task listed";
-    EXPECT_TRUE(queue.HasTakId("new"));
-    EXPECT_FALSE(queue.Task().IsCompleted());
+        abandonedGate.SetResult();
+        DrainAll();
+        EXPECT_TRUE(oldLoop.IsCompletedSuccessfully());
+        EXPECT_EQ(fresh.Count(), 1u) << "the abandoned loop left the new task listed";
+        EXPECT_TRUE(fresh.HasTakId("new"));
+        EXPECT_FALSE(fresh.Task().IsCompleted());
 
-    queue.AddTask(Instant(log, "after new"));
-    EXPECT_EQ(log, (Log{"abandoned", "new"})) << "the new task still holds the queue";
-    newGate.SetResult();
-    DrainAll();
-    EXPECT_EQ(log, (Log{"abandoned", "new", "after new"}));
-    EXPECT_EQ(queue.Count(), 0u);
-    EXPECT_TRUE(queue.Task().IsCompletedSuccessfully());
+        fresh.AddTask(Instant(log, "after new"));
+        newGate.SetResult();
+        DrainAll();
+        const Log expected = c.onQueueToken
+                                 ? Log{"abandoned", "new", "after new"}
+                                 : Log{"abandoned", "new", "abandoned ran to its end", "after new"};
+        EXPECT_EQ(log, expected) << "each task ran once, in turn";
+        EXPECT_EQ(fresh.Count(), 0u);
+        EXPECT_TRUE(fresh.Task().IsCompletedSuccessfully());
+    }
     EXPECT_TRUE(errorLines.empty());
 }
 
