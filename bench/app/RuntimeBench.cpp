@@ -2,17 +2,16 @@
 // 10 to 10,000 subscribers, and a queue draining 100 to 10,000 tasks that
 // complete at once.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "app/runtime/UpdateProvider.h"
 #include "app/runtime/VaneQueue.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <vector>
 
 using namespace Corvane;
 using Tallyrun::Utils::UpdateMethod;

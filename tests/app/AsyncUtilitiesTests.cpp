@@ -1,8 +1,3 @@
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "RuntimeTestSupport.h"
 #include "app/runtime/AsyncExtensions.h"
 #include "app/runtime/AsyncOperationManager.h"
@@ -12,6 +7,11 @@
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/Yield.h"
 #include "fakes/RecordingGameErrors.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(Waits, AContinuationCompletesWhenCalledBackOrAtItsTimeout) {
     EXPECT_TRUE(atOnce.IsCompletedSuccessfully()) << "no frame needed";
 
     std::function<void()> later;
-    const Task<> calledLater =
-        Operations::AwaitContinuation([&later](std::function<void()> complete) { later = std::move(complete); });
+    const Task<> calledLater = Operations::AwaitContinuation(
+        [&later](std::function<void()> complete) { later = std::move(complete); });
     Frames(20, 1.0f);
     EXPECT_FALSE(calledLater.IsCompleted()) << "no timeout: it waits as long as it takes";
     later();
@@ -92,7 +92,8 @@ TEST_F(Waits, AContinuationCompletesWhenCalledBackOrAtItsTimeout) {
 
     Fakes::ScopedRecordingGameErrors errors;
     host.SetTimeScale(0); // the timeout is real time
-    const Task<> timedOut = Operations::AwaitContinuation([](std::function<void()>) {}, TimeSpan::FromSeconds(1));
+    const Task<> timedOut =
+        Operations::AwaitContinuation([](std::function<void()>) {}, TimeSpan::FromSeconds(1));
     EXPECT_EQ(CompletedInFrame(timedOut, 10, 0.25f), 4) << "one second of 0.25 s real-time frames";
     EXPECT_TRUE(timedOut.IsCompletedSuccessfully());
     EXPECT_TRUE(errors->Reports().empty());
@@ -219,8 +220,9 @@ TEST(AsyncExtensions, ThrowIfErrorRethrowsOnlyAFailure) {
     EXPECT_NO_THROW(ThrowIfError(Core::Tasks::CompletedTask()));
     EXPECT_NO_THROW(ThrowIfError(Task<>::FromCanceled()));
     EXPECT_NO_THROW(ThrowIfError(TaskCompletionSource<>().GetTask()));
-    EXPECT_THROW(ThrowIfError(Task<>::FromException(std::make_exception_ptr(std::runtime_error("match failed")))),
-                 std::runtime_error);
+    EXPECT_THROW(
+        ThrowIfError(Task<>::FromException(std::make_exception_ptr(std::runtime_error("match failed")))),
+        std::runtime_error);
     const Task<> handled = Utils::AsyncExtensions::ContinueWithExceptionHandling(
         Task<>::FromException(std::make_exception_ptr(std::runtime_error("match failed"))));
     EXPECT_TRUE(handled.IsCompletedSuccessfully());

@@ -1,10 +1,3 @@
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "app/runtime/BitMask.h"
 #include "app/runtime/CollectionsExtensions.h"
 #include "app/runtime/CubicBezier.h"
@@ -17,6 +10,12 @@
 #include "core/runtime/LocalTimeZone.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -34,11 +33,8 @@ TEST(BitMasks, ParseReadsBinaryDigitsFromBitZeroAndSkipsTheRest) {
         unsigned mask16;
     };
     const Case cases[] = {
-        {"1x0 1", 5, 5},
-        {"111111111", 255, 511}, // the ninth digit is past an 8-bit mask
-        {"", 0, 0},
-        {"0000 0000 1", 0, 256},
-        {"abc", 0, 0},
+        {"1x0 1", 5, 5}, {"111111111", 255, 511}, // the ninth digit is past an 8-bit mask
+        {"", 0, 0},      {"0000 0000 1", 0, 256}, {"abc", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,7 +124,9 @@ TEST(Haptics, TheDeviceProviderPlaysItsPatternsOnlyWhileEnabled) {
         {"match", &Haptic::IHapticProvider::OnMatch, {HapticPattern::LightImpact}},
         {"row destroyed", &Haptic::IHapticProvider::OnRowDestroyed, {HapticPattern::LightImpact}},
         {"next stage", &Haptic::IHapticProvider::OnNextStage, {HapticPattern::Success}},
-        {"new record", &Haptic::IHapticProvider::OnNewRecordReached, {HapticPattern::Success, HapticPattern::Success}},
+        {"new record",
+         &Haptic::IHapticProvider::OnNewRecordReached,
+         {HapticPattern::Success, HapticPattern::Success}},
         {"no moves", &Haptic::IHapticProvider::OnNoMoves, {HapticPattern::Failure}},
     };
     for (const Case& c : cases) {
@@ -142,7 +140,8 @@ TEST(Haptics, TheDeviceProviderPlaysItsPatternsOnlyWhileEnabled) {
     provider.OnNextStage();
     EXPECT_TRUE(haptics->played.empty());
 
-    EXPECT_FALSE(Haptic::DeviceHapticProvider(std::make_shared<Haptic::DesktopDeviceHaptics>()).IsHapticSupported());
+    EXPECT_FALSE(
+        Haptic::DeviceHapticProvider(std::make_shared<Haptic::DesktopDeviceHaptics>()).IsHapticSupported());
     EXPECT_FALSE(Haptic::MockHapticProvider().IsHapticSupported());
     EXPECT_THROW(Haptic::DeviceHapticProvider(nullptr), Base::ArgumentNullException);
 }
@@ -153,7 +152,8 @@ TEST(TimeProviderTest, TheMonthAndDayComeFromTheLocalisedKeyOfTheMonth) {
     localization->SetText("month_12_day", "{0}. Dezember");
     EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 3, 7)), "7 March");
     EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 12, 31)), "31. Dezember");
-    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 4, 1)), "") << "a key without text";
+    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(DateTime(2026, 4, 1)), "")
+        << "a key without text";
 }
 
 class TimeFromInstall : public ::testing::Test {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <exception>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Task.h"
 #include "engine/DeviceProfile.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+
+#include <exception>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -72,8 +71,7 @@ inline std::string ArgumentError(const std::exception_ptr& error) {
     }
 }
 
-template <typename T>
-std::string FaultOf(const Core::Tasks::Task<T>& task) {
+template <typename T> std::string FaultOf(const Core::Tasks::Task<T>& task) {
     if (!task.IsFaulted()) {
         return "not faulted";
     }

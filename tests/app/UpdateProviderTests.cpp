@@ -1,10 +1,10 @@
-#include <functional>
-#include <stdexcept>
-#include <string>
-
 #include "RuntimeTestSupport.h"
 #include "app/runtime/UpdateProvider.h"
 #include "engine/Time.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -80,10 +80,7 @@ TEST_F(UpdateProviderEdges, SubscriptionsChangeBetweenFramesAtOnceAndDuringAFram
              e.provider->SubscribeUpdate(e.a.Method());
              e.provider->SubscribeUpdate(e.a.Method());
          },
-         [](UpdateProviderTest& e) {
-             e.provider->UnsubscribeUpdate(e.a.Method());
-         },
-         "[1] a a [2] a"},
+         [](UpdateProviderTest& e) { e.provider->UnsubscribeUpdate(e.a.Method()); }, "[1] a a [2] a"},
         {"a subscriber that removes a later one stops it in the same frame",
          [](UpdateProviderTest& e) {
              e.provider->SubscribeUpdate(e.a.Method());
@@ -192,7 +189,8 @@ TEST_F(UpdateProviderTest, AThrowingSubscriberEndsItsFrameButNeverLeavesChangesD
     for (int frame = 1; frame <= 100; ++frame) {
         log.clear();
         Frames(1);
-        ASSERT_EQ(log, "[" + std::to_string(frame) + "] a throws") << "b is not called once the walk has ended";
+        ASSERT_EQ(log, "[" + std::to_string(frame) + "] a throws")
+            << "b is not called once the walk has ended";
         provider->SubscribeUpdate(c.Method());
         ASSERT_EQ(provider->SubscriberCount(), 4u) << "between frames a subscription acts at once";
         provider->UnsubscribeUpdate(c.Method());
@@ -203,7 +201,8 @@ TEST_F(UpdateProviderTest, AThrowingSubscriberEndsItsFrameButNeverLeavesChangesD
     a.then = [this] { provider->UnsubscribeUpdate(a.Method()); };
     log.clear();
     Frames(1);
-    EXPECT_EQ(provider->SubscriberCount(), 2u) << "a change made before the throw is applied at the frame's end";
+    EXPECT_EQ(provider->SubscriberCount(), 2u)
+        << "a change made before the throw is applied at the frame's end";
     provider->UnsubscribeUpdate(thrower.Method());
     log.clear();
     Frames(1);

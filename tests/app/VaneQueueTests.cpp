@@ -1,9 +1,3 @@
-#include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "RuntimeTestSupport.h"
 #include "app/runtime/QueueConstants.h"
 #include "app/runtime/VaneQueue.h"
@@ -11,6 +5,12 @@
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/Yield.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -76,15 +76,18 @@ TEST_F(VaneQueueTest, AFailingTaskGivesOneErrorLineAndTheNextRuns) {
         Queue::AsyncTask::Factory failing;
     };
     const Case cases[] = {
-        {"throws from the factory", [](CancellationToken) -> Task<> { throw std::runtime_error("factory broke"); }},
+        {"throws from the factory",
+         [](CancellationToken) -> Task<> { throw std::runtime_error("factory broke"); }},
         {"faults later",
          [](CancellationToken) -> Task<> {
              co_await Core::Tasks::Yield();
              throw std::runtime_error("task broke");
          }},
         {"ends cancelled without being asked",
-         [](CancellationToken) { return Task<>::FromException(std::make_exception_ptr(
-                                     Core::Tasks::OperationCanceledException("nobody asked"))); }},
+         [](CancellationToken) {
+             return Task<>::FromException(
+                 std::make_exception_ptr(Core::Tasks::OperationCanceledException("nobody asked")));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +232,8 @@ TEST_F(VaneQueueTest, MissingWorkIsRefusedAndNothingIsQueued) {
         return std::string("nothing thrown");
     };
     EXPECT_EQ(paramOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}); }), "factory");
-    EXPECT_EQ(paramOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}, CancellationToken::None()); }), "factory");
+    EXPECT_EQ(paramOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}, CancellationToken::None()); }),
+              "factory");
     EXPECT_EQ(paramOf([&] { queue.AddMethodWithCallback({}); }), "methodWithCallback");
     EXPECT_EQ(paramOf([&] { queue.AddTask(std::shared_ptr<Queue::IVaneQueueTask>()); }), "task");
     EXPECT_EQ(queue.Count(), 0u);

@@ -14,6 +14,8 @@ ScopedFakeLocalization::ScopedFakeLocalization()
     : _controller(std::make_shared<FakeLocalizationController>()),
       _previous(Localization::ILocalizationController::SetInstance(_controller)) {}
 
-ScopedFakeLocalization::~ScopedFakeLocalization() { Localization::ILocalizationController::SetInstance(_previous); }
+ScopedFakeLocalization::~ScopedFakeLocalization() {
+    Localization::ILocalizationController::SetInstance(_previous);
+}
 
 } // namespace Corvane::Fakes

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "l10n/api/ILocalizationController.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Fakes {
 

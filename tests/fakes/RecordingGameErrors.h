@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 namespace Corvane::Fakes {
 

@@ -1,11 +1,5 @@
 #include "app/runtime/AsyncOperationManager.h"
 
-#include <atomic>
-#include <memory>
-#include <mutex>
-#include <unordered_map>
-#include <utility>
-
 #include "app/runtime/GamehostTask.h"
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
@@ -14,6 +8,12 @@
 #include "core/tasks/Yield.h"
 #include "engine/Time.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace Corvane::Tallyrun::Utils::AsyncOperationManager {
 namespace {

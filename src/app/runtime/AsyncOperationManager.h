@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "core/runtime/TimeSpan.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/runtime/DateTime.h"
-#include "core/runtime/TimeSpan.h"
-#include "core/tasks/CancellationToken.h"
-#include "core/tasks/Task.h"
 
 // Runs one asynchronous operation per id at a time, and turns callbacks into
 // awaitable tasks. The registry of running operations is locked, so

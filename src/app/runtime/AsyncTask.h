@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "app/runtime/BaseTask.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun::Queue {
 
@@ -12,7 +12,8 @@ public:
     using Factory = std::function<Core::Tasks::Task<>(Core::Tasks::CancellationToken)>;
 
     // An empty factory is ArgumentNullException("factory").
-    AsyncTask(Factory factory, int priority, Core::Tasks::CancellationToken token, std::optional<std::string> id);
+    AsyncTask(Factory factory, int priority, Core::Tasks::CancellationToken token,
+              std::optional<std::string> id);
 
     // The factory's own task, called with Token().
     Core::Tasks::Task<> Execute() override;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/runtime/IVaneQueueTask.h"
+
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "app/runtime/IVaneQueueTask.h"
 
 namespace Corvane::Tallyrun::Queue {
 

@@ -8,8 +8,7 @@ namespace Corvane::Tallyrun::Utils {
 // A set of 8 or 16 flags in one unsigned integer, to and from which it
 // converts implicitly. Bit indexes are taken modulo 32, as shifts of a 32-bit
 // integer are; bits beyond the width are dropped.
-template <typename Bits>
-class BasicBitMask {
+template <typename Bits> class BasicBitMask {
 public:
     static constexpr int Width = sizeof(Bits) * 8;
 

@@ -1,10 +1,10 @@
 #include "app/runtime/CallbackTask.h"
 
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Queue {
 namespace {
@@ -20,7 +20,8 @@ struct Completion {
 
 void Finish(const std::shared_ptr<Completion>& completion, bool cancelled) {
     if (completion->InsideExecute) {
-        Core::GamehostMainThreadDispatcher::EnqueueStatic([completion, cancelled] { Finish(completion, cancelled); });
+        Core::GamehostMainThreadDispatcher::EnqueueStatic(
+            [completion, cancelled] { Finish(completion, cancelled); });
         return;
     }
     completion->Registration.Dispose();
@@ -33,9 +34,10 @@ void Finish(const std::shared_ptr<Completion>& completion, bool cancelled) {
 
 } // namespace
 
-CallbackTask::CallbackTask(MethodWithCallback methodWithCallback, int priority, Core::Tasks::CancellationToken token,
-                           std::optional<std::string> id)
-    : BaseTask(priority, std::move(token), std::move(id)), _methodWithCallback(std::move(methodWithCallback)) {
+CallbackTask::CallbackTask(MethodWithCallback methodWithCallback, int priority,
+                           Core::Tasks::CancellationToken token, std::optional<std::string> id)
+    : BaseTask(priority, std::move(token), std::move(id)),
+      _methodWithCallback(std::move(methodWithCallback)) {
     if (!_methodWithCallback) {
         throw Base::ArgumentNullException("methodWithCallback");
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "app/runtime/BaseTask.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun::Queue {
 

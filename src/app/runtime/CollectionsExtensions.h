@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Exceptions.h"
+
 #include <ranges>
 #include <type_traits>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Tallyrun::Utils::CollectionsExtensions {
 

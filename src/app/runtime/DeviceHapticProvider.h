@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "app/runtime/IDeviceHaptics.h"
 #include "app/runtime/IHapticProvider.h"
 #include "core/di/Bindable.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Haptic {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "app/runtime/UpdateMethod.h"
 #include "engine/Routine.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun::Utils {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Queue {
 

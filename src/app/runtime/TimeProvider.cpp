@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::Utils {
 
-TimeProvider::TimeProvider() : TimeProvider(Core::DI::ProjectContext::GetInstance<Platform::IVaneAppController>()) {}
+TimeProvider::TimeProvider()
+    : TimeProvider(Core::DI::ProjectContext::GetInstance<Platform::IVaneAppController>()) {}
 
 TimeProvider::TimeProvider(std::shared_ptr<Platform::IVaneAppController> vaneAppController)
     : _vaneAppController(std::move(vaneAppController)) {
@@ -29,13 +30,16 @@ std::string TimeProvider::GetMonthWithDayLocalized(Core::DateTime time) {
     if (!controller) {
         return {};
     }
-    const std::optional<std::string> text = controller->GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
+    const std::optional<std::string> text =
+        controller->GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
     if (!text) {
         return {};
     }
     return Base::Format(*text, time.Day());
 }
 
-std::string TimeProvider::GetMonthWithDayNowLocalized() { return GetMonthWithDayLocalized(Core::CTime::Now()); }
+std::string TimeProvider::GetMonthWithDayNowLocalized() {
+    return GetMonthWithDayLocalized(Core::CTime::Now());
+}
 
 } // namespace Corvane::Tallyrun::Utils

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "app/runtime/ITimeProvider.h"
 #include "core/di/Bindable.h"
 #include "core/runtime/DateTime.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Utils {
 

@@ -5,16 +5,9 @@
 namespace Corvane::Tallyrun::Utils {
 
 namespace Detail {
-template <typename>
-struct MemberClass;
-template <typename C>
-struct MemberClass<void (C::*)()> {
-    using Type = C;
-};
-template <typename C>
-struct MemberClass<void (C::*)() const> {
-    using Type = const C;
-};
+template <typename> struct MemberClass;
+template <typename C> struct MemberClass<void (C::*)()> { using Type = C; };
+template <typename C> struct MemberClass<void (C::*)() const> { using Type = const C; };
 } // namespace Detail
 
 // A parameterless method of one object, compared by object and method (not
@@ -32,8 +25,7 @@ public:
     template <auto Method>
     static UpdateMethod Of(typename Detail::MemberClass<decltype(Method)>::Type* object);
     // A free function.
-    template <void (*Function)()>
-    static UpdateMethod Of() {
+    template <void (*Function)()> static UpdateMethod Of() {
         return UpdateMethod(nullptr, [](void*) { Function(); });
     }
 

@@ -45,7 +45,9 @@ Engine::Coroutine UpdateProvider::InvokeRealtime(float seconds, std::function<vo
     return StartCoroutine(DelayedCall(seconds, WaitType::Realtime, std::move(method)));
 }
 
-Engine::Coroutine UpdateProvider::StartRoutine(Engine::Routine routine) { return StartCoroutine(std::move(routine)); }
+Engine::Coroutine UpdateProvider::StartRoutine(Engine::Routine routine) {
+    return StartCoroutine(std::move(routine));
+}
 
 void UpdateProvider::StopRoutine(const Engine::Coroutine& routine) {
     if (routine) {
@@ -60,8 +62,8 @@ void UpdateProvider::Update() {
         // a subscriber stepping the provider itself must not break it.
         for (std::size_t i = 0; i < _updateSubscribers.size(); ++i) {
             const UpdateMethod method = _updateSubscribers[i];
-            if (!_unsubscribeQueue.empty() &&
-                std::find(_unsubscribeQueue.begin(), _unsubscribeQueue.end(), method) != _unsubscribeQueue.end()) {
+            if (!_unsubscribeQueue.empty() && std::find(_unsubscribeQueue.begin(), _unsubscribeQueue.end(),
+                                                        method) != _unsubscribeQueue.end()) {
                 continue;
             }
             method();

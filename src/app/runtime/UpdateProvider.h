@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "app/runtime/IUpdateProvider.h"
 #include "engine/Behaviour.h"
+
+#include <deque>
+#include <vector>
 
 namespace Corvane::Tallyrun::Utils {
 

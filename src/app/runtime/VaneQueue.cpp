@@ -1,13 +1,13 @@
 #include "app/runtime/VaneQueue.h"
 
+#include "base/Exceptions.h"
+#include "core/log/EngineConsole.h"
+#include "core/tasks/TaskExceptions.h"
+
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <utility>
-
-#include "base/Exceptions.h"
-#include "core/log/EngineConsole.h"
-#include "core/tasks/TaskExceptions.h"
 
 namespace Corvane::Tallyrun::Queue {
 
@@ -37,12 +37,15 @@ bool IsCancellation(const std::exception_ptr& error) {
     }
 }
 
-void LogError(const std::exception_ptr& error) { Log::EngineConsole::LogError(Base::ExceptionMessage(error)); }
+void LogError(const std::exception_ptr& error) {
+    Log::EngineConsole::LogError(Base::ExceptionMessage(error));
+}
 
 Task<> ProcessingLoop(std::weak_ptr<Detail::VaneQueueState> weakState, std::uint64_t generation);
 
 // Step 5 of a loop that leaves: the work still listed gets a fresh loop.
-void LeaveLoop(const std::shared_ptr<Detail::VaneQueueState>& state, const std::weak_ptr<Detail::VaneQueueState>& weakState) {
+void LeaveLoop(const std::shared_ptr<Detail::VaneQueueState>& state,
+               const std::weak_ptr<Detail::VaneQueueState>& weakState) {
     if (state->Queue.empty()) {
         state->IsProcessing = false;
         return;
@@ -77,7 +80,8 @@ Task<> ProcessingLoop(std::weak_ptr<Detail::VaneQueueState> weakState, std::uint
             co_return;
         }
         if (error && IsCancellation(error)) {
-            cancelledOnRequest = head->Token().IsCancellationRequested() || state->QueueCts.IsCancellationRequested();
+            cancelledOnRequest =
+                head->Token().IsCancellationRequested() || state->QueueCts.IsCancellationRequested();
         }
         if (!state->Queue.empty() && state->Queue.front() == head) {
             state->Queue.pop_front();
@@ -105,16 +109,22 @@ VaneQueue::VaneQueue() : _state(std::make_shared<Detail::VaneQueueState>()) {}
 
 VaneQueue::~VaneQueue() = default;
 
-std::size_t VaneQueue::Count() const { return _state->Queue.size(); }
+std::size_t VaneQueue::Count() const {
+    return _state->Queue.size();
+}
 
-Task<> VaneQueue::Task() const { return _state->LoopTask; }
+Task<> VaneQueue::Task() const {
+    return _state->LoopTask;
+}
 
-void VaneQueue::AddTask(AsyncTask::Factory factory, CancellationToken token, int priority, std::optional<std::string> id) {
+void VaneQueue::AddTask(AsyncTask::Factory factory, CancellationToken token, int priority,
+                        std::optional<std::string> id) {
     AddTask(std::make_shared<AsyncTask>(std::move(factory), priority, std::move(token), std::move(id)));
 }
 
 void VaneQueue::AddTask(AsyncTask::Factory factory, int priority, std::optional<std::string> id) {
-    AddTask(std::make_shared<AsyncTask>(std::move(factory), priority, _state->QueueCts.Token(), std::move(id)));
+    AddTask(
+        std::make_shared<AsyncTask>(std::move(factory), priority, _state->QueueCts.Token(), std::move(id)));
 }
 
 void VaneQueue::AddMethodWithCallback(CallbackTask::MethodWithCallback methodWithCallback, int priority,
@@ -157,6 +167,8 @@ void VaneQueue::CancelAll() {
     cancelled.Cancel();
 }
 
-void VaneQueue::Dispose() { _state->QueueCts.Cancel(); }
+void VaneQueue::Dispose() {
+    _state->QueueCts.Cancel();
+}
 
 } // namespace Corvane::Tallyrun::Queue

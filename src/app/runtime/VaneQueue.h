@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/runtime/AsyncTask.h"
+#include "app/runtime/CallbackTask.h"
+#include "app/runtime/IVaneQueueTask.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "app/runtime/AsyncTask.h"
-#include "app/runtime/CallbackTask.h"
-#include "app/runtime/IVaneQueueTask.h"
 
 namespace Corvane::Tallyrun::Queue {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/runtime/VaneQueue.h"
+#include "core/di/Bindable.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-
-#include "app/runtime/VaneQueue.h"
-#include "core/di/Bindable.h"
 
 namespace Corvane::Tallyrun::Queue {
 

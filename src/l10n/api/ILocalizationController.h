@@ -20,7 +20,8 @@ public:
     virtual std::optional<std::string> GetValueByKey(std::string_view key) const = 0;
 
     // Installs the controller and returns the one it replaces; null uninstalls.
-    static std::shared_ptr<ILocalizationController> SetInstance(std::shared_ptr<ILocalizationController> controller) {
+    static std::shared_ptr<ILocalizationController>
+    SetInstance(std::shared_ptr<ILocalizationController> controller) {
         Slot& slot = TheSlot();
         const std::lock_guard lock(slot.Mutex);
         slot.Controller.swap(controller);
