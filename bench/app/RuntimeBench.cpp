@@ -24,15 +24,22 @@ struct Counter {
     void Tick() { benchmark::DoNotOptimize(++calls); }
 };
 
+// A provider with `count` counters subscribed.
+UpdateProvider* ProviderWith(std::vector<Counter>& subscribers, std::int64_t count) {
+    auto* provider = Engine::GameObject::Create("SceneContext")->AddComponent<UpdateProvider>();
+    subscribers.resize(static_cast<std::size_t>(count));
+    for (Counter& s : subscribers) {
+        provider->SubscribeUpdate(UpdateMethod::Of<&Counter::Tick>(&s));
+    }
+    return provider;
+}
+
 } // namespace
 
 static void BM_UpdateProviderFrameStep(benchmark::State& state) {
     Engine::Gamehost host;
-    auto* provider = Engine::GameObject::Create("SceneContext")->AddComponent<UpdateProvider>();
-    std::vector<Counter> subscribers(static_cast<std::size_t>(state.range(0)));
-    for (Counter& s : subscribers) {
-        provider->SubscribeUpdate(UpdateMethod::Of<&Counter::Tick>(&s));
-    }
+    std::vector<Counter> subscribers;
+    UpdateProvider* provider = ProviderWith(subscribers, state.range(0));
     for (auto _ : state) {
         provider->Update();
     }
@@ -44,11 +51,8 @@ BENCHMARK(BM_UpdateProviderFrameStep)->Arg(10)->Arg(1000)->Arg(10000);
 // the deferred queues.
 static void BM_UpdateProviderFrameStepWithChurn(benchmark::State& state) {
     Engine::Gamehost host;
-    auto* provider = Engine::GameObject::Create("SceneContext")->AddComponent<UpdateProvider>();
-    std::vector<Counter> subscribers(static_cast<std::size_t>(state.range(0)));
-    for (Counter& s : subscribers) {
-        provider->SubscribeUpdate(UpdateMethod::Of<&Counter::Tick>(&s));
-    }
+    std::vector<Counter> subscribers;
+    UpdateProvider* provider = ProviderWith(subscribers, state.range(0));
     struct Churn {
         UpdateProvider* provider;
         Counter* target;

@@ -1,3 +1,4 @@
+#include "RuntimeTestSupport.h"
 #include "app/runtime/BitMask.h"
 #include "app/runtime/CollectionsExtensions.h"
 #include "app/runtime/CubicBezier.h"
@@ -79,17 +80,9 @@ TEST(IndexOfTest, FindsTheFirstMatchOrAnswersMinusOne) {
     const std::vector<int> none;
     EXPECT_EQ(IndexOf(&none, isSix), -1);
 
-    const auto paramOf = [](const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const Base::ArgumentNullException& e) {
-            return e.ParamName();
-        }
-        return std::string("nothing thrown");
-    };
     const std::vector<int>* missing = nullptr;
-    EXPECT_EQ(paramOf([&] { IndexOf(missing, isSix); }), "collection");
-    EXPECT_EQ(paramOf([&] { IndexOf(&cells, std::function<bool(int)>()); }), "predicate");
+    EXPECT_EQ(NullArgumentOf([&] { IndexOf(missing, isSix); }), "collection");
+    EXPECT_EQ(NullArgumentOf([&] { IndexOf(&cells, std::function<bool(int)>()); }), "predicate");
 }
 
 // Records the patterns it is asked to play.

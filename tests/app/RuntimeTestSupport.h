@@ -10,6 +10,7 @@
 #include "engine/Gamehost.h"
 
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ inline std::string ArgumentError(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return std::string("not an argument error: ") + e.what();
     }
+}
+
+// The parameter an ArgumentNullException thrown by `call` names.
+inline std::string NullArgumentOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Base::ArgumentNullException& e) {
+        return e.ParamName();
+    }
+    return "nothing thrown";
 }
 
 template <typename T> std::string FaultOf(const Core::Tasks::Task<T>& task) {

@@ -223,19 +223,11 @@ TEST_F(VaneQueueTest, ATaskCancelledByItsOwnTokenLetsTheRestRun) {
 }
 
 TEST_F(VaneQueueTest, MissingWorkIsRefusedAndNothingIsQueued) {
-    const auto paramOf = [](const std::function<void()>& add) {
-        try {
-            add();
-        } catch (const Base::ArgumentNullException& e) {
-            return e.ParamName();
-        }
-        return std::string("nothing thrown");
-    };
-    EXPECT_EQ(paramOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}); }), "factory");
-    EXPECT_EQ(paramOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}, CancellationToken::None()); }),
+    EXPECT_EQ(NullArgumentOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}); }), "factory");
+    EXPECT_EQ(NullArgumentOf([&] { queue.AddTask(Queue::AsyncTask::Factory{}, CancellationToken::None()); }),
               "factory");
-    EXPECT_EQ(paramOf([&] { queue.AddMethodWithCallback({}); }), "methodWithCallback");
-    EXPECT_EQ(paramOf([&] { queue.AddTask(std::shared_ptr<Queue::IVaneQueueTask>()); }), "task");
+    EXPECT_EQ(NullArgumentOf([&] { queue.AddMethodWithCallback({}); }), "methodWithCallback");
+    EXPECT_EQ(NullArgumentOf([&] { queue.AddTask(std::shared_ptr<Queue::IVaneQueueTask>()); }), "task");
     EXPECT_EQ(queue.Count(), 0u);
     EXPECT_TRUE(queue.Task().IsCompletedSuccessfully());
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Corvane::Localization {
 
@@ -22,24 +23,13 @@ public:
     // Installs the controller and returns the one it replaces; null uninstalls.
     static std::shared_ptr<ILocalizationController>
     SetInstance(std::shared_ptr<ILocalizationController> controller) {
-        Slot& slot = TheSlot();
-        const std::lock_guard lock(slot.Mutex);
-        slot.Controller.swap(controller);
-        return controller;
+        return TheSlot().exchange(std::move(controller));
     }
-    static std::shared_ptr<ILocalizationController> Instance() {
-        Slot& slot = TheSlot();
-        const std::lock_guard lock(slot.Mutex);
-        return slot.Controller;
-    }
+    static std::shared_ptr<ILocalizationController> Instance() { return TheSlot().load(); }
 
 private:
-    struct Slot {
-        std::mutex Mutex;
-        std::shared_ptr<ILocalizationController> Controller;
-    };
-    static Slot& TheSlot() {
-        static Slot slot;
+    static std::atomic<std::shared_ptr<ILocalizationController>>& TheSlot() {
+        static std::atomic<std::shared_ptr<ILocalizationController>> slot;
         return slot;
     }
 };

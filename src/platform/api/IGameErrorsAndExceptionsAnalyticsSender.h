@@ -1,9 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Corvane::Platform {
 
@@ -40,24 +41,13 @@ public:
     // uninstalls.
     static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>
     SetInstance(std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> sender) {
-        Slot& slot = TheSlot();
-        const std::lock_guard lock(slot.Mutex);
-        slot.Sender.swap(sender);
-        return sender;
+        return TheSlot().exchange(std::move(sender));
     }
-    static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Instance() {
-        Slot& slot = TheSlot();
-        const std::lock_guard lock(slot.Mutex);
-        return slot.Sender;
-    }
+    static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Instance() { return TheSlot().load(); }
 
 private:
-    struct Slot {
-        std::mutex Mutex;
-        std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Sender;
-    };
-    static Slot& TheSlot() {
-        static Slot slot;
+    static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>>& TheSlot() {
+        static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>> slot;
         return slot;
     }
 };
