@@ -8,7 +8,7 @@
 
 namespace Corvane::Tallyrun::Queue {
 
-// One piece of work of a VaneQueue.
+// One job of a VaneQueue.
 class IVaneQueueTask {
 public:
     virtual ~IVaneQueueTask() = default;

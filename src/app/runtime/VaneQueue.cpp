@@ -43,7 +43,7 @@ void LogError(const std::exception_ptr& error) {
 
 Task<> ProcessingLoop(std::weak_ptr<Detail::VaneQueueState> weakState, std::uint64_t generation);
 
-// Step 5 of a loop that leaves: the work still listed gets a fresh loop.
+// A loop that leaves hands the work still listed to a fresh loop at once.
 void LeaveLoop(const std::shared_ptr<Detail::VaneQueueState>& state,
                const std::weak_ptr<Detail::VaneQueueState>& weakState) {
     if (state->Queue.empty()) {
