@@ -24,7 +24,7 @@ using Core::Tasks::TaskCompletionSource;
 namespace Operations = Utils::AsyncOperationManager;
 namespace GamehostTask = Utils::GamehostTask;
 
-// Frames of 0.3 s, as the waits are specified against.
+// Frames of 0.3 s: the waits below are checked against that step.
 constexpr float Frame = 0.3f;
 
 class Waits : public RuntimeTest {
