@@ -25,11 +25,7 @@ template <typename T, typename U> void Bind(const std::shared_ptr<U>& obj) {
 
 // Null when nothing is bound under T or the object is not a T.
 template <typename T> std::shared_ptr<T> GetInstance() {
-    Core::ObjectPtr found;
-    if (!Context().TryGetInstanceOfType(Core::TypeKey::Of<T>(), found)) {
-        return nullptr;
-    }
-    return Core::Detail::FromObject<T>(found);
+    return Core::Detail::FromObject<T>(Context().TryGetInstanceOfType(Core::TypeKey::Of<T>()));
 }
 
 template <typename T> std::shared_ptr<T> TryGetInstance() {

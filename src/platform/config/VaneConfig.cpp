@@ -3,7 +3,7 @@
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
-#include "platform/AppVersion.h"
+#include "engine/Application.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/bridge/AndroidInvoker.h"
@@ -126,7 +126,7 @@ VaneConfig::VaneConfig(std::string appVersion)
       _timeoutHandler(std::make_shared<ConfigTimeoutHandler>()) {}
 
 std::shared_ptr<VaneConfig> VaneConfig::Create() {
-    return Create(AppVersion());
+    return Create(Engine::Application::version());
 }
 
 std::shared_ptr<VaneConfig> VaneConfig::Create(std::string appVersion) {

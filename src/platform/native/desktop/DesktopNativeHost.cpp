@@ -3,7 +3,7 @@
 #include "core/data/AtomicFile.h"
 #include "core/runtime/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
-#include "platform/AppVersion.h"
+#include "engine/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -274,7 +274,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         return {};
     }
     if (method == "GetModuleVersion") {
-        return AppVersion();
+        return Engine::Application::version();
     }
     if (className == AnalyticsClass) {
         nlohmann::json line = {{"time", IsoNow()}, {"call", method}};
@@ -349,7 +349,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
                           << " is not a JSON object; the default configuration is used.\n";
                 config = nlohmann::json::object();
             }
-            config["config_app_version"] = AppVersion();
+            config["config_app_version"] = Engine::Application::version();
             Emit("CConfigReceived", nlohmann::json{{"config", config.dump()}}.dump());
         }
         return {};
