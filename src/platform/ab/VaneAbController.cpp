@@ -94,8 +94,9 @@ void VaneAbController::Apply(const std::optional<Assignment>& assignment) {
             if (!group) {
                 continue;
             }
+            const std::string& name = test;
             auto entry = std::find_if(_actualGroups.begin(), _actualGroups.end(),
-                                      [&test](const auto& e) { return e.first == test; });
+                                      [&name](const auto& e) { return e.first == name; });
             if (entry != _actualGroups.end() && entry->second == *group) {
                 continue;
             }
