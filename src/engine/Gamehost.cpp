@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTarget.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Corvane::Engine {
 
@@ -23,6 +24,8 @@ Gamehost::Gamehost(const DeviceProfile& profile)
     : _mainThread(std::this_thread::get_id()), _previous(g_current), _screen(profile), _behaviours(*this), _routines(*this) {
     g_current = this;
     _eventSystem = std::make_unique<EventSystem>(*this);
+    _tweens = std::make_shared<TweenRunner>(
+        [this](const std::exception_ptr& error, const char* where) { ReportException(error, where); });
 }
 
 Gamehost::~Gamehost() {
@@ -108,6 +111,7 @@ void Gamehost::Step(float realDeltaSeconds) {
     RunEarlyPhase();
     RunUpdatePhase();
     RunRoutinePhase();
+    _tweens->Advance(_clock.deltaTime(), _clock.unscaledDeltaTime());
     RunLatePhase();
     RunRenderPhase();
     RunEndOfFramePhase();

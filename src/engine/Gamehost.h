@@ -30,6 +30,7 @@ class GameObject;
 class RenderTarget;
 class EventSystem;
 class Gamehost;
+class TweenRunner;
 
 namespace CanvasSystem {
 void Frame(Gamehost& host, RenderTarget* target, const float clear[3]);
@@ -56,7 +57,7 @@ public:
 
     // Runs one frame that took `realDeltaSeconds` of real time, phase by
     // phase: Early (input, scene load, main-thread actions, Start, pointer
-    // events), Update, Routines, Late (LateUpdate, destroys), Render (layout,
+    // events), Update, Routines (then the tweens), Late (LateUpdate, destroys), Render (layout,
     // drawing), EndOfFrame (end-of-frame routines, destroys, quitting).
     void Step(float realDeltaSeconds);
     void StepFrames(int frames, float realDeltaSeconds);
@@ -74,6 +75,8 @@ public:
     SceneRegistry& scenes() { return _scenes; }
     const SceneRegistry& scenes() const { return _scenes; }
     EventSystem& eventSystem() { return *_eventSystem; }
+    // The tweens, advanced in every frame after the routines, before LateUpdate.
+    TweenRunner& tweens() { return *_tweens; }
 
     // Shorthands for the parts' most used members.
     float deltaTime() const { return _clock.deltaTime(); }
@@ -209,6 +212,7 @@ private:
     BehaviourRegistry _behaviours;
     RoutineScheduler _routines;
     std::unique_ptr<EventSystem> _eventSystem;
+    std::shared_ptr<TweenRunner> _tweens;
 
     int _targetFrameRate = -1;
     bool _focused = true;
