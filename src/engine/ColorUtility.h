@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/Color.h"
 
 namespace Corvane::Engine::ColorUtility {
 

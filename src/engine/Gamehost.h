@@ -57,8 +57,9 @@ public:
 
     // Runs one frame that took `realDeltaSeconds` of real time, phase by
     // phase: Early (input, scene load, main-thread actions, Start, pointer
-    // events), Update, Routines (then the tweens), Late (LateUpdate, destroys), Render (layout,
-    // drawing), EndOfFrame (end-of-frame routines, destroys, quitting).
+    // events), Update, Routines (then the tweens), Late (LateUpdate,
+    // destroys), Render (layout, drawing), EndOfFrame (end-of-frame
+    // routines, destroys, quitting).
     void Step(float realDeltaSeconds);
     void StepFrames(int frames, float realDeltaSeconds);
     bool InFrame() const { return _inFrame; }

@@ -4,11 +4,19 @@
 
 namespace Corvane::Engine::Mathf {
 
-constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 // Where `value` lies between the two ends, held to [0, 1]; 0 when they are equal.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
@@ -31,7 +39,9 @@ constexpr float SmoothStep(float from, float to, float t) {
 }
 
 // `t` wrapped into [0, length): also for negative t (Repeat(-1, 3) is 2).
-inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 // `t` bouncing between 0 and `length`.
 inline float PingPong(float t, float length) {

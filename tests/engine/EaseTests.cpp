@@ -1,12 +1,11 @@
-#include <array>
-#include <cmath>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "core/extensions/CoreEnumExt.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/EaseCurve.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
 
 using namespace Corvane::Engine;
 
@@ -71,7 +70,8 @@ TEST(Ease, BackOvershootAndElasticShapeFollowTheirParameters) {
     EXPECT_NEAR(Eases::Evaluate(Ease::OutBack, 0.5f, 2, 0), 1.125, 1e-6);
     EXPECT_NEAR(Eases::Evaluate(Ease::InBack, 0.5f, 0, 0), 0.125, 1e-6) << "no overshoot is cubic";
     // An amplitude below 1 counts as 1; a period of 0 is the default.
-    EXPECT_FLOAT_EQ(Eases::Evaluate(Ease::OutElastic, 0.3f, 0.5f, 0), Eases::Evaluate(Ease::OutElastic, 0.3f));
+    EXPECT_FLOAT_EQ(Eases::Evaluate(Ease::OutElastic, 0.3f, 0.5f, 0),
+                    Eases::Evaluate(Ease::OutElastic, 0.3f));
     // A longer period swings less often: at t = 0.15 the default wave is at
     // its crest, a period of 0.6 is not yet.
     EXPECT_GT(Eases::Evaluate(Ease::OutElastic, 0.15f), Eases::Evaluate(Ease::OutElastic, 0.15f, 1, 0.6f));

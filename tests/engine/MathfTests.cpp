@@ -1,13 +1,12 @@
-#include <optional>
-#include <string_view>
-
-#include <gtest/gtest.h>
-
 #include "engine/Color.h"
 #include "engine/ColorUtility.h"
 #include "engine/Mathf.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
 
 using namespace Corvane::Engine;
 
@@ -22,7 +21,8 @@ TEST(Mathf, LerpsHoldOrExtendPastTheEnds) {
     EXPECT_EQ(Vector3::LerpUnclamped({0, 0, 0}, {10, 10, 10}, -0.5f), Vector3(-5, -5, -5));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(Color::Lerp(Color::clear(), Color::white(), 3), Color::white());
-    EXPECT_EQ(Color::LerpUnclamped(Color(0, 0, 0, 0), Color(1, 0.5f, 0, 1), 1.5f), Color(1.5f, 0.75f, 0, 1.5f));
+    EXPECT_EQ(Color::LerpUnclamped(Color(0, 0, 0, 0), Color(1, 0.5f, 0, 1), 1.5f),
+              Color(1.5f, 0.75f, 0, 1.5f));
 }
 
 TEST(Mathf, MoveTowardsSmoothStepRepeatPingPongAndDeltaAngle) {

@@ -1,14 +1,14 @@
-#include <cmath>
-#include <cstdio>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "EngineTestSupport.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Mathf.h"
 #include "engine/tween/Tweens.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -53,7 +53,8 @@ protected:
     // Logs the four callbacks of `t` under `name`, with `value` on updates.
     Tween& Logged(Tween& t, const std::string& name, std::function<float()> value = {}) {
         t.OnStart([this, name] { log.push_back(name + ":start"); })
-            .OnUpdate([this, name, value] { log.push_back(name + ":update" + (value ? " " + Num(value()) : "")); })
+            .OnUpdate(
+                [this, name, value] { log.push_back(name + ":update" + (value ? " " + Num(value()) : "")); })
             .OnComplete([this, name] { log.push_back(name + ":complete"); })
             .OnKill([this, name] { log.push_back(name + ":kill"); });
         return t;
@@ -104,8 +105,14 @@ TEST_F(TweenTest, OnKillFollowsEveryEndAndEachCallbackRunsOnce) {
     const Case cases[] = {
         {"normal end", [](Tween&) {}, {"t:start", "t:update", "t:update", "t:complete", "t:kill"}, 100},
         {"kill", [](Tween& t) { t.Kill(); }, {"t:start", "t:update", "t:kill"}, 50},
-        {"kill completing", [](Tween& t) { t.Kill(true); }, {"t:start", "t:update", "t:update", "t:complete", "t:kill"}, 100},
-        {"complete", [](Tween& t) { t.Complete(); }, {"t:start", "t:update", "t:update", "t:complete", "t:kill"}, 100},
+        {"kill completing",
+         [](Tween& t) { t.Kill(true); },
+         {"t:start", "t:update", "t:update", "t:complete", "t:kill"},
+         100},
+        {"complete",
+         [](Tween& t) { t.Complete(); },
+         {"t:start", "t:update", "t:update", "t:complete", "t:kill"},
+         100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,7 +288,8 @@ TEST_F(TweenTest, UnscaledTweensAndDelayedCallsRunAtTimeScaleZero) {
     bool called = false;
     Tweens::DelayedCall(0.5f, [&] { called = true; });
     bool scaledCall = false;
-    Tweens::DelayedCall(0.25f, [&] { scaledCall = true; }, false);
+    Tweens::DelayedCall(
+        0.25f, [&] { scaledCall = true; }, false);
     Frame(2);
     EXPECT_FLOAT_EQ(group->alpha(), 0);
     EXPECT_FALSE(unscaled.IsActive());
@@ -332,8 +340,8 @@ TEST_F(TweenTest, TweensAdvanceAfterTheRoutinesAndBeforeLateUpdate) {
     EXPECT_EQ(log, (Log{"Update", "routine", "tween", "made in Update", "LateUpdate"}));
     log.clear();
     Frame();
-    EXPECT_EQ(log, (Log{"Update", "routine", "tween", "made in Update", "made in a tween", "made in LateUpdate",
-                        "LateUpdate"}));
+    EXPECT_EQ(log, (Log{"Update", "routine", "tween", "made in Update", "made in a tween",
+                        "made in LateUpdate", "LateUpdate"}));
 }
 
 TEST_F(TweenTest, KilledSlotsAreReusedAndRunningTweensDoNotGrowTheArrays) {
@@ -381,7 +389,8 @@ TEST_F(TweenTest, LoopsRestartTurnRoundCarryOnOrGoOnForEver) {
         }
         EXPECT_EQ(t.IsActive(), c.loops < 0);
         t.Kill(true);
-        EXPECT_FLOAT_EQ(node->anchoredPosition().x, c.loops < 0 ? 100 : c.xs.back()) << "an endless loop completes its loop";
+        EXPECT_FLOAT_EQ(node->anchoredPosition().x, c.loops < 0 ? 100 : c.xs.back())
+            << "an endless loop completes its loop";
     }
     // A frame longer than several loops lands in the right one.
     node->SetAnchoredPosition({0, 0});
@@ -417,7 +426,9 @@ TEST_F(TweenTest, RelativeEndsAndFromValuesApplyWhenTheTweenStarts) {
 }
 
 // The turn from a to b in (-180, 180], for comparing angles.
-float Turn(float a, float b) { return Mathf::DeltaAngle(a, b); }
+float Turn(float a, float b) {
+    return Mathf::DeltaAngle(a, b);
+}
 
 TEST_F(TweenTest, RotationsTurnTheShortWayOrThroughEveryTurn) {
     const auto z = [this] { return node->localEulerAngles().z; };
@@ -453,7 +464,8 @@ TEST_F(TweenTest, APathOfBezierSegmentsIsWalkedAtAnEvenSpeed) {
     node->SetPosition({0, 0, 0});
     // Two straight segments with unevenly placed handles: even speed still
     // puts the quarter marks at 25, 50 and 75.
-    const std::vector<Vector3> points = {{50, 0, 0}, {1, 0, 0}, {49, 0, 0}, {100, 0, 0}, {70, 0, 0}, {99, 0, 0}};
+    const std::vector<Vector3> points = {{50, 0, 0},  {1, 0, 0},  {49, 0, 0},
+                                         {100, 0, 0}, {70, 0, 0}, {99, 0, 0}};
     Tween t = Tweens::PathPosition(node, points, 1, 20).SetEase(Ease::Linear);
     for (float x : {25.0f, 50.0f, 75.0f, 100.0f}) {
         Frame();
@@ -500,7 +512,8 @@ TEST_F(TweenTest, NestedSequencesLiveAndEndWithTheOuterOne) {
     EXPECT_TRUE(inner.IsActive()) << "an inner sequence ends with the outer one";
     inner.Kill();
     EXPECT_TRUE(inner.IsActive()) << "and is not killed on its own";
-    EXPECT_EQ(log, (Log{"outer:start", "inner:start", "inner:update", "inner:complete", "outer:update", "outer:update"}));
+    EXPECT_EQ(log, (Log{"outer:start", "inner:start", "inner:update", "inner:complete", "outer:update",
+                        "outer:update"}));
     log.clear();
     outer.Kill();
     EXPECT_EQ(log, (Log{"outer:kill", "inner:kill"}));
@@ -509,7 +522,9 @@ TEST_F(TweenTest, NestedSequencesLiveAndEndWithTheOuterOne) {
 }
 
 TEST_F(TweenTest, DelaysMoveItsPlaceAndThatOfItemsJoinedToIt) {
-    const auto at = [this](const std::string& name) { return [this, name] { log.push_back(name + " " + Num(host.time())); }; };
+    const auto at = [this](const std::string& name) {
+        return [this, name] { log.push_back(name + " " + Num(host.time())); };
+    };
     Sequence s = Tweens::NewSequence();
     s.Append(Tweens::Alpha(group, 0, 0.25f).SetDelay(0.5f).OnStart(at("delayed")))
         .Join(Tweens::LocalScale(node, 2, 0.25f).OnStart(at("joined")))
@@ -525,6 +540,25 @@ TEST_F(TweenTest, DelaysMoveItsPlaceAndThatOfItemsJoinedToIt) {
     const float start = host.time();
     Frame(4);
     EXPECT_EQ(log, (Log{"no delay " + Num(start + 0.25f), "after delay " + Num(start + 0.5f)}));
+}
+
+TEST_F(TweenTest, AYoyoSequencePlaysItsTimelineBackOnEveryOtherLoop) {
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::AnchoredPositionX(node, 100, 0.5f).SetEase(Ease::Linear))
+        .Append(Tweens::Alpha(group, 0, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback([this] { log.push_back("end reached"); })
+        .SetLoops(2, LoopType::Yoyo);
+    // (x, alpha) after each frame: forward through the timeline, then back.
+    const std::vector<std::pair<float, float>> expected = {
+        {50, 1}, {100, 1}, {100, 0.5f}, {100, 0}, {100, 0.5f}, {100, 1}, {50, 1}, {0, 1},
+    };
+    for (std::size_t f = 0; f < expected.size(); ++f) {
+        Frame();
+        EXPECT_FLOAT_EQ(node->anchoredPosition().x, expected[f].first) << "frame " << f + 1;
+        EXPECT_FLOAT_EQ(group->alpha(), expected[f].second) << "frame " << f + 1;
+    }
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(log, (Log{"end reached"})) << "calls run going forward only";
 }
 
 TEST_F(TweenTest, ASequenceEaseShapesItsWholeTimeline) {
@@ -608,7 +642,9 @@ TEST_F(TweenTest, EveryTargetKindReachesItsEndValue) {
 TEST_F(TweenTest, ACallbackThatThrowsIsReportedAndTheTweenGoesOn) {
     const int before = host.reportedExceptions();
     Tween t = Tweens::AnchoredPositionX(node, 100, 0.5f);
-    t.OnUpdate([] { throw std::runtime_error("bad update"); }).OnComplete([this] { log.push_back("complete"); });
+    t.OnUpdate([] { throw std::runtime_error("bad update"); }).OnComplete([this] {
+        log.push_back("complete");
+    });
     Frame(2);
     EXPECT_EQ(host.reportedExceptions(), before + 2);
     EXPECT_EQ(log, (Log{"complete"}));

@@ -1,14 +1,16 @@
 #include "engine/tween/BezierPath.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
-BezierPath::BezierPath(Vector3 start, const std::vector<Vector3>& points, int resolution) : _resolution(resolution) {
+BezierPath::BezierPath(Vector3 start, const std::vector<Vector3>& points, int resolution)
+    : _resolution(resolution) {
     if (points.empty() || points.size() % 3 != 0) {
-        throw Base::ArgumentException("A Bézier path needs each waypoint followed by its two handles.", "points");
+        throw Base::ArgumentException("A Bézier path needs each waypoint followed by its two handles.",
+                                      "points");
     }
     if (resolution < 1) {
         throw Base::ArgumentOutOfRangeException("resolution", "A path resolution is at least 1.");
@@ -48,8 +50,8 @@ Vector3 BezierPath::PointAt(float share) const {
     }
     const float distance = share * _length;
     const auto it = std::lower_bound(_lengths.begin(), _lengths.end(), distance);
-    const auto piece = static_cast<std::size_t>(std::min<std::ptrdiff_t>(it - _lengths.begin(),
-                                                                          static_cast<std::ptrdiff_t>(_lengths.size()) - 1));
+    const auto piece = static_cast<std::size_t>(
+        std::min<std::ptrdiff_t>(it - _lengths.begin(), static_cast<std::ptrdiff_t>(_lengths.size()) - 1));
     const float pieceEnd = _lengths[piece];
     const float pieceStart = piece == 0 ? 0 : _lengths[piece - 1];
     const float within = pieceEnd > pieceStart ? (distance - pieceStart) / (pieceEnd - pieceStart) : 0;

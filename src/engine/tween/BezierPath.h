@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Vector3.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 

@@ -55,8 +55,12 @@ float Power(float t, int n) {
     return r;
 }
 
-float In(float t, int n) { return Power(t, n); }
-float Out(float t, int n) { return 1 - Power(1 - t, n); }
+float In(float t, int n) {
+    return Power(t, n);
+}
+float Out(float t, int n) {
+    return 1 - Power(1 - t, n);
+}
 float InOut(float t, int n) {
     return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
@@ -78,7 +82,9 @@ float DefaultParameter(Ease ease) {
     }
 }
 
-float Evaluate(Ease ease, float t) { return Evaluate(ease, t, DefaultParameter(ease), 0); }
+float Evaluate(Ease ease, float t) {
+    return Evaluate(ease, t, DefaultParameter(ease), 0);
+}
 
 float Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
     const float s = overshootOrAmplitude;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/extensions/CoreEnumExt.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "core/extensions/CoreEnumExt.h"
 
 namespace Corvane::Engine {
 
@@ -47,16 +47,36 @@ enum class Ease : std::uint8_t {
 };
 
 constexpr std::array<Extensions::EnumEntry<Ease>, 31> DescribeEnum(Ease) {
-    return {{{Ease::Linear, "Linear"},           {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
-             {Ease::InOutSine, "InOutSine"},     {Ease::InQuad, "InQuad"},         {Ease::OutQuad, "OutQuad"},
-             {Ease::InOutQuad, "InOutQuad"},     {Ease::InCubic, "InCubic"},       {Ease::OutCubic, "OutCubic"},
-             {Ease::InOutCubic, "InOutCubic"},   {Ease::InQuart, "InQuart"},       {Ease::OutQuart, "OutQuart"},
-             {Ease::InOutQuart, "InOutQuart"},   {Ease::InQuint, "InQuint"},       {Ease::OutQuint, "OutQuint"},
-             {Ease::InOutQuint, "InOutQuint"},   {Ease::InExpo, "InExpo"},         {Ease::OutExpo, "OutExpo"},
-             {Ease::InOutExpo, "InOutExpo"},     {Ease::InCirc, "InCirc"},         {Ease::OutCirc, "OutCirc"},
-             {Ease::InOutCirc, "InOutCirc"},     {Ease::InElastic, "InElastic"},   {Ease::OutElastic, "OutElastic"},
-             {Ease::InOutElastic, "InOutElastic"}, {Ease::InBack, "InBack"},       {Ease::OutBack, "OutBack"},
-             {Ease::InOutBack, "InOutBack"},     {Ease::InBounce, "InBounce"},     {Ease::OutBounce, "OutBounce"},
+    return {{{Ease::Linear, "Linear"},
+             {Ease::InSine, "InSine"},
+             {Ease::OutSine, "OutSine"},
+             {Ease::InOutSine, "InOutSine"},
+             {Ease::InQuad, "InQuad"},
+             {Ease::OutQuad, "OutQuad"},
+             {Ease::InOutQuad, "InOutQuad"},
+             {Ease::InCubic, "InCubic"},
+             {Ease::OutCubic, "OutCubic"},
+             {Ease::InOutCubic, "InOutCubic"},
+             {Ease::InQuart, "InQuart"},
+             {Ease::OutQuart, "OutQuart"},
+             {Ease::InOutQuart, "InOutQuart"},
+             {Ease::InQuint, "InQuint"},
+             {Ease::OutQuint, "OutQuint"},
+             {Ease::InOutQuint, "InOutQuint"},
+             {Ease::InExpo, "InExpo"},
+             {Ease::OutExpo, "OutExpo"},
+             {Ease::InOutExpo, "InOutExpo"},
+             {Ease::InCirc, "InCirc"},
+             {Ease::OutCirc, "OutCirc"},
+             {Ease::InOutCirc, "InOutCirc"},
+             {Ease::InElastic, "InElastic"},
+             {Ease::OutElastic, "OutElastic"},
+             {Ease::InOutElastic, "InOutElastic"},
+             {Ease::InBack, "InBack"},
+             {Ease::OutBack, "OutBack"},
+             {Ease::InOutBack, "InOutBack"},
+             {Ease::InBounce, "InBounce"},
+             {Ease::OutBounce, "OutBounce"},
              {Ease::InOutBounce, "InOutBounce"}}};
 }
 

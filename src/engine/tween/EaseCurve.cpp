@@ -67,7 +67,8 @@ double SolveX(double x1, double x2, double x) {
 } // namespace
 
 EaseCurve::EaseCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 EaseCurve EaseCurve::CreateCurve(float x1, float y1, float x2, float y2) {

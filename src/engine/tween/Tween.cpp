@@ -10,7 +10,9 @@ TweenRunner* Tween::Live() const {
     return runner && runner->IsLive(_index, _generation) ? runner.get() : nullptr;
 }
 
-bool Tween::IsActive() const { return Live() != nullptr; }
+bool Tween::IsActive() const {
+    return Live() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     TweenRunner* r = Live();
@@ -40,9 +42,13 @@ void Tween::Kill(bool complete) {
     }
 }
 
-void Tween::Complete() { Kill(true); }
+void Tween::Complete() {
+    Kill(true);
+}
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, Eases::DefaultParameter(ease), 0); }
+Tween& Tween::SetEase(Ease ease) {
+    return SetEase(ease, Eases::DefaultParameter(ease), 0);
+}
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     if (TweenRunner* r = Live()) {
@@ -56,7 +62,9 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     return *this;
 }
 
-Tween& Tween::SetEase(const EaseCurve& curve) { return SetEase(std::make_shared<const EaseCurve>(curve)); }
+Tween& Tween::SetEase(const EaseCurve& curve) {
+    return SetEase(std::make_shared<const EaseCurve>(curve));
+}
 
 Tween& Tween::SetEase(std::shared_ptr<const EaseCurve> curve) {
     if (!curve) {
@@ -82,7 +90,8 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
         r->CheckTiming(_index);
         auto& h = r->_hot[_index];
         h.loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-        h.loopType = type == LoopType::Incremental && h.kind == TweenRunner::Kind::Sequence ? LoopType::Restart : type;
+        h.loopType =
+            type == LoopType::Incremental && h.kind == TweenRunner::Kind::Sequence ? LoopType::Restart : type;
     }
     return *this;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/tween/Ease.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/tween/Ease.h"
 
 namespace Corvane::Engine {
 
@@ -27,10 +27,11 @@ enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 class TweenId {
 public:
     TweenId() = default;
-    TweenId(const void* object) : _kind(Kind::Object), _object(object) {} // NOLINT: ids are made from anything
-    TweenId(const char* text) : _kind(Kind::Text), _text(text) {}          // NOLINT
+    TweenId(const void* object)
+        : _kind(Kind::Object), _object(object) {}                 // NOLINT: ids are made from anything
+    TweenId(const char* text) : _kind(Kind::Text), _text(text) {} // NOLINT
     TweenId(std::string text) : _kind(Kind::Text), _text(std::move(text)) {} // NOLINT
-    TweenId(int number) : _kind(Kind::Number), _number(number) {}          // NOLINT
+    TweenId(int number) : _kind(Kind::Number), _number(number) {}            // NOLINT
     bool IsNone() const { return _kind == Kind::None; }
     bool operator==(const TweenId&) const = default;
 
@@ -121,7 +122,9 @@ public:
     // Also after a normal end, and for nested tweens when their sequence ends.
     Tween& OnKill(std::function<void()> callback);
 
-    bool operator==(const Tween& other) const { return _index == other._index && _generation == other._generation; }
+    bool operator==(const Tween& other) const {
+        return _index == other._index && _generation == other._generation;
+    }
 
 protected:
     friend class TweenRunner;

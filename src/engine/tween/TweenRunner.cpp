@@ -1,23 +1,27 @@
 #include "engine/tween/TweenRunner.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <limits>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Mathf.h"
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 namespace Corvane::Engine {
 
 namespace {
 
-float NonNegative(float seconds) { return seconds > 0 ? seconds : 0; } // also turns NaN into 0
+float NonNegative(float seconds) {
+    return seconds > 0 ? seconds : 0;
+} // also turns NaN into 0
 
-bool Forward(LoopType type, std::int32_t loop) { return type != LoopType::Yoyo || (loop & 1) == 0; }
+bool Forward(LoopType type, std::int32_t loop) {
+    return type != LoopType::Yoyo || (loop & 1) == 0;
+}
 
 } // namespace
 
@@ -82,7 +86,9 @@ std::uint32_t TweenRunner::NewSlot(Kind kind, void* target, float duration, Obje
     return i;
 }
 
-Tween TweenRunner::MakeTween(std::uint32_t slot) { return Tween(weak_from_this(), slot, _hot[slot].generation); }
+Tween TweenRunner::MakeTween(std::uint32_t slot) {
+    return Tween(weak_from_this(), slot, _hot[slot].generation);
+}
 
 void TweenRunner::WatchObject(std::uint32_t slot, int which, Object* obj) {
     auto [it, inserted] = _watches.try_emplace(obj);
@@ -90,7 +96,8 @@ void TweenRunner::WatchObject(std::uint32_t slot, int which, Object* obj) {
     if (inserted) {
         w.serial = ++_lastWatchSerial;
         const std::uint64_t serial = w.serial;
-        w.subscription = obj->destroying().Subscribe([this, obj, serial] { OnWatchedDestroyed(obj, serial); });
+        w.subscription =
+            obj->destroying().Subscribe([this, obj, serial] { OnWatchedDestroyed(obj, serial); });
     }
     w.slots.push_back({slot, _hot[slot].generation});
     ++w.live;
@@ -376,7 +383,8 @@ void TweenRunner::LoopAndTime(std::uint32_t i, float local, std::int32_t& loop, 
     loopTime = std::clamp(local - static_cast<float>(loop) * h.duration, 0.0f, h.duration);
 }
 
-void TweenRunner::Goto(std::uint32_t i, std::int32_t loop, float loopTime, bool finished, std::uint32_t root) {
+void TweenRunner::Goto(std::uint32_t i, std::int32_t loop, float loopTime, bool finished,
+                       std::uint32_t root) {
     if (_hot[i].flags & TargetLost) {
         _hot[i].loop = loop;
         _hot[i].loopTime = loopTime;
@@ -412,8 +420,8 @@ void TweenRunner::Goto(std::uint32_t i, std::int32_t loop, float loopTime, bool 
         // At the end every item is played out, whatever the timeline's ease
         // ends on.
         const bool forward = Forward(type, loop);
-        const float position = finished ? (forward ? _hot[i].duration : 0)
-                                        : Share(i, loop, loopTime) * _hot[i].duration;
+        const float position =
+            finished ? (forward ? _hot[i].duration : 0) : Share(i, loop, loopTime) * _hot[i].duration;
         PlaceChildren(i, position, forward, root);
         if (IsDead(root)) {
             return;
@@ -510,7 +518,8 @@ void TweenRunner::Rewind(std::uint32_t seq) {
         const std::uint32_t c = _cold[seq].children[k].slot;
         if (_hot[c].kind == Kind::Sequence) {
             Rewind(c);
-        } else if ((_hot[c].flags & Started) && (_hot[c].flags & TargetLost) == 0 && _hot[c].kind != Kind::Callback) {
+        } else if ((_hot[c].flags & Started) && (_hot[c].flags & TargetLost) == 0 &&
+                   _hot[c].kind != Kind::Callback) {
             Write(c, Share(c, 0, 0), 0);
         }
     }
@@ -737,7 +746,8 @@ int TweenRunner::KillTarget(const Object* target, bool complete) {
     const std::vector<SlotRef> refs = it->second.slots;
     int killed = 0;
     for (const SlotRef& r : refs) {
-        if (IsLive(r.slot, r.generation) && (_hot[r.slot].flags & Nested) == 0 && _cold[r.slot].watched[0] == target) {
+        if (IsLive(r.slot, r.generation) && (_hot[r.slot].flags & Nested) == 0 &&
+            _cold[r.slot].watched[0] == target) {
             ++killed;
             complete ? CompleteRoot(r.slot) : KillRoot(r.slot);
         }
@@ -794,13 +804,15 @@ int TweenRunner::ActiveCount() const {
 
 void TweenRunner::CheckOpen(std::uint32_t seq) const {
     if (_hot[seq].flags & (Started | Nested | EverAdvanced)) {
-        throw Base::InvalidOperationException("A sequence can't change once it has started or joined another sequence.");
+        throw Base::InvalidOperationException(
+            "A sequence can't change once it has started or joined another sequence.");
     }
 }
 
 void TweenRunner::CheckTiming(std::uint32_t i) const {
     if (_hot[i].flags & (Started | Nested | EverAdvanced)) {
-        throw Base::InvalidOperationException("A tween's timing can't change once it has started or joined a sequence.");
+        throw Base::InvalidOperationException(
+            "A tween's timing can't change once it has started or joined a sequence.");
     }
 }
 
@@ -939,7 +951,8 @@ Tween TweenRunner::LocalRotationZ(Transform* target, float endDegrees, float dur
     return MakeTween(i);
 }
 
-Tween TweenRunner::PathPosition(Transform* target, std::vector<Vector3> points, float duration, int resolution) {
+Tween TweenRunner::PathPosition(Transform* target, std::vector<Vector3> points, float duration,
+                                int resolution) {
     if (!target) {
         throw Base::ArgumentNullException("target");
     }
@@ -981,7 +994,8 @@ Tween TweenRunner::GraphicColor(Graphic* target, Color end, float duration) {
     return MakeTween(i);
 }
 
-Tween TweenRunner::Value(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+Tween TweenRunner::Value(std::function<float()> getter, std::function<void(float)> setter, float end,
+                         float duration) {
     if (!getter) {
         throw Base::ArgumentNullException("getter");
     }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "engine/Quaternion.h"
+#include "engine/tween/BezierPath.h"
+#include "engine/tween/EaseCurve.h"
+#include "engine/tween/Tween.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "engine/Quaternion.h"
-#include "engine/tween/BezierPath.h"
-#include "engine/tween/EaseCurve.h"
-#include "engine/tween/Tween.h"
 
 namespace Corvane::Engine {
 
@@ -96,17 +96,17 @@ private:
         Value,
     };
     enum Flag : std::uint16_t {
-        Dead = 1 << 0,        // killed; the slot is freed when no callback runs
+        Dead = 1 << 0, // killed; the slot is freed when no callback runs
         Paused = 1 << 1,
-        Started = 1 << 2,     // start values read, OnStart called
-        Nested = 1 << 3,      // driven by a sequence
+        Started = 1 << 2, // start values read, OnStart called
+        Nested = 1 << 3,  // driven by a sequence
         Relative = 1 << 4,
         Unscaled = 1 << 5,
         HasCurve = 1 << 6,
         HasFrom = 1 << 7,
-        TargetLost = 1 << 8,  // nested, and its target or link is gone
-        Done = 1 << 9,        // nested, and past its end in this loop of its sequence
-        Busy = 1 << 10,       // a root being advanced or completed right now
+        TargetLost = 1 << 8, // nested, and its target or link is gone
+        Done = 1 << 9,       // nested, and past its end in this loop of its sequence
+        Busy = 1 << 10,      // a root being advanced or completed right now
         CompleteAsked = 1 << 11,
         MultiTurn = 1 << 12,
         EverAdvanced = 1 << 13, // seen by a pass: it is running
@@ -120,8 +120,8 @@ private:
         float start[4] = {0, 0, 0, 0};
         float end[4] = {0, 0, 0, 0};
         float duration = 0;
-        float delay = 0;       // still to wait, for a tween outside sequences
-        float loopTime = 0;    // time into the current loop
+        float delay = 0;    // still to wait, for a tween outside sequences
+        float loopTime = 0; // time into the current loop
         float easeParameter = 0;
         float easePeriod = 0;
         std::int32_t loops = 1; // -1 for ever
@@ -142,16 +142,16 @@ private:
     // The rest of a tween: callbacks, curves, sequence contents.
     struct Cold {
         std::function<void()> onStart, onUpdate, onComplete, onKill;
-        std::function<void()> action;          // a call in a sequence, or a delayed call
+        std::function<void()> action; // a call in a sequence, or a delayed call
         std::function<void(float)> setter;
         std::function<float()> getter;
         std::shared_ptr<const EaseCurve> curve;
         std::vector<Vector3> pathPoints;
         int pathResolution = 10;
-        std::unique_ptr<BezierPath> path;      // made when the tween starts
-        float angles[2] = {0, 0};              // x and y kept by a z turn
+        std::unique_ptr<BezierPath> path; // made when the tween starts
+        float angles[2] = {0, 0};         // x and y kept by a z turn
         std::vector<Child> children;
-        float lastPlaced = 0;                  // where the last item went, for Join
+        float lastPlaced = 0; // where the last item went, for Join
         TweenId id;
         // [0] the target, [1] the linked node.
         const Object* watched[2] = {nullptr, nullptr};

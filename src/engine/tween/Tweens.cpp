@@ -4,7 +4,9 @@
 
 namespace Corvane::Engine::Tweens {
 
-TweenRunner& Runner() { return Gamehost::Current().tweens(); }
+TweenRunner& Runner() {
+    return Gamehost::Current().tweens();
+}
 
 Tween AnchoredPosition(RectTransform* target, Vector2 end, float duration) {
     return Runner().AnchoredPosition(target, end, duration);
@@ -18,9 +20,13 @@ Tween AnchoredPositionY(RectTransform* target, float end, float duration) {
     return Runner().AnchoredPositionY(target, end, duration);
 }
 
-Tween SizeDelta(RectTransform* target, Vector2 end, float duration) { return Runner().SizeDelta(target, end, duration); }
+Tween SizeDelta(RectTransform* target, Vector2 end, float duration) {
+    return Runner().SizeDelta(target, end, duration);
+}
 
-Tween LocalScale(Transform* target, Vector3 end, float duration) { return Runner().LocalScale(target, end, duration); }
+Tween LocalScale(Transform* target, Vector3 end, float duration) {
+    return Runner().LocalScale(target, end, duration);
+}
 
 Tween LocalScale(Transform* target, float end, float duration) {
     return Runner().LocalScale(target, Vector3{end, end, end}, duration);
@@ -34,11 +40,17 @@ Tween PathPosition(Transform* target, std::vector<Vector3> points, float duratio
     return Runner().PathPosition(target, std::move(points), duration, resolution);
 }
 
-Tween Alpha(CanvasGroup* target, float end, float duration) { return Runner().Alpha(target, end, duration); }
+Tween Alpha(CanvasGroup* target, float end, float duration) {
+    return Runner().Alpha(target, end, duration);
+}
 
-Tween Alpha(Graphic* target, float end, float duration) { return Runner().Alpha(target, end, duration); }
+Tween Alpha(Graphic* target, float end, float duration) {
+    return Runner().Alpha(target, end, duration);
+}
 
-Tween GraphicColor(Graphic* target, Color end, float duration) { return Runner().GraphicColor(target, end, duration); }
+Tween GraphicColor(Graphic* target, Color end, float duration) {
+    return Runner().GraphicColor(target, end, duration);
+}
 
 Tween Value(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     return Runner().Value(std::move(getter), std::move(setter), end, duration);
@@ -48,14 +60,20 @@ Tween Value(float from, float to, float duration, std::function<void(float)> set
     return Runner().Value(from, to, duration, std::move(setter));
 }
 
-Sequence NewSequence() { return Runner().NewSequence(); }
+Sequence NewSequence() {
+    return Runner().NewSequence();
+}
 
 Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     return Runner().DelayedCall(delay, std::move(callback), ignoreTimeScale);
 }
 
-int KillTarget(const Object* target, bool complete) { return Runner().KillTarget(target, complete); }
+int KillTarget(const Object* target, bool complete) {
+    return Runner().KillTarget(target, complete);
+}
 
-int KillId(const TweenId& id, bool complete) { return Runner().KillId(id, complete); }
+int KillId(const TweenId& id, bool complete) {
+    return Runner().KillId(id, complete);
+}
 
 } // namespace Corvane::Engine::Tweens

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -28,7 +28,8 @@ Tween LocalScale(Transform* target, Vector3 end, float duration);
 // The same scale on every axis.
 Tween LocalScale(Transform* target, float end, float duration);
 // Turns about z to `endDegrees`, keeping the x and y angles.
-Tween LocalRotationZ(Transform* target, float endDegrees, float duration, RotateMode mode = RotateMode::Shortest);
+Tween LocalRotationZ(Transform* target, float endDegrees, float duration,
+                     RotateMode mode = RotateMode::Shortest);
 // Moves the world position from where it is along a path of cubic Bézier
 // segments (see BezierPath for the order of the points), at an even speed.
 Tween PathPosition(Transform* target, std::vector<Vector3> points, float duration, int resolution = 10);
