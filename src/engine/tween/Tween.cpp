@@ -157,32 +157,28 @@ Tween& Tween::From(Color value) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> callback) {
+// Instantiated here only, for the four hooks of a tween's callbacks.
+template <typename Member> Tween& Tween::SetHook(Member hook, std::function<void()> callback) {
     if (TweenRunner* r = Live()) {
-        r->_cold[_index].onStart = std::move(callback);
+        r->_cold[_index].*hook = std::move(callback);
     }
     return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+    return SetHook(&TweenRunner::Cold::onStart, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenRunner* r = Live()) {
-        r->_cold[_index].onUpdate = std::move(callback);
-    }
-    return *this;
+    return SetHook(&TweenRunner::Cold::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenRunner* r = Live()) {
-        r->_cold[_index].onComplete = std::move(callback);
-    }
-    return *this;
+    return SetHook(&TweenRunner::Cold::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (TweenRunner* r = Live()) {
-        r->_cold[_index].onKill = std::move(callback);
-    }
-    return *this;
+    return SetHook(&TweenRunner::Cold::onKill, std::move(callback));
 }
 
 // ---- sequences ----

@@ -133,6 +133,7 @@ protected:
         : _runner(std::move(runner)), _index(index), _generation(generation) {}
     // The runner when the tween is still alive there, else null.
     TweenRunner* Live() const;
+    template <typename Member> Tween& SetHook(Member hook, std::function<void()> callback);
 
     std::weak_ptr<TweenRunner> _runner;
     std::uint32_t _index = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 
 namespace Corvane::Engine {
@@ -890,61 +891,38 @@ void TweenRunner::SetFrom(std::uint32_t i, const float* values, int count) {
 
 // ---- makers ----
 
-Tween TweenRunner::AnchoredPosition(RectTransform* target, Vector2 end, float duration) {
+std::uint32_t TweenRunner::TargetSlot(Kind kind, Object* watched, void* target, float duration,
+                                      std::initializer_list<float> end) {
     if (!target) {
         throw Base::ArgumentNullException("target");
     }
-    const std::uint32_t i = NewSlot(Kind::AnchoredPosition, target, duration, target);
-    _hot[i].end[0] = end.x;
-    _hot[i].end[1] = end.y;
-    return MakeTween(i);
+    const std::uint32_t i = NewSlot(kind, target, duration, watched);
+    std::copy(end.begin(), end.end(), std::begin(_hot[i].end));
+    return i;
+}
+
+Tween TweenRunner::AnchoredPosition(RectTransform* target, Vector2 end, float duration) {
+    return MakeTween(TargetSlot(Kind::AnchoredPosition, target, target, duration, {end.x, end.y}));
 }
 
 Tween TweenRunner::AnchoredPositionX(RectTransform* target, float end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::AnchoredPositionX, target, duration, target);
-    _hot[i].end[0] = end;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::AnchoredPositionX, target, target, duration, {end}));
 }
 
 Tween TweenRunner::AnchoredPositionY(RectTransform* target, float end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::AnchoredPositionY, target, duration, target);
-    _hot[i].end[0] = end;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::AnchoredPositionY, target, target, duration, {end}));
 }
 
 Tween TweenRunner::SizeDelta(RectTransform* target, Vector2 end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::SizeDelta, target, duration, target);
-    _hot[i].end[0] = end.x;
-    _hot[i].end[1] = end.y;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::SizeDelta, target, target, duration, {end.x, end.y}));
 }
 
 Tween TweenRunner::LocalScale(Transform* target, Vector3 end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::LocalScale, target, duration, target);
-    _hot[i].end[0] = end.x;
-    _hot[i].end[1] = end.y;
-    _hot[i].end[2] = end.z;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::LocalScale, target, target, duration, {end.x, end.y, end.z}));
 }
 
 Tween TweenRunner::LocalRotationZ(Transform* target, float endDegrees, float duration, RotateMode mode) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::RotationZ, target, duration, target);
-    _hot[i].end[0] = endDegrees;
+    const std::uint32_t i = TargetSlot(Kind::RotationZ, target, target, duration, {endDegrees});
     if (mode == RotateMode::MultiTurn) {
         _hot[i].flags |= MultiTurn;
     }
@@ -953,45 +931,24 @@ Tween TweenRunner::LocalRotationZ(Transform* target, float endDegrees, float dur
 
 Tween TweenRunner::PathPosition(Transform* target, std::vector<Vector3> points, float duration,
                                 int resolution) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
     // Refuse a bad path now rather than when the tween starts.
     BezierPath check(Vector3{}, points, resolution);
-    const std::uint32_t i = NewSlot(Kind::Path, target, duration, target);
+    const std::uint32_t i = TargetSlot(Kind::Path, target, target, duration, {});
     _cold[i].pathPoints = std::move(points);
     _cold[i].pathResolution = resolution;
     return MakeTween(i);
 }
 
 Tween TweenRunner::Alpha(CanvasGroup* target, float end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::GroupAlpha, target, duration, target);
-    _hot[i].end[0] = end;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::GroupAlpha, target, target, duration, {end}));
 }
 
 Tween TweenRunner::Alpha(Graphic* target, float end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::GraphicAlpha, target, duration, target);
-    _hot[i].end[0] = end;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::GraphicAlpha, target, target, duration, {end}));
 }
 
 Tween TweenRunner::GraphicColor(Graphic* target, Color end, float duration) {
-    if (!target) {
-        throw Base::ArgumentNullException("target");
-    }
-    const std::uint32_t i = NewSlot(Kind::GraphicColor, target, duration, target);
-    _hot[i].end[0] = end.r;
-    _hot[i].end[1] = end.g;
-    _hot[i].end[2] = end.b;
-    _hot[i].end[3] = end.a;
-    return MakeTween(i);
+    return MakeTween(TargetSlot(Kind::GraphicColor, target, target, duration, {end.r, end.g, end.b, end.a}));
 }
 
 Tween TweenRunner::Value(std::function<float()> getter, std::function<void(float)> setter, float end,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -190,6 +191,10 @@ private:
     std::uint32_t Root(std::uint32_t i) const;
 
     std::uint32_t NewSlot(Kind kind, void* target, float duration, Object* watched);
+    // A slot writing to `target` (ArgumentNullException when null), the
+    // same object as `watched`, with its end values.
+    std::uint32_t TargetSlot(Kind kind, Object* watched, void* target, float duration,
+                             std::initializer_list<float> end);
     Tween MakeTween(std::uint32_t slot);
     void WatchObject(std::uint32_t slot, int which, Object* obj);
     void UnwatchObject(std::uint32_t slot, int which);
