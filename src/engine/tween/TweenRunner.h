@@ -186,8 +186,6 @@ private:
 
     // Handles.
     bool IsLive(std::uint32_t index, std::uint32_t generation) const;
-    Hot& H(std::uint32_t i) { return _hot[i]; }
-    Cold& C(std::uint32_t i) { return _cold[i]; }
     std::uint32_t Root(std::uint32_t i) const;
 
     std::uint32_t NewSlot(Kind kind, void* target, float duration, Object* watched);
