@@ -27,6 +27,7 @@ Gamehost::Gamehost(const DeviceProfile& profile)
     _eventSystem = std::make_unique<EventSystem>(*this);
     _tweens = std::make_shared<TweenRunner>(
         [this](const std::exception_ptr& error, const char* where) { ReportException(error, where); });
+    ApplicationHooks::Install();
 }
 
 Gamehost::~Gamehost() {
