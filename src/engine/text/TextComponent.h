@@ -30,7 +30,8 @@ public:
     void SetLineSpacing(float value);
     TextAlignmentOptions alignment() const { return settings().alignment; }
     void SetAlignment(TextAlignmentOptions value);
-    // Lays each line out from the right, characters as given (no shaping).
+    // Lays each line out from the right (runs of digits and Latin letters
+    // keep their own order), characters as given: no shaping.
     bool isRightToLeftText() const { return settings().rightToLeft; }
     void SetIsRightToLeftText(bool value);
     TextOverflowModes overflowMode() const { return settings().overflow; }

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include <fribidi/fribidi.h>
+
 #include "base/Utf8.h"
 #include "engine/TextureImage.h"
 #include "engine/VertexHelper.h"
@@ -345,6 +347,33 @@ struct Line {
     int first, end; // [first, end)
 };
 
+// Left-to-right drawing order of one right-to-left line: the characters
+// from the right, with runs of digits and Latin letters kept in their order.
+std::vector<int> VisualOrder(const TextInfo& info, int first, int end) {
+    const auto len = static_cast<FriBidiStrIndex>(end - first);
+    std::vector<FriBidiChar> str(static_cast<std::size_t>(len));
+    for (int i = first; i < end; ++i) {
+        str[static_cast<std::size_t>(i - first)] = info.characterInfo[static_cast<std::size_t>(i)].character;
+    }
+    std::vector<FriBidiCharType> types(str.size());
+    std::vector<FriBidiBracketType> brackets(str.size());
+    std::vector<FriBidiLevel> levels(str.size());
+    std::vector<FriBidiStrIndex> map(str.size());
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        map[i] = static_cast<FriBidiStrIndex>(i);
+    }
+    fribidi_get_bidi_types(str.data(), len, types.data());
+    fribidi_get_bracket_types(str.data(), len, types.data(), brackets.data());
+    FriBidiParType base = FRIBIDI_PAR_RTL;
+    bool ordered = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) != 0 &&
+                   fribidi_reorder_line(0, types.data(), len, 0, base, levels.data(), nullptr, map.data()) != 0;
+    std::vector<int> out(str.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = first + (ordered ? map[i] : static_cast<int>(out.size() - 1 - i));
+    }
+    return out;
+}
+
 // Cuts the text into lines at `width`; `brokeWord` says whether a word had
 // to be cut because it was wider than a line.
 std::vector<Line> BreakLines(const TextGenerator::Shaped& s, float width, bool wrap, bool& brokeWord) {
@@ -545,15 +574,29 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
         float spread = 0;
         for (int i = l.firstCharacterIndex; i <= l.lastCharacterIndex; ++i) {
             auto& ci = info.characterInfo[static_cast<std::size_t>(i)];
-            float x = ci.originX + spread;
+            const float x = ci.originX + spread;
             if (IsBreakingSpace(ci.character) && ci.originX < l.width) {
                 spread += perSpace;
             }
-            if (st.rightToLeft) {
-                x = l.width - x - ci.xAdvance;
-            }
             ci.originX = offset + x;
             ci.baseline = top + l.baseline;
+        }
+        if (st.rightToLeft && l.characterCount > 0) {
+            // Spaces that end the line in reading order hang off its left end.
+            float trailing = 0;
+            for (int i = l.lastCharacterIndex; i >= l.firstCharacterIndex; --i) {
+                const auto& ci = info.characterInfo[static_cast<std::size_t>(i)];
+                if (!IsSpace(ci.character) && !IsLineBreak(ci.character)) {
+                    break;
+                }
+                trailing += ci.xAdvance;
+            }
+            float pen = offset - trailing;
+            for (int i : VisualOrder(info, l.firstCharacterIndex, l.lastCharacterIndex + 1)) {
+                auto& ci = info.characterInfo[static_cast<std::size_t>(i)];
+                ci.originX = pen;
+                pen += ci.xAdvance + (IsBreakingSpace(ci.character) ? perSpace : 0);
+            }
         }
         if (laid->ellipsis && li + 1 == info.lineInfo.size()) {
             laid->ellipsisX = st.rightToLeft ? offset : offset + laid->ellipsisX;
