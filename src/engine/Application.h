@@ -5,16 +5,17 @@
 namespace Corvane::Engine {
 
 // The current host as an application: frame rate, focus and quitting.
-class Application {
-public:
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int value);
-    static bool isFocused();
-    // Always true: there is no editor.
-    static bool isPlaying() { return true; }
-    static void Quit();
-    static Base::Event<>& quitting();
-    static Base::Event<bool>& focusChanged();
-};
+namespace Application {
+
+int targetFrameRate();
+void SetTargetFrameRate(int value);
+bool isFocused();
+// Always true: there is no editor.
+inline bool isPlaying() { return true; }
+void Quit();
+Base::Event<>& quitting();
+Base::Event<bool>& focusChanged();
+
+} // namespace Application
 
 } // namespace Corvane::Engine

@@ -30,8 +30,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine calls Update and LateUpdate only on behaviours whose class
+    // overrides them; an override never calls these empty bases.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The rect of this object's transform changed size (checked once a frame).
@@ -41,6 +43,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class BehaviourRegistry;
     friend class Gamehost;
     friend class GameObject;
     friend class Component;
@@ -48,7 +51,11 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableApplied = false; // OnEnable ran and no OnDisable since
-    int _activeSlot = -1;
+    bool _noUpdate = false;     // the class does not override Update
+    bool _noLateUpdate = false; // nor LateUpdate
+    int _enabledSlot = -1;
+    int _updateSlot = -1;
+    int _lateUpdateSlot = -1;
 };
 
 } // namespace Corvane::Engine

@@ -36,9 +36,9 @@ void Component::DestroyNow() {
     Gamehost& host = Gamehost::Current();
     auto self = shared_from_this();
     if (auto* b = dynamic_cast<Behaviour*>(this)) {
-        host.StopRoutinesOf(b);
+        host.routines().StopAllOf(b);
         if (b->_enableApplied) {
-            host.UnregisterActive(b);
+            host.behaviours().Unregister(b);
         }
         if (b->_awoken) {
             host.Guard("OnDestroy", [b] { b->OnDestroy(); });
@@ -53,34 +53,5 @@ void Component::DestroyNow() {
         }
     }
 }
-
-void Behaviour::SetEnabled(bool value) {
-    if (_enabled == value) {
-        return;
-    }
-    _enabled = value;
-    GameObject* go = gameObject();
-    if (!go || !go->activeInHierarchy() || !_awoken || IsDestroyed()) {
-        return;
-    }
-    Gamehost& host = Gamehost::Current();
-    if (value && !_enableApplied) {
-        host.RegisterActive(this);
-    } else if (!value && _enableApplied) {
-        host.UnregisterActive(this);
-    }
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyed();
-}
-
-Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return Gamehost::Current().StartRoutine(this, std::move(routine));
-}
-
-void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().StopRoutine(routine); }
-
-void Behaviour::StopAllCoroutines() { Gamehost::Current().StopRoutinesOf(this); }
 
 } // namespace Corvane::Engine

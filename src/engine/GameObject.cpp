@@ -11,8 +11,6 @@ namespace Corvane::Engine {
 
 namespace {
 
-void Enable(Gamehost& host, Behaviour& b) { host.RegisterActive(&b); }
-
 template <typename Fn>
 void ForSubtree(GameObject* go, bool includeInactive, Fn&& fn) {
     if (!includeInactive && !go->activeInHierarchy()) {
@@ -97,7 +95,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
         b->_awoken = true;
         host.Guard("Awake", [b] { b->Awake(); });
         if (b->_enabled && !b->IsDestroyed() && _activeInHierarchy) {
-            Enable(host, *b);
+            host.behaviours().Register(b);
         }
     }
 }
@@ -128,13 +126,13 @@ void GameObject::RefreshActive() {
                 host.Guard("Awake", [b] { b->Awake(); });
             }
             if (b->_enabled && !b->_enableApplied && !b->IsDestroyed() && _activeInHierarchy) {
-                Enable(host, *b);
+                host.behaviours().Register(b);
             }
         } else {
             if (b->_enableApplied) {
-                host.UnregisterActive(b);
+                host.behaviours().Unregister(b);
             }
-            host.StopRoutinesOf(b);
+            host.routines().StopAllOf(b);
         }
     }
     auto children = _transform->_children;
@@ -216,9 +214,9 @@ void GameObject::DestroyNow() {
             auto components = go->_components;
             for (auto& c : components) {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed()) {
-                    host.StopRoutinesOf(b);
+                    host.routines().StopAllOf(b);
                     if (b->_enableApplied) {
-                        host.UnregisterActive(b);
+                        host.behaviours().Unregister(b);
                     }
                 }
             }

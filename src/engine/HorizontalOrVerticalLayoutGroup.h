@@ -38,26 +38,4 @@ private:
     bool _useScale[2] = {false, false};
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
-};
-
 } // namespace Corvane::Engine

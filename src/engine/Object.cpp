@@ -7,13 +7,11 @@
 
 namespace Corvane::Engine {
 
-namespace {
-int NextId() {
+int Object::NextId() {
     Gamehost* host = Gamehost::CurrentOrNull();
     static int orphanIds = 0;
     return host ? host->NextInstanceId() : --orphanIds;
 }
-} // namespace
 
 Object::Object() : _instanceId(NextId()) {}
 Object::Object(const Object& other)

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 
@@ -26,9 +27,10 @@ public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other);
 
-    RectTransform* content() const { return _content; }
+    // Null once the object is destroyed.
+    RectTransform* content() const { return _content.Get(); }
     void SetContent(RectTransform* v) { _content = v; }
-    RectTransform* viewport() const { return _viewport; }
+    RectTransform* viewport() const { return _viewport.Get(); }
     void SetViewport(RectTransform* v) { _viewport = v; }
     bool horizontal() const { return _horizontal; }
     void SetHorizontal(bool v) { _horizontal = v; }
@@ -64,6 +66,10 @@ public:
     void OnScroll(PointerEventData& e) override;
 
 protected:
+    // Every move of the content goes through here (drags, scrolls, inertia,
+    // normalized positions); subclasses extend it to follow or limit the
+    // content. Axes that do not scroll keep their position.
+    virtual void SetContentAnchoredPosition(Vector2 position);
     void LateUpdate() override;
     void OnDisable() override;
     std::shared_ptr<Component> Clone() const override;
@@ -74,11 +80,10 @@ private:
     // Content and view bounds in the view's local space.
     void Bounds(Rect& content, Rect& view) const;
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetContentAnchoredPosition(Vector2 position);
     Vector2 LocalCursor(Vector2 screen) const;
 
-    RectTransform* _content = nullptr;
-    RectTransform* _viewport = nullptr;
+    Handle<RectTransform> _content;
+    Handle<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;

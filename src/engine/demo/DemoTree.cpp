@@ -6,7 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 

@@ -1,0 +1,18 @@
+#include "engine/Application.h"
+
+#include "engine/Gamehost.h"
+
+namespace Corvane::Engine::Application {
+
+namespace {
+Gamehost& H() { return Gamehost::Current(); }
+} // namespace
+
+int targetFrameRate() { return H().targetFrameRate(); }
+void SetTargetFrameRate(int value) { H().SetTargetFrameRate(value); }
+bool isFocused() { return H().isFocused(); }
+void Quit() { H().Quit(); }
+Base::Event<>& quitting() { return H().quitting(); }
+Base::Event<bool>& focusChanged() { return H().focusChanged(); }
+
+} // namespace Corvane::Engine::Application
