@@ -129,7 +129,14 @@ const FontFace::Metrics& FontFace::GlyphMetrics(char32_t c) {
     return _metrics.emplace(c, m).first->second;
 }
 
-int FontFace::Kerning(char32_t left, char32_t right) const { return TTF_GetFontKerningSizeGlyphs32(_font, left, right); }
+int FontFace::Kerning(char32_t left, char32_t right) const {
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
+    auto it = _kerning.find(key);
+    if (it == _kerning.end()) {
+        it = _kerning.emplace(key, TTF_GetFontKerningSizeGlyphs32(_font, left, right)).first;
+    }
+    return it->second;
+}
 
 const FontFace::Bitmap& FontFace::GlyphBitmap(char32_t c) {
     auto it = _bitmaps.find(c);

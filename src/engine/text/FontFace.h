@@ -49,6 +49,7 @@ private:
     int _ascent, _descent, _lineSkip;
     std::unordered_map<char32_t, Metrics> _metrics;
     std::unordered_map<char32_t, Bitmap> _bitmaps;
+    mutable std::unordered_map<std::uint64_t, int> _kerning;
 };
 
 // Engine-internal: the atlas pages all faces draw their glyphs into.

@@ -620,7 +620,7 @@ struct TextGenerator::Mesh {
         UIVertex v[4];
     };
     std::vector<Quad> quads;
-    const Laid* laid = nullptr;
+    std::uint64_t laidVersion = 0;
     Rect rect;
     float scale = 0;
     Color tint;
@@ -680,6 +680,7 @@ void TextGenerator::EnsureLaid(Vector2 size) {
     EnsureShaped();
     _laidSize = size;
     _laidValid = true;
+    ++_laidVersion;
     if (!_settings.enableAutoSizing) {
         _laid = LayOut(_shaped, _settings, size);
         return;
@@ -773,12 +774,12 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         _mesh = std::make_unique<Mesh>();
     }
     std::vector<Quad>& quads = _mesh->quads;
-    if (_mesh->laid == &laid && _mesh->rect == rect && _mesh->scale == scale && _mesh->tint == tint) {
+    if (_mesh->laidVersion == _laidVersion && _mesh->rect == rect && _mesh->scale == scale && _mesh->tint == tint) {
         EmitQuads(vh, quads);
         return;
     }
     quads.clear();
-    _mesh->laid = &laid;
+    _mesh->laidVersion = _laidVersion;
     _mesh->rect = rect;
     _mesh->scale = scale;
     _mesh->tint = tint;

@@ -91,6 +91,7 @@ private:
     TextSettings _settings;
     std::shared_ptr<const Shaped> _shaped;  // at the base size
     std::unique_ptr<Laid> _laid;
+    std::uint64_t _laidVersion = 0; // counts layouts, so the mesh knows when its layout is gone
     bool _laidValid = false;
     Vector2 _laidSize{-1, -1};
     std::unique_ptr<Laid> _preferred; // unwrapped, for the preferred width
