@@ -251,3 +251,41 @@ TEST(FontAssets, AMissingStyleFallsBackToDejaVuSans) {
 
 } // namespace
 } // namespace Corvane::Engine::Testing
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+int BrightPixels(HeadlessHarness& h, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            n += h.target().GetPixel(x, y).g > 128 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+class TextDrawing : public TextTest {};
+
+TEST_F(TextDrawing, ANewTextReplacesTheDrawnOne) {
+    auto* t = MakeText("MMMM", {200, 40}, {10, 10});
+    t->SetFontSize(24);
+    harness.Step();
+    const int full = BrightPixels(harness, 0, 0, 320, 60);
+    EXPECT_GT(full, 100);
+    t->SetText(".");
+    harness.Step();
+    const int dot = BrightPixels(harness, 0, 0, 320, 60);
+    EXPECT_GT(dot, 0);
+    EXPECT_LT(dot, full / 10);
+    t->SetText("MMMM");
+    t->SetColor(Color::red());
+    harness.Step();
+    EXPECT_EQ(BrightPixels(harness, 0, 0, 320, 60), 0) << "red has no bright green";
+    t->SetColor(Color::white());
+    harness.Step();
+    EXPECT_EQ(BrightPixels(harness, 0, 0, 320, 60), full);
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
