@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 
 namespace Corvane::Engine {
@@ -39,6 +40,7 @@ void BehaviourRegistry::Register(Behaviour* b) {
     if (!b->_started) {
         _pendingStarts.emplace_back(b);
     }
+    _host.canvases().OnComponentChanged(b);
     _host.Guard("OnEnable", [b] { b->OnEnable(); });
 }
 
@@ -48,6 +50,7 @@ void BehaviourRegistry::Unregister(Behaviour* b) {
     }
     b->_enableApplied = false;
     _gaps += Vacate(_enabled, b, b->_enabledSlot) + Vacate(_updates, b, b->_updateSlot) + Vacate(_lateUpdates, b, b->_lateUpdateSlot);
+    _host.canvases().OnComponentChanged(b);
     _host.Guard("OnDisable", [b] { b->OnDisable(); });
 }
 

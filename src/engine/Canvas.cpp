@@ -1,5 +1,6 @@
 #include "engine/Canvas.h"
 
+#include "engine/CanvasSystem.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
@@ -10,6 +11,24 @@ Canvas* ParentCanvas(const Canvas* c) {
     return p ? p->gameObject()->GetComponentInParent<Canvas>() : nullptr;
 }
 } // namespace
+
+void Canvas::SetSortingOrder(int value) {
+    if (value != _sortingOrder) {
+        _sortingOrder = value;
+        if (CanvasSystem* canvases = CanvasSystem::Current()) {
+            canvases->OnDrawSettingsChanged();
+        }
+    }
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value != _overrideSorting) {
+        _overrideSorting = value;
+        if (CanvasSystem* canvases = CanvasSystem::Current()) {
+            canvases->OnDrawSettingsChanged();
+        }
+    }
+}
 
 float Canvas::scaleFactor() const {
     if (isRootCanvas()) {

@@ -12,9 +12,9 @@ namespace Corvane::Engine {
 class Canvas : public Behaviour {
 public:
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int value) { _sortingOrder = value; }
+    void SetSortingOrder(int value);
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     // Set by the canvas scaler each frame on a root canvas.
     float scaleFactor() const;
     void SetScaleFactor(float value) { _scaleFactor = value > 0 ? value : 1; }

@@ -1,5 +1,6 @@
 #include "engine/CanvasGroup.h"
 
+#include "engine/CanvasSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -21,6 +22,34 @@ void ForGroups(const GameObject* go, Fn&& fn) {
     }
 }
 } // namespace
+
+void CanvasGroup::DrawListChanged() {
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnDrawSettingsChanged();
+    }
+}
+
+void CanvasGroup::SetAlpha(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (v != _alpha) {
+        _alpha = v;
+        DrawListChanged();
+    }
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+    if (v != _blocksRaycasts) {
+        _blocksRaycasts = v;
+        DrawListChanged();
+    }
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+    if (v != _ignoreParentGroups) {
+        _ignoreParentGroups = v;
+        DrawListChanged();
+    }
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject* go) {
     float a = 1;

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -45,6 +46,9 @@ void Component::DestroyNow() {
         }
     }
     MarkDestroyed();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnComponentChanged(this);
+    }
     auto& list = _gameObject->_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {

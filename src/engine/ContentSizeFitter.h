@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 
 namespace Corvane::Engine {
@@ -10,9 +11,9 @@ class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit() const { return _fit[0]; }
-    void SetHorizontalFit(FitMode v) { _fit[0] = v; }
+    void SetHorizontalFit(FitMode v) { SetLayoutSetting(*this, _fit[0], v); }
     FitMode verticalFit() const { return _fit[1]; }
-    void SetVerticalFit(FitMode v) { _fit[1] = v; }
+    void SetVerticalFit(FitMode v) { SetLayoutSetting(*this, _fit[1], v); }
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -89,6 +90,9 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     auto keepAlive = shared_from_this(); // Awake may destroy the object at once
     component->_gameObject = this;
     _components.push_back(component);
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnComponentChanged(component.get());
+    }
     auto* b = dynamic_cast<Behaviour*>(component.get());
     if (b && _activeInHierarchy) {
         Gamehost& host = Gamehost::Current();
@@ -100,7 +104,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     }
 }
 
-void GameObject::RefreshActive() {
+void GameObject::RefreshActive(bool topOfChange) {
     // A callback below may destroy this object at once; it stays in memory
     // until the pass is over.
     auto keepAlive = shared_from_this();
@@ -110,6 +114,9 @@ void GameObject::RefreshActive() {
         return;
     }
     _activeInHierarchy = should;
+    if (CanvasSystem* canvases = CanvasSystem::Current(); canvases && topOfChange) {
+        canvases->OnActivationChanged(this);
+    }
     Gamehost& host = Gamehost::Current();
     auto components = _components;
     for (auto& c : components) {
@@ -138,7 +145,7 @@ void GameObject::RefreshActive() {
     auto children = _transform->_children;
     for (auto& child : children) {
         if (!child->IsDestroyed() && child->_transform->_parent == _transform) {
-            child->RefreshActive();
+            child->RefreshActive(false);
         }
     }
 }
@@ -231,6 +238,9 @@ void GameObject::DestroyNow() {
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
+    }
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnChildrenChanged(_transform->parent());
     }
     // Release: the owner's reference is the last strong one.
     _transform->DetachFromParent();

@@ -105,8 +105,9 @@ private:
     void Attach(std::shared_ptr<Component> component);
     void DestroyNow() override;
     // Recomputes activeInHierarchy from the parent and runs the enable or
-    // disable callbacks of the subtree when it changed.
-    void RefreshActive();
+    // disable callbacks of the subtree when it changed; the canvases hear of
+    // the change at its top.
+    void RefreshActive(bool topOfChange = true);
 
     std::vector<std::shared_ptr<Component>> _components;
     Transform* _transform = nullptr;

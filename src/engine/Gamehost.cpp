@@ -22,6 +22,7 @@ Gamehost::Gamehost() : Gamehost(DeviceProfile::PhonePortrait()) {}
 Gamehost::Gamehost(const DeviceProfile& profile)
     : _mainThread(std::this_thread::get_id()), _previous(g_current), _screen(profile), _behaviours(*this), _routines(*this) {
     g_current = this;
+    _canvases = std::make_unique<CanvasSystem>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
 }
 
@@ -158,7 +159,7 @@ void Gamehost::RunLatePhase() {
 void Gamehost::RunRenderPhase() {
     _phase = FramePhase::Render;
     try {
-        CanvasSystem::Frame(*this, _target, _clear);
+        _canvases->Frame(_target, _clear);
     } catch (...) {
         ReportException(std::current_exception(), "render");
     }
@@ -175,9 +176,9 @@ void Gamehost::RunEndOfFramePhase() {
     }
 }
 
-void Gamehost::Render() { CanvasSystem::Frame(*this, _target, _clear); }
+void Gamehost::Render() { _canvases->Frame(_target, _clear); }
 
-void Gamehost::LayoutAll() { CanvasSystem::Layout(*this); }
+void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
 
 // ---- screen and application ----
 

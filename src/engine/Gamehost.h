@@ -28,16 +28,12 @@ namespace Corvane::Engine {
 class Behaviour;
 class GameObject;
 class RenderTarget;
+class CanvasSystem;
 class EventSystem;
-class Gamehost;
-
-namespace CanvasSystem {
-void Frame(Gamehost& host, RenderTarget* target, const float clear[3]);
-}
 
 // The engine itself, as the composition root of its parts: the frame clock,
 // the device screen, the input queue, the scene registry, the enabled
-// behaviours, the routines and the pointer event system, run by the frame
+// behaviours, the routines, the canvas passes and the pointer event system, run by the frame
 // loop in fixed phases. One host is current at a time (the most recently
 // made one that is still alive); the facades (Time, Screen, Input,
 // Application, SceneManager) and GameObject::Create use it. Everything here
@@ -166,19 +162,20 @@ public:
 private:
     friend class Behaviour;
     friend class BehaviourRegistry;
+    friend class CanvasSystem;
     friend class Component;
     friend class EventSystem;
     friend class GameObject;
     friend class Object;
     friend class RoutineScheduler;
     friend class Transform;
-    friend void CanvasSystem::Frame(Gamehost& host, RenderTarget* target, const float clear[3]);
 
     // Hooks of the engine's own classes.
     SceneData* activeSceneData() { return &_scenes.active(); }
     SceneData* keptSceneData() { return &_scenes.kept(); }
     BehaviourRegistry& behaviours() { return _behaviours; }
     RoutineScheduler& routines() { return _routines; }
+    CanvasSystem& canvases() { return *_canvases; }
     void QueueDestroy(Object* obj) { _destroyQueue.push_back(obj); }
     int NextInstanceId() { return ++_lastInstanceId; }
     void NotifyRectChanged(Behaviour* b);
@@ -208,6 +205,7 @@ private:
     SceneRegistry _scenes;
     BehaviourRegistry _behaviours;
     RoutineScheduler _routines;
+    std::unique_ptr<CanvasSystem> _canvases;
     std::unique_ptr<EventSystem> _eventSystem;
 
     int _targetFrameRate = -1;

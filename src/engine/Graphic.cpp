@@ -1,9 +1,12 @@
 #include "engine/Graphic.h"
 
 #include "engine/Canvas.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 

@@ -18,9 +18,13 @@ public:
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
     // The nearest canvas above (or on) this object, or null.
     Canvas* canvas() const;
+    // What this graphic tells the layout changed (a text's preferred size):
+    // its rect and the layout groups it sits in are laid out again.
+    void SetLayoutDirty();
 
     virtual void PopulateMesh(VertexHelper& vh) const;
-    // Whether a point in this graphic's local space hits it.
+    // Whether a point in this graphic's local space hits it; only points in
+    // its rect are asked.
     virtual bool RaycastLocal(Vector2 localPoint) const;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutGroup.h"
+#include "engine/LayoutSetting.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
@@ -14,18 +15,18 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Corner startCorner() const { return _startCorner; }
-    void SetStartCorner(Corner v) { _startCorner = v; }
+    void SetStartCorner(Corner v) { SetLayoutSetting(*this, _startCorner, v); }
     Axis startAxis() const { return _startAxis; }
-    void SetStartAxis(Axis v) { _startAxis = v; }
+    void SetStartAxis(Axis v) { SetLayoutSetting(*this, _startAxis, v); }
     Vector2 cellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 v) { _cellSize = v; }
+    void SetCellSize(Vector2 v) { SetLayoutSetting(*this, _cellSize, v); }
     Vector2 spacing() const { return _spacing; }
-    void SetSpacing(Vector2 v) { _spacing = v; }
+    void SetSpacing(Vector2 v) { SetLayoutSetting(*this, _spacing, v); }
     Constraint constraint() const { return _constraint; }
-    void SetConstraint(Constraint v) { _constraint = v; }
+    void SetConstraint(Constraint v) { SetLayoutSetting(*this, _constraint, v); }
     int constraintCount() const { return _constraintCount; }
     // At least 1.
-    void SetConstraintCount(int v) { _constraintCount = v < 1 ? 1 : v; }
+    void SetConstraintCount(int v) { SetLayoutSetting(*this, _constraintCount, v < 1 ? 1 : v); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutGroup.h"
+#include "engine/LayoutSetting.h"
 
 namespace Corvane::Engine {
 
@@ -10,19 +11,19 @@ namespace Corvane::Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return _spacing; }
-    void SetSpacing(float v) { _spacing = v; }
+    void SetSpacing(float v) { SetLayoutSetting(*this, _spacing, v); }
     bool childForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool v) { _forceExpand[0] = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutSetting(*this, _forceExpand[0], v); }
     bool childForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool v) { _forceExpand[1] = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutSetting(*this, _forceExpand[1], v); }
     bool childControlWidth() const { return _control[0]; }
-    void SetChildControlWidth(bool v) { _control[0] = v; }
+    void SetChildControlWidth(bool v) { SetLayoutSetting(*this, _control[0], v); }
     bool childControlHeight() const { return _control[1]; }
-    void SetChildControlHeight(bool v) { _control[1] = v; }
+    void SetChildControlHeight(bool v) { SetLayoutSetting(*this, _control[1], v); }
     bool childScaleWidth() const { return _useScale[0]; }
-    void SetChildScaleWidth(bool v) { _useScale[0] = v; }
+    void SetChildScaleWidth(bool v) { SetLayoutSetting(*this, _useScale[0], v); }
     bool childScaleHeight() const { return _useScale[1]; }
-    void SetChildScaleHeight(bool v) { _useScale[1] = v; }
+    void SetChildScaleHeight(bool v) { SetLayoutSetting(*this, _useScale[1], v); }
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -56,6 +57,9 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
         host.activeSceneData()->roots.push_back(root);
     }
     GameObject* raw = root.get();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnReparented(raw->transform(), nullptr);
+    }
     raw->SetActive(active);
     return raw;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 #include "engine/RectOffset.h"
 
@@ -15,9 +16,9 @@ class RectTransform;
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
     RectOffset padding() const { return _padding; }
-    void SetPadding(RectOffset v) { _padding = v; }
+    void SetPadding(RectOffset v) { SetLayoutSetting(*this, _padding, v); }
     TextAnchor childAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor v) { _childAlignment = v; }
+    void SetChildAlignment(TextAnchor v) { SetLayoutSetting(*this, _childAlignment, v); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return _totalMin[0]; }

@@ -1,5 +1,6 @@
 #include "engine/LayoutRebuilder.h"
 
+#include "engine/CanvasSystem.h"
 #include "engine/ILayoutElement.h"
 #include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
@@ -73,18 +74,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     PerformControl(root, false);
 }
 
-// Runs the layout of every layout root in the subtree: nodes with a
-// controller whose parent is no layout group, parents first.
-void RunLayoutTree(RectTransform* rect) {
-    const GameObject* go = rect->gameObject();
-    if (!go->activeInHierarchy()) {
-        return;
-    }
-    if (LayoutQueries::HasLive<ILayoutController>(go) && !(rect->parent() && LayoutQueries::HasLive<ILayoutGroup>(rect->parent()->gameObject()))) {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    }
-    for (int i = 0; i < rect->childCount(); ++i) {
-        RunLayoutTree(static_cast<RectTransform*>(rect->GetChild(i)));
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (CanvasSystem* canvases = CanvasSystem::Current(); canvases && rect) {
+        canvases->MarkLayoutForRebuild(rect);
     }
 }
 

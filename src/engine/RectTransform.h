@@ -21,20 +21,17 @@ public:
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vector2 v);
     Vector2 pivot() const { return _pivot; }
-    void SetPivot(Vector2 v) { _pivot = v; }
+    void SetPivot(Vector2 v);
     Vector2 anchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v);
     Vector3 anchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, _localZ}; }
-    void SetAnchoredPosition3D(Vector3 v) {
-        _anchoredPosition = v.xy();
-        _localZ = v.z;
-    }
+    void SetAnchoredPosition3D(Vector3 v);
     Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v);
     // The lower-left corner relative to the lower-left anchor.
     Vector2 offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
     void SetOffsetMin(Vector2 value);

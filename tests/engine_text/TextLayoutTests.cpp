@@ -132,6 +132,12 @@ TEST_F(TextLayout, ContentSizeFitterTakesThePreferredSize) {
     EXPECT_FLOAT_EQ(t->rectTransform()->rect().width, t->preferredWidth());
     EXPECT_FLOAT_EQ(t->rectTransform()->rect().height, t->preferredHeight());
     EXPECT_GT(t->preferredWidth(), 40);
+    // A new text marks the layout: the next frame fits the rect to it.
+    const float before = t->rectTransform()->rect().width;
+    t->SetText("Fit me, and then some more");
+    harness.Step();
+    EXPECT_GT(t->rectTransform()->rect().width, before);
+    EXPECT_FLOAT_EQ(t->rectTransform()->rect().width, t->preferredWidth());
 }
 
 TEST_F(TextLayout, AFrameWithNoTextChangeShapesAndLaysOutNothing) {

@@ -28,9 +28,13 @@ void TextGraphic::ChangeSettings(const TextSettings& next) {
     }
 }
 
-// Layout and drawing follow the generator's own checks each frame today;
-// these are the places that tell a dirty-only frame about the change.
-void TextGraphic::MarkDirty() {}
+// The preferred size may have changed: the layout asks again. The mesh needs
+// no mark; the generator rebuilds it when its layout, rect or colour changed.
+void TextGraphic::MarkDirty() {
+    if (gameObject()) {
+        SetLayoutDirty();
+    }
+}
 
 void TextGraphic::ForceMeshUpdate() { _generator.Info(rectTransform()->rect().size()); }
 
