@@ -295,3 +295,39 @@ TEST_F(TextDrawing, ANewTextReplacesTheDrawnOne) {
 
 } // namespace
 } // namespace Corvane::Engine::Testing
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+class TextCopy : public TextTest {};
+
+TEST_F(TextCopy, ACopyKeepsTheTextAndItsSettings) {
+    auto* t = MakeText("<b>Copied</b> text", {200, 50});
+    t->SetFontSize(22);
+    t->SetAlignment(TextAlignmentOptions::Center);
+    t->SetIsRightToLeftText(true);
+    t->SetColor(Color::red());
+    auto* basic = t->gameObject()->AddComponent<Text>();
+    basic->SetAlignment(TextAnchor::LowerRight);
+    basic->SetFontStyle(FontStyle::Italic);
+    harness.Step();
+    GameObject* copy = Object::Instantiate(t->gameObject(), canvasObject->transform());
+    auto* c = copy->GetComponent<TextComponent>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->text(), t->text());
+    EXPECT_EQ(c->font(), t->font());
+    EXPECT_FLOAT_EQ(c->fontSize(), 22);
+    EXPECT_EQ(c->alignment(), TextAlignmentOptions::Center);
+    EXPECT_TRUE(c->isRightToLeftText());
+    EXPECT_EQ(c->color(), Color::red());
+    EXPECT_EQ(c->textInfo().characterCount, t->textInfo().characterCount);
+    auto* b = copy->GetComponent<Text>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->alignment(), TextAnchor::LowerRight);
+    EXPECT_EQ(b->fontStyle(), FontStyle::Italic);
+    c->SetText("changed");
+    EXPECT_EQ(t->text(), "<b>Copied</b> text");
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing

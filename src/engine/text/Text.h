@@ -15,6 +15,10 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 // Rich-text tags work as in TextComponent.
 class Text : public TextGraphic {
 public:
+    static void DescribeCopy(CopyDescription<Text>& d) {
+        d.Base<TextGraphic>().Field(&Text::_fontStyle).Field(&Text::_alignment);
+    }
+
     Text();
     int fontSize() const { return static_cast<int>(settings().fontSize); }
     void SetFontSize(int value);
@@ -30,9 +34,6 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode value);
     VerticalWrapMode verticalOverflow() const;
     void SetVerticalOverflow(VerticalWrapMode value);
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     FontStyle _fontStyle = FontStyle::Normal;

@@ -11,6 +11,8 @@ namespace Corvane::Engine {
 // dropped. Sizes and spacings are in the rect's units.
 class TextComponent : public TextGraphic {
 public:
+    static void DescribeCopy(CopyDescription<TextComponent>& d) { d.Base<TextGraphic>(); }
+
     // The size the text is drawn at: the auto-sized one when auto-sizing is on.
     float fontSize() const;
     void SetFontSize(float value);
@@ -40,9 +42,6 @@ public:
     void SetEnableWordWrapping(bool value);
     bool richText() const { return settings().richText; }
     void SetRichText(bool value);
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

@@ -630,6 +630,14 @@ TextGenerator::TextGenerator() = default;
 TextGenerator::~TextGenerator() = default;
 TextGenerator::TextGenerator(const TextGenerator& other) : _text(other._text), _settings(other._settings) {}
 
+TextGenerator& TextGenerator::operator=(const TextGenerator& other) {
+    if (this != &other) {
+        SetText(other._text);
+        SetSettings(other._settings);
+    }
+    return *this;
+}
+
 bool TextGenerator::SetText(std::string text) {
     if (text == _text) {
         return false;

@@ -54,8 +54,9 @@ class TextGenerator {
 public:
     TextGenerator();
     ~TextGenerator();
+    // Copies take the text and settings, not what was worked out from them.
     TextGenerator(const TextGenerator& other);
-    TextGenerator& operator=(const TextGenerator&) = delete;
+    TextGenerator& operator=(const TextGenerator& other);
 
     // Returns whether anything changed.
     bool SetText(std::string text);

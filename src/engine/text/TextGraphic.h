@@ -19,6 +19,9 @@ class FontAsset;
 // or the rect's size changes.
 class TextGraphic : public Graphic, public ILayoutElement {
 public:
+    // A copy takes the text and every setting; layout and meshes are made anew.
+    static void DescribeCopy(CopyDescription<TextGraphic>& d) { d.Base<Graphic>().Field(&TextGraphic::_generator); }
+
     const std::string& text() const { return _generator.text(); }
     void SetText(std::string value);
     const std::shared_ptr<FontAsset>& font() const { return _generator.settings().font; }
@@ -51,7 +54,6 @@ public:
 
 protected:
     TextGraphic() = default;
-    TextGraphic(const TextGraphic& other) : Graphic(other), _generator(other._generator) {}
     const TextSettings& settings() const { return _generator.settings(); }
     // Applies a change of settings and marks layout and drawing dirty when
     // anything changed.
