@@ -148,29 +148,27 @@ void BM_UnchangedLabels_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedLabels_Frame)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_OneOf200LabelsChanging_TextWork(benchmark::State& state) {
+// One label of 200 gets a new text each frame, then `frame` runs.
+template <typename Frame>
+void OneOf200Changing(benchmark::State& state, Frame frameOf) {
     Labels l(200);
     int frame = 0;
     const auto s = TextStats::ShapeCount(), lo = TextStats::LayoutCount();
     for (auto _ : state) {
         l.labels[static_cast<std::size_t>(frame % 200)]->SetText("Score <b>" + std::to_string(frame) + "</b>");
         ++frame;
-        l.TextWork();
+        frameOf(l);
     }
     Report(state, s, lo);
+}
+
+void BM_OneOf200LabelsChanging_TextWork(benchmark::State& state) {
+    OneOf200Changing(state, [](Labels& l) { l.TextWork(); });
 }
 BENCHMARK(BM_OneOf200LabelsChanging_TextWork)->Unit(benchmark::kMicrosecond);
 
 void BM_OneOf200LabelsChanging_Frame(benchmark::State& state) {
-    Labels l(200);
-    int frame = 0;
-    const auto s = TextStats::ShapeCount(), lo = TextStats::LayoutCount();
-    for (auto _ : state) {
-        l.labels[static_cast<std::size_t>(frame % 200)]->SetText("Score <b>" + std::to_string(frame) + "</b>");
-        ++frame;
-        l.harness.Step();
-    }
-    Report(state, s, lo);
+    OneOf200Changing(state, [](Labels& l) { l.harness.Step(); });
 }
 BENCHMARK(BM_OneOf200LabelsChanging_Frame)->Unit(benchmark::kMillisecond);
 

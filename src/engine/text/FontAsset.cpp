@@ -115,34 +115,40 @@ FontFace::~FontFace() { TTF_CloseFont(_font); }
 
 bool FontFace::HasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(_font, c) != 0; }
 
+namespace {
+// The cached value for `key`, made by `make` on first use.
+template <typename Map, typename Make>
+const typename Map::mapped_type& Cached(Map& map, const typename Map::key_type& key, Make make) {
+    auto it = map.find(key);
+    if (it == map.end()) {
+        it = map.emplace(key, make()).first;
+    }
+    return it->second;
+}
+} // namespace
+
 const FontFace::Metrics& FontFace::GlyphMetrics(char32_t c) {
-    auto it = _metrics.find(c);
-    if (it != _metrics.end()) {
-        return it->second;
-    }
-    Metrics m;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphIsProvided32(_font, c) && TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
-        m.provided = true;
-        m.advance = advance;
-    }
-    return _metrics.emplace(c, m).first->second;
+    return Cached(_metrics, c, [&] {
+        Metrics m;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphIsProvided32(_font, c) && TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+            m.provided = true;
+            m.advance = advance;
+        }
+        return m;
+    });
 }
 
 int FontFace::Kerning(char32_t left, char32_t right) const {
     const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
-    auto it = _kerning.find(key);
-    if (it == _kerning.end()) {
-        it = _kerning.emplace(key, TTF_GetFontKerningSizeGlyphs32(_font, left, right)).first;
-    }
-    return it->second;
+    return Cached(_kerning, key, [&] { return TTF_GetFontKerningSizeGlyphs32(_font, left, right); });
 }
 
 const FontFace::Bitmap& FontFace::GlyphBitmap(char32_t c) {
-    auto it = _bitmaps.find(c);
-    if (it != _bitmaps.end()) {
-        return it->second;
-    }
+    return Cached(_bitmaps, c, [&] { return DrawGlyph(c); });
+}
+
+FontFace::Bitmap FontFace::DrawGlyph(char32_t c) {
     Bitmap b;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     SDL_Surface* drawn = nullptr;
@@ -192,7 +198,7 @@ const FontFace::Bitmap& FontFace::GlyphBitmap(char32_t c) {
     }
     SDL_FreeSurface(argb);
     SDL_FreeSurface(drawn);
-    return _bitmaps.emplace(c, std::move(b)).first->second;
+    return b;
 }
 
 // ---- atlas ----

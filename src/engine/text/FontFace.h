@@ -44,6 +44,7 @@ public:
     const Bitmap& GlyphBitmap(char32_t c);
 
 private:
+    Bitmap DrawGlyph(char32_t c);
     _TTF_Font* _font;
     float _pixelSize;
     int _ascent, _descent, _lineSkip;
