@@ -30,7 +30,8 @@ public:
 
     // Lays the text out now if anything changed.
     void ForceMeshUpdate();
-    // The layout of the shown text in the current rect.
+    // The layout of the shown text in the current rect; the reference holds
+    // until the text, a setting or the rect's size changes.
     const TextInfo& textInfo() const;
     // The layout that `text` would have in this component, leaving the
     // shown text as it is.
