@@ -331,3 +331,44 @@ TEST_F(TextCopy, ACopyKeepsTheTextAndItsSettings) {
 
 } // namespace
 } // namespace Corvane::Engine::Testing
+
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/FontFace.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+class ArabicText : public TextTest {
+protected:
+    ArabicText() : TextTest(240, 120) { harness.host().SetClearColor(0.1f, 0.1f, 0.12f); }
+};
+
+// Letters not yet in presentation forms are joined by the font renderer's
+// shaper, run by run; text the shaper already formed is drawn glyph by glyph
+// and never shaped again.
+TEST_F(ArabicText, UnshapedLettersAreJoinedAndShapedOnesAreNotShapedAgain) {
+    const std::string raw = "مرحبا بالعالم";
+    const std::string formed = ArabicShaper::Shape(raw, {.reverse = false});
+    auto* a = MakeText(raw, {220, 50}, {10, 10}, "Raw");
+    auto* b = MakeText(formed, {220, 50}, {10, 60}, "Formed");
+    for (TextComponent* t : {a, b}) {
+        t->SetFont(DefaultFonts::Arabic());
+        t->SetFontSize(24);
+        t->SetIsRightToLeftText(true);
+        t->SetAlignment(TextAlignmentOptions::TopRight);
+    }
+    const auto before = FontFace::RunShapeCount();
+    const float formedWidth = b->preferredWidth();
+    EXPECT_EQ(FontFace::RunShapeCount(), before) << "presentation forms are drawn as they are";
+    harness.Step();
+    EXPECT_NEAR(a->preferredWidth(), formedWidth, 0.1f * formedWidth) << "joined letters are about as wide as their forms";
+    EXPECT_GT(FontFace::RunShapeCount(), before);
+    // Drawing the formed text again shapes nothing.
+    const auto settled = FontFace::RunShapeCount();
+    b->SetText(formed + " ");
+    harness.Step();
+    EXPECT_EQ(FontFace::RunShapeCount(), settled);
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "base/Exceptions.h"
+#include "base/Utf8.h"
 #include "engine/TextureImage.h"
 #include "engine/text/FontFace.h"
 
@@ -149,18 +150,56 @@ const FontFace::Bitmap& FontFace::GlyphBitmap(char32_t c) {
 }
 
 FontFace::Bitmap FontFace::DrawGlyph(char32_t c) {
-    Bitmap b;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     SDL_Surface* drawn = nullptr;
     if (TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         drawn = TTF_RenderGlyph32_Blended(_font, c, SDL_Color{255, 255, 255, 255});
     }
+    // The renderer puts the pen at x = -minx when the glyph reaches left of
+    // it, and the baseline at the ascent (lower when the glyph rises above).
+    return Crop(drawn, std::max(0, -minx), _ascent + std::max(0, maxy - _ascent));
+}
+
+namespace {
+std::uint64_t runShapes = 0;
+
+// The renderer's shaper joins Arabic only when told the script and direction.
+template <typename Fn>
+auto AsArabic(_TTF_Font* font, Fn fn) {
+    TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+    TTF_SetFontScriptName(font, "Arab");
+    auto result = fn();
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, "Zyyy");
+    return result;
+}
+} // namespace
+
+std::uint64_t FontFace::RunShapeCount() { return runShapes; }
+
+int FontFace::RunAdvance(std::u32string_view run) {
+    return Cached(_runAdvances, std::u32string(run), [&] {
+        ++runShapes;
+        const std::string utf8 = Base::Utf8::FromCodePoints(run);
+        int w = 0, h = 0;
+        return AsArabic(_font, [&] { return TTF_SizeUTF8(_font, utf8.c_str(), &w, &h) == 0 ? w : 0; });
+    });
+}
+
+const FontFace::Bitmap& FontFace::RunBitmap(std::u32string_view run) {
+    return Cached(_runBitmaps, std::u32string(run), [&] {
+        ++runShapes;
+        const std::string utf8 = Base::Utf8::FromCodePoints(run);
+        SDL_Surface* drawn = AsArabic(_font, [&] { return TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}); });
+        return Crop(drawn, 0, _ascent);
+    });
+}
+
+// Copies the inked part of a white picture into the atlas; frees `drawn`.
+FontFace::Bitmap FontFace::Crop(SDL_Surface* drawn, int originX, int originY) {
+    Bitmap b;
     SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (argb) {
-        // The renderer puts the pen at x = -minx when the glyph reaches left
-        // of it, and the baseline at the ascent; only the inked part is kept.
-        const int originX = std::max(0, -minx);
-        const int originY = _ascent + std::max(0, maxy - _ascent);
         int l = argb->w, r = -1, t = argb->h, bottom = -1;
         for (int y = 0; y < argb->h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);

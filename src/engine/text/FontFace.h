@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace Corvane::Engine {
 
@@ -42,14 +45,23 @@ public:
     const Metrics& GlyphMetrics(char32_t c);
     int Kerning(char32_t left, char32_t right) const;
     const Bitmap& GlyphBitmap(char32_t c);
+    // Width and picture of a run of Arabic letters in logical order, joined
+    // and laid out right to left by the renderer's shaper. Counted in
+    // RunShapeCount.
+    int RunAdvance(std::u32string_view run);
+    const Bitmap& RunBitmap(std::u32string_view run);
+    static std::uint64_t RunShapeCount();
 
 private:
     Bitmap DrawGlyph(char32_t c);
+    Bitmap Crop(SDL_Surface* drawn, int originX, int originY);
     _TTF_Font* _font;
     float _pixelSize;
     int _ascent, _descent, _lineSkip;
     std::unordered_map<char32_t, Metrics> _metrics;
     std::unordered_map<char32_t, Bitmap> _bitmaps;
+    std::unordered_map<std::u32string, int> _runAdvances;
+    std::unordered_map<std::u32string, Bitmap> _runBitmaps;
     mutable std::unordered_map<std::uint64_t, int> _kerning;
 };
 

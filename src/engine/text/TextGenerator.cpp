@@ -210,6 +210,7 @@ struct TextGenerator::Shaped {
         float advance, kern;
         float ascent, descent, lineSkip; // of the text's own font at this size
         bool ink;
+        int runLength; // >0: the first of that many letters shaped and drawn together
     };
     std::vector<Char> chars;
     float baseSize = 0;
@@ -263,6 +264,45 @@ std::optional<FontChoice> FindFont(const std::shared_ptr<FontAsset>& font, char3
         }
     }
     return std::nullopt;
+}
+
+// Arabic letters and marks in logical order that no one has put into
+// presentation forms yet (U+FB50 and above are already shaped).
+bool NeedsJoining(char32_t c) { return (c >= 0x0620 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF); }
+
+// Runs of such letters of one font, size and style are shaped together by
+// the font renderer (HarfBuzz), which joins them; the run's first letter
+// carries its width and picture, the others take no room of their own.
+// Text already in presentation forms never gets here, so it is not shaped twice.
+void ShapeRuns(TextGenerator::Shaped& out, const TextSettings& s) {
+    auto& chars = out.chars;
+    for (std::size_t a = 0; a < chars.size();) {
+        if (!NeedsJoining(chars[a].c)) {
+            ++a;
+            continue;
+        }
+        std::size_t b = a + 1;
+        while (b < chars.size() && NeedsJoining(chars[b].c) && chars[b].font == chars[a].font && chars[b].size == chars[a].size &&
+               chars[b].syntheticBold == chars[a].syntheticBold && chars[b].syntheticItalic == chars[a].syntheticItalic) {
+            ++b;
+        }
+        if (b - a >= 2) {
+            std::u32string run;
+            for (std::size_t i = a; i < b; ++i) {
+                run.push_back(chars[i].c);
+            }
+            auto& first = chars[a];
+            FontFace& face = first.font->Face(std::max(first.size, 1.0f), first.syntheticBold, first.syntheticItalic);
+            first.advance = static_cast<float>(face.RunAdvance(run)) * first.size / face.pixelSize() + s.characterSpacing * first.size / 100;
+            first.runLength = static_cast<int>(b - a);
+            for (std::size_t i = a + 1; i < b; ++i) {
+                chars[i].advance = 0;
+                chars[i].kern = 0;
+                chars[i].ink = false;
+            }
+        }
+        a = b;
+    }
 }
 
 std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>& parsed, const TextSettings& s, float baseSize) {
@@ -322,6 +362,7 @@ std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>
         }
         out->chars.push_back(std::move(ch));
     }
+    ShapeRuns(*out, s);
     return out;
 }
 
@@ -796,9 +837,9 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         const Color base = c.hasColor ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a) : tint;
         return base;
     };
-    auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline) {
+    auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline, std::u32string_view run = {}) {
         FontFace& face = c.font->Face(std::max(c.size * scale, 1.0f), c.syntheticBold, c.syntheticItalic);
-        const FontFace::Bitmap& b = face.GlyphBitmap(cp);
+        const FontFace::Bitmap& b = run.empty() ? face.GlyphBitmap(cp) : face.RunBitmap(run);
         if (!b.page) {
             return;
         }
@@ -830,7 +871,15 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         if (!ci[i].isVisible) {
             continue;
         }
-        glyph(c, c.c, ci[i].originX, ci[i].baseline);
+        if (c.runLength > 0) {
+            std::u32string run;
+            for (std::size_t k = i; k < i + static_cast<std::size_t>(c.runLength); ++k) {
+                run.push_back(s.chars[k].c);
+            }
+            glyph(c, c.c, ci[i].originX, ci[i].baseline, run);
+        } else {
+            glyph(c, c.c, ci[i].originX, ci[i].baseline);
+        }
         if (c.style & (Underline | Strike)) {
             const float thickness = std::max(1.0f / scale, c.size / 14);
             if (c.style & Underline) {
