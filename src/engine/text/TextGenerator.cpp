@@ -268,7 +268,12 @@ std::optional<FontChoice> FindFont(const std::shared_ptr<FontAsset>& font, char3
 
 // Arabic letters and marks in logical order that no one has put into
 // presentation forms yet (U+FB50 and above are already shaped).
-bool NeedsJoining(char32_t c) { return (c >= 0x0620 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF); }
+// Digits and punctuation of the block stay single glyphs (a run of digits
+// would otherwise be laid out right to left).
+bool NeedsJoining(char32_t c) {
+    return (c >= 0x0620 && c <= 0x065F) || (c >= 0x066E && c <= 0x06D3) || (c >= 0x06D5 && c <= 0x06EF) ||
+           (c >= 0x06FA && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF);
+}
 
 // Runs of such letters of one font, size and style are shaped together by
 // the font renderer (HarfBuzz), which joins them; the run's first letter
