@@ -1,5 +1,6 @@
 // Text costs: shaping and layout of paragraphs of 250 to 4,000 characters
-// (Latin, and Arabic shaped then laid out right to left), the Arabic shaper
+// (Latin; Arabic in presentation forms laid out right to left; Arabic
+// letters the font renderer joins), the Arabic shaper
 // alone, and frames of 200 labels with none or one of them changing. The
 // label frames are measured twice: the text work alone (layout inputs and
 // meshes of every label, what the engine asks of text each frame) and the
@@ -77,6 +78,14 @@ void BM_ShapeAndLayOutArabic(benchmark::State& state) {
     ShapeAndLayOut(state, shaped, DefaultFonts::Arabic(), true);
 }
 BENCHMARK(BM_ShapeAndLayOutArabic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// Letters in logical order, joined by the font renderer run by run (each
+// iteration has new runs to measure only on its first pass: they are kept
+// per font and size).
+void BM_ShapeAndLayOutArabicUnformed(benchmark::State& state) {
+    ShapeAndLayOut(state, Repeat(Arabic, static_cast<std::size_t>(state.range(0))), DefaultFonts::Arabic(), true);
+}
+BENCHMARK(BM_ShapeAndLayOutArabicUnformed)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_ArabicShaper(benchmark::State& state) {
     const std::string text = Repeat(Arabic, static_cast<std::size_t>(state.range(0)));
