@@ -25,8 +25,7 @@ public:
     virtual std::vector<TypeKey> GetBoundTypes() const = 0;
     // Null when absent.
     virtual ObjectPtr GetInstanceOfType(const TypeKey& type) = 0;
-    // Null when absent; never makes more than the lookup itself needs (the
-    // project host's lookup creates the project context, this does not).
+    // Null when absent.
     virtual ObjectPtr TryGetInstanceOfType(const TypeKey& type) = 0;
 
     // The object bound under T, as a T (null when absent).

@@ -20,7 +20,8 @@ protected:
 
     // Binds a component of the scene under T. The context shares ownership
     // with the component's object, so the binding never dangles; the
-    // component must be Bindable.
+    // component must be Bindable, and not this host itself (the context
+    // would then keep its own host alive for ever).
     template <typename T, typename U>
     void BindComponent(U* component) {
         static_assert(std::is_convertible_v<U*, Bindable*>, "a bound component derives from Core::Bindable");

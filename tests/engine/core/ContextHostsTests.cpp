@@ -134,6 +134,28 @@ TEST_F(ContextHosts, AProjectContextInTheSceneIsFoundAndASecondOneDestroysItsObj
     EXPECT_EQ(host.GetKeptRootGameObjects()[0]->name(), "Project");
 }
 
+TEST_F(ContextHosts, TheProjectContextEndsWithItsHostAndTheNextHostMakesItsOwn) {
+    {
+        Engine::Gamehost first;
+        first.RegisterScene(0, "Only", [] {
+            GameObject* go = GameObject::Create("SceneContext");
+            go->SetActive(false);
+            auto* context = go->AddComponent<TestSceneContext>();
+            context->Manager = go->AddComponent<WindowsManagerStub>();
+            go->SetActive(true);
+        });
+        first.LoadSceneNow(0);
+        EXPECT_EQ(first.reportedExceptions(), 0);
+        EXPECT_TRUE(ProjectContext::IsProjectContext());
+        EXPECT_EQ(TestProjectContext::Made, 1);
+    }
+    EXPECT_FALSE(ProjectContext::IsProjectContext()) << "released with its object";
+    EXPECT_EQ(ProjectContext::TryGetInstance<IGreeter>(), nullptr);
+    host.LoadSceneNow(0);
+    EXPECT_EQ(TestProjectContext::Made, 2);
+    EXPECT_NE(ProjectContext::GetInstance<IGreeter>(), nullptr);
+}
+
 TEST(ApplicationHooksTest, ThePlatformHelpersActOnTheRunningProgram) {
     Engine::HeadlessHarness harness;
     Engine::Gamehost& host = harness.host();
