@@ -25,21 +25,49 @@ constexpr std::size_t MaxNeighbours = 8;
 // far as a walk has reached: then a cell is matchable when it is open and
 // may be crossed when it is closed, which is what the rules' absence makes
 // of the model's tests.
+// A thread's working storage for its walkers, reused from walk to walk so
+// that a search allocates nothing once the thread has seen a board as big.
+struct Scratch {
+    std::vector<int> Indices;
+    std::vector<std::uint8_t> Open;
+    std::vector<std::uint8_t> Digit;
+    bool InUse = false;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 class Walker {
 public:
     explicit Walker(const BoardModel& model, int trialIdx = -1)
         : _model(model), _cells(model.Cells()), _width(model.Width()), _count(static_cast<int>(_cells.size())),
-          _trialIdx(trialIdx), _plain(model.Rules().empty()) {
+          _trialIdx(trialIdx), _plain(model.Rules().empty()), _shared(ThreadScratch()),
+          _scratch(_shared.InUse ? _own : _shared), _indices(_scratch.Indices), _open(_scratch.Open),
+          _digit(_scratch.Digit) {
+        // A walker made while another lives on this thread keeps its own.
+        _scratch.InUse = true;
         if (trialIdx >= 0) {
             _trialCell = _cells[static_cast<std::size_t>(trialIdx)]->Clone();
             _trialCell->SetIsClosed(true);
         }
+        _indices.clear();
+        _open.clear();
+        _digit.clear();
         _indices.reserve(MaxNeighbours);
         if (_plain) {
             _open.reserve(static_cast<std::size_t>(_count));
             _digit.reserve(static_cast<std::size_t>(_count));
         }
     }
+    ~Walker() {
+        if (&_scratch == &_shared) {
+            _shared.InUse = false;
+        }
+    }
+    Walker(const Walker&) = delete;
+    Walker& operator=(const Walker&) = delete;
 
     int Count() const { return _count; }
     int Width() const { return _width; }
@@ -225,9 +253,12 @@ private:
     bool _plain;
     int _reached = 0;
     BoardCellPtr _trialCell;
-    std::vector<int> _indices;
-    std::vector<std::uint8_t> _open;
-    std::vector<std::uint8_t> _digit;
+    Scratch _own;
+    Scratch& _shared;
+    Scratch& _scratch;
+    std::vector<int>& _indices;
+    std::vector<std::uint8_t>& _open;
+    std::vector<std::uint8_t>& _digit;
 };
 
 } // namespace

@@ -72,3 +72,24 @@ TEST(PlaytestTool, ProgressBarOnlyWhereItIsAskedToDraw) {
         }
     }
 }
+
+// The results of a seeded run are the very bytes the bot gave before the
+// board engine was made fast (seeded/, written by the bot as it was).
+TEST(PlaytestTool, SeededRunGivesTheRecordedResults) {
+    const std::filesystem::path seeded = TALLYRUN_PLAYTEST_SEEDED;
+    const TempDirectory dir;
+    std::filesystem::copy_file(seeded / "tests.csv", dir / "tests.csv");
+    for (const char* format : {"default", "average", "branching"}) {
+        for (const bool parallel : {false, true}) {
+            std::vector<std::string> args{"run", (dir / "tests.csv").string(), "--format", format, "--rng-seed", "1"};
+            if (parallel) {
+                args.push_back("--parallel");
+            }
+            const auto outcome = RunProgram(TALLYRUN_PLAYTEST_TOOL, args, dir.Path());
+            ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+            EXPECT_EQ(Corvane::Tests::ReadFileText(dir / "tests_result.csv"),
+                      Corvane::Tests::ReadFileText(seeded / (std::string("tests_result_") + format + ".csv")))
+                << format << (parallel ? " parallel" : "");
+        }
+    }
+}
