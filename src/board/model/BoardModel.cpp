@@ -60,6 +60,14 @@ int BoardModel::Height() const {
 
 int BoardModel::IndexOf(CellId id) const {
     const auto& cells = Cells();
+    // Ids ascend strictly, so where none were removed below it a cell's
+    // index is its distance from the first id; else the search finds it.
+    if (!cells.empty() && id.Value >= cells.front()->Id()) {
+        const std::uint64_t guess = std::uint64_t{id.Value} - cells.front()->Id();
+        if (guess < cells.size() && cells[static_cast<std::size_t>(guess)]->Id() == id.Value) {
+            return static_cast<int>(guess);
+        }
+    }
     const auto it =
         std::lower_bound(cells.begin(), cells.end(), id.Value,
                          [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
