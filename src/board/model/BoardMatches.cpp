@@ -21,16 +21,20 @@ constexpr std::size_t MaxNeighbours = 8;
 // seen as a closed copy of itself (the hammer's trial), the board untouched.
 //
 // A board without rules (the bot's, the tools', most of the game's) is read
-// through flat arrays of its digits and open flags, filled from the cells as
-// far as a walk has reached: then a cell is matchable when it is open and
+// through flat arrays of its digits and open flags, filled from a cell the
+// first time a walk reaches it: then a cell is matchable when it is open and
 // may be crossed when it is closed, which is what the rules' absence makes
 // of the model's tests.
 // A thread's working storage for its walkers, reused from walk to walk so
 // that a search allocates nothing once the thread has seen a board as big.
 struct Scratch {
     std::vector<int> Indices;
-    std::vector<std::uint8_t> Open;
-    std::vector<std::uint8_t> Digit;
+    // Per cell: the digit in the low four bits, 16 when open; valid where
+    // the stamp is this walk's generation, so a walk starts without
+    // clearing anything.
+    std::vector<std::uint8_t> Packed;
+    std::vector<std::uint32_t> Stamp;
+    std::uint32_t Generation = 0;
     bool InUse = false;
 };
 
@@ -44,8 +48,7 @@ public:
     explicit Walker(const BoardModel& model, int trialIdx = -1)
         : _model(model), _cells(model.Cells()), _width(model.Width()), _count(static_cast<int>(_cells.size())),
           _trialIdx(trialIdx), _plain(model.Rules().empty()), _shared(ThreadScratch()),
-          _scratch(_shared.InUse ? _own : _shared), _indices(_scratch.Indices), _open(_scratch.Open),
-          _digit(_scratch.Digit) {
+          _scratch(_shared.InUse ? _own : _shared), _indices(_scratch.Indices) {
         // A walker made while another lives on this thread keeps its own.
         _scratch.InUse = true;
         if (trialIdx >= 0) {
@@ -53,12 +56,16 @@ public:
             _trialCell->SetIsClosed(true);
         }
         _indices.clear();
-        _open.clear();
-        _digit.clear();
         _indices.reserve(MaxNeighbours);
         if (_plain) {
-            _open.reserve(static_cast<std::size_t>(_count));
-            _digit.reserve(static_cast<std::size_t>(_count));
+            if (_scratch.Stamp.size() < static_cast<std::size_t>(_count)) {
+                _scratch.Stamp.resize(static_cast<std::size_t>(_count), 0);
+                _scratch.Packed.resize(static_cast<std::size_t>(_count));
+            }
+            if (++_scratch.Generation == 0) {
+                std::fill(_scratch.Stamp.begin(), _scratch.Stamp.end(), 0u);
+                _scratch.Generation = 1;
+            }
         }
     }
     ~Walker() {
@@ -77,22 +84,19 @@ public:
     }
     int Number(int idx) {
         if (_plain) {
-            Reach(idx);
-            return _digit[static_cast<std::size_t>(idx)];
+            return Packed(idx) & DigitMask;
         }
         return Cell(idx).Number();
     }
     bool Matchable(int idx) {
         if (_plain) {
-            Reach(idx);
-            return _open[static_cast<std::size_t>(idx)] != 0;
+            return (Packed(idx) & OpenBit) != 0;
         }
         return _model.IsCellMatchable(Cell(idx));
     }
     bool Crossable(int idx) {
         if (_plain) {
-            Reach(idx);
-            return _open[static_cast<std::size_t>(idx)] == 0;
+            return (Packed(idx) & OpenBit) == 0;
         }
         return _model.IsMatchableOver(Cell(idx));
     }
@@ -115,8 +119,7 @@ public:
             const int end = step > 0 ? _count : -1;
             if (columnSide == StraightLine) {
                 for (int j = i + step; j != end && (step > 0 ? j < end : j > end); j += step) {
-                    Reach(j);
-                    if (_open[static_cast<std::size_t>(j)] != 0) {
+                    if ((Packed(j) & OpenBit) != 0) {
                         return j;
                     }
                 }
@@ -131,8 +134,7 @@ public:
                 if (j < 0 || j >= _count) {
                     return -1;
                 }
-                Reach(j);
-                if (_open[static_cast<std::size_t>(j)] != 0) {
+                if ((Packed(j) & OpenBit) != 0) {
                     return j;
                 }
             }
@@ -203,20 +205,19 @@ public:
     }
 
 private:
-    // Fills the flat arrays up to and including idx.
-    void Reach(int idx) {
-        if (idx < _reached) {
-            return;
+    static constexpr std::uint8_t DigitMask = 15;
+    static constexpr std::uint8_t OpenBit = 16;
+
+    // The cell as the flat arrays hold it, read from the cell the first
+    // time this walk asks.
+    std::uint8_t Packed(int idx) {
+        const auto i = static_cast<std::size_t>(idx);
+        if (_scratch.Stamp[i] != _scratch.Generation) {
+            const BoardCellData& cell = Cell(idx);
+            _scratch.Stamp[i] = _scratch.Generation;
+            _scratch.Packed[i] = static_cast<std::uint8_t>((cell.IsClosed() ? 0 : OpenBit) | (cell.Number() & DigitMask));
         }
-        ReachFrom(idx);
-    }
-    void ReachFrom(int idx) {
-        _reached = idx + 1;
-        for (auto k = static_cast<int>(_open.size()); k <= idx; ++k) {
-            const BoardCellData& cell = Cell(k);
-            _open.push_back(cell.IsClosed() ? 0 : 1);
-            _digit.push_back(cell.Number());
-        }
+        return _scratch.Packed[i];
     }
 
     void AppendGreater(int i) {
@@ -251,14 +252,11 @@ private:
     int _count;
     int _trialIdx;
     bool _plain;
-    int _reached = 0;
     BoardCellPtr _trialCell;
     Scratch _own;
     Scratch& _shared;
     Scratch& _scratch;
     std::vector<int>& _indices;
-    std::vector<std::uint8_t>& _open;
-    std::vector<std::uint8_t>& _digit;
 };
 
 } // namespace
