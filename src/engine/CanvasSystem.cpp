@@ -190,9 +190,15 @@ void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
     switch (change) {
     case Transform::Change::Moved:
     case Transform::Change::Pivoted:
-        // Only a group above places this rect; its own inputs are unchanged.
-        if (HasLiveGroup(t->parent())) {
-            QueueLayout(t->parent());
+        // Only the group above places this rect, and its own inputs are
+        // unchanged: that group alone runs again, unless it sizes itself too
+        // (then the groups above it decide who wins, as in a full pass).
+        if (Transform* parent = t->parent(); HasLiveGroup(parent)) {
+            if (LayoutQueries::HasLive<ILayoutSelfController>(parent->gameObject())) {
+                MarkLayoutForRebuild(parent);
+            } else {
+                QueueLayout(parent);
+            }
         }
         break;
     case Transform::Change::Resized:

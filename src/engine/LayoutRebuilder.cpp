@@ -13,9 +13,10 @@ void PerformCalculation(RectTransform* rect, bool horizontal) {
     const GameObject* go = rect->gameObject();
     std::vector<ILayoutElement*> elements;
     LayoutQueries::LiveComponents(go, elements);
-    std::vector<ILayoutGroup*> groups;
-    LayoutQueries::LiveComponents(go, groups);
-    if (elements.empty() && groups.empty()) {
+    // Down every node the control pass goes through, so that each group it
+    // reaches has counted its children in this pass (a size fitter alone
+    // would otherwise leave the groups below it with last pass's children).
+    if (elements.empty() && !LayoutQueries::HasLive<ILayoutController>(go)) {
         return;
     }
     for (int i = 0; i < rect->childCount(); ++i) {
