@@ -492,6 +492,7 @@ void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {
         Draw(*target, clear);
     } else {
         DrawList(); // kept fresh for the raycasts of the next frame
+        _drawnLastFrame = 0;
     }
 }
 
