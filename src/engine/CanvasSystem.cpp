@@ -27,7 +27,7 @@ T* Live(const GameObject* go) {
     return nullptr;
 }
 
-bool HasLiveGroup(const Transform* t) { return t && LayoutQueries::HasLive<ILayoutGroup>(t->gameObject()); }
+bool HasLiveGroup(const Transform* t) { return t && LayoutQueries::HasLiveGroup(t->gameObject()); }
 
 bool TakesPartInLayout(const Component* c) {
     return dynamic_cast<const ILayoutElement*>(c) || dynamic_cast<const ILayoutController*>(c) ||
@@ -92,7 +92,7 @@ void RebuildLayoutRoots(Transform* t) {
     if (!go->activeInHierarchy()) {
         return;
     }
-    if (LayoutQueries::HasLive<ILayoutController>(go) && !HasLiveGroup(t->parent())) {
+    if (LayoutQueries::HasLiveController(go) && !HasLiveGroup(t->parent())) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(t));
     }
     for (int i = 0; i < t->childCount(); ++i) {
@@ -194,7 +194,7 @@ void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
         // unchanged: that group alone runs again, unless it sizes itself too
         // (then the groups above it decide who wins, as in a full pass).
         if (Transform* parent = t->parent(); HasLiveGroup(parent)) {
-            if (LayoutQueries::HasLive<ILayoutSelfController>(parent->gameObject())) {
+            if (LayoutQueries::HasLiveSelfController(parent->gameObject())) {
                 MarkLayoutForRebuild(parent);
             } else {
                 QueueLayout(parent);
@@ -350,7 +350,7 @@ void CanvasSystem::RebuildSubtree(Transform* t) {
     if (!go->activeInHierarchy()) {
         return;
     }
-    if (LayoutQueries::HasLive<ILayoutController>(go)) {
+    if (LayoutQueries::HasLiveController(go)) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(t));
     }
     for (int i = 0; i < t->childCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
+#include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
@@ -90,6 +91,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     auto keepAlive = shared_from_this(); // Awake may destroy the object at once
     component->_gameObject = this;
     _components.push_back(component);
+    _layoutParts.reset();
     if (CanvasSystem* canvases = CanvasSystem::Current()) {
         canvases->OnComponentChanged(component.get());
     }
