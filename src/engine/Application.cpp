@@ -14,5 +14,9 @@ bool isFocused() { return H().isFocused(); }
 void Quit() { H().Quit(); }
 Base::Event<>& quitting() { return H().quitting(); }
 Base::Event<bool>& focusChanged() { return H().focusChanged(); }
+const std::string& version() {
+    static const std::string text = TALLYRUN_VERSION;
+    return text;
+}
 
 } // namespace Corvane::Engine::Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Event.h"
 
 namespace Corvane::Engine {
@@ -12,6 +14,9 @@ void SetTargetFrameRate(int value);
 bool isFocused();
 // Always true: there is no editor.
 inline bool isPlaying() { return true; }
+// The application's version text ("0.1.0"): the one that request headers,
+// the about screen and version checks of saved content use.
+const std::string& version();
 void Quit();
 Base::Event<>& quitting();
 Base::Event<bool>& focusChanged();

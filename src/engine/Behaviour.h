@@ -12,6 +12,10 @@ namespace Corvane::Engine {
 // OnDisable when either goes off; OnDestroy when destroyed after having woken.
 class Behaviour : public Component {
 public:
+    static void DescribeCopy(CopyDescription<Behaviour>& d) {
+        d.Field(&Behaviour::_enabled);
+    }
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
@@ -25,7 +29,6 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

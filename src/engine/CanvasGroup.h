@@ -9,6 +9,10 @@ namespace Corvane::Engine {
 // group that ignores its parents.
 class CanvasGroup : public Behaviour {
 public:
+    static void DescribeCopy(CopyDescription<CanvasGroup>& d) {
+        d.Base<Behaviour>().Field(&CanvasGroup::_alpha).Field(&CanvasGroup::_interactable).Field(&CanvasGroup::_blocksRaycasts).Field(&CanvasGroup::_ignoreParentGroups);
+    }
+
     float alpha() const { return _alpha; }
     void SetAlpha(float v);
     bool interactable() const { return _interactable; }
@@ -22,9 +26,6 @@ public:
     static float EffectiveAlpha(const GameObject* go);
     static bool IsInteractable(const GameObject* go);
     static bool BlocksRaycasts(const GameObject* go);
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     // Alpha and raycast blocking are part of the draw list.

@@ -23,10 +23,6 @@ void Component::SetName(std::string value) {
     }
 }
 
-std::shared_ptr<Component> Component::Clone() const {
-    throw Base::NotSupportedException(std::string("This component cannot be copied: ") + typeid(*this).name());
-}
-
 void Component::DestroyNow() {
     if (IsDestroyed() || DestroyStarted() || !_gameObject) {
         return;

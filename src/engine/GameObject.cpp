@@ -47,6 +47,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto go = std::make_shared<GameObject>(Token{}, std::move(name));
     auto rt = std::make_shared<RectTransform>();
     rt->_gameObject = go.get();
+    rt->_class = &ComponentClassOf<RectTransform>();
     go->_transform = rt.get();
     go->_components.push_back(rt);
     GameObject* raw = go.get();
@@ -81,7 +82,7 @@ void GameObject::SetActive(bool value) {
     RefreshActive();
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentClass& componentClass) {
     if (IsDestroyed()) {
         throw Base::InvalidOperationException("Cannot add a component to a destroyed object.");
     }
@@ -90,6 +91,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     }
     auto keepAlive = shared_from_this(); // Awake may destroy the object at once
     component->_gameObject = this;
+    component->_class = &componentClass;
     _components.push_back(component);
     _layoutParts.reset();
     if (CanvasSystem* canvases = CanvasSystem::Current()) {

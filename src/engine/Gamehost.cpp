@@ -24,6 +24,7 @@ Gamehost::Gamehost(const DeviceProfile& profile)
     g_current = this;
     _canvases = std::make_unique<CanvasSystem>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
+    ApplicationHooks::Install();
 }
 
 Gamehost::~Gamehost() {

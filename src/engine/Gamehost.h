@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/ApplicationHooks.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/DeviceProfile.h"
 #include "engine/DeviceScreen.h"
@@ -137,6 +138,9 @@ public:
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitDone; }
     Base::Event<>& quitting() { return _quitting; }
+    // What the platform helpers (quit, background, web links, network state)
+    // do here; see ApplicationHooks.
+    ApplicationHooks& applicationHooks() { return _applicationHooks; }
     bool multiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool value) { _multiTouch = value; }
 
@@ -218,6 +222,7 @@ private:
     bool _multiTouch = true;
     Base::Event<bool> _focusChanged;
     Base::Event<> _quitting;
+    ApplicationHooks _applicationHooks;
 
     RenderTarget* _target = nullptr;
     float _clear[3] = {0, 0, 0};

@@ -12,6 +12,10 @@ class Canvas;
 // its colour. Subclasses (images, text) build other meshes.
 class Graphic : public Behaviour {
 public:
+    static void DescribeCopy(CopyDescription<Graphic>& d) {
+        d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget);
+    }
+
     Color color() const { return _color; }
     void SetColor(Color v) { _color = v; }
     bool raycastTarget() const { return _raycastTarget; }
@@ -26,9 +30,6 @@ public:
     // Whether a point in this graphic's local space hits it; only points in
     // its rect are asked.
     virtual bool RaycastLocal(Vector2 localPoint) const;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     Color _color = Color::white();

@@ -10,6 +10,10 @@ namespace Corvane::Engine {
 // along a start axis, optionally with a fixed column or row count.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<GridLayoutGroup>& d) {
+        d.Base<LayoutGroup>().Field(&GridLayoutGroup::_startCorner).Field(&GridLayoutGroup::_startAxis).Field(&GridLayoutGroup::_cellSize).Field(&GridLayoutGroup::_spacing).Field(&GridLayoutGroup::_constraint).Field(&GridLayoutGroup::_constraintCount);
+    }
+
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -32,9 +36,6 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     void SetCellsAlongAxis(int axis);

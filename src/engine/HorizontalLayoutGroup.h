@@ -7,13 +7,12 @@ namespace Corvane::Engine {
 // Lays the children out left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<HorizontalLayoutGroup>& d) { d.Base<HorizontalOrVerticalLayoutGroup>(); }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

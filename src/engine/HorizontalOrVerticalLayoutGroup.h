@@ -10,6 +10,10 @@ namespace Corvane::Engine {
 // with force expand every child counts as flexible.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d) {
+        d.Base<LayoutGroup>().Field(&HorizontalOrVerticalLayoutGroup::_spacing).Field(&HorizontalOrVerticalLayoutGroup::_forceExpand).Field(&HorizontalOrVerticalLayoutGroup::_control).Field(&HorizontalOrVerticalLayoutGroup::_useScale);
+    }
+
     float spacing() const { return _spacing; }
     void SetSpacing(float v) { SetLayoutSetting(*this, _spacing, v); }
     bool childForceExpandWidth() const { return _forceExpand[0]; }
@@ -27,7 +31,6 @@ public:
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
-    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 

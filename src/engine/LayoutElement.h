@@ -9,6 +9,10 @@ namespace Corvane::Engine {
 // Sizes set by hand for the layout group above: -1 leaves a value unset.
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
+    static void DescribeCopy(CopyDescription<LayoutElement>& d) {
+        d.Base<Behaviour>().Field(&LayoutElement::_ignoreLayout).Field(&LayoutElement::_minWidth).Field(&LayoutElement::_preferredWidth).Field(&LayoutElement::_flexibleWidth).Field(&LayoutElement::_minHeight).Field(&LayoutElement::_preferredHeight).Field(&LayoutElement::_flexibleHeight).Field(&LayoutElement::_layoutPriority);
+    }
+
     bool ignoreLayout() const override { return _ignoreLayout; }
     void SetIgnoreLayout(bool v) { SetLayoutSetting(*this, _ignoreLayout, v); }
     void CalculateLayoutInputHorizontal() override {}
@@ -27,9 +31,6 @@ public:
     void SetPreferredHeight(float v) { SetLayoutSetting(*this, _preferredHeight, v); }
     void SetFlexibleHeight(float v) { SetLayoutSetting(*this, _flexibleHeight, v); }
     void SetLayoutPriority(int v) { SetLayoutSetting(*this, _layoutPriority, v); }
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     bool _ignoreLayout = false;

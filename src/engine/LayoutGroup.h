@@ -15,6 +15,10 @@ class RectTransform;
 // not ignoring layout) and offers the placement helpers.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<LayoutGroup>& d) {
+        d.Base<Behaviour>().Field(&LayoutGroup::_padding).Field(&LayoutGroup::_childAlignment);
+    }
+
     RectOffset padding() const { return _padding; }
     void SetPadding(RectOffset v) { SetLayoutSetting(*this, _padding, v); }
     TextAnchor childAlignment() const { return _childAlignment; }
@@ -31,7 +35,6 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
 
     const std::vector<RectTransform*>& rectChildren() const { return _rectChildren; }
     float GetTotalMinSize(int axis) const { return _totalMin[axis]; }

@@ -15,8 +15,6 @@ int Object::NextId() {
 }
 
 Object::Object() : _instanceId(NextId()) {}
-Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(), _name(other._name), _instanceId(NextId()) {}
 Object::~Object() = default;
 
 void Object::MarkDestroyed() {

@@ -42,7 +42,7 @@ public:
 
 protected:
     Object();
-    Object(const Object& other);
+    Object(const Object&) = delete;
     void MarkDestroyed();
     // Set when the destruction begins, so that a destroy asked for by the
     // object's own OnDisable or OnDestroy does not run it a second time.

@@ -14,11 +14,14 @@ namespace Corvane::Engine {
 // clamped to zero, so the rect is always defined.
 class RectTransform final : public Transform {
 public:
+    static void DescribeCopy(CopyDescription<RectTransform>& d) {
+        d.Base<Transform>();
+    }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -48,8 +51,6 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

@@ -8,18 +8,6 @@
 
 namespace Corvane::Engine {
 
-ScrollRect::ScrollRect(const ScrollRect& o)
-    : Behaviour(o), _content(o._content), _viewport(o._viewport), _horizontal(o._horizontal), _vertical(o._vertical),
-      _movementType(o._movementType), _elasticity(o._elasticity), _inertia(o._inertia),
-      _decelerationRate(o._decelerationRate), _scrollSensitivity(o._scrollSensitivity) {}
-
-std::shared_ptr<Component> ScrollRect::Clone() const { return CloneOf(*this); }
-
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    _content = map.Map(_content.Get());
-    _viewport = map.Map(_viewport.Get());
-}
-
 RectTransform* ScrollRect::ViewRect() const {
     RectTransform* viewport = _viewport.Get();
     return viewport ? viewport : rectTransform();

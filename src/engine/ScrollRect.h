@@ -25,7 +25,18 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other);
+    static void DescribeCopy(CopyDescription<ScrollRect>& d) {
+        d.Base<Behaviour>()
+            .Reference(&ScrollRect::_content)
+            .Reference(&ScrollRect::_viewport)
+            .Field(&ScrollRect::_horizontal)
+            .Field(&ScrollRect::_vertical)
+            .Field(&ScrollRect::_movementType)
+            .Field(&ScrollRect::_elasticity)
+            .Field(&ScrollRect::_inertia)
+            .Field(&ScrollRect::_decelerationRate)
+            .Field(&ScrollRect::_scrollSensitivity);
+    }
 
     // Null once the object is destroyed.
     RectTransform* content() const { return _content.Get(); }
@@ -72,8 +83,6 @@ protected:
     virtual void SetContentAnchoredPosition(Vector2 position);
     void LateUpdate() override;
     void OnDisable() override;
-    std::shared_ptr<Component> Clone() const override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     RectTransform* ViewRect() const;

@@ -9,13 +9,6 @@
 
 namespace Corvane::Engine {
 
-Transform::Transform(const Transform& other)
-    : Component(other), _anchorMin(other._anchorMin), _anchorMax(other._anchorMax), _pivot(other._pivot),
-      _anchoredPosition(other._anchoredPosition), _sizeDelta(other._sizeDelta), _localZ(other._localZ),
-      _localScale(other._localScale), _localRotation(other._localRotation) {}
-
-std::shared_ptr<Component> Transform::Clone() const { return std::make_shared<RectTransform>(*static_cast<const RectTransform*>(this)); }
-
 Transform* Transform::root() {
     Transform* t = this;
     while (t->_parent) {

@@ -17,6 +17,18 @@ namespace Corvane::Engine {
 // the local x and y derived from the rect settings (see RectTransform).
 class Transform : public Component {
 public:
+    // The placement; the tree is copied by Instantiate itself.
+    static void DescribeCopy(CopyDescription<Transform>& d) {
+        d.Field(&Transform::_anchorMin)
+            .Field(&Transform::_anchorMax)
+            .Field(&Transform::_pivot)
+            .Field(&Transform::_anchoredPosition)
+            .Field(&Transform::_sizeDelta)
+            .Field(&Transform::_localZ)
+            .Field(&Transform::_localScale)
+            .Field(&Transform::_localRotation);
+    }
+
     Transform* parent() const { return _parent; }
     // Moves the object under `newParent` (a root when null). With
     // `worldPositionStays` the world position, rotation and scale are kept;
@@ -68,8 +80,6 @@ public:
 
 protected:
     Transform() = default;
-    Transform(const Transform& other);
-    std::shared_ptr<Component> Clone() const override;
 
     // What a setter changed: the caches below go, and the canvases hear it.
     enum class Change {
