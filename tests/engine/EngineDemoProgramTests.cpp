@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -11,6 +10,7 @@
 
 #include "engine/HeadlessHarness.h"
 #include "engine/demo/DemoTree.h"
+#include "support/TempFiles.h"
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -44,19 +44,11 @@ Outcome RunDemo(const std::vector<std::string>& args) {
 
 class EngineDemoProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("enginedemo-" + std::to_string(::getpid()));
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
+    // A path in the test's folder, written with `text` when there is one.
     std::string File(const std::string& name, const std::string& text = {}) {
-        const fs::path p = _dir / name;
-        if (!text.empty()) {
-            std::ofstream(p) << text;
-        }
-        return p.string();
+        return text.empty() ? (_dir / name).string() : _dir.Write(name, text).string();
     }
-    fs::path _dir;
+    Tests::TempDirectory _dir;
 };
 
 TEST_F(EngineDemoProgramTest, ExitCodesAndMessages) {
@@ -96,12 +88,8 @@ TEST_F(EngineDemoProgramTest, ATapLightsACellUpAndASecondPutsItBack) {
     const std::string back = File("back.png");
     const std::string script = File("taps.txt", "screenshot " + before + "\ntap 187 373\nscreenshot " + lit + "\ntap 187 373\nscreenshot " + back + "\n");
     ASSERT_EQ(RunDemo({"--headless", "--frames", "1", "--script", script}).exitCode, 0);
-    const auto bytes = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    EXPECT_NE(bytes(before), bytes(lit));
-    EXPECT_EQ(bytes(before), bytes(back));
+    EXPECT_NE(Tests::ReadFileBytes(before), Tests::ReadFileBytes(lit));
+    EXPECT_EQ(Tests::ReadFileBytes(before), Tests::ReadFileBytes(back));
 }
 
 TEST(EngineDemoTreeTest, TheTappedCellTurnsWhite) {
