@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
+
 struct SDL_Surface;
 struct SDL_Renderer;
 
@@ -15,6 +17,8 @@ struct TargetVertex {
     float x, y;
     std::uint8_t r, g, b, a;
 };
+
+enum class SaveFailure { CannotWrite };
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -41,8 +45,8 @@ public:
     void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices);
     void Flush();
     Pixel GetPixel(int x, int y) const;
-    // False (with the reason in `error`) when the file cannot be written.
-    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    // Fails with SDL's reason when the file cannot be written.
+    Base::Result<void, SaveFailure> SavePng(const std::string& path) const;
     SDL_Surface* surface() const { return _surface; }
 
 private:
