@@ -118,9 +118,11 @@ void FakeGameModelManager::PrepareData(Gameplay::GameType gameType, const std::s
     _path = _folder->PathOf(gameType, id, "_data.bin");
     std::ifstream in(_path, std::ios::binary);
     if (in) {
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        _model = std::make_shared<BoardModel>(BoardDataSerializer::Deserialize(std::span<const std::uint8_t>(bytes)),
-                                              BoardModelSettings::Default());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        _model = std::make_shared<BoardModel>(
+            BoardDataSerializer::Deserialize(std::span<const std::uint8_t>(bytes)),
+            BoardModelSettings::Default());
     } else {
         _model = std::make_shared<BoardModel>(9, BoardModelSettings::Default(), BoardRules());
     }

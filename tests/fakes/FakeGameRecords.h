@@ -38,7 +38,9 @@ public:
     explicit FakeGameProfileManager(std::shared_ptr<FakeRecordFolder> folder) : _folder(std::move(folder)) {}
 
     void PrepareGame(GameType gameType, const std::string& id) override;
-    void SetCurrentGameData(std::shared_ptr<Tallyrun::Gameplay::IGameData> gameData) override { _gameData = gameData; }
+    void SetCurrentGameData(std::shared_ptr<Tallyrun::Gameplay::IGameData> gameData) override {
+        _gameData = gameData;
+    }
     std::shared_ptr<Tallyrun::Gameplay::IGameData> CurrentGameData() const override { return _gameData; }
     bool Exists() const override;
     void DeleteData(bool keepCache) override;

@@ -13,7 +13,8 @@ public:
 };
 
 ScopedRecordingCrashlytics::ScopedRecordingCrashlytics()
-    : _recorder(std::make_shared<Recorder>()), _previous(Platform::IVaneCrashlytics::SetInstance(_recorder)) {}
+    : _recorder(std::make_shared<Recorder>()), _previous(Platform::IVaneCrashlytics::SetInstance(_recorder)) {
+}
 
 ScopedRecordingCrashlytics::~ScopedRecordingCrashlytics() {
     Platform::IVaneCrashlytics::SetInstance(_previous);

@@ -12,7 +12,9 @@ namespace Corvane::Fakes {
 struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSender {
     std::vector<std::string> Sent;
 
-    void SendGameStart(std::string_view placement) override { Sent.push_back("g_game_start:" + std::string(placement)); }
+    void SendGameStart(std::string_view placement) override {
+        Sent.push_back("g_game_start:" + std::string(placement));
+    }
     void SendStageStart() override { Sent.emplace_back("g_stage_start"); }
     void SendGameContinue(std::int32_t gameType) override {
         Sent.push_back("g_game_continue:" + std::to_string(gameType));

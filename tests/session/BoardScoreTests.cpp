@@ -34,8 +34,9 @@ MatchInfo Match(MatchType type, MatchKind kind, int distance, int rowsRemoved, b
     if (rowsRemoved > 0) {
         rows = std::vector<int>(static_cast<std::size_t>(rowsRemoved), 0);
     }
-    return MatchInfo(std::make_shared<BoardCellData>(0, 3, false, 0), std::make_shared<BoardCellData>(1, 7, false, 0),
-                     CellPos{0, 0}, CellPos{0, 1}, type, kind, distance, rows, fieldCleared);
+    return MatchInfo(std::make_shared<BoardCellData>(0, 3, false, 0),
+                     std::make_shared<BoardCellData>(1, 7, false, 0), CellPos{0, 0}, CellPos{0, 1}, type,
+                     kind, distance, rows, fieldCleared);
 }
 
 class BoardScoreTest : public testing::Test {
@@ -51,7 +52,8 @@ protected:
     }
     BoardScore& Score() {
         if (!_score) {
-            _score = std::make_unique<BoardScore>(BoardScore::Services{Hub, View, Profile, ChooseBonus, Improvements});
+            _score = std::make_unique<BoardScore>(
+                BoardScore::Services{Hub, View, Profile, ChooseBonus, Improvements});
         }
         return *_score;
     }
@@ -70,7 +72,8 @@ protected:
     std::shared_ptr<GameEvents> Hub = std::make_shared<GameEvents>();
     std::shared_ptr<SignalsToView> View = std::make_shared<SignalsToView>();
     std::shared_ptr<Corvane::Fakes::FakeGameProfileManager> Profile =
-        std::make_shared<Corvane::Fakes::FakeGameProfileManager>(std::make_shared<Corvane::Fakes::FakeRecordFolder>(Dir.Path()));
+        std::make_shared<Corvane::Fakes::FakeGameProfileManager>(
+            std::make_shared<Corvane::Fakes::FakeRecordFolder>(Dir.Path()));
     std::shared_ptr<Bonus> ChooseBonus = std::make_shared<Bonus>();
     std::shared_ptr<Flags> Improvements = std::make_shared<Flags>();
     std::vector<AddScoreData> Effects;
@@ -160,7 +163,8 @@ TEST_F(BoardScoreAnimated, WaitsForTheMatchAnimationAndShowsTheClearAtOnce) {
 
 TEST_F(BoardScoreAnimated, ACancelledWaitShowsNothing) {
     Corvane::Core::Tasks::CancellationTokenSource source;
-    const auto info = Score().CalculateScore(Match(MatchType::Horizontal, MatchKind::Equal, 0, 0, false), {}, 0);
+    const auto info =
+        Score().CalculateScore(Match(MatchType::Horizontal, MatchKind::Equal, 0, 0, false), {}, 0);
     MatchEventData data;
     data.ScoreInfo = info;
     const auto raise = Hub->InvokeMatch(source.Token(), data);

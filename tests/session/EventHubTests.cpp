@@ -78,7 +78,8 @@ TEST_P(GameEventHubOutcome, FollowsTheGroup) {
             sources[i].SetResult();
             break;
         case 'f':
-            sources[i].SetException(std::make_exception_ptr(std::runtime_error("failure " + std::to_string(i))));
+            sources[i].SetException(
+                std::make_exception_ptr(std::runtime_error("failure " + std::to_string(i))));
             break;
         case 'c':
             sources[i].SetCanceled();
@@ -96,18 +97,20 @@ TEST_P(GameEventHubOutcome, FollowsTheGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, GameEventHubOutcome,
-    testing::Values(OutcomeCase{"AllOk", "oo", Corvane::Core::Tasks::TaskStatus::RanToCompletion, ""},
-                    OutcomeCase{"FirstFailureInListOrderWins", "ofcf", Corvane::Core::Tasks::TaskStatus::Faulted,
-                                "failure 1"},
-                    OutcomeCase{"CancelledPlusOkIsCancelled", "oco", Corvane::Core::Tasks::TaskStatus::Canceled, ""}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Groups, GameEventHubOutcome,
+                         testing::Values(OutcomeCase{"AllOk", "oo",
+                                                     Corvane::Core::Tasks::TaskStatus::RanToCompletion, ""},
+                                         OutcomeCase{"FirstFailureInListOrderWins", "ofcf",
+                                                     Corvane::Core::Tasks::TaskStatus::Faulted, "failure 1"},
+                                         OutcomeCase{"CancelledPlusOkIsCancelled", "oco",
+                                                     Corvane::Core::Tasks::TaskStatus::Canceled, ""}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(GameEventHub, AHandlerThatThrowsAtOnceStopsTheRaiseThere) {
     GameEvents hub;
     int laterCalls = 0;
-    auto a = hub.SubscribeAddClicked([](CancellationToken) -> Task<> { throw std::runtime_error("at once"); });
+    auto a =
+        hub.SubscribeAddClicked([](CancellationToken) -> Task<> { throw std::runtime_error("at once"); });
     auto b = hub.SubscribeAddClicked([&](CancellationToken) {
         ++laterCalls;
         return CompletedTask();
@@ -166,8 +169,10 @@ TEST(GameEventHub, ExternalOnboardingMakesOnePayloadForAllHandlers) {
     GameEvents hub;
     hub.InvokeExternalOnboarding(); // no subscriber: nothing to make, nothing to fail
     std::vector<std::shared_ptr<ExternalOnboardingData>> seen;
-    auto a = hub.SubscribeExternalOnboarding([&](std::shared_ptr<ExternalOnboardingData> d) { seen.push_back(d); });
-    auto b = hub.SubscribeExternalOnboarding([&](std::shared_ptr<ExternalOnboardingData> d) { seen.push_back(d); });
+    auto a = hub.SubscribeExternalOnboarding(
+        [&](std::shared_ptr<ExternalOnboardingData> d) { seen.push_back(d); });
+    auto b = hub.SubscribeExternalOnboarding(
+        [&](std::shared_ptr<ExternalOnboardingData> d) { seen.push_back(d); });
     hub.InvokeExternalOnboarding();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
@@ -177,7 +182,8 @@ TEST(GameEventHub, ExternalOnboardingMakesOnePayloadForAllHandlers) {
 TEST(GameEventHub, ABoosterClickHandlerErrorGoesIntoTheTask) {
     GameEvents hub;
     int later = 0;
-    auto a = hub.SubscribeBoosterClicked([](Corvane::Tallyrun::Boosters::BoosterType) { throw std::runtime_error("x"); });
+    auto a = hub.SubscribeBoosterClicked(
+        [](Corvane::Tallyrun::Boosters::BoosterType) { throw std::runtime_error("x"); });
     auto b = hub.SubscribeBoosterClicked([&](Corvane::Tallyrun::Boosters::BoosterType) { ++later; });
     Task<> result;
     EXPECT_NO_THROW(result = hub.InvokeBoosterClicked(Corvane::Tallyrun::Boosters::BoosterType::Hint));

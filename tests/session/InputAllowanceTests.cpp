@@ -18,8 +18,8 @@ std::shared_ptr<BoardCellData> Cell(std::uint32_t id) {
 }
 
 BoardInputCommandMatch MatchOf(std::uint32_t a, std::uint32_t b) {
-    return BoardInputCommandMatch(MatchInfo(Cell(a), Cell(b), CellPos{0, 0}, CellPos{0, 1}, MatchType::Horizontal,
-                                            MatchKind::Equal, 0, std::nullopt, false));
+    return BoardInputCommandMatch(MatchInfo(Cell(a), Cell(b), CellPos{0, 0}, CellPos{0, 1},
+                                            MatchType::Horizontal, MatchKind::Equal, 0, std::nullopt, false));
 }
 
 struct CommandCase {
@@ -38,18 +38,19 @@ TEST_P(SpecificMatch712, AdmitsOnlyThePairBeingTaught) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, SpecificMatch712,
-    testing::Values(CommandCase{"Select7", std::make_shared<BoardInputCommandSelect>(7), true},
-                    CommandCase{"Select12", std::make_shared<BoardInputCommandSelect>(12), true},
-                    CommandCase{"Select8", std::make_shared<BoardInputCommandSelect>(8), false},
-                    CommandCase{"Match12And7", std::make_shared<BoardInputCommandMatch>(MatchOf(12, 7)), true},
-                    CommandCase{"Match7And13", std::make_shared<BoardInputCommandMatch>(MatchOf(7, 13)), false},
-                    CommandCase{"Unselect", std::make_shared<BoardInputCommandUnselect>(), true},
-                    CommandCase{"FailedPair", std::make_shared<BoardInputCommandCannotMatch>(7, 8, false), true},
-                    CommandCase{"Hammer12", std::make_shared<BoardInputCommandHammerUse>(12), true},
-                    CommandCase{"Hammer9", std::make_shared<BoardInputCommandHammerUse>(9), false},
-                    CommandCase{"Hint", std::make_shared<BoardInputCommandHint>(false), false},
-                    CommandCase{"HammerSwitch", std::make_shared<BoardInputCommandHammerModeSwitch>(false), false},
-                    CommandCase{"Null", nullptr, false}),
+    testing::Values(
+        CommandCase{"Select7", std::make_shared<BoardInputCommandSelect>(7), true},
+        CommandCase{"Select12", std::make_shared<BoardInputCommandSelect>(12), true},
+        CommandCase{"Select8", std::make_shared<BoardInputCommandSelect>(8), false},
+        CommandCase{"Match12And7", std::make_shared<BoardInputCommandMatch>(MatchOf(12, 7)), true},
+        CommandCase{"Match7And13", std::make_shared<BoardInputCommandMatch>(MatchOf(7, 13)), false},
+        CommandCase{"Unselect", std::make_shared<BoardInputCommandUnselect>(), true},
+        CommandCase{"FailedPair", std::make_shared<BoardInputCommandCannotMatch>(7, 8, false), true},
+        CommandCase{"Hammer12", std::make_shared<BoardInputCommandHammerUse>(12), true},
+        CommandCase{"Hammer9", std::make_shared<BoardInputCommandHammerUse>(9), false},
+        CommandCase{"Hint", std::make_shared<BoardInputCommandHint>(false), false},
+        CommandCase{"HammerSwitch", std::make_shared<BoardInputCommandHammerModeSwitch>(false), false},
+        CommandCase{"Null", nullptr, false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(BoardAllowance, EmptyAllowsEverythingAndNothingIsAllowedRefusesAll) {
@@ -66,8 +67,9 @@ TEST(BoardAllowance, EmptyAllowsEverythingAndNothingIsAllowedRefusesAll) {
 
 TEST(BoardAllowance, OneRefusingRuleRefusesWhateverTheOrder) {
     const auto unselect = std::make_shared<BoardAllowanceRuleDisableUnselecting>();
-    const auto anyOr = std::make_shared<BoardAllowanceRuleOr>(std::make_shared<BoardAllowanceRuleHintUse>(),
-                                                              std::make_shared<BoardAllowanceRuleSpecificMatch>(3, 3));
+    const auto anyOr =
+        std::make_shared<BoardAllowanceRuleOr>(std::make_shared<BoardAllowanceRuleHintUse>(),
+                                               std::make_shared<BoardAllowanceRuleSpecificMatch>(3, 3));
     const auto onlyAdd = std::make_shared<BoardAllowanceRuleOnlyAddPoints>();
     const BoardInputCommandSelect select3(3);
     for (int refuserAt = 0; refuserAt < 3; ++refuserAt) {
@@ -130,8 +132,9 @@ TEST(BoardAllowanceDisablingRaycasts, LeavesExactlyThePairTouchable) {
     allowance.AddRule(second);
     EXPECT_EQ(targets->On(), (std::vector<std::uint32_t>{1, 20}));
     // An or-rule around a specific match changes no touch target.
-    allowance.AddRule(std::make_shared<BoardAllowanceRuleOr>(std::make_shared<BoardAllowanceRuleSpecificMatch>(7, 7),
-                                                             std::make_shared<BoardAllowanceRuleHintUse>()));
+    allowance.AddRule(
+        std::make_shared<BoardAllowanceRuleOr>(std::make_shared<BoardAllowanceRuleSpecificMatch>(7, 7),
+                                               std::make_shared<BoardAllowanceRuleHintUse>()));
     EXPECT_EQ(targets->On(), (std::vector<std::uint32_t>{1, 20}));
     allowance.RemoveRule(first);
     EXPECT_EQ(targets->On(), (std::vector<std::uint32_t>{1, 20}));

@@ -10,8 +10,8 @@
 #include "session/modes/GameTargetStrategyDefault.h"
 #include "session/modes/GameTargetStrategyScore.h"
 #include "session/modes/GameTargetStrategySingleStage.h"
-#include "session/state/GameControllerUtils.h"
 #include "session/signals/SignalsToView.h"
+#include "session/state/GameControllerUtils.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,16 @@ using Corvane::Fakes::FakeRecordFolder;
 
 TEST(GameType, DataStrings) {
     const std::pair<GameType, const char*> table[] = {
-        {GameType::Default, "default"},     {GameType::Daily, "dc"},
-        {GameType::Tutorial, "tutorial"},   {GameType::PreparationForHoliday, "pfh"},
-        {GameType::BookStory, "book_story"}, {GameType::SnakesAndLadders, "snakes_and_ladders"},
-        {GameType::TeamRace, "team_race"},  {GameType::CrocoQuest, "croco_quest"},
-        {GameType::Postcard, "lo"},         {GameType::WaterSort, "water_sort"},
+        {GameType::Default, "default"},
+        {GameType::Daily, "dc"},
+        {GameType::Tutorial, "tutorial"},
+        {GameType::PreparationForHoliday, "pfh"},
+        {GameType::BookStory, "book_story"},
+        {GameType::SnakesAndLadders, "snakes_and_ladders"},
+        {GameType::TeamRace, "team_race"},
+        {GameType::CrocoQuest, "croco_quest"},
+        {GameType::Postcard, "lo"},
+        {GameType::WaterSort, "water_sort"},
         {GameType::TeamRaceNoTeam, "team_race_no_team"},
     };
     for (const auto& [type, text] : table) {
@@ -48,9 +53,9 @@ TEST(GameType, DataStrings) {
 }
 
 TEST(GameType, IsEventAndIsCoreEventAgree) {
-    const std::pair<int, bool> table[] = {{0, false},   {1, false},   {2, false},   {4, false},  {101, true},
-                                          {102, false}, {103, true},  {104, true},  {105, true}, {106, true},
-                                          {107, true},  {108, false}, {111, true},  {114, true}, {115, false}};
+    const std::pair<int, bool> table[] = {{0, false},   {1, false},   {2, false},  {4, false},  {101, true},
+                                          {102, false}, {103, true},  {104, true}, {105, true}, {106, true},
+                                          {107, true},  {108, false}, {111, true}, {114, true}, {115, false}};
     for (const auto& [value, expected] : table) {
         EXPECT_EQ(GameTypeExtensions::IsEvent(static_cast<GameType>(value)), expected) << value;
         EXPECT_EQ(GameTypeExtensions::IsCoreEvent(static_cast<GameType>(value)), expected) << value;
@@ -133,12 +138,13 @@ std::shared_ptr<IGameData> MakeData(const std::string& kind, const std::optional
 TEST_P(GetTargetStrategyTable, ChoosesByTypeDataAndFormat) {
     Corvane::Tests::TempDirectory dir;
     auto services = std::make_shared<GameModeServices>();
-    services->GameProfileManager = std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
+    services->GameProfileManager =
+        std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
     auto params = std::make_shared<FakeExtendedParams>();
     params->DcLoTypeNew = GetParam().DcLoType;
     services->ExtendedParams = params;
-    const auto target =
-        GameStrategyManager::GetTargetStrategy(*services, GetParam().Type, MakeData(GetParam().Data, GetParam().FirstSeed));
+    const auto target = GameStrategyManager::GetTargetStrategy(
+        *services, GetParam().Type, MakeData(GetParam().Data, GetParam().FirstSeed));
     EXPECT_EQ(typeid(*target), *GetParam().Expected);
 }
 
@@ -146,28 +152,31 @@ const std::string ValidSeed = "0123456789AB";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GetTargetStrategyTable,
-    testing::Values(
-        TargetCase{"Default", GameType::Default, "none", std::nullopt, true, &typeid(GameTargetStrategyDefault)},
-        TargetCase{"Tutorial", GameType::Tutorial, "none", std::nullopt, true, &typeid(GameTargetStrategyDefault)},
-        TargetCase{"DailyFixedBoard", GameType::Daily, "dc-board", std::nullopt, false,
-                   &typeid(GameTargetStrategySingleStage)},
-        TargetCase{"DailyOldFormat", GameType::Daily, "dc", ValidSeed, false, &typeid(GameTargetStrategyScore)},
-        TargetCase{"DailyStagesValidSeed", GameType::Daily, "dc", ValidSeed, true,
-                   &typeid(GameTargetStrategySingleStage)},
-        TargetCase{"DailyStagesInvalidSeed", GameType::Daily, "dc", std::string("xyz"), true,
-                   &typeid(GameTargetStrategyScore)},
-        TargetCase{"EventStagesAnySeed", GameType::Postcard, "event", std::string("xyz"), true,
-                   &typeid(GameTargetStrategySingleStage)},
-        TargetCase{"EventStagesNoSeed", GameType::Postcard, "event", std::nullopt, true,
-                   &typeid(GameTargetStrategyScore)},
-        TargetCase{"EventWithoutData", GameType::Postcard, "none", std::nullopt, true,
-                   &typeid(GameTargetStrategyScore)}),
+    testing::Values(TargetCase{"Default", GameType::Default, "none", std::nullopt, true,
+                               &typeid(GameTargetStrategyDefault)},
+                    TargetCase{"Tutorial", GameType::Tutorial, "none", std::nullopt, true,
+                               &typeid(GameTargetStrategyDefault)},
+                    TargetCase{"DailyFixedBoard", GameType::Daily, "dc-board", std::nullopt, false,
+                               &typeid(GameTargetStrategySingleStage)},
+                    TargetCase{"DailyOldFormat", GameType::Daily, "dc", ValidSeed, false,
+                               &typeid(GameTargetStrategyScore)},
+                    TargetCase{"DailyStagesValidSeed", GameType::Daily, "dc", ValidSeed, true,
+                               &typeid(GameTargetStrategySingleStage)},
+                    TargetCase{"DailyStagesInvalidSeed", GameType::Daily, "dc", std::string("xyz"), true,
+                               &typeid(GameTargetStrategyScore)},
+                    TargetCase{"EventStagesAnySeed", GameType::Postcard, "event", std::string("xyz"), true,
+                               &typeid(GameTargetStrategySingleStage)},
+                    TargetCase{"EventStagesNoSeed", GameType::Postcard, "event", std::nullopt, true,
+                               &typeid(GameTargetStrategyScore)},
+                    TargetCase{"EventWithoutData", GameType::Postcard, "none", std::nullopt, true,
+                               &typeid(GameTargetStrategyScore)}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(GameStrategyManager, RefusesGameTypesWithoutAStrategy) {
     Corvane::Tests::TempDirectory dir;
     auto services = std::make_shared<GameModeServices>();
-    services->GameProfileManager = std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
+    services->GameProfileManager =
+        std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
     GameStrategyManager manager(services);
     try {
         manager.PrepareStrategy(GameType::LiveOps, nullptr);
@@ -184,7 +193,8 @@ TEST(GameModeStrategyCoreEvent, AnInvalidStageSeedIsReportedOnceAndGivesNoSeed) 
     Corvane::Fakes::ScopedRecordingGameErrors errors;
     Corvane::Tests::TempDirectory dir;
     auto services = std::make_shared<GameModeServices>();
-    services->GameProfileManager = std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
+    services->GameProfileManager =
+        std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(dir.Path()));
     auto params = std::make_shared<FakeExtendedParams>();
     params->NewSeedGenForLo = true;
     services->ExtendedParams = params;
@@ -251,7 +261,8 @@ TEST_P(IsGameWonTable, DecidesTheEnd) {
     state.GameStrategyManager = strategies;
     state.ExtendedParamsProvider = params;
     const auto data = std::make_shared<RuntimeGameData>(
-        state, std::make_shared<GameUiLocker>(std::make_shared<SignalsToView>()), std::make_shared<BoardAllowance>());
+        state, std::make_shared<GameUiLocker>(std::make_shared<SignalsToView>()),
+        std::make_shared<BoardAllowance>());
     const GameControllerUtils utils(data);
     EXPECT_EQ(utils.IsGameWon(c.FieldClear), c.Expected);
 }
@@ -261,17 +272,17 @@ const std::vector<std::int32_t> APair{1, 1, 3};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IsGameWonTable,
-    testing::Values(WonCase{"TutorialFieldClear", GameType::Tutorial, true, false, 0, APair, 5, 0, true},
-                    WonCase{"TutorialGoesOn", GameType::Tutorial, false, false, 0, APair, 5, 0, std::nullopt},
-                    WonCase{"DefaultHundredthClear", GameType::Default, true, true, 100, APair, 5, 0, true},
-                    WonCase{"DefaultNinetyNinthClear", GameType::Default, true, true, 99, APair, 5, 0, std::nullopt},
-                    WonCase{"DefaultClearsWithoutBonus", GameType::Default, true, false, 150, APair, 5, 0,
-                            std::nullopt},
-                    WonCase{"DefaultOutOfMoves", GameType::Default, false, false, 0, NoPair, 0, 0, true},
-                    WonCase{"DefaultAddsLeft", GameType::Default, false, false, 0, NoPair, 1, 0, std::nullopt},
-                    WonCase{"EmptyBoardIsNoGameOver", GameType::Default, false, false, 0, {}, 0, 0, std::nullopt},
-                    WonCase{"EventOutOfMovesLoses", GameType::Postcard, false, false, 0, NoPair, 0, 100, false},
-                    WonCase{"EventTargetReached", GameType::Postcard, false, false, 0, APair, 5, 550, true}),
+    testing::Values(
+        WonCase{"TutorialFieldClear", GameType::Tutorial, true, false, 0, APair, 5, 0, true},
+        WonCase{"TutorialGoesOn", GameType::Tutorial, false, false, 0, APair, 5, 0, std::nullopt},
+        WonCase{"DefaultHundredthClear", GameType::Default, true, true, 100, APair, 5, 0, true},
+        WonCase{"DefaultNinetyNinthClear", GameType::Default, true, true, 99, APair, 5, 0, std::nullopt},
+        WonCase{"DefaultClearsWithoutBonus", GameType::Default, true, false, 150, APair, 5, 0, std::nullopt},
+        WonCase{"DefaultOutOfMoves", GameType::Default, false, false, 0, NoPair, 0, 0, true},
+        WonCase{"DefaultAddsLeft", GameType::Default, false, false, 0, NoPair, 1, 0, std::nullopt},
+        WonCase{"EmptyBoardIsNoGameOver", GameType::Default, false, false, 0, {}, 0, 0, std::nullopt},
+        WonCase{"EventOutOfMovesLoses", GameType::Postcard, false, false, 0, NoPair, 0, 100, false},
+        WonCase{"EventTargetReached", GameType::Postcard, false, false, 0, APair, 5, 550, true}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(GameControllerUtils, SnapshotWithoutABoard) {
@@ -282,7 +293,8 @@ TEST(GameControllerUtils, SnapshotWithoutABoard) {
     const auto model = std::make_shared<Corvane::Fakes::FakeGameModelManager>(folder);
     state.GameModelManager = model;
     const auto data = std::make_shared<RuntimeGameData>(
-        state, std::make_shared<GameUiLocker>(std::make_shared<SignalsToView>()), std::make_shared<BoardAllowance>());
+        state, std::make_shared<GameUiLocker>(std::make_shared<SignalsToView>()),
+        std::make_shared<BoardAllowance>());
     EXPECT_FALSE(data->HasProgress());
     const GameControllerUtils utils(data);
     const auto info = utils.GetLevelProgressInfo();

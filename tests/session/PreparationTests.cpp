@@ -61,7 +61,8 @@ protected:
         std::make_shared<GameMatchesAnalyticsManager>(std::make_shared<FakeFolderDataProvider>(Dir.Path()));
     std::shared_ptr<FakeExtraChallengeDataManager> Bet = std::make_shared<FakeExtraChallengeDataManager>();
     std::shared_ptr<FakeUserProfileManager> User = std::make_shared<FakeUserProfileManager>();
-    std::shared_ptr<RecordingGameAnalyticsSender> Analytics = std::make_shared<RecordingGameAnalyticsSender>();
+    std::shared_ptr<RecordingGameAnalyticsSender> Analytics =
+        std::make_shared<RecordingGameAnalyticsSender>();
     int Reloads = 0;
     GameManager::Services Services;
     GameManager Manager{Fill(*this)};
@@ -175,8 +176,10 @@ TEST(MatchCounters, InTheTutorialOnlyClearRowsCountMoves) {
     expected.ClearRowsCount = 1;
     EXPECT_EQ(matches.StageData(), expected);
     EXPECT_EQ(matches.GameMatchesData(), expected);
-    EXPECT_EQ(provider->GetValue("save/game/tutorial/tutorial_tdg_stage.bin", GameMatchesAnalyticsData{}), expected);
-    EXPECT_EQ(provider->GetValue("save/game/tutorial/tutorial_tdg_game.bin", GameMatchesAnalyticsData{}), expected);
+    EXPECT_EQ(provider->GetValue("save/game/tutorial/tutorial_tdg_stage.bin", GameMatchesAnalyticsData{}),
+              expected);
+    EXPECT_EQ(provider->GetValue("save/game/tutorial/tutorial_tdg_game.bin", GameMatchesAnalyticsData{}),
+              expected);
 }
 
 TEST(MatchCounters, TheClearingMatchCountsBeforeAndItsRowsAfterTheStageRestarts) {
@@ -184,9 +187,9 @@ TEST(MatchCounters, TheClearingMatchCountsBeforeAndItsRowsAfterTheStageRestarts)
     auto provider = std::make_shared<FakeFolderDataProvider>(dir.Path());
     GameMatchesAnalyticsManager matches(provider);
     matches.PrepareData(GameType::Default, "default");
-    const MatchInfo clear(std::make_shared<BoardCellData>(0, 4, false, 0), std::make_shared<BoardCellData>(1, 6, false, 0),
-                          CellPos{0, 0}, CellPos{0, 1}, MatchType::Horizontal, MatchKind::Sum, 0,
-                          std::vector<int>{0, 1}, true);
+    const MatchInfo clear(std::make_shared<BoardCellData>(0, 4, false, 0),
+                          std::make_shared<BoardCellData>(1, 6, false, 0), CellPos{0, 0}, CellPos{0, 1},
+                          MatchType::Horizontal, MatchKind::Sum, 0, std::vector<int>{0, 1}, true);
     matches.OnMatched(clear);
     EXPECT_EQ(matches.StageData()->HorizontalMatchCount, 1);
     matches.OnFieldCleaned();

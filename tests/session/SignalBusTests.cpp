@@ -13,13 +13,15 @@ using Corvane::Tallyrun::GameUi::EmojiPopupKind;
 TEST(SignalsToView, ShowEmojiPopupCallsTheCallbackItselfOnlyWithoutReceivers) {
     SignalsToView bus;
     int completed = 0;
-    bus.SendShowEmojiPopup(EmojiPopupKind::StageClear, "", [&] { ++completed; }, 0);
+    bus.SendShowEmojiPopup(
+        EmojiPopupKind::StageClear, "", [&] { ++completed; }, 0);
     EXPECT_EQ(completed, 1);
     bus.SendShowEmojiPopup(EmojiPopupKind::StageClear, "", nullptr, 0);
     int shown = 0;
     auto token = bus.SubscribeShowEmojiPopup(
         [&](EmojiPopupKind, std::string, std::function<void()>, float) { ++shown; });
-    bus.SendShowEmojiPopup(EmojiPopupKind::NoMoves, "", [&] { ++completed; }, 0);
+    bus.SendShowEmojiPopup(
+        EmojiPopupKind::NoMoves, "", [&] { ++completed; }, 0);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(completed, 1);
 }
@@ -28,7 +30,8 @@ TEST(SignalsToView, RenamedSendsReachTheirSignals) {
     SignalsToView bus;
     std::vector<std::string> seen;
     auto a = bus.SubscribeBoardInitialized([&] { seen.push_back("BoardInitialized"); });
-    auto b = bus.SubscribeUpdateProgress([&](float p) { seen.push_back("UpdateProgress " + std::to_string(p)); });
+    auto b =
+        bus.SubscribeUpdateProgress([&](float p) { seen.push_back("UpdateProgress " + std::to_string(p)); });
     bus.SendBoardInit();
     bus.SendUpdateProgressForEvents(0.5f);
     EXPECT_EQ(seen, (std::vector<std::string>{"BoardInitialized", "UpdateProgress 0.500000"}));

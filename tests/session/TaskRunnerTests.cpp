@@ -67,8 +67,8 @@ class GameTaskRunnerFailure : public GameTaskRunner, public testing::WithParamIn
 
 TEST_P(GameTaskRunnerFailure, IsReportedByKindAndNeverEscapes) {
     const auto error = GetParam().Error;
-    EXPECT_NO_THROW(_tasks.ExecuteAsync([error](CancellationToken) -> Task<> { std::rethrow_exception(error); },
-                                        "OnEndGame"));
+    EXPECT_NO_THROW(_tasks.ExecuteAsync(
+        [error](CancellationToken) -> Task<> { std::rethrow_exception(error); }, "OnEndGame"));
     EXPECT_EQ(_tasks.Count(), 0);
     const auto reports = Errors->Reports();
     ASSERT_EQ(reports.size(), GetParam().ToAnalytics ? 1u : 0u);
@@ -82,13 +82,14 @@ TEST_P(GameTaskRunnerFailure, IsReportedByKindAndNeverEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GameTaskRunnerFailure,
-    testing::Values(
-        FailureCase{"Cancelled", std::make_exception_ptr(Corvane::Core::Tasks::OperationCanceledException()), false,
-                    false},
-        FailureCase{"WrongScene",
-                    std::make_exception_ptr(Corvane::Tallyrun::IncorrectSceneException("Idx is 1, must be 3 (Step())")),
-                    true, false},
-        FailureCase{"Other", std::make_exception_ptr(std::runtime_error("broken")), true, true}),
+    testing::Values(FailureCase{"Cancelled",
+                                std::make_exception_ptr(Corvane::Core::Tasks::OperationCanceledException()),
+                                false, false},
+                    FailureCase{"WrongScene",
+                                std::make_exception_ptr(Corvane::Tallyrun::IncorrectSceneException(
+                                    "Idx is 1, must be 3 (Step())")),
+                                true, false},
+                    FailureCase{"Other", std::make_exception_ptr(std::runtime_error("broken")), true, true}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(GameTaskRunner, AfterDisposeStepsAreRefusedAndWaitingOnesEndCancelled) {

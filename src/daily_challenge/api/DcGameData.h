@@ -33,8 +33,8 @@ class DcGameData : public Gameplay::IGameData {
 public:
     DcGameData(std::shared_ptr<DcLevelData> levelData, Core::DateTime dateTime, PlayClickSource source,
                std::shared_ptr<const Gameplay::IBoardData> boardData, std::optional<std::string> levelId)
-        : _levelData(std::move(levelData)), _dateTime(dateTime), _source(source), _boardData(std::move(boardData)),
-          _levelId(std::move(levelId)) {}
+        : _levelData(std::move(levelData)), _dateTime(dateTime), _source(source),
+          _boardData(std::move(boardData)), _levelId(std::move(levelId)) {}
 
     // May be null.
     const std::shared_ptr<DcLevelData>& LevelData() const { return _levelData; }

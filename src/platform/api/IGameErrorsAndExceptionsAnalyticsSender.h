@@ -43,7 +43,8 @@ public:
     // "api_params" and "content_file"; modes 1 the main game, 2 the daily
     // challenge, 3 live-ops events.
     void SendGameDataError(std::string_view type, int mode, ExceptionReason reason,
-                           std::optional<std::string_view> objectName, std::optional<std::string_view> message) {
+                           std::optional<std::string_view> objectName,
+                           std::optional<std::string_view> message) {
         const std::string source =
             "[GameDataError] Type: " + std::string(type) + ", Mode: " + std::to_string(mode);
         SendGameHandledException(source, reason, objectName, message);
@@ -51,7 +52,8 @@ public:
 
     // A level seed that cannot be used: "Invalid seed {dataId} stage
     // #{stageIdx + 1}: '{seed}'", a missing seed written "null".
-    void SendInvalidSeed(int mode, std::string_view dataId, std::optional<std::string_view> seed, int stageIdx) {
+    void SendInvalidSeed(int mode, std::string_view dataId, std::optional<std::string_view> seed,
+                         int stageIdx) {
         const std::string message = "Invalid seed " + std::string(dataId) + " stage #" +
                                     std::to_string(stageIdx + 1) + ": '" +
                                     (seed ? std::string(*seed) : std::string("null")) + "'";

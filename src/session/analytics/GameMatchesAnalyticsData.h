@@ -24,9 +24,9 @@ struct GameMatchesAnalyticsData {
     friend bool operator==(const GameMatchesAnalyticsData&, const GameMatchesAnalyticsData&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameMatchesAnalyticsData, ClearRowsCount, HorizontalMatchCount,
-                                                VerticalMatchCount, DiagonalMatchCount, NextRowMatchCount,
-                                                EqualPairsCount, DifferentPairsCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameMatchesAnalyticsData, ClearRowsCount,
+                                                HorizontalMatchCount, VerticalMatchCount, DiagonalMatchCount,
+                                                NextRowMatchCount, EqualPairsCount, DifferentPairsCount)
 
 } // namespace Corvane::Tallyrun::Gameplay
 
@@ -35,11 +35,12 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::GameMat
     using T = Corvane::Tallyrun::Gameplay::GameMatchesAnalyticsData;
     static constexpr std::string_view Name = "GameMatchesAnalyticsData";
     static constexpr std::uint8_t ClassId = 9;
-    static constexpr auto Fields =
-        FieldList(Field(1, &T::ClearRowsCount), Field(2, &T::HorizontalMatchCount), Field(3, &T::VerticalMatchCount),
-                  Field(4, &T::DiagonalMatchCount), Field(5, &T::NextRowMatchCount), Field(6, &T::EqualPairsCount),
-                  Field(7, &T::DifferentPairsCount));
+    static constexpr auto Fields = FieldList(
+        Field(1, &T::ClearRowsCount), Field(2, &T::HorizontalMatchCount), Field(3, &T::VerticalMatchCount),
+        Field(4, &T::DiagonalMatchCount), Field(5, &T::NextRowMatchCount), Field(6, &T::EqualPairsCount),
+        Field(7, &T::DifferentPairsCount));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::GameMatchesAnalyticsData> : Container<9> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::GameMatchesAnalyticsData>
+    : Container<9> {};

@@ -34,7 +34,8 @@ void Count(std::optional<GameMatchesAnalyticsData>& record, const MatchInfo& inf
 
 } // namespace
 
-GameMatchesAnalyticsManager::GameMatchesAnalyticsManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+GameMatchesAnalyticsManager::GameMatchesAnalyticsManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {
     if (!_dataProvider) {
         throw Base::ArgumentNullException("dataProvider");

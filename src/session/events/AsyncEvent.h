@@ -21,8 +21,7 @@ namespace Corvane::Tallyrun::Gameplay {
 // the raise there: later handlers are not started and the task fails with
 // that error. Subscriptions are RAII tokens as on Base::Event; a handler
 // whose token went during a raise is not started by it.
-template <typename... Args>
-class AsyncEvent {
+template <typename... Args> class AsyncEvent {
 public:
     using Handler = std::function<Core::Tasks::Task<>(Core::Tasks::CancellationToken, Args...)>;
 
@@ -30,15 +29,15 @@ public:
         if (!handler) {
             return {};
         }
-        return _handlers.Subscribe(
-            [handler = std::move(handler)](std::vector<Core::Tasks::Task<>>& started, Core::Tasks::CancellationToken ct,
-                                           Args... args) {
-                Core::Tasks::Task<> task = handler(std::move(ct), std::move(args)...);
-                // A handler with nothing to wait for may give back no task.
-                if (task.Valid()) {
-                    started.push_back(std::move(task));
-                }
-            });
+        return _handlers.Subscribe([handler = std::move(handler)](std::vector<Core::Tasks::Task<>>& started,
+                                                                  Core::Tasks::CancellationToken ct,
+                                                                  Args... args) {
+            Core::Tasks::Task<> task = handler(std::move(ct), std::move(args)...);
+            // A handler with nothing to wait for may give back no task.
+            if (task.Valid()) {
+                started.push_back(std::move(task));
+            }
+        });
     }
 
     Core::Tasks::Task<> Invoke(Core::Tasks::CancellationToken ct, Args... args) const {

@@ -33,7 +33,8 @@ Base::Subscription GameEvents::SubscribeGameExit(Base::Event<>::Handler handler)
     return handler ? _gameExit.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription GameEvents::SubscribeRowRemovalProcessed(Base::Event<RowRemovalProcessedData>::Handler handler) {
+Base::Subscription
+GameEvents::SubscribeRowRemovalProcessed(Base::Event<RowRemovalProcessedData>::Handler handler) {
     return handler ? _rowRemovalProcessed.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -73,7 +74,8 @@ Base::Subscription GameEvents::SubscribeAddClicked(AsyncEvent<>::Handler handler
     return handler ? _addClicked.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription GameEvents::SubscribeExternalOnboarding(Base::Event<std::shared_ptr<ExternalOnboardingData>>::Handler handler) {
+Base::Subscription GameEvents::SubscribeExternalOnboarding(
+    Base::Event<std::shared_ptr<ExternalOnboardingData>>::Handler handler) {
     return handler ? _externalOnboarding.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -113,7 +115,8 @@ void GameEvents::InvokeRowRemovalProcessed(RowRemovalProcessedData data) {
     _rowRemovalProcessed.Invoke(std::move(data));
 }
 
-Core::Tasks::Task<> GameEvents::InvokeBoardActions(Core::Tasks::CancellationToken ct, BoardActionEventsData data) {
+Core::Tasks::Task<> GameEvents::InvokeBoardActions(Core::Tasks::CancellationToken ct,
+                                                   BoardActionEventsData data) {
     return _boardActions.Invoke(std::move(ct), std::move(data));
 }
 
@@ -121,19 +124,23 @@ Core::Tasks::Task<> GameEvents::InvokeRowsRemoved(Core::Tasks::CancellationToken
     return _rowsRemoved.Invoke(std::move(ct), std::move(data));
 }
 
-Core::Tasks::Task<> GameEvents::InvokeCellsAdded(Core::Tasks::CancellationToken ct, CellsAddedEventData data) {
+Core::Tasks::Task<> GameEvents::InvokeCellsAdded(Core::Tasks::CancellationToken ct,
+                                                 CellsAddedEventData data) {
     return _cellsAdded.Invoke(std::move(ct), std::move(data));
 }
 
-Core::Tasks::Task<> GameEvents::InvokeCellsShuffled(Core::Tasks::CancellationToken ct, CellsShuffledEventData data) {
+Core::Tasks::Task<> GameEvents::InvokeCellsShuffled(Core::Tasks::CancellationToken ct,
+                                                    CellsShuffledEventData data) {
     return _cellsShuffled.Invoke(std::move(ct), std::move(data));
 }
 
-Core::Tasks::Task<> GameEvents::InvokeCellsCollapsed(Core::Tasks::CancellationToken ct, CellsCollapsedEventData data) {
+Core::Tasks::Task<> GameEvents::InvokeCellsCollapsed(Core::Tasks::CancellationToken ct,
+                                                     CellsCollapsedEventData data) {
     return _cellsCollapsed.Invoke(std::move(ct), std::move(data));
 }
 
-Core::Tasks::Task<> GameEvents::InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct, FieldCleanedData data) {
+Core::Tasks::Task<> GameEvents::InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct,
+                                                     FieldCleanedData data) {
     return _fieldCleanedUi.Invoke(std::move(ct), std::move(data));
 }
 

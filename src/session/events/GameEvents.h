@@ -20,7 +20,8 @@ public:
     Base::Subscription SubscribeMatch(AsyncEvent<MatchEventData>::Handler handler) override;
     Base::Subscription SubscribeMissMatch(Base::Event<>::Handler handler) override;
     Base::Subscription SubscribeGameExit(Base::Event<>::Handler handler) override;
-    Base::Subscription SubscribeRowRemovalProcessed(Base::Event<RowRemovalProcessedData>::Handler handler) override;
+    Base::Subscription
+    SubscribeRowRemovalProcessed(Base::Event<RowRemovalProcessedData>::Handler handler) override;
     Base::Subscription SubscribeBoardActions(AsyncEvent<BoardActionEventsData>::Handler handler) override;
     Base::Subscription SubscribeRowsRemoved(AsyncEvent<RowsRemovedData>::Handler handler) override;
     Base::Subscription SubscribeCellsAdded(AsyncEvent<CellsAddedEventData>::Handler handler) override;
@@ -30,7 +31,8 @@ public:
     Base::Subscription SubscribeFieldCleaned(AsyncEvent<FieldCleanedData>::Handler handler) override;
     Base::Subscription SubscribeAddClickedPrepare(AsyncEvent<>::Handler handler) override;
     Base::Subscription SubscribeAddClicked(AsyncEvent<>::Handler handler) override;
-    Base::Subscription SubscribeExternalOnboarding(Base::Event<std::shared_ptr<ExternalOnboardingData>>::Handler handler) override;
+    Base::Subscription SubscribeExternalOnboarding(
+        Base::Event<std::shared_ptr<ExternalOnboardingData>>::Handler handler) override;
     Base::Subscription SubscribeBoosterClicked(Base::Event<Boosters::BoosterType>::Handler handler) override;
 
     void InvokeGameStarted() override;
@@ -41,12 +43,17 @@ public:
     void InvokeMissMatch() override;
     void InvokeGameExit() override;
     void InvokeRowRemovalProcessed(RowRemovalProcessedData data) override;
-    Core::Tasks::Task<> InvokeBoardActions(Core::Tasks::CancellationToken ct, BoardActionEventsData data) override;
+    Core::Tasks::Task<> InvokeBoardActions(Core::Tasks::CancellationToken ct,
+                                           BoardActionEventsData data) override;
     Core::Tasks::Task<> InvokeRowsRemoved(Core::Tasks::CancellationToken ct, RowsRemovedData data) override;
-    Core::Tasks::Task<> InvokeCellsAdded(Core::Tasks::CancellationToken ct, CellsAddedEventData data) override;
-    Core::Tasks::Task<> InvokeCellsShuffled(Core::Tasks::CancellationToken ct, CellsShuffledEventData data) override;
-    Core::Tasks::Task<> InvokeCellsCollapsed(Core::Tasks::CancellationToken ct, CellsCollapsedEventData data) override;
-    Core::Tasks::Task<> InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct, FieldCleanedData data) override;
+    Core::Tasks::Task<> InvokeCellsAdded(Core::Tasks::CancellationToken ct,
+                                         CellsAddedEventData data) override;
+    Core::Tasks::Task<> InvokeCellsShuffled(Core::Tasks::CancellationToken ct,
+                                            CellsShuffledEventData data) override;
+    Core::Tasks::Task<> InvokeCellsCollapsed(Core::Tasks::CancellationToken ct,
+                                             CellsCollapsedEventData data) override;
+    Core::Tasks::Task<> InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct,
+                                             FieldCleanedData data) override;
     Core::Tasks::Task<> InvokeFieldCleaned(Core::Tasks::CancellationToken ct, FieldCleanedData data) override;
     Core::Tasks::Task<> InvokeAddClickedPrepare(Core::Tasks::CancellationToken ct) override;
     Core::Tasks::Task<> InvokeAddClicked(Core::Tasks::CancellationToken ct) override;

@@ -25,18 +25,26 @@ public:
     virtual void InvokeGameStarted() = 0;
     virtual void InvokeStepBegin(std::uint32_t data) = 0;
     virtual Core::Tasks::Task<> InvokeGameFinishing(Core::Tasks::CancellationToken ct) = 0;
-    virtual Core::Tasks::Task<> InvokeGameFinished(Core::Tasks::CancellationToken ct, GameFinishedData data) = 0;
+    virtual Core::Tasks::Task<> InvokeGameFinished(Core::Tasks::CancellationToken ct,
+                                                   GameFinishedData data) = 0;
     virtual Core::Tasks::Task<> InvokeMatch(Core::Tasks::CancellationToken ct, MatchEventData data) = 0;
     virtual void InvokeMissMatch() = 0;
     virtual void InvokeGameExit() = 0;
     virtual void InvokeRowRemovalProcessed(RowRemovalProcessedData data) = 0;
-    virtual Core::Tasks::Task<> InvokeBoardActions(Core::Tasks::CancellationToken ct, BoardActionEventsData data) = 0;
-    virtual Core::Tasks::Task<> InvokeRowsRemoved(Core::Tasks::CancellationToken ct, RowsRemovedData data) = 0;
-    virtual Core::Tasks::Task<> InvokeCellsAdded(Core::Tasks::CancellationToken ct, CellsAddedEventData data) = 0;
-    virtual Core::Tasks::Task<> InvokeCellsShuffled(Core::Tasks::CancellationToken ct, CellsShuffledEventData data) = 0;
-    virtual Core::Tasks::Task<> InvokeCellsCollapsed(Core::Tasks::CancellationToken ct, CellsCollapsedEventData data) = 0;
-    virtual Core::Tasks::Task<> InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct, FieldCleanedData data) = 0;
-    virtual Core::Tasks::Task<> InvokeFieldCleaned(Core::Tasks::CancellationToken ct, FieldCleanedData data) = 0;
+    virtual Core::Tasks::Task<> InvokeBoardActions(Core::Tasks::CancellationToken ct,
+                                                   BoardActionEventsData data) = 0;
+    virtual Core::Tasks::Task<> InvokeRowsRemoved(Core::Tasks::CancellationToken ct,
+                                                  RowsRemovedData data) = 0;
+    virtual Core::Tasks::Task<> InvokeCellsAdded(Core::Tasks::CancellationToken ct,
+                                                 CellsAddedEventData data) = 0;
+    virtual Core::Tasks::Task<> InvokeCellsShuffled(Core::Tasks::CancellationToken ct,
+                                                    CellsShuffledEventData data) = 0;
+    virtual Core::Tasks::Task<> InvokeCellsCollapsed(Core::Tasks::CancellationToken ct,
+                                                     CellsCollapsedEventData data) = 0;
+    virtual Core::Tasks::Task<> InvokeFieldCleanedUi(Core::Tasks::CancellationToken ct,
+                                                     FieldCleanedData data) = 0;
+    virtual Core::Tasks::Task<> InvokeFieldCleaned(Core::Tasks::CancellationToken ct,
+                                                   FieldCleanedData data) = 0;
     virtual Core::Tasks::Task<> InvokeAddClickedPrepare(Core::Tasks::CancellationToken ct) = 0;
     virtual Core::Tasks::Task<> InvokeAddClicked(Core::Tasks::CancellationToken ct) = 0;
     // Makes one ExternalOnboardingData for all handlers, and none without handlers.

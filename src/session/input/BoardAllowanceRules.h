@@ -66,7 +66,8 @@ public:
 class BoardAllowanceRuleOr : public BoardAllowanceRuleBase {
 public:
     // A null a or b throws ArgumentNullException naming it.
-    BoardAllowanceRuleOr(std::shared_ptr<const BoardAllowanceRuleBase> a, std::shared_ptr<const BoardAllowanceRuleBase> b,
+    BoardAllowanceRuleOr(std::shared_ptr<const BoardAllowanceRuleBase> a,
+                         std::shared_ptr<const BoardAllowanceRuleBase> b,
                          std::shared_ptr<const BoardAllowanceRuleBase> c = nullptr,
                          std::shared_ptr<const BoardAllowanceRuleBase> d = nullptr);
     bool IsAllowed(const IBoardInputCommand* command) const override;

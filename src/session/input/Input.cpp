@@ -11,8 +11,7 @@
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
 
-template <typename T>
-bool Is(const IBoardInputCommand* command) {
+template <typename T> bool Is(const IBoardInputCommand* command) {
     return dynamic_cast<const T*>(command) != nullptr;
 }
 
@@ -114,7 +113,8 @@ bool BoardAllowance::IsAllowed(const IBoardInputCommand* command) const {
                        [command](const BoardAllowanceRulePtr& rule) { return rule->IsAllowed(command); });
 }
 
-BoardAllowanceDisablingRaycasts::BoardAllowanceDisablingRaycasts(std::shared_ptr<GameUi::IBoardTouchTargets> boardView)
+BoardAllowanceDisablingRaycasts::BoardAllowanceDisablingRaycasts(
+    std::shared_ptr<GameUi::IBoardTouchTargets> boardView)
     : _boardView(std::move(boardView)) {
     if (!_boardView) {
         throw Base::ArgumentNullException("boardView");

@@ -20,8 +20,7 @@ using Generators::SeedInfo;
 constexpr int ModeDailyChallenge = 2;
 constexpr int ModeEvents = 3;
 
-template <typename T>
-std::shared_ptr<T> CastGameData(const std::shared_ptr<IGameData>& gameData) {
+template <typename T> std::shared_ptr<T> CastGameData(const std::shared_ptr<IGameData>& gameData) {
     if (!gameData) {
         return nullptr;
     }
@@ -32,11 +31,12 @@ std::shared_ptr<T> CastGameData(const std::shared_ptr<IGameData>& gameData) {
     return typed;
 }
 
-void SendInvalidSeed(int mode, const std::string& dataId, const std::optional<std::string>& seed, int stageIdx) {
+void SendInvalidSeed(int mode, const std::string& dataId, const std::optional<std::string>& seed,
+                     int stageIdx) {
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendInvalidSeed(mode, dataId,
-                                seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(),
-                                stageIdx);
+        sender->SendInvalidSeed(
+            mode, dataId, seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(),
+            stageIdx);
     }
 }
 
@@ -110,7 +110,7 @@ std::string GameModeStrategy::GetGameTitleLocalization() {
 
 ScoreMode GameModeStrategy::GetScoreMode() const {
     return dynamic_cast<const GameTargetStrategySingleStage*>(_targetStrategy.get()) ? ScoreMode::Disabled
-                                                                                    : ScoreMode::Default;
+                                                                                     : ScoreMode::Default;
 }
 
 bool GameModeStrategy::IsBoardPreviewEnabled(bool isWin) const {
@@ -125,13 +125,14 @@ void GameModeStrategyDefault::OnWinDev() {
 // -- Daily challenge ---------------------------------------------------------
 
 GameModeStrategyDailyChallenges::GameModeStrategyDailyChallenges(
-    std::shared_ptr<const GameModeServices> services, std::shared_ptr<const IGameTargetStrategy> targetStrategy,
-    const std::shared_ptr<IGameData>& gameData)
+    std::shared_ptr<const GameModeServices> services,
+    std::shared_ptr<const IGameTargetStrategy> targetStrategy, const std::shared_ptr<IGameData>& gameData)
     : GameModeStrategy(std::move(services), std::move(targetStrategy)),
       _gameData(CastGameData<DailyChallenge::DcGameData>(gameData)) {}
 
 bool GameModeStrategyDailyChallenges::ShouldResetProgress(const DailyChallenge::DcGameData& dcGameData) {
-    return std::abs(1.0 - dcGameData.LevelProgress()) < DailyChallenge::IDailyChallengeAppStateSender::Epsilon ||
+    return std::abs(1.0 - dcGameData.LevelProgress()) <
+               DailyChallenge::IDailyChallengeAppStateSender::Epsilon ||
            dcGameData.GetPlayClickSource() == DailyChallenge::PlayClickSource::lose_screen;
 }
 
@@ -192,8 +193,8 @@ void GameModeStrategyDailyChallenges::OnNewStage(int idx) {
 }
 
 SeedInfo GameModeStrategyDailyChallenges::GetSeed(GameType, int stageIdx, bool) {
-    if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForDc() || !_gameData ||
-        !_gameData->LevelData()) {
+    if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForDc() ||
+        !_gameData || !_gameData->LevelData()) {
         return {};
     }
     const auto& level = *_gameData->LevelData();
@@ -202,12 +203,14 @@ SeedInfo GameModeStrategyDailyChallenges::GetSeed(GameType, int stageIdx, bool) 
         "DC '" + level.id + "'", ModeDailyChallenge, level.id);
 }
 
-void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
-                                                                          bool hasProgress) {
+void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
+    const std::shared_ptr<IGameData>& gameData, bool hasProgress) {
     auto& profile = *Services().GameProfileManager;
     const auto dcGameData = std::dynamic_pointer_cast<DailyChallenge::DcGameData>(gameData);
     const bool dcloType = Services().ExtendedParams && Services().ExtendedParams->GetIsDcLoTypeNew();
-    const auto seedOf = [](const DailyChallenge::DcStageData& s) -> const auto& { return s.seed; };
+    const auto seedOf = [](const DailyChallenge::DcStageData& s) -> const auto& {
+        return s.seed;
+    };
     bool singleStage = false;
     if (dcloType) {
         const auto level = dcGameData ? dcGameData->LevelData() : nullptr;
@@ -237,9 +240,9 @@ std::string GameModeStrategyDailyChallenges::GetGameTitleLocalization() {
 
 // -- Event level -------------------------------------------------------------
 
-GameModeStrategyCoreEvent::GameModeStrategyCoreEvent(std::shared_ptr<const GameModeServices> services,
-                                                     std::shared_ptr<const IGameTargetStrategy> targetStrategy,
-                                                     const std::shared_ptr<IGameData>& gameData)
+GameModeStrategyCoreEvent::GameModeStrategyCoreEvent(
+    std::shared_ptr<const GameModeServices> services,
+    std::shared_ptr<const IGameTargetStrategy> targetStrategy, const std::shared_ptr<IGameData>& gameData)
     : GameModeStrategy(std::move(services), std::move(targetStrategy)),
       _gameData(CastGameData<Events::EventsCoreGameData>(gameData)) {}
 
@@ -301,8 +304,8 @@ void GameModeStrategyCoreEvent::OnNewStage(int idx) {
 }
 
 SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
-    if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForLo() || !_gameData ||
-        !_gameData->LevelData()) {
+    if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForLo() ||
+        !_gameData || !_gameData->LevelData()) {
         return {};
     }
     const auto& level = *_gameData->LevelData();
@@ -315,12 +318,12 @@ SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
         source = std::to_string(static_cast<std::int32_t>(request.EventType)) + " '" + level.Id + "'";
     }
     return StageSeed(
-        &level.Stages, stageIdx, [](const Events::EventCoreStageData& s) -> const auto& { return s.Seed; }, source,
-        ModeEvents, Base::Format("{0}.{1}", request.EventId, level.Id));
+        &level.Stages, stageIdx, [](const Events::EventCoreStageData& s) -> const auto& { return s.Seed; },
+        source, ModeEvents, Base::Format("{0}.{1}", request.EventId, level.Id));
 }
 
-void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
-                                                                    bool hasProgress) {
+void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
+    const std::shared_ptr<IGameData>& gameData, bool hasProgress) {
     auto& profile = *Services().GameProfileManager;
     const auto eventData = std::dynamic_pointer_cast<Events::EventsCoreGameData>(gameData);
     const bool dcloType = Services().ExtendedParams && Services().ExtendedParams->GetIsDcLoTypeNew();
@@ -340,13 +343,15 @@ void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(const std::s
     }
     profile.Change([target](Data::GameProfileData& data) { data.EventScoreTarget = target; });
     if (hasProgress && eventData && Services().GameAnalyticsSender) {
-        Services().GameAnalyticsSender->SendGameContinue(static_cast<std::int32_t>(eventData->Request().EventType));
+        Services().GameAnalyticsSender->SendGameContinue(
+            static_cast<std::int32_t>(eventData->Request().EventType));
     }
 }
 
 std::string GameModeStrategyCoreEvent::GetGameTitleLocalization() {
-    return _gameData && Services().EventsCoreWrapper ? Services().EventsCoreWrapper->GetEventTitle(_gameData->Request())
-                                                     : std::string();
+    return _gameData && Services().EventsCoreWrapper
+               ? Services().EventsCoreWrapper->GetEventTitle(_gameData->Request())
+               : std::string();
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

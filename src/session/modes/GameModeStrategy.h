@@ -35,7 +35,8 @@ public:
     virtual void OnLevelStarted() {}
     // Sends "g_stage_start".
     virtual void OnNewStage(int idx);
-    virtual void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData, bool hasProgress);
+    virtual void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
+                                                     bool hasProgress);
     // The game's name ("notification_settings_name"); empty without a text.
     virtual std::string GetGameTitleLocalization();
     // Disabled for a single-stage target, else Default.
@@ -43,8 +44,12 @@ public:
     // True for a lost game, or when the score is shown.
     virtual bool IsBoardPreviewEnabled(bool isWin) const;
 
-    bool IsTargetReached(const LevelProgressInfo& info) const { return _targetStrategy->IsTargetReached(info); }
-    float GetTargetProgress(const LevelProgressInfo& info) const { return _targetStrategy->GetTargetProgress(info); }
+    bool IsTargetReached(const LevelProgressInfo& info) const {
+        return _targetStrategy->IsTargetReached(info);
+    }
+    float GetTargetProgress(const LevelProgressInfo& info) const {
+        return _targetStrategy->GetTargetProgress(info);
+    }
     void UpdateProgress(const LevelProgressInfo& info) { OnProgressUpdated(GetTargetProgress(info)); }
 
 protected:

@@ -23,7 +23,8 @@ public:
     void OnProgressUpdated(float progress) override;
     void OnLevelStarted() override;
     void OnNewStage(int idx) override;
-    void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData, bool hasProgress) override;
+    void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
+                                             bool hasProgress) override;
     std::string GetGameTitleLocalization() override;
 
 private:

@@ -24,7 +24,8 @@ public:
     void OnProgressUpdated(float progress) override;
     void OnLevelStarted() override;
     void OnNewStage(int idx) override;
-    void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData, bool hasProgress) override;
+    void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
+                                             bool hasProgress) override;
     std::string GetGameTitleLocalization() override;
 
     // The day counts as done, or the player came from the lose screen.

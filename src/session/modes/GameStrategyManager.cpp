@@ -23,9 +23,9 @@ void GameStrategyManager::PrepareStrategy(GameType gameType, const std::shared_p
     _gameModeStrategy = GetStrategy(_services, gameType, gameData);
 }
 
-std::shared_ptr<GameModeStrategy> GameStrategyManager::GetStrategy(const std::shared_ptr<const GameModeServices>& services,
-                                                                   GameType gameMode,
-                                                                   const std::shared_ptr<IGameData>& gameData) {
+std::shared_ptr<GameModeStrategy>
+GameStrategyManager::GetStrategy(const std::shared_ptr<const GameModeServices>& services, GameType gameMode,
+                                 const std::shared_ptr<IGameData>& gameData) {
     auto target = GetTargetStrategy(*services, gameMode, gameData);
     switch (gameMode) {
     case GameType::Default:
@@ -39,9 +39,9 @@ std::shared_ptr<GameModeStrategy> GameStrategyManager::GetStrategy(const std::sh
     if (GameTypeExtensions::IsCoreEvent(gameMode)) {
         return std::make_shared<GameModeStrategyCoreEvent>(services, std::move(target), gameData);
     }
-    throw Base::ArgumentOutOfRangeException("gameMode", "Unsupported game mode. Actual value was " +
-                                                            std::to_string(static_cast<std::int32_t>(gameMode)) +
-                                                            ".");
+    throw Base::ArgumentOutOfRangeException("gameMode",
+                                            "Unsupported game mode. Actual value was " +
+                                                std::to_string(static_cast<std::int32_t>(gameMode)) + ".");
 }
 
 std::shared_ptr<const IGameTargetStrategy>
@@ -67,7 +67,8 @@ GameStrategyManager::GetTargetStrategy(const GameModeServices& services, GameTyp
         } else if (const auto event = std::dynamic_pointer_cast<Events::EventsCoreGameData>(gameData)) {
             const auto& level = event->LevelData();
             // Unlike the daily challenge, the seed's validity is not asked here.
-            if (level && !level->Stages.empty() && level->Stages.front().Seed && !level->Stages.front().Seed->empty()) {
+            if (level && !level->Stages.empty() && level->Stages.front().Seed &&
+                !level->Stages.front().Seed->empty()) {
                 return std::make_shared<GameTargetStrategySingleStage>(profile);
             }
         }

@@ -15,18 +15,21 @@ public:
 
     // Null until the first preparation.
     const std::shared_ptr<GameModeStrategy>& GetGameModeStrategy() const { return _gameModeStrategy; }
-    void SetGameModeStrategy(std::shared_ptr<GameModeStrategy> strategy) { _gameModeStrategy = std::move(strategy); }
+    void SetGameModeStrategy(std::shared_ptr<GameModeStrategy> strategy) {
+        _gameModeStrategy = std::move(strategy);
+    }
 
     void PrepareStrategy(GameType gameType, const std::shared_ptr<IGameData>& gameData);
 
     // Default and Tutorial: the default strategy; Daily: the daily one; the
     // events framework's games: the event one. Any other type throws
     // ArgumentOutOfRangeException("gameMode").
-    static std::shared_ptr<GameModeStrategy> GetStrategy(const std::shared_ptr<const GameModeServices>& services,
-                                                         GameType gameMode,
-                                                         const std::shared_ptr<IGameData>& gameData);
+    static std::shared_ptr<GameModeStrategy>
+    GetStrategy(const std::shared_ptr<const GameModeServices>& services, GameType gameMode,
+                const std::shared_ptr<IGameData>& gameData);
     static std::shared_ptr<const IGameTargetStrategy>
-    GetTargetStrategy(const GameModeServices& services, GameType gameMode, const std::shared_ptr<IGameData>& gameData);
+    GetTargetStrategy(const GameModeServices& services, GameType gameMode,
+                      const std::shared_ptr<IGameData>& gameData);
 
     // The prepared strategy's seed when the seeded generator is used; else none.
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;

@@ -7,7 +7,8 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
-GameTargetStrategyBase::GameTargetStrategyBase(std::shared_ptr<const Data::IGameProfileManager> gameProfileManager)
+GameTargetStrategyBase::GameTargetStrategyBase(
+    std::shared_ptr<const Data::IGameProfileManager> gameProfileManager)
     : _gameProfileManager(std::move(gameProfileManager)) {
     if (!_gameProfileManager) {
         throw Base::ArgumentNullException("gameProfileManager");

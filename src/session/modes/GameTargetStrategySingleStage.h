@@ -10,7 +10,8 @@ namespace Corvane::Tallyrun::Gameplay {
 // empty board.
 class GameTargetStrategySingleStage : public GameTargetStrategyBase {
 public:
-    explicit GameTargetStrategySingleStage(std::shared_ptr<const Data::IGameProfileManager> gameProfileManager)
+    explicit GameTargetStrategySingleStage(
+        std::shared_ptr<const Data::IGameProfileManager> gameProfileManager)
         : GameTargetStrategyBase(std::move(gameProfileManager)) {}
 
     bool IsTargetReached(const LevelProgressInfo& info) const override;

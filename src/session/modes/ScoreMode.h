@@ -17,7 +17,8 @@ enum class ScoreMode : std::int32_t {
 };
 
 constexpr bool HasFlag(ScoreMode mode, ScoreMode flag) {
-    return (static_cast<std::int32_t>(mode) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+    return (static_cast<std::int32_t>(mode) & static_cast<std::int32_t>(flag)) ==
+           static_cast<std::int32_t>(flag);
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -48,7 +48,8 @@ public:
     // A default game whose saved board was opened but never played is
     // dropped ("g_game_quit", one started level less, files deleted) and
     // prepared afresh, unless skipDefaultGameReset.
-    void PrepareGame(GameType gameType, const std::shared_ptr<IGameData>& gameData, bool skipDefaultGameReset);
+    void PrepareGame(GameType gameType, const std::shared_ptr<IGameData>& gameData,
+                     bool skipDefaultGameReset);
     // The tutorial, always fresh.
     void PrepareTutorial();
     bool IsGameConsideredStarted() const;

@@ -11,8 +11,7 @@
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
 
-template <typename T>
-void Require(const std::shared_ptr<T>& service, const char* name) {
+template <typename T> void Require(const std::shared_ptr<T>& service, const char* name) {
     if (!service) {
         throw Base::ArgumentNullException(name);
     }
@@ -54,7 +53,8 @@ void GameManager::Select(GameType gameType, const std::shared_ptr<IGameData>& ga
 void GameManager::PrepareGame(GameType gameType, const std::shared_ptr<IGameData>& gameData,
                               bool skipDefaultGameReset) {
     Select(gameType, gameData);
-    if (gameType != GameType::Default || skipDefaultGameReset || IsGameConsideredStarted() || !IsGameExist()) {
+    if (gameType != GameType::Default || skipDefaultGameReset || IsGameConsideredStarted() ||
+        !IsGameExist()) {
         return;
     }
     // The saved default game was opened but never played: it does not count
@@ -138,7 +138,8 @@ void GameManager::RestartCurrentStage() {
             return;
         }
         Generators::Generator generator;
-        const auto digits = generator.GeneratePreset(Generators::GeneratorParameters::FromSeed(*text, 9, 3, 200));
+        const auto digits =
+            generator.GeneratePreset(Generators::GeneratorParameters::FromSeed(*text, 9, 3, 200));
         board->Clear();
         board->AddCells(digits, 0);
     } else {
@@ -186,7 +187,8 @@ RestartManager::RestartManager(std::shared_ptr<const Economy::IExtendedParamsPro
 }
 
 bool RestartManager::IsEnabled() const {
-    return _extendedParamsProvider->GetIsSeededGeneratorEnabled() && _extendedParamsProvider->GetIsRestartEnabled();
+    return _extendedParamsProvider->GetIsSeededGeneratorEnabled() &&
+           _extendedParamsProvider->GetIsRestartEnabled();
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

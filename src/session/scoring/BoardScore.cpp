@@ -24,7 +24,8 @@ AddScoreData EffectOf(const MatchInfo& matchInfo, const StageMatchScoreInfo& sco
 
 // Holds the sender, not the BoardScore, so a wait that ends after the scene
 // has gone touches nothing freed.
-Task<> SendAfterDelay(std::shared_ptr<ISignalsToViewSender> sender, AddScoreData effect, CancellationToken token) {
+Task<> SendAfterDelay(std::shared_ptr<ISignalsToViewSender> sender, AddScoreData effect,
+                      CancellationToken token) {
     co_await Utils::GamehostTask::Delay(MatchAnimationDelaySeconds, token);
     sender->SendAddScoreEffect(std::move(effect));
 }
@@ -48,8 +49,10 @@ BoardScore::BoardScore(Services services)
     }
     _onMatch = _services.GameEvents->SubscribeMatch(
         [this](CancellationToken ct, MatchEventData data) { return GameEventsOnMatch(std::move(ct), data); });
-    _onFieldCleaned = _services.GameEvents->SubscribeFieldCleaned(
-        [this](CancellationToken ct, FieldCleanedData data) { return GameEventsOnFieldCleaned(std::move(ct), data); });
+    _onFieldCleaned =
+        _services.GameEvents->SubscribeFieldCleaned([this](CancellationToken ct, FieldCleanedData data) {
+            return GameEventsOnFieldCleaned(std::move(ct), data);
+        });
 }
 
 std::int32_t BoardScore::GetStageMultiplier() const {
@@ -63,10 +66,12 @@ std::int32_t BoardScore::GetStageMultiplier() const {
     return bonus * _config->Coefficients.IntValue(index);
 }
 
-StageMatchScoreInfo BoardScore::CalculateScore(const MatchInfo& matchInfo, const BoardActionEvents& boardEvents,
+StageMatchScoreInfo BoardScore::CalculateScore(const MatchInfo& matchInfo,
+                                               const BoardActionEvents& boardEvents,
                                                std::int32_t userScore) const {
     const std::int32_t multiplier = GetStageMultiplier();
-    return StageMatchScoreInfo{_scoreCalculator.CalculateScore(matchInfo, boardEvents), multiplier, userScore};
+    return StageMatchScoreInfo{_scoreCalculator.CalculateScore(matchInfo, boardEvents), multiplier,
+                               userScore};
 }
 
 void BoardScore::ApplyScore(const StageMatchScoreInfo& scoreInfo) {

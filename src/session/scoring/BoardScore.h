@@ -51,7 +51,8 @@ public:
     // token: no effect).
     Core::Tasks::Task<> GameEventsOnMatch(Core::Tasks::CancellationToken token, const MatchEventData& data);
     // Sends the held effect, if any.
-    Core::Tasks::Task<> GameEventsOnFieldCleaned(Core::Tasks::CancellationToken token, const FieldCleanedData& data);
+    Core::Tasks::Task<> GameEventsOnFieldCleaned(Core::Tasks::CancellationToken token,
+                                                 const FieldCleanedData& data);
 
     // Unsubscribes both handlers.
     void Dispose();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 #include "board/model/CellId.h"
 #include "board/model/IBoardInfo.h"
 #include "economy/api/BoosterType.h"
@@ -15,6 +11,10 @@
 #include "session/types/UnselectReason.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -70,11 +70,13 @@ public:
     virtual void SendHideBoard() = 0;
     // Without receivers the callback (when given) is called here, so a caller
     // waiting for the popup goes on.
-    virtual void SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message, std::function<void()> completeCallback, float delay) = 0;
+    virtual void SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message,
+                                    std::function<void()> completeCallback, float delay) = 0;
     virtual void SendEndGameAnimation(float delay, bool isWin) = 0;
     virtual void SendBoardInit() = 0;
     virtual void SendGameViewShowed() = 0;
-    virtual void SendRemoveNumberBonusAnimation(std::vector<CellId> ids, std::function<void()> completeCallback) = 0;
+    virtual void SendRemoveNumberBonusAnimation(std::vector<CellId> ids,
+                                                std::function<void()> completeCallback) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

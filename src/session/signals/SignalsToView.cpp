@@ -12,15 +12,18 @@ Base::Subscription SignalsToView::SubscribeUpdateProgress(std::function<void(flo
     return handler ? _updateProgress.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeBoardChangedPos(std::function<void(ScrollPosition, bool)> handler) {
+Base::Subscription
+SignalsToView::SubscribeBoardChangedPos(std::function<void(ScrollPosition, bool)> handler) {
     return handler ? _boardChangedPos.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeBoosterRewardedRequest(std::function<void(Boosters::BoosterType, std::string)> handler) {
+Base::Subscription SignalsToView::SubscribeBoosterRewardedRequest(
+    std::function<void(Boosters::BoosterType, std::string)> handler) {
     return handler ? _boosterRewardedRequest.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeShowHintTooltip(std::function<void(std::optional<std::string>, float)> handler) {
+Base::Subscription
+SignalsToView::SubscribeShowHintTooltip(std::function<void(std::optional<std::string>, float)> handler) {
     return handler ? _showHintTooltip.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -28,7 +31,8 @@ Base::Subscription SignalsToView::SubscribeHintSuggestAllowance(std::function<vo
     return handler ? _hintSuggestAllowance.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeShowBottomText(std::function<void(std::string, std::string, std::string)> handler) {
+Base::Subscription
+SignalsToView::SubscribeShowBottomText(std::function<void(std::string, std::string, std::string)> handler) {
     return handler ? _showBottomText.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -48,7 +52,8 @@ Base::Subscription SignalsToView::SubscribeStopHandsAnimations(std::function<voi
     return handler ? _stopHandsAnimations.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeHintHighlight(std::function<void(CellId, CellId, bool, float)> handler) {
+Base::Subscription
+SignalsToView::SubscribeHintHighlight(std::function<void(CellId, CellId, bool, float)> handler) {
     return handler ? _hintHighlight.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -72,7 +77,8 @@ Base::Subscription SignalsToView::SubscribeHammerDeactivate(std::function<void()
     return handler ? _hammerDeactivate.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeInitModel(std::function<void(std::shared_ptr<IBoardInfo>)> handler) {
+Base::Subscription
+SignalsToView::SubscribeInitModel(std::function<void(std::shared_ptr<IBoardInfo>)> handler) {
     return handler ? _initModel.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -80,11 +86,13 @@ Base::Subscription SignalsToView::SubscribeAddShowAnimation(std::function<void(f
     return handler ? _addShowAnimation.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeAddCellsAnimationShown(std::function<void(CellsAddedEventData)> handler) {
+Base::Subscription
+SignalsToView::SubscribeAddCellsAnimationShown(std::function<void(CellsAddedEventData)> handler) {
     return handler ? _addCellsAnimationShown.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeRowsRemovedAnimationShown(std::function<void(RowsRemovedData)> handler) {
+Base::Subscription
+SignalsToView::SubscribeRowsRemovedAnimationShown(std::function<void(RowsRemovedData)> handler) {
     return handler ? _rowsRemovedAnimationShown.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -132,7 +140,8 @@ Base::Subscription SignalsToView::SubscribeUnselectAnimated(std::function<void(C
     return handler ? _unselectAnimated.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeDragSelectedChangeColor(std::function<void(CellId, bool)> handler) {
+Base::Subscription
+SignalsToView::SubscribeDragSelectedChangeColor(std::function<void(CellId, bool)> handler) {
     return handler ? _dragSelectedChangeColor.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -176,7 +185,8 @@ Base::Subscription SignalsToView::SubscribeHideBoard(std::function<void()> handl
     return handler ? _hideBoard.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeShowEmojiPopup(std::function<void(GameUi::EmojiPopupKind, std::string, std::function<void()>, float)> handler) {
+Base::Subscription SignalsToView::SubscribeShowEmojiPopup(
+    std::function<void(GameUi::EmojiPopupKind, std::string, std::function<void()>, float)> handler) {
     return handler ? _showEmojiPopup.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -192,7 +202,8 @@ Base::Subscription SignalsToView::SubscribeGameViewShowed(std::function<void()> 
     return handler ? _gameViewShowed.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
-Base::Subscription SignalsToView::SubscribeRemoveNumberBonusAnimation(std::function<void(std::vector<CellId>, std::function<void()>)> handler) {
+Base::Subscription SignalsToView::SubscribeRemoveNumberBonusAnimation(
+    std::function<void(std::vector<CellId>, std::function<void()>)> handler) {
     return handler ? _removeNumberBonusAnimation.Subscribe(std::move(handler)) : Base::Subscription();
 }
 
@@ -368,7 +379,8 @@ void SignalsToView::SendHideBoard() {
     _hideBoard.Invoke();
 }
 
-void SignalsToView::SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message, std::function<void()> completeCallback, float delay) {
+void SignalsToView::SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message,
+                                       std::function<void()> completeCallback, float delay) {
     if (_showEmojiPopup.Empty()) {
         if (completeCallback) {
             completeCallback();
@@ -390,7 +402,8 @@ void SignalsToView::SendGameViewShowed() {
     _gameViewShowed.Invoke();
 }
 
-void SignalsToView::SendRemoveNumberBonusAnimation(std::vector<CellId> ids, std::function<void()> completeCallback) {
+void SignalsToView::SendRemoveNumberBonusAnimation(std::vector<CellId> ids,
+                                                   std::function<void()> completeCallback) {
     _removeNumberBonusAnimation.Invoke(ids, completeCallback);
 }
 

@@ -19,15 +19,19 @@ public:
     Base::Subscription SubscribeBlockUi(std::function<void(bool)> handler) override;
     Base::Subscription SubscribeUpdateProgress(std::function<void(float)> handler) override;
     Base::Subscription SubscribeBoardChangedPos(std::function<void(ScrollPosition, bool)> handler) override;
-    Base::Subscription SubscribeBoosterRewardedRequest(std::function<void(Boosters::BoosterType, std::string)> handler) override;
-    Base::Subscription SubscribeShowHintTooltip(std::function<void(std::optional<std::string>, float)> handler) override;
+    Base::Subscription
+    SubscribeBoosterRewardedRequest(std::function<void(Boosters::BoosterType, std::string)> handler) override;
+    Base::Subscription
+    SubscribeShowHintTooltip(std::function<void(std::optional<std::string>, float)> handler) override;
     Base::Subscription SubscribeHintSuggestAllowance(std::function<void(bool)> handler) override;
-    Base::Subscription SubscribeShowBottomText(std::function<void(std::string, std::string, std::string)> handler) override;
+    Base::Subscription
+    SubscribeShowBottomText(std::function<void(std::string, std::string, std::string)> handler) override;
     Base::Subscription SubscribeHideBottomText(std::function<void()> handler) override;
     Base::Subscription SubscribeSuggestionOfUsingHint(std::function<void()> handler) override;
     Base::Subscription SubscribeShowHandAtCells(std::function<void(CellId, CellId)> handler) override;
     Base::Subscription SubscribeStopHandsAnimations(std::function<void()> handler) override;
-    Base::Subscription SubscribeHintHighlight(std::function<void(CellId, CellId, bool, float)> handler) override;
+    Base::Subscription
+    SubscribeHintHighlight(std::function<void(CellId, CellId, bool, float)> handler) override;
     Base::Subscription SubscribeHintUnhighlightAll(std::function<void()> handler) override;
     Base::Subscription SubscribeIdleHint(std::function<void(CellId)> handler) override;
     Base::Subscription SubscribeCancelIdleHint(std::function<void(CellId)> handler) override;
@@ -35,8 +39,10 @@ public:
     Base::Subscription SubscribeHammerDeactivate(std::function<void()> handler) override;
     Base::Subscription SubscribeInitModel(std::function<void(std::shared_ptr<IBoardInfo>)> handler) override;
     Base::Subscription SubscribeAddShowAnimation(std::function<void(float)> handler) override;
-    Base::Subscription SubscribeAddCellsAnimationShown(std::function<void(CellsAddedEventData)> handler) override;
-    Base::Subscription SubscribeRowsRemovedAnimationShown(std::function<void(RowsRemovedData)> handler) override;
+    Base::Subscription
+    SubscribeAddCellsAnimationShown(std::function<void(CellsAddedEventData)> handler) override;
+    Base::Subscription
+    SubscribeRowsRemovedAnimationShown(std::function<void(RowsRemovedData)> handler) override;
     Base::Subscription SubscribeCollapseShowAnimation(std::function<void()> handler) override;
     Base::Subscription SubscribeRemoveRow(std::function<void(int, int)> handler) override;
     Base::Subscription SubscribeDeactivateScroll(std::function<void()> handler) override;
@@ -59,11 +65,14 @@ public:
     Base::Subscription SubscribeScrollToCell(std::function<void(CellId)> handler) override;
     Base::Subscription SubscribeAnimateShake(std::function<void(CellId, CellId, float)> handler) override;
     Base::Subscription SubscribeHideBoard(std::function<void()> handler) override;
-    Base::Subscription SubscribeShowEmojiPopup(std::function<void(GameUi::EmojiPopupKind, std::string, std::function<void()>, float)> handler) override;
+    Base::Subscription SubscribeShowEmojiPopup(
+        std::function<void(GameUi::EmojiPopupKind, std::string, std::function<void()>, float)> handler)
+        override;
     Base::Subscription SubscribeEndGameAnimation(std::function<void(float, bool)> handler) override;
     Base::Subscription SubscribeBoardInitialized(std::function<void()> handler) override;
     Base::Subscription SubscribeGameViewShowed(std::function<void()> handler) override;
-    Base::Subscription SubscribeRemoveNumberBonusAnimation(std::function<void(std::vector<CellId>, std::function<void()>)> handler) override;
+    Base::Subscription SubscribeRemoveNumberBonusAnimation(
+        std::function<void(std::vector<CellId>, std::function<void()>)> handler) override;
 
     void SendBlockUi(bool blocked) override;
     void SendUpdateProgressForEvents(float progress) override;
@@ -108,11 +117,13 @@ public:
     void SendScrollToCell(CellId id) override;
     void SendAnimateShake(CellId from, CellId to, float duration) override;
     void SendHideBoard() override;
-    void SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message, std::function<void()> completeCallback, float delay) override;
+    void SendShowEmojiPopup(GameUi::EmojiPopupKind emojiPopupKind, std::string message,
+                            std::function<void()> completeCallback, float delay) override;
     void SendEndGameAnimation(float delay, bool isWin) override;
     void SendBoardInit() override;
     void SendGameViewShowed() override;
-    void SendRemoveNumberBonusAnimation(std::vector<CellId> ids, std::function<void()> completeCallback) override;
+    void SendRemoveNumberBonusAnimation(std::vector<CellId> ids,
+                                        std::function<void()> completeCallback) override;
 
 private:
     Base::Event<bool> _blockUi;

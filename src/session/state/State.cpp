@@ -7,7 +7,8 @@ namespace Corvane::Tallyrun::Gameplay {
 
 RuntimeGameData::RuntimeGameData(Services services, std::shared_ptr<GameUiLocker> uiLocker,
                                  std::shared_ptr<BoardAllowance> boardAllowance)
-    : _services(std::move(services)), _uiLocker(std::move(uiLocker)), _boardAllowance(std::move(boardAllowance)) {
+    : _services(std::move(services)), _uiLocker(std::move(uiLocker)),
+      _boardAllowance(std::move(boardAllowance)) {
     if (!_services.GameProfileManager) {
         throw Base::ArgumentNullException("gameProfileManager");
     }

@@ -109,13 +109,15 @@ void GameTasks::ExecuteAsync(Step func, std::string operationId, std::shared_ptr
     Core::Tasks::Forget(RunStep(_state, std::move(func), std::move(operationId), std::move(keepAlive)));
 }
 
-void GameTasks::HandleException(const std::string& id, std::exception_ptr error, bool skipReportingToCrashlytics) {
+void GameTasks::HandleException(const std::string& id, std::exception_ptr error,
+                                bool skipReportingToCrashlytics) {
     const std::exception_ptr inner = Inner(std::move(error));
     const std::string message = MessageOf(inner);
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
         // The report's message is the error's message and its stack text;
         // C++ errors carry no stack, so the message stands alone.
-        sender->SendGameHandledException(id, Platform::ExceptionReason::invalid_value, "GameTasks." + id, message);
+        sender->SendGameHandledException(id, Platform::ExceptionReason::invalid_value, "GameTasks." + id,
+                                         message);
     }
     if (!skipReportingToCrashlytics) {
         if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {

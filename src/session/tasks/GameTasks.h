@@ -41,7 +41,8 @@ public:
     void ExecuteAsync(Step func, std::string operationId, std::shared_ptr<const void> keepAlive = nullptr);
 
     // Reports a failed step under "GameTasks." + id.
-    static void HandleException(const std::string& id, std::exception_ptr error, bool skipReportingToCrashlytics);
+    static void HandleException(const std::string& id, std::exception_ptr error,
+                                bool skipReportingToCrashlytics);
 
     // Cancels the token and refuses new steps; running steps still end and
     // leave the count. A second call does nothing.

@@ -34,9 +34,9 @@ std::string ToDataString(GameType gameType) {
     case GameType::TodaysGoals:
         break;
     }
-    throw Base::ArgumentOutOfRangeException(
-        "gameType", "The game type has no data string. Actual value was " +
-                        std::to_string(static_cast<std::int32_t>(gameType)) + ".");
+    throw Base::ArgumentOutOfRangeException("gameType",
+                                            "The game type has no data string. Actual value was " +
+                                                std::to_string(static_cast<std::int32_t>(gameType)) + ".");
 }
 
 bool IsEvent(GameType gameType) {
