@@ -126,6 +126,12 @@ TEST_F(StoreCrashSafety, KilledWriterLeavesTheLastOrThePreviousRecord) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        // Writes the child finished between the last read and the kill are
+        // still in the pipe: drain them, so a busy machine cannot fail the test.
+        for (std::uint64_t n = 0; ::read(progress, &n, sizeof n) == static_cast<ssize_t>(sizeof n);) {
+            ASSERT_EQ(n, last + 1) << "round " << round;
+            last = n;
+        }
         ::close(progress);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " status " << status;
 
