@@ -73,6 +73,20 @@ std::optional<std::string> ReportedFirstSeed(const Stages* stages, SeedOf seedOf
     return seedOf(stages->front());
 }
 
+// The adds of stage `idx` of the level, or the balance's adds per board
+// when the level has no such stage.
+template <typename Stages, typename AddsOf>
+void SetStageAdds(Data::IGameProfileManager& profile, const Stages* stages, int idx, AddsOf addsOf) {
+    std::int32_t adds = 0;
+    if (stages && idx >= 0 && static_cast<std::size_t>(idx) < stages->size()) {
+        adds = addsOf((*stages)[static_cast<std::size_t>(idx)]);
+    } else {
+        const auto settings = profile.GameSettings();
+        adds = settings ? settings->MaxAddForBoard : GameSettings().MaxAddForBoard;
+    }
+    profile.Change([adds](Data::GameProfileData& data) { data.MaxAddsAllowed = adds; });
+}
+
 } // namespace
 
 // -- GameModeStrategy --------------------------------------------------------
@@ -180,16 +194,9 @@ void GameModeStrategyDailyChallenges::OnNewStage(int idx) {
     if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForDc()) {
         return;
     }
-    auto& profile = *Services().GameProfileManager;
     const auto level = _gameData ? _gameData->LevelData() : nullptr;
-    std::int32_t adds = 0;
-    if (level && idx >= 0 && static_cast<std::size_t>(idx) < level->stages.size()) {
-        adds = level->stages[static_cast<std::size_t>(idx)].adds;
-    } else {
-        const auto settings = profile.GameSettings();
-        adds = settings ? settings->MaxAddForBoard : GameSettings().MaxAddForBoard;
-    }
-    profile.Change([adds](Data::GameProfileData& data) { data.MaxAddsAllowed = adds; });
+    SetStageAdds(*Services().GameProfileManager, level ? &level->stages : nullptr, idx,
+                 [](const DailyChallenge::DcStageData& s) { return s.adds; });
 }
 
 SeedInfo GameModeStrategyDailyChallenges::GetSeed(GameType, int stageIdx, bool) {
@@ -291,16 +298,9 @@ void GameModeStrategyCoreEvent::OnNewStage(int idx) {
     if (!Services().ExtendedParams || !Services().ExtendedParams->GetIsNewSeedGenEnabledForLo()) {
         return;
     }
-    auto& profile = *Services().GameProfileManager;
     const auto level = _gameData ? _gameData->LevelData() : nullptr;
-    std::int32_t adds = 0;
-    if (level && idx >= 0 && static_cast<std::size_t>(idx) < level->Stages.size()) {
-        adds = level->Stages[static_cast<std::size_t>(idx)].Adds;
-    } else {
-        const auto settings = profile.GameSettings();
-        adds = settings ? settings->MaxAddForBoard : GameSettings().MaxAddForBoard;
-    }
-    profile.Change([adds](Data::GameProfileData& data) { data.MaxAddsAllowed = adds; });
+    SetStageAdds(*Services().GameProfileManager, level ? &level->Stages : nullptr, idx,
+                 [](const Events::EventCoreStageData& s) { return s.Adds; });
 }
 
 SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
