@@ -307,3 +307,69 @@ TEST(GameControllerUtils, SnapshotWithoutABoard) {
 }
 
 } // namespace
+
+namespace {
+
+struct StrategyFixture {
+    Corvane::Tests::TempDirectory Dir;
+    std::shared_ptr<FakeGameProfileManager> Profile =
+        std::make_shared<FakeGameProfileManager>(std::make_shared<FakeRecordFolder>(Dir.Path()));
+    std::shared_ptr<FakeExtendedParams> Params = std::make_shared<FakeExtendedParams>();
+    std::shared_ptr<GameModeServices> Services = [this] {
+        auto services = std::make_shared<GameModeServices>();
+        services->GameProfileManager = Profile;
+        services->ExtendedParams = Params;
+        return services;
+    }();
+    GameStrategyManager Manager{Services};
+};
+
+TEST(GameModeStrategies, ADailyFixedBoardHidesTheScoreAndThePreviewOfAWin) {
+    StrategyFixture f;
+    f.Manager.PrepareStrategy(GameType::Daily, MakeData("dc-board", std::nullopt));
+    const auto& strategy = *f.Manager.GetGameModeStrategy();
+    EXPECT_EQ(strategy.GetScoreMode(), ScoreMode::Disabled);
+    EXPECT_FALSE(strategy.IsBoardPreviewEnabled(true));
+    EXPECT_TRUE(strategy.IsBoardPreviewEnabled(false));
+    f.Manager.PrepareStrategy(GameType::Default, nullptr);
+    EXPECT_EQ(f.Manager.GetGameModeStrategy()->GetScoreMode(), ScoreMode::Default);
+    EXPECT_TRUE(f.Manager.GetGameModeStrategy()->IsBoardPreviewEnabled(true));
+}
+
+TEST(GameModeStrategies, ADailyLevelWithoutAScoreGetsTheDefaultTarget) {
+    StrategyFixture f;
+    const auto data = MakeData("dc", ValidSeed);
+    f.Manager.PrepareStrategy(GameType::Daily, data);
+    f.Manager.GetGameModeStrategy()->OnStartGameInterstitialStateChanged(data, false);
+    EXPECT_EQ(f.Profile->Data().EventScoreTarget, GameModeStrategy::DefaultLevelScoreTarget);
+}
+
+TEST(GameModeStrategies, AnEventLevelWithAnUnusableFirstSeedKeepsItsDifficultyAndReportsTheSeed) {
+    Corvane::Fakes::ScopedRecordingGameErrors errors;
+    StrategyFixture f;
+    f.Params->DcLoTypeNew = true;
+    auto level = std::make_shared<Events::EventCoreLevelData>();
+    level->Id = "lvl2";
+    level->Stages = {{std::string("xyz"), 3}, {std::string("uvw"), 3}};
+    const std::shared_ptr<IGameData> data = std::make_shared<Events::EventsCoreGameData>(
+        Events::EventPlayRequest{GameType::CrocoQuest, 9, 300}, level, "lvl2");
+    f.Manager.PrepareStrategy(GameType::CrocoQuest, data);
+    EXPECT_EQ(f.Manager.GetGameModeStrategy()->GetScoreMode(), ScoreMode::Disabled);
+    f.Manager.GetGameModeStrategy()->OnStartGameInterstitialStateChanged(data, false);
+    EXPECT_EQ(f.Profile->Data().EventScoreTarget, 300);
+    const auto reports = errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Message, "Invalid seed lvl2 stage #1: 'xyz'");
+}
+
+TEST(GameModeStrategies, AStageTakesItsAddsFromTheLevelOrTheBalance) {
+    StrategyFixture f;
+    f.Params->NewSeedGenForLo = true;
+    f.Manager.PrepareStrategy(GameType::Postcard, MakeData("event", ValidSeed));
+    f.Manager.GetGameModeStrategy()->OnNewStage(0);
+    EXPECT_EQ(f.Profile->Data().MaxAddsAllowed, 3);
+    f.Manager.GetGameModeStrategy()->OnNewStage(1);
+    EXPECT_EQ(f.Profile->Data().MaxAddsAllowed, GameSettings().MaxAddForBoard);
+}
+
+} // namespace
