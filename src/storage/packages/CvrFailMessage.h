@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
+
+#include "base/EnumNames.h"
 
 namespace Corvane::CVR {
 
@@ -17,6 +20,18 @@ enum class CvrFailReason : std::uint8_t {
     ResourceNotFound = 254,
     Exception = 255,
 };
+
+constexpr auto EnumNames(CvrFailReason) {
+    using enum CvrFailReason;
+    return std::to_array<Base::EnumName<CvrFailReason>>({{None, "None"},
+                                                         {InvalidResourceName, "InvalidResourceName"},
+                                                         {InvalidPackageName, "InvalidPackageName"},
+                                                         {PackageNotFound, "PackageNotFound"},
+                                                         {PackageBytesAreNull, "PackageBytesAreNull"},
+                                                         {PackageStreamIsNull, "PackageStreamIsNull"},
+                                                         {ResourceNotFound, "ResourceNotFound"},
+                                                         {Exception, "Exception"}});
+}
 
 // Why a single-resource read failed. The error is kept only for the reason
 // Exception.

@@ -21,34 +21,23 @@ namespace Corvane::CVR {
 // ---- CvrFailMessage ----
 
 std::optional<std::string> CvrFailMessage::GetAsStringMessage() const {
-    switch (Reason) {
-    case CvrFailReason::None:
+    if (Reason == CvrFailReason::None) {
         return std::nullopt;
-    case CvrFailReason::InvalidResourceName:
-        return "InvalidResourceName";
-    case CvrFailReason::InvalidPackageName:
-        return "InvalidPackageName";
-    case CvrFailReason::PackageNotFound:
-        return "PackageNotFound";
-    case CvrFailReason::PackageBytesAreNull:
-        return "PackageBytesAreNull";
-    case CvrFailReason::PackageStreamIsNull:
-        return "PackageStreamIsNull";
-    case CvrFailReason::ResourceNotFound:
-        return "ResourceNotFound";
-    case CvrFailReason::Exception:
-        if (!Exception) {
-            return std::string();
-        }
-        try {
-            std::rethrow_exception(Exception);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        } catch (...) {
-            return std::string("unknown error");
-        }
     }
-    return std::to_string(static_cast<int>(Reason));
+    if (Reason != CvrFailReason::Exception) {
+        const std::string_view name = Base::NameOf(Reason);
+        return name.empty() ? std::to_string(static_cast<int>(Reason)) : std::string(name);
+    }
+    if (!Exception) {
+        return std::string();
+    }
+    try {
+        std::rethrow_exception(Exception);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    } catch (...) {
+        return std::string("unknown error");
+    }
 }
 
 // ---- OptimizedSingleResourceCvrPackageParser ----

@@ -59,7 +59,7 @@ bool Migration::TryMoveAndDeleteFiles(const MigrationInfo& migrationInfo) {
     for (std::size_t i = 0; i < moved; ++i) {
         std::error_code error;
         if (fs::exists(copyPath(i), error)) {
-            _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::DataAlreadyExistsОnDisk);
+            _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::DataAlreadyExistsOnDisk);
             return false;
         }
     }
