@@ -4,6 +4,7 @@
 #include "storage/packages/HashValue.h"
 #include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
+#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/PackageLog.h"
 #include "storage/packages/PackageReading.h"
@@ -196,7 +197,7 @@ bool CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destinat
             return false;
         }
         Detail::CreateDirectories(target->parent_path());
-        Detail::WriteAllBytes(*target, bytes);
+        DataManagement::AtomicFile::WriteAllBytes(*target, bytes);
     }
     return true;
 }
@@ -217,7 +218,7 @@ bool CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination, 
                                  header.hash_name);
             return false;
         }
-        Detail::WriteAllBytes(destination / std::to_string(header.hash_name), bytes);
+        DataManagement::AtomicFile::WriteAllBytes(destination / std::to_string(header.hash_name), bytes);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "FileFaults.h"
 #include "StoreTestSupport.h"
+#include "core/data/IOException.h"
 #include "core/tasks/CancellationToken.h"
 
 namespace Corvane::LocalDataStorage::Testing {
@@ -159,7 +160,7 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
         const std::string target = _dir / "target";
         WriteFileBytes(target, ToBytes("old"));
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
-        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), std::system_error) << c.Name;
+        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), DataManagement::IOException) << c.Name;
         EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
         EXPECT_EQ(_dir.List(), (std::vector<std::string>{"target"})) << c.Name;
     }
