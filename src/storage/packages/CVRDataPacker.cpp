@@ -175,6 +175,14 @@ bool CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPat
         return false;
     }
     const fs::path folder = FullFolderPath(dataPath);
+    // The tool refuses an output folder that does not exist; here the folder
+    // was chosen on purpose, so it is made.
+    try {
+        Detail::CreateDirectories(outputPath);
+    } catch (const IOException& folderError) {
+        message = folderError.Message();
+        return false;
+    }
     const fs::path package = outputPath / (DataUtils::GetDirectoryName(folder.string()) + ".cvr");
     std::vector<std::string> arguments{"pack", folder.string(), package.string(), "--listing",
                                        (folder / ContentFile).string()};
