@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "base/Result.h"
 
 namespace Corvane::CVR {
 
@@ -33,23 +34,16 @@ constexpr auto EnumNames(CvrFailReason) {
                                                          {Exception, "Exception"}});
 }
 
-// Why a single-resource read failed. The error is kept only for the reason
-// Exception.
-struct CvrFailMessage {
-    CvrFailReason Reason = CvrFailReason::None;
-    std::exception_ptr Exception;
+// Why a single-resource read failed. The exception is kept only for the
+// reason Exception.
+using CvrFailMessage = Base::Failure<CvrFailReason>;
 
-    static const CvrFailMessage None;
+// A single-resource read: the value, or why not.
+template <typename T>
+using CvrResult = Base::Result<T, CvrFailReason>;
 
-    CvrFailMessage() = default;
-    explicit CvrFailMessage(CvrFailReason reason, std::exception_ptr exception = nullptr)
-        : Reason(reason), Exception(std::move(exception)) {}
-
-    // None for None; the error's message for Exception; else the reason's
-    // name ("ResourceNotFound", ...).
-    std::optional<std::string> GetAsStringMessage() const;
-};
-
-inline const CvrFailMessage CvrFailMessage::None{};
+// None for None; the error's message for Exception; else the reason's name
+// ("ResourceNotFound", ...).
+std::optional<std::string> GetAsStringMessage(const CvrFailMessage& fail);
 
 } // namespace Corvane::CVR

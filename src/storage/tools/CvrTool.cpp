@@ -50,10 +50,9 @@ private:
 
 // The reader's own account of why one resource cannot be read.
 std::string ReadFailure(const fs::path& package, std::uint32_t hash) {
-    std::vector<std::uint8_t> bytes;
-    CvrFailMessage fail;
-    OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, bytes, fail);
-    return fail.GetAsStringMessage().value_or("the data is damaged or cut short");
+    const auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash);
+    return read ? "the data is damaged or cut short"
+                : GetAsStringMessage(read.Error()).value_or("the data is damaged or cut short");
 }
 
 // Opens the package in `parser`, or throws ToolError saying what is wrong
@@ -70,13 +69,10 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
     } catch (const std::exception& error) {
         throw ToolError(error.what());
     }
-    std::vector<std::uint8_t> bytes;
-    CvrFailMessage fail;
-    OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"), bytes,
-                                                         fail);
-    if (fail.Reason == CvrFailReason::Exception) {
+    const auto listing = OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"));
+    if (!listing && listing.Error().reason == CvrFailReason::Exception) {
         throw ToolError(path.string() + " is not a resource package (" +
-                        fail.GetAsStringMessage().value_or("unreadable header") + ")");
+                        GetAsStringMessage(listing.Error()).value_or("unreadable header") + ")");
     }
     if (!parser.Initialize(path)) {
         throw ToolError(path.string() + " is not a resource package (its header tables leave no data area)");
@@ -185,12 +181,12 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
         throw ToolError("resource '" + name + "' (hash " + std::to_string(hash) + ") is not in " +
                         path.string());
     }
-    std::vector<std::uint8_t> bytes;
-    if (!parser.TryGetResourceBytes(hash, bytes)) {
+    const auto bytes = parser.TryGetResourceBytes(hash);
+    if (!bytes) {
         throw ToolError("resource '" + name + "' is damaged: it could not be read (" + ReadFailure(path, hash) +
                         ")");
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+    if (!bytes->empty() && std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size()) {
         throw ToolError("could not write to standard output");
     }
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
@@ -199,15 +195,13 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
 int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
     CVRPackageParser parser;
     OpenPackage(path, parser);
-    std::string error;
-    const bool done =
-        byHash ? parser.UnpackByHashes(destination, error) : parser.UnpackByContentFile(destination, error);
+    const UnpackResult done = byHash ? parser.UnpackByHashes(destination) : parser.UnpackByContentFile(destination);
     if (!done) {
         if (!byHash && !parser.FindContent()) {
             throw ToolError(path.string() +
                             " has no content listing; --by-hash writes its resources by hash");
         }
-        throw ToolError(error);
+        throw ToolError(done.Error().message);
     }
     return ExitOk;
 }

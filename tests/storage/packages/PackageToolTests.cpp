@@ -95,13 +95,13 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
         EXPECT_EQ(quick.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(categorizedSimple.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(categorizedQuick.ResourceBytes(name), ToBytes(data)) << name;
-        Bytes got;
-        CvrFailMessage fail;
-        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name, got, fail)) << name;
-        EXPECT_EQ(got, ToBytes(data)) << name;
-        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes),
-                                                                         name, got, fail));
-        EXPECT_EQ(got, ToBytes(data)) << name;
+        EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name).ValueOr(Bytes{1}),
+                  ToBytes(data))
+            << name;
+        EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name)
+                      .ValueOr(Bytes{1}),
+                  ToBytes(data))
+            << name;
         SingleResourceCvrPackageParser single;
         // The single-resource reader does not count an empty resource as found.
         EXPECT_EQ(single.Initialize(package, name), !data.empty()) << name;
@@ -252,9 +252,11 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
             {{"ok", "fine"}, {"a", "x"}});
         CVRPackageParser parser;
         ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-        std::string error;
-        EXPECT_FALSE(parser.UnpackByContentFile(destination, error)) << path;
-        EXPECT_NE(error.find("leaves the destination"), std::string::npos) << path << ": " << error;
+        const UnpackResult unpacked = parser.UnpackByContentFile(destination);
+        ASSERT_FALSE(unpacked) << path;
+        EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::PathLeavesDestination) << path;
+        EXPECT_NE(unpacked.Error().message.find("leaves the destination"), std::string::npos)
+            << path << ": " << unpacked.Error().message;
         EXPECT_EQ(ReadFileText(destination / "ok.txt"), "fine") << "files written before stay";
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
@@ -275,9 +277,10 @@ TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
         R"({"resources":[{"name":"a","path":"/a.txt"},{"name":"gone","path":"/gone.txt"}]})", {{"a", "x"}});
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-    std::string error;
-    EXPECT_FALSE(parser.UnpackByContentFile(folder.Path(), error));
-    EXPECT_EQ(error, "the listed resource 'gone' is not in the package");
+    const UnpackResult unpacked = parser.UnpackByContentFile(folder.Path());
+    ASSERT_FALSE(unpacked);
+    EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::ResourceMissing);
+    EXPECT_EQ(unpacked.Error().message, "the listed resource 'gone' is not in the package");
     EXPECT_EQ(ReadFileText(folder.Path() / "a.txt"), "x");
 }
 
@@ -474,10 +477,10 @@ TEST(PackageBuild, SamplePackageIsBuiltFromReadableSources) {
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(fs::path(TALLYRUN_CVR_SAMPLE_PACKAGE)));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
-    std::string settings;
-    ASSERT_TRUE(parser.TryGetResourceString("settings", settings));
+    const auto settings = parser.TryGetResourceString("settings");
+    ASSERT_TRUE(settings);
     const fs::path source = TALLYRUN_CVR_SAMPLE_SOURCE;
-    EXPECT_EQ(settings, ReadFileText(source / "settings.json"));
+    EXPECT_EQ(*settings, ReadFileText(source / "settings.json"));
     EXPECT_EQ(parser.ResourceBytes("levels/first"), ToBytes(ReadFileText(source / "levels/first.txt")));
     EXPECT_EQ(parser.FindContent()->package_name, "sample_content");
 }
