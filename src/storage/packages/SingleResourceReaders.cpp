@@ -1,10 +1,10 @@
+#include "base/ByteReader.h"
 #include "base/Format.h"
 #include "storage/packages/CVRCategoryHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/CvrFailMessage.h"
 #include "storage/packages/FileReadStream.h"
 #include "storage/packages/HashValue.h"
-#include "storage/packages/LittleEndian.h"
 #include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
 #include "storage/packages/PackageErrors.h"
@@ -49,20 +49,20 @@ namespace {
 struct RawFileHeader {
     std::uint8_t Bytes[HeaderSize] = {};
 
-    std::uint16_t resource_definition() const { return LittleEndian::ReadU16(Bytes); }
-    std::uint16_t format_version() const { return LittleEndian::ReadU16(Bytes + 2); }
+    std::uint16_t resource_definition() const { return Base::ReadUInt16At(Bytes, 0); }
+    std::uint16_t format_version() const { return Base::ReadUInt16At(Bytes, 2); }
     std::uint8_t data_type() const { return Bytes[4]; }
-    std::uint32_t categories_count() const { return LittleEndian::ReadU32(Bytes + 5); }
-    std::uint32_t resources_count() const { return LittleEndian::ReadU32(Bytes + 9); }
+    std::uint32_t categories_count() const { return Base::ReadUInt32At(Bytes, 5); }
+    std::uint32_t resources_count() const { return Base::ReadUInt32At(Bytes, 9); }
 };
 
 // One resource table entry as its 12 raw bytes.
 struct RawResourceHeader {
     std::uint8_t Bytes[ResourceHeaderSize] = {};
 
-    std::uint32_t hash_name() const { return LittleEndian::ReadU32(Bytes); }
-    std::uint32_t offset() const { return LittleEndian::ReadU32(Bytes + 4); }
-    std::uint32_t length() const { return LittleEndian::ReadU32(Bytes + 8); }
+    std::uint32_t hash_name() const { return Base::ReadUInt32At(Bytes, 0); }
+    std::uint32_t offset() const { return Base::ReadUInt32At(Bytes, 4); }
+    std::uint32_t length() const { return Base::ReadUInt32At(Bytes, 8); }
 };
 
 CvrFailMessage Because(CvrFailReason reason, std::exception_ptr error = nullptr) {
@@ -124,7 +124,7 @@ std::optional<RawResourceHeader> FindResource(ReadStream& stream, std::int64_t l
         const std::size_t entries = got / ResourceHeaderSize;
         for (std::size_t i = 0; i < entries; ++i) {
             // Only the hash is looked at until it matches.
-            if (LittleEndian::ReadU32(buffer + i * ResourceHeaderSize) == resourceHash) {
+            if (Base::ReadUInt32At(buffer, i * ResourceHeaderSize) == resourceHash) {
                 RawResourceHeader found;
                 std::memcpy(found.Bytes, buffer + i * ResourceHeaderSize, ResourceHeaderSize);
                 return found;
