@@ -254,18 +254,16 @@ std::uint8_t ApplicationUtils::CalculateChecksum(const std::string& text) {
     return static_cast<std::uint8_t>(sum & 0xFF);
 }
 
-bool ApplicationUtils::CreateDirectory(const std::string& directory, std::string& error) {
-    error.clear();
+Base::Result<void, std::errc> ApplicationUtils::CreateDirectory(const std::string& directory) {
     std::error_code ec;
     if (std::filesystem::is_directory(directory, ec)) {
-        return true;
+        return {};
     }
     std::filesystem::create_directories(directory, ec);
     if (ec) {
-        error = ec.message();
-        return false;
+        return Base::Fail(static_cast<std::errc>(ec.value()), ec.message());
     }
-    return true;
+    return {};
 }
 
 #if TALLYRUN_DEVELOPER_BUILD

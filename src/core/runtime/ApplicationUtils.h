@@ -1,5 +1,9 @@
 #pragma once
 
+#include <system_error>
+
+#include "base/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -58,9 +62,9 @@ public:
     static std::uint8_t CalculateChecksum(std::span<const std::uint8_t> bytes);
     // The same over the text's UTF-32 (little-endian) bytes.
     static std::uint8_t CalculateChecksum(const std::string& text);
-    // Creates the folder (and its parents) when missing; false with the
-    // reason in `error` when that fails.
-    static bool CreateDirectory(const std::string& directory, std::string& error);
+    // Creates the folder (and its parents) when missing; a failure carries
+    // the system's error and its text.
+    static Base::Result<void, std::errc> CreateDirectory(const std::string& directory);
 
 #if TALLYRUN_DEVELOPER_BUILD
     // Crash-reporting test hooks. TestNonfatal throws Exception("TestNonfatal");

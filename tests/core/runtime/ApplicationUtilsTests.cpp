@@ -51,17 +51,17 @@ TEST(ApplicationUtilsTest, FoldersHangOffThePersistentFolder) {
     EXPECT_EQ(ApplicationUtils::GameResources(), (root / "CorvaneData" / "resources/game").string());
     EXPECT_EQ(ApplicationUtils::OpsResources(), (root / "CorvaneData" / "resources/ops").string());
 
-    std::string error;
     const auto made = root / "a" / "b";
     std::filesystem::remove_all(root);
-    EXPECT_TRUE(ApplicationUtils::CreateDirectory(made.string(), error));
-    EXPECT_TRUE(error.empty());
+    EXPECT_TRUE(ApplicationUtils::CreateDirectory(made.string()));
     EXPECT_TRUE(std::filesystem::is_directory(made));
-    EXPECT_TRUE(ApplicationUtils::CreateDirectory(made.string(), error)) << "an existing folder is fine";
+    EXPECT_TRUE(ApplicationUtils::CreateDirectory(made.string())) << "an existing folder is fine";
     const auto file = root / "file";
     { std::FILE* f = std::fopen(file.string().c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-    EXPECT_FALSE(ApplicationUtils::CreateDirectory((file / "below").string(), error));
-    EXPECT_FALSE(error.empty());
+    const auto below = ApplicationUtils::CreateDirectory((file / "below").string());
+    ASSERT_FALSE(below);
+    EXPECT_EQ(below.Error().reason, std::errc::not_a_directory);
+    EXPECT_FALSE(below.Error().message.empty());
     std::filesystem::remove_all(root);
 }
 
