@@ -11,7 +11,7 @@
 
 namespace Corvane::DataManagement {
 
-using Utils::ApplicationUtils;
+namespace ApplicationUtils = Utils::ApplicationUtils;
 
 FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std::string& subfolder)
     : _path(std::filesystem::path(GetPathForDataType(dataType)) / subfolder) {}

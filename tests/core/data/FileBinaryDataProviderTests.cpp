@@ -9,7 +9,7 @@
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
-using Corvane::Utils::ApplicationUtils;
+namespace ApplicationUtils = Corvane::Utils::ApplicationUtils;
 
 namespace {
 

@@ -19,8 +19,8 @@
 namespace Corvane::Core {
 namespace {
 
-using Extensions::CoreDateTimeExt;
-using Extensions::DateTimeUnix::CoreDateTimeUnixExt;
+namespace CoreDateTimeExt = Extensions::CoreDateTimeExt;
+namespace CoreDateTimeUnixExt = Extensions::DateTimeUnix::CoreDateTimeUnixExt;
 
 using ConsoleCapture = Tests::LogCapture;
 
