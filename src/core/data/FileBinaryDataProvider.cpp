@@ -7,7 +7,7 @@
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::DataManagement {
 

@@ -7,7 +7,7 @@
 #include "storage/packages/ProcessRunner.h"
 
 #include "base/Exceptions.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 #include <algorithm>
 #include <vector>

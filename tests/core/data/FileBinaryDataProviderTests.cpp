@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/TestFiles.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 namespace {
 

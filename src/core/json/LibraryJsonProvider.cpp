@@ -1,4 +1,4 @@
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 namespace Corvane::Json {
 

@@ -1,4 +1,4 @@
-#include "core/data/CryptoSettings.h"
+#include "core/crypto/CryptoSettings.h"
 
 #include <nlohmann/json.hpp>
 

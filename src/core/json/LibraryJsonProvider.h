@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 namespace Corvane::Json {
 

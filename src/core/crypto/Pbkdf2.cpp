@@ -1,4 +1,4 @@
-#include "core/data/Pbkdf2.h"
+#include "core/crypto/Pbkdf2.h"
 
 #include <openssl/evp.h>
 

@@ -1,6 +1,6 @@
-#include "core/data/AesCryptoProvider.h"
+#include "core/crypto/AesCryptoProvider.h"
 
-#include "core/data/AesCbc.h"
+#include "core/crypto/AesCbc.h"
 
 namespace Corvane::Crypto {
 

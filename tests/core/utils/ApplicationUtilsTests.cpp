@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/StreamingAssetPathAttribute.h"
 
 namespace Corvane::Utils {

@@ -1,4 +1,4 @@
-#include "core/data/AesCbc.h"
+#include "core/crypto/AesCbc.h"
 
 #include <openssl/evp.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/Exceptions.h"
-#include "core/data/CryptographicException.h"
+#include "core/crypto/CryptographicException.h"
 
 namespace Corvane::Crypto::AesCbc {
 

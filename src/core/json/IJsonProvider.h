@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/runtime/JsonException.h"
+#include "core/json/JsonException.h"
 
 namespace Corvane::Json {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/ICryptoProvider.h"
+#include "core/crypto/ICryptoProvider.h"
 
 namespace Corvane::Crypto {
 

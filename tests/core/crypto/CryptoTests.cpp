@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
-#include "core/data/AesCbc.h"
-#include "core/data/AesCryptoProvider.h"
+#include "core/crypto/AesCbc.h"
+#include "core/crypto/AesCryptoProvider.h"
 #include "base/Base64.h"
-#include "core/data/CryptoSettings.h"
-#include "core/data/CryptographicException.h"
-#include "core/data/MockCryptoProvider.h"
-#include "core/data/Pbkdf2.h"
-#include "core/data/RijndaelCryptoProvider.h"
+#include "core/crypto/CryptoSettings.h"
+#include "core/crypto/CryptographicException.h"
+#include "core/crypto/MockCryptoProvider.h"
+#include "core/crypto/Pbkdf2.h"
+#include "core/crypto/RijndaelCryptoProvider.h"
 #include "core/data/TestFiles.h"
 
 using namespace Corvane::Crypto;

@@ -1,4 +1,4 @@
-#include "core/data/PVRImage.h"
+#include "core/pvr/PVRImage.h"
 
 #include "base/ByteReader.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/CryptoProviderBase.h"
+#include "core/crypto/CryptoProviderBase.h"
 
 namespace Corvane::Crypto {
 

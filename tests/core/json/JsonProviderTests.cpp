@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 namespace Corvane::Json {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/AesCryptoProvider.h"
+#include "core/crypto/AesCryptoProvider.h"
 
 namespace Corvane::Crypto {
 

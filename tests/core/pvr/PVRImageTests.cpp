@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/InvalidDataException.h"
-#include "core/data/PVRImage.h"
+#include "core/pvr/PVRImage.h"
 #include "core/data/TestFiles.h"
 
 using Corvane::DataManagement::InvalidDataException;

@@ -1,4 +1,4 @@
-#include "core/runtime/CoreDateTimeExt.h"
+#include "core/extensions/CoreDateTimeExt.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/runtime/CoreDateTimeUnixExt.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/log/EngineConsole.h"
 
 namespace Corvane::Extensions {

@@ -1,4 +1,4 @@
-#include "core/data/CryptoProviderBase.h"
+#include "core/crypto/CryptoProviderBase.h"
 
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
@@ -8,8 +8,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Base64.h"
-#include "core/data/CryptographicException.h"
-#include "core/data/Pbkdf2.h"
+#include "core/crypto/CryptographicException.h"
+#include "core/crypto/Pbkdf2.h"
 
 namespace Corvane::Crypto {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/data/PVRHeader.h"
+#include "core/pvr/PVRHeader.h"
 
 namespace Rivezus {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/data/CryptoSettings.h"
-#include "core/data/ICryptoProvider.h"
+#include "core/crypto/CryptoSettings.h"
+#include "core/crypto/ICryptoProvider.h"
 
 namespace Corvane::Crypto {
 

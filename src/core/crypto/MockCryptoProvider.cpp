@@ -1,4 +1,4 @@
-#include "core/data/MockCryptoProvider.h"
+#include "core/crypto/MockCryptoProvider.h"
 
 namespace Corvane::Crypto {
 
