@@ -1,20 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "base/Event.h"
 
 namespace Corvane::Engine {
 
 // The current host as an application: frame rate, focus and quitting.
-class Application {
-public:
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int value);
-    static bool isFocused();
-    // Always true: there is no editor.
-    static bool isPlaying() { return true; }
-    static void Quit();
-    static Base::Event<>& quitting();
-    static Base::Event<bool>& focusChanged();
-};
+namespace Application {
+
+int targetFrameRate();
+void SetTargetFrameRate(int value);
+bool isFocused();
+// Always true: there is no editor.
+inline bool isPlaying() { return true; }
+// The application's version text ("0.1.0"): the one that request headers,
+// the about screen and version checks of saved content use.
+const std::string& version();
+void Quit();
+Base::Event<>& quitting();
+Base::Event<bool>& focusChanged();
+
+} // namespace Application
 
 } // namespace Corvane::Engine

@@ -12,6 +12,10 @@ namespace Corvane::Engine {
 // OnDisable when either goes off; OnDestroy when destroyed after having woken.
 class Behaviour : public Component {
 public:
+    static void DescribeCopy(CopyDescription<Behaviour>& d) {
+        d.Field(&Behaviour::_enabled);
+    }
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
@@ -25,13 +29,14 @@ public:
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine calls Update and LateUpdate only on behaviours whose class
+    // overrides them; an override never calls these empty bases.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The rect of this object's transform changed size (checked once a frame).
@@ -41,6 +46,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class BehaviourRegistry;
     friend class Gamehost;
     friend class GameObject;
     friend class Component;
@@ -48,7 +54,11 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableApplied = false; // OnEnable ran and no OnDisable since
-    int _activeSlot = -1;
+    bool _noUpdate = false;     // the class does not override Update
+    bool _noLateUpdate = false; // nor LateUpdate
+    int _enabledSlot = -1;
+    int _updateSlot = -1;
+    int _lateUpdateSlot = -1;
 };
 
 } // namespace Corvane::Engine

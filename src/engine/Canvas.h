@@ -11,10 +11,14 @@ namespace Corvane::Engine {
 // drawn with the root canvases in `sortingOrder`.
 class Canvas : public Behaviour {
 public:
+    static void DescribeCopy(CopyDescription<Canvas>& d) {
+        d.Base<Behaviour>().Field(&Canvas::_sortingOrder).Field(&Canvas::_overrideSorting).Field(&Canvas::_scaleFactor);
+    }
+
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int value) { _sortingOrder = value; }
+    void SetSortingOrder(int value);
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     // Set by the canvas scaler each frame on a root canvas.
     float scaleFactor() const;
     void SetScaleFactor(float value) { _scaleFactor = value > 0 ? value : 1; }
@@ -22,9 +26,6 @@ public:
     Canvas* rootCanvas();
     // Sorting order as drawn: its own when root or overriding, else its parent's.
     int renderOrder();
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     int _sortingOrder = 0;

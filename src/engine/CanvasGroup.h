@@ -9,24 +9,27 @@ namespace Corvane::Engine {
 // group that ignores its parents.
 class CanvasGroup : public Behaviour {
 public:
+    static void DescribeCopy(CopyDescription<CanvasGroup>& d) {
+        d.Base<Behaviour>().Field(&CanvasGroup::_alpha).Field(&CanvasGroup::_interactable).Field(&CanvasGroup::_blocksRaycasts).Field(&CanvasGroup::_ignoreParentGroups);
+    }
+
     float alpha() const { return _alpha; }
-    void SetAlpha(float v) { _alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void SetAlpha(float v);
     bool interactable() const { return _interactable; }
     void SetInteractable(bool v) { _interactable = v; }
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
+    void SetBlocksRaycasts(bool v);
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v);
 
     // The combined values at an object, from the groups on it and above it.
     static float EffectiveAlpha(const GameObject* go);
     static bool IsInteractable(const GameObject* go);
     static bool BlocksRaycasts(const GameObject* go);
 
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
-
 private:
+    // Alpha and raycast blocking are part of the draw list.
+    static void DrawListChanged();
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

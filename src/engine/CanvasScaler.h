@@ -8,6 +8,10 @@ namespace Corvane::Engine {
 // Sets the scale factor of the root canvas on its object from the screen size.
 class CanvasScaler : public Behaviour {
 public:
+    static void DescribeCopy(CopyDescription<CanvasScaler>& d) {
+        d.Base<Behaviour>().Field(&CanvasScaler::_mode).Field(&CanvasScaler::_reference).Field(&CanvasScaler::_match).Field(&CanvasScaler::_matchWidthOrHeight).Field(&CanvasScaler::_constantScale);
+    }
+
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     // Expand: the whole reference fits (the smaller ratio); Shrink: the
     // reference covers the screen (the larger ratio); MatchWidthOrHeight:
@@ -27,9 +31,6 @@ public:
 
     // The canvas scale for a screen of that size in pixels.
     float ComputeScaleFactor(Vector2 screenSize) const;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     ScaleMode _mode = ScaleMode::ScaleWithScreenSize;

@@ -1,35 +1,106 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-#include "engine/Matrix4x4.h"
+#include "engine/Object.h"
 #include "engine/Rect.h"
+#include "engine/Transform.h"
 
 namespace Corvane::Engine {
 
+class Behaviour;
+class Component;
+class GameObject;
 class Gamehost;
 class Graphic;
 class RenderTarget;
+class RectTransform;
 
-// The engine's per-frame UI passes over every scene tree. Internal to the
-// engine; screens use Canvas, layout groups and Graphic.
-namespace CanvasSystem {
+// The host's UI passes over every scene tree, paid for by what changed:
+// layout runs for the rects marked dirty (and the layout groups they sit in,
+// and what lies below them); the rect-size callbacks go to rects whose size
+// may have changed; the draw list is rebuilt when the tree, the order or the
+// drawn components change, and culled against the screen when something
+// moved. Internal to the engine: the engine's classes report their changes
+// here; screens use Canvas, layout groups, Graphic and
+// LayoutRebuilder::MarkLayoutForRebuild.
+class CanvasSystem {
+public:
+    explicit CanvasSystem(Gamehost& host) : _host(host) {}
+    // The current host's, or null when no host runs.
+    static CanvasSystem* Current();
+    CanvasSystem(const CanvasSystem&) = delete;
+    CanvasSystem& operator=(const CanvasSystem&) = delete;
 
-struct DrawItem {
-    Graphic* graphic;
-    Matrix4x4 world;
-    Rect rect;
-    float alpha;
-    bool blocksRaycasts;
+    // One drawn (or raycast) graphic, back to front. The pointers stay valid
+    // until the list is next rebuilt.
+    struct DrawItem {
+        Graphic* graphic;
+        Transform* transform;
+        float alpha;
+        bool blocksRaycasts;
+        Rect worldBounds;  // of its rect, as of the last cull
+        bool onScreen;
+    };
+
+    // The frame's UI work: layout, rect-size callbacks, draw list, drawing
+    // into `target` when given.
+    void Frame(RenderTarget* target, const float clear[3]);
+    // Scales the root canvases and lays out every tree, dirty or not.
+    void LayoutAll();
+    // Scales the root canvases and lays out what is dirty.
+    void LayoutDirty();
+    // Every graphic in drawing order (back to front), culled as of now.
+    const std::vector<DrawItem>& DrawList();
+    // Items drawn by the last frame.
+    int drawnLastFrame() const { return _drawnLastFrame; }
+
+    // --- change reports of the engine's classes ---
+    void OnTransformChanged(Transform* t, Transform::Change change);
+    void OnReparented(Transform* t, Transform* oldParent);
+    // The order or membership of `parent`'s children changed (null: the roots).
+    void OnChildrenChanged(Transform* parent);
+    void OnActivationChanged(GameObject* go);
+    // A component was added, removed, enabled or disabled.
+    void OnComponentChanged(Component* c);
+    // A setting of a canvas or canvas group changed.
+    void OnDrawSettingsChanged() { _drawListDirty = true; }
+    // A layout input of `rect` changed: it and the layout groups it sits in.
+    void MarkLayoutForRebuild(Transform* rect);
+
+private:
+    void FitRootCanvases();
+    void RunDirtyLayout();
+    // Lays out `t` (when it is a controller) and every layout root below it.
+    void RebuildSubtree(Transform* t);
+    // Queues `t`'s subtree for layout without the groups above it.
+    void QueueLayout(Transform* t);
+    void QueueRectCheck(Transform* t, bool wholeSubtree);
+    // Compares rect sizes with the last reported ones; answers whether a
+    // callback ran.
+    bool NotifyRectChanges();
+    void CheckRect(Transform* t, bool wholeSubtree, std::vector<Handle<Behaviour>>& changed);
+    void RebuildDrawList();
+    void Cull();
+    void Draw(RenderTarget& target, const float clear[3]);
+
+    struct RectCheck {
+        Handle<Transform> transform;
+        bool wholeSubtree;
+    };
+
+    Gamehost& _host;
+    bool _inLayout = false;
+    int _layoutPass = 0;
+    std::vector<Handle<Transform>> _layoutQueue;
+    std::vector<RectCheck> _rectChecks;
+    bool _drawListDirty = true;
+    std::uint64_t _moves = 1; // counts changes of placement, for culling
+    std::uint64_t _culledAt = 0;
+    Vector2 _culledScreen;
+    std::vector<DrawItem> _drawList;
+    int _drawnLastFrame = 0;
 };
-
-// Scales the root canvases to the screen and runs every layout root.
-void Layout(Gamehost& host);
-// Layout, the rect-size callbacks, then drawing into `target` when given.
-void Frame(Gamehost& host, RenderTarget* target, const float clear[3]);
-// Every visible graphic in drawing order (back to front).
-std::vector<DrawItem> CollectDrawList(Gamehost& host);
-
-} // namespace CanvasSystem
 
 } // namespace Corvane::Engine

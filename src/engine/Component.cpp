@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -21,10 +22,6 @@ void Component::SetName(std::string value) {
     }
 }
 
-std::shared_ptr<Component> Component::Clone() const {
-    throw Base::NotSupportedException(std::string("This component cannot be copied: ") + typeid(*this).name());
-}
-
 void Component::DestroyNow() {
     if (IsDestroyed() || DestroyStarted() || !_gameObject) {
         return;
@@ -36,15 +33,18 @@ void Component::DestroyNow() {
     Gamehost& host = Gamehost::Current();
     auto self = shared_from_this();
     if (auto* b = dynamic_cast<Behaviour*>(this)) {
-        host.StopRoutinesOf(b);
+        host.routines().StopAllOf(b);
         if (b->_enableApplied) {
-            host.UnregisterActive(b);
+            host.behaviours().Unregister(b);
         }
         if (b->_awoken) {
             host.Guard("OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     MarkDestroyed();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnComponentChanged(this);
+    }
     auto& list = _gameObject->_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
@@ -53,34 +53,5 @@ void Component::DestroyNow() {
         }
     }
 }
-
-void Behaviour::SetEnabled(bool value) {
-    if (_enabled == value) {
-        return;
-    }
-    _enabled = value;
-    GameObject* go = gameObject();
-    if (!go || !go->activeInHierarchy() || !_awoken || IsDestroyed()) {
-        return;
-    }
-    Gamehost& host = Gamehost::Current();
-    if (value && !_enableApplied) {
-        host.RegisterActive(this);
-    } else if (!value && _enableApplied) {
-        host.UnregisterActive(this);
-    }
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyed();
-}
-
-Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return Gamehost::Current().StartRoutine(this, std::move(routine));
-}
-
-void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().StopRoutine(routine); }
-
-void Behaviour::StopAllCoroutines() { Gamehost::Current().StopRoutinesOf(this); }
 
 } // namespace Corvane::Engine

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/CopyDescription.h"
 #include "engine/Object.h"
 
 namespace Corvane::Engine {
@@ -13,25 +13,12 @@ class GameObject;
 class Transform;
 class RectTransform;
 
-// Maps the objects of a copied subtree to their copies, so that a copied
-// component can point at the copies of the objects its original pointed at.
-class CloneMap {
-public:
-    void Add(const Object* original, Object* copy) { _map[original] = copy; }
-    // The copy of `original` when it was part of the copied subtree, else `original`.
-    template <typename T>
-    T* Map(T* original) const {
-        auto it = _map.find(original);
-        return it == _map.end() ? original : dynamic_cast<T*>(it->second);
-    }
-
-private:
-    std::unordered_map<const Object*, Object*> _map;
-};
-
-// A part of a scene object. Components are made by GameObject::AddComponent.
+// A part of a scene object. Components are made by GameObject::AddComponent,
+// and copied through their class's description (see CopyDescription.h).
 class Component : public Object {
 public:
+    Component(const Component&) = delete;
+
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
     RectTransform* rectTransform() const;
@@ -47,17 +34,6 @@ public:
 
 protected:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
-
-    // A fresh copy for Instantiate; a component that cannot be copied throws
-    // NotSupportedException. Engine components copy their settings.
-    virtual std::shared_ptr<Component> Clone() const;
-    // Called on a copy once the whole subtree is copied.
-    virtual void RemapReferences(const CloneMap&) {}
-    template <typename T>
-    static std::shared_ptr<Component> CloneOf(const T& self) {
-        return std::make_shared<T>(self);
-    }
     void DestroyNow() override;
 
 private:
@@ -65,6 +41,8 @@ private:
     friend class Gamehost;
     friend class Object;
     GameObject* _gameObject = nullptr;
+    // Set by whoever made the component, which knew its exact class.
+    const ComponentClass* _class = nullptr;
 };
 
 } // namespace Corvane::Engine

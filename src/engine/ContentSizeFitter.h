@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 
 namespace Corvane::Engine {
@@ -8,16 +9,17 @@ namespace Corvane::Engine {
 // Sizes its own rect to the min or preferred size of its layout elements.
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
+    static void DescribeCopy(CopyDescription<ContentSizeFitter>& d) {
+        d.Base<Behaviour>().Field(&ContentSizeFitter::_fit);
+    }
+
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit() const { return _fit[0]; }
-    void SetHorizontalFit(FitMode v) { _fit[0] = v; }
+    void SetHorizontalFit(FitMode v) { SetLayoutSetting(*this, _fit[0], v); }
     FitMode verticalFit() const { return _fit[1]; }
-    void SetVerticalFit(FitMode v) { _fit[1] = v; }
+    void SetVerticalFit(FitMode v) { SetLayoutSetting(*this, _fit[1], v); }
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     void Fit(int axis);

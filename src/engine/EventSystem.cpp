@@ -58,12 +58,17 @@ void Execute(Gamehost& host, GameObject* go, Fn&& fn) {
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<GameObject*> hits;
-    auto items = CanvasSystem::CollectDrawList(_host);
+    // The frame's own draw list: a graphic is only hit inside its rect, so
+    // its bounds rule most of them out.
+    const auto& items = _host.canvases().DrawList();
+    constexpr float Margin = 0.01f;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts) {
+        const Rect& b = it->worldBounds;
+        if (!it->graphic->raycastTarget() || !it->blocksRaycasts || screenPoint.x < b.x - Margin ||
+            screenPoint.x > b.xMax() + Margin || screenPoint.y < b.y - Margin || screenPoint.y > b.yMax() + Margin) {
             continue;
         }
-        const Vector3 local = it->world.inverse().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
+        const Vector3 local = it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
         if (it->graphic->RaycastLocal(local.xy())) {
             hits.push_back(it->graphic->gameObject());
         }

@@ -4,14 +4,13 @@
 
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
 
 namespace {
-
-void Enable(Gamehost& host, Behaviour& b) { host.RegisterActive(&b); }
 
 template <typename Fn>
 void ForSubtree(GameObject* go, bool includeInactive, Fn&& fn) {
@@ -47,6 +46,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto go = std::make_shared<GameObject>(Token{}, std::move(name));
     auto rt = std::make_shared<RectTransform>();
     rt->_gameObject = go.get();
+    rt->_class = &ComponentClassOf<RectTransform>();
     go->_transform = rt.get();
     go->_components.push_back(rt);
     GameObject* raw = go.get();
@@ -81,7 +81,7 @@ void GameObject::SetActive(bool value) {
     RefreshActive();
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(std::shared_ptr<Component> component, const ComponentClass& componentClass) {
     if (IsDestroyed()) {
         throw Base::InvalidOperationException("Cannot add a component to a destroyed object.");
     }
@@ -90,19 +90,23 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     }
     auto keepAlive = shared_from_this(); // Awake may destroy the object at once
     component->_gameObject = this;
+    component->_class = &componentClass;
     _components.push_back(component);
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnComponentChanged(component.get());
+    }
     auto* b = dynamic_cast<Behaviour*>(component.get());
     if (b && _activeInHierarchy) {
         Gamehost& host = Gamehost::Current();
         b->_awoken = true;
         host.Guard("Awake", [b] { b->Awake(); });
         if (b->_enabled && !b->IsDestroyed() && _activeInHierarchy) {
-            Enable(host, *b);
+            host.behaviours().Register(b);
         }
     }
 }
 
-void GameObject::RefreshActive() {
+void GameObject::RefreshActive(bool topOfChange) {
     // A callback below may destroy this object at once; it stays in memory
     // until the pass is over.
     auto keepAlive = shared_from_this();
@@ -112,6 +116,9 @@ void GameObject::RefreshActive() {
         return;
     }
     _activeInHierarchy = should;
+    if (CanvasSystem* canvases = CanvasSystem::Current(); canvases && topOfChange) {
+        canvases->OnActivationChanged(this);
+    }
     Gamehost& host = Gamehost::Current();
     auto components = _components;
     for (auto& c : components) {
@@ -128,19 +135,19 @@ void GameObject::RefreshActive() {
                 host.Guard("Awake", [b] { b->Awake(); });
             }
             if (b->_enabled && !b->_enableApplied && !b->IsDestroyed() && _activeInHierarchy) {
-                Enable(host, *b);
+                host.behaviours().Register(b);
             }
         } else {
             if (b->_enableApplied) {
-                host.UnregisterActive(b);
+                host.behaviours().Unregister(b);
             }
-            host.StopRoutinesOf(b);
+            host.routines().StopAllOf(b);
         }
     }
     auto children = _transform->_children;
     for (auto& child : children) {
         if (!child->IsDestroyed() && child->_transform->_parent == _transform) {
-            child->RefreshActive();
+            child->RefreshActive(false);
         }
     }
 }
@@ -216,9 +223,9 @@ void GameObject::DestroyNow() {
             auto components = go->_components;
             for (auto& c : components) {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed()) {
-                    host.StopRoutinesOf(b);
+                    host.routines().StopAllOf(b);
                     if (b->_enableApplied) {
-                        host.UnregisterActive(b);
+                        host.behaviours().Unregister(b);
                     }
                 }
             }
@@ -233,6 +240,9 @@ void GameObject::DestroyNow() {
             c->MarkDestroyed();
         }
         go->MarkDestroyed();
+    }
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnChildrenChanged(_transform->parent());
     }
     // Release: the owner's reference is the last strong one.
     _transform->DetachFromParent();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopyDescription.h"
 #include "engine/Object.h"
 
 namespace Corvane::Engine {
@@ -39,7 +40,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto made = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = made.get();
-        Attach(std::move(made));
+        Attach(std::move(made), ComponentClassOf<T>());
         return raw;
     }
     // The first component of type T (a class or an interface), or null.
@@ -102,11 +103,12 @@ private:
     Component* FindInChildren(bool includeInactive, Matcher m) const;
     std::vector<Component*> FindAllInChildren(bool includeInactive, Matcher m) const;
     Component* FindInParents(bool includeInactive, Matcher m) const;
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, const ComponentClass& componentClass);
     void DestroyNow() override;
     // Recomputes activeInHierarchy from the parent and runs the enable or
-    // disable callbacks of the subtree when it changed.
-    void RefreshActive();
+    // disable callbacks of the subtree when it changed; the canvases hear of
+    // the change at its top.
+    void RefreshActive(bool topOfChange = true);
 
     std::vector<std::shared_ptr<Component>> _components;
     Transform* _transform = nullptr;

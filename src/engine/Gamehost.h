@@ -8,11 +8,19 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/ApplicationHooks.h"
+#include "engine/BehaviourRegistry.h"
 #include "engine/DeviceProfile.h"
+#include "engine/DeviceScreen.h"
+#include "engine/FrameClock.h"
+#include "engine/FramePhase.h"
+#include "engine/InputQueue.h"
 #include "engine/KeyCode.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
 #include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneRegistry.h"
 #include "engine/ScreenOrientation.h"
 #include "engine/Vector2.h"
 
@@ -20,34 +28,18 @@ namespace Corvane::Engine {
 
 class Behaviour;
 class GameObject;
-class Object;
 class RenderTarget;
+class CanvasSystem;
 class EventSystem;
-struct SceneData;
+class TweenRunner;
 
-// A scene as callers see it.
-struct Scene {
-    int buildIndex = -1;
-    std::string name;
-    bool IsValid() const { return buildIndex >= 0; }
-    bool operator==(const Scene&) const = default;
-};
-
-enum class LoadSceneMode { Single = 0 };
-
-// One pointer or touch as the input script or the window delivers it.
-struct PointerInput {
-    enum class Phase { Down, Move, Up };
-    Phase phase = Phase::Down;
-    int pointerId = 0;
-    Vector2 position;
-};
-
-// The engine itself: the scenes with their objects, the frame loop, time,
-// screen, input and the drawing target. One host is current at a time (the
-// most recently made one that is still alive); the static facades (Time,
-// Screen, Input, Application, SceneManager) and GameObject::Create use it.
-// Everything here runs on the thread that made the host.
+// The engine itself, as the composition root of its parts: the frame clock,
+// the device screen, the input queue, the scene registry, the enabled
+// behaviours, the routines, the canvas passes and the pointer event system, run by the frame
+// loop in fixed phases. One host is current at a time (the most recently
+// made one that is still alive); the facades (Time, Screen, Input,
+// Application, SceneManager) and GameObject::Create use it. Everything here
+// runs on the thread that made the host.
 class Gamehost {
 public:
     Gamehost();
@@ -60,51 +52,82 @@ public:
     static Gamehost& Current();
     static Gamehost* CurrentOrNull();
 
-    // Runs one frame that took `realDeltaSeconds` of real time: scene load,
-    // main-thread actions, input, Start, Update, routines, LateUpdate,
-    // destroys, layout, drawing, end-of-frame routines.
+    // Runs one frame that took `realDeltaSeconds` of real time, phase by
+    // phase: Early (input, scene load, main-thread actions, Start, pointer
+    // events), Update, Routines (then the tweens), Late (LateUpdate,
+    // destroys), Render (layout, drawing), EndOfFrame (end-of-frame
+    // routines, destroys, quitting).
     void Step(float realDeltaSeconds);
     void StepFrames(int frames, float realDeltaSeconds);
     bool InFrame() const { return _inFrame; }
+    FramePhase phase() const { return _phase; }
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
 
-    // Time
-    float deltaTime() const { return _deltaTime; }
-    float unscaledDeltaTime() const { return _unscaledDeltaTime; }
-    float timeScale() const { return _timeScale; }
-    // Negative values are refused with ArgumentException.
-    void SetTimeScale(float value);
-    float time() const { return _time; }
-    float unscaledTime() const { return _unscaledTime; }
-    double realtimeSinceStartup() const { return _realtime; }
-    int frameCount() const { return _frameCount; }
-    // The longest a frame may count as (in scaled and unscaled deltas).
-    float maximumDeltaTime() const { return _maximumDeltaTime; }
-    void SetMaximumDeltaTime(float value) { _maximumDeltaTime = value; }
+    // The parts.
+    FrameClock& clock() { return _clock; }
+    const FrameClock& clock() const { return _clock; }
+    DeviceScreen& screen() { return _screen; }
+    const DeviceScreen& screen() const { return _screen; }
+    InputQueue& input() { return _input; }
+    const InputQueue& input() const { return _input; }
+    SceneRegistry& scenes() { return _scenes; }
+    const SceneRegistry& scenes() const { return _scenes; }
+    EventSystem& eventSystem() { return *_eventSystem; }
+    // The tweens, advanced in every frame after the routines, before LateUpdate.
+    TweenRunner& tweens() { return *_tweens; }
 
-    // Screen
-    int screenWidth() const { return _profile.width; }
-    int screenHeight() const { return _profile.height; }
-    float dpi() const { return _profile.dpi; }
-    Rect safeArea() const { return _profile.safeArea; }
-    const DeviceProfile& deviceProfile() const { return _profile; }
-    ScreenOrientation orientation() const { return _profile.orientation; }
-    // A request from the game: a fixed orientation, or AutoRotation.
-    void SetOrientation(ScreenOrientation value) { _requestedOrientation = value; }
-    ScreenOrientation requestedOrientation() const { return _requestedOrientation; }
-    // Auto-rotation permissions, in the order landscape left, landscape right,
-    // portrait, portrait upside down.
-    struct AutoRotation {
-        bool landscapeLeft = true, landscapeRight = true, portrait = true, portraitUpsideDown = false;
-    };
-    AutoRotation& autorotate() { return _autorotate; }
-    // Replaces the screen with a device profile (a rotation, a resize): the
-    // screen changes at once and, when the orientation differs, the device
-    // reports the new orientation through OrientationReported.
+    // Shorthands for the parts' most used members.
+    float deltaTime() const { return _clock.deltaTime(); }
+    float unscaledDeltaTime() const { return _clock.unscaledDeltaTime(); }
+    float timeScale() const { return _clock.timeScale(); }
+    void SetTimeScale(float value) { _clock.SetTimeScale(value); }
+    float time() const { return _clock.time(); }
+    float unscaledTime() const { return _clock.unscaledTime(); }
+    double realtimeSinceStartup() const { return _clock.realtimeSinceStartup(); }
+    int frameCount() const { return _clock.frameCount(); }
+    float maximumDeltaTime() const { return _clock.maximumDeltaTime(); }
+    void SetMaximumDeltaTime(float value) { _clock.SetMaximumDeltaTime(value); }
+
+    int screenWidth() const { return _screen.width(); }
+    int screenHeight() const { return _screen.height(); }
+    float dpi() const { return _screen.dpi(); }
+    Rect safeArea() const { return _screen.safeArea(); }
+    const DeviceProfile& deviceProfile() const { return _screen.profile(); }
+    ScreenOrientation orientation() const { return _screen.orientation(); }
+    void SetOrientation(ScreenOrientation value) { _screen.SetRequestedOrientation(value); }
+    ScreenOrientation requestedOrientation() const { return _screen.requestedOrientation(); }
+    DeviceScreen::AutoRotation& autorotate() { return _screen.autorotate(); }
+    // Replaces the screen with a device profile (a rotation, a resize).
     void ApplyDeviceProfile(const DeviceProfile& profile);
-    // The device's own orientation reports (an integer, 1 for portrait), as a
-    // phone's orientation service delivers them.
-    Base::Event<int>& OrientationReported() { return _orientationReported; }
+    Base::Event<int>& orientationReported() { return _screen.orientationReported(); }
+
+    void QueueKey(KeyCode key, bool down) { _input.QueueKey(key, down); }
+    void QueuePointer(PointerInput input) { _input.QueuePointer(input); }
+    void QueueScroll(Vector2 delta) { _input.QueueScroll(delta); }
+    bool GetKey(KeyCode key) const { return _input.GetKey(key); }
+    bool GetKeyDown(KeyCode key) const { return _input.GetKeyDown(key); }
+    bool GetKeyUp(KeyCode key) const { return _input.GetKeyUp(key); }
+    bool GetMouseButton(int button) const { return _input.GetMouseButton(button); }
+    bool GetMouseButtonDown(int button) const { return _input.GetMouseButtonDown(button); }
+    bool GetMouseButtonUp(int button) const { return _input.GetMouseButtonUp(button); }
+    Vector2 mousePosition() const { return _input.mousePosition(); }
+    Vector2 mouseScrollDelta() const { return _input.mouseScrollDelta(); }
+    const std::vector<PointerInput>& framePointers() const { return _input.framePointers(); }
+
+    // Scenes by build index (see SceneRegistry).
+    void RegisterScene(int buildIndex, std::string name, std::function<void()> builder) {
+        _scenes.Register(buildIndex, std::move(name), std::move(builder));
+    }
+    void LoadScene(int buildIndex) { _scenes.RequestLoad(buildIndex); }
+    void LoadScene(const std::string& name) { _scenes.RequestLoad(name); }
+    // Unloads the active scene (except the kept objects) and builds the new
+    // one now. Unknown scenes throw ArgumentOutOfRangeException.
+    void LoadSceneNow(int buildIndex);
+    Scene activeScene() const { return _scenes.activeScene(); }
+    std::vector<GameObject*> GetRootGameObjects() const { return _scenes.ActiveRoots(); }
+    std::vector<GameObject*> GetKeptRootGameObjects() const { return _scenes.KeptRoots(); }
+    Base::Event<Scene, LoadSceneMode>& sceneLoaded() { return _scenes.sceneLoaded(); }
+    Base::Event<Scene>& sceneUnloaded() { return _scenes.sceneUnloaded(); }
 
     // Application
     int targetFrameRate() const { return _targetFrameRate; }
@@ -116,40 +139,14 @@ public:
     Base::Event<bool>& focusChanged() { return _focusChanged; }
     // Asks to quit at the end of the frame: quitting is raised, every active
     // behaviour hears OnApplicationQuit, then QuitRequested() answers true.
-    void Quit();
+    void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitDone; }
     Base::Event<>& quitting() { return _quitting; }
+    // What the platform helpers (quit, background, web links, network state)
+    // do here; see ApplicationHooks.
+    ApplicationHooks& applicationHooks() { return _applicationHooks; }
     bool multiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool value) { _multiTouch = value; }
-
-    // Scenes by build index. A builder makes the scene's objects.
-    void RegisterScene(int buildIndex, std::string name, std::function<void()> builder);
-    // Loads at the start of the next frame. Unknown scenes throw
-    // ArgumentOutOfRangeException.
-    void LoadScene(int buildIndex);
-    void LoadScene(const std::string& name);
-    // Unloads the active scene (except the kept objects) and builds the new one.
-    void LoadSceneNow(int buildIndex);
-    Scene activeScene() const;
-    std::vector<GameObject*> GetRootGameObjects() const;
-    std::vector<GameObject*> GetKeptRootGameObjects() const;
-    Base::Event<Scene, LoadSceneMode>& sceneLoaded() { return _sceneLoaded; }
-    Base::Event<Scene>& sceneUnloaded() { return _sceneUnloaded; }
-
-    // Input for the coming frame, from the window or a script.
-    void QueueKey(KeyCode key, bool down);
-    void QueuePointer(PointerInput input);
-    void QueueScroll(Vector2 delta);
-    bool GetKey(KeyCode key) const;
-    bool GetKeyDown(KeyCode key) const;
-    bool GetKeyUp(KeyCode key) const;
-    bool GetMouseButton(int button) const;
-    bool GetMouseButtonDown(int button) const;
-    bool GetMouseButtonUp(int button) const;
-    Vector2 mousePosition() const { return _mousePosition; }
-    Vector2 mouseScrollDelta() const { return _scrollDelta; }
-    // Pointer events of this frame, in arrival order.
-    const std::vector<PointerInput>& framePointers() const { return _framePointers; }
 
     // Drawing: the target each frame is drawn into, or none (no drawing).
     void SetRenderTarget(RenderTarget* target) { _target = target; }
@@ -161,57 +158,64 @@ public:
     // Runs layout on every canvas tree now.
     void LayoutAll();
 
-    EventSystem& eventSystem() { return *_eventSystem; }
-
     // Errors thrown by callbacks, routines and main-thread actions: reported
     // here (and written to stderr) instead of ending the frame.
-    Base::Event<const std::exception_ptr&>& ExceptionReported() { return _exceptionReported; }
+    Base::Event<const std::exception_ptr&>& exceptionReported() { return _exceptionReported; }
     void ReportException(const std::exception_ptr& error, const char* where);
     int reportedExceptions() const { return _reportedExceptions; }
+    // Calls a callback, reporting what it throws under `where`; destroys
+    // asked for inside wait until the outermost callback (or the frame) ends.
+    void Guard(const char* where, const std::function<void()>& call);
 
-    // --- for the engine's own classes ---
-    SceneData* activeSceneData() const { return _active.get(); }
-    SceneData* keptSceneData() const { return _kept.get(); }
-    void QueueDestroy(Object* obj);
-    void QueueStart(Behaviour* b);
-    void RegisterActive(Behaviour* b);
-    void UnregisterActive(Behaviour* b);
-    Coroutine StartRoutine(Behaviour* owner, Routine routine);
-    void StopRoutine(const Coroutine& routine);
-    void StopRoutinesOf(const Behaviour* owner);
+private:
+    friend class Behaviour;
+    friend class BehaviourRegistry;
+    friend class CanvasSystem;
+    friend class Component;
+    friend class EventSystem;
+    friend class GameObject;
+    friend class Object;
+    friend class RoutineScheduler;
+    friend class Transform;
+
+    // Hooks of the engine's own classes.
+    SceneData* activeSceneData() { return &_scenes.active(); }
+    SceneData* keptSceneData() { return &_scenes.kept(); }
+    BehaviourRegistry& behaviours() { return _behaviours; }
+    RoutineScheduler& routines() { return _routines; }
+    CanvasSystem& canvases() { return *_canvases; }
+    void QueueDestroy(Object* obj) { _destroyQueue.push_back(obj); }
     int NextInstanceId() { return ++_lastInstanceId; }
     void NotifyRectChanged(Behaviour* b);
-    // Calls a behaviour callback, reporting what it throws.
-    void Guard(const char* where, const std::function<void()>& call);
     // True while a callback runs or a frame is under way: destroys wait then.
     bool DeferDestroys() const { return _inFrame || _callbackDepth > 0; }
 
-private:
-    void Init();
-    void RunStarts();
-    void RunRoutines(bool endOfFrame);
-    void ResumeRoutine(const std::shared_ptr<RoutineState>& state);
-    void Schedule(const std::shared_ptr<RoutineState>& state);
+    // The phases of Step, in order.
+    void RunEarlyPhase();
+    void RunUpdatePhase();
+    void RunRoutinePhase();
+    void RunLatePhase();
+    void RunRenderPhase();
+    void RunEndOfFramePhase();
+
     void FlushDestroys();
-    void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn);
     void UnloadActiveScene();
 
     std::thread::id _mainThread;
     Gamehost* _previous = nullptr;
     int _lastInstanceId = 0;
-
-    float _deltaTime = 0, _unscaledDeltaTime = 0, _timeScale = 1, _time = 0, _unscaledTime = 0;
-    double _realtime = 0;
-    float _maximumDeltaTime = 1.0f / 3.0f;
-    int _frameCount = 0;
     bool _inFrame = false;
-    enum class Phase { Idle, Early, Update, Routines, Late, Render, EndOfFrame };
-    Phase _phase = Phase::Idle;
+    FramePhase _phase = FramePhase::Idle;
 
-    DeviceProfile _profile;
-    ScreenOrientation _requestedOrientation = ScreenOrientation::AutoRotation;
-    AutoRotation _autorotate;
-    Base::Event<int> _orientationReported;
+    FrameClock _clock;
+    DeviceScreen _screen;
+    InputQueue _input;
+    SceneRegistry _scenes;
+    BehaviourRegistry _behaviours;
+    RoutineScheduler _routines;
+    std::unique_ptr<CanvasSystem> _canvases;
+    std::unique_ptr<EventSystem> _eventSystem;
+    std::shared_ptr<TweenRunner> _tweens;
 
     int _targetFrameRate = -1;
     bool _focused = true;
@@ -220,46 +224,15 @@ private:
     bool _multiTouch = true;
     Base::Event<bool> _focusChanged;
     Base::Event<> _quitting;
-
-    struct SceneEntry {
-        int buildIndex;
-        std::string name;
-        std::function<void()> builder;
-    };
-    std::vector<SceneEntry> _sceneEntries;
-    std::unique_ptr<SceneData> _active;
-    std::unique_ptr<SceneData> _kept;
-    int _pendingScene = -1;
-    Base::Event<Scene, LoadSceneMode> _sceneLoaded;
-    Base::Event<Scene> _sceneUnloaded;
-
-    std::vector<std::pair<KeyCode, bool>> _queuedKeys;
-    std::vector<PointerInput> _queuedPointers;
-    std::vector<PointerInput> _framePointers;
-    Vector2 _queuedScroll, _scrollDelta;
-    std::vector<KeyCode> _held, _down, _up;
-    bool _mouseHeld = false, _mouseDown = false, _mouseUp = false;
-    Vector2 _mousePosition;
+    ApplicationHooks _applicationHooks;
 
     RenderTarget* _target = nullptr;
     float _clear[3] = {0, 0, 0};
-    std::unique_ptr<EventSystem> _eventSystem;
 
-    std::vector<Behaviour*> _activeBehaviours; // null slots are compacted each frame
-    std::vector<Handle<Behaviour>> _pendingStarts;
-    std::vector<std::shared_ptr<RoutineState>> _routines;
     std::vector<Object*> _destroyQueue;
-
     Base::Event<const std::exception_ptr&> _exceptionReported;
     int _reportedExceptions = 0;
     int _callbackDepth = 0;
-};
-
-// Internal record of a scene's roots.
-struct SceneData {
-    int buildIndex = -1;
-    std::string name;
-    std::vector<std::shared_ptr<GameObject>> roots;
 };
 
 } // namespace Corvane::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutGroup.h"
+#include "engine/LayoutSetting.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
@@ -9,31 +10,32 @@ namespace Corvane::Engine {
 // along a start axis, optionally with a fixed column or row count.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<GridLayoutGroup>& d) {
+        d.Base<LayoutGroup>().Field(&GridLayoutGroup::_startCorner).Field(&GridLayoutGroup::_startAxis).Field(&GridLayoutGroup::_cellSize).Field(&GridLayoutGroup::_spacing).Field(&GridLayoutGroup::_constraint).Field(&GridLayoutGroup::_constraintCount);
+    }
+
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Corner startCorner() const { return _startCorner; }
-    void SetStartCorner(Corner v) { _startCorner = v; }
+    void SetStartCorner(Corner v) { SetLayoutSetting(*this, _startCorner, v); }
     Axis startAxis() const { return _startAxis; }
-    void SetStartAxis(Axis v) { _startAxis = v; }
+    void SetStartAxis(Axis v) { SetLayoutSetting(*this, _startAxis, v); }
     Vector2 cellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 v) { _cellSize = v; }
+    void SetCellSize(Vector2 v) { SetLayoutSetting(*this, _cellSize, v); }
     Vector2 spacing() const { return _spacing; }
-    void SetSpacing(Vector2 v) { _spacing = v; }
+    void SetSpacing(Vector2 v) { SetLayoutSetting(*this, _spacing, v); }
     Constraint constraint() const { return _constraint; }
-    void SetConstraint(Constraint v) { _constraint = v; }
+    void SetConstraint(Constraint v) { SetLayoutSetting(*this, _constraint, v); }
     int constraintCount() const { return _constraintCount; }
     // At least 1.
-    void SetConstraintCount(int v) { _constraintCount = v < 1 ? 1 : v; }
+    void SetConstraintCount(int v) { SetLayoutSetting(*this, _constraintCount, v < 1 ? 1 : v); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 
 private:
     void SetCellsAlongAxis(int axis);

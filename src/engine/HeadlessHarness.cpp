@@ -16,7 +16,11 @@ HeadlessHarness::~HeadlessHarness() {
     _host.reset();
 }
 
-void HeadlessHarness::Step(int frames, float seconds) { _host->StepFrames(frames, seconds); }
+void HeadlessHarness::Step(int frames, float seconds) {
+    for (int i = 0; i < frames && !_host->QuitRequested(); ++i) {
+        _host->Step(seconds);
+    }
+}
 
 void HeadlessHarness::Tap(Vector2 point) {
     _host->QueuePointer({PointerInput::Phase::Down, 0, point});
@@ -77,7 +81,7 @@ bool ParseKey(std::string name, KeyCode& out) {
 std::string HeadlessHarness::RunScript(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (!_host->QuitRequested() && std::getline(script, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) {
             line.erase(hash);

@@ -22,7 +22,9 @@ public:
     Gamehost& host() { return *_host; }
     RenderTarget& target() { return *_target; }
 
-    // Runs `frames` frames of `seconds` each.
+    // Runs `frames` frames of `seconds` each, or fewer: a run ends with the
+    // frame in which the program quit (Application::Quit,
+    // ApplicationUtils::Quit), and later steps do nothing.
     void Step(int frames = 1, float seconds = 1.0f / 60.0f);
     // Presses at a screen point (origin bottom-left) in the next frame and
     // releases in the one after; runs both frames.
@@ -38,8 +40,9 @@ public:
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "key NAME" (escape, return, space or a
-    // letter), "screenshot PATH"; '#' starts a comment. Answers an empty
-    // text, or what was wrong and on which line.
+    // letter), "screenshot PATH"; '#' starts a comment. Stops once the
+    // program quit. Answers an empty text, or what was wrong and on which
+    // line.
     std::string RunScript(std::istream& script);
 
 private:

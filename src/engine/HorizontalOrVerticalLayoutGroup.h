@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutGroup.h"
+#include "engine/LayoutSetting.h"
 
 namespace Corvane::Engine {
 
@@ -9,24 +10,27 @@ namespace Corvane::Engine {
 // with force expand every child counts as flexible.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d) {
+        d.Base<LayoutGroup>().Field(&HorizontalOrVerticalLayoutGroup::_spacing).Field(&HorizontalOrVerticalLayoutGroup::_forceExpand).Field(&HorizontalOrVerticalLayoutGroup::_control).Field(&HorizontalOrVerticalLayoutGroup::_useScale);
+    }
+
     float spacing() const { return _spacing; }
-    void SetSpacing(float v) { _spacing = v; }
+    void SetSpacing(float v) { SetLayoutSetting(*this, _spacing, v); }
     bool childForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool v) { _forceExpand[0] = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutSetting(*this, _forceExpand[0], v); }
     bool childForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool v) { _forceExpand[1] = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutSetting(*this, _forceExpand[1], v); }
     bool childControlWidth() const { return _control[0]; }
-    void SetChildControlWidth(bool v) { _control[0] = v; }
+    void SetChildControlWidth(bool v) { SetLayoutSetting(*this, _control[0], v); }
     bool childControlHeight() const { return _control[1]; }
-    void SetChildControlHeight(bool v) { _control[1] = v; }
+    void SetChildControlHeight(bool v) { SetLayoutSetting(*this, _control[1], v); }
     bool childScaleWidth() const { return _useScale[0]; }
-    void SetChildScaleWidth(bool v) { _useScale[0] = v; }
+    void SetChildScaleWidth(bool v) { SetLayoutSetting(*this, _useScale[0], v); }
     bool childScaleHeight() const { return _useScale[1]; }
-    void SetChildScaleHeight(bool v) { _useScale[1] = v; }
+    void SetChildScaleHeight(bool v) { SetLayoutSetting(*this, _useScale[1], v); }
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
-    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -36,28 +40,6 @@ private:
     bool _forceExpand[2] = {true, true};
     bool _control[2] = {true, true};
     bool _useScale[2] = {false, false};
-};
-
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 
 namespace Corvane::Engine {
@@ -8,8 +9,12 @@ namespace Corvane::Engine {
 // Sizes set by hand for the layout group above: -1 leaves a value unset.
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
+    static void DescribeCopy(CopyDescription<LayoutElement>& d) {
+        d.Base<Behaviour>().Field(&LayoutElement::_ignoreLayout).Field(&LayoutElement::_minWidth).Field(&LayoutElement::_preferredWidth).Field(&LayoutElement::_flexibleWidth).Field(&LayoutElement::_minHeight).Field(&LayoutElement::_preferredHeight).Field(&LayoutElement::_flexibleHeight).Field(&LayoutElement::_layoutPriority);
+    }
+
     bool ignoreLayout() const override { return _ignoreLayout; }
-    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
+    void SetIgnoreLayout(bool v) { SetLayoutSetting(*this, _ignoreLayout, v); }
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
     float minWidth() const override { return _minWidth; }
@@ -19,16 +24,13 @@ public:
     float preferredHeight() const override { return _preferredHeight; }
     float flexibleHeight() const override { return _flexibleHeight; }
     int layoutPriority() const override { return _layoutPriority; }
-    void SetMinWidth(float v) { _minWidth = v; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    void SetMinHeight(float v) { _minHeight = v; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
-    void SetLayoutPriority(int v) { _layoutPriority = v; }
-
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
+    void SetMinWidth(float v) { SetLayoutSetting(*this, _minWidth, v); }
+    void SetPreferredWidth(float v) { SetLayoutSetting(*this, _preferredWidth, v); }
+    void SetFlexibleWidth(float v) { SetLayoutSetting(*this, _flexibleWidth, v); }
+    void SetMinHeight(float v) { SetLayoutSetting(*this, _minHeight, v); }
+    void SetPreferredHeight(float v) { SetLayoutSetting(*this, _preferredHeight, v); }
+    void SetFlexibleHeight(float v) { SetLayoutSetting(*this, _flexibleHeight, v); }
+    void SetLayoutPriority(int v) { SetLayoutSetting(*this, _layoutPriority, v); }
 
 private:
     bool _ignoreLayout = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 #include "engine/RectOffset.h"
 
@@ -14,10 +15,14 @@ class RectTransform;
 // not ignoring layout) and offers the placement helpers.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    static void DescribeCopy(CopyDescription<LayoutGroup>& d) {
+        d.Base<Behaviour>().Field(&LayoutGroup::_padding).Field(&LayoutGroup::_childAlignment);
+    }
+
     RectOffset padding() const { return _padding; }
-    void SetPadding(RectOffset v) { _padding = v; }
+    void SetPadding(RectOffset v) { SetLayoutSetting(*this, _padding, v); }
     TextAnchor childAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor v) { _childAlignment = v; }
+    void SetChildAlignment(TextAnchor v) { SetLayoutSetting(*this, _childAlignment, v); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return _totalMin[0]; }
@@ -30,7 +35,6 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
 
     const std::vector<RectTransform*>& rectChildren() const { return _rectChildren; }
     float GetTotalMinSize(int axis) const { return _totalMin[axis]; }

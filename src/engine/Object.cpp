@@ -7,17 +7,13 @@
 
 namespace Corvane::Engine {
 
-namespace {
-int NextId() {
+int Object::NextId() {
     Gamehost* host = Gamehost::CurrentOrNull();
     static int orphanIds = 0;
     return host ? host->NextInstanceId() : --orphanIds;
 }
-} // namespace
 
 Object::Object() : _instanceId(NextId()) {}
-Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(), _name(other._name), _instanceId(NextId()) {}
 Object::~Object() = default;
 
 void Object::MarkDestroyed() {

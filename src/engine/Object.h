@@ -26,7 +26,7 @@ public:
     bool IsDestroyed() const { return _destroyed; }
     // Raised once, just before the object goes away; whatever is linked to the
     // object (tweens, delayed work) subscribes here to end with it.
-    Base::Event<>& Destroying() { return _destroying; }
+    Base::Event<>& destroying() { return _destroying; }
 
     // Asks the engine to destroy the object at the end of the current frame
     // (at once when no frame is running). Safe from the object's own callbacks.
@@ -42,7 +42,7 @@ public:
 
 protected:
     Object();
-    Object(const Object& other);
+    Object(const Object&) = delete;
     void MarkDestroyed();
     // Set when the destruction begins, so that a destroy asked for by the
     // object's own OnDisable or OnDestroy does not run it a second time.
@@ -56,6 +56,8 @@ protected:
     std::string _name;
 
 private:
+    // From the current host; objects made without one count down from -1.
+    static int NextId();
     int _instanceId;
     bool _destroyed = false;
     bool _destroyRequested = false;
@@ -80,6 +82,8 @@ public:
         return alive && !alive->IsDestroyed() ? _object : nullptr;
     }
     T* operator->() const { return Get(); }
+    // Whether the handle was made from an object at all (destroyed or not).
+    bool IsSet() const { return _object != nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return _object == o._object; }
 

@@ -14,27 +14,27 @@ namespace Corvane::Engine {
 // clamped to zero, so the rect is always defined.
 class RectTransform final : public Transform {
 public:
+    static void DescribeCopy(CopyDescription<RectTransform>& d) {
+        d.Base<Transform>();
+    }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vector2 v);
     Vector2 pivot() const { return _pivot; }
-    void SetPivot(Vector2 v) { _pivot = v; }
+    void SetPivot(Vector2 v);
     Vector2 anchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v);
     Vector3 anchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, _localZ}; }
-    void SetAnchoredPosition3D(Vector3 v) {
-        _anchoredPosition = v.xy();
-        _localZ = v.z;
-    }
+    void SetAnchoredPosition3D(Vector3 v);
     Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v);
     // The lower-left corner relative to the lower-left anchor.
     Vector2 offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
     void SetOffsetMin(Vector2 value);
@@ -51,8 +51,6 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
-protected:
-    std::shared_ptr<Component> Clone() const override { return CloneOf(*this); }
 };
 
 } // namespace Corvane::Engine

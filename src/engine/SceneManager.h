@@ -7,13 +7,14 @@
 namespace Corvane::Engine {
 
 // The current host's scenes.
-class SceneManager {
-public:
-    static void LoadScene(int buildIndex);
-    static void LoadScene(const std::string& name);
-    static Scene GetActiveScene();
-    static Base::Event<Scene, LoadSceneMode>& sceneLoaded();
-    static Base::Event<Scene>& sceneUnloaded();
-};
+namespace SceneManager {
+
+void LoadScene(int buildIndex);
+void LoadScene(const std::string& name);
+Scene GetActiveScene();
+Base::Event<Scene, LoadSceneMode>& sceneLoaded();
+Base::Event<Scene>& sceneUnloaded();
+
+} // namespace SceneManager
 
 } // namespace Corvane::Engine

@@ -6,22 +6,23 @@
 namespace Corvane::Engine {
 
 // The current host's screen in pixels (origin bottom-left).
-class Screen {
-public:
-    static int width();
-    static int height();
-    static float dpi();
-    static Rect safeArea();
-    static ScreenOrientation orientation();
-    static void SetOrientation(ScreenOrientation value);
-    static void SetAutorotateToPortrait(bool v);
-    static void SetAutorotateToPortraitUpsideDown(bool v);
-    static void SetAutorotateToLandscapeLeft(bool v);
-    static void SetAutorotateToLandscapeRight(bool v);
-    static bool autorotateToPortrait();
-    static bool autorotateToPortraitUpsideDown();
-    static bool autorotateToLandscapeLeft();
-    static bool autorotateToLandscapeRight();
-};
+namespace Screen {
+
+int width();
+int height();
+float dpi();
+Rect safeArea();
+ScreenOrientation orientation();
+void SetOrientation(ScreenOrientation value);
+void SetAutorotateToPortrait(bool v);
+void SetAutorotateToPortraitUpsideDown(bool v);
+void SetAutorotateToLandscapeLeft(bool v);
+void SetAutorotateToLandscapeRight(bool v);
+bool autorotateToPortrait();
+bool autorotateToPortraitUpsideDown();
+bool autorotateToLandscapeLeft();
+bool autorotateToLandscapeRight();
+
+} // namespace Screen
 
 } // namespace Corvane::Engine

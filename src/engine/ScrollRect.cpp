@@ -8,33 +8,25 @@
 
 namespace Corvane::Engine {
 
-ScrollRect::ScrollRect(const ScrollRect& o)
-    : Behaviour(o), _content(o._content), _viewport(o._viewport), _horizontal(o._horizontal), _vertical(o._vertical),
-      _movementType(o._movementType), _elasticity(o._elasticity), _inertia(o._inertia),
-      _decelerationRate(o._decelerationRate), _scrollSensitivity(o._scrollSensitivity) {}
-
-std::shared_ptr<Component> ScrollRect::Clone() const { return CloneOf(*this); }
-
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    _content = map.Map(_content);
-    _viewport = map.Map(_viewport);
+RectTransform* ScrollRect::ViewRect() const {
+    RectTransform* viewport = _viewport.Get();
+    return viewport ? viewport : rectTransform();
 }
 
-RectTransform* ScrollRect::ViewRect() const { return _viewport ? _viewport : rectTransform(); }
-
-void ScrollRect::Bounds(Rect& content, Rect& view) const {
+void ScrollRect::Bounds(Rect& contentBounds, Rect& view) const {
     RectTransform* viewRect = ViewRect();
+    RectTransform* moved = content();
     view = viewRect->rect();
-    const Matrix4x4 toView = viewRect->worldToLocalMatrix() * _content->localToWorldMatrix();
+    const Matrix4x4 toView = viewRect->worldToLocalMatrix() * moved->localToWorldMatrix();
     Vector2 lo{1e30f, 1e30f};
     Vector2 hi{-1e30f, -1e30f};
-    for (const Vector3& c : _content->GetLocalCorners()) {
+    for (const Vector3& c : moved->GetLocalCorners()) {
         const Vector3 p = toView.MultiplyPoint3x4(c);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     // Content smaller than the view is kept inside it, aligned by its pivot.
-    const Vector2 pivot = _content->pivot();
+    const Vector2 pivot = moved->pivot();
     for (int axis = 0; axis < 2; ++axis) {
         const float size = hi[axis] - lo[axis];
         const float viewSize = view.size()[axis];
@@ -44,12 +36,12 @@ void ScrollRect::Bounds(Rect& content, Rect& view) const {
             hi[axis] += diff * (1 - pivot[axis]);
         }
     }
-    content = {lo, hi - lo};
+    contentBounds = {lo, hi - lo};
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (_movementType == MovementType::Unrestricted || !_content) {
+    if (_movementType == MovementType::Unrestricted || !content()) {
         return offset;
     }
     Rect content;
@@ -81,13 +73,13 @@ float RubberDelta(float overStretching, float viewSize) {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     if (!_horizontal) {
-        position.x = _content->anchoredPosition().x;
+        position.x = content()->anchoredPosition().x;
     }
     if (!_vertical) {
-        position.y = _content->anchoredPosition().y;
+        position.y = content()->anchoredPosition().y;
     }
-    if (position != _content->anchoredPosition()) {
-        _content->SetAnchoredPosition(position);
+    if (position != content()->anchoredPosition()) {
+        content()->SetAnchoredPosition(position);
         _onValueChanged.Invoke(normalizedPosition());
     }
 }
@@ -102,23 +94,23 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (!isActiveAndEnabled() || !_content) {
+    if (!isActiveAndEnabled() || !content()) {
         return;
     }
     // From where the press began, so the content stays under the finger
     // instead of lagging by the drag threshold.
     _pointerStartLocal = LocalCursor(e.pressPosition);
-    _contentStartPosition = _content->anchoredPosition();
+    _contentStartPosition = content()->anchoredPosition();
     _dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!_dragging || !isActiveAndEnabled() || !_content) {
+    if (!_dragging || !isActiveAndEnabled() || !content()) {
         return;
     }
     const Vector2 pointerDelta = LocalCursor(e.position) - _pointerStartLocal;
     Vector2 position = _contentStartPosition + pointerDelta;
-    const Vector2 offset = CalculateOffset(position - _content->anchoredPosition());
+    const Vector2 offset = CalculateOffset(position - content()->anchoredPosition());
     position += offset;
     if (_movementType == MovementType::Elastic) {
         const Vector2 viewSize = ViewRect()->rect().size();
@@ -137,7 +129,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
-    if (!isActiveAndEnabled() || !_content) {
+    if (!isActiveAndEnabled() || !content()) {
         return;
     }
     Vector2 delta = e.scrollDelta;
@@ -148,22 +140,22 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     if (_horizontal && !_vertical && std::fabs(delta.y) > std::fabs(delta.x)) {
         delta.x = delta.y;
     }
-    Vector2 position = _content->anchoredPosition() + delta * _scrollSensitivity * 20.0f;
+    Vector2 position = content()->anchoredPosition() + delta * _scrollSensitivity * 20.0f;
     if (_movementType == MovementType::Clamped) {
-        position += CalculateOffset(position - _content->anchoredPosition());
+        position += CalculateOffset(position - content()->anchoredPosition());
     }
     SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::LateUpdate() {
-    if (!_content) {
+    if (!content()) {
         return;
     }
     Gamehost& host = Gamehost::Current();
     const float dt = host.unscaledDeltaTime();
     const Vector2 offset = CalculateOffset({});
     if (!_dragging && (offset != Vector2::zero() || _velocity != Vector2::zero())) {
-        Vector2 position = _content->anchoredPosition();
+        Vector2 position = content()->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (_movementType == MovementType::Elastic && offset[axis] != 0) {
                 // Spring back over about `elasticity` seconds.
@@ -181,15 +173,15 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (_movementType == MovementType::Clamped) {
-            position += CalculateOffset(position - _content->anchoredPosition());
+            position += CalculateOffset(position - content()->anchoredPosition());
         }
         SetContentAnchoredPosition(position);
     }
     if (_dragging && _inertia && dt > 0) {
-        const Vector2 v = (_content->anchoredPosition() - _prevPosition) / dt;
+        const Vector2 v = (content()->anchoredPosition() - _prevPosition) / dt;
         _velocity = Vector2::Lerp(_velocity, v, dt * 10);
     }
-    _prevPosition = _content->anchoredPosition();
+    _prevPosition = content()->anchoredPosition();
 }
 
 void ScrollRect::OnDisable() {
@@ -198,7 +190,7 @@ void ScrollRect::OnDisable() {
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
-    if (!_content) {
+    if (!content()) {
         return {};
     }
     Rect content;
@@ -214,20 +206,20 @@ Vector2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
-    if (!_content) {
+    if (!content()) {
         return;
     }
-    Rect content;
+    Rect bounds;
     Rect view;
-    Bounds(content, view);
-    Vector2 position = _content->anchoredPosition();
+    Bounds(bounds, view);
+    Vector2 position = content()->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-        const float range = content.size()[axis] - view.size()[axis];
+        const float range = bounds.size()[axis] - view.size()[axis];
         if (range <= 0) {
             continue;
         }
         const float wantedMin = view.min()[axis] - value[axis] * range;
-        position[axis] += wantedMin - content.min()[axis];
+        position[axis] += wantedMin - bounds.min()[axis];
     }
     SetContentAnchoredPosition(position);
 }

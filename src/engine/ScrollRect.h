@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 
@@ -24,11 +25,23 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other);
+    static void DescribeCopy(CopyDescription<ScrollRect>& d) {
+        d.Base<Behaviour>()
+            .Reference(&ScrollRect::_content)
+            .Reference(&ScrollRect::_viewport)
+            .Field(&ScrollRect::_horizontal)
+            .Field(&ScrollRect::_vertical)
+            .Field(&ScrollRect::_movementType)
+            .Field(&ScrollRect::_elasticity)
+            .Field(&ScrollRect::_inertia)
+            .Field(&ScrollRect::_decelerationRate)
+            .Field(&ScrollRect::_scrollSensitivity);
+    }
 
-    RectTransform* content() const { return _content; }
+    // Null once the object is destroyed.
+    RectTransform* content() const { return _content.Get(); }
     void SetContent(RectTransform* v) { _content = v; }
-    RectTransform* viewport() const { return _viewport; }
+    RectTransform* viewport() const { return _viewport.Get(); }
     void SetViewport(RectTransform* v) { _viewport = v; }
     bool horizontal() const { return _horizontal; }
     void SetHorizontal(bool v) { _horizontal = v; }
@@ -64,21 +77,22 @@ public:
     void OnScroll(PointerEventData& e) override;
 
 protected:
+    // Every move of the content goes through here (drags, scrolls, inertia,
+    // normalized positions); subclasses extend it to follow or limit the
+    // content. Axes that do not scroll keep their position.
+    virtual void SetContentAnchoredPosition(Vector2 position);
     void LateUpdate() override;
     void OnDisable() override;
-    std::shared_ptr<Component> Clone() const override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     RectTransform* ViewRect() const;
     // Content and view bounds in the view's local space.
     void Bounds(Rect& content, Rect& view) const;
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetContentAnchoredPosition(Vector2 position);
     Vector2 LocalCursor(Vector2 screen) const;
 
-    RectTransform* _content = nullptr;
-    RectTransform* _viewport = nullptr;
+    Handle<RectTransform> _content;
+    Handle<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
-
-Transform::Transform(const Transform& other)
-    : Component(other), _anchorMin(other._anchorMin), _anchorMax(other._anchorMax), _pivot(other._pivot),
-      _anchoredPosition(other._anchoredPosition), _sizeDelta(other._sizeDelta), _localZ(other._localZ),
-      _localScale(other._localScale), _localRotation(other._localRotation) {}
-
-std::shared_ptr<Component> Transform::Clone() const { return std::make_shared<RectTransform>(*static_cast<const RectTransform*>(this)); }
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -70,6 +64,55 @@ void Transform::SetSiblingIndex(int index) {
     } else if (SceneData* s = gameObject()->_scene) {
         MoveTo(s->roots, gameObject(), index);
     }
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnChildrenChanged(_parent);
+    }
+}
+
+void Transform::Changed(Change change) {
+    if (change == Change::Resized || change == Change::Pivoted) {
+        InvalidateRects();
+    } else {
+        InvalidateWorld();
+    }
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnTransformChanged(this, change);
+    }
+}
+
+void Transform::InvalidateRects() const {
+    if (!_rectValid && !_worldValid) {
+        return;
+    }
+    _rectValid = false;
+    _worldValid = false;
+    for (const auto& c : _children) {
+        c->transform()->InvalidateRects();
+    }
+}
+
+void Transform::InvalidateWorld() const {
+    if (!_worldValid) {
+        return;
+    }
+    _worldValid = false;
+    for (const auto& c : _children) {
+        c->transform()->InvalidateWorld();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    if (value != _localScale) {
+        _localScale = value;
+        Changed(Change::Scaled);
+    }
+}
+
+void Transform::SetLocalRotation(const Quaternion& value) {
+    if (!(value == _localRotation)) {
+        _localRotation = value;
+        Changed(Change::Turned);
+    }
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -118,6 +161,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(go->shared_from_this());
     SceneData* scene = root()->gameObject()->_scene;
+    Transform* oldParent = _parent;
     if (_parent) {
         DetachFromParent();
     } else if (go->_scene) {
@@ -135,10 +179,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->_scene = scene;
         scene->roots.push_back(self);
     }
+    InvalidateRects();
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnReparented(this, oldParent);
+    }
     if (worldPositionStays) {
         Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        _localScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+        SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
         SetRotation(worldRot);
         SetPosition(worldPos);
     }
@@ -146,6 +194,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Rect Transform::ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+
+Rect Transform::LocalRect() const {
+    if (!_rectValid) {
+        _rect = RectInParent(ParentRect());
+        _rectValid = true;
+    }
+    return _rect;
+}
 
 Rect Transform::RectInParent(const Rect& p) const {
     const float w = std::max(0.0f, p.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x);
@@ -164,13 +220,24 @@ Vector3 Transform::LocalPositionInParent(const Rect& p) const {
 
 void Transform::SetLocalPosition(Vector3 value) {
     const Vector3 current = localPosition();
-    _anchoredPosition += Vector2{value.x - current.x, value.y - current.y};
-    _localZ = value.z;
+    const Vector2 moved = _anchoredPosition + Vector2{value.x - current.x, value.y - current.y};
+    if (moved != _anchoredPosition) {
+        _anchoredPosition = moved;
+        Changed(Change::Moved);
+    }
+    if (value.z != _localZ) {
+        _localZ = value.z;
+        Changed(Change::Turned);
+    }
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (!_worldValid) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
+        _world = _parent ? _parent->localToWorldMatrix() * local : local;
+        _worldValid = true;
+    }
+    return _world;
 }
 
 Vector3 Transform::position() const {
@@ -190,63 +257,12 @@ Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * 
 
 void Transform::SetRotation(const Quaternion& value) {
     if (!_parent) {
-        _localRotation = value;
+        SetLocalRotation(value);
         return;
     }
     const Quaternion p = _parent->rotation();
     const Quaternion inv{-p.x, -p.y, -p.z, p.w};
-    _localRotation = inv * value;
-}
-
-// --- RectTransform ---
-
-void RectTransform::SetOffsetMin(Vector2 value) {
-    const Vector2 offset = value - (_anchoredPosition - Vector2::Scale(_sizeDelta, _pivot));
-    _sizeDelta -= offset;
-    _anchoredPosition += Vector2::Scale(offset, Vector2::one() - _pivot);
-}
-
-void RectTransform::SetOffsetMax(Vector2 value) {
-    const Vector2 offset = value - (_anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot));
-    _sizeDelta += offset;
-    _anchoredPosition += Vector2::Scale(offset, _pivot);
-}
-
-void RectTransform::Stretch() {
-    _anchorMin = Vector2::zero();
-    _anchorMax = Vector2::one();
-    _anchoredPosition = Vector2::zero();
-    _sizeDelta = Vector2::zero();
-}
-
-std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
-    const Rect r = rect();
-    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}};
-}
-
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    auto corners = GetLocalCorners();
-    const Matrix4x4 m = localToWorldMatrix();
-    for (auto& c : corners) {
-        c = m.MultiplyPoint3x4(c);
-    }
-    return corners;
-}
-
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    const int i = static_cast<int>(axis);
-    const Rect p = ParentRect();
-    _sizeDelta[i] = size - p.size()[i] * (_anchorMax[i] - _anchorMin[i]);
-}
-
-void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
-    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
-    const bool end = edge == Edge::Top || edge == Edge::Right;
-    const float anchor = end ? 1.0f : 0.0f;
-    _anchorMin[axis] = anchor;
-    _anchorMax[axis] = anchor;
-    _sizeDelta[axis] = size;
-    _anchoredPosition[axis] = end ? -inset - size * (1 - _pivot[axis]) : inset + size * _pivot[axis];
+    SetLocalRotation(inv * value);
 }
 
 } // namespace Corvane::Engine

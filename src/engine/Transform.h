@@ -17,6 +17,18 @@ namespace Corvane::Engine {
 // the local x and y derived from the rect settings (see RectTransform).
 class Transform : public Component {
 public:
+    // The placement; the tree is copied by Instantiate itself.
+    static void DescribeCopy(CopyDescription<Transform>& d) {
+        d.Field(&Transform::_anchorMin)
+            .Field(&Transform::_anchorMax)
+            .Field(&Transform::_pivot)
+            .Field(&Transform::_anchoredPosition)
+            .Field(&Transform::_sizeDelta)
+            .Field(&Transform::_localZ)
+            .Field(&Transform::_localScale)
+            .Field(&Transform::_localRotation);
+    }
+
     Transform* parent() const { return _parent; }
     // Moves the object under `newParent` (a root when null). With
     // `worldPositionStays` the world position, rotation and scale are kept;
@@ -41,16 +53,17 @@ public:
     Vector3 position() const;
     void SetPosition(Vector3 value);
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 value) { _localScale = value; }
+    void SetLocalScale(Vector3 value);
     Vector3 lossyScale() const;
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = value; }
+    void SetLocalRotation(const Quaternion& value);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& value);
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
 
+    // Kept until this transform or one above it changes.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
@@ -58,16 +71,25 @@ public:
 
     // The parent's rect, or an empty rect at the origin for a root.
     Rect ParentRect() const;
-    // The local rect (x, y relative to the pivot) of this transform.
-    Rect LocalRect() const { return RectInParent(ParentRect()); }
+    // The local rect (x, y relative to the pivot) of this transform; kept
+    // until its size settings or a rect above it change.
+    Rect LocalRect() const;
     // The same for a given parent rect, for passes that walk the tree top-down.
     Rect RectInParent(const Rect& parentRect) const;
     Vector3 LocalPositionInParent(const Rect& parentRect) const;
 
 protected:
     Transform() = default;
-    Transform(const Transform& other);
-    std::shared_ptr<Component> Clone() const override;
+
+    // What a setter changed: the caches below go, and the canvases hear it.
+    enum class Change {
+        Moved,   // the anchored position
+        Pivoted, // the pivot: the rect moves around the same size
+        Resized, // the size delta or the anchors
+        Turned,  // the rotation or the depth
+        Scaled,  // the local scale
+    };
+    void Changed(Change change);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -79,12 +101,25 @@ protected:
     Quaternion _localRotation{};
 
 private:
+    friend class CanvasSystem;
     friend class GameObject;
     friend class Gamehost;
     friend class Object;
     void DetachFromParent();
+    // Drop the cached rect and world matrix of this subtree (a cache is only
+    // valid while those above it are, so an invalid one ends the walk).
+    void InvalidateRects() const;
+    void InvalidateWorld() const;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
+    mutable Matrix4x4 _world;
+    mutable Rect _rect;
+    mutable bool _worldValid = false;
+    mutable bool _rectValid = false;
+    // Bookkeeping of the canvas passes.
+    bool _layoutQueued = false;
+    bool _rectCheckQueued = false;
+    int _layoutPass = 0;
 
 public:
     // The rect size last reported through OnRectTransformDimensionsChange.

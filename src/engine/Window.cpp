@@ -92,7 +92,18 @@ void Window::RecreateTarget(Gamehost& host) {
     host.SetRenderTarget(_target.get());
 }
 
-void Window::Attach(Gamehost& host) { RecreateTarget(host); }
+void Window::Attach(Gamehost& host) {
+    RecreateTarget(host);
+    _urlOpenRequested = host.applicationHooks().UrlOpenRequested().Subscribe([](const std::string& url) {
+        // Links come from settings and servers: only web pages are opened,
+        // never a file or another program's scheme.
+        if (url.starts_with("https://") || url.starts_with("http://")) {
+            SDL_OpenURL(url.c_str());
+        }
+    });
+    _backgroundRequested =
+        host.applicationHooks().BackgroundRequested().Subscribe([this] { SDL_MinimizeWindow(_window); });
+}
 
 bool Window::PumpEvents(Gamehost& host) {
     bool open = true;
@@ -106,6 +117,8 @@ bool Window::PumpEvents(Gamehost& host) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RecreateTarget(host);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                host.SetPaused(false); // back from the background
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 host.SetFocus(true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

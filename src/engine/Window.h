@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Subscription.h"
+
 struct SDL_Window;
 
 namespace Corvane::Engine {
@@ -24,7 +26,9 @@ public:
     // Hands the window's events to the host (resize, keys, pointer, focus).
     // Answers false once the window was asked to close.
     bool PumpEvents(Gamehost& host);
-    // Makes the host draw into this window.
+    // Makes the host draw into this window, and carries out the program's
+    // requests to open a web link (http and https only, in the browser) and
+    // to go to the background (the window minimises).
     void Attach(Gamehost& host);
     void Present();
     void Resize(int width, int height);
@@ -40,6 +44,8 @@ private:
     void RecreateTarget(Gamehost& host);
     SDL_Window* _window;
     std::unique_ptr<RenderTarget> _target;
+    Base::Subscription _urlOpenRequested;
+    Base::Subscription _backgroundRequested;
 };
 
 } // namespace Corvane::Engine

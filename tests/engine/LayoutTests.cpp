@@ -1,8 +1,10 @@
 #include "EngineTestSupport.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/LayoutUtility.h"
 
 namespace Corvane::Engine::Testing {

@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndEndsWhatIsLinked) {
     Frames(1);
     Take();
     int linked = 0;
-    auto link = parent->Destroying().Subscribe([&linked] { ++linked; });
+    auto link = parent->destroying().Subscribe([&linked] { ++linked; });
     link.Detach();
     Handle<GameObject> childHandle(child);
     // Destroyed from inside its own Update: the frame goes on safely.

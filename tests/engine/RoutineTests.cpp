@@ -142,7 +142,7 @@ TEST_F(RoutineTest, AThrowingRoutineIsReportedAndEndsAlone) {
         throw Base::InvalidOperationException("broken step");
     };
     int reports = 0;
-    auto sub = host.ExceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
+    auto sub = host.exceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
     Coroutine c = owner->StartCoroutine(failing());
     Frames(2);
     EXPECT_EQ(reports, 1);
@@ -165,7 +165,7 @@ TEST_F(RoutineTest, WorkHandedOverByOtherThreadsRunsEarlyInTheNextFrameInOrder) 
     worker.join();
     EXPECT_TRUE(ran.empty());
     int reports = 0;
-    auto sub = host.ExceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
+    auto sub = host.exceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
     Frames(1);
     const Log expected = {"0 at 2", "1 at 2", "2 at 2", "3 at 2", "4 at 2", "5 at 2", "6 at 2", "7 at 2", "8 at 2", "9 at 2",
                           "u:Update", "u:LateUpdate"};

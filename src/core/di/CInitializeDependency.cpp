@@ -16,7 +16,7 @@ TypeKey OwnClass(const std::shared_ptr<ICInitialize>& dependency) {
         return TypeKey::OfObject(*bindable);
     }
     const ICInitialize& object = *dependency;
-    return TypeKey::ForTypeInfo(typeid(object));
+    return Detail::KeyOfClass(typeid(object));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
     // Before the context is initialised (inside InitContainer, say) these
     // throw CNotInitializedException with the host's class.
     virtual ObjectPtr GetInstanceOfType(const TypeKey& type);
-    virtual bool TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj);
+    virtual ObjectPtr TryGetInstanceOfType(const TypeKey& type);
 
     // Asset contexts attached in the scene data; entries may be null.
     void SetScriptableContexts(std::vector<std::shared_ptr<ScriptableContext>> contexts);
@@ -46,8 +46,8 @@ protected:
         _internalContext->Bind<T>(obj);
     }
     void Bind(const TypeKey& type, ObjectPtr obj) { _internalContext->Bind(type, std::move(obj)); }
-    std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const std::vector<TypeKey>* args) {
-        return _internalContext->BindConstructor(type, args);
+    std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const ConstructorChoice& choice) {
+        return _internalContext->BindConstructor(type, choice);
     }
     template <typename T, typename... Args>
     std::shared_ptr<IContextBinding> BindConstructed() {

@@ -7,29 +7,25 @@
 namespace Corvane::Core {
 
 ConstructorResolver::ConstructorResolver(IContext& context, TypeKey type, ResultDelegate onResolved,
-                                         const std::vector<TypeKey>* args, std::optional<ConstructorInfo> constructor)
-    : _context(&context), _targetType(type), _onResolved(std::move(onResolved)), _constructor(std::move(constructor)) {
-    if (args == nullptr) {
-        _parameterless = true;
+                                         const ConstructorChoice& choice)
+    : _context(&context), _targetType(type), _onResolved(std::move(onResolved)), _arguments(choice.Arguments()),
+      _constructor(choice.Constructor()) {
+    if (choice.GetKind() != ConstructorChoice::Kind::OnlyPublic) {
         return;
     }
-    if (args->empty() && !_constructor) {
-        const auto& constructors = type.Constructors();
-        if (constructors.empty()) {
-            throw Base::ArgumentException(Base::Format("{0} has no public constructors", type.FullName()));
-        }
-        if (constructors.size() > 1) {
-            throw Base::ArgumentException(Base::Format("{0} has multiple public constructors", type.FullName()));
-        }
-        _constructor = constructors.front();
-        _arguments = _constructor->Parameters;
-    } else {
-        _arguments = *args;
+    const auto& constructors = type.Constructors();
+    if (constructors.empty()) {
+        throw Base::ArgumentException(Base::Format("{0} has no public constructors", type.FullName()));
     }
+    if (constructors.size() > 1) {
+        throw Base::ArgumentException(Base::Format("{0} has multiple public constructors", type.FullName()));
+    }
+    _constructor = constructors.front();
+    _arguments = _constructor->Parameters;
 }
 
 void ConstructorResolver::Start() {
-    if (_parameterless || _arguments.empty()) {
+    if (_arguments.empty()) {
         OnAllResolved();
         return;
     }
@@ -79,7 +75,7 @@ void ConstructorResolver::OnResolved(IDependencyHandler* handler, const ObjectPt
 const ConstructorInfo& ConstructorResolver::ChosenConstructor() {
     if (!_constructor) {
         for (const auto& c : _targetType.Constructors()) {
-            if ((_parameterless && c.Parameters.empty()) || (!_parameterless && c.Parameters == _arguments)) {
+            if (c.Parameters == _arguments) {
                 _constructor = c;
                 break;
             }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/di/ConstructorChoice.h"
 #include "core/di/ContextDependency.h"
 #include "core/di/IContext.h"
 
@@ -16,13 +17,10 @@ class ConstructorResolver final : public IStoppable, public std::enable_shared_f
 public:
     using ResultDelegate = std::function<void(const ObjectPtr&)>;
 
-    // `args` null: the parameterless constructor, at once. `args` empty: the
-    // class's one public constructor ("{0} has no public constructors",
-    // "{0} has multiple public constructors" otherwise). `args` given: those
-    // argument types, with `constructor` when the caller knows it, else the
-    // class's constructor taking exactly them.
-    ConstructorResolver(IContext& context, TypeKey type, ResultDelegate onResolved, const std::vector<TypeKey>* args,
-                        std::optional<ConstructorInfo> constructor = std::nullopt);
+    // ArgumentException "{0} has no public constructors" or "{0} has
+    // multiple public constructors" when `choice` is OnlyPublic and the class
+    // has not exactly one.
+    ConstructorResolver(IContext& context, TypeKey type, ResultDelegate onResolved, const ConstructorChoice& choice);
 
     // May build the object at once.
     void Start();
@@ -37,7 +35,6 @@ private:
     TypeKey _targetType;
     ResultDelegate _onResolved;
     std::vector<TypeKey> _arguments;
-    bool _parameterless = false;
     std::optional<ConstructorInfo> _constructor;
     std::vector<std::shared_ptr<ContextDependency>> _dependencyHandlers;
     std::vector<ObjectPtr> _argsValues;

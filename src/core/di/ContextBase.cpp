@@ -43,19 +43,8 @@ void ContextBase::BindLazy(const TypeKey& type, std::function<ObjectPtr()> facto
     _typeBound.Invoke(type);
 }
 
-std::shared_ptr<IContextBinding> ContextBase::BindConstructor(const TypeKey& type, const std::vector<TypeKey>* args) {
-    return StartConstructorBinding(std::make_shared<ConstructorContextBinding>(*this, Global(), type, args));
-}
-
-std::shared_ptr<IContextBinding> ContextBase::BindKnownConstructor(const TypeKey& type,
-                                                                   const std::vector<TypeKey>& args,
-                                                                   ConstructorInfo constructor) {
-    return StartConstructorBinding(
-        std::make_shared<ConstructorContextBinding>(*this, Global(), type, &args, std::move(constructor)));
-}
-
-std::shared_ptr<IContextBinding> ContextBase::StartConstructorBinding(
-    std::shared_ptr<ConstructorContextBinding> binding) {
+std::shared_ptr<IContextBinding> ContextBase::BindConstructor(const TypeKey& type, const ConstructorChoice& choice) {
+    auto binding = std::make_shared<ConstructorContextBinding>(*this, Global(), type, choice);
     _stoppables.push_back(binding);
     binding->Start();
     return binding;
@@ -73,33 +62,25 @@ std::vector<TypeKey> ContextBase::GetBoundTypes() const {
     return types;
 }
 
-ObjectPtr ContextBase::GetInstanceOfType(const TypeKey& type) {
-    ObjectPtr obj;
-    TryGetInstanceOfType(type, obj);
-    return obj;
-}
+ObjectPtr ContextBase::GetInstanceOfType(const TypeKey& type) { return TryGetInstanceOfType(type); }
 
-bool ContextBase::TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) {
-    obj = nullptr;
+ObjectPtr ContextBase::TryGetInstanceOfType(const TypeKey& type) {
     if (_isUnloaded) {
-        return false;
+        return nullptr;
     }
     if (auto it = _mapIndex.find(type); it != _mapIndex.end()) {
-        obj = _map[it->second].second;
-        return true;
+        return _map[it->second].second;
     }
     auto lazy = std::find_if(_lazy.begin(), _lazy.end(), [&](const auto& entry) { return entry.first == type; });
     if (lazy == _lazy.end()) {
-        return false;
+        return nullptr;
     }
     const auto factory = lazy->second;
     ObjectPtr made = factory();
-    if (!made) {
-        return false;
+    if (made) {
+        BindPrivate(type, made, false);
     }
-    BindPrivate(type, made, false);
-    obj = std::move(made);
-    return true;
+    return made;
 }
 
 void ContextBase::BindPrivate(const TypeKey& type, ObjectPtr obj, bool isNewBinding) {

@@ -81,24 +81,18 @@ public:
     }
     void BindLazy(const TypeKey& type, std::function<ObjectPtr()> factory);
 
-    // Constructor binding. `args` null: the parameterless constructor; empty:
-    // the class's one public constructor; else those argument types. The
-    // object is built once every argument type is bound in the global
-    // context, then bound under `type` and every type named with As.
-    // (The constructor form of Bind(type, args), named apart so that a null
-    // object never reads as "no arguments".)
-    std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const std::vector<TypeKey>* args);
-    // Args empty: as `BindConstructor(T, empty)`; else T's constructor taking
+    // Constructor binding: the object is built with the chosen constructor
+    // once every argument type is bound in the global context, then bound
+    // under `type` and every type named with As.
+    std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const ConstructorChoice& choice);
+    // Args empty: T's one public constructor; else T's constructor taking
     // shared_ptr<Args>..., known at compile time.
     template <typename T, typename... Args>
     std::shared_ptr<IContextBinding> BindConstructed() {
-        TypeKey::Of<T>();
         if constexpr (sizeof...(Args) == 0) {
-            const std::vector<TypeKey> none;
-            return BindConstructor(TypeKey::Of<T>(), &none);
+            return BindConstructor(TypeKey::Of<T>(), ConstructorChoice::OnlyPublic());
         } else {
-            const std::vector<TypeKey> args{TypeKey::Of<Args>()...};
-            return BindKnownConstructor(TypeKey::Of<T>(), args, Detail::MakeConstructor<T, Args...>());
+            return BindConstructor(TypeKey::Of<T>(), ConstructorChoice::Known<T, Args...>());
         }
     }
 
@@ -106,7 +100,7 @@ public:
     CTypeBoundEvent& TypeBound() override { return _typeBound; }
     std::vector<TypeKey> GetBoundTypes() const override;
     ObjectPtr GetInstanceOfType(const TypeKey& type) override;
-    bool TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) override;
+    ObjectPtr TryGetInstanceOfType(const TypeKey& type) override;
 
     bool IsInitialized() const override { return _isInitialized; }
     CInitializedEvent& Initialized() override { return _initialized; }
@@ -128,9 +122,6 @@ private:
     }
 
     void BindPrivate(const TypeKey& type, ObjectPtr obj, bool isNewBinding);
-    std::shared_ptr<IContextBinding> BindKnownConstructor(const TypeKey& type, const std::vector<TypeKey>& args,
-                                                          ConstructorInfo constructor);
-    std::shared_ptr<IContextBinding> StartConstructorBinding(std::shared_ptr<ConstructorContextBinding> binding);
     void InitializeObject(ICInitialize* obj);
     GlobalContext& Global() const;
 

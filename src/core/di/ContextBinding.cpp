@@ -29,13 +29,12 @@ IContextBinding& ContextBinding::As(const TypeKey& type) {
 }
 
 ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, IContext& searchContext, TypeKey type,
-                                                     const std::vector<TypeKey>* args,
-                                                     std::optional<ConstructorInfo> constructor)
+                                                     const ConstructorChoice& choice)
     : _context(&context) {
     _targetTypes.reserve(2);
     _targetTypes.push_back(type);
     _resolver = std::make_shared<ConstructorResolver>(
-        searchContext, type, [this](const ObjectPtr& obj) { OnTargetResolved(obj); }, args, std::move(constructor));
+        searchContext, type, [this](const ObjectPtr& obj) { OnTargetResolved(obj); }, choice);
 }
 
 void ConstructorContextBinding::Start() { _resolver->Start(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/di/ConstructorResolver.h"
@@ -31,7 +30,7 @@ class ConstructorContextBinding final : public IContextBinding,
                                         public std::enable_shared_from_this<ConstructorContextBinding> {
 public:
     ConstructorContextBinding(IOpenContext& context, IContext& searchContext, TypeKey type,
-                              const std::vector<TypeKey>* args, std::optional<ConstructorInfo> constructor = std::nullopt);
+                              const ConstructorChoice& choice);
 
     // Builds at once when every argument is already bound.
     void Start();

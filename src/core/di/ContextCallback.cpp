@@ -11,8 +11,7 @@ void ContextCallbackBase::StartResolving() {
     if (_isFinished || _isStopped) {
         return;
     }
-    ObjectPtr obj;
-    if (_context->TryGetInstanceOfType(_type, obj)) {
+    if (ObjectPtr obj = _context->TryGetInstanceOfType(_type)) {
         TryToResolve(obj);
         return;
     }
@@ -54,7 +53,6 @@ void ContextCallbackBase::ObjectReady(const ObjectPtr& obj) {
     // Whoever owns the wait may drop it from inside the callback; it lives
     // until this call ends.
     auto keep = weak_from_this().lock();
-    _self.reset();
     ObjectPtr ready = obj;
     _isFinished = true;
     OnObjectReady(ready);
@@ -66,7 +64,6 @@ void ContextCallbackBase::Stop() {
         return;
     }
     auto keep = weak_from_this().lock();
-    _self.reset();
     _isStopped = true;
     _contextSubscription.Reset();
     _objSubscription.Reset();

@@ -24,11 +24,8 @@ public:
     void StartResolving();
     void Stop() override;
     bool IsFinished() const { return _isFinished; }
+    bool IsStopped() const { return _isStopped; }
     const TypeKey& Type() const { return _type; }
-
-    // Keeps the wait alive until it fires or is stopped, for callers that
-    // drop the handle, as event subscribers are kept alive by their event.
-    void KeepAliveUntilDone() { _self = shared_from_this(); }
 
 protected:
     virtual void OnStopResolving() = 0;
@@ -48,7 +45,6 @@ private:
     bool _isStopped = false;
     Base::Subscription _contextSubscription;
     Base::Subscription _objSubscription;
-    std::shared_ptr<ContextCallbackBase> _self;
 };
 
 // A wait that hands the object to a callback.

@@ -19,9 +19,9 @@ ObjectPtr ComponentContextBase::GetInstanceOfType(const TypeKey& type) {
     return _internalContext->GetInstanceOfType(type);
 }
 
-bool ComponentContextBase::TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) {
+ObjectPtr ComponentContextBase::TryGetInstanceOfType(const TypeKey& type) {
     ThrowIfNotInitialized();
-    return _internalContext->TryGetInstanceOfType(type, obj);
+    return _internalContext->TryGetInstanceOfType(type);
 }
 
 void ComponentContextBase::SetScriptableContexts(std::vector<std::shared_ptr<ScriptableContext>> contexts) {
@@ -30,7 +30,7 @@ void ComponentContextBase::SetScriptableContexts(std::vector<std::shared_ptr<Scr
 
 void ComponentContextBase::ThrowIfNotInitialized() const {
     if (!_internalContext->IsInitialized()) {
-        throw CNotInitializedException(TypeKey::ForTypeInfo(typeid(*this)));
+        throw CNotInitializedException(Detail::KeyOfClass(typeid(*this)));
     }
 }
 
@@ -88,7 +88,6 @@ void ProjectContext::InitializeContext() {
     auto& statics = Statics();
     if (!statics.IsInitialized) {
         statics.IsInitialized = true;
-        statics.Instance = shared_from_this();
         Global()->RegisterContext(InternalContext());
         Initialize();
         return;
@@ -111,7 +110,19 @@ void ProjectContext::InitializeStatic() {
     if (!context) {
         throw Base::ArgumentException("The Object you want to instantiate is null.");
     }
+    statics.Instance = context;
     context->InitializeContext();
+}
+
+void ProjectContext::ReleaseContext() {
+    auto& statics = Statics();
+    if (!statics.IsInitialized || !Global()->IsContextRegistered(InternalContext())) {
+        return;
+    }
+    Unload();
+    Global()->UnregisterContext(InternalContext());
+    statics.IsInitialized = false;
+    statics.Instance.reset();
 }
 
 bool ProjectContext::IsProjectContext() { return Statics().IsInitialized && Global()->ContextCount() > 0; }
@@ -121,8 +132,8 @@ ObjectPtr ProjectContext::GetInstance(const TypeKey& type) {
     return Global()->GetInstanceOfType(type);
 }
 
-bool ProjectContext::TryGetInstance(const TypeKey& type, ObjectPtr& obj) {
-    return Global()->TryGetInstanceOfType(type, obj);
+ObjectPtr ProjectContext::TryGetInstance(const TypeKey& type) {
+    return Global()->TryGetInstanceOfType(type);
 }
 
 void ProjectContext::RegisterContext(const std::shared_ptr<ContextBase>& context) {
@@ -131,7 +142,7 @@ void ProjectContext::RegisterContext(const std::shared_ptr<ContextBase>& context
     }
     if (Global()->IsContextRegistered(context)) {
         const auto& registered = *context;
-        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(registered)));
+        throw CMultipleContextException(Detail::KeyOfClass(typeid(registered)));
     }
     InitializeStatic();
     Global()->RegisterContext(context);

@@ -56,7 +56,7 @@ void DelegateContextCallback::TryInvoke() {
     if (_count != 0 || !_target) {
         return;
     }
-    auto keep = std::move(_self);
+    auto keep = weak_from_this().lock();
     auto target = std::move(_target);
     auto values = std::move(_argsValues);
     Stop();
@@ -64,7 +64,7 @@ void DelegateContextCallback::TryInvoke() {
 }
 
 void DelegateContextCallback::Stop() {
-    auto keep = std::move(_self);
+    auto keep = weak_from_this().lock();
     _target = nullptr;
     _context = nullptr;
     _argsValues.clear();

@@ -24,9 +24,6 @@ public:
     void Stop() override;
     bool IsStopped() const { return !_target; }
 
-    // Keeps the wait alive until it fires or is stopped.
-    void KeepAliveUntilDone() { _self = shared_from_this(); }
-
     // The typed form over a callable taking each service as shared_ptr.
     template <typename... Args>
     static std::shared_ptr<DelegateContextCallback> Make(IContext& context,
@@ -57,7 +54,6 @@ private:
     Target _target;
     IContext* _context;
     bool _onlyBind;
-    std::shared_ptr<DelegateContextCallback> _self;
 };
 
 } // namespace Corvane::Core

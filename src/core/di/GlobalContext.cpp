@@ -10,15 +10,13 @@ namespace Corvane::Core {
 GlobalContext::GlobalContext(std::shared_ptr<IContext> context) { RegisterContext(std::move(context)); }
 
 GlobalContext::~GlobalContext() {
-    for (auto& weak : _waits) {
-        if (auto wait = weak.lock()) {
-            wait->Stop();
-        }
+    const auto waits = std::move(_waits);
+    for (const auto& wait : waits) {
+        wait->Stop();
     }
-    for (auto& weak : _customWaits) {
-        if (auto wait = weak.lock()) {
-            wait->Stop();
-        }
+    const auto customWaits = std::move(_customWaits);
+    for (const auto& wait : customWaits) {
+        wait->Stop();
     }
     // Contexts go first, while the events they may still touch exist.
     _contexts.clear();
@@ -36,7 +34,7 @@ void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     }
     if (IsContextRegistered(context)) {
         const auto& registered = *context;
-        throw CMultipleContextException(TypeKey::ForTypeInfo(typeid(registered)));
+        throw CMultipleContextException(Detail::KeyOfClass(typeid(registered)));
     }
     Registration registration;
     registration.Context = context;
@@ -94,28 +92,25 @@ ObjectPtr GlobalContext::GetInstanceOfType(const TypeKey& type) {
     return nullptr;
 }
 
-bool GlobalContext::TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) {
+ObjectPtr GlobalContext::TryGetInstanceOfType(const TypeKey& type) {
     for (const auto& context : RegisteredContexts()) {
-        if (context->TryGetInstanceOfType(type, obj)) {
-            return true;
+        if (auto obj = context->TryGetInstanceOfType(type)) {
+            return obj;
         }
     }
-    obj = nullptr;
-    return false;
+    return nullptr;
 }
 
 void GlobalContext::Track(const std::shared_ptr<ContextCallbackBase>& wait) {
     if (wait->IsFinished()) {
         return;
     }
-    wait->KeepAliveUntilDone();
-    std::erase_if(_waits, [](const auto& w) { return w.expired(); });
+    std::erase_if(_waits, [](const auto& w) { return w->IsFinished() || w->IsStopped(); });
     _waits.push_back(wait);
 }
 
 void GlobalContext::Track(const std::shared_ptr<DelegateContextCallback>& wait) {
-    wait->KeepAliveUntilDone();
-    std::erase_if(_customWaits, [](const auto& w) { return w.expired(); });
+    std::erase_if(_customWaits, [](const auto& w) { return w->IsStopped(); });
     _customWaits.push_back(wait);
 }
 

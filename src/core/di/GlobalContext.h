@@ -44,7 +44,7 @@ public:
     CTypeBoundEvent& TypeBound() override { return _typeBound; }
     std::vector<TypeKey> GetBoundTypes() const override;
     ObjectPtr GetInstanceOfType(const TypeKey& type) override;
-    bool TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) override;
+    ObjectPtr TryGetInstanceOfType(const TypeKey& type) override;
 
     // Calls `action` once T is bound (and, unless `onlyBind`, initialised).
     // The wait lives on until it fires or is stopped, even when the handle
@@ -106,8 +106,10 @@ private:
     std::vector<Registration> _contexts;
     CInitializedEvent _objectInitialized;
     CTypeBoundEvent _typeBound;
-    std::vector<std::weak_ptr<ContextCallbackBase>> _waits;
-    std::vector<std::weak_ptr<DelegateContextCallback>> _customWaits;
+    // The waits still pending, owned here so that they live on when their
+    // handle is dropped; finished ones are let go at the next wait.
+    std::vector<std::shared_ptr<ContextCallbackBase>> _waits;
+    std::vector<std::shared_ptr<DelegateContextCallback>> _customWaits;
 };
 
 } // namespace Corvane::Core

@@ -25,7 +25,8 @@ public:
     virtual std::vector<TypeKey> GetBoundTypes() const = 0;
     // Null when absent.
     virtual ObjectPtr GetInstanceOfType(const TypeKey& type) = 0;
-    virtual bool TryGetInstanceOfType(const TypeKey& type, ObjectPtr& obj) = 0;
+    // Null when absent.
+    virtual ObjectPtr TryGetInstanceOfType(const TypeKey& type) = 0;
 
     // The object bound under T, as a T (null when absent).
     template <typename T>

@@ -12,12 +12,13 @@ namespace Corvane::Core::DI {
 // global context, alive across scenes. ProjectContext::GetInstance<T>() is
 // the service lookup of the whole program; it creates the project context
 // first when nothing has yet.
-class ProjectContext : public ComponentContextBase, public std::enable_shared_from_this<ProjectContext> {
+class ProjectContext : public ComponentContextBase {
 public:
     static constexpr const char* Tag = "[context]";
 
     // Finds an active project context among the loaded scene objects; the
-    // engine sets it. May answer null.
+    // engine sets it. May answer null. What it answers is kept alive while
+    // it is the project context.
     using SceneLookup = std::function<std::shared_ptr<ProjectContext>()>;
     // Makes a new project context object: the "ProjectContext" template.
     using TemplateFactory = std::function<std::shared_ptr<ProjectContext>()>;
@@ -26,7 +27,8 @@ public:
     static void SetTemplate(TemplateFactory factory);
 
     // Creation hook of the host: the first one registers and initialises its
-    // context; a second one destroys itself (see IsDestroyed).
+    // context; a second one destroys itself (see IsDestroyed). The host's
+    // owner keeps it alive; the registered context lives on regardless.
     void Awake();
     bool IsDestroyed() const { return _destroyed; }
 
@@ -36,14 +38,11 @@ public:
     static std::shared_ptr<T> GetInstance() {
         return Core::Detail::FromObject<T>(GetInstance(TypeKey::Of<T>()));
     }
-    // Never creates the project context.
-    static bool TryGetInstance(const TypeKey& type, ObjectPtr& obj);
+    // Never creates the project context. Null when absent.
+    static ObjectPtr TryGetInstance(const TypeKey& type);
     template <typename T>
-    static bool TryGetInstance(std::shared_ptr<T>& obj) {
-        ObjectPtr found;
-        TryGetInstance(TypeKey::Of<T>(), found);
-        obj = Core::Detail::FromObject<T>(found);
-        return static_cast<bool>(obj);
+    static std::shared_ptr<T> TryGetInstance() {
+        return Core::Detail::FromObject<T>(TryGetInstance(TypeKey::Of<T>()));
     }
     template <typename T>
     static std::shared_ptr<IStoppable> AddCallback(std::function<void(std::shared_ptr<T>)> action, bool onlyBind) {
@@ -72,6 +71,10 @@ public:
 protected:
     // What "destroying the host object" means; the engine layer overrides it.
     virtual void DestroyHostObject() {}
+    // The host object is going: when it holds the project context of the
+    // run, the context is unloaded and unregistered, so that the next project
+    // context starts afresh (a new engine host in the same process).
+    void ReleaseContext();
 
 private:
     static const std::shared_ptr<GlobalContext>& Global() { return GlobalContext::Process(); }

@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <utility>
 #include <unordered_map>
 
 #include "base/Exceptions.h"
@@ -16,6 +18,11 @@ namespace {
 struct Registry {
     std::recursive_mutex Mutex;
     std::unordered_map<std::type_index, std::unique_ptr<TypeRecord>> Records;
+    // Completed records only.
+    std::unordered_map<std::string, const TypeRecord*> ByName;
+    // IsAssignableFrom answers by (target, source): a test throws, so it is
+    // made once per pair.
+    std::map<std::pair<const TypeRecord*, const TypeRecord*>, bool> Assignable;
 };
 
 // Never destroyed: keys are handed out for the whole process.
@@ -83,12 +90,23 @@ void CompleteRecord(const TypeRecord* record, void (*fill)(TypeRecord&)) {
     writable->Filling = true;
     fill(*writable);
     writable->Filling = false;
+    registry.ByName.emplace(writable->FullName, writable);
     writable->Completed.store(true, std::memory_order_release);
 }
 
+TypeKey KeyOfClass(const std::type_info& info) { return TypeKey(FindOrAddRecord(info)); }
+
 } // namespace Detail
 
-TypeKey TypeKey::ForTypeInfo(const std::type_info& info) { return TypeKey(Detail::FindOrAddRecord(info)); }
+std::optional<TypeKey> TypeKey::ForName(std::string_view fullName) {
+    auto& registry = Detail::TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    const auto it = registry.ByName.find(std::string(fullName));
+    if (it == registry.ByName.end()) {
+        return std::nullopt;
+    }
+    return TypeKey(it->second);
+}
 
 TypeKey TypeKey::OfObject(const Bindable& obj) { return obj.GetTypeKey(); }
 
@@ -118,6 +136,28 @@ bool TypeKey::IsInstanceOfType(const Bindable* obj) const {
     return std::type_index(typeid(*obj)) == record.Index;
 }
 
+bool TypeKey::IsAssignableFrom(const TypeKey& other) const {
+    if (_record == nullptr || other._record == nullptr) {
+        return false;
+    }
+    if (_record == other._record) {
+        return true;
+    }
+    // A class only seen at run time so far has no conversion test.
+    if (_record->CatchesPointerFrom == nullptr || other._record->ThrowPointer == nullptr) {
+        return false;
+    }
+    auto& registry = Detail::TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    const auto key = std::make_pair(_record, other._record);
+    if (const auto it = registry.Assignable.find(key); it != registry.Assignable.end()) {
+        return it->second;
+    }
+    const bool assignable = _record->CatchesPointerFrom(other._record->ThrowPointer);
+    registry.Assignable.emplace(key, assignable);
+    return assignable;
+}
+
 const std::vector<ConstructorInfo>& TypeKey::Constructors() const { return Checked(_record).Constructors; }
 
 std::vector<TypeKey> TypeKey::DependencyMarks() const {
@@ -130,6 +170,6 @@ std::vector<TypeKey> TypeKey::DependencyMarks() const {
     return marks;
 }
 
-TypeKey Bindable::GetTypeKey() const { return TypeKey::ForTypeInfo(typeid(*this)); }
+TypeKey Bindable::GetTypeKey() const { return Detail::KeyOfClass(typeid(*this)); }
 
 } // namespace Corvane::Core

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -23,6 +25,10 @@ using ObjectPtr = std::shared_ptr<Bindable>;
 
 namespace Detail {
 struct TypeRecord;
+// The key of a class known only at run time (an undescribed object's own
+// class, the class named in an error message): the same record that Of<T>()
+// fills for that class. Not a way to name a type in code.
+TypeKey KeyOfClass(const std::type_info& info);
 } // namespace Detail
 
 struct ConstructorInfo;
@@ -39,6 +45,10 @@ struct ConstructorInfo;
 //     TypeKey GetTypeKey() const override { return TypeKey::Of<Self>(); }
 // A class with no description has its parameterless constructor (when it has
 // one) and no marks.
+//
+// Of<T>() is the one way to name a type in code. A class is known by its
+// full name, and takes part in IsAssignableFrom, once its key has been made
+// that way (binding, waiting for or registering a template of a type does).
 class TypeKey {
 public:
     // The null key: no type.
@@ -46,10 +56,11 @@ public:
 
     template <typename T>
     static TypeKey Of();
-    // The key of a class known only at run time (names, exact-class test).
-    static TypeKey ForTypeInfo(const std::type_info& info);
     // The object's own class, as the object reports it.
     static TypeKey OfObject(const Bindable& obj);
+    // The class of that full name ("Corvane.Core.ContextBase"), when its key
+    // has been made; none for a name no such class has.
+    static std::optional<TypeKey> ForName(std::string_view fullName);
 
     bool IsNull() const noexcept { return _record == nullptr; }
     explicit operator bool() const noexcept { return _record != nullptr; }
@@ -62,6 +73,9 @@ public:
     // The object is of this class, derives from it or implements it. A null
     // object never is.
     bool IsInstanceOfType(const Bindable* obj) const;
+    // `other` is this class, derives from it or implements it (publicly). A
+    // null key is assignable from nothing and to nothing.
+    bool IsAssignableFrom(const TypeKey& other) const;
     const std::vector<ConstructorInfo>& Constructors() const;
     std::vector<TypeKey> DependencyMarks() const;
 
@@ -72,6 +86,7 @@ public:
 
 private:
     explicit TypeKey(const Detail::TypeRecord* record) : _record(record) {}
+    friend TypeKey Detail::KeyOfClass(const std::type_info& info);
     const Detail::TypeRecord* _record = nullptr;
 };
 
@@ -92,6 +107,12 @@ struct TypeRecord {
     // Null until the class is known at compile time; the exact class is then
     // the only one recognised.
     std::function<bool(const Bindable*)> InstanceOf;
+    // Throws a null pointer to the class; and catches one of a class that
+    // converts to this one. Together they answer IsAssignableFrom for two
+    // classes known only by their keys, the way the language converts
+    // pointers, with no list of bases to keep.
+    void (*ThrowPointer)() = nullptr;
+    bool (*CatchesPointerFrom)(void (*thrower)()) = nullptr;
     std::vector<ConstructorInfo> Constructors;
     std::vector<TypeKey> Marks;
     std::vector<TypeKey> Bases;
@@ -195,6 +216,17 @@ template <typename T>
 void FillRecord(TypeRecord& record) {
     static_assert(std::is_class_v<T>, "type keys exist for classes and interfaces only");
     record.InstanceOf = [](const Bindable* obj) { return obj != nullptr && dynamic_cast<const T*>(obj) != nullptr; };
+    record.ThrowPointer = [] { throw static_cast<T*>(nullptr); };
+    record.CatchesPointerFrom = [](void (*thrower)()) {
+        try {
+            thrower();
+        } catch (const volatile T*) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+        return false;
+    };
     std::vector<ConstructorInfo> constructors;
     if constexpr (requires(TypeDescription<T>& d) { T::DescribeType(d); }) {
         static_assert(std::is_same_v<decltype(&T::GetTypeKey), TypeKey (T::*)() const>,

@@ -59,7 +59,7 @@ public:
             }
             obj->transform()->SetParent(parent, false);
         } else {
-            Engine::GameObject* copy = Engine::Object::Instantiate(_objectTemplate->gameObject(), parent);
+            Engine::GameObject* copy = Engine::Object::Instantiate(Template()->gameObject(), parent);
             obj = copy->template GetComponent<T>();
         }
         if (!name.empty()) {
@@ -70,8 +70,8 @@ public:
         }
         return obj;
     }
-    T* GetObject(const std::string& name, bool isActivateGO) { return GetObject(_parent, name, isActivateGO); }
-    T* GetObject(bool isActivate) { return GetObject(_parent, std::string(), isActivate); }
+    T* GetObject(const std::string& name, bool isActivateGO) { return GetObject(_parent.Get(), name, isActivateGO); }
+    T* GetObject(bool isActivate) { return GetObject(_parent.Get(), std::string(), isActivate); }
 
     void ReturnToPool(T* obj) {
         if (!obj || IsFree(obj)) {
@@ -97,9 +97,17 @@ private:
         }
         return false;
     }
+    // A destroyed template is a broken invariant of the pool's owner.
+    T* Template() const {
+        T* t = _objectTemplate.Get();
+        if (!t) {
+            throw Base::InvalidOperationException("The pool's template object was destroyed.");
+        }
+        return t;
+    }
     std::vector<Engine::Handle<T>> _pool; // top is the back
-    T* _objectTemplate;
-    Engine::Transform* _parent;
+    Engine::Handle<T> _objectTemplate;
+    Engine::Handle<Engine::Transform> _parent;
 };
 
 // A pool that also keeps the handed-out objects in hand-out order.
@@ -129,17 +137,31 @@ public:
         }
     }
 
-    const std::vector<T*>& Active() const { return _active; }
-    T* ObjectTemplate() const { return _objectTemplate; }
+    // The handed-out objects that still exist, in hand-out order.
+    std::vector<T*> Active() const {
+        std::vector<T*> out;
+        for (const auto& h : _active) {
+            if (T* obj = h.Get()) {
+                out.push_back(obj);
+            }
+        }
+        return out;
+    }
+    T* ObjectTemplate() const { return _objectTemplate.Get(); }
     std::size_t FreeCount() const { return _pool.size(); }
 
     T* CreateObject(const std::string& name, bool isActivate) {
-        T* obj;
-        if (!_pool.empty()) {
-            obj = _pool.back();
+        T* obj = nullptr;
+        while (!obj && !_pool.empty()) {
+            obj = _pool.back().Get(); // skips the ones destroyed while free
             _pool.pop_back();
-        } else {
-            Engine::GameObject* copy = Engine::Object::Instantiate(_objectTemplate->gameObject(), _parent);
+        }
+        if (!obj) {
+            T* objectTemplate = _objectTemplate.Get();
+            if (!objectTemplate) {
+                throw Base::InvalidOperationException("The pool's template object was destroyed.");
+            }
+            Engine::GameObject* copy = Engine::Object::Instantiate(objectTemplate->gameObject(), _parent.Get());
             obj = copy->template GetComponent<T>();
             if (!name.empty()) {
                 obj->gameObject()->SetName(name);
@@ -153,8 +175,9 @@ public:
     }
     // The active object at `index`, or a new one past the active count.
     T* GetObject(bool isActive, int index) {
+        DropDestroyed();
         if (index >= 0 && static_cast<std::size_t>(index) < _active.size()) {
-            return _active[static_cast<std::size_t>(index)];
+            return _active[static_cast<std::size_t>(index)].Get();
         }
         return CreateObject(std::string(), isActive);
     }
@@ -162,7 +185,7 @@ public:
     T* GetObject(bool isActivate) { return CreateObject(std::string(), isActivate); }
 
     void ReturnToPool(T* obj) {
-        auto it = std::find(_active.begin(), _active.end(), obj);
+        auto it = std::find_if(_active.begin(), _active.end(), [obj](const auto& h) { return h.Get() == obj; });
         if (!obj || it == _active.end()) {
             return; // returned already, or never handed out
         }
@@ -172,8 +195,9 @@ public:
     }
     // Returns the active objects from the last down to index `restCount`.
     void ReturnToPool(int restCount) {
+        DropDestroyed();
         for (int i = static_cast<int>(_active.size()) - 1; i >= restCount && i >= 0; --i) {
-            ReturnToPool(_active[static_cast<std::size_t>(i)]);
+            ReturnToPool(_active[static_cast<std::size_t>(i)].Get());
         }
     }
     void ReturnToPool(const std::vector<T*>& objects) {
@@ -183,10 +207,14 @@ public:
     }
 
 private:
-    std::vector<T*> _pool;
-    std::vector<T*> _active;
-    T* _objectTemplate;
-    Engine::Transform* _parent;
+    // Objects destroyed while handed out leave the active list.
+    void DropDestroyed() {
+        std::erase_if(_active, [](const auto& h) { return !h.Get(); });
+    }
+    std::vector<Engine::Handle<T>> _pool;
+    std::vector<Engine::Handle<T>> _active;
+    Engine::Handle<T> _objectTemplate;
+    Engine::Handle<Engine::Transform> _parent;
 };
 
 } // namespace Corvane::Pool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/Bindable.h"
+
 namespace Corvane::Core {
 
 class IDeviceTypeProvider {
@@ -8,8 +10,9 @@ public:
     virtual bool IsTablet() = 0;
 };
 
-// Tells modules whether the device is a tablet.
-class DeviceTypeProvider : public IDeviceTypeProvider {
+// Tells modules whether the device is a tablet; bound in a context as
+// IDeviceTypeProvider.
+class DeviceTypeProvider : public virtual Bindable, public IDeviceTypeProvider {
 public:
     bool IsTablet() override;
 };

@@ -61,7 +61,6 @@ void CoreDeviceOrientationManager::Start() {
 void CoreDeviceOrientationManager::OnDestroy() { _deviceTypeChanged.Reset(); }
 
 void SafeAreaAnchors::Start() {
-    _rt = rectTransform();
     UpdateSafeArea();
     _orientation = ScreenUtils::OrientationChanged([this](Engine::ScreenOrientation) { UpdateSafeArea(); });
 }
@@ -69,16 +68,14 @@ void SafeAreaAnchors::Start() {
 void SafeAreaAnchors::OnDestroy() { _orientation.Reset(); }
 
 void SafeAreaAnchors::UpdateSafeArea() {
-    if (!_rt) {
-        _rt = rectTransform();
-    }
+    Engine::RectTransform* rt = rectTransform();
     const float h = static_cast<float>(Engine::Screen::height());
     const Engine::Rect s = ScreenUtils::SafeArea();
     const float inv = 1.0f / h;
-    _rt->SetAnchoredPosition({0, 0});
-    _rt->SetSizeDelta({0, 0});
-    _rt->SetAnchorMin({0, inv * s.y});
-    _rt->SetAnchorMax({1, inv * (s.y + s.height)});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchorMin({0, inv * s.y});
+    rt->SetAnchorMax({1, inv * (s.y + s.height)});
 }
 
 } // namespace Corvane::Utils

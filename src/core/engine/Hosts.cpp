@@ -41,24 +41,30 @@ void CUpdater::Update() {
     while (!_toRemove.empty()) {
         ICUpdate* obj = _toRemove.front();
         _toRemove.pop_front();
-        if (auto it = std::find(_updates.begin(), _updates.end(), obj); it != _updates.end()) {
+        if (auto it = std::find_if(_updates.begin(), _updates.end(), [obj](const auto& e) { return e.Is(obj); }); it != _updates.end()) {
             _updates.erase(it);
         }
     }
+    std::erase_if(_updates, [](const auto& e) { return !e.Get(); });
     for (std::size_t i = 0; i < _updates.size(); ++i) {
-        _updates[i]->CUpdate();
+        if (ICUpdate* entry = _updates[i].Get()) {
+            entry->CUpdate();
+        }
     }
 }
 
 void CLateUpdater::Remove(ICLateUpdate* obj) {
-    if (auto it = std::find(_lateUpdates.begin(), _lateUpdates.end(), obj); it != _lateUpdates.end()) {
+    if (auto it = std::find_if(_lateUpdates.begin(), _lateUpdates.end(), [obj](const auto& e) { return e.Is(obj); }); it != _lateUpdates.end()) {
         _lateUpdates.erase(it);
     }
 }
 
 void CLateUpdater::LateUpdate() {
+    std::erase_if(_lateUpdates, [](const auto& e) { return !e.Get(); });
     for (std::size_t i = 0; i < _lateUpdates.size(); ++i) {
-        _lateUpdates[i]->CLateUpdate();
+        if (ICLateUpdate* entry = _lateUpdates[i].Get()) {
+            entry->CLateUpdate();
+        }
     }
 }
 

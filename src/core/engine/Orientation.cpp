@@ -33,7 +33,7 @@ void OrientationService::SetHandler(std::function<void(int)> handler) {
     // On the desktop the host's own rotations are the device's reports.
     if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
         s.host = host;
-        s.hostReports = host->OrientationReported().Subscribe([](int value) { Report(value); });
+        s.hostReports = host->orientationReported().Subscribe([](int value) { Report(value); });
     }
 }
 

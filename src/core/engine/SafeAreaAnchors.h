@@ -16,7 +16,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::RectTransform* _rt = nullptr;
     Base::Subscription _orientation;
 };
 

@@ -17,7 +17,7 @@ void StringBuilderLog::Append(std::optional<std::string>& buffer, const std::str
 
 void StringBuilderLog::LogException(const std::exception& e) {
     // The full text form: the exception's class, then its message.
-    Append(_builderException, Core::TypeKey::ForTypeInfo(typeid(e)).FullName() + ": " + e.what());
+    Append(_builderException, Core::Detail::KeyOfClass(typeid(e)).FullName() + ": " + e.what());
 }
 
 void StringBuilderLog::Log(const std::string& message, LogType kind) {

@@ -6,9 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 
 namespace Corvane::Engine::Demo {
 
@@ -134,6 +136,39 @@ GameObject* BuildLargeTree(int count) {
         cell->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(4);
     }
     return canvas->gameObject();
+}
+
+ScrollRect* BuildScrollBoard(int rows, int visibleRows) {
+    Canvas* canvas = MakeCanvas("BoardCanvas");
+    RectTransform* view = Node("Viewport", canvas->transform(), Color::FromBytes(0x1E, 0x24, 0x33));
+    view->Stretch();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetInertia(false);
+
+    const float rowHeight = 667.0f / static_cast<float>(visibleRows);
+    RectTransform* content = Node("Content", view, Color::black(), false);
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, rowHeight * static_cast<float>(rows)});
+    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildForceExpandHeight(false);
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    for (int r = 0; r < rows; ++r) {
+        RectTransform* rowNode = Node("Row", content, Color::black(), false);
+        rowNode->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(rowHeight);
+        auto* row = rowNode->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        row->SetSpacing(2);
+        row->SetPadding({2, 2, 2, 2});
+        for (int c = 0; c < 9; ++c) {
+            const auto shade = static_cast<std::uint8_t>(0x40 + ((r * 9 + c) * 29) % 0xA0);
+            Node("Cell", rowNode, Color::FromBytes(shade, 0xC0, 0xF0));
+        }
+    }
+    return scroll;
 }
 
 } // namespace Corvane::Engine::Demo

@@ -2,6 +2,7 @@
 
 namespace Corvane::Engine {
 class GameObject;
+class ScrollRect;
 }
 
 namespace Corvane::Engine::Demo {
@@ -15,5 +16,10 @@ GameObject* BuildDemoTree();
 // A canvas of `count` cells in rows of a vertical group of horizontal groups,
 // for timing layout and drawing of large trees.
 GameObject* BuildLargeTree(int count);
+
+// A board of `rows` rows of nine cells, laid out by a vertical group of
+// horizontal groups inside a vertical scroll rect that shows `visibleRows`
+// rows at a time, for timing a scrolled board. Returns the scroll rect.
+ScrollRect* BuildScrollBoard(int rows, int visibleRows);
 
 } // namespace Corvane::Engine::Demo

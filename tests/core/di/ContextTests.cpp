@@ -95,9 +95,7 @@ TEST_F(Contexts, LazyBindings) {
     EXPECT_EQ(made, 0) << "made at the first lookup only";
     EXPECT_THROW(context->BindLazy<IService>([] { return std::shared_ptr<IService>(); }), CMultipleInstanceException);
 
-    ObjectPtr obj;
-    EXPECT_FALSE(context->TryGetInstanceOfType(TypeKey::Of<OtherThing>(), obj)) << "a factory that made nothing";
-    EXPECT_EQ(obj, nullptr);
+    EXPECT_EQ(context->TryGetInstanceOfType(TypeKey::Of<OtherThing>()), nullptr) << "a factory that made nothing";
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 7);
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 7);
     EXPECT_EQ(made, 1);
@@ -258,7 +256,7 @@ TEST_F(Contexts, ConstructorChoices) {
     context->BindConstructed<Consumer, IService, OtherThing>();
     EXPECT_EQ(Global->GetInstance<Consumer>()->Service()->Value(), 4);
     // No injection: the parameterless constructor, at once.
-    context->BindConstructor(TypeKey::Of<TwoConstructors>(), nullptr);
+    context->BindConstructor(TypeKey::Of<TwoConstructors>(), ConstructorChoice::Parameterless());
     EXPECT_NE(Global->GetInstance<TwoConstructors>(), nullptr);
 }
 

@@ -65,15 +65,14 @@ protected:
 };
 
 TEST_F(Hosts, TheFirstLookupCreatesTheProjectContextButATryDoesNot) {
-    std::shared_ptr<IService> service;
-    EXPECT_FALSE(ProjectContext::TryGetInstance(service));
+    EXPECT_EQ(ProjectContext::TryGetInstance<IService>(), nullptr);
     EXPECT_EQ(TestProjectContext::Created, 0);
     EXPECT_FALSE(ProjectContext::IsProjectContext());
     ASSERT_NE(ProjectContext::GetInstance<IService>(), nullptr);
     EXPECT_EQ(ProjectContext::GetInstance<IService>()->Value(), 1);
     EXPECT_EQ(TestProjectContext::Created, 1);
     EXPECT_TRUE(ProjectContext::IsProjectContext());
-    EXPECT_TRUE(ProjectContext::TryGetInstance(service));
+    EXPECT_NE(ProjectContext::TryGetInstance<IService>(), nullptr);
 }
 
 TEST_F(Hosts, ASceneStacksOnTheProjectContextAndLeavesWithItsScene) {

@@ -302,8 +302,7 @@ TEST(SpriteExtTest, DestroyingASpriteTakesItsTextureAndMissingOnesAreIgnored) {
 TEST(ComponentExtTest, CopiesLandUnderTheSameParent) {
     Gamehost host;
     struct Tag : Engine::Behaviour {
-    protected:
-        std::shared_ptr<Engine::Component> Clone() const override { return CloneOf(*this); }
+        static void DescribeCopy(Engine::CopyDescription<Tag>& d) { d.Base<Engine::Behaviour>(); }
     };
     Engine::Transform* parent = Engine::GameObject::Create("P")->transform();
     Engine::GameObject* go = Engine::GameObject::Create("Item", parent);

@@ -72,8 +72,8 @@ TEST(CUpdaterTest, RemovalsWaitForTheNextFrameAndAdditionsJoinTheCurrentPass) {
 }
 
 class Item : public Engine::Graphic {
-protected:
-    std::shared_ptr<Engine::Component> Clone() const override { return CloneOf(*this); }
+public:
+    static void DescribeCopy(Engine::CopyDescription<Item>& d) { d.Base<Engine::Graphic>(); }
 };
 
 TEST(ComponentPoolTest, HandsOutTheLastReturnedFirstAndKeepsOneEntryPerObject) {

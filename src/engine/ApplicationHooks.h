@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "base/Event.h"
+#include "core/utils/ApplicationUtils.h"
+
+namespace Corvane::Engine {
+
+class Gamehost;
+
+// What the program's platform helpers do in this engine. The host installs
+// them when it is made, and they act on the host current at the call:
+// - ApplicationUtils::Quit quits the host (the window closes, a headless run
+//   ends at the end of the frame); GoToBackground loses focus and pauses as a
+//   phone does and raises BackgroundRequested (the window minimises);
+//   OpenURL raises UrlOpenRequested (the window opens http and https links in
+//   the browser); IsInternetConnection reads Reachability.
+// - ProjectContext's scene lookup finds an active project context component
+//   among the loaded objects; its template is the registered view template
+//   named "ProjectContext".
+// With no host current they do nothing, and the network reads as reachable.
+class ApplicationHooks {
+public:
+    // Installs the hooks; the host does this when it is made.
+    static void Install();
+
+    Utils::NetworkReachability Reachability() const { return _reachability; }
+    void SetReachability(Utils::NetworkReachability value) { _reachability = value; }
+    Base::Event<const std::string&>& UrlOpenRequested() { return _urlOpenRequested; }
+    Base::Event<>& BackgroundRequested() { return _backgroundRequested; }
+
+    void OpenUrl(const std::string& url) { _urlOpenRequested.Invoke(url); }
+    void GoToBackground(Gamehost& host);
+
+private:
+    Utils::NetworkReachability _reachability = Utils::NetworkReachability::ReachableViaLocalAreaNetwork;
+    Base::Event<const std::string&> _urlOpenRequested;
+    Base::Event<> _backgroundRequested;
+};
+
+} // namespace Corvane::Engine

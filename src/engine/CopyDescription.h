@@ -1,0 +1,148 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Object.h"
+
+// Describing a component for copying
+// ==================================
+//
+// Object::Instantiate copies a tree component by component, and no component
+// writes its own copy: each class lists once, next to its fields, what a copy
+// takes over, in order, and which of those fields point at engine objects.
+//
+//     class ScrollRect : public Behaviour {
+//     public:
+//         static void DescribeCopy(CopyDescription<ScrollRect>& d) {
+//             d.Base<Behaviour>()
+//                 .Reference(&ScrollRect::_content)
+//                 .Field(&ScrollRect::_horizontal);
+//         }
+//         ...
+//     };
+//
+// Rules:
+// - DescribeCopy is a public static member taking CopyDescription<Itself>&.
+//   A class without its own cannot be copied, even when a base has one:
+//   copying it throws NotSupportedException "This component cannot be
+//   copied: " and the class's full name. A class that adds no field still
+//   describes itself, with `d.Base<Graphic>();`.
+// - Base<B>() takes over B's fields first. The copy is made with the class's
+//   public parameterless constructor, then its fields are assigned.
+// - Field: a value, copied by assignment (arrays element by element).
+//   Reference: a T* or Handle<T> to an engine object. Once the whole tree is
+//   copied, a reference to an object inside the copied tree points at that
+//   object's copy; one outside it still points at the same object.
+// - What is not listed starts as in a new object: run-time state (a
+//   velocity, a drag under way), caches, events and their subscribers.
+// - The tree itself (parent, children, the component list, the active state)
+//   is copied by Instantiate, not described.
+namespace Corvane::Engine {
+
+class Component;
+
+// Maps the objects of a copied tree to their copies.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { _map[original] = copy; }
+    // The copy of `original` when it was part of the copied tree, else `original`.
+    template <typename T>
+    T* Map(T* original) const {
+        auto it = _map.find(original);
+        return it == _map.end() ? original : dynamic_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> _map;
+};
+
+// What the copier knows of one described class; built by CopyDescription.
+struct ComponentCopier {
+    std::shared_ptr<Component> (*Make)() = nullptr;
+    std::vector<std::function<void(const Component& from, Component& to)>> Values;
+    std::vector<std::function<void(Component& copy, const CloneMap& map)>> References;
+};
+
+// The class of a component as the engine keeps it: its run-time type, and
+// its copier when the class describes itself.
+struct ComponentClass {
+    const std::type_info* Type = nullptr;
+    std::optional<ComponentCopier> Copier;
+};
+
+template <typename T>
+class CopyDescription {
+public:
+    explicit CopyDescription(ComponentCopier& copier) : _copier(copier) {}
+
+    template <typename B>
+    CopyDescription& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() names a class that is not a base");
+        CopyDescription<B> base(_copier);
+        B::DescribeCopy(base);
+        return *this;
+    }
+
+    template <typename M>
+    CopyDescription& Field(M T::*member) {
+        _copier.Values.push_back([member](const Component& from, Component& to) {
+            const M& source = static_cast<const T&>(from).*member;
+            M& target = static_cast<T&>(to).*member;
+            if constexpr (std::is_array_v<M>) {
+                std::copy(std::begin(source), std::end(source), std::begin(target));
+            } else {
+                target = source;
+            }
+        });
+        return *this;
+    }
+
+    template <typename O>
+    CopyDescription& Reference(O* T::*member) {
+        Field(member);
+        _copier.References.push_back([member](Component& copy, const CloneMap& map) {
+            O*& target = static_cast<T&>(copy).*member;
+            target = map.Map(target);
+        });
+        return *this;
+    }
+
+    template <typename O>
+    CopyDescription& Reference(Handle<O> T::*member) {
+        Field(member);
+        _copier.References.push_back([member](Component& copy, const CloneMap& map) {
+            Handle<O>& target = static_cast<T&>(copy).*member;
+            target = Handle<O>(map.Map(target.Get()));
+        });
+        return *this;
+    }
+
+private:
+    ComponentCopier& _copier;
+};
+
+template <typename T>
+const ComponentClass& ComponentClassOf() {
+    static const ComponentClass made = [] {
+        ComponentClass c;
+        c.Type = &typeid(T);
+        if constexpr (requires(CopyDescription<T>& d) { T::DescribeCopy(d); }) {
+            ComponentCopier copier;
+            copier.Make = [] { return std::shared_ptr<Component>(std::make_shared<T>()); };
+            CopyDescription<T> description(copier);
+            T::DescribeCopy(description);
+            c.Copier = std::move(copier);
+        }
+        return c;
+    }();
+    return made;
+}
+
+} // namespace Corvane::Engine

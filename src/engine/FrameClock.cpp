@@ -1,0 +1,26 @@
+#include "engine/FrameClock.h"
+
+#include <algorithm>
+
+#include "base/Exceptions.h"
+
+namespace Corvane::Engine {
+
+void FrameClock::BeginFrame(float realDeltaSeconds) {
+    ++_frameCount;
+    const float dt = std::clamp(realDeltaSeconds, 0.0f, _maximumDeltaTime);
+    _unscaledDeltaTime = dt;
+    _deltaTime = dt * _timeScale;
+    _time += _deltaTime;
+    _unscaledTime += dt;
+    _realtime += std::max(0.0f, realDeltaSeconds);
+}
+
+void FrameClock::SetTimeScale(float value) {
+    if (value < 0 || !(value == value)) {
+        throw Base::ArgumentException("Time scale can't be negative.", "value");
+    }
+    _timeScale = value;
+}
+
+} // namespace Corvane::Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/KeyCode.h"
+#include "engine/Vector2.h"
+
+namespace Corvane::Engine {
+
+// One pointer or touch as the input script or the window delivers it.
+struct PointerInput {
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Down;
+    int pointerId = 0;
+    Vector2 position;
+};
+
+// Input queued between frames (by the window or a script) and the state it
+// gives during the frame that takes it. Button 0 is the primary pointer.
+class InputQueue {
+public:
+    void QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
+    void QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
+    void QueueScroll(Vector2 delta) { _queuedScroll += delta; }
+    // Takes everything queued so far as the input of the frame now starting.
+    void BeginFrame();
+
+    bool GetKey(KeyCode key) const;
+    bool GetKeyDown(KeyCode key) const;
+    bool GetKeyUp(KeyCode key) const;
+    bool GetMouseButton(int button) const { return button == 0 && _mouseHeld; }
+    bool GetMouseButtonDown(int button) const { return button == 0 && _mouseDown; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && _mouseUp; }
+    Vector2 mousePosition() const { return _mousePosition; }
+    Vector2 mouseScrollDelta() const { return _scrollDelta; }
+    // Pointer events of this frame, in arrival order.
+    const std::vector<PointerInput>& framePointers() const { return _framePointers; }
+
+private:
+    std::vector<std::pair<KeyCode, bool>> _queuedKeys;
+    std::vector<PointerInput> _queuedPointers;
+    std::vector<PointerInput> _framePointers;
+    Vector2 _queuedScroll, _scrollDelta;
+    std::vector<KeyCode> _held, _down, _up;
+    bool _mouseHeld = false, _mouseDown = false, _mouseUp = false;
+    Vector2 _mousePosition;
+};
+
+} // namespace Corvane::Engine

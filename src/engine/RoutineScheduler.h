@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace Corvane::Engine {
+
+class Behaviour;
+class Gamehost;
+struct RoutineState;
+
+// The host's running routines: starts them (the first step runs at once),
+// resumes each when what it waits for has come, and stops them with their
+// owner. What a routine throws is reported through the host and ends it.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Gamehost& host) : _host(host) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // An owner that is inactive or destroyed starts nothing (an empty handle).
+    Coroutine Start(Behaviour* owner, Routine routine);
+    void Stop(const Coroutine& routine);
+    void StopAllOf(const Behaviour* owner);
+    // Resumes the routines that are due: those waiting for the end of the
+    // frame when `endOfFrame`, the others otherwise.
+    void RunDue(bool endOfFrame);
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Schedule(const std::shared_ptr<RoutineState>& state);
+
+    Gamehost& _host;
+    std::vector<std::shared_ptr<RoutineState>> _routines;
+};
+
+} // namespace Corvane::Engine

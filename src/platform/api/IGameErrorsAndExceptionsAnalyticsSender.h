@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace Corvane::Platform {
+
+// Why a handled error is reported; reports carry the member's name.
+enum class ExceptionReason {
+    no_data,
+    invalid_value,
+    converting_exception,
+    no_file,
+    read_exception,
+    write_exception,
+    download_error,
+    invalid_usage,
+    threading_exception,
+    logic_error,
+};
+
+// The game's sender of handled-error reports (the "game_handled_exception"
+// analytics event with module "game"). Code below the platform bridge reports
+// through Instance(); the bridge installs its sender at app load, tests a
+// recording one. Until one is installed, reports are dropped, so callers
+// report at any time without checking. Reporting never throws.
+class IGameErrorsAndExceptionsAnalyticsSender {
+public:
+    virtual ~IGameErrorsAndExceptionsAnalyticsSender() = default;
+
+    // `object` and `message` are sent only when given. May be called from any
+    // thread.
+    virtual void SendGameHandledException(std::string_view source, ExceptionReason reason,
+                                          std::optional<std::string_view> object,
+                                          std::optional<std::string_view> message) = 0;
+
+    // Installs the process's sender and returns the one it replaces; null
+    // uninstalls.
+    static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>
+    SetInstance(std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> sender) {
+        return TheSlot().exchange(std::move(sender));
+    }
+    static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Instance() { return TheSlot().load(); }
+
+private:
+    static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>>& TheSlot() {
+        static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>> slot;
+        return slot;
+    }
+};
+
+} // namespace Corvane::Platform
