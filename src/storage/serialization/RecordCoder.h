@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "storage/serialization/RecordResult.h"
 #include "storage/serialization/RecordTables.h"
 #include "storage/serialization/SerializationDescription.h"
 #include "storage/serialization/VaneSerializer.h"
@@ -35,10 +36,10 @@ public:
     // A whole container in one buffer of exactly its size. A null record is
     // a null root and follows the profile's rule.
     static std::vector<std::uint8_t> SerializeContainer(const ContainerInfo& container, const void* record);
-    // False, an empty buffer and the caught exception on any failure;
-    // ObjectForm reports the failure first.
-    static bool SerializeContainerSafe(const ContainerInfo& container, const void* record,
-                                       std::vector<std::uint8_t>& buffer, std::exception_ptr& error);
+    // The bytes, or SerializeError with the caught exception; ObjectForm
+    // reports the failure first.
+    static RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(const ContainerInfo& container,
+                                                                          const void* record);
     static void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
                                               std::int32_t& position);
 
@@ -49,10 +50,10 @@ public:
     static void DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record);
     static void DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
                                    const SerializationDescription& description, void* record, ReadLimits& limits);
-    // False and the caught exception on any failure (the record may then
-    // hold part of what was read); ObjectForm reports the failure first.
-    static bool DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer, void* record,
-                                         std::exception_ptr& error);
+    // ParseError with the caught exception on any failure (the record may
+    // then hold part of what was read); ObjectForm reports the failure first.
+    static RecordResult<void> DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer,
+                                                       void* record);
 };
 
 } // namespace Corvane::Serialization
