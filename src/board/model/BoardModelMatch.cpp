@@ -207,12 +207,11 @@ void BoardModel::RemoveLine(int row) {
     if (row < 0 || row >= height) {
         throw Base::ArgumentOutOfRangeException("row");
     }
-    auto& cells = _data->Cells();
     const int width = Width();
     const bool lastRow = row == height - 1;
-    const int removed = lastRow ? static_cast<int>(cells.size()) - row * width : width;
-    const auto begin = cells.begin() + static_cast<std::ptrdiff_t>(row) * width;
-    cells.erase(begin, begin + removed);
+    const int removed = lastRow ? static_cast<int>(Cells().size()) - row * width : width;
+    _data->EraseCells(static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
+                      static_cast<std::size_t>(removed));
     if (lastRow && _data->Pattern()) {
         // A partial last row moves the index on to where the completed row
         // would have left it; a full one leaves it where it was.
@@ -275,7 +274,7 @@ void BoardModel::CloseCell(CellPos pos) {
 }
 
 void BoardModel::Clear() {
-    _data->Cells().clear();
+    _data->ClearCells();
 }
 
 bool BoardModel::CanCollapse() const {
