@@ -136,28 +136,36 @@ BoardActionEvents BoardModel::AddNonClosedCells(int count) {
     return events;
 }
 
-std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
-    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
-    const std::size_t count = preview.size();
+std::vector<BoardModel::AppendedCell> BoardModel::GetDuplicatedCells() const {
+    std::vector<AppendedCell> appended;
     const auto& pattern = _data->Pattern();
     const std::size_t length = pattern ? pattern->size() : 0;
-    std::uint32_t nextId = _data->NextCellId().Value;
     std::size_t patternIdx = _data->NextPatternIdx();
     const auto generation = static_cast<std::uint8_t>(_data->CellGeneration() + 1);
     const auto append = [&](std::uint8_t number, std::uint8_t cellGeneration) {
         patternIdx = length != 0 ? (patternIdx + 1) % length : 0;
-        auto cell = std::make_shared<BoardCellData>(nextId++, number, number == 0, cellGeneration);
-        preview.push_back({std::move(cell), FindPos(static_cast<int>(preview.size()))});
+        appended.push_back({number, cellGeneration});
     };
-    for (std::size_t i = 0; i < count; ++i) {
-        const BoardCellData& cell = *preview[i].Cell;
-        if (cell.IsClosed()) {
+    for (const auto& cell : Cells()) {
+        if (cell->IsClosed()) {
             continue;
         }
         for (int k = 0; length != 0 && k < MaxPlaceholdersPerCell && !(*pattern)[patternIdx % length]; ++k) {
             append(0, 0);
         }
-        append(cell.Number(), generation);
+        append(cell->Number(), generation);
+    }
+    return appended;
+}
+
+std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
+    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
+    const auto appended = GetDuplicatedCells();
+    preview.reserve(preview.size() + appended.size());
+    std::uint32_t nextId = _data->NextCellId().Value;
+    for (const auto& [number, generation] : appended) {
+        auto cell = std::make_shared<BoardCellData>(nextId++, number, number == 0, generation);
+        preview.push_back({std::move(cell), FindPos(static_cast<int>(preview.size()))});
     }
     return preview;
 }
