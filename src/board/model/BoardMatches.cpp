@@ -7,6 +7,7 @@
 #include "board/model/Utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Gameplay {
@@ -88,6 +89,19 @@ public:
         return _model.IsMatchableOver(Cell(idx));
     }
     bool Plain() const { return _plain; }
+    // The first matchable cell from `from` up to before `end`, or -1.
+    int NextMatchable(int from, int end) const {
+        if (_plain) {
+            const int found = Scan(from - 1, 1, StraightLine);
+            return found < end ? found : -1;
+        }
+        for (int i = std::max(from, 0); i < end; ++i) {
+            if (Matchable(i)) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
     CellPair MakePair(int a, int b) const {
         return {_cells[static_cast<std::size_t>(a)], _model.FindPos(a), _cells[static_cast<std::size_t>(b)],
@@ -100,10 +114,13 @@ public:
     // its column would leave that side of i's column, that is, at the
     // board's edge.
     int Scan(int i, int step, int columnSide) const {
-        const int col = i % _width;
         if (_plain) {
             // Every closed cell may be crossed: the first open cell ends it.
             if (step == 1) {
+                // Most runs of closed cells are short: the next cell first.
+                if (i + 1 < _count && Open(i + 1)) {
+                    return i + 1;
+                }
                 int j = _data.NextOpen(i + 1);
                 while (j >= 0 && j == _trialIdx) {
                     j = _data.NextOpen(j + 1);
@@ -111,6 +128,9 @@ public:
                 return j;
             }
             if (step == -1) {
+                if (i - 1 >= 0 && i - 1 < _count && Open(i - 1)) {
+                    return i - 1;
+                }
                 int j = _data.PreviousOpen(i - 1);
                 while (j >= 0 && j == _trialIdx) {
                     j = _data.PreviousOpen(j - 1);
@@ -127,6 +147,7 @@ public:
             }
             // A diagonal walk moves one column a row: it leaves i's side
             // after as many steps as columns lie on that side.
+            const int col = i % _width;
             const int steps = columnSide == KeepLeft ? col : _width - 1 - col;
             int j = i;
             for (int k = 0; k < steps; ++k) {
@@ -140,6 +161,7 @@ public:
             }
             return -1;
         }
+        const int col = i % _width;
         for (int j = i + step; j >= 0 && j < _count; j += step) {
             if ((columnSide == KeepLeft && j % _width >= col) || (columnSide == KeepRight && j % _width <= col)) {
                 return -1;
@@ -173,13 +195,18 @@ public:
 
     std::optional<CellPair> FirstPair(bool forHighlight) {
         if (_plain && !forHighlight) {
-            for (int i = Scan(-1, 1, StraightLine); i >= 0 && i + 1 < _count; i = Scan(i, 1, StraightLine)) {
+            // Each open cell's forward neighbour is the next open cell.
+            for (int i = Scan(-1, 1, StraightLine); i >= 0 && i + 1 < _count;) {
+                const int forward = Scan(i, 1, StraightLine);
+                _indices.clear();
+                AppendGreater(i, forward);
                 const int digit = Number(i);
-                for (const int j : Greater(i)) {
+                for (const int j : _indices) {
                     if (Utils::NumbersMatch(digit, Number(j))) {
                         return MakePair(i, j);
                     }
                 }
+                i = forward;
             }
             return std::nullopt;
         }
@@ -204,8 +231,8 @@ public:
 private:
     bool Open(int idx) const { return _open[static_cast<std::size_t>(idx)] != 0 && idx != _trialIdx; }
 
-    void AppendGreater(int i) {
-        const int forward = Scan(i, 1, StraightLine);
+    void AppendGreater(int i) { AppendGreater(i, Scan(i, 1, StraightLine)); }
+    void AppendGreater(int i, int forward) {
         if (forward >= 0) {
             _indices.push_back(forward);
         }
@@ -262,17 +289,17 @@ std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly(Base::Random
     Walker walker(*_model);
     const int count = walker.Count();
     const int start = random.Next(count);
-    for (int k = 0; k < count; ++k) {
-        const int i = (start + k) % count;
-        if (!walker.Matchable(i)) {
-            continue;
-        }
-        auto& indices = walker.Greater(i);
-        Tallyrun::Utils::ListExtensions::Shuffle(indices, random);
-        const int digit = walker.Number(i);
-        for (const int j : indices) {
-            if (Utils::NumbersMatch(digit, walker.Number(j))) {
-                return walker.MakePair(i, j);
+    // From the start to the end, then from the first cell to the start.
+    const std::array<std::pair<int, int>, 2> ranges = {{{start, count}, {0, start}}};
+    for (const auto& [begin, end] : ranges) {
+        for (int i = walker.NextMatchable(begin, end); i >= 0; i = walker.NextMatchable(i + 1, end)) {
+            auto& indices = walker.Greater(i);
+            Tallyrun::Utils::ListExtensions::Shuffle(indices, random);
+            const int digit = walker.Number(i);
+            for (const int j : indices) {
+                if (Utils::NumbersMatch(digit, walker.Number(j))) {
+                    return walker.MakePair(i, j);
+                }
             }
         }
     }

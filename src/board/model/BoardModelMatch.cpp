@@ -21,6 +21,17 @@ void Append(BoardActionEvents& events, BoardActionEvents more) {
 bool BoardModel::IsCrossable(int from, int to, int step, int& passed) const {
     passed = 0;
     const auto& cells = Cells();
+    if (Rules().empty() && _data->IsInStep()) {
+        // Without rules exactly the closed cells may be crossed.
+        const auto& open = _data->OpenFlags();
+        for (int i = from + step; i < to; i += step) {
+            if (open[static_cast<std::size_t>(i)] != 0) {
+                return false;
+            }
+            ++passed;
+        }
+        return true;
+    }
     for (int i = from + step; i < to; i += step) {
         if (!IsMatchableOver(*cells[static_cast<std::size_t>(i)])) {
             return false;
@@ -37,6 +48,15 @@ bool BoardModel::IsRowClosedExcept(int row, const BoardCellData* a, const BoardC
     const auto& cells = Cells();
     const auto start = static_cast<std::size_t>(row) * static_cast<std::size_t>(Width());
     const auto end = std::min(cells.size(), start + static_cast<std::size_t>(Width()));
+    if (_data->IsInStep()) {
+        const auto& open = _data->OpenFlags();
+        for (auto i = start; i < end; ++i) {
+            if (open[i] != 0 && cells[i].get() != a && cells[i].get() != b) {
+                return false;
+            }
+        }
+        return true;
+    }
     for (auto i = start; i < end; ++i) {
         const BoardCellData* cell = cells[i].get();
         if (!cell->IsClosed() && cell != a && cell != b) {
