@@ -8,6 +8,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/ILayoutElement.h"
 #include "engine/LayoutQueries.h"
 #include "engine/LayoutRebuilder.h"
@@ -36,7 +37,8 @@ bool TakesPartInLayout(const Component* c) {
 }
 
 bool TakesPartInDrawing(const Component* c) {
-    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) || dynamic_cast<const CanvasGroup*>(c);
+    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) || dynamic_cast<const CanvasGroup*>(c) ||
+           dynamic_cast<const GraphicRaycaster*>(c);
 }
 
 int Depth(const Transform* t) {
@@ -121,13 +123,18 @@ struct Batch {
 
 struct Walker {
     std::vector<Batch>& batches;
-    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool isBatchRoot) {
+    // `rays`: whether the canvas drawn here lets its graphics be hit.
+    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool rays, bool isBatchRoot) {
         Transform* t = go->transform();
-        if (!isBatchRoot) {
-            if (Canvas* nested = Live<Canvas>(go); nested && nested->overrideSorting()) {
-                batches.push_back({nested->sortingOrder(), {}});
-                Walk(go, batches.size() - 1, alpha, blocks, true);
-                return;
+        Canvas* canvas = Live<Canvas>(go);
+        if (!isBatchRoot && canvas && canvas->overrideSorting()) {
+            batches.push_back({canvas->sortingOrder(), {}});
+            Walk(go, batches.size() - 1, alpha, blocks, rays, true);
+            return;
+        }
+        if (canvas) {
+            if (const auto* raycaster = go->GetComponent<GraphicRaycaster>()) {
+                rays = raycaster->isActiveAndEnabled();
             }
         }
         for (const auto& c : go->components()) {
@@ -138,17 +145,17 @@ struct Walker {
         }
         // Neither seen nor hit: nothing to draw or raycast here (a group
         // below may still ignore this one, so the walk goes on).
-        if (alpha > 0 || blocks) {
+        if (alpha > 0 || (blocks && rays)) {
             for (const auto& c : go->components()) {
                 if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
-                    batches[batch].items.push_back({g, t, alpha, blocks, {}, false});
+                    batches[batch].items.push_back({g, t, alpha, blocks && rays, {}, false});
                 }
             }
         }
         for (int i = 0; i < t->childCount(); ++i) {
             GameObject* child = t->GetChild(i)->gameObject();
             if (child->activeInHierarchy()) {
-                Walk(child, batch, alpha, blocks, false);
+                Walk(child, batch, alpha, blocks, rays, false);
             }
         }
     }
@@ -425,7 +432,7 @@ void CanvasSystem::RebuildDrawList() {
         const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
         const bool blocks = parent ? CanvasGroup::BlocksRaycasts(parent->gameObject()) : true;
         batches.push_back({c->sortingOrder(), {}});
-        walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true);
+        walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true, true);
     }
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
     _drawList.clear();
@@ -473,10 +480,12 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
         item.graphic->PopulateMesh(vh);
         vertices.clear();
         const Matrix4x4 world = item.transform->localToWorldMatrix();
+        const Color tint = item.graphic->canvasRendererColor();
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
-            vertices.push_back({w.x, screenH - w.y, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                                ToByte(v.color.a * item.alpha), v.uv0.x, 1 - v.uv0.y});
+            const Color c = v.color * tint;
+            vertices.push_back({w.x, screenH - w.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * item.alpha), v.uv0.x,
+                                1 - v.uv0.y});
         }
         const std::span<const int> indices(vh.indices());
         for (const VertexHelper::Segment& s : vh.Segments()) {

@@ -39,7 +39,7 @@ public:
         Graphic* graphic;
         Transform* transform;
         float alpha;
-        bool blocksRaycasts;
+        bool blocksRaycasts; // its groups block raycasts and its canvas's raycaster is on
         Rect worldBounds;  // of its rect, as of the last cull
         bool onScreen;
     };

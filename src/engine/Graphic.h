@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/VertexHelper.h"
+#include "engine/tween/Tween.h"
 
 namespace Corvane::Engine {
 
@@ -26,6 +27,15 @@ public:
     // its rect and the layout groups it sits in are laid out again.
     void SetLayoutDirty();
 
+    // A tint over `color`, as drawn: selectables fade it between their
+    // states. Starts white; not copied.
+    Color canvasRendererColor() const { return _tint; }
+    void SetCanvasRendererColor(Color v) { _tint = v; }
+    // Fades the tint to `target` over `duration` seconds (at once when 0 or
+    // less), its alpha too only when `useAlpha`; a new fade replaces a
+    // running one. Overridable by graphics that tint others along.
+    virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+
     virtual void PopulateMesh(VertexHelper& vh) const;
     // Whether a point in this graphic's local space hits it; only points in
     // its rect are asked.
@@ -34,6 +44,8 @@ public:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    Color _tint = Color::white();
+    Tween _fade;
 };
 
 } // namespace Corvane::Engine
