@@ -136,7 +136,23 @@ void EventSystem::EnterAndExit(PointerEventData& e, GameObject* target) {
     }
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    // A handler that selects again while a selection changes is ignored.
+    if (_selecting || go == _selected.Get()) {
+        return;
+    }
+    _selecting = true;
+    BaseEventData data;
+    Execute<IDeselectHandler>(_host, _selected.Get(), [&data](IDeselectHandler& h) { h.OnDeselect(data); });
+    _selected = go;
+    Execute<ISelectHandler>(_host, go, [&data](ISelectHandler& h) { h.OnSelect(data); });
+    _selecting = false;
+}
+
 void EventSystem::Press(PointerEventData& e, GameObject* hit) {
+    if (GetEventHandler<ISelectHandler>(hit) != _selected.Get()) {
+        SetSelectedGameObject(nullptr);
+    }
     e.eligibleForClick = true;
     e.delta = {};
     e.dragging = false;

@@ -20,9 +20,15 @@ struct RaycastResult {
     bool isValid() const { return gameObject.Get() != nullptr; }
 };
 
+// What every event handler receives.
+struct BaseEventData {
+    bool used = false;
+    void Use() { used = true; }
+};
+
 // One pointer's state as the handlers see it. Every object it names is a
 // handle, so a handler may destroy any of them.
-struct PointerEventData {
+struct PointerEventData : BaseEventData {
     enum class InputButton { Left, Right, Middle };
     int pointerId = 0;
     InputButton button = InputButton::Left;
@@ -51,9 +57,18 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
-    bool used = false;
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
-    void Use() { used = true; }
+};
+
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(BaseEventData& e) = 0;
+};
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& e) = 0;
 };
 
 class IPointerEnterHandler {
@@ -124,6 +139,11 @@ public:
     // Objects hit at a screen point (origin bottom-left), topmost first.
     std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
     bool IsPointerOverGameObject() const;
+    // The selected object (the last pressed selectable), or null. Selecting
+    // deselects the one before; a press on anything that does not take
+    // selection deselects.
+    GameObject* currentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* go);
     // While false, pointer input reaches no handler.
     bool enabled() const { return _enabled; }
     void SetEnabled(bool v) { _enabled = v; }
@@ -143,6 +163,8 @@ private:
     };
     std::vector<PointerState> _pointers;
     Vector2 _lastPosition;
+    Handle<GameObject> _selected;
+    bool _selecting = false;
 };
 
 } // namespace Corvane::Engine
