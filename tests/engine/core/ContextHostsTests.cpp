@@ -186,7 +186,7 @@ TEST(ApplicationHooksTest, ThePlatformHelpersActOnTheRunningProgram) {
     };
     auto* quitter = GameObject::Create("Quitter")->AddComponent<QuitAtFrame3>();
     std::istringstream script("step 2\nstep 5\nstep 5\nunknown command\n");
-    EXPECT_EQ(harness.RunScript(script), "") << "the lines after the quit are not run";
+    EXPECT_TRUE(harness.RunScript(script)) << "the lines after the quit are not run";
     EXPECT_TRUE(host.QuitRequested());
     EXPECT_EQ(quitter->Updates, 3);
     harness.Step(10);

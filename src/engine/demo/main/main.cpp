@@ -84,13 +84,15 @@ int main(int argc, char** argv) {
                 if (!in) {
                     return Fail(BadInput, "cannot read the script " + script);
                 }
-                if (std::string error = harness.RunScript(in); !error.empty()) {
-                    return Fail(error.find("cannot write") != std::string::npos ? WorkFailed : BadInput, script + ", " + error);
+                if (auto ran = harness.RunScript(in); !ran) {
+                    const bool written = ran.Error().reason == ScriptFailure::CannotWrite;
+                    return Fail(written ? WorkFailed : BadInput, script + ", " + ran.Error().message);
                 }
             }
-            std::string error;
-            if (!screenshot.empty() && !harness.Screenshot(screenshot, &error)) {
-                return Fail(WorkFailed, "cannot write " + screenshot + ": " + error);
+            if (!screenshot.empty()) {
+                if (auto saved = harness.Screenshot(screenshot); !saved) {
+                    return Fail(WorkFailed, "cannot write " + screenshot + ": " + saved.Error().message);
+                }
             }
             return Done;
         }
@@ -101,9 +103,8 @@ int main(int argc, char** argv) {
         Demo::BuildDemoTree();
         window->RunLoop(host, frames);
         if (!screenshot.empty()) {
-            std::string error;
-            if (!host.renderTarget()->SavePng(screenshot, &error)) {
-                return Fail(WorkFailed, "cannot write " + screenshot + ": " + error);
+            if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
+                return Fail(WorkFailed, "cannot write " + screenshot + ": " + saved.Error().message);
             }
         }
         return Done;
