@@ -65,7 +65,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const Rect& b = it->worldBounds;
         if (!it->graphic->raycastTarget() || !it->blocksRaycasts || screenPoint.x < b.x - Margin ||
-            screenPoint.x > b.xMax() + Margin || screenPoint.y < b.y - Margin || screenPoint.y > b.yMax() + Margin) {
+            screenPoint.x > b.xMax() + Margin || screenPoint.y < b.y - Margin || screenPoint.y > b.yMax() + Margin ||
+            !it->ClipContains(screenPoint)) {
             continue;
         }
         const Vector3 local = it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});

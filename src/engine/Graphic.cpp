@@ -1,38 +1,15 @@
 #include "engine/Graphic.h"
 
 #include "engine/Canvas.h"
-#include "engine/Gamehost.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
+#include "engine/Time.h"
 
 namespace Corvane::Engine {
 
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
-
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
-    if (!useAlpha) {
-        target.a = _tint.a;
-    }
-    _fade.Kill();
-    if (duration <= 0 || !Gamehost::CurrentOrNull()) {
-        _tint = target;
-        return;
-    }
-    const Color from = _tint;
-    Handle<Graphic> self(this);
-    _fade = Tweens::Value(0.0f, 1.0f, duration, [self, from, target](float t) {
-                if (Graphic* g = self.Get()) {
-                    g->_tint = Color::Lerp(from, target, t);
-                }
-            })
-                .SetEase(Ease::Linear)
-                .SetIgnoreTimeScale(ignoreTimeScale)
-                .SetLink(this);
-}
 
 void Graphic::PopulateMesh(VertexHelper& vh) const {
     const Rect r = rectTransform()->rect();
@@ -42,6 +19,46 @@ void Graphic::PopulateMesh(VertexHelper& vh) const {
                               {{r.xMax(), r.yMax(), 0}, c, {1, 1}},
                               {{r.xMax(), r.y, 0}, c, {1, 0}}};
     vh.AddQuad(quad);
+}
+
+void Graphic::BuildMesh(VertexHelper& vh) const {
+    PopulateMesh(vh);
+    for (const auto& c : gameObject()->components()) {
+        auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
+        if (!modifier) {
+            continue;
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) {
+            continue;
+        }
+        modifier->ModifyMesh(vh);
+    }
+}
+
+Color Graphic::canvasRendererColor() const {
+    if (_fade.duration <= 0) {
+        return _fade.to;
+    }
+    const float now = _fade.realtime ? Time::unscaledTime() : Time::time();
+    return Color::Lerp(_fade.from, _fade.to, (now - _fade.start) / _fade.duration);
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+    const Color current = canvasRendererColor();
+    if (!useRgb && !useAlpha) {
+        return;
+    }
+    Color to = target;
+    if (!useRgb) {
+        to = {current.r, current.g, current.b, target.a};
+    } else if (!useAlpha) {
+        to.a = current.a;
+    }
+    _fade = {current, to, ignoreTimeScale ? Time::unscaledTime() : Time::time(), duration, ignoreTimeScale};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
 bool Graphic::RaycastLocal(Vector2 p) const { return rectTransform()->rect().Contains(p); }
