@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/SdlInput.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/ui/Button.h"
 
 namespace Corvane::Engine {
@@ -208,6 +209,19 @@ TEST_F(PointerTest, ASwitchedOffRaycasterMakesItsCanvasUntouchableWhileAnotherSt
     raycaster->SetEnabled(true);
     h.Tap({100, 100});
     EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below", "above"}));
+}
+
+TEST_F(PointerTest, APointOutsideARectMaskDoesNotHitTheMaskedChild) {
+    MakeButton("below", canvas->transform(), {200, 200}, {0, 0});
+    GameObject* viewport = GameObject::Create("Viewport", canvas->transform());
+    Place(viewport, {100, 100}, {0, 0}); // x and y 50..150
+    viewport->AddComponent<RectMask2D>();
+    MakeButton("masked", viewport->transform(), {180, 40}, {0, 0}); // x 10..190
+    h.Step();
+    h.Tap({100, 100});
+    h.Tap({170, 100});
+    h.Tap({30, 100});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"masked", "below", "below"}));
 }
 
 TEST_F(PointerTest, TheBackKeyReachesItsListenerOncePerPress) {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -96,6 +97,28 @@ TEST_F(SelectableTest, StatesFollowThePointerAndTheGraphicTakesTheirColoursAfter
     settle();
     EXPECT_EQ(b->currentSelectionState(), State::Normal) << "disabling gave up the selection";
     ExpectColor(g->canvasRendererColor(), colors.normalColor * 1.5f, "re-enabled");
+}
+
+TEST_F(SelectableTest, SpriteSwapShowsTheStateSpriteOnTheImage) {
+    GameObject* go = GameObject::Create("b", canvas->transform());
+    go->rectTransform()->SetSizeDelta({40, 40});
+    go->rectTransform()->SetAnchoredPosition({0, 0});
+    auto* image = go->AddComponent<Image>();
+    auto* b = go->AddComponent<Button>();
+    const auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, 1, false);
+    SpriteState sprites;
+    sprites.pressedSprite = Sprite::Create(texture, {0, 0, 4, 4});
+    sprites.disabledSprite = Sprite::Create(texture, {0, 0, 2, 2});
+    b->SetSpriteState(sprites);
+    b->SetTransition(Selectable::Transition::SpriteSwap);
+    h.Step();
+    Pointer(Phase::Down, {100, 100});
+    EXPECT_EQ(image->overrideSprite(), sprites.pressedSprite);
+    Pointer(Phase::Up, {100, 100});
+    EXPECT_EQ(image->overrideSprite(), nullptr) << "selected shows no sprite of its own here";
+    b->SetInteractable(false);
+    EXPECT_EQ(image->overrideSprite(), sprites.disabledSprite);
+    EXPECT_EQ(image->GetComponent<Graphic>()->canvasRendererColor(), Color::white()) << "no tint with sprite swap";
 }
 
 TEST_F(SelectableTest, AGroupThatStopsInteractionDisablesTheControlsBelowIt) {

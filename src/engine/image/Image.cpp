@@ -130,11 +130,12 @@ void Image::SetNativeSize() {
 }
 
 const Sprite* Image::DrawnSprite() const {
-    if (!_sprite) {
+    const std::shared_ptr<Sprite>& drawn = overrideSprite();
+    if (!drawn) {
         return nullptr;
     }
-    const Texture2D* t = _sprite->texture();
-    return t && t->image() ? _sprite.get() : Sprite::Placeholder().get();
+    const Texture2D* t = drawn->texture();
+    return t && t->image() ? drawn.get() : Sprite::Placeholder().get();
 }
 
 Rect Image::DrawingRect(const Sprite* s) const {

@@ -42,6 +42,10 @@ public:
     Sprite* sprite() const { return _sprite.get(); }
     const std::shared_ptr<Sprite>& sharedSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> s);
+    // Drawn instead of `sprite` while set (a selectable's state sprite);
+    // not copied.
+    const std::shared_ptr<Sprite>& overrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    void SetOverrideSprite(std::shared_ptr<Sprite> s) { _overrideSprite = std::move(s); }
     Type type() const { return _type; }
     void SetType(Type v);
     FillMethod fillMethod() const { return _fillMethod; }
@@ -77,6 +81,7 @@ private:
     void AddFilled(VertexHelper& vh, const Sprite* s, Rect r, Color c) const;
 
     std::shared_ptr<Sprite> _sprite;
+    std::shared_ptr<Sprite> _overrideSprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Gamehost.h"
+#include "engine/image/Image.h"
 
 namespace Corvane::Engine {
 
@@ -27,7 +28,7 @@ void Selectable::SetTransition(Transition value) {
         // The look of the old transition goes before the new one shows.
         if (Graphic* g = targetGraphic()) {
             g->CrossFadeColor(Color::white(), 0, true, true);
-            if (auto* swap = dynamic_cast<ISpriteSwapTarget*>(g)) {
+            if (auto* swap = dynamic_cast<Image*>(g)) {
                 swap->SetOverrideSprite(nullptr);
             }
         }
@@ -178,7 +179,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         break;
     }
     case Transition::SpriteSwap: {
-        auto* swap = dynamic_cast<ISpriteSwapTarget*>(graphic);
+        auto* swap = dynamic_cast<Image*>(graphic);
         if (!swap) {
             break;
         }

@@ -10,7 +10,7 @@ namespace Corvane::Engine {
 
 // A control the pointer works: it follows the pointer into five states and
 // shows each on its target graphic (a tint faded from the colour block, or a
-// swapped sprite). It is interactable while its own flag is on and every
+// sprite swapped on an image). It is interactable while its own flag is on and every
 // canvas group above allows interaction (up to one that ignores its
 // parents). A press selects it; a press elsewhere deselects it.
 class Selectable : public Behaviour,

@@ -16,13 +16,4 @@ struct SpriteState {
     bool operator==(const SpriteState&) const = default;
 };
 
-// A graphic that can show a sprite over its own (an image). Sprite swap
-// reaches the target graphic through this.
-class ISpriteSwapTarget {
-public:
-    virtual ~ISpriteSwapTarget() = default;
-    // Null shows the graphic's own sprite again.
-    virtual void SetOverrideSprite(std::shared_ptr<Sprite> sprite) = 0;
-};
-
 } // namespace Corvane::Engine
