@@ -72,6 +72,8 @@ TEST_F(EngineDemoProgramTest, ExitCodesAndMessages) {
         {"a screenshot that cannot be written", {"--headless", "--frames", "1", "--screenshot", (_dir / "no" / "x.png").string()}, 1,
          "cannot write"},
         {"a headless run", {"--headless", "--frames", "2", "--script", taps, "--screenshot", File("out.png")}, 0, ""},
+        {"the widgets screen", {"--headless", "--widgets", "--frames", "2", "--script", taps}, 0, ""},
+        {"help names the widgets", {"--help"}, 0, "--widgets"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,10 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/demo/DemoTree.h"
+#include "engine/demo/DemoWidgets.h"
 
 using namespace Corvane::Engine;
 
@@ -22,6 +25,9 @@ constexpr int WorkFailed = 1;
 constexpr int BadInput = 2;
 
 constexpr const char* Footer = R"(Tap a cell of the board to light it up; tap it again to put it back.
+With --widgets: buttons that show their states (the first switches the
+third on and off), a group of three toggles, and a play area where each tap
+bursts sparks and beeps.
 
 An input script has one command a line ('#' starts a comment). Points are
 pixels from the bottom-left corner of the screen:
@@ -50,12 +56,14 @@ int main(int argc, char** argv) {
     CLI::App app{"Shows the engine's demo tree: in a window, or offscreen with --headless."};
     app.footer(Footer);
     bool headless = false;
+    bool widgets = false;
     int frames = 0;
     std::string screenshot;
     std::string script;
     int width = 375;
     int height = 667;
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
+    app.add_flag("--widgets", widgets, "Show the widgets screen instead of the demo tree");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
@@ -77,7 +85,7 @@ int main(int argc, char** argv) {
         if (headless) {
             HeadlessHarness harness(DeviceProfile::ForWindow(width, height, 160));
             harness.host().SetClearColor(0.08f, 0.08f, 0.1f);
-            Demo::BuildDemoTree();
+            widgets ? Demo::BuildWidgetsDemo() : Demo::BuildDemoTree();
             harness.Step(frames > 0 ? frames : 60);
             if (!script.empty()) {
                 std::ifstream in(script);
@@ -100,7 +108,11 @@ int main(int argc, char** argv) {
         host.SetClearColor(0.08f, 0.08f, 0.1f);
         auto window = Window::Open("Tallyrun engine demo", width, height);
         window->Attach(host);
-        Demo::BuildDemoTree();
+        // Sound where a device opens; silence (and no message) where none does.
+        if (auto mixer = MixerAudioBackend::Open()) {
+            AudioBackend::Install(std::move(mixer).Value());
+        }
+        widgets ? Demo::BuildWidgetsDemo() : Demo::BuildDemoTree();
         window->RunLoop(host, frames);
         if (!screenshot.empty()) {
             if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
