@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Behaviour.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -95,6 +96,13 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
+// The camera that draws the canvas of `go`; null for overlay canvases.
+Camera* CameraOf(GameObject* go) {
+    Canvas* canvas = go ? go->GetComponentInParent<Canvas>() : nullptr;
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root ? root->renderingCamera() : nullptr;
+}
+
 // Within this many seconds of the last click a press on the same object
 // counts on.
 constexpr float MultiClickSeconds = 0.3f;
@@ -130,6 +138,7 @@ void EventSystem::EnterAndExit(PointerEventData& e, GameObject* target) {
         std::erase_if(e.hovered, [go](const Handle<GameObject>& h) { return h.Get() == go || !h.Get(); });
     }
     e.pointerEnter = target;
+    e.enterEventCamera = CameraOf(target);
     for (Transform* t = target->transform(); t && t->gameObject() != root; t = t->parent()) {
         GameObject* go = t->gameObject();
         Execute<IPointerEnterHandler>(_host, go, [&e](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
@@ -161,6 +170,7 @@ void EventSystem::Press(PointerEventData& e, GameObject* hit) {
     e.used = false;
     e.pressPosition = e.position;
     e.pointerPressRaycast = e.pointerCurrentRaycast;
+    e.pressEventCamera = CameraOf(hit);
     GameObject* press = ExecuteHierarchy<IPointerDownHandler>(_host, hit, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!press) {
         press = GetEventHandler<IPointerClickHandler>(hit);

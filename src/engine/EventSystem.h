@@ -41,8 +41,8 @@ struct PointerEventData : BaseEventData {
     Vector2 scrollDelta;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    // The camera that shows the canvas hit; empty for canvases drawn over
-    // the screen, which is every canvas here.
+    // The camera that draws the canvas hit by the press and by the last
+    // enter; empty for canvases drawn over the screen.
     Handle<Camera> pressEventCamera;
     Handle<Camera> enterEventCamera;
     // The object the pointer is over (the nearest with an enter handler is

@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/SdlInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/ui/Button.h"
 
@@ -159,6 +160,32 @@ TEST_F(PointerTest, DragEventsComeInOrderAndAPressThatLeavesAndComesBackClicks) 
     Pointer(Phase::Move, {190, 190});
     Pointer(Phase::Up, {190, 190});
     EXPECT_EQ(clicks, (std::vector<std::string>{"b"})) << "released outside: no click";
+}
+
+TEST_F(PointerTest, APressNamesTheCameraOfItsCanvasAndHandlesOutliveTheObjects) {
+    class Keeper : public Graphic, public IPointerDownHandler {
+    public:
+        PointerEventData seen;
+        void OnPointerDown(PointerEventData& e) override { seen = e; }
+    };
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject* go = GameObject::Create("k", canvas->transform());
+    Place(go, {100, 100}, {0, 0});
+    auto* keeper = go->AddComponent<Keeper>();
+    h.Step();
+    h.Tap({100, 100});
+    EXPECT_EQ(keeper->seen.pressEventCamera.Get(), nullptr) << "an overlay canvas";
+    EXPECT_EQ(keeper->seen.pointerPressRaycast.gameObject.Get(), go);
+    canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<Canvas>()->SetWorldCamera(camera);
+    h.Step();
+    h.Tap({100, 100});
+    EXPECT_EQ(keeper->seen.pressEventCamera.Get(), camera);
+    const PointerEventData kept = keeper->seen;
+    Object::Destroy(go);
+    h.Step();
+    EXPECT_FALSE(kept.pointerPressRaycast.isValid()) << "the hit is gone, and says so";
+    EXPECT_EQ(kept.pointerPress.Get(), nullptr);
 }
 
 TEST_F(PointerTest, QuickPressesOnOneTargetCountUp) {
