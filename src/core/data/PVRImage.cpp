@@ -1,5 +1,7 @@
 #include "core/data/PVRImage.h"
 
+#include "base/ByteReader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -139,25 +141,21 @@ std::uint32_t MaxMipLevels(std::uint32_t w, std::uint32_t h, std::uint32_t d) {
 
 std::uint32_t AtLeastOne(std::uint32_t value) { return value == 0 ? 1 : value; }
 
-std::uint32_t ReadU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-PVRHeader ReadHeader(const std::uint8_t* p) {
+PVRHeader ReadHeader(std::span<const std::uint8_t> bytes) {
+    Corvane::Base::ByteReader reader(bytes, "PVR header");
     PVRHeader h;
-    h.Version = ReadU32(p);
-    h.Flags = ReadU32(p + 4);
-    h.PixelFormat = static_cast<std::uint64_t>(ReadU32(p + 8)) | static_cast<std::uint64_t>(ReadU32(p + 12)) << 32;
-    h.ColorSpace = ReadU32(p + 16);
-    h.ChannelType = ReadU32(p + 20);
-    h.Height = ReadU32(p + 24);
-    h.Width = ReadU32(p + 28);
-    h.Depth = ReadU32(p + 32);
-    h.NumSurfaces = ReadU32(p + 36);
-    h.NumFaces = ReadU32(p + 40);
-    h.MipMapCount = ReadU32(p + 44);
-    h.MetaDataSize = ReadU32(p + 48);
+    h.Version = reader.ReadUInt32();
+    h.Flags = reader.ReadUInt32();
+    h.PixelFormat = reader.ReadUInt64();
+    h.ColorSpace = reader.ReadUInt32();
+    h.ChannelType = reader.ReadUInt32();
+    h.Height = reader.ReadUInt32();
+    h.Width = reader.ReadUInt32();
+    h.Depth = reader.ReadUInt32();
+    h.NumSurfaces = reader.ReadUInt32();
+    h.NumFaces = reader.ReadUInt32();
+    h.MipMapCount = reader.ReadUInt32();
+    h.MetaDataSize = reader.ReadUInt32();
     return h;
 }
 
@@ -176,7 +174,7 @@ PVRImage::PVRImage(Bytes allBytes) : _rawData(std::move(allBytes)) {
         throw InvalidDataException("PVR data of " + std::to_string(_rawData.size()) +
                                    " bytes is shorter than its 52-byte header");
     }
-    _header = ReadHeader(_rawData.data());
+    _header = ReadHeader(_rawData);
     const std::uint64_t available = _rawData.size() - HeaderSize;
     // Offsets are handed out as 32-bit signed values, so the metadata must fit one.
     if (_header.MetaDataSize > available ||

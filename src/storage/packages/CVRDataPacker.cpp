@@ -2,6 +2,7 @@
 
 #include "storage/packages/DataUtils.h"
 #include "storage/packages/PackageErrors.h"
+#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/ProcessRunner.h"
 
@@ -133,7 +134,7 @@ bool CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath, std::
     }
     const CvrContentData listing = MakeContentData(dataPath);
     const std::string json = _jsonProvider ? _jsonProvider->ToJson(listing) : listing.ToJson();
-    Detail::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
+    DataManagement::AtomicFile::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
                           std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     return true;
 }
@@ -174,6 +175,14 @@ bool CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPat
         return false;
     }
     const fs::path folder = FullFolderPath(dataPath);
+    // The tool refuses an output folder that does not exist; here the folder
+    // was chosen on purpose, so it is made.
+    try {
+        Detail::CreateDirectories(outputPath);
+    } catch (const IOException& folderError) {
+        message = folderError.Message();
+        return false;
+    }
     const fs::path package = outputPath / (DataUtils::GetDirectoryName(folder.string()) + ".cvr");
     std::vector<std::string> arguments{"pack", folder.string(), package.string(), "--listing",
                                        (folder / ContentFile).string()};

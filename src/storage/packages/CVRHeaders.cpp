@@ -1,47 +1,57 @@
 #include "storage/packages/CVRCategoryHeader.h"
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
-#include "storage/packages/LittleEndian.h"
+
+#include "base/ByteReader.h"
 
 namespace Corvane::CVR {
 
-using namespace LittleEndian;
+using Base::ReadUInt16At;
+using Base::ReadUInt32At;
+using Base::WriteUInt16At;
+using Base::WriteUInt32At;
 
 CVRFileHeader CVRFileHeader::FromBytes(const std::uint8_t* bytes) {
+    const std::span<const std::uint8_t> field(bytes, Size);
     CVRFileHeader header;
-    header.resource_definition = ReadU16(bytes);
-    header.format_verison = ReadU16(bytes + 2);
-    header.data_type = bytes[4];
-    header.categories_count = ReadU32(bytes + 5);
-    header.resources_count = ReadU32(bytes + 9);
+    header.resource_definition = ReadUInt16At(field, 0);
+    header.format_verison = ReadUInt16At(field, 2);
+    header.data_type = field[4];
+    header.categories_count = ReadUInt32At(field, 5);
+    header.resources_count = ReadUInt32At(field, 9);
     return header;
 }
 
 void CVRFileHeader::ToBytes(std::uint8_t* bytes) const {
-    WriteU16(bytes, resource_definition);
-    WriteU16(bytes + 2, format_verison);
-    bytes[4] = data_type;
-    WriteU32(bytes + 5, categories_count);
-    WriteU32(bytes + 9, resources_count);
+    const std::span<std::uint8_t> field(bytes, Size);
+    WriteUInt16At(field, 0, resource_definition);
+    WriteUInt16At(field, 2, format_verison);
+    field[4] = data_type;
+    WriteUInt32At(field, 5, categories_count);
+    WriteUInt32At(field, 9, resources_count);
 }
 
 CVRCategoryHeader CVRCategoryHeader::FromBytes(const std::uint8_t* bytes) {
-    return CVRCategoryHeader(ReadU32(bytes), ReadU16(bytes + 4));
+    const std::span<const std::uint8_t> field(bytes, Size);
+    return CVRCategoryHeader(ReadUInt32At(field, 0), ReadUInt16At(field, 4));
 }
 
 void CVRCategoryHeader::ToBytes(std::uint8_t* bytes) const {
-    WriteU32(bytes, hash_name);
-    WriteU16(bytes + 4, count);
+    const std::span<std::uint8_t> field(bytes, Size);
+    WriteUInt32At(field, 0, hash_name);
+    WriteUInt16At(field, 4, count);
 }
 
 CVRResourceHeader CVRResourceHeader::FromBytes(const std::uint8_t* bytes) {
-    return CVRResourceHeader(ReadU32(bytes), ReadU32(bytes + 4), ReadU32(bytes + 8));
+    const std::span<const std::uint8_t> field(bytes, Size);
+    return CVRResourceHeader(ReadUInt32At(field, 0), ReadUInt32At(field, 4), ReadUInt32At(field, 8));
 }
 
 void CVRResourceHeader::ToBytes(std::uint8_t* bytes) const {
-    WriteU32(bytes, hash_name);
-    WriteU32(bytes + 4, offset);
-    WriteU32(bytes + 8, length);
+    const std::span<std::uint8_t> field(bytes, Size);
+    WriteUInt32At(field, 0, hash_name);
+    WriteUInt32At(field, 4, offset);
+    WriteUInt32At(field, 8, length);
 }
 
 bool CvrCategoryHeaderComparer::Equals(const CVRCategoryHeader* x, const CVRCategoryHeader* y) {

@@ -17,25 +17,24 @@ namespace Corvane::CVR {
 // ---- CvrPackageParserBase ----
 
 bool CvrPackageParserBase::Initialize(const std::filesystem::path& packageName) {
-    _resourceStream = Detail::OpenPackageFile(packageName);
-    return _resourceStream && Initialize();
+    return _source.Open(packageName) && Initialize();
 }
 
 bool CvrPackageParserBase::Initialize(std::span<const std::uint8_t> data) {
-    _resourceStream = std::make_unique<MemoryReadStream>(data);
+    _source.Open(data);
     return Initialize();
 }
 
 bool CvrPackageParserBase::Initialize(std::unique_ptr<ReadStream> stream) {
-    _resourceStream = std::move(stream);
+    _source.Open(std::move(stream));
     return Initialize();
 }
 
 bool CvrPackageParserBase::Initialize() {
-    if (!_resourceStream) {
+    if (_source.Stream() == nullptr) {
         return false;
     }
-    ReadStream& reader = *_resourceStream;
+    ReadStream& reader = *_source.Stream();
     try {
         const std::int64_t length = reader.Length();
         return InitializeHeader(reader, length) && InitializeCategories(reader, length) &&
@@ -46,30 +45,22 @@ bool CvrPackageParserBase::Initialize() {
     }
 }
 
-bool CvrPackageParserBase::InitializeHeader(ReadStream& reader, std::int64_t streamLength) {
-    if (reader.Position() + static_cast<std::int64_t>(CVRFileHeader::Size) >= streamLength) {
-        return false;
-    }
-    const auto header = Detail::ReadFileHeader(reader);
-    if (!header) {
-        throw InvalidDataException("Unable to read beyond the end of the stream.");
-    }
-    _cvrFileHeader = *header;
-    return Detail::HasValidMagicAndVersion(_cvrFileHeader);
+bool CvrPackageParserBase::InitializeHeader(ReadStream&, std::int64_t streamLength) {
+    return _source.ReadHeader(streamLength);
 }
 
 bool CvrPackageParserBase::InitializeCategories(ReadStream& reader, std::int64_t streamLength) {
     const std::int64_t position = reader.Position();
     const std::int64_t size =
-        static_cast<std::int64_t>(_cvrFileHeader.categories_count) * CVRCategoryHeader::Size;
+        static_cast<std::int64_t>(FileHeader().categories_count) * CVRCategoryHeader::Size;
     if (position + size >= streamLength) {
         return false;
     }
-    return HandleCategories(reader, position, _cvrFileHeader.categories_count, CVRCategoryHeader::Size);
+    return HandleCategories(reader, position, FileHeader().categories_count, CVRCategoryHeader::Size);
 }
 
 bool CvrPackageParserBase::InitializeResources(ReadStream& reader, std::int64_t streamLength) {
-    const std::uint32_t count = _cvrFileHeader.resources_count;
+    const std::uint32_t count = FileHeader().resources_count;
     if (count == 0) {
         return false;
     }
@@ -95,7 +86,7 @@ bool CvrPackageParserBase::HandleResources(std::uint32_t resourcesCount, ReadStr
         LogPackageException(error);
         return false;
     }
-    _dataOffset = reader.Position();
+    SetDataOffset(reader.Position());
     return true;
 }
 
@@ -107,30 +98,27 @@ bool CvrPackageParserBase::HandleCategories(ReadStream& reader, std::int64_t str
 }
 
 std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::ResourceBytes(std::string_view resName) {
-    return ResourceBytes(HashValue::Hash(resName));
+    return TryGetResourceBytes(HashValue::Hash(resName));
 }
 
 std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::ResourceBytes(std::uint32_t hashName) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::BytesIf(TryGetResourceBytes(hashName, bytes), std::move(bytes));
+    return TryGetResourceBytes(hashName);
 }
 
-bool CvrPackageParserBase::TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource) {
-    return Detail::TryReadResource(_resourceStream.get(), _cvrFileHeader, _dataOffset,
-                                   GetResourceHeader(assetHash), resource);
+std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::TryGetResourceBytes(std::uint32_t assetHash) {
+    return _source.ReadResource(GetResourceHeader(assetHash));
 }
 
-bool CvrPackageParserBase::TryGetResourceString(std::string_view assetName, std::string& resource) {
-    return TryGetResourceString(HashValue::Hash(assetName), resource);
+std::optional<std::string> CvrPackageParserBase::TryGetResourceString(std::string_view assetName) {
+    return TryGetResourceString(HashValue::Hash(assetName));
 }
 
-bool CvrPackageParserBase::TryGetResourceString(std::uint32_t assetHash, std::string& resource) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetResourceBytes(assetHash, bytes), bytes, resource);
+std::optional<std::string> CvrPackageParserBase::TryGetResourceString(std::uint32_t assetHash) {
+    return Detail::AsText(TryGetResourceBytes(assetHash));
 }
 
 void CvrPackageParserBase::Dispose() {
-    _resourceStream.reset();
+    _source.Close();
 }
 
 std::size_t CvrPackageParserBase::GetMaxBatchSize(std::size_t size) {
@@ -295,7 +283,7 @@ bool CategoriesOnlyCvrPackageParser::HandleResources(std::uint32_t resourcesCoun
                                                      std::size_t size) {
     reader.SetPosition(reader.Position() +
                        static_cast<std::int64_t>(resourcesCount) * static_cast<std::int64_t>(size));
-    _dataOffset = reader.Position();
+    SetDataOffset(reader.Position());
     return true;
 }
 

@@ -1,10 +1,10 @@
+#include "base/ByteReader.h"
 #include "base/Format.h"
 #include "storage/packages/CVRCategoryHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/CvrFailMessage.h"
 #include "storage/packages/FileReadStream.h"
 #include "storage/packages/HashValue.h"
-#include "storage/packages/LittleEndian.h"
 #include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
 #include "storage/packages/PackageErrors.h"
@@ -20,218 +20,70 @@ namespace Corvane::CVR {
 
 // ---- CvrFailMessage ----
 
-std::optional<std::string> CvrFailMessage::GetAsStringMessage() const {
-    switch (Reason) {
-    case CvrFailReason::None:
+std::optional<std::string> GetAsStringMessage(const CvrFailMessage& fail) {
+    if (fail.reason == CvrFailReason::None) {
         return std::nullopt;
-    case CvrFailReason::InvalidResourceName:
-        return "InvalidResourceName";
-    case CvrFailReason::InvalidPackageName:
-        return "InvalidPackageName";
-    case CvrFailReason::PackageNotFound:
-        return "PackageNotFound";
-    case CvrFailReason::PackageBytesAreNull:
-        return "PackageBytesAreNull";
-    case CvrFailReason::PackageStreamIsNull:
-        return "PackageStreamIsNull";
-    case CvrFailReason::ResourceNotFound:
-        return "ResourceNotFound";
-    case CvrFailReason::Exception:
-        if (!Exception) {
-            return std::string();
-        }
-        try {
-            std::rethrow_exception(Exception);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        } catch (...) {
-            return std::string("unknown error");
-        }
     }
-    return std::to_string(static_cast<int>(Reason));
+    if (fail.reason != CvrFailReason::Exception) {
+        const std::string_view name = Base::NameOf(fail.reason);
+        return name.empty() ? std::to_string(static_cast<int>(fail.reason)) : std::string(name);
+    }
+    if (!fail.exception) {
+        return std::string();
+    }
+    try {
+        std::rethrow_exception(fail.exception);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    } catch (...) {
+        return std::string("unknown error");
+    }
 }
 
 // ---- OptimizedSingleResourceCvrPackageParser ----
 
-using Parser = OptimizedSingleResourceCvrPackageParser;
-
-std::uint16_t Parser::CvrFileHeader::resource_definition() const {
-    return LittleEndian::ReadU16(Bytes);
-}
-std::uint16_t Parser::CvrFileHeader::format_version() const {
-    return LittleEndian::ReadU16(Bytes + 2);
-}
-std::uint32_t Parser::CvrFileHeader::categories_count() const {
-    return LittleEndian::ReadU32(Bytes + 5);
-}
-std::uint32_t Parser::CvrFileHeader::resources_count() const {
-    return LittleEndian::ReadU32(Bytes + 9);
-}
-std::uint32_t Parser::CvrResourceHeader::hash_name() const {
-    return LittleEndian::ReadU32(Bytes);
-}
-std::uint32_t Parser::CvrResourceHeader::offset() const {
-    return LittleEndian::ReadU32(Bytes + 4);
-}
-std::uint32_t Parser::CvrResourceHeader::length() const {
-    return LittleEndian::ReadU32(Bytes + 8);
-}
-
-void Parser::FillHeaderInfo(CvrFileHeader& header, const std::uint8_t* buffer) {
-    std::memcpy(header.Bytes, buffer, HeaderSize);
-}
-
-void Parser::FillResourceHeaderInfoBase(CvrResourceHeader& header, const std::uint8_t* buffer,
-                                        std::size_t index) {
-    std::memcpy(header.Bytes, buffer + index * ResourceHeaderSize, 4);
-}
-
-void Parser::FillResourceHeaderInfoDetailed(CvrResourceHeader& header, const std::uint8_t* buffer,
-                                            std::size_t index) {
-    std::memcpy(header.Bytes + 4, buffer + index * ResourceHeaderSize + 4, 8);
-}
-
+namespace OptimizedSingleResourceCvrPackageParser {
 namespace {
 
-bool Fail(CvrFailMessage& failMessage, std::vector<std::uint8_t>& bytes, CvrFailReason reason,
-          std::exception_ptr error = nullptr) {
-    bytes.clear();
-    failMessage = CvrFailMessage(reason, std::move(error));
-    return false;
+// The file header as its 13 raw bytes, fields read at their offsets.
+struct RawFileHeader {
+    std::uint8_t Bytes[HeaderSize] = {};
+
+    std::uint16_t resource_definition() const { return Base::ReadUInt16At(Bytes, 0); }
+    std::uint16_t format_version() const { return Base::ReadUInt16At(Bytes, 2); }
+    std::uint8_t data_type() const { return Bytes[4]; }
+    std::uint32_t categories_count() const { return Base::ReadUInt32At(Bytes, 5); }
+    std::uint32_t resources_count() const { return Base::ReadUInt32At(Bytes, 9); }
+};
+
+// One resource table entry as its 12 raw bytes.
+struct RawResourceHeader {
+    std::uint8_t Bytes[ResourceHeaderSize] = {};
+
+    std::uint32_t hash_name() const { return Base::ReadUInt32At(Bytes, 0); }
+    std::uint32_t offset() const { return Base::ReadUInt32At(Bytes, 4); }
+    std::uint32_t length() const { return Base::ReadUInt32At(Bytes, 8); }
+};
+
+CvrFailMessage Because(CvrFailReason reason, std::exception_ptr error = nullptr) {
+    return Base::Fail(reason, {}, std::move(error));
 }
 
-} // namespace
-
-bool Parser::TryGetBytes(const std::filesystem::path& packageName, std::uint32_t resourceHash,
-                         std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
-    if (packageName.empty()) {
-        return Fail(failMessage, bytes, CvrFailReason::InvalidPackageName);
-    }
-    try {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(packageName, error)) {
-            return Fail(failMessage, bytes, CvrFailReason::PackageNotFound);
-        }
-        const auto stream = FileReadStream::Open(packageName);
-        return TryGetBytesInternal(stream.get(), resourceHash, bytes, failMessage);
-    } catch (...) {
-        return Fail(failMessage, bytes, CvrFailReason::Exception, std::current_exception());
-    }
-}
-
-bool Parser::TryGetBytes(const std::filesystem::path& packageName, std::string_view resourceName,
-                         std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
-    if (resourceName.empty()) {
-        return Fail(failMessage, bytes, CvrFailReason::InvalidResourceName);
-    }
-    return TryGetBytes(packageName, HashValue::Hash(resourceName), bytes, failMessage);
-}
-
-bool Parser::TryGetBytes(std::span<const std::uint8_t> data, std::uint32_t resourceHash,
-                         std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
-    if (data.empty()) {
-        return Fail(failMessage, bytes, CvrFailReason::PackageBytesAreNull);
-    }
-    MemoryReadStream stream(data);
-    return TryGetBytesInternal(&stream, resourceHash, bytes, failMessage);
-}
-
-bool Parser::TryGetBytes(std::span<const std::uint8_t> data, std::string_view resourceName,
-                         std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
-    if (resourceName.empty()) {
-        return Fail(failMessage, bytes, CvrFailReason::InvalidResourceName);
-    }
-    return TryGetBytes(data, HashValue::Hash(resourceName), bytes, failMessage);
-}
-
-bool Parser::TryGetBytes(ReadStream* stream, std::uint32_t resourceHash, std::vector<std::uint8_t>& bytes,
-                         CvrFailMessage& failMessage) {
-    return TryGetBytesInternal(stream, resourceHash, bytes, failMessage);
-}
-
-bool Parser::TryGetBytes(ReadStream* stream, std::string_view resourceName, std::vector<std::uint8_t>& bytes,
-                         CvrFailMessage& failMessage) {
-    if (resourceName.empty()) {
-        return Fail(failMessage, bytes, CvrFailReason::InvalidResourceName);
-    }
-    return TryGetBytesInternal(stream, HashValue::Hash(resourceName), bytes, failMessage);
-}
-
-bool Parser::TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash,
-                          std::string& str, CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(packageName, resourceHash, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetString(const std::filesystem::path& packageName, std::string_view resourceName,
-                          std::string& str, CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(packageName, resourceName, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash, std::string& str,
-                          CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(data, resourceHash, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName, std::string& str,
-                          CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(data, resourceName, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetString(ReadStream* stream, std::uint32_t resourceHash, std::string& str,
-                          CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(stream, resourceHash, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetString(ReadStream* stream, std::string_view resourceName, std::string& str,
-                          CvrFailMessage& failMessage) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetBytes(stream, resourceName, bytes, failMessage), bytes, str);
-}
-
-bool Parser::TryGetBytesInternal(ReadStream* stream, std::uint32_t resourceHash,
-                                 std::vector<std::uint8_t>& bytes, CvrFailMessage& failMessage) {
-    if (stream == nullptr) {
-        return Fail(failMessage, bytes, CvrFailReason::PackageStreamIsNull);
-    }
-    try {
-        const std::int64_t length = stream->Length();
-        CvrFileHeader header;
-        TryReadHeader(*stream, length, header);
-        TryValidateHeader(header);
-        const std::int64_t tableStart = TrySkipCategories(*stream, length, header);
-        CvrResourceHeader found;
-        if (!TryFindResource(*stream, length, tableStart, header, resourceHash, found)) {
-            return Fail(failMessage, bytes, CvrFailReason::ResourceNotFound);
-        }
-        const std::int64_t dataStart =
-            tableStart + static_cast<std::int64_t>(header.resources_count()) * ResourceHeaderSize;
-        bytes = TryExtractResource(*stream, length, dataStart, header, found);
-        failMessage = CvrFailMessage::None;
-        return true;
-    } catch (...) {
-        return Fail(failMessage, bytes, CvrFailReason::Exception, std::current_exception());
-    }
-}
-
-void Parser::TryReadHeader(ReadStream& stream, std::int64_t length, CvrFileHeader& header) {
+// Each step throws InvalidDataException with its message on failure.
+RawFileHeader ReadHeader(ReadStream& stream, std::int64_t length) {
     if (length < static_cast<std::int64_t>(HeaderSize)) {
         throw InvalidDataException("provided stream is too small to contain a valid header");
     }
-    std::uint8_t buffer[HeaderSize] = {};
-    const std::size_t got = stream.ReadFully(buffer);
+    RawFileHeader header;
+    const std::size_t got = stream.ReadFully(header.Bytes);
     if (got < HeaderSize) {
         throw InvalidDataException(Base::Format(
             "read bytes count not equals to required for header. read: {0}, req: {1}", got, HeaderSize));
     }
-    FillHeaderInfo(header, buffer);
+    return header;
 }
 
-void Parser::TryValidateHeader(const CvrFileHeader& header) {
+void ValidateHeader(const RawFileHeader& header) {
     if (header.resource_definition() != Constants::CvrResourceDefinition) {
         throw InvalidDataException(Base::Format(
             "provided stream is not a valid CVR file. header.resource_definition. has: {0}, valid: {1}",
@@ -244,7 +96,7 @@ void Parser::TryValidateHeader(const CvrFileHeader& header) {
     }
 }
 
-std::int64_t Parser::TrySkipCategories(ReadStream& stream, std::int64_t length, const CvrFileHeader& header) {
+std::int64_t SkipCategories(ReadStream& stream, std::int64_t length, const RawFileHeader& header) {
     const std::int64_t end =
         stream.Position() + static_cast<std::int64_t>(header.categories_count()) * CategoryHeaderSize;
     if (end > length) {
@@ -254,9 +106,8 @@ std::int64_t Parser::TrySkipCategories(ReadStream& stream, std::int64_t length, 
     return end;
 }
 
-bool Parser::TryFindResource(ReadStream& stream, std::int64_t length, std::int64_t tableStart,
-                             const CvrFileHeader& fileHeader, std::uint32_t resourceHash,
-                             CvrResourceHeader& found) {
+std::optional<RawResourceHeader> FindResource(ReadStream& stream, std::int64_t length, std::int64_t tableStart,
+                                              const RawFileHeader& fileHeader, std::uint32_t resourceHash) {
     const std::int64_t tableSize =
         static_cast<std::int64_t>(fileHeader.resources_count()) * ResourceHeaderSize;
     if (tableStart + tableSize > length) {
@@ -272,20 +123,20 @@ bool Parser::TryFindResource(ReadStream& stream, std::int64_t length, std::int64
         }
         const std::size_t entries = got / ResourceHeaderSize;
         for (std::size_t i = 0; i < entries; ++i) {
-            FillResourceHeaderInfoBase(found, buffer, i);
-            if (found.hash_name() == resourceHash) {
-                FillResourceHeaderInfoDetailed(found, buffer, i);
-                return true;
+            // Only the hash is looked at until it matches.
+            if (Base::ReadUInt32At(buffer, i * ResourceHeaderSize) == resourceHash) {
+                RawResourceHeader found;
+                std::memcpy(found.Bytes, buffer + i * ResourceHeaderSize, ResourceHeaderSize);
+                return found;
             }
         }
         left -= static_cast<std::int64_t>(got);
     }
-    return false;
+    return std::nullopt;
 }
 
-std::vector<std::uint8_t> Parser::TryExtractResource(ReadStream& stream, std::int64_t length,
-                                                     std::int64_t dataStart, const CvrFileHeader& fileHeader,
-                                                     const CvrResourceHeader& header) {
+Bytes ExtractResource(ReadStream& stream, std::int64_t length, std::int64_t dataStart,
+                      const RawFileHeader& fileHeader, const RawResourceHeader& header) {
     const std::int64_t start = dataStart + header.offset();
     if (start >= length) {
         throw InvalidDataException("provided stream is too small to contain declared resource");
@@ -293,6 +144,106 @@ std::vector<std::uint8_t> Parser::TryExtractResource(ReadStream& stream, std::in
     const bool compressed = fileHeader.data_type() == static_cast<std::uint8_t>(CVRDataType::TYPE_COMPRESSED);
     return Detail::ExtractResource(stream, compressed, start, header.length());
 }
+
+CvrResult<Bytes> Read(ReadStream* stream, std::uint32_t resourceHash) {
+    if (stream == nullptr) {
+        return Because(CvrFailReason::PackageStreamIsNull);
+    }
+    try {
+        const std::int64_t length = stream->Length();
+        const RawFileHeader header = ReadHeader(*stream, length);
+        ValidateHeader(header);
+        const std::int64_t tableStart = SkipCategories(*stream, length, header);
+        const auto found = FindResource(*stream, length, tableStart, header, resourceHash);
+        if (!found) {
+            return Because(CvrFailReason::ResourceNotFound);
+        }
+        const std::int64_t dataStart =
+            tableStart + static_cast<std::int64_t>(header.resources_count()) * ResourceHeaderSize;
+        return ExtractResource(*stream, length, dataStart, header, *found);
+    } catch (...) {
+        return Because(CvrFailReason::Exception, std::current_exception());
+    }
+}
+
+CvrResult<std::string> AsText(CvrResult<Bytes>&& bytes) {
+    if (!bytes) {
+        return bytes.Error();
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+} // namespace
+
+CvrResult<Bytes> TryGetBytes(const std::filesystem::path& packageName, std::uint32_t resourceHash) {
+    if (packageName.empty()) {
+        return Because(CvrFailReason::InvalidPackageName);
+    }
+    try {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(packageName, error)) {
+            return Because(CvrFailReason::PackageNotFound);
+        }
+        const auto stream = FileReadStream::Open(packageName);
+        return Read(stream.get(), resourceHash);
+    } catch (...) {
+        return Because(CvrFailReason::Exception, std::current_exception());
+    }
+}
+
+CvrResult<Bytes> TryGetBytes(const std::filesystem::path& packageName, std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return Because(CvrFailReason::InvalidResourceName);
+    }
+    return TryGetBytes(packageName, HashValue::Hash(resourceName));
+}
+
+CvrResult<Bytes> TryGetBytes(std::span<const std::uint8_t> data, std::uint32_t resourceHash) {
+    if (data.empty()) {
+        return Because(CvrFailReason::PackageBytesAreNull);
+    }
+    MemoryReadStream stream(data);
+    return Read(&stream, resourceHash);
+}
+
+CvrResult<Bytes> TryGetBytes(std::span<const std::uint8_t> data, std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return Because(CvrFailReason::InvalidResourceName);
+    }
+    return TryGetBytes(data, HashValue::Hash(resourceName));
+}
+
+CvrResult<Bytes> TryGetBytes(ReadStream* stream, std::uint32_t resourceHash) {
+    return Read(stream, resourceHash);
+}
+
+CvrResult<Bytes> TryGetBytes(ReadStream* stream, std::string_view resourceName) {
+    if (resourceName.empty()) {
+        return Because(CvrFailReason::InvalidResourceName);
+    }
+    return Read(stream, HashValue::Hash(resourceName));
+}
+
+CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash) {
+    return AsText(TryGetBytes(packageName, resourceHash));
+}
+CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::string_view resourceName) {
+    return AsText(TryGetBytes(packageName, resourceName));
+}
+CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash) {
+    return AsText(TryGetBytes(data, resourceHash));
+}
+CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName) {
+    return AsText(TryGetBytes(data, resourceName));
+}
+CvrResult<std::string> TryGetString(ReadStream* stream, std::uint32_t resourceHash) {
+    return AsText(TryGetBytes(stream, resourceHash));
+}
+CvrResult<std::string> TryGetString(ReadStream* stream, std::string_view resourceName) {
+    return AsText(TryGetBytes(stream, resourceName));
+}
+
+} // namespace OptimizedSingleResourceCvrPackageParser
 
 // ---- SingleResourceCvrPackageParser ----
 

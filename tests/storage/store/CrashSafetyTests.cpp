@@ -53,7 +53,7 @@ std::optional<std::uint64_t> RecordNumber(const std::string& text) {
     for (;;) {
         ++n;
         wrapper->Data()->Text = RecordText(n);
-        if (!wrapper->Write().IsSuccess) {
+        if (!wrapper->Write().IsSuccess()) {
             std::_Exit(3);
         }
         if (::write(pipe, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) {
@@ -126,8 +126,14 @@ TEST_F(StoreCrashSafety, KilledWriterLeavesTheLastOrThePreviousRecord) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ::close(progress);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " status " << status;
+        // The child may have reported more writes before the kill reached it;
+        // the pipe still holds them, and its write end is closed now.
+        for (std::uint64_t n = 0; ::read(progress, &n, sizeof n) == static_cast<ssize_t>(sizeof n);) {
+            ASSERT_EQ(n, last + 1) << "round " << round;
+            last = n;
+        }
+        ::close(progress);
 
         const auto store = MakeStore(1);
         const auto wrapper = store->CreateDataWrapper<NoteWrapper>(_dir.Path().string(), RecordFile);
