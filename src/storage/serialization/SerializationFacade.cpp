@@ -47,6 +47,16 @@ bool SerializationFacade::TrySerialize(const std::type_info& type, std::string_v
     return RecordCoder::SerializeContainerSafe(*container, record, buffer, error);
 }
 
+bool SerializationFacade::TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record,
+                                               std::exception_ptr& error) const {
+    const ContainerInfo* container = Find(type);
+    if (container == nullptr) {
+        error = Unsupported(ReadableName(type));
+        return false;
+    }
+    return RecordCoder::DeserializeContainerSafe(*container, buffer, record, error);
+}
+
 std::string SerializationFacade::ReadableName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(

@@ -61,6 +61,16 @@ public:
         return true;
     }
 
+    // The same for a record known only by its type: `record` points to an
+    // object of `type`, which the read fills in place (left partly filled
+    // on failure).
+    bool TrySerializeObject(const std::type_info& type, const void* record, std::vector<std::uint8_t>& buffer,
+                            std::exception_ptr& error) const {
+        return TrySerialize(type, ReadableName(type), record, buffer, error);
+    }
+    bool TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record,
+                              std::exception_ptr& error) const;
+
 private:
     struct Entry {
         std::type_index Type;
