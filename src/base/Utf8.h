@@ -21,4 +21,12 @@ bool Decode(std::string_view text, std::vector<char32_t>& out);
 // U+FFFD, so hashes over these units match the platform's.
 std::u16string ToUtf16(std::string_view text);
 
+// Code points of any text: each maximal ill-formed subsequence becomes one
+// U+FFFD, as in ToUtf16, so a bad text is shown, never refused.
+std::u32string ToCodePoints(std::string_view text);
+
+// UTF-8 of code points; surrogates and values above U+10FFFF become U+FFFD.
+std::string FromCodePoints(std::u32string_view text);
+void Append(std::string& out, char32_t c);
+
 } // namespace Corvane::Base::Utf8

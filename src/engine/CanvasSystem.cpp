@@ -1,6 +1,7 @@
 #include "engine/CanvasSystem.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -469,9 +470,13 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
             vertices.push_back({w.x, screenH - w.y, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                                ToByte(v.color.a * item.alpha)});
+                                ToByte(v.color.a * item.alpha), v.uv0.x, 1 - v.uv0.y});
         }
-        target.DrawTriangles(vertices, vh.indices());
+        const std::span<const int> indices(vh.indices());
+        for (const VertexHelper::Segment& s : vh.Segments()) {
+            target.DrawGeometry(s.texture.get(), vertices,
+                                indices.subspan(static_cast<std::size_t>(s.firstIndex), static_cast<std::size_t>(s.indexCount)));
+        }
     }
     _drawnLastFrame = drawn;
     target.Flush();

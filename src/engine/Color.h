@@ -26,6 +26,16 @@ struct Color {
     }
 
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
+
+    // Channel by channel; Lerp holds t to [0, 1], LerpUnclamped lets an
+    // overshooting ease go past either end.
+    static constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
+    static constexpr Color Lerp(Color from, Color to, float t) {
+        return LerpUnclamped(from, to, t < 0 ? 0 : (t > 1 ? 1 : t));
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

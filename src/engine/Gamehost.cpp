@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTarget.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Corvane::Engine {
 
@@ -24,6 +25,8 @@ Gamehost::Gamehost(const DeviceProfile& profile)
     g_current = this;
     _canvases = std::make_unique<CanvasSystem>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
+    _tweens = std::make_shared<TweenRunner>(
+        [this](const std::exception_ptr& error, const char* where) { ReportException(error, where); });
     ApplicationHooks::Install();
 }
 
@@ -110,6 +113,7 @@ void Gamehost::Step(float realDeltaSeconds) {
     RunEarlyPhase();
     RunUpdatePhase();
     RunRoutinePhase();
+    _tweens->Advance(_clock.deltaTime(), _clock.unscaledDeltaTime());
     RunLatePhase();
     RunRenderPhase();
     RunEndOfFramePhase();

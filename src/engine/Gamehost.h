@@ -31,6 +31,7 @@ class GameObject;
 class RenderTarget;
 class CanvasSystem;
 class EventSystem;
+class TweenRunner;
 
 // The engine itself, as the composition root of its parts: the frame clock,
 // the device screen, the input queue, the scene registry, the enabled
@@ -53,8 +54,9 @@ public:
 
     // Runs one frame that took `realDeltaSeconds` of real time, phase by
     // phase: Early (input, scene load, main-thread actions, Start, pointer
-    // events), Update, Routines, Late (LateUpdate, destroys), Render (layout,
-    // drawing), EndOfFrame (end-of-frame routines, destroys, quitting).
+    // events), Update, Routines (then the tweens), Late (LateUpdate,
+    // destroys), Render (layout, drawing), EndOfFrame (end-of-frame
+    // routines, destroys, quitting).
     void Step(float realDeltaSeconds);
     void StepFrames(int frames, float realDeltaSeconds);
     bool InFrame() const { return _inFrame; }
@@ -71,6 +73,8 @@ public:
     SceneRegistry& scenes() { return _scenes; }
     const SceneRegistry& scenes() const { return _scenes; }
     EventSystem& eventSystem() { return *_eventSystem; }
+    // The tweens, advanced in every frame after the routines, before LateUpdate.
+    TweenRunner& tweens() { return *_tweens; }
 
     // Shorthands for the parts' most used members.
     float deltaTime() const { return _clock.deltaTime(); }
@@ -211,6 +215,7 @@ private:
     RoutineScheduler _routines;
     std::unique_ptr<CanvasSystem> _canvases;
     std::unique_ptr<EventSystem> _eventSystem;
+    std::shared_ptr<TweenRunner> _tweens;
 
     int _targetFrameRate = -1;
     bool _focused = true;

@@ -3,9 +3,20 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
+#include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
+
+namespace {
+// Every live target, so that a destroyed image frees its uploaded copies.
+std::vector<RenderTarget*>& LiveTargets() {
+    static std::vector<RenderTarget*> targets;
+    return targets;
+}
+} // namespace
 
 RenderTarget::RenderTarget(SDL_Surface* surface, bool owned) : _surface(surface), _renderer(nullptr), _owned(owned) {
     _renderer = SDL_CreateSoftwareRenderer(surface);
@@ -17,6 +28,7 @@ RenderTarget::RenderTarget(SDL_Surface* surface, bool owned) : _surface(surface)
         throw Base::InvalidOperationException("Cannot make a software renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    LiveTargets().push_back(this);
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height) {
@@ -35,6 +47,11 @@ std::unique_ptr<RenderTarget> RenderTarget::ForSurface(SDL_Surface* surface) {
 }
 
 RenderTarget::~RenderTarget() {
+    auto& live = LiveTargets();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (auto& [id, uploaded] : _textures) {
+        SDL_DestroyTexture(uploaded.texture);
+    }
     SDL_DestroyRenderer(_renderer);
     if (_owned) {
         SDL_FreeSurface(_surface);
@@ -54,16 +71,50 @@ void RenderTarget::Clear(float r, float g, float b) {
 }
 
 void RenderTarget::DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices) {
+    DrawGeometry(nullptr, vertices, indices);
+}
+
+void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3) {
         return;
     }
-    std::vector<SDL_Vertex> sdl(vertices.size());
+    SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
+    if (texture && !sdlTexture) {
+        return;
+    }
+    _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& v = vertices[i];
-        sdl[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{0, 0}};
+        _scratch[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     }
-    SDL_RenderGeometry(_renderer, nullptr, sdl.data(), static_cast<int>(sdl.size()), indices.data(),
+    SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
                        static_cast<int>(indices.size() / 3 * 3));
+}
+
+SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
+    auto it = _textures.find(image.id());
+    if (it == _textures.end()) {
+        SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        if (!t) {
+            return nullptr; // too large for the renderer: drawn as nothing
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = _textures.emplace(image.id(), Uploaded{t, 0}).first;
+    }
+    if (it->second.version != image.version()) {
+        SDL_UpdateTexture(it->second.texture, nullptr, image.pixels().data(), image.width() * 4);
+        it->second.version = image.version();
+    }
+    return it->second.texture;
+}
+
+void RenderTarget::ReleaseEverywhere(std::uint64_t imageId) {
+    for (RenderTarget* target : LiveTargets()) {
+        if (auto it = target->_textures.find(imageId); it != target->_textures.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            target->_textures.erase(it);
+        }
+    }
 }
 
 void RenderTarget::Flush() { SDL_RenderPresent(_renderer); }

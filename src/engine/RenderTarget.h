@@ -2,18 +2,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Corvane::Engine {
 
-// One vertex in target pixels (origin top-left, y down) with 8-bit colour.
+class TextureImage;
+
+// One vertex in target pixels (origin top-left, y down) with 8-bit colour
+// and, for textured drawing, a texture coordinate (0 to 1 across the image,
+// v down). The colour multiplies the texture's.
 struct TargetVertex {
     float x, y;
     std::uint8_t r, g, b, a;
+    float u = 0, v = 0;
 };
 
 struct Pixel {
@@ -39,6 +48,10 @@ public:
     void Clear(float r, float g, float b);
     // Alpha-blended triangles; `indices` come in threes.
     void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices);
+    // The same, sampling `texture` (nearest texel) when it is not null. The
+    // image is uploaded on first use and after it changed; the target keeps
+    // its copy until the image is destroyed.
+    void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices);
     void Flush();
     Pixel GetPixel(int x, int y) const;
     // False (with the reason in `error`) when the file cannot be written.
@@ -47,9 +60,18 @@ public:
 
 private:
     RenderTarget(SDL_Surface* surface, bool owned);
+    struct Uploaded {
+        SDL_Texture* texture;
+        std::uint64_t version;
+    };
+    SDL_Texture* Upload(const TextureImage& image);
+    friend class TextureImage;
+    static void ReleaseEverywhere(std::uint64_t imageId);
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
     bool _owned;
+    std::unordered_map<std::uint64_t, Uploaded> _textures;
+    std::vector<SDL_Vertex> _scratch;
 };
 
 } // namespace Corvane::Engine

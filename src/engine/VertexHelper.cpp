@@ -2,6 +2,33 @@
 
 namespace Corvane::Engine {
 
+void VertexHelper::SetTexture(std::shared_ptr<const TextureImage> texture) {
+    const int at = static_cast<int>(_indices.size());
+    if (!_textures.empty() && _textures.back().first == at) {
+        _textures.back().second = std::move(texture);
+    } else {
+        _textures.emplace_back(at, std::move(texture));
+    }
+}
+
+std::vector<VertexHelper::Segment> VertexHelper::Segments() const {
+    std::vector<Segment> out;
+    const int total = static_cast<int>(_indices.size());
+    int start = 0;
+    std::shared_ptr<const TextureImage> texture;
+    for (const auto& [at, next] : _textures) {
+        if (at > start) {
+            out.push_back({texture, start, at - start});
+        }
+        start = at;
+        texture = next;
+    }
+    if (total > start) {
+        out.push_back({texture, start, total - start});
+    }
+    return out;
+}
+
 void VertexHelper::AddQuad(const UIVertex (&quad)[4]) {
     const int start = currentVertCount();
     for (const auto& v : quad) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Color.h"
@@ -8,19 +9,35 @@
 
 namespace Corvane::Engine {
 
+class TextureImage;
+
 struct UIVertex {
     Vector3 position; // in the graphic's local space
     Color color;
-    Vector2 uv0;
+    Vector2 uv0; // texture coordinate, 0 to 1, v up (0 is the bottom row)
 };
 
-// The triangles a graphic draws, built fresh each frame.
+// The triangles a graphic draws, built fresh each frame. Triangles are
+// untextured unless SetTexture named an image for those added after it.
 class VertexHelper {
 public:
+    // A run of triangles (`indexCount` indices from `firstIndex`) drawn with
+    // one texture, or untextured when it is null.
+    struct Segment {
+        std::shared_ptr<const TextureImage> texture;
+        int firstIndex;
+        int indexCount;
+    };
+
     void Clear() {
         _vertices.clear();
         _indices.clear();
+        _textures.clear();
     }
+    // Triangles added from now on sample `texture` by uv0 (null: untextured).
+    void SetTexture(std::shared_ptr<const TextureImage> texture);
+    // The triangles in drawing order, split where the texture changes.
+    std::vector<Segment> Segments() const;
     int currentVertCount() const { return static_cast<int>(_vertices.size()); }
     void AddVert(const UIVertex& v) { _vertices.push_back(v); }
     void AddVert(Vector3 position, Color color, Vector2 uv = {}) { _vertices.push_back({position, color, uv}); }
@@ -33,6 +50,9 @@ public:
 private:
     std::vector<UIVertex> _vertices;
     std::vector<int> _indices;
+    // Where each texture starts (index of its first index); empty while
+    // nothing was set, so plain graphics pay nothing.
+    std::vector<std::pair<int, std::shared_ptr<const TextureImage>>> _textures;
 };
 
 } // namespace Corvane::Engine

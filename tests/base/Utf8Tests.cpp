@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,21 @@ TEST(Utf8, ToUtf16ReplacesEachMaximalIllFormedSubsequence) {
         std::vector<char32_t> points;
         EXPECT_EQ(Utf8::IsValid(c.Input), c.Expected.find(u'\uFFFD') == std::u16string::npos) << c.Input;
         EXPECT_EQ(Utf8::Decode(c.Input, points), Utf8::IsValid(c.Input)) << c.Input;
+        // The same replacements as code points, and back to valid UTF-8.
+        const std::u32string cps = Utf8::ToCodePoints(c.Input);
+        EXPECT_EQ(std::count(cps.begin(), cps.end(), U'\uFFFD'), std::count(c.Expected.begin(), c.Expected.end(), u'\uFFFD')) << c.Input;
+        const std::string back = Utf8::FromCodePoints(cps);
+        EXPECT_TRUE(Utf8::IsValid(back)) << c.Input;
+        if (Utf8::IsValid(c.Input)) {
+            EXPECT_EQ(back, c.Input);
+        }
     }
+}
+
+TEST(Utf8, FromCodePointsReplacesWhatIsNoCharacter) {
+    EXPECT_EQ(Utf8::FromCodePoints(U"a\u00E9\u65E5\U0001F600"), "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80");
+    const char32_t bad[] = {0xD800, 0x110000};
+    EXPECT_EQ(Utf8::FromCodePoints(std::u32string_view(bad, 2)), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Utf8, DecodeGivesTheCodePoints) {

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include "EngineTestSupport.h"
+#include "support/GoldenImage.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -130,47 +130,14 @@ TEST(CanvasDrawTest, SortingOrderAndHierarchyDecideWhatIsOnTop) {
     EXPECT_EQ(h.target().GetPixel(50, 50), (Pixel{255, 0, 0, 255}));
 }
 
-std::string SourceDir() {
-    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    return dir ? dir : TALLYRUN_TEST_SOURCE_DIR;
-}
-
 // The demo tree drawn offscreen matches the reviewed picture in tests/golden.
-// TALLYRUN_UPDATE_GOLDEN=1 writes a new picture instead (review it before
-// committing).
 TEST(GoldenImageTest, DemoTreeMatchesTheReviewedPicture) {
     HeadlessHarness h(DeviceProfile::ForWindow(375, 667, 160));
     h.host().SetClearColor(0.08f, 0.08f, 0.1f);
     Demo::BuildDemoTree();
     h.Step(3);
-    const std::string golden = SourceDir() + "/tests/golden/engine_demo_tree.png";
-    if (std::getenv("TALLYRUN_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(h.Screenshot(golden));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    SDL_Surface* loaded = IMG_Load(golden.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(expected->w, h.target().width());
-    ASSERT_EQ(expected->h, h.target().height());
-    int differing = 0;
-    int worst = 0;
-    for (int y = 0; y < expected->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
-        for (int x = 0; x < expected->w; ++x) {
-            const Pixel got = h.target().GetPixel(x, y);
-            const std::uint8_t* want = row + x * 4;
-            const int d = std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
-            worst = std::max(worst, d);
-            if (d > 8) {
-                ++differing;
-            }
-        }
-    }
-    SDL_FreeSurface(expected);
     // Edge pixels of the rotated badge may round differently; nothing else.
-    EXPECT_LE(differing, 40) << "worst channel difference " << worst;
+    Corvane::Testing::ExpectMatchesGolden(h.target(), "engine_demo_tree.png", 8, 40);
 }
 
 } // namespace

@@ -8,13 +8,11 @@ namespace Corvane::LiveOps {
 
 // Dates of the legacy module, packed as the decimal digits yyyyMMddHHmmss
 // in a signed 64-bit number.
-class LiveOpsTimeManager {
-public:
-    LiveOpsTimeManager() = delete;
+namespace LiveOpsTimeManager {
 
-    // True with the date (no time zone attached) when the digits make a
-    // valid date and time; otherwise false with the device's local time now.
-    static bool TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime);
-};
+// True with the date (no time zone attached) when the digits make a
+// valid date and time; otherwise false with the device's local time now.
+bool TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime);
+} // namespace LiveOpsTimeManager
 
 } // namespace Corvane::LiveOps

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 namespace {
 
@@ -340,20 +340,20 @@ TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
 TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
     TempDirectory folder;
     folder.Write("pack/a.txt", "a");
-    std::string message;
     const CVRDataPacker packer;
-    EXPECT_FALSE(packer.CreateCvrDataContentFileData(folder.Path() / "missing", message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
-    EXPECT_FALSE(packer.CreateCvrDataContentFileData("", message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
+    for (const fs::path& wrong : {folder.Path() / "missing", fs::path()}) {
+        const PackResult listed = packer.CreateCvrDataContentFileData(wrong);
+        ASSERT_FALSE(listed) << wrong;
+        EXPECT_EQ(listed.Error().reason, PackFailureReason::WrongDataFolder);
+        EXPECT_EQ(listed.Error().message, "Wrong CvrData Directory");
+    }
 
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
-    EXPECT_EQ(message, "");
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
     // A second run replaces it and does not list it twice.
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     EXPECT_EQ(
         CvrContentData::FromJson(ReadFileText(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
         2u);
@@ -371,9 +371,8 @@ TEST(ContentListing, TheGivenJsonProviderWritesTheListing) {
     };
     TempDirectory folder;
     folder.Write("pack/a.txt", "a");
-    std::string message;
     const CVRDataPacker packer(std::make_shared<MarkingProvider>());
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.find("\"written_by\":\"provider\""), std::string::npos) << text;
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
@@ -419,21 +418,19 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     const fs::path packerFolder = Tool.parent_path();
     const fs::path output = folder.Path() / "out";
     const CVRDataPacker packer;
-    std::string message;
+    const auto message = [](const PackResult& packed) { return packed ? std::string() : packed.Error().message; };
 
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "missing", output, message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
-    EXPECT_FALSE(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output, message));
-    EXPECT_EQ(message, "Wrong CvrPacker Directory");
-    EXPECT_FALSE(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output, message));
-    EXPECT_EQ(message, "Can't Find CvrPacker");
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "pack", "", message));
-    EXPECT_EQ(message, "Output directory was not selected");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "missing", output)), "Wrong CvrData Directory");
+    EXPECT_EQ(message(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output)),
+              "Wrong CvrPacker Directory");
+    EXPECT_EQ(message(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output)),
+              "Can't Find CvrPacker");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "pack", "")), "Output directory was not selected");
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(packerFolder), Tool.string());
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(folder.Path() / "tools"), "");
 
-    ASSERT_TRUE(packer.PackData(packerFolder, folder.Path() / "pack", output, message)) << message;
-    EXPECT_EQ(message, "");
+    const PackResult packed = packer.PackData(packerFolder, folder.Path() / "pack", output);
+    ASSERT_TRUE(packed) << message(packed);
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(output / "pack.cvr"));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
@@ -445,8 +442,10 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     // shell characters pass as they are.
     folder.Write("odd pack; $(x)/a.json", "1");
     folder.Write("odd pack; $(x)/a.txt", "2");
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output, message));
-    EXPECT_NE(message.find("have the same name hash"), std::string::npos) << message;
+    const PackResult failed = packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.Error().reason, PackFailureReason::PackerFailed);
+    EXPECT_NE(failed.Error().message.find("have the same name hash"), std::string::npos) << failed.Error().message;
 }
 
 TEST(DataUtils, PathTexts) {

@@ -126,14 +126,14 @@ TEST_F(StoreCrashSafety, KilledWriterLeavesTheLastOrThePreviousRecord) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " status " << status;
-        // The child may have reported more writes before the kill reached it;
-        // the pipe still holds them, and its write end is closed now.
+        // Writes the child finished between the last read and the kill are
+        // still in the pipe: drain them, so a busy machine cannot fail the test.
         for (std::uint64_t n = 0; ::read(progress, &n, sizeof n) == static_cast<ssize_t>(sizeof n);) {
             ASSERT_EQ(n, last + 1) << "round " << round;
             last = n;
         }
         ::close(progress);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " status " << status;
 
         const auto store = MakeStore(1);
         const auto wrapper = store->CreateDataWrapper<NoteWrapper>(_dir.Path().string(), RecordFile);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Corvane::Engine {
+
+// Pixels that render targets draw from: 32-bit values 0xAARRGGBB with
+// straight (not premultiplied) alpha, rows top to bottom. Each target
+// uploads an image on its first draw and again after MarkChanged; the pixels
+// themselves live here, so one image serves every target. Main thread only.
+class TextureImage {
+public:
+    // Throws ArgumentOutOfRangeException for a size below 1. Starts
+    // transparent black.
+    TextureImage(int width, int height);
+    ~TextureImage();
+    TextureImage(const TextureImage&) = delete;
+    TextureImage& operator=(const TextureImage&) = delete;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    std::span<std::uint32_t> pixels() { return _pixels; }
+    std::span<const std::uint32_t> pixels() const { return _pixels; }
+    // Says that the pixels changed; targets upload them before their next draw.
+    void MarkChanged() { ++_version; }
+    // Unique over the run; a target keys its uploaded copy by it.
+    std::uint64_t id() const { return _id; }
+    std::uint64_t version() const { return _version; }
+
+private:
+    int _width;
+    int _height;
+    std::uint64_t _id;
+    std::uint64_t _version = 1;
+    std::vector<std::uint32_t> _pixels;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,71 @@
+#include "engine/text/TextGraphic.h"
+
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/text/FontAsset.h"
+
+namespace Corvane::Engine {
+
+namespace {
+constexpr float Unbounded = 1e7f;
+}
+
+void TextGraphic::SetText(std::string value) {
+    if (_generator.SetText(std::move(value))) {
+        MarkDirty();
+    }
+}
+
+void TextGraphic::SetFont(std::shared_ptr<FontAsset> value) {
+    TextSettings next = settings();
+    next.font = std::move(value);
+    ChangeSettings(next);
+}
+
+void TextGraphic::ChangeSettings(const TextSettings& next) {
+    if (_generator.SetSettings(next)) {
+        MarkDirty();
+    }
+}
+
+// The preferred size may have changed: the layout asks again. The mesh needs
+// no mark; the generator rebuilds it when its layout, rect or colour changed.
+void TextGraphic::MarkDirty() {
+    if (gameObject()) {
+        SetLayoutDirty();
+    }
+}
+
+void TextGraphic::ForceMeshUpdate() { _generator.Info(rectTransform()->rect().size()); }
+
+const TextInfo& TextGraphic::textInfo() const { return _generator.Info(rectTransform()->rect().size()); }
+
+TextInfo TextGraphic::GetTextInfo(const std::string& text) const { return _generator.InfoOf(text, rectTransform()->rect().size()); }
+
+float TextGraphic::FontSizeUsed() const { return _generator.FontSizeUsed(rectTransform()->rect().size()); }
+
+Vector2 TextGraphic::GetPreferredValues(const std::string& text) const {
+    const Vector2 unwrapped = _generator.PreferredValues(text, Unbounded);
+    const float width = settings().wordWrap ? rectTransform()->rect().width : Unbounded;
+    return {unwrapped.x, settings().wordWrap ? _generator.PreferredValues(text, width).y : unwrapped.y};
+}
+
+Vector2 TextGraphic::GetPreferredValues(const std::string& text, float width, float) const {
+    return _generator.PreferredValues(text, settings().wordWrap ? width : Unbounded);
+}
+
+float TextGraphic::preferredWidth() const { return _generator.PreferredWidth(); }
+
+float TextGraphic::preferredHeight() const {
+    return _generator.PreferredHeight(settings().wordWrap ? rectTransform()->rect().width : Unbounded);
+}
+
+void TextGraphic::PopulateMesh(VertexHelper& vh) const {
+    if (!font()) {
+        return;
+    }
+    const Canvas* c = canvas();
+    _generator.PopulateMesh(vh, rectTransform()->rect(), c ? c->scaleFactor() : 1.0f, color());
+}
+
+} // namespace Corvane::Engine

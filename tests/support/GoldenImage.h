@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Corvane::Engine {
+class RenderTarget;
+}
+
+namespace Corvane::Testing {
+
+// Compares a drawn frame with a reviewed picture under tests/golden (by file
+// name). A pixel differs when a channel is off by more than
+// `channelTolerance`; the check fails when more than `maxDiffering` do.
+// With TALLYRUN_UPDATE_GOLDEN=1 in the environment the picture is written
+// instead and the test is skipped: review it before committing.
+void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
+                         int maxDiffering);
+
+} // namespace Corvane::Testing
