@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/di/Bindable.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 #include "records/save/ISerializer.h"
 
 namespace Corvane::Tallyrun::DataSave {
