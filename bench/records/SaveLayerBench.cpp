@@ -5,14 +5,6 @@
 // and decode of the stages record from 1 to 1,000 stages (cost should grow
 // linearly with the stage count).
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -21,6 +13,13 @@
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/serialization/StagesData.h"
 #include "records/serialization/UserProfileData.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,8 +33,10 @@ constexpr const char* ProfileKey = "save/profile.bin";
 class BenchFolder {
 public:
     BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-records-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-records-bench-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                                     : std::filesystem::temp_directory_path();
     }
     ~BenchFolder() {
         std::error_code ignored;
@@ -56,7 +57,8 @@ struct ProfileStack {
         auto files = std::make_shared<FileDiskOperationsBinary>(Folder.Path(), nullptr);
         auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
             std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), Queue);
-        Provider = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+        Provider =
+            std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
     }
 };
 
@@ -86,7 +88,8 @@ void ProfileSaveReachingTheDisk(benchmark::State& state) {
         stack.Provider->SetValue(ProfileKey, Profile(++n));
         stack.Provider->ForceSave();
     }
-    state.counters["saves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["saves/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ProfileSaveReachingTheDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -97,14 +100,16 @@ void ProfileLoad(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(stack.Provider->GetValue(ProfileKey, UserData::UserProfileData{}));
     }
-    state.counters["loads/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["loads/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 GameData::StagesData Stages(int count) {
     GameData::StagesData stages;
     for (int i = 0; i < count; ++i) {
-        stages.Stages.push_back({"0a1b2c3d405", "db", static_cast<std::uint16_t>(i), "1011", "pattern", "builtin", 1.0f});
+        stages.Stages.push_back(
+            {"0a1b2c3d405", "db", static_cast<std::uint16_t>(i), "1011", "pattern", "builtin", 1.0f});
     }
     return stages;
 }
@@ -122,9 +127,11 @@ void StagesEncode(benchmark::State& state) {
 BENCHMARK(StagesEncode)->Arg(1)->Arg(30)->Arg(1000);
 
 void StagesDecode(benchmark::State& state) {
-    const Bytes encoded = *BinarySerializerFacade::TrySerializeGenericStatic(Stages(static_cast<int>(state.range(0))));
+    const Bytes encoded =
+        *BinarySerializerFacade::TrySerializeGenericStatic(Stages(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BinarySerializerFacade::TryDeserializeGenericStatic<GameData::StagesData>(encoded));
+        benchmark::DoNotOptimize(
+            BinarySerializerFacade::TryDeserializeGenericStatic<GameData::StagesData>(encoded));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
 }

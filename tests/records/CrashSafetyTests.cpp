@@ -1,22 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <random>
-#include <string>
-#include <vector>
-
 #include "RecordsTestSupport.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/serialization/UserProfileData.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -43,8 +41,8 @@ UserProfileData ProfileOf(std::int32_t n) {
     return profile;
 }
 
-std::shared_ptr<DataSave::BackupDataProvider<Bytes>> ProfileProvider(const std::filesystem::path& folder,
-                                                                     std::shared_ptr<DataSave::SaveWriteQueue> queue) {
+std::shared_ptr<DataSave::BackupDataProvider<Bytes>>
+ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::SaveWriteQueue> queue) {
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr);
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(

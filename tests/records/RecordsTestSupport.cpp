@@ -1,12 +1,12 @@
 #include "RecordsTestSupport.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -54,7 +54,9 @@ SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions)
         std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk);
 }
 
-SaveStacks::~SaveStacks() { Queue->WaitForAll(); }
+SaveStacks::~SaveStacks() {
+    Queue->WaitForAll();
+}
 
 std::vector<std::string> SaveStacks::Files() const {
     Queue->WaitForAll();

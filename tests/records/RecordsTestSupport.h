@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/data/AtomicFile.h"
 #include "fakes/RecordingGameErrors.h"
 #include "records/save/BackupDataProvider.h"
@@ -13,6 +7,12 @@
 #include "records/save/JsonProviderTallyrun.h"
 #include "records/save/SaveWriteQueue.h"
 #include "support/TempFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 

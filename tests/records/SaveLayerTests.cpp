@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <string>
-#include <vector>
-
 #include "RecordsTestSupport.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
 #include "records/serialization/DigitCountingData.h"
 #include "records/serialization/UserProfileData.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -38,8 +37,9 @@ TEST(TextStack, StoresSimpleValuesAndTextsAsCompactJson) {
     EXPECT_EQ(ReadFileText(stacks.Path("save/digit_counting.bin")), R"({"OnboardingShowed":true})");
     EXPECT_EQ(stacks.Text->GetValue<int>("save/version_info", 0), 110);
     EXPECT_EQ(stacks.Text->GetValue<std::string>("save/name", ""), "abc");
-    EXPECT_TRUE(stacks.Text->GetValue("save/digit_counting.bin", Gameplay::CountingDigits::DigitCountingData{})
-                    .OnboardingShowed);
+    EXPECT_TRUE(
+        stacks.Text->GetValue("save/digit_counting.bin", Gameplay::CountingDigits::DigitCountingData{})
+            .OnboardingShowed);
     EXPECT_TRUE(stacks.Errors->Reports().empty());
 }
 
@@ -142,7 +142,8 @@ TEST(BackupProvider, ADamagedMainFileIsSetAsideAfterTheBackupWasRead) {
     Tests::WriteFileBytes(stacks.Path("save/profile.bin"), damaged);
 
     EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
-    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
+    EXPECT_EQ(stacks.Files(),
+              (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
     EXPECT_EQ(ReadFileBytes(stacks.Path("save/profile.bin.corrupt")), damaged);
     const auto reports = stacks.Errors->Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -207,18 +208,21 @@ TEST_P(WriteFaults, AreReportedWithinTheSendersLimits) {
     EXPECT_EQ(reports[0].Object, "save/a.bin");
     EXPECT_EQ(reports[1].Object, "save/b.bin");
     if (GetParam().Errno == ENOSPC) {
-        EXPECT_EQ(*reports[0].Message, "Not enough space for file (18446744073709551615b of 158b are available)");
+        EXPECT_EQ(*reports[0].Message,
+                  "Not enough space for file (18446744073709551615b of 158b are available)");
     }
     EXPECT_TRUE(stacks.Files().empty());
 }
 
 // A folder refused by the file system gives one report per path; a full disk
 // two reports in all, whatever the path.
-INSTANTIATE_TEST_SUITE_P(
-    SaveLayer, WriteFaults,
-    ::testing::Values(FaultCase{"ReadOnlyFolder", EACCES, ExceptionReason::write_exception, "DiskOperationsSafeDecorator.Write"},
-                      FaultCase{"NoSpaceLeft", ENOSPC, ExceptionReason::write_exception, "DiskOperationsSafeDecorator.Write"}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(SaveLayer, WriteFaults,
+                         ::testing::Values(FaultCase{"ReadOnlyFolder", EACCES,
+                                                     ExceptionReason::write_exception,
+                                                     "DiskOperationsSafeDecorator.Write"},
+                                           FaultCase{"NoSpaceLeft", ENOSPC, ExceptionReason::write_exception,
+                                                     "DiskOperationsSafeDecorator.Write"}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(SafeDisk, WritesMakeTheFoldersOfAPerGameKey) {
     SaveStacks stacks;
@@ -254,10 +258,12 @@ TEST(DataManager, AnnouncesAChangeBeforeTheFileChangesAndSkipsEqualValues) {
     EXPECT_FALSE(manager.Exists());
 
     std::vector<std::string> seen;
-    const auto subscription = manager.PropertyChanged.Subscribe([&](const auto& sender, std::string_view name) {
+    const auto subscription = manager.PropertyChanged.Subscribe([&](const auto& sender,
+                                                                    std::string_view name) {
         seen.push_back(std::string(name) + "=" + std::to_string(sender.Data()->Hints));
         // The file still holds what it held before the change.
-        seen.push_back(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(-1)).Hints == -1 ? "no file" : "old");
+        seen.push_back(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(-1)).Hints == -1 ? "no file"
+                                                                                                  : "old");
     });
     manager.SetHints(4);
     EXPECT_EQ(seen, (std::vector<std::string>{"Hints=4", "no file"}));

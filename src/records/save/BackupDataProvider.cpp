@@ -9,8 +9,7 @@ namespace Corvane::Tallyrun::DataSave {
 using DataManagement::DataSlot;
 using DataManagement::DataValue;
 
-template <class TStorage>
-std::string BackupDataProvider<TStorage>::BackupKey(const std::string& basePath) {
+template <class TStorage> std::string BackupDataProvider<TStorage>::BackupKey(const std::string& basePath) {
     const std::size_t dot = basePath.rfind('.');
     if (dot == std::string::npos) {
         return basePath + ".backup";
@@ -62,8 +61,7 @@ bool BackupDataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& s
     return found;
 }
 
-template <class TStorage>
-void BackupDataProvider<TStorage>::DeleteEntry(const std::string& key) {
+template <class TStorage> void BackupDataProvider<TStorage>::DeleteEntry(const std::string& key) {
     this->Disk().Delete(key);
     this->Disk().Delete(BackupKey(key));
 }

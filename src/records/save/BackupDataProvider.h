@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "records/save/DataProvider.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -14,8 +14,7 @@ namespace Corvane::Tallyrun::DataSave {
 // The backup is never copied back: after a damaged or deleted main file the
 // next save writes a new one and keeps the backup as it is. HasKey looks at
 // the main file only; Delete removes both.
-template <class TStorage>
-class BackupDataProvider final : public DataProvider<TStorage> {
+template <class TStorage> class BackupDataProvider final : public DataProvider<TStorage> {
 public:
     using DataProvider<TStorage>::DataProvider;
 

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/data/IDataProvider.h"
+#include "core/data/RequiredArgument.h"
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "core/data/IDataProvider.h"
-#include "core/data/RequiredArgument.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
 // Owns one saved record T (default-constructible) under the key its subclass
 // names. Nothing is loaded at construction: a subclass calls LoadData once it
 // has a key. Main thread only.
-template <class T>
-class DataManagerBaseInternal {
+template <class T> class DataManagerBaseInternal {
 public:
     virtual ~DataManagerBaseInternal() = default;
 

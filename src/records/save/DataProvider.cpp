@@ -1,11 +1,10 @@
 #include "records/save/DataProvider.h"
 
-#include <cstdint>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/RequiredArgument.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -27,7 +26,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FailedCounter, Array)
 
 } // namespace
 
-bool IsValueType(const DataSlot& slot) { return slot.IsSimple() && !slot.IsText(); }
+bool IsValueType(const DataSlot& slot) {
+    return slot.IsSimple() && !slot.IsText();
+}
 
 template <class TStorage>
 DataProvider<TStorage>::DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
@@ -36,7 +37,8 @@ DataProvider<TStorage>::DataProvider(std::shared_ptr<const ISerializer<TStorage>
       _disk(DataManagement::RequiredArgument(std::move(disk), "disk")) {}
 
 template <class TStorage>
-void DataProvider<TStorage>::LogException(const std::string& key, const Base::Failure<ConversionError>& failure,
+void DataProvider<TStorage>::LogException(const std::string& key,
+                                          const Base::Failure<ConversionError>& failure,
                                           ExceptionReason reason) const {
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
         sender->SendGameHandledException(SourceName(), reason, key, failure.message);
@@ -54,8 +56,8 @@ void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& v
 }
 
 template <class TStorage>
-bool DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey, const TStorage& stored,
-                                     DataSlot& slot) const {
+bool DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey,
+                                     const TStorage& stored, DataSlot& slot) const {
     if (slot.IsText() && key.ends_with(RateUsCounterKey)) {
         // Read as the counter first, so the text is the counter's own compact
         // form whichever way it was stored.
@@ -90,23 +92,19 @@ bool DataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) c
     return false;
 }
 
-template <class TStorage>
-void DataProvider<TStorage>::DeleteEntry(const std::string& key) {
+template <class TStorage> void DataProvider<TStorage>::DeleteEntry(const std::string& key) {
     _disk->Delete(key);
 }
 
-template <class TStorage>
-bool DataProvider<TStorage>::HasEntry(const std::string& key) const {
+template <class TStorage> bool DataProvider<TStorage>::HasEntry(const std::string& key) const {
     return _disk->Exists(key);
 }
 
-template <class TStorage>
-void DataProvider<TStorage>::DeleteAll() {
+template <class TStorage> void DataProvider<TStorage>::DeleteAll() {
     _disk->DeleteAll();
 }
 
-template <class TStorage>
-void DataProvider<TStorage>::ForceSave() {
+template <class TStorage> void DataProvider<TStorage>::ForceSave() {
     _disk->Flush();
 }
 

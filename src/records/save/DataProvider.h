@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "core/data/IDataProvider.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IDiskOperations.h"
 #include "records/save/ISerializer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -21,8 +21,7 @@ namespace Corvane::Tallyrun::DataSave {
 // the type's zero comes back instead, as the game has always read them.
 // Over a queued disk, writes return before they reach the disk and
 // ForceSave waits until they have.
-template <class TStorage>
-class DataProvider : public DataManagement::IDataProvider {
+template <class TStorage> class DataProvider : public DataManagement::IDataProvider {
 public:
     DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
                  std::shared_ptr<IDiskOperations<TStorage>> disk);

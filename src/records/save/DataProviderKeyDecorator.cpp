@@ -1,13 +1,13 @@
 #include "records/save/DataProviderKeyDecorator.h"
 
-#include <filesystem>
-
 #include "core/data/RequiredArgument.h"
+
+#include <filesystem>
 
 namespace Corvane::Tallyrun::DataSave {
 
-DataProviderKeyDecorator::DataProviderKeyDecorator(std::shared_ptr<DataManagement::IDataProvider> implementation,
-                                                   std::string keyPrefix)
+DataProviderKeyDecorator::DataProviderKeyDecorator(
+    std::shared_ptr<DataManagement::IDataProvider> implementation, std::string keyPrefix)
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")),
       _keyPrefix(std::move(keyPrefix)) {}
 
@@ -23,7 +23,9 @@ bool DataProviderKeyDecorator::ReadEntry(const std::string& key, DataManagement:
     return _implementation->ReadEntry(CombinedKey(key), slot);
 }
 
-void DataProviderKeyDecorator::DeleteEntry(const std::string& key) { _implementation->DeleteEntry(CombinedKey(key)); }
+void DataProviderKeyDecorator::DeleteEntry(const std::string& key) {
+    _implementation->DeleteEntry(CombinedKey(key));
+}
 
 bool DataProviderKeyDecorator::HasEntry(const std::string& key) const {
     return _implementation->HasEntry(CombinedKey(key));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/IDataProvider.h"
+
 #include <memory>
 #include <string>
-
-#include "core/data/IDataProvider.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::DataSave {
 // whole wrapped provider, not on the prefix alone.
 class DataProviderKeyDecorator final : public DataManagement::IDataProvider {
 public:
-    DataProviderKeyDecorator(std::shared_ptr<DataManagement::IDataProvider> implementation, std::string keyPrefix);
+    DataProviderKeyDecorator(std::shared_ptr<DataManagement::IDataProvider> implementation,
+                             std::string keyPrefix);
 
     void DeleteAll() override { _implementation->DeleteAll(); }
     void ForceSave() override { _implementation->ForceSave(); }

@@ -1,13 +1,13 @@
 #include "records/save/DiskOperationsSafeDecorator.h"
 
-#include <cerrno>
-#include <string_view>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/data/IOException.h"
 #include "core/data/RequiredArgument.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -52,20 +52,20 @@ WriteErrorKind KindOf(std::exception_ptr error) {
 void LogException(std::string_view path, std::exception_ptr error, bool isRead, std::string_view callerName) {
     if (const auto sender = IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
         const std::string message = Base::ExceptionMessage(error);
-        sender->SendGameHandledException(std::string("DiskOperationsSafeDecorator.").append(callerName),
-                                         isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception,
-                                         path, message);
+        sender->SendGameHandledException(
+            std::string("DiskOperationsSafeDecorator.").append(callerName),
+            isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception, path, message);
     }
 }
 
 } // namespace
 
 template <class T>
-DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(std::shared_ptr<IDiskOperations<T>> implementation)
+DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(
+    std::shared_ptr<IDiskOperations<T>> implementation)
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")) {}
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
+template <class T> void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
     try {
         _implementation->Move(from, to);
     } catch (...) {
@@ -73,8 +73,7 @@ void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::st
     }
 }
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::Delete(const std::string& path) {
+template <class T> void DiskOperationsSafeDecorator<T>::Delete(const std::string& path) {
     try {
         _implementation->Delete(path);
     } catch (...) {
@@ -82,8 +81,7 @@ void DiskOperationsSafeDecorator<T>::Delete(const std::string& path) {
     }
 }
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::DeleteAll() {
+template <class T> void DiskOperationsSafeDecorator<T>::DeleteAll() {
     try {
         _implementation->DeleteAll();
     } catch (...) {
@@ -115,8 +113,7 @@ void DiskOperationsSafeDecorator<T>::ReportWriteError(const std::string& path, c
     }
 }
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::Write(const std::string& path, T data) {
+template <class T> void DiskOperationsSafeDecorator<T>::Write(const std::string& path, T data) {
     try {
         _implementation->Write(path, data);
     } catch (...) {
@@ -125,8 +122,9 @@ void DiskOperationsSafeDecorator<T>::Write(const std::string& path, T data) {
 }
 
 template <class T>
-void DiskOperationsSafeDecorator<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath,
-                                                        T data, std::function<bool(const T& old)> keepOld) {
+void DiskOperationsSafeDecorator<T>::WriteKeepingBackup(const std::string& path,
+                                                        const std::string& backupPath, T data,
+                                                        std::function<bool(const T& old)> keepOld) {
     try {
         _implementation->WriteKeepingBackup(path, backupPath, data, std::move(keepOld));
     } catch (...) {
@@ -134,8 +132,7 @@ void DiskOperationsSafeDecorator<T>::WriteKeepingBackup(const std::string& path,
     }
 }
 
-template <class T>
-T DiskOperationsSafeDecorator<T>::Read(const std::string& path) {
+template <class T> T DiskOperationsSafeDecorator<T>::Read(const std::string& path) {
     try {
         return _implementation->Read(path);
     } catch (...) {
@@ -144,8 +141,7 @@ T DiskOperationsSafeDecorator<T>::Read(const std::string& path) {
     }
 }
 
-template <class T>
-std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(const std::string& path) {
+template <class T> std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(const std::string& path) {
     try {
         return _implementation->TryRead(path);
     } catch (...) {
@@ -155,8 +151,7 @@ std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(const std::string& path
     return std::nullopt;
 }
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
+template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
     try {
         _implementation->SetAside(path);
     } catch (...) {
@@ -164,8 +159,7 @@ void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
     }
 }
 
-template <class T>
-void DiskOperationsSafeDecorator<T>::Flush() {
+template <class T> void DiskOperationsSafeDecorator<T>::Flush() {
     try {
         _implementation->Flush();
     } catch (...) {

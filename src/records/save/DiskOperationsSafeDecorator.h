@@ -1,9 +1,9 @@
 #pragma once
 
+#include "records/save/IDiskOperations.h"
+
 #include <memory>
 #include <string>
-
-#include "records/save/IDiskOperations.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -14,8 +14,7 @@ namespace Corvane::Tallyrun::DataSave {
 // the error sender. A file that cannot be read is reported and set aside as
 // "<path>.corrupt", then treated as missing. IsEnoughSpace and Exists pass
 // errors on.
-template <class T>
-class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
+template <class T> class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
 public:
     explicit DiskOperationsSafeDecorator(std::shared_ptr<IDiskOperations<T>> implementation);
 

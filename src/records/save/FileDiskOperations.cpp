@@ -1,19 +1,18 @@
 #include "records/save/FileDiskOperations.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <limits>
-#include <span>
-#include <system_error>
-
 #include "base/Utf8.h"
 #include "core/data/IOException.h"
 #include "core/data/InvalidDataException.h"
 #include "core/data/UniqueFd.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <span>
+#include <system_error>
+#include <unistd.h>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -28,7 +27,8 @@ namespace {
 }
 
 [[noreturn]] void Fail(const char* what, const fs::path& path, const std::error_code& error) {
-    throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + error.message(), error);
+    throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + error.message(),
+                      error);
 }
 
 Bytes ReadAll(const fs::path& path) {
@@ -58,7 +58,9 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::span<const std::uint8_t> BytesOf(const Bytes& data) { return data; }
+std::span<const std::uint8_t> BytesOf(const Bytes& data) {
+    return data;
+}
 std::span<const std::uint8_t> BytesOf(const std::string& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
 }
@@ -69,10 +71,10 @@ template <class T>
 FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
-    : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)), _writeOptions(std::move(writeOptions)) {}
+    : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
+      _writeOptions(std::move(writeOptions)) {}
 
-template <class T>
-void FileDiskOperationsBase<T>::EnsureDirectory(const fs::path& fullPath) const {
+template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::path& fullPath) const {
     if (!fullPath.has_parent_path()) {
         return;
     }
@@ -88,16 +90,15 @@ void FileDiskOperationsBase<T>::WriteUnsafe(const fs::path& fullPath, const T& d
     DataManagement::AtomicFile::WriteAllBytes(fullPath, BytesOf(data), _writeOptions);
 }
 
-template <class T>
-void FileDiskOperationsBase<T>::Write(const std::string& path, T data) {
+template <class T> void FileDiskOperationsBase<T>::Write(const std::string& path, T data) {
     const fs::path full = FullPath(path);
     EnsureDirectory(full);
     WriteUnsafe(full, data);
 }
 
 template <class T>
-void FileDiskOperationsBase<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath, T data,
-                                                   std::function<bool(const T& old)> keepOld) {
+void FileDiskOperationsBase<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath,
+                                                   T data, std::function<bool(const T& old)> keepOld) {
     const fs::path full = FullPath(path);
     std::exception_ptr backupError;
     if (IsFile(full)) {
@@ -126,13 +127,11 @@ void FileDiskOperationsBase<T>::WriteKeepingBackup(const std::string& path, cons
     }
 }
 
-template <class T>
-T FileDiskOperationsBase<T>::Read(const std::string& path) {
+template <class T> T FileDiskOperationsBase<T>::Read(const std::string& path) {
     return ReadFromFullPath(FullPath(path));
 }
 
-template <class T>
-std::optional<T> FileDiskOperationsBase<T>::TryRead(const std::string& path) {
+template <class T> std::optional<T> FileDiskOperationsBase<T>::TryRead(const std::string& path) {
     const fs::path full = FullPath(path);
     if (!IsFile(full)) {
         return std::nullopt;
@@ -140,13 +139,11 @@ std::optional<T> FileDiskOperationsBase<T>::TryRead(const std::string& path) {
     return ReadFromFullPath(full);
 }
 
-template <class T>
-bool FileDiskOperationsBase<T>::Exists(const std::string& path) {
+template <class T> bool FileDiskOperationsBase<T>::Exists(const std::string& path) {
     return IsFile(FullPath(path));
 }
 
-template <class T>
-void FileDiskOperationsBase<T>::Delete(const std::string& path) {
+template <class T> void FileDiskOperationsBase<T>::Delete(const std::string& path) {
     const fs::path full = FullPath(path);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(full, error);
@@ -162,8 +159,7 @@ void FileDiskOperationsBase<T>::Delete(const std::string& path) {
     }
 }
 
-template <class T>
-void FileDiskOperationsBase<T>::Move(const std::string& from, const std::string& to) {
+template <class T> void FileDiskOperationsBase<T>::Move(const std::string& from, const std::string& to) {
     const fs::path source = FullPath(from);
     if (!IsFile(source)) {
         return;
@@ -176,8 +172,7 @@ void FileDiskOperationsBase<T>::Move(const std::string& from, const std::string&
     }
 }
 
-template <class T>
-void FileDiskOperationsBase<T>::DeleteAll() {
+template <class T> void FileDiskOperationsBase<T>::DeleteAll() {
     std::error_code error;
     for (fs::directory_iterator it(_pathBase, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file()) {
@@ -193,8 +188,7 @@ void FileDiskOperationsBase<T>::DeleteAll() {
     }
 }
 
-template <class T>
-void FileDiskOperationsBase<T>::SetAside(const std::string& path) {
+template <class T> void FileDiskOperationsBase<T>::SetAside(const std::string& path) {
     const fs::path full = FullPath(path);
     if (!IsFile(full)) {
         return;
@@ -205,8 +199,7 @@ void FileDiskOperationsBase<T>::SetAside(const std::string& path) {
     }
 }
 
-template <class T>
-SpaceCheck FileDiskOperationsBase<T>::IsEnoughSpace(const T& data) {
+template <class T> SpaceCheck FileDiskOperationsBase<T>::IsEnoughSpace(const T& data) {
     SpaceCheck check;
     check.DataBytes = DataSizeInBytes(data);
     check.BytesAvailable =

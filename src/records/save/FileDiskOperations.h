@@ -1,26 +1,26 @@
 #pragma once
 
+#include "core/data/AtomicFile.h"
+#include "records/save/IDiskOperations.h"
+#include "records/save/IStorageInfoProvider.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/AtomicFile.h"
-#include "records/save/IDiskOperations.h"
-#include "records/save/IStorageInfoProvider.h"
-
 namespace Corvane::Tallyrun::DataSave {
 
 // Files under a base folder, written through the core's AtomicFile. Errors
 // throw: IOException (with the system's error code), or InvalidDataException
 // "File is empty" for an empty binary file.
-template <class T>
-class FileDiskOperationsBase : public IDiskOperations<T> {
+template <class T> class FileDiskOperationsBase : public IDiskOperations<T> {
 public:
     // `storageInfo` may be null: then the free space counts as unlimited.
     // `writeOptions` go to every AtomicFile write (tests inject faults).
-    FileDiskOperationsBase(std::filesystem::path pathBase, std::shared_ptr<const IStorageInfoProvider> storageInfo,
+    FileDiskOperationsBase(std::filesystem::path pathBase,
+                           std::shared_ptr<const IStorageInfoProvider> storageInfo,
                            DataManagement::AtomicFile::WriteOptions writeOptions = {});
 
     void Move(const std::string& from, const std::string& to) override;

@@ -18,8 +18,7 @@ struct SpaceCheck {
 // The file implementation throws on errors; DiskOperationsSafeDecorator
 // turns them into reports, QueuedDiskOperations moves writes off the
 // caller's thread.
-template <class T>
-class IDiskOperations {
+template <class T> class IDiskOperations {
 public:
     virtual ~IDiskOperations() = default;
 

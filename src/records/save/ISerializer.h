@@ -18,12 +18,12 @@ enum class ConversionError {
 // Turns values into their stored form (TStorage: bytes or text) and back.
 // Nothing is reported or thrown here: the data provider decides what to
 // report and what to do with the file. Any thread may call it.
-template <class TStorage>
-class ISerializer {
+template <class TStorage> class ISerializer {
 public:
     virtual ~ISerializer() = default;
 
-    virtual Base::Result<TStorage, ConversionError> Serialize(const DataManagement::DataValue& value) const = 0;
+    virtual Base::Result<TStorage, ConversionError>
+    Serialize(const DataManagement::DataValue& value) const = 0;
     // Fills `slot` on success; on failure the slot may hold a partly read
     // value, which the caller must not use.
     virtual Base::Result<void, ConversionError> Deserialize(const TStorage& stored,

@@ -23,13 +23,14 @@ nlohmann::json JsonProviderTallyrun::Parse(const std::string& text) const {
 
 void JsonProviderTallyrun::ReadFailed(std::exception_ptr error) const {
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException("JsonProviderTallyrun", Platform::ExceptionReason::converting_exception,
-                                         "json", Base::ExceptionMessage(error));
+        sender->SendGameHandledException("JsonProviderTallyrun",
+                                         Platform::ExceptionReason::converting_exception, "json",
+                                         Base::ExceptionMessage(error));
     }
 }
 
-Base::Result<std::string, ConversionError> JsonProviderTallyrun::Serialize(
-    const DataManagement::DataValue& value) const {
+Base::Result<std::string, ConversionError>
+JsonProviderTallyrun::Serialize(const DataManagement::DataValue& value) const {
     try {
         return value.JsonText(*this);
     } catch (const Base::NotSupportedException& e) {

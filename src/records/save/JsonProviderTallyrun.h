@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "core/di/Bindable.h"
 #include "core/json/IJsonProvider.h"
 #include "records/save/ISerializer.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -23,7 +23,8 @@ public:
     std::string Write(const nlohmann::json& document) const override;
     nlohmann::json Parse(const std::string& text) const override;
 
-    Base::Result<std::string, ConversionError> Serialize(const DataManagement::DataValue& value) const override;
+    Base::Result<std::string, ConversionError>
+    Serialize(const DataManagement::DataValue& value) const override;
     Base::Result<void, ConversionError> Deserialize(const std::string& stored,
                                                     DataManagement::DataSlot& slot) const override;
 

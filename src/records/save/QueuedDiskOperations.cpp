@@ -1,9 +1,9 @@
 #include "records/save/QueuedDiskOperations.h"
 
+#include "core/data/RequiredArgument.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "core/data/RequiredArgument.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -13,8 +13,7 @@ QueuedDiskOperations<T>::QueuedDiskOperations(std::shared_ptr<IDiskOperations<T>
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")),
       _queue(DataManagement::RequiredArgument(std::move(queue), "queue")) {}
 
-template <class T>
-void QueuedDiskOperations<T>::Seal(const std::string& path) {
+template <class T> void QueuedDiskOperations<T>::Seal(const std::string& path) {
     std::lock_guard lock(_state->Mutex);
     _state->Waiting.erase(path);
     for (auto it = _state->Waiting.begin(); it != _state->Waiting.end();) {
@@ -22,21 +21,18 @@ void QueuedDiskOperations<T>::Seal(const std::string& path) {
     }
 }
 
-template <class T>
-void QueuedDiskOperations<T>::Move(const std::string& from, const std::string& to) {
+template <class T> void QueuedDiskOperations<T>::Move(const std::string& from, const std::string& to) {
     Seal(from);
     Seal(to);
     _queue->Post({from, to}, [disk = _implementation, from, to] { disk->Move(from, to); });
 }
 
-template <class T>
-void QueuedDiskOperations<T>::Delete(const std::string& path) {
+template <class T> void QueuedDiskOperations<T>::Delete(const std::string& path) {
     Seal(path);
     _queue->Post({path}, [disk = _implementation, path] { disk->Delete(path); });
 }
 
-template <class T>
-void QueuedDiskOperations<T>::DeleteAll() {
+template <class T> void QueuedDiskOperations<T>::DeleteAll() {
     // It touches files of every key, so it runs after all queued work.
     _queue->WaitForAll();
     _implementation->DeleteAll();
@@ -61,7 +57,8 @@ void QueuedDiskOperations<T>::PostWrite(const std::string& path, std::string bac
     if (!backupPath.empty()) {
         Seal(backupPath);
     }
-    auto write = std::make_shared<PendingWrite>(PendingWrite{backupPath, std::move(data), std::nullopt, std::move(keepOld)});
+    auto write = std::make_shared<PendingWrite>(
+        PendingWrite{backupPath, std::move(data), std::nullopt, std::move(keepOld)});
     {
         std::lock_guard lock(_state->Mutex);
         _state->Waiting[path] = write;
@@ -95,43 +92,37 @@ void QueuedDiskOperations<T>::Run(IDiskOperations<T>& disk, State& state, const 
     }
 }
 
-template <class T>
-void QueuedDiskOperations<T>::Write(const std::string& path, T data) {
+template <class T> void QueuedDiskOperations<T>::Write(const std::string& path, T data) {
     PostWrite(path, {}, std::move(data), {});
 }
 
 template <class T>
-void QueuedDiskOperations<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath, T data,
-                                                 std::function<bool(const T& old)> keepOld) {
+void QueuedDiskOperations<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath,
+                                                 T data, std::function<bool(const T& old)> keepOld) {
     PostWrite(path, backupPath, std::move(data), std::move(keepOld));
 }
 
-template <class T>
-T QueuedDiskOperations<T>::Read(const std::string& path) {
+template <class T> T QueuedDiskOperations<T>::Read(const std::string& path) {
     _queue->WaitFor(path);
     return _implementation->Read(path);
 }
 
-template <class T>
-std::optional<T> QueuedDiskOperations<T>::TryRead(const std::string& path) {
+template <class T> std::optional<T> QueuedDiskOperations<T>::TryRead(const std::string& path) {
     _queue->WaitFor(path);
     return _implementation->TryRead(path);
 }
 
-template <class T>
-bool QueuedDiskOperations<T>::Exists(const std::string& path) {
+template <class T> bool QueuedDiskOperations<T>::Exists(const std::string& path) {
     _queue->WaitFor(path);
     return _implementation->Exists(path);
 }
 
-template <class T>
-void QueuedDiskOperations<T>::SetAside(const std::string& path) {
+template <class T> void QueuedDiskOperations<T>::SetAside(const std::string& path) {
     _queue->WaitFor(path);
     _implementation->SetAside(path);
 }
 
-template <class T>
-void QueuedDiskOperations<T>::Flush() {
+template <class T> void QueuedDiskOperations<T>::Flush() {
     _queue->WaitForAll();
     _implementation->Flush();
 }

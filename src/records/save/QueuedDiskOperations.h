@@ -1,12 +1,12 @@
 #pragma once
 
+#include "records/save/IDiskOperations.h"
+#include "records/save/SaveWriteQueue.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-
-#include "records/save/IDiskOperations.h"
-#include "records/save/SaveWriteQueue.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -18,10 +18,10 @@ namespace Corvane::Tallyrun::DataSave {
 // so the backup still holds the version before the last save. Flush waits
 // for everything queued. The wrapped disk (normally the safe decorator)
 // reports its own errors.
-template <class T>
-class QueuedDiskOperations final : public IDiskOperations<T> {
+template <class T> class QueuedDiskOperations final : public IDiskOperations<T> {
 public:
-    QueuedDiskOperations(std::shared_ptr<IDiskOperations<T>> implementation, std::shared_ptr<SaveWriteQueue> queue);
+    QueuedDiskOperations(std::shared_ptr<IDiskOperations<T>> implementation,
+                         std::shared_ptr<SaveWriteQueue> queue);
 
     void Move(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
@@ -51,7 +51,8 @@ private:
         std::map<std::string, std::shared_ptr<PendingWrite>> Waiting;
     };
 
-    void PostWrite(const std::string& path, std::string backupPath, T data, std::function<bool(const T&)> keepOld);
+    void PostWrite(const std::string& path, std::string backupPath, T data,
+                   std::function<bool(const T&)> keepOld);
     static void Run(IDiskOperations<T>& disk, State& state, const std::string& path,
                     const std::shared_ptr<PendingWrite>& write);
     // Later saves of this path must not join a save posted before.

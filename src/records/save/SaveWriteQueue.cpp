@@ -31,7 +31,8 @@ void SaveWriteQueue::WaitFor(const std::string& path) {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] {
         return !Touches(_runningPaths, path) &&
-               std::none_of(_pending.begin(), _pending.end(), [&](const Job& job) { return Touches(job.Paths, path); });
+               std::none_of(_pending.begin(), _pending.end(),
+                            [&](const Job& job) { return Touches(job.Paths, path); });
     });
 }
 

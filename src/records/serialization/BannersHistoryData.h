@@ -23,9 +23,9 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UI::Banners::Hist
     using Record = Corvane::Tallyrun::UI::Banners::History::BannersHistoryData;
     static constexpr std::string_view Name = "BannersHistoryData";
     static constexpr std::uint8_t ClassId = 24;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::History));
+    static constexpr auto Fields = FieldList(Field(1, &Record::History));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UI::Banners::History::BannersHistoryData> : Container<24> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UI::Banners::History::BannersHistoryData>
+    : Container<24> {};

@@ -1,8 +1,5 @@
 #include "records/serialization/BinarySerializerFacade.h"
 
-#include <algorithm>
-#include <string>
-
 #include "base/Base64.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/CellsGeneratorConfig.h"
@@ -31,6 +28,9 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -69,7 +69,8 @@ bool BinarySerializerFacade::IsTypeSupportedStatic(const std::type_info& type) {
     return std::find(types.begin(), types.end(), std::type_index(type)) != types.end();
 }
 
-Base::Result<void, ConversionError> BinarySerializerFacade::CheckFileCorruption(std::span<const std::uint8_t> bytes) {
+Base::Result<void, ConversionError>
+BinarySerializerFacade::CheckFileCorruption(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes[0] != 0) {
         return {};
     }
@@ -88,9 +89,9 @@ BinarySerializerFacade::Result BinarySerializerFacade::TrySerializeObject(const 
     return buffer;
 }
 
-Base::Result<void, ConversionError> BinarySerializerFacade::TryDeserializeObject(const std::type_info& type,
-                                                                                 std::span<const std::uint8_t> bytes,
-                                                                                 void* record) {
+Base::Result<void, ConversionError>
+BinarySerializerFacade::TryDeserializeObject(const std::type_info& type, std::span<const std::uint8_t> bytes,
+                                             void* record) {
     std::exception_ptr error;
     if (!Table().TryDeserializeObject(type, bytes, record, error)) {
         return FailureOf(error, IsTypeSupportedStatic(type) ? ConversionError::InvalidData

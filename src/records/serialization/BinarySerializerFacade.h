@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/Result.h"
+#include "records/save/ISerializer.h"
+#include "storage/serialization/ISerializationFacade.h"
+#include "storage/serialization/SerializationFacade.h"
+
 #include <cstdint>
 #include <exception>
 #include <span>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
-
-#include "base/Result.h"
-#include "records/save/ISerializer.h"
-#include "storage/serialization/ISerializationFacade.h"
-#include "storage/serialization/SerializationFacade.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -35,8 +35,7 @@ public:
     static Base::Result<void, ConversionError> CheckFileCorruption(std::span<const std::uint8_t> bytes);
 
     // The typed entry points of one record of the table.
-    template <class T>
-    static Result TrySerialize(const T& record) {
+    template <class T> static Result TrySerialize(const T& record) {
         return TrySerializeObject(typeid(T), &record);
     }
     template <class T>
@@ -51,8 +50,7 @@ public:
 
     // The generic entry points: byte arrays pass through, records go to their
     // container, a read is checked for corruption first.
-    template <class T>
-    static Result TrySerializeGenericStatic(const T& value) {
+    template <class T> static Result TrySerializeGenericStatic(const T& value) {
         if constexpr (std::is_same_v<T, Bytes>) {
             return value;
         } else {
@@ -70,8 +68,7 @@ public:
             return TryDeserialize<T>(bytes);
         }
     }
-    template <class T>
-    Result TrySerializeGeneric(const T& value) const {
+    template <class T> Result TrySerializeGeneric(const T& value) const {
         return TrySerializeGenericStatic(value);
     }
     template <class T>
@@ -82,9 +79,8 @@ public:
     // The same for a value known only by its type; `record` points to an
     // object of `type` (a default one for reads, partly filled on failure).
     static Result TrySerializeObject(const std::type_info& type, const void* record);
-    static Base::Result<void, ConversionError> TryDeserializeObject(const std::type_info& type,
-                                                                    std::span<const std::uint8_t> bytes,
-                                                                    void* record);
+    static Base::Result<void, ConversionError>
+    TryDeserializeObject(const std::type_info& type, std::span<const std::uint8_t> bytes, void* record);
 
 private:
     static const Serialization::SerializationFacade& Table();

@@ -4,16 +4,17 @@
 
 namespace Corvane::Tallyrun::DataSave {
 
-Base::Result<std::vector<std::uint8_t>, ConversionError> BinarySerializerTallyrun::Serialize(
-    const DataManagement::DataValue& value) const {
+Base::Result<std::vector<std::uint8_t>, ConversionError>
+BinarySerializerTallyrun::Serialize(const DataManagement::DataValue& value) const {
     if (const auto* raw = value.RawBytes()) {
         return *raw;
     }
     return BinarySerializerFacade::TrySerializeObject(value.Type(), value.Object());
 }
 
-Base::Result<void, ConversionError> BinarySerializerTallyrun::Deserialize(const std::vector<std::uint8_t>& stored,
-                                                                          DataManagement::DataSlot& slot) const {
+Base::Result<void, ConversionError>
+BinarySerializerTallyrun::Deserialize(const std::vector<std::uint8_t>& stored,
+                                      DataManagement::DataSlot& slot) const {
     if (slot.IsByteArray()) {
         slot.SetFromBytes(stored);
         return {};

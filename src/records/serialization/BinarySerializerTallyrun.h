@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "core/di/Bindable.h"
 #include "records/save/ISerializer.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -15,8 +15,8 @@ namespace Corvane::Tallyrun::DataSave {
 class BinarySerializerTallyrun final : public virtual Core::Bindable,
                                        public ISerializer<std::vector<std::uint8_t>> {
 public:
-    Base::Result<std::vector<std::uint8_t>, ConversionError> Serialize(
-        const DataManagement::DataValue& value) const override;
+    Base::Result<std::vector<std::uint8_t>, ConversionError>
+    Serialize(const DataManagement::DataValue& value) const override;
     Base::Result<void, ConversionError> Deserialize(const std::vector<std::uint8_t>& stored,
                                                     DataManagement::DataSlot& slot) const override;
 };

@@ -17,7 +17,8 @@ struct BonusBalanceConfigDefinition {
     bool IsCanBeRewarded{};
     bool IsCanBeEnhanced{};
 
-    friend bool operator==(const BonusBalanceConfigDefinition&, const BonusBalanceConfigDefinition&) = default;
+    friend bool operator==(const BonusBalanceConfigDefinition&,
+                           const BonusBalanceConfigDefinition&) = default;
 };
 
 // The choose-bonus balance of the entry "BalanceDefinition" of the resource
@@ -31,17 +32,15 @@ struct BonusBalanceConfig {
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition> {
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition;
     static constexpr std::string_view Name = "BonusBalanceConfigDefinition";
     static constexpr std::uint8_t ClassId = 37;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Type),
-        Field(2, &Record::Incompatible),
-        Field(3, &Record::Values),
-        Field(4, &Record::IsPermanent),
-        Field(5, &Record::IsCanBeRewarded),
-        Field(6, &Record::IsCanBeEnhanced));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Type), Field(2, &Record::Incompatible), Field(3, &Record::Values),
+                  Field(4, &Record::IsPermanent), Field(5, &Record::IsCanBeRewarded),
+                  Field(6, &Record::IsCanBeEnhanced));
 };
 
 template <>
@@ -49,9 +48,9 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseB
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfig;
     static constexpr std::string_view Name = "BonusBalanceConfig";
     static constexpr std::uint8_t ClassId = 36;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Data));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Data));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfig> : Container<36> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfig>
+    : Container<36> {};

@@ -38,27 +38,23 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseB
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorData;
     static constexpr std::string_view Name = "BonusModificatorData";
     static constexpr std::uint8_t ClassId = 39;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SavedType),
-        Field(2, &Record::SubType),
-        Field(3, &Record::IsRewarded),
-        Field(4, &Record::IsPermanent),
-        Field(5, &Record::IsCanBeRewarded),
-        Field(6, &Record::IsCanBeEnhanced),
-        Field(7, &Record::IsGranted));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::SavedType), Field(2, &Record::SubType), Field(3, &Record::IsRewarded),
+                  Field(4, &Record::IsPermanent), Field(5, &Record::IsCanBeRewarded),
+                  Field(6, &Record::IsCanBeEnhanced), Field(7, &Record::IsGranted));
 };
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> {
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData;
     static constexpr std::string_view Name = "BonusModificatorSaveData";
     static constexpr std::uint8_t ClassId = 38;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SaveData),
-        Field(2, &Record::StageGranted),
-        Field(3, &Record::CurrentBonusesState),
-        Field(4, &Record::CurrentBonuses));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::SaveData), Field(2, &Record::StageGranted),
+                  Field(3, &Record::CurrentBonusesState), Field(4, &Record::CurrentBonuses));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> : Container<38> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> : Container<38> {};

@@ -17,14 +17,11 @@ struct CoinsData {
 
 } // namespace Corvane::Tallyrun::Coins
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Coins::CoinsData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Coins::CoinsData> {
     using Record = Corvane::Tallyrun::Coins::CoinsData;
     static constexpr std::string_view Name = "CoinsData";
     static constexpr std::uint8_t ClassId = 13;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Coins),
-        Field(2, &Record::FinishedGames));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Coins), Field(2, &Record::FinishedGames));
 };
 
 template <>

@@ -58,55 +58,34 @@ struct DevelopProfileData {
 
 } // namespace Corvane::Tallyrun::UserData
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UserData::DevelopProfileData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UserData::DevelopProfileData> {
     using Record = Corvane::Tallyrun::UserData::DevelopProfileData;
     static constexpr std::string_view Name = "DevelopProfileData";
     static constexpr std::uint8_t ClassId = 6;
     static constexpr auto Fields = FieldList(
-        Field(1, &Record::DebugRemoveMode),
-        Field(20, &Record::IsCustomDcEnabled),
-        Field(21, &Record::IsCustomLoEnabled),
-        Field(28, &Record::IsHammerForced),
-        Field(37, &Record::ShowPairs),
-        Field(38, &Record::FirstSessionForced),
-        Field(39, &Record::FirstSessionSeed),
-        Field(46, &Record::IsShuffleForced),
-        Field(47, &Record::OverrideShuffleSettings),
-        Field(48, &Record::ShuffleAddPairsMin),
-        Field(49, &Record::ShuffleAddPairsMax),
-        Field(50, &Record::IsFreeShuffles),
-        Field(51, &Record::ShuffleStartCount),
-        Field(52, &Record::ShuffleCoinsPrice),
-        Field(53, &Record::ShuffleRewardCount),
-        Field(54, &Record::ShuffleAnimTime),
-        Field(55, &Record::ShuffleAnimEase),
-        Field(56, &Record::ShuffleDisableBackground),
-        Field(57, &Record::IsCollapseForced),
-        Field(58, &Record::IsFreeCollapses),
-        Field(59, &Record::OverrideCollapseSettings),
-        Field(60, &Record::CollapseStartCount),
-        Field(61, &Record::CollapseCoinsPrice),
-        Field(62, &Record::CollapseRewardCount),
-        Field(63, &Record::CollapseAnimTime),
-        Field(64, &Record::CollapseAnimEase),
-        Field(66, &Record::OverrideStartConditions),
-        Field(67, &Record::StartConditionsConfig),
-        Field(68, &Record::IsRestartForced),
-        Field(69, &Record::IsRuntimeDebugEnabled),
-        Field(70, &Record::IsMyPetsFastAnimations),
-        Field(71, &Record::LiveOpsSegmentOverride),
-        Field(72, &Record::HintNoPairType),
-        Field(73, &Record::NewHintEnabled),
-        Field(74, &Record::NewHintButtonType),
-        Field(75, &Record::SegmentationOnMatchEnabled),
-        Field(76, &Record::CountClearsForSegmentation),
-        Field(77, &Record::ThresholdSecondsForSegmentation),
-        Field(78, &Record::IsInteractionMatchEnabled),
-        Field(79, &Record::DelayInteractionOnMatch),
-        Field(80, &Record::IsOverrideSlowPlayer),
-        Field(81, &Record::IsSlowPlayerInDev));
+        Field(1, &Record::DebugRemoveMode), Field(20, &Record::IsCustomDcEnabled),
+        Field(21, &Record::IsCustomLoEnabled), Field(28, &Record::IsHammerForced),
+        Field(37, &Record::ShowPairs), Field(38, &Record::FirstSessionForced),
+        Field(39, &Record::FirstSessionSeed), Field(46, &Record::IsShuffleForced),
+        Field(47, &Record::OverrideShuffleSettings), Field(48, &Record::ShuffleAddPairsMin),
+        Field(49, &Record::ShuffleAddPairsMax), Field(50, &Record::IsFreeShuffles),
+        Field(51, &Record::ShuffleStartCount), Field(52, &Record::ShuffleCoinsPrice),
+        Field(53, &Record::ShuffleRewardCount), Field(54, &Record::ShuffleAnimTime),
+        Field(55, &Record::ShuffleAnimEase), Field(56, &Record::ShuffleDisableBackground),
+        Field(57, &Record::IsCollapseForced), Field(58, &Record::IsFreeCollapses),
+        Field(59, &Record::OverrideCollapseSettings), Field(60, &Record::CollapseStartCount),
+        Field(61, &Record::CollapseCoinsPrice), Field(62, &Record::CollapseRewardCount),
+        Field(63, &Record::CollapseAnimTime), Field(64, &Record::CollapseAnimEase),
+        Field(66, &Record::OverrideStartConditions), Field(67, &Record::StartConditionsConfig),
+        Field(68, &Record::IsRestartForced), Field(69, &Record::IsRuntimeDebugEnabled),
+        Field(70, &Record::IsMyPetsFastAnimations), Field(71, &Record::LiveOpsSegmentOverride),
+        Field(72, &Record::HintNoPairType), Field(73, &Record::NewHintEnabled),
+        Field(74, &Record::NewHintButtonType), Field(75, &Record::SegmentationOnMatchEnabled),
+        Field(76, &Record::CountClearsForSegmentation), Field(77, &Record::ThresholdSecondsForSegmentation),
+        Field(78, &Record::IsInteractionMatchEnabled), Field(79, &Record::DelayInteractionOnMatch),
+        Field(80, &Record::IsOverrideSlowPlayer), Field(81, &Record::IsSlowPlayerInDev));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UserData::DevelopProfileData> : Container<6> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UserData::DevelopProfileData>
+    : Container<6> {};

@@ -2,9 +2,8 @@
 
 #include "storage/serialization/RecordTraits.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace Corvane::Tallyrun::Gameplay::CountingDigits {
@@ -26,9 +25,9 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::Countin
     using Record = Corvane::Tallyrun::Gameplay::CountingDigits::DigitCountingData;
     static constexpr std::string_view Name = "DigitCountingData";
     static constexpr std::uint8_t ClassId = 151;
-    static constexpr auto Fields = FieldList(
-        Field(101, &Record::OnboardingShowed));
+    static constexpr auto Fields = FieldList(Field(101, &Record::OnboardingShowed));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::CountingDigits::DigitCountingData> : Container<151> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::CountingDigits::DigitCountingData>
+    : Container<151> {};

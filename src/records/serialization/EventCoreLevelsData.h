@@ -35,33 +35,32 @@ struct EventCoreLevelsData {
 } // namespace Corvane::Tallyrun::ModulesImplementation::Events::Core::Data
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreStageData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreStageData> {
     using Record = Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreStageData;
     static constexpr std::string_view Name = "EventCoreStageData";
     static constexpr std::uint8_t ClassId = 27;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Seed),
-        Field(2, &Record::Adds));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Seed), Field(2, &Record::Adds));
 };
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelData> {
     using Record = Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelData;
     static constexpr std::string_view Name = "EventCoreLevelData";
     static constexpr std::uint8_t ClassId = 26;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Id),
-        Field(3, &Record::Stages));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Id), Field(3, &Record::Stages));
 };
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelsData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelsData> {
     using Record = Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelsData;
     static constexpr std::string_view Name = "EventCoreLevelsData";
     static constexpr std::uint8_t ClassId = 25;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Levels));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Levels));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelsData> : Container<25> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::ModulesImplementation::Events::Core::Data::EventCoreLevelsData> : Container<25> {};

@@ -35,12 +35,9 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ExtraChallenge::E
     using Record = Corvane::Tallyrun::ExtraChallenge::ExtraChallengeBetData;
     static constexpr std::string_view Name = "ExtraChallengeBetData";
     static constexpr std::uint8_t ClassId = 19;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Price),
-        Field(2, &Record::Target),
-        Field(3, &Record::Prize),
-        Field(5, &Record::IsClaimed),
-        Field(6, &Record::IsRestartAvailable));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Price), Field(2, &Record::Target), Field(3, &Record::Prize),
+                  Field(5, &Record::IsClaimed), Field(6, &Record::IsRestartAvailable));
 };
 
 template <>
@@ -48,11 +45,11 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ExtraChallenge::E
     using Record = Corvane::Tallyrun::ExtraChallenge::ExtraChallengeData;
     static constexpr std::string_view Name = "ExtraChallengeData";
     static constexpr std::uint8_t ClassId = 18;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::ConsecutiveDenials),
-        Field(2, &Record::CurrentBet),
-        Field(3, &Record::CompletedStagesHistory));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::ConsecutiveDenials), Field(2, &Record::CurrentBet),
+                  Field(3, &Record::CompletedStagesHistory));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeData> : Container<18> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeData>
+    : Container<18> {};

@@ -40,24 +40,15 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::ExtraChallenge::E
     static constexpr std::string_view Name = "ExtraChallengeDataDev";
     static constexpr std::uint8_t ClassId = 21;
     static constexpr auto Fields = FieldList(
-        Field(1, &Record::IsOverriden),
-        Field(2, &Record::Enabled),
-        Field(3, &Record::IsAsapMode),
-        Field(4, &Record::EnableAfterGames),
-        Field(5, &Record::EnableAfterDays),
-        Field(6, &Record::MinCoins),
-        Field(7, &Record::MaxBet),
-        Field(8, &Record::BetMinFactor),
-        Field(9, &Record::BetMaxFactor),
-        Field(10, &Record::RtpReduceFactor),
-        Field(11, &Record::DenialsForBlock),
-        Field(12, &Record::BlockTargetCase1),
-        Field(13, &Record::BlockTargetCase2),
-        Field(14, &Record::BlockTargetCase3),
-        Field(15, &Record::OverrideCompletedStages),
-        Field(16, &Record::CompletedStages),
-        Field(17, &Record::RestartEnabled));
+        Field(1, &Record::IsOverriden), Field(2, &Record::Enabled), Field(3, &Record::IsAsapMode),
+        Field(4, &Record::EnableAfterGames), Field(5, &Record::EnableAfterDays), Field(6, &Record::MinCoins),
+        Field(7, &Record::MaxBet), Field(8, &Record::BetMinFactor), Field(9, &Record::BetMaxFactor),
+        Field(10, &Record::RtpReduceFactor), Field(11, &Record::DenialsForBlock),
+        Field(12, &Record::BlockTargetCase1), Field(13, &Record::BlockTargetCase2),
+        Field(14, &Record::BlockTargetCase3), Field(15, &Record::OverrideCompletedStages),
+        Field(16, &Record::CompletedStages), Field(17, &Record::RestartEnabled));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeDataDev> : Container<21> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeDataDev>
+    : Container<21> {};

@@ -24,19 +24,18 @@ struct GameMatchesAnalyticsData {
 } // namespace Corvane::Tallyrun::Gameplay::MatchesAnalytics
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::MatchesAnalytics::GameMatchesAnalyticsData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::MatchesAnalytics::GameMatchesAnalyticsData> {
     using Record = Corvane::Tallyrun::Gameplay::MatchesAnalytics::GameMatchesAnalyticsData;
     static constexpr std::string_view Name = "GameMatchesAnalyticsData";
     static constexpr std::uint8_t ClassId = 9;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::ClearRowsCount),
-        Field(2, &Record::HorizontalMatchCount),
-        Field(3, &Record::VerticalMatchCount),
-        Field(4, &Record::DiagonalMatchCount),
-        Field(5, &Record::NextRowMatchCount),
-        Field(6, &Record::EqualPairsCount),
-        Field(7, &Record::DifferentPairsCount));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::ClearRowsCount), Field(2, &Record::HorizontalMatchCount),
+                  Field(3, &Record::VerticalMatchCount), Field(4, &Record::DiagonalMatchCount),
+                  Field(5, &Record::NextRowMatchCount), Field(6, &Record::EqualPairsCount),
+                  Field(7, &Record::DifferentPairsCount));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::MatchesAnalytics::GameMatchesAnalyticsData> : Container<9> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Gameplay::MatchesAnalytics::GameMatchesAnalyticsData> : Container<9> {};

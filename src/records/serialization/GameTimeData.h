@@ -22,18 +22,14 @@ struct GameTimeData {
 
 } // namespace Corvane::Tallyrun::GameData
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::GameTimeData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::GameTimeData> {
     using Record = Corvane::Tallyrun::GameData::GameTimeData;
     static constexpr std::string_view Name = "GameTimeData";
     static constexpr std::uint8_t ClassId = 8;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::LevelTime),
-        Field(2, &Record::LevelTimeClear),
-        Field(3, &Record::LevelTimeAdd),
-        Field(4, &Record::LevelTimeAction),
-        Field(5, &Record::LevelTimeOnBoard),
-        Field(6, &Record::TimeOnMatch));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::LevelTime), Field(2, &Record::LevelTimeClear),
+                  Field(3, &Record::LevelTimeAdd), Field(4, &Record::LevelTimeAction),
+                  Field(5, &Record::LevelTimeOnBoard), Field(6, &Record::TimeOnMatch));
 };
 
 template <>

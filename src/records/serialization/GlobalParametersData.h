@@ -16,13 +16,11 @@ struct GlobalParametersData {
 
 } // namespace Corvane::Tallyrun
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GlobalParametersData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GlobalParametersData> {
     using Record = Corvane::Tallyrun::GlobalParametersData;
     static constexpr std::string_view Name = "GlobalParametersData";
     static constexpr std::uint8_t ClassId = 16;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::GamesCounter));
+    static constexpr auto Fields = FieldList(Field(1, &Record::GamesCounter));
 };
 
 template <>

@@ -27,27 +27,22 @@ struct HighScoresData {
 
 } // namespace Corvane::Tallyrun::HighScores
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresRecord> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresRecord> {
     using Record = Corvane::Tallyrun::HighScores::HighScoresRecord;
     static constexpr std::string_view Name = "HighScoresRecord";
     static constexpr std::uint8_t ClassId = 11;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::DateTimeBinary),
-        Field(2, &Record::Value));
+    static constexpr auto Fields = FieldList(Field(1, &Record::DateTimeBinary), Field(2, &Record::Value));
 };
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresData> {
     using Record = Corvane::Tallyrun::HighScores::HighScoresData;
     static constexpr std::string_view Name = "HighScoresData";
     static constexpr std::uint8_t ClassId = 10;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::DailyHighScore),
-        Field(2, &Record::WeeklyHighScore),
-        Field(3, &Record::MonthlyHighScore),
-        Field(4, &Record::AllTimeHighScore));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::DailyHighScore), Field(2, &Record::WeeklyHighScore),
+                  Field(3, &Record::MonthlyHighScore), Field(4, &Record::AllTimeHighScore));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::HighScores::HighScoresData> : Container<10> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::HighScores::HighScoresData>
+    : Container<10> {};

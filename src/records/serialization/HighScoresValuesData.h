@@ -20,17 +20,14 @@ struct HighScoresValuesData {
 
 } // namespace Corvane::Tallyrun::HighScores
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresValuesData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::HighScores::HighScoresValuesData> {
     using Record = Corvane::Tallyrun::HighScores::HighScoresValuesData;
     static constexpr std::string_view Name = "HighScoresValuesData";
     static constexpr std::uint8_t ClassId = 12;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::AllTime),
-        Field(2, &Record::Monthly),
-        Field(3, &Record::Weekly),
-        Field(4, &Record::Daily));
+    static constexpr auto Fields = FieldList(Field(1, &Record::AllTime), Field(2, &Record::Monthly),
+                                             Field(3, &Record::Weekly), Field(4, &Record::Daily));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::HighScores::HighScoresValuesData> : Container<12> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::HighScores::HighScoresValuesData>
+    : Container<12> {};

@@ -10,8 +10,7 @@ namespace Corvane::Tallyrun::DataSave {
 // A holder of one primitive value. The value carries no field index, so the
 // record stores nothing: it reads back with the default value. Nothing of
 // the game stores a value through it.
-template <class T>
-class PrimitiveContainer {
+template <class T> class PrimitiveContainer {
 public:
     const T& Value() const { return _value; }
     T Convert() const { return _value; }
@@ -32,8 +31,7 @@ public:
 
 } // namespace Corvane::Tallyrun::DataSave
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::DataSave::IntContainer> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::DataSave::IntContainer> {
     static constexpr std::string_view Name = "IntContainer";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList();

@@ -29,10 +29,8 @@ struct Corvane::Serialization::RecordTraits<Corvane::Quillet::Scripts::LevelsSta
     using Record = Corvane::Quillet::Scripts::LevelsStats::LevelStatsDay;
     static constexpr std::string_view Name = "LevelStatsDay";
     static constexpr std::uint8_t ClassId = 43;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SessionsCount),
-        Field(2, &Record::GamesCount),
-        Field(3, &Record::Activity));
+    static constexpr auto Fields = FieldList(Field(1, &Record::SessionsCount), Field(2, &Record::GamesCount),
+                                             Field(3, &Record::Activity));
 };
 
 template <>
@@ -40,6 +38,5 @@ struct Corvane::Serialization::RecordTraits<Corvane::Quillet::Scripts::LevelsSta
     using Record = Corvane::Quillet::Scripts::LevelsStats::LevelStatsData;
     static constexpr std::string_view Name = "LevelStatsData";
     static constexpr std::uint8_t ClassId = 41;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SerializedStats));
+    static constexpr auto Fields = FieldList(Field(1, &Record::SerializedStats));
 };

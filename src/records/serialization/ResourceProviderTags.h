@@ -19,14 +19,13 @@ struct ResourceProviderTags {
 
 } // namespace Corvane::Tallyrun::Utils
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Utils::ResourceProviderTags> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Utils::ResourceProviderTags> {
     using Record = Corvane::Tallyrun::Utils::ResourceProviderTags;
     static constexpr std::string_view Name = "ResourceProviderTags";
     static constexpr std::uint8_t ClassId = 17;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Data));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Data));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Utils::ResourceProviderTags> : Container<17> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Utils::ResourceProviderTags>
+    : Container<17> {};

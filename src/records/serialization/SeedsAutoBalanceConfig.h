@@ -24,18 +24,17 @@ struct SeedsAutoBalanceConfig {
 } // namespace Corvane::Tallyrun::Gameplay::SmartSeeds::Data
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig> {
     using Record = Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig;
     static constexpr std::string_view Name = "SeedsAutoBalanceConfig";
     static constexpr std::uint8_t ClassId = 30;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::TierCalculationWindowSize),
-        Field(2, &Record::MediumThreshold),
-        Field(3, &Record::HardThreshold),
-        Field(4, &Record::LightDbId),
-        Field(5, &Record::MediumDbId),
-        Field(6, &Record::HardDbId));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::TierCalculationWindowSize), Field(2, &Record::MediumThreshold),
+                  Field(3, &Record::HardThreshold), Field(4, &Record::LightDbId),
+                  Field(5, &Record::MediumDbId), Field(6, &Record::HardDbId));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig> : Container<30> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig> : Container<30> {};

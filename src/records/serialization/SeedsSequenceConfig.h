@@ -19,13 +19,14 @@ struct SeedsSequenceConfig {
 } // namespace Corvane::Tallyrun::Gameplay::SmartSeeds::Data
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsSequenceConfig> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsSequenceConfig> {
     using Record = Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsSequenceConfig;
     static constexpr std::string_view Name = "SeedsSequenceConfig";
     static constexpr std::uint8_t ClassId = 29;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Sequences));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Sequences));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsSequenceConfig> : Container<29> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SeedsSequenceConfig> : Container<29> {};

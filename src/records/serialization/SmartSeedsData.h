@@ -25,11 +25,10 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::SmartSe
     using Record = Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SmartSeedsData;
     static constexpr std::string_view Name = "SmartSeedsData";
     static constexpr std::uint8_t ClassId = 28;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SequenceIdx),
-        Field(2, &Record::LastBalanceId),
-        Field(3, &Record::FirstStageCompleteHistory));
+    static constexpr auto Fields = FieldList(Field(1, &Record::SequenceIdx), Field(2, &Record::LastBalanceId),
+                                             Field(3, &Record::FirstStageCompleteHistory));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SmartSeedsData> : Container<28> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::SmartSeeds::Data::SmartSeedsData>
+    : Container<28> {};

@@ -32,28 +32,21 @@ struct StagesData {
 
 } // namespace Corvane::Tallyrun::GameData
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::StageProfileData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::StageProfileData> {
     using Record = Corvane::Tallyrun::GameData::StageProfileData;
     static constexpr std::string_view Name = "StageProfileData";
     static constexpr std::uint8_t ClassId = 23;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Seed),
-        Field(2, &Record::SeedSource),
-        Field(3, &Record::SeedStage),
-        Field(4, &Record::PatternString),
-        Field(5, &Record::PatternName),
-        Field(6, &Record::PatternSource),
-        Field(7, &Record::PatternWeight));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Seed), Field(2, &Record::SeedSource), Field(3, &Record::SeedStage),
+                  Field(4, &Record::PatternString), Field(5, &Record::PatternName),
+                  Field(6, &Record::PatternSource), Field(7, &Record::PatternWeight));
 };
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::StagesData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::GameData::StagesData> {
     using Record = Corvane::Tallyrun::GameData::StagesData;
     static constexpr std::string_view Name = "StagesData";
     static constexpr std::uint8_t ClassId = 22;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Stages));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Stages));
 };
 
 template <>

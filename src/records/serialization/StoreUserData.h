@@ -22,17 +22,15 @@ struct StoreUserData {
 
 } // namespace Corvane::Tallyrun::UI::Store
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UI::Store::StoreUserData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UI::Store::StoreUserData> {
     using Record = Corvane::Tallyrun::UI::Store::StoreUserData;
     static constexpr std::string_view Name = "StoreUserData";
     static constexpr std::uint8_t ClassId = 14;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::Selection),
-        Field(2, &Record::BoughtItems),
-        Field(3, &Record::HasOpenedStore),
-        Field(4, &Record::HasShowedPopoverOnGameScreen));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Selection), Field(2, &Record::BoughtItems),
+                  Field(3, &Record::HasOpenedStore), Field(4, &Record::HasShowedPopoverOnGameScreen));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UI::Store::StoreUserData> : Container<14> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UI::Store::StoreUserData> : Container<14> {
+};

@@ -22,19 +22,16 @@ struct UserAnalyticsData {
 
 } // namespace Corvane::Tallyrun::Analytics
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Analytics::UserAnalyticsData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Analytics::UserAnalyticsData> {
     using Record = Corvane::Tallyrun::Analytics::UserAnalyticsData;
     static constexpr std::string_view Name = "UserAnalyticsData";
     static constexpr std::uint8_t ClassId = 15;
     static constexpr auto Fields = FieldList(
-        Field(1, &Record::CompletedLevelsCount),
-        Field(2, &Record::SettingsAutolockChangesCount),
-        Field(3, &Record::SettingsVibrationChangesCount),
-        Field(4, &Record::SettingsSoundChangesCount),
-        Field(6, &Record::AllGameClearTimes),
-        Field(7, &Record::StartMessagesCount));
+        Field(1, &Record::CompletedLevelsCount), Field(2, &Record::SettingsAutolockChangesCount),
+        Field(3, &Record::SettingsVibrationChangesCount), Field(4, &Record::SettingsSoundChangesCount),
+        Field(6, &Record::AllGameClearTimes), Field(7, &Record::StartMessagesCount));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Analytics::UserAnalyticsData> : Container<15> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Analytics::UserAnalyticsData>
+    : Container<15> {};

@@ -46,43 +46,28 @@ struct UserProfileData {
 
 } // namespace Corvane::Tallyrun::UserData
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UserData::UserProfileData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::UserData::UserProfileData> {
     using Record = Corvane::Tallyrun::UserData::UserProfileData;
     static constexpr std::string_view Name = "UserProfileData";
     static constexpr std::uint8_t ClassId = 5;
     static constexpr auto Fields = FieldList(
-        Field(1, &Record::IsSound),
-        Field(2, &Record::HasReceivedZendeskMessages),
-        Field(3, &Record::IsAutoLock),
-        Field(4, &Record::IsVibration),
-        Field(5, &Record::LastShowInterBinary),
-        Field(10, &Record::TotalStartedLevels),
-        Field(11, &Record::TotalFinishedWinLevels),
-        Field(12, &Record::FirstSessionFieldWasApplied),
-        Field(13, &Record::Hints),
-        Field(14, &Record::Hammers),
-        Field(15, &Record::WasHammerUsed),
-        Field(16, &Record::AddButtonOnboarding),
-        Field(17, &Record::AddOnboardingSessionNumber),
-        Field(18, &Record::IsTutorialComplete),
-        Field(19, &Record::TotalFinishedLevelsDefault),
-        Field(27, &Record::Shuffles),
-        Field(28, &Record::WasShuffleUsed),
-        Field(29, &Record::IsShuffleOnboardingFinished),
-        Field(30, &Record::Collapses),
-        Field(31, &Record::WasCollapseUsed),
-        Field(32, &Record::IsCollapseOnboardingFinished),
+        Field(1, &Record::IsSound), Field(2, &Record::HasReceivedZendeskMessages),
+        Field(3, &Record::IsAutoLock), Field(4, &Record::IsVibration), Field(5, &Record::LastShowInterBinary),
+        Field(10, &Record::TotalStartedLevels), Field(11, &Record::TotalFinishedWinLevels),
+        Field(12, &Record::FirstSessionFieldWasApplied), Field(13, &Record::Hints),
+        Field(14, &Record::Hammers), Field(15, &Record::WasHammerUsed),
+        Field(16, &Record::AddButtonOnboarding), Field(17, &Record::AddOnboardingSessionNumber),
+        Field(18, &Record::IsTutorialComplete), Field(19, &Record::TotalFinishedLevelsDefault),
+        Field(27, &Record::Shuffles), Field(28, &Record::WasShuffleUsed),
+        Field(29, &Record::IsShuffleOnboardingFinished), Field(30, &Record::Collapses),
+        Field(31, &Record::WasCollapseUsed), Field(32, &Record::IsCollapseOnboardingFinished),
         Field(33, &Record::IsBoardPreviewOnboardingPopupFinished),
-        Field(34, &Record::BoardPreviewOnboardingPopoverAttempts),
-        Field(101, &Record::TotalFinishedLevels),
-        Field(104, &Record::IsLiveOpsMigrated),
-        Field(105, &Record::IsSlowPlayer),
-        Field(106, &Record::CountClearsForAverage),
-        Field(107, &Record::AverageSecondOnMatchInClears),
-        Field(108, &Record::LevelAttempt),
-        Field(109, &Record::IsMigratedLevelAttempt));
+        Field(34, &Record::BoardPreviewOnboardingPopoverAttempts), Field(101, &Record::TotalFinishedLevels),
+        Field(104, &Record::IsLiveOpsMigrated), Field(105, &Record::IsSlowPlayer),
+        Field(106, &Record::CountClearsForAverage), Field(107, &Record::AverageSecondOnMatchInClears),
+        Field(108, &Record::LevelAttempt), Field(109, &Record::IsMigratedLevelAttempt));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UserData::UserProfileData> : Container<5> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::UserData::UserProfileData> : Container<5> {
+};
