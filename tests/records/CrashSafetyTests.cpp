@@ -4,6 +4,7 @@
 #include "records/save/QueuedDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/serialization/UserProfileData.h"
+#include "support/ChildProcess.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,8 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -77,38 +76,6 @@ const bool IsCrashChild = [] {
     return false;
 }();
 
-// Starts the child saving into `folder`; returns its pid and the read end of
-// its progress pipe.
-std::pair<pid_t, int> StartChild(const std::filesystem::path& folder) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return {-1, -1};
-    }
-    // Everything the child needs is built before fork: only exec follows it.
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        variables.emplace_back(*entry);
-    }
-    variables.push_back(std::string(ChildFolderVariable) + "=" + folder.string());
-    variables.push_back(std::string(ChildPipeVariable) + "=" + std::to_string(fds[1]));
-    std::vector<char*> envp;
-    for (std::string& variable : variables) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    char self[] = "/proc/self/exe";
-    char* argv[] = {self, nullptr};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        ::execve(self, argv, envp.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    return {pid, fds[0]};
-}
-
 TEST(SaveLayerCrashSafety, AKilledSaverLeavesAWholeProfile) {
     ASSERT_FALSE(IsCrashChild);
     const unsigned seed = std::random_device{}();
@@ -118,7 +85,8 @@ TEST(SaveLayerCrashSafety, AKilledSaverLeavesAWholeProfile) {
     Fakes::ScopedRecordingGameErrors errors;
     std::int32_t onDisk = 0;
     for (int round = 0; round < 100; ++round) {
-        const auto [pid, progress] = StartChild(dir.Path());
+        const auto [pid, progress] =
+            Tests::StartSelfAsChild({{ChildFolderVariable, dir.Path().string()}}, ChildPipeVariable);
         ASSERT_GT(pid, 0);
         // Let it hand over a random number of saves, then kill it wherever
         // it is: encoding, queueing, writing or renaming.
