@@ -215,17 +215,6 @@ std::string AnalyticEvents::ExceptionMessage(std::exception_ptr exception) {
     return Base::ExceptionMessage(exception);
 }
 
-std::string AnalyticEvents::RemoveInvalidJsonFieldSymbols(std::string value) {
-    std::string kept;
-    kept.reserve(value.size());
-    for (const char c : value) {
-        if (c != '\b' && c != '\t' && c != '\n' && c != '\r' && c != '"' && c != '\\') {
-            kept.push_back(c);
-        }
-    }
-    return kept.empty() ? value : kept;
-}
-
 void AnalyticEvents::ResetProcessWideLimits() {
     OutOfDiskSpaceEventSent.store(false);
     IncorrectNamingSentCount.store(0);
@@ -234,9 +223,6 @@ void AnalyticEvents::ResetProcessWideLimits() {
 void AnalyticEvents::Send(Report report) {
     if (report.Message) {
         report.Message = ValidateMessage(std::move(*report.Message));
-        if (!report.Message->empty()) {
-            report.Message = RemoveInvalidJsonFieldSymbols(std::move(*report.Message));
-        }
     }
     Core::GamehostMainThreadDispatcher::EnqueueStatic([report = std::move(report)] {
         Platform::CorvaneAnalytics& builder = Platform::CorvaneAnalytics::Create(EventName);
@@ -246,7 +232,7 @@ void AnalyticEvents::Send(Report report) {
         }
         builder.AddParam("reason", report.Reason);
         if (report.Message) {
-            builder.AddParam("message", *report.Message);
+            builder.AddParamWithValidation("message", *report.Message);
         }
         builder.Send(false, "SendAsync");
     });

@@ -198,7 +198,7 @@ TEST_F(DataWrappers, EmptyDirectoryOrFileNameIsRefused) {
         EXPECT_EQ(reports[0].Reason, "incorrect_path_on_data_wrapper_creation");
         EXPECT_EQ(reports[0].Source, std::nullopt);
         EXPECT_EQ(reports[0].Message,
-                  AnalyticEvents::RemoveInvalidJsonFieldSymbols(store->Analytic()->ValidateMessage(
+                  Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols(store->Analytic()->ValidateMessage(
                       "directory: " + c.Directory + " | file name: " + c.FileName +
                       " | wrapper name: Corvane::LocalDataStorage::Testing::NoteWrapper | " + message)));
     }
