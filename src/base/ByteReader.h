@@ -11,9 +11,17 @@
 // order. Every read is checked against the bytes there are.
 namespace Corvane::Base {
 
+namespace Detail {
+[[noreturn]] void ThrowEndsEarly(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what);
+} // namespace Detail
+
 // Throws FormatException "The {what} ends early: {count} more bytes needed at
 // offset {offset}, {size - offset} left" unless `count` bytes follow `offset`.
-void RequireBytes(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what = "data");
+inline void RequireBytes(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what = "data") {
+    if (offset > size || count > size - offset) {
+        Detail::ThrowEndsEarly(size, offset, count, what);
+    }
+}
 
 // One field at `offset` of `bytes`; RequireBytes' error when it does not fit.
 inline std::uint16_t ReadUInt16At(std::span<const std::uint8_t> bytes, std::size_t offset) {

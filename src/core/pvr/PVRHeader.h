@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "base/EnumNames.h"
 
 // The header of a PVR version 3 texture container, and the enumerations its
 // fields hold. Every field is little-endian in the file.
@@ -71,6 +74,63 @@ enum class PixelFormat : std::uint32_t {
     ASTC_6x6x5 = 49,
     ASTC_6x6x6 = 50,
 };
+
+// The names of the formats, aliases left out (DXT1, not BC1).
+constexpr auto EnumNames(PixelFormat) {
+    using enum PixelFormat;
+    return std::to_array<Corvane::Base::EnumName<PixelFormat>>({
+         {PVRTC_2bpp_RGB, "PVRTC_2bpp_RGB"},
+         {PVRTC_2bpp_RGBA, "PVRTC_2bpp_RGBA"},
+         {PVRTC_4bpp_RGB, "PVRTC_4bpp_RGB"},
+         {PVRTC_4bpp_RGBA, "PVRTC_4bpp_RGBA"},
+         {PVRTCII_2bpp, "PVRTCII_2bpp"},
+         {PVRTCII_4bpp, "PVRTCII_4bpp"},
+         {ETC1, "ETC1"},
+         {DXT1, "DXT1"},
+         {DXT2, "DXT2"},
+         {DXT3, "DXT3"},
+         {DXT4, "DXT4"},
+         {DXT5, "DXT5"},
+         {BC4, "BC4"},
+         {BC5, "BC5"},
+         {BC6, "BC6"},
+         {BC7, "BC7"},
+         {UYVY, "UYVY"},
+         {YUY2, "YUY2"},
+         {BW1bpp, "BW1bpp"},
+         {R9G9B9E5_Shared_Exponent, "R9G9B9E5_Shared_Exponent"},
+         {RGBG8888, "RGBG8888"},
+         {GRGB8888, "GRGB8888"},
+         {ETC2_RGB, "ETC2_RGB"},
+         {ETC2_RGBA, "ETC2_RGBA"},
+         {ETC2_RGB_A1, "ETC2_RGB_A1"},
+         {EAC_R11, "EAC_R11"},
+         {EAC_RG11, "EAC_RG11"},
+         {ASTC_4x4, "ASTC_4x4"},
+         {ASTC_5x4, "ASTC_5x4"},
+         {ASTC_5x5, "ASTC_5x5"},
+         {ASTC_6x5, "ASTC_6x5"},
+         {ASTC_6x6, "ASTC_6x6"},
+         {ASTC_8x5, "ASTC_8x5"},
+         {ASTC_8x6, "ASTC_8x6"},
+         {ASTC_8x8, "ASTC_8x8"},
+         {ASTC_10x5, "ASTC_10x5"},
+         {ASTC_10x6, "ASTC_10x6"},
+         {ASTC_10x8, "ASTC_10x8"},
+         {ASTC_10x10, "ASTC_10x10"},
+         {ASTC_12x10, "ASTC_12x10"},
+         {ASTC_12x12, "ASTC_12x12"},
+         {ASTC_3x3x3, "ASTC_3x3x3"},
+         {ASTC_4x3x3, "ASTC_4x3x3"},
+         {ASTC_4x4x3, "ASTC_4x4x3"},
+         {ASTC_4x4x4, "ASTC_4x4x4"},
+         {ASTC_5x4x4, "ASTC_5x4x4"},
+         {ASTC_5x5x4, "ASTC_5x5x4"},
+         {ASTC_5x5x5, "ASTC_5x5x5"},
+         {ASTC_6x5x5, "ASTC_6x5x5"},
+         {ASTC_6x6x5, "ASTC_6x6x5"},
+         {ASTC_6x6x6, "ASTC_6x6x6"}});
+}
 
 enum class ChannelType : std::uint32_t {
     UByte_Norm = 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/runtime/DateTime.h"
 
@@ -10,9 +11,9 @@ namespace Corvane::LiveOps {
 // in a signed 64-bit number.
 namespace LiveOpsTimeManager {
 
-// True with the date (no time zone attached) when the digits make a
-// valid date and time; otherwise false with the device's local time now.
-bool TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime);
+// The date (no time zone attached) when the digits make a valid date and
+// time; none otherwise (callers that need a date then take CTime::Now()).
+std::optional<Core::DateTime> TryFromLiveopsLong(std::int64_t longTime);
 } // namespace LiveOpsTimeManager
 
 } // namespace Corvane::LiveOps

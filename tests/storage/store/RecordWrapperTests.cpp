@@ -37,18 +37,11 @@ class VisitsWrapper : public LazyDataWrapper<VisitsData> {
 protected:
     std::shared_ptr<VisitsData> Create() override { return std::make_shared<VisitsData>(); }
     std::shared_ptr<VisitsData> TryDeserialize(std::span<const std::uint8_t> bytes) override {
-        std::optional<VisitsData> read;
-        std::exception_ptr error;
-        if (!Coder::DeserializeContainerSafe(bytes, read, error)) {
-            return nullptr;
-        }
-        return std::make_shared<VisitsData>(std::move(*read));
+        auto read = Coder::DeserializeContainerSafe(bytes);
+        return read ? std::make_shared<VisitsData>(std::move(*read)) : nullptr;
     }
     Bytes Serialize(const VisitsData& data) override {
-        Bytes bytes;
-        std::exception_ptr error;
-        Coder::SerializeContainerSafe(data, bytes, error);
-        return bytes;
+        return Coder::SerializeContainerSafe(data).ValueOr(Bytes{});
     }
     void ValidateDataAfterRead(std::shared_ptr<VisitsData>&) override {}
 };
