@@ -97,7 +97,7 @@ TEST(RecordContainer, RefusesAnotherFormatVersionAndAnotherRecord) {
     scores.WeeklyHighScore.reset();
     auto failed = BinarySerializerFacade::TrySerializeGenericStatic(scores);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.Error().reason, ConversionError::InvalidValue);
+    EXPECT_EQ(failed.Error().reason, ConversionError::SerializeError);
     EXPECT_EQ(failed.Error().message, "[Serializer] Try serialize null object of type 'HighScoresRecord'");
 }
 

@@ -2,18 +2,13 @@
 
 #include "base/Result.h"
 #include "core/data/DataValue.h"
+#include "storage/serialization/RecordResult.h"
 
 namespace Corvane::Tallyrun::DataSave {
 
-// Why a value could not be converted to or from its stored form.
-enum class ConversionError {
-    // The serializer has no form for the type.
-    UnsupportedType,
-    // The stored form is damaged, truncated or of another record.
-    InvalidData,
-    // The value cannot be written (a null nested record, a text too long).
-    InvalidValue,
-};
+// Why a value could not be converted: the record format's reasons serve
+// both stacks (a text stack failure is a ParseError or a SerializeError too).
+using ConversionError = Serialization::RecordFailureReason;
 
 // Turns values into their stored form (TStorage: bytes or text) and back.
 // Nothing is reported or thrown here: the data provider decides what to

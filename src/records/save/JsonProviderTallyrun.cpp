@@ -37,7 +37,7 @@ JsonProviderTallyrun::Serialize(const DataManagement::DataValue& value) const {
         return Base::Fail(ConversionError::UnsupportedType, e.Message(), std::current_exception());
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        return Base::Fail(ConversionError::InvalidValue, Base::ExceptionMessage(error), error);
+        return Base::Fail(ConversionError::SerializeError, Base::ExceptionMessage(error), error);
     }
 }
 
@@ -52,12 +52,12 @@ Base::Result<void, ConversionError> JsonProviderTallyrun::Deserialize(const std:
         } else if (stored.starts_with("{")) {
             slot.SetFromText(stored);
         } else {
-            return Base::Fail(ConversionError::InvalidData, "The stored JSON is not a text: " + stored);
+            return Base::Fail(ConversionError::ParseError, "The stored JSON is not a text: " + stored);
         }
         return {};
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
-        return Base::Fail(ConversionError::InvalidData, Base::ExceptionMessage(error), error);
+        return Base::Fail(ConversionError::ParseError, Base::ExceptionMessage(error), error);
     }
 }
 

@@ -27,20 +27,11 @@
 #include "records/serialization/StoreUserData.h"
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
-#include "storage/serialization/VaneSerializer.h"
 
 #include <algorithm>
 #include <string>
 
 namespace Corvane::Tallyrun::DataSave {
-
-namespace {
-
-Base::Failure<ConversionError> FailureOf(std::exception_ptr error, ConversionError kind) {
-    return Base::Fail(kind, Serialization::VaneSerializer::MessageOf(error), error);
-}
-
-} // namespace
 
 const Serialization::SerializationFacade& BinarySerializerFacade::Table() {
     using namespace Corvane::Tallyrun;
@@ -75,29 +66,18 @@ BinarySerializerFacade::CheckFileCorruption(std::span<const std::uint8_t> bytes)
         return {};
     }
     const std::string start = Base::Base64::Encode(bytes.first(std::min<std::size_t>(bytes.size(), 32)));
-    return Base::Fail(ConversionError::InvalidData, "Size: " + std::to_string(bytes.size()) + ", " + start);
+    return Base::Fail(ConversionError::ParseError, "Size: " + std::to_string(bytes.size()) + ", " + start);
 }
 
 BinarySerializerFacade::Result BinarySerializerFacade::TrySerializeObject(const std::type_info& type,
                                                                           const void* record) {
-    Bytes buffer;
-    std::exception_ptr error;
-    if (!Table().TrySerializeObject(type, record, buffer, error)) {
-        return FailureOf(error, IsTypeSupportedStatic(type) ? ConversionError::InvalidValue
-                                                            : ConversionError::UnsupportedType);
-    }
-    return buffer;
+    return Table().TrySerializeObject(type, record);
 }
 
 Base::Result<void, ConversionError>
 BinarySerializerFacade::TryDeserializeObject(const std::type_info& type, std::span<const std::uint8_t> bytes,
                                              void* record) {
-    std::exception_ptr error;
-    if (!Table().TryDeserializeObject(type, bytes, record, error)) {
-        return FailureOf(error, IsTypeSupportedStatic(type) ? ConversionError::InvalidData
-                                                            : ConversionError::UnsupportedType);
-    }
-    return {};
+    return Table().TryDeserializeObject(type, bytes, record);
 }
 
 } // namespace Corvane::Tallyrun::DataSave

@@ -47,14 +47,13 @@ RecordResult<std::vector<std::uint8_t>> SerializationFacade::TrySerialize(const 
     return RecordCoder::SerializeContainerSafe(*container, record);
 }
 
-bool SerializationFacade::TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record,
-                                               std::exception_ptr& error) const {
+RecordResult<void> SerializationFacade::TryDeserializeObject(const std::type_info& type, ReadBuffer buffer,
+                                                             void* record) const {
     const ContainerInfo* container = Find(type);
     if (container == nullptr) {
-        error = Unsupported(ReadableName(type));
-        return false;
+        return Unsupported(ReadableName(type));
     }
-    return RecordCoder::DeserializeContainerSafe(*container, buffer, record, error);
+    return RecordCoder::DeserializeContainerSafe(*container, buffer, record);
 }
 
 std::string SerializationFacade::ReadableName(const std::type_info& type) {

@@ -64,12 +64,10 @@ public:
     // The same for a record known only by its type: `record` points to an
     // object of `type`, which the read fills in place (left partly filled
     // on failure).
-    bool TrySerializeObject(const std::type_info& type, const void* record, std::vector<std::uint8_t>& buffer,
-                            std::exception_ptr& error) const {
-        return TrySerialize(type, ReadableName(type), record, buffer, error);
+    RecordResult<std::vector<std::uint8_t>> TrySerializeObject(const std::type_info& type, const void* record) const {
+        return TrySerialize(type, ReadableName(type), record);
     }
-    bool TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record,
-                              std::exception_ptr& error) const;
+    RecordResult<void> TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record) const;
 
 private:
     struct Entry {
