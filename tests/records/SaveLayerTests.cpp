@@ -269,12 +269,17 @@ TEST(DataManager, AnnouncesAChangeBeforeTheFileChangesAndSkipsEqualValues) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Hints=4", "no file"}));
     EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
 
+    // An equal value writes nothing: a file removed by hand stays away.
+    stacks.BinaryBackup->ForceSave();
+    std::filesystem::remove(stacks.Path("save/profile.bin"));
     manager.SetHints(4);
     EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(stacks.Files().empty());
+    manager.SetHints(5);
     EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
 
     ProfileManager reloaded(stacks.BinaryBackup);
-    EXPECT_EQ(reloaded.Hints(), 4);
+    EXPECT_EQ(reloaded.Hints(), 5);
     EXPECT_EQ(reloaded.DefaultsCreated, 0);
 }
 
