@@ -5,10 +5,10 @@
 namespace Corvane::Platform::Testing {
 
 enum class ab_drag2_new { ab_drag2_new_on, ab_drag2_new_off, ab_drag2_new_out };
-constexpr auto EnumNames(ab_drag2_new) {
-    return std::to_array<Base::EnumName<ab_drag2_new>>({{ab_drag2_new::ab_drag2_new_on, "ab_drag2_new_on"},
-                                                        {ab_drag2_new::ab_drag2_new_off, "ab_drag2_new_off"},
-                                                        {ab_drag2_new::ab_drag2_new_out, "ab_drag2_new_out"}});
+constexpr std::array<Base::EnumName<ab_drag2_new>, 3> EnumNames(ab_drag2_new) {
+    return {{{ab_drag2_new::ab_drag2_new_on, "ab_drag2_new_on"},
+             {ab_drag2_new::ab_drag2_new_off, "ab_drag2_new_off"},
+             {ab_drag2_new::ab_drag2_new_out, "ab_drag2_new_out"}}};
 }
 constexpr std::string_view AbTestName(ab_drag2_new) {
     return "ab_drag2_new";

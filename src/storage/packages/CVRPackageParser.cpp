@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "storage/packages/HashValue.h"
-#include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
 #include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
