@@ -11,7 +11,7 @@
 #include "records/serialization/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
-#include "records/serialization/GameMatchesAnalyticsData.h"
+#include "session/analytics/GameMatchesAnalyticsData.h"
 #include "records/serialization/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
@@ -224,7 +224,7 @@ Bytes EncodeDefault(const std::string& name) {
         {"GameTimeData", [] { return Encode(GameData::GameTimeData{}); }},
         {"StagesData", [] { return Encode(GameData::StagesData{}); }},
         {"GameMatchesAnalyticsData",
-         [] { return Encode(Gameplay::MatchesAnalytics::GameMatchesAnalyticsData{}); }},
+         [] { return Encode(Gameplay::GameMatchesAnalyticsData{}); }},
         {"HighScoresData",
          [&] {
              return Encode(HighScores::HighScoresData{score, score, score, score});

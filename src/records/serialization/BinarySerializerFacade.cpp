@@ -12,7 +12,7 @@
 #include "records/serialization/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
-#include "records/serialization/GameMatchesAnalyticsData.h"
+#include "session/analytics/GameMatchesAnalyticsData.h"
 #include "records/serialization/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
@@ -40,7 +40,7 @@ const Serialization::SerializationFacade& BinarySerializerFacade::Table() {
         UI::Banners::History::BannersHistoryData, GameData::GameProfileData, GameData::GameTimeData,
         GameData::StagesData, UserData::DevelopProfileData, UserData::UserProfileData,
         ModulesImplementation::Events::Core::Data::EventCoreLevelsData, HighScores::HighScoresData,
-        HighScores::HighScoresValuesData, Gameplay::MatchesAnalytics::GameMatchesAnalyticsData,
+        HighScores::HighScoresValuesData, Gameplay::GameMatchesAnalyticsData,
         Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig, Gameplay::SmartSeeds::Data::SeedsSequenceConfig,
         Gameplay::SmartSeeds::Data::SmartSeedsData, Gameplay::Data::BoardDataBinary,
         Gameplay::CountingDigits::DigitCountingData, Gameplay::ChooseBonus::BonusBalanceConfig,
