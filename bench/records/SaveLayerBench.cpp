@@ -105,8 +105,8 @@ void ProfileLoad(benchmark::State& state) {
 }
 BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-GameData::StagesData Stages(int count) {
-    GameData::StagesData stages;
+Data::StagesData Stages(int count) {
+    Data::StagesData stages;
     for (int i = 0; i < count; ++i) {
         stages.Stages.push_back(
             {"0a1b2c3d405", "db", static_cast<std::uint16_t>(i), "1011", "pattern", "builtin", 1.0f});
@@ -115,7 +115,7 @@ GameData::StagesData Stages(int count) {
 }
 
 void StagesEncode(benchmark::State& state) {
-    const GameData::StagesData stages = Stages(static_cast<int>(state.range(0)));
+    const Data::StagesData stages = Stages(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto encoded = BinarySerializerFacade::TrySerializeGenericStatic(stages);
@@ -131,7 +131,7 @@ void StagesDecode(benchmark::State& state) {
         *BinarySerializerFacade::TrySerializeGenericStatic(Stages(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            BinarySerializerFacade::TryDeserializeGenericStatic<GameData::StagesData>(encoded));
+            BinarySerializerFacade::TryDeserializeGenericStatic<Data::StagesData>(encoded));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
 }

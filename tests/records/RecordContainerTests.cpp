@@ -12,7 +12,7 @@
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
-#include "records/serialization/GameProfileData.h"
+#include "records/api/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
 #include "records/serialization/HighScoresData.h"
@@ -132,7 +132,7 @@ TEST(RecordContainer, TheTableHoldsTheTwentySixRootsInOrder) {
 TEST(RecordContainer, EveryTruncationFailsWithoutReadingPastTheEnd) {
     UserData::DevelopProfileData profile;
     profile.StartConditionsConfig = "pattern";
-    GameData::StagesData stages;
+    Data::StagesData stages;
     stages.Stages.push_back({"seed", "db", 2, "1010", "name", "source", 0.5f});
     const std::vector<Bytes> containers{Encode(profile), Encode(stages), Encode(GlobalParametersData{3})};
     for (const Bytes& whole : containers) {
@@ -142,7 +142,7 @@ TEST(RecordContainer, EveryTruncationFailsWithoutReadingPastTheEnd) {
             const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
             const bool read =
                 BinarySerializerFacade::TryDeserializeGenericStatic<UserData::DevelopProfileData>(cut) ||
-                BinarySerializerFacade::TryDeserializeGenericStatic<GameData::StagesData>(cut) ||
+                BinarySerializerFacade::TryDeserializeGenericStatic<Data::StagesData>(cut) ||
                 BinarySerializerFacade::TryDeserializeGenericStatic<GlobalParametersData>(cut);
             EXPECT_FALSE(read) << "length " << length << " of " << whole.size();
         }
@@ -220,9 +220,9 @@ Bytes EncodeDefault(const std::string& name) {
     const std::map<std::string, std::function<Bytes()>> encoders{
         {"UserProfileData", [] { return Encode(UserData::UserProfileData{}); }},
         {"DevelopProfileData", [] { return Encode(UserData::DevelopProfileData{}); }},
-        {"GameProfileData", [] { return Encode(GameData::GameProfileData{}); }},
+        {"GameProfileData", [] { return Encode(Data::GameProfileData{}); }},
         {"GameTimeData", [] { return Encode(GameData::GameTimeData{}); }},
-        {"StagesData", [] { return Encode(GameData::StagesData{}); }},
+        {"StagesData", [] { return Encode(Data::StagesData{}); }},
         {"GameMatchesAnalyticsData",
          [] { return Encode(Gameplay::GameMatchesAnalyticsData{}); }},
         {"HighScoresData",
@@ -279,8 +279,8 @@ TEST(RecordContainer, TheExamplesOfTheLayoutsHaveTheirBytes) {
     const Example examples[] = {
         {"StagesWithOneStage",
          [] {
-             GameData::StagesData stages;
-             GameData::StageProfileData stage;
+             Data::StagesData stages;
+             Data::StageProfileData stage;
              stage.SeedStage = 2;
              stages.Stages.push_back(stage);
              return Testing::Encode(stages);
@@ -345,7 +345,7 @@ TEST(RecordContainer, FieldsMissingFromAStoredDescriptionKeepTheirDefaults) {
     using namespace Corvane::Tallyrun;
     // A stage written without PatternWeight (index 7): one stage, seed "s".
     const Bytes stage = Container(22, Hex("16 01 01 D2 17 17 01 01 D0"), Hex("01 00 01 00 73"));
-    auto stages = BinarySerializerFacade::TryDeserializeGenericStatic<GameData::StagesData>(stage);
+    auto stages = BinarySerializerFacade::TryDeserializeGenericStatic<Data::StagesData>(stage);
     ASSERT_TRUE(stages) << stages.Error().message;
     ASSERT_EQ(stages->Stages.size(), 1u);
     EXPECT_EQ(stages->Stages[0].Seed, "s");

@@ -13,7 +13,7 @@
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
-#include "records/serialization/GameProfileData.h"
+#include "records/api/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
 #include "records/serialization/HighScoresData.h"
@@ -37,8 +37,8 @@ const Serialization::SerializationFacade& BinarySerializerFacade::Table() {
     using namespace Corvane::Tallyrun;
     static const auto facade = Serialization::SerializationFacade::Of<
         GlobalParametersData, Utils::ResourceProviderTags, UI::Store::StoreUserData,
-        UI::Banners::History::BannersHistoryData, GameData::GameProfileData, GameData::GameTimeData,
-        GameData::StagesData, UserData::DevelopProfileData, UserData::UserProfileData,
+        UI::Banners::History::BannersHistoryData, Data::GameProfileData, GameData::GameTimeData,
+        Data::StagesData, UserData::DevelopProfileData, UserData::UserProfileData,
         ModulesImplementation::Events::Core::Data::EventCoreLevelsData, HighScores::HighScoresData,
         HighScores::HighScoresValuesData, Gameplay::GameMatchesAnalyticsData,
         Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig, Gameplay::SmartSeeds::Data::SeedsSequenceConfig,
