@@ -1,6 +1,7 @@
 #include "RecordsTestSupport.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/CellsGeneratorConfig.h"
+#include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/BinarySerializerFacade.h"
 #include "records/serialization/BonusBalanceConfig.h"
@@ -11,8 +12,6 @@
 #include "records/serialization/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
-#include "session/analytics/GameMatchesAnalyticsData.h"
-#include "records/api/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
 #include "records/serialization/HighScoresData.h"
@@ -26,6 +25,7 @@
 #include "records/serialization/StoreUserData.h"
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
+#include "session/analytics/GameMatchesAnalyticsData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -223,8 +223,7 @@ Bytes EncodeDefault(const std::string& name) {
         {"GameProfileData", [] { return Encode(Data::GameProfileData{}); }},
         {"GameTimeData", [] { return Encode(GameData::GameTimeData{}); }},
         {"StagesData", [] { return Encode(Data::StagesData{}); }},
-        {"GameMatchesAnalyticsData",
-         [] { return Encode(Gameplay::GameMatchesAnalyticsData{}); }},
+        {"GameMatchesAnalyticsData", [] { return Encode(Gameplay::GameMatchesAnalyticsData{}); }},
         {"HighScoresData",
          [&] {
              return Encode(HighScores::HighScoresData{score, score, score, score});

@@ -39,14 +39,15 @@ std::string ToHex(const Bytes& bytes) {
     return text;
 }
 
-SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions)
+SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
+                       std::shared_ptr<const IStorageInfoProvider> storageInfo)
     : Queue(std::make_shared<SaveWriteQueue>()), Json(std::make_shared<JsonProviderTallyrun>()) {
-    auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), nullptr, writeOptions);
+    auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), storageInfo, writeOptions);
     auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
         std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles), Queue);
     Text = std::make_shared<DataProvider<std::string>>(Json, textDisk);
 
-    auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), nullptr, writeOptions);
+    auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), storageInfo, writeOptions);
     auto binaryDisk = std::make_shared<QueuedDiskOperations<Bytes>>(
         std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles), Queue);
     Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk);

@@ -4,6 +4,7 @@
 #include "fakes/RecordingGameErrors.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
+#include "records/save/IStorageInfoProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
 #include "records/save/SaveWriteQueue.h"
 #include "support/TempFiles.h"
@@ -26,7 +27,8 @@ std::string ToHex(const Bytes& bytes);
 // recording error sender installed: each disk is queued over the safe
 // decorator over the files; both stacks share one writer queue.
 struct SaveStacks {
-    explicit SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions = {});
+    explicit SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions = {},
+                        std::shared_ptr<const DataSave::IStorageInfoProvider> storageInfo = nullptr);
     ~SaveStacks();
 
     // Every file directly or below the folder, relative, sorted.

@@ -224,6 +224,22 @@ INSTANTIATE_TEST_SUITE_P(SaveLayer, WriteFaults,
                                                      "DiskOperationsSafeDecorator.Write"}),
                          [](const auto& param) { return std::string(param.param.Name); });
 
+struct FixedFreeSpace : DataSave::IStorageInfoProvider {
+    std::uint64_t GetAvailableSpace() const override { return 100; }
+};
+
+TEST(SafeDisk, TheOutOfSpaceReportCarriesTheFreeSpaceAndTheDataSize) {
+    DataManagement::AtomicFile::WriteOptions options;
+    options.Fault = [](int) { return ENOSPC; };
+    SaveStacks stacks(options, std::make_shared<FixedFreeSpace>());
+    stacks.Text->SetValue<std::string>("save/name", "abc");
+    stacks.Text->ForceSave();
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    // The text's size counts its characters, quotes included.
+    EXPECT_EQ(*reports[0].Message, "Not enough space for file (100b of 5b are available)");
+}
+
 TEST(SafeDisk, WritesMakeTheFoldersOfAPerGameKey) {
     SaveStacks stacks;
     stacks.Binary->SetValue("save/game/default/default_profile.bin", Bytes{1, 2});
