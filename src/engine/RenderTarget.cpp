@@ -180,13 +180,6 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
 
 SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
-    if (it != _textures.end() && it->second.version != image.version()) {
-        // A fresh texture rather than an update: the software renderer keeps
-        // drawing an updated texture's old pixels in some of its paths.
-        SDL_DestroyTexture(it->second.texture);
-        _textures.erase(it);
-        it = _textures.end();
-    }
     if (it == _textures.end()) {
         // One column and one row more than the image: see DrawGeometry.
         const bool fits = _maxTextureSize <= 0 || (image.width() < _maxTextureSize && image.height() < _maxTextureSize);
