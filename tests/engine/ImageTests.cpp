@@ -307,3 +307,44 @@ TEST_F(LoadingTest, BundleLoadsListsAndRefusesNamesOutsideIt) {
 
 } // namespace
 } // namespace Corvane::Engine::Testing
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+// A copied tree keeps every setting of the new drawn components.
+TEST(ImageCopyTest, CopiesKeepTheirSettings) {
+    HeadlessHarness h(DeviceProfile::ForWindow(64, 64, 160));
+    GameObject* go = GameObject::Create("Node");
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Placeholder());
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial90);
+    image->SetFillOrigin(2);
+    image->SetFillAmount(0.3f);
+    image->SetFillClockwise(false);
+    image->SetPreserveAspect(true);
+    image->SetMaterial(Material::Create(Material::FourColorGradientShader));
+    GameObject* lineObject = GameObject::Create("Line", go->transform());
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetPositions({{1, 2, 0}, {3, 4, 0}});
+    line->SetEndWidth(7);
+    lineObject->SetLayer(5);
+
+    GameObject* copy = Object::Instantiate(go);
+    const auto* ci = copy->GetComponent<Image>();
+    EXPECT_EQ(ci->sprite(), Sprite::Placeholder().get());
+    EXPECT_EQ(ci->type(), Image::Type::Filled);
+    EXPECT_EQ(ci->fillMethod(), Image::FillMethod::Radial90);
+    EXPECT_EQ(ci->fillOrigin(), 2);
+    EXPECT_FLOAT_EQ(ci->fillAmount(), 0.3f);
+    EXPECT_FALSE(ci->fillClockwise());
+    EXPECT_TRUE(ci->preserveAspect());
+    EXPECT_EQ(ci->material(), image->material()) << "materials are shared, not copied";
+    GameObject* lineCopy = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(lineCopy->GetComponent<LineRenderer>()->positionCount(), 2);
+    EXPECT_EQ(lineCopy->GetComponent<LineRenderer>()->endWidth(), 7);
+    EXPECT_EQ(lineCopy->layer(), 5);
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
