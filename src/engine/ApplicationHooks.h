@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Event.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::Engine {
 

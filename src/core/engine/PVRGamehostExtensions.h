@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/Result.h"
-#include "core/data/PVRImage.h"
+#include "core/pvr/PVRImage.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 

@@ -9,7 +9,7 @@
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/ProjectContextComponent.h"
 #include "core/engine/SceneContextComponent.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
