@@ -150,20 +150,41 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
     if (texture && !sdlTexture) {
         return;
     }
+    const auto toSdl = [](const TargetVertex& v) {
+        return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+    };
+    if (sdlTexture) {
+        // The software renderer's triangles read texel floor(u × (w - 1))
+        // for a coordinate u, where u means texel floor(u × w); so targets
+        // keep each image one texel wider and higher (the last column and
+        // row repeated), which makes the two agree. It also turns two
+        // triangles that make a rectangle into a rectangle copy, which reads
+        // u × w of the wider texture; so each triangle goes alone.
+        _scratch.resize(3);
+        const std::size_t count = indices.size() / 3 * 3;
+        for (std::size_t i = 0; i < count; i += 3) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                _scratch[k] = toSdl(vertices[static_cast<std::size_t>(indices[i + k])]);
+            }
+            SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), 3, nullptr, 0);
+        }
+        return;
+    }
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const auto& v = vertices[i];
-        _scratch[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+        _scratch[i] = toSdl(vertices[i]);
     }
-    SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
                        static_cast<int>(indices.size() / 3 * 3));
 }
 
 SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
-        const bool fits = _maxTextureSize <= 0 || (image.width() <= _maxTextureSize && image.height() <= _maxTextureSize);
-        SDL_Texture* t = fits ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height())
+        // One column and one row more than the image: see DrawGeometry.
+        const bool fits = _maxTextureSize <= 0 || (image.width() < _maxTextureSize && image.height() < _maxTextureSize);
+        SDL_Texture* t = fits ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1,
+                                                  image.height() + 1)
                               : nullptr;
         if (!t) {
             // Too large for the renderer: drawn as nothing, said once.
@@ -179,7 +200,17 @@ SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
         it = _textures.emplace(image.id(), Uploaded{t, 0}).first;
     }
     if (it->second.version != image.version()) {
-        SDL_UpdateTexture(it->second.texture, nullptr, image.pixels().data(), image.width() * 4);
+        const std::size_t w = static_cast<std::size_t>(image.width());
+        const std::size_t h = static_cast<std::size_t>(image.height());
+        _padded.resize((w + 1) * (h + 1));
+        const auto pixels = image.pixels();
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
+            std::uint32_t* to = _padded.data() + y * (w + 1);
+            std::copy(from, from + w, to);
+            to[w] = from[w - 1];
+        }
+        SDL_UpdateTexture(it->second.texture, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
         it->second.version = image.version();
     }
     return it->second.texture;

@@ -99,6 +99,7 @@ private:
     bool _owned;
     std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<std::uint32_t> _padded;
     int _maxTextureSize = 0;
     std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
 };

@@ -15,6 +15,9 @@ namespace Corvane::Engine::TextureLoader {
 using Base::Fail;
 
 Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngBytes(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return Fail(TextureLoadError::NotPng, "The data is empty, not a PNG picture.");
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         return Fail(TextureLoadError::Unreadable, SDL_GetError());
