@@ -192,7 +192,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect WorldBounds(const Transform* t) {
+} // namespace
+
+Rect CanvasSystem::WorldBounds(const Transform* t) {
     const Rect r = t->LocalRect();
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 corners[4] = {m.MultiplyPoint3x4({r.x, r.y, 0}), m.MultiplyPoint3x4({r.x, r.yMax(), 0}),
@@ -206,8 +208,6 @@ Rect WorldBounds(const Transform* t) {
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
-
-} // namespace
 
 CanvasSystem* CanvasSystem::Current() {
     Gamehost* host = Gamehost::CurrentOrNull();

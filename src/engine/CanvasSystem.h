@@ -68,6 +68,8 @@ public:
     void LayoutDirty();
     // Every graphic in drawing order (back to front), culled as of now.
     const std::vector<DrawItem>& DrawList();
+    // The screen-aligned box around a rect's corners in world space.
+    static Rect WorldBounds(const Transform* t);
     // Items drawn by the last frame.
     int drawnLastFrame() const { return _drawnLastFrame; }
 

@@ -193,48 +193,57 @@ void Image::AddSimple(VertexHelper& vh, const Sprite* s, Rect r, Color c) const 
     AddQuad(vh, r.x, r.y, r.xMax(), r.yMax(), uv.x, uv.y, uv.z, uv.w, c);
 }
 
+// The nine parts of a sprite with borders over a rect: edges in canvas
+// units and texture coordinates, left to right and bottom to top.
+struct Image::SliceGrid {
+    float xs[4];
+    float ys[4];
+    float us[4];
+    float vs[4];
+    SliceGrid(const Sprite& s, Rect r, float ppu) {
+        const Vector4 outer = s.outerUV();
+        const Vector4 inner = s.innerUV();
+        const Vector4 sb = s.border();
+        const Vector4 b = AdjustedBorders({sb.x / ppu, sb.y / ppu, sb.z / ppu, sb.w / ppu}, r);
+        const float x[4] = {r.x, r.x + b.x, r.xMax() - b.z, r.xMax()};
+        const float y[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
+        const float u[4] = {outer.x, inner.x, inner.z, outer.z};
+        const float v[4] = {outer.y, inner.y, inner.w, outer.w};
+        std::copy(x, x + 4, xs);
+        std::copy(y, y + 4, ys);
+        std::copy(u, u + 4, us);
+        std::copy(v, v + 4, vs);
+    }
+};
+
 void Image::AddSliced(VertexHelper& vh, const Sprite& s, Rect r, Color c) const {
-    const Vector4 outer = s.outerUV();
-    const Vector4 inner = s.innerUV();
-    const float ppu = multipliedPixelsPerUnit();
-    const Vector4 sb = s.border();
-    const Vector4 b = AdjustedBorders({sb.x / ppu, sb.y / ppu, sb.z / ppu, sb.w / ppu}, r);
-    const float xs[4] = {r.x, r.x + b.x, r.xMax() - b.z, r.xMax()};
-    const float ys[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
-    const float us[4] = {outer.x, inner.x, inner.z, outer.z};
-    const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
+    const SliceGrid g(s, r, multipliedPixelsPerUnit());
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!_fillCenter && i == 1 && j == 1) {
                 continue;
             }
-            AddQuad(vh, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c);
+            AddQuad(vh, g.xs[i], g.ys[j], g.xs[i + 1], g.ys[j + 1], g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1], c);
         }
     }
 }
 
 void Image::AddTiled(VertexHelper& vh, const Sprite& s, Rect r, Color c) const {
-    const Vector4 outer = s.outerUV();
-    const Vector4 inner = s.innerUV();
     const float ppu = multipliedPixelsPerUnit();
-    const Vector4 sb = s.border();
-    const Vector4 b = AdjustedBorders({sb.x / ppu, sb.y / ppu, sb.z / ppu, sb.w / ppu}, r);
+    const SliceGrid g(s, r, ppu);
     // The middle of the sprite repeats; the borders stay at the edges, their
     // sides repeating along them.
+    const Vector4 sb = s.border();
     const float tileW = (s.rect().width - sb.x - sb.z) / ppu;
     const float tileH = (s.rect().height - sb.y - sb.w) / ppu;
-    const float xs[4] = {r.x, r.x + b.x, r.xMax() - b.z, r.xMax()};
-    const float ys[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
-    const float us[4] = {outer.x, inner.x, inner.z, outer.z};
-    const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (!_fillCenter && i == 1 && j == 1) {
                 continue;
             }
-            const float w = i == 1 ? tileW : xs[i + 1] - xs[i];
-            const float h = j == 1 ? tileH : ys[j + 1] - ys[j];
-            AddTiles(vh, xs[i], xs[i + 1], ys[j], ys[j + 1], w, h, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+            const float w = i == 1 ? tileW : g.xs[i + 1] - g.xs[i];
+            const float h = j == 1 ? tileH : g.ys[j + 1] - g.ys[j];
+            AddTiles(vh, g.xs[i], g.xs[i + 1], g.ys[j], g.ys[j + 1], w, h, {g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1]}, c);
         }
     }
 }

@@ -73,6 +73,7 @@ public:
     void PopulateMesh(VertexHelper& vh) const override;
 
 private:
+    struct SliceGrid;
     const Sprite* DrawnSprite() const;
     Rect DrawingRect(const Sprite* s) const;
     void AddSimple(VertexHelper& vh, const Sprite* s, Rect r, Color c) const;

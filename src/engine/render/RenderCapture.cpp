@@ -30,19 +30,6 @@ std::shared_ptr<Texture2D> TextureOf(RenderTarget& target) {
     return texture;
 }
 
-Rect BoundsOf(const Transform* t) {
-    const Rect r = t->LocalRect();
-    const Matrix4x4 m = t->localToWorldMatrix();
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (const Vector3& corner : {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}}) {
-        const Vector3 p = m.MultiplyPoint3x4(corner);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 
 } // namespace
 
@@ -79,7 +66,7 @@ std::shared_ptr<Texture2D> RenderSubtree(const Transform* root, int width, int h
     CanvasSystem& canvases = Canvases();
     auto target = RenderTarget::CreateOffscreen(width, height);
     target->ClearTransparent();
-    canvases.RenderSubtree(*target, BoundsOf(root), root);
+    canvases.RenderSubtree(*target, CanvasSystem::WorldBounds(root), root);
     return TextureOf(*target);
 }
 
