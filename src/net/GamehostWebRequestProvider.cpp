@@ -191,7 +191,8 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
         Report(start.Callback, Refused("Wrong Request Type: " + std::to_string(static_cast<std::int32_t>(start.Type))));
         return nullptr;
     }
-    if (start.Gzip && start.Data) {
+    const bool gzipBody = start.Gzip && start.Data && (start.Type == RequestType::Post || start.Type == RequestType::Put);
+    if (gzipBody) {
         start.Data = GZipUtils::Compress(*start.Data);
     }
     auto entry = std::make_unique<Entry>();
@@ -218,7 +219,7 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
     } else if (start.Type == RequestType::Delete || start.Type == RequestType::Head) {
         transport.SetDownloadHandler(nullptr);
     }
-    if (start.Gzip && transport.uploadHandler() && (start.Type == RequestType::Post || start.Type == RequestType::Put)) {
+    if (gzipBody) {
         set("Content-Encoding", "gzip");
         set("Accept-Encoding", "gzip, deflate");
     }

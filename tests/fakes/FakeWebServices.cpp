@@ -37,6 +37,8 @@ FakeWebServices::FakeWebServices() : _server(std::make_unique<httplib::Server>()
     _server->Post(".*", handler);
     _server->Put(".*", handler);
     _server->Delete(".*", handler);
+    // One request per connection, so that stopping never waits for an idle keep-alive socket.
+    _server->set_keep_alive_max_count(1);
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) {
         throw std::runtime_error("The fake web services cannot bind a loopback port.");
