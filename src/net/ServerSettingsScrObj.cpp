@@ -1,5 +1,6 @@
 #include "net/ServerSettingsScrObj.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,7 @@ namespace Corvane::Net {
 
 using LoadResult = Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError>;
 
-LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
+LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
@@ -33,7 +34,21 @@ LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
             links.push_back(std::make_shared<ServerLink>(item["moduleName"].get<std::string>(), link, timeout, std::move(delays)));
         }
     }
-    return std::make_shared<ServerSettingsScrObj>(std::move(links));
+    auto settings = std::make_shared<ServerSettingsScrObj>(std::move(links));
+    if (document.contains("retryBackoffSeconds")) {
+        const nlohmann::json& delays = document["retryBackoffSeconds"];
+        if (!delays.is_array() || !std::all_of(delays.begin(), delays.end(), [](const nlohmann::json& d) { return d.is_number() && d >= 0; })) {
+            return Base::Fail(ServerSettingsLoadError::Malformed, "\"retryBackoffSeconds\" is not a list of seconds.");
+        }
+        settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
+    }
+    settings->_limits.maxBodyBytes = document.value("maxResponseBytes", settings->_limits.maxBodyBytes);
+    settings->_limits.connectSeconds = document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
+    settings->_limits.stallSeconds = document.value("stallTimeoutSeconds", settings->_limits.stallSeconds);
+    if (settings->_limits.maxBodyBytes == 0 || settings->_limits.connectSeconds <= 0 || settings->_limits.stallSeconds <= 0) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The transport limits must be above 0.");
+    }
+    return settings;
 }
 
 LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
@@ -43,9 +58,13 @@ LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return FromJson(text.str());
+}
+
+LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
     try {
-        return FromJson(text.str());
-    } catch (const nlohmann::json::exception& e) {
+        return Parse(text);
+    } catch (const nlohmann::json::exception&) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings have a wrong value type.");
     }
 }

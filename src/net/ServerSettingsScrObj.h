@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "engine/WebRequest.h"
 #include "net/BaseServerLink.h"
 
 namespace Corvane::Net {
@@ -23,7 +24,9 @@ public:
     ServerSettingsScrObj() = default;
     explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links) : _links(std::move(links)) {}
 
-    // {"links": [{"moduleName", "link", "timeout", "requestDelays"}]}.
+    // {"links": [{"moduleName", "link", "timeout", "requestDelays"}],
+    //  "retryBackoffSeconds": [...], "maxResponseBytes", "connectTimeoutSeconds", "stallTimeoutSeconds"};
+    // a missing value keeps its default.
     static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> FromJson(const std::string& text);
     static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Load(const std::filesystem::path& file);
 
@@ -34,8 +37,17 @@ public:
     std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName) const;
     const std::vector<std::shared_ptr<BaseServerLink>>& links() const { return _links; }
 
+    // The request queue's waits before each retry.
+    const std::vector<float>& RetryBackoffSeconds() const { return _retryBackoffSeconds; }
+    // For Engine::WebRequest::SetLimits at start-up.
+    const Engine::WebRequestLimits& TransportLimits() const { return _limits; }
+
 private:
+    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Parse(const std::string& text);
+
     std::vector<std::shared_ptr<BaseServerLink>> _links;
+    std::vector<float> _retryBackoffSeconds{0.5f, 1, 2, 4, 8};
+    Engine::WebRequestLimits _limits;
 };
 
 } // namespace Corvane::Net

@@ -14,7 +14,8 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 } // namespace
 
 std::optional<std::string> Refusal(const std::string& url) {
-    if (url.empty()) {
+    // An endpoint path without its base link is what an unset link gives.
+    if (url.empty() || url.front() == '/') {
         return NoServerLink;
     }
     const bool unsafe = std::any_of(url.begin(), url.end(), [](char c) {

@@ -14,7 +14,8 @@ inline constexpr const char* NoServerLink = "No server link";
 inline constexpr const char* UnsupportedUrl = "Unsupported URL";
 
 // Nothing for a URL that may be sent, else why not ("No server link" for the
-// empty link of an unset setting, "Unsupported URL" for anything else).
+// empty link of an unset setting, alone or followed by an endpoint path;
+// "Unsupported URL" for anything else).
 std::optional<std::string> Refusal(const std::string& url);
 
 } // namespace UrlPolicy
