@@ -6,7 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
 #include "net/CNetworkRequestHelper.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "base/EnumNames.h"
 
 namespace Corvane::Net {
 
@@ -15,6 +18,15 @@ enum class HeaderErrorType : std::int32_t {
     IncorrectSymbolsValue = 5,
 };
 
-std::string_view ToString(HeaderErrorType type);
+constexpr auto EnumNames(HeaderErrorType) {
+    return std::to_array<Base::EnumName<HeaderErrorType>>({
+        {HeaderErrorType::None, "None"},
+        {HeaderErrorType::NullKey, "NullKey"},
+        {HeaderErrorType::NullValue, "NullValue"},
+        {HeaderErrorType::EmptyKey, "EmptyKey"},
+        {HeaderErrorType::IncorrectSymbolsKey, "IncorrectSymbolsKey"},
+        {HeaderErrorType::IncorrectSymbolsValue, "IncorrectSymbolsValue"},
+    });
+}
 
 } // namespace Corvane::Net

@@ -7,24 +7,6 @@
 
 namespace Corvane::Net {
 
-std::string_view ToString(HeaderErrorType type) {
-    switch (type) {
-    case HeaderErrorType::None:
-        return "None";
-    case HeaderErrorType::NullKey:
-        return "NullKey";
-    case HeaderErrorType::NullValue:
-        return "NullValue";
-    case HeaderErrorType::EmptyKey:
-        return "EmptyKey";
-    case HeaderErrorType::IncorrectSymbolsKey:
-        return "IncorrectSymbolsKey";
-    case HeaderErrorType::IncorrectSymbolsValue:
-        return "IncorrectSymbolsValue";
-    }
-    return "Unknown";
-}
-
 namespace HeaderValidator {
 
 bool IsSupportedValueSymbol(char c) {
@@ -84,7 +66,7 @@ std::optional<RequestHeaders> ValidateHeadersWithAnalytics(const RequestHeaders&
             continue;
         }
         Log::EngineConsole::Write(Log::ConsoleLevel::Exception, "Invalid header. key: '" + key + "', value: '" + LoggedValue(key, value) +
-                                                                    "', error: " + std::string(ToString(error)) + ", url: '" + url + "'");
+                                                                    "', error: " + std::string(Base::NameOf(error)) + ", url: '" + url + "'");
         if (abortOnError) {
             return std::nullopt;
         }

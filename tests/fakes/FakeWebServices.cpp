@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 #include "core/data/GZipUtils.h"
@@ -45,6 +46,16 @@ FakeWebServices::FakeWebServices() : _server(std::make_unique<httplib::Server>()
     }
     // The socket listens already: connections wait in its backlog until the loop accepts them.
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // stop() only ends a loop that is already running: wait for it to run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_server->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            _server->stop();
+            _thread.join();
+            throw std::runtime_error("The fake web services did not start listening.");
+        }
+        std::this_thread::yield();
+    }
 }
 
 FakeWebServices::~FakeWebServices() {

@@ -1,5 +1,7 @@
 #include "fakes/RecordingAnalytics.h"
 
+#include <charconv>
+
 namespace Corvane::Fakes {
 
 std::optional<std::string> RecordedEvent::Param(std::string_view key) const {
@@ -20,14 +22,43 @@ std::vector<std::string> RecordedEvent::ParamKeys() const {
     return keys;
 }
 
+namespace {
+
+// Texts as they are, numbers in the invariant culture, none as "".
+std::string TextOf(const Platform::AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return {};
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return v ? "true" : "false";
+            } else if constexpr (std::is_same_v<V, std::string_view>) {
+                return std::string(v);
+            } else if constexpr (std::is_same_v<V, Platform::RawJson>) {
+                return std::string(v.Text);
+            } else if constexpr (std::is_same_v<V, Core::DateTime>) {
+                return v.ToString();
+            } else {
+                char buffer[64];
+                const auto result = std::to_chars(buffer, buffer + sizeof(buffer), v);
+                return std::string(buffer, result.ptr);
+            }
+        },
+        value);
+}
+
+} // namespace
+
 class RecordingAnalytics::Builder final : public Platform::CorvaneAnalytics {
 public:
-    Builder(RecordingAnalytics& owner, std::string_view eventId) : _owner(owner) {
-        _event.EventId = std::string(eventId);
+    Builder(RecordingAnalytics& owner, std::optional<std::string_view> eventId) : _owner(owner) {
+        _event.EventId = std::string(eventId.value_or(std::string_view()));
     }
 
-    Platform::CorvaneAnalytics& AddParam(std::string_view key, std::string_view value) override {
-        _event.Params.emplace_back(std::string(key), std::string(value));
+    Platform::CorvaneAnalytics& AddValue(std::string_view key,
+                                         const Platform::AnalyticsValue& value) override {
+        _event.Params.emplace_back(std::string(key), TextOf(value));
         return *this;
     }
 
@@ -46,7 +77,7 @@ private:
     bool _sent = false;
 };
 
-Platform::CorvaneAnalytics& RecordingAnalytics::GetFromPool(std::string_view eventId) {
+Platform::CorvaneAnalytics& RecordingAnalytics::GetFromPool(std::optional<std::string_view> eventId) {
     const std::lock_guard lock(_mutex);
     _builders.push_back(std::make_unique<Builder>(*this, eventId));
     return *_builders.back();
@@ -91,6 +122,8 @@ ScopedRecordingAnalytics::ScopedRecordingAnalytics()
     : _recorder(std::make_shared<RecordingAnalytics>()),
       _previous(Platform::CorvaneAnalytics::SetPool(_recorder)) {}
 
-ScopedRecordingAnalytics::~ScopedRecordingAnalytics() { Platform::CorvaneAnalytics::SetPool(_previous); }
+ScopedRecordingAnalytics::~ScopedRecordingAnalytics() {
+    Platform::CorvaneAnalytics::SetPool(_previous);
+}
 
 } // namespace Corvane::Fakes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/api/CorvaneAnalytics.h"
+
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -9,11 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/api/CorvaneAnalytics.h"
-
 namespace Corvane::Fakes {
 
-// One event as it reached the analytics builder's Send.
+// One event as it reached the analytics builder's Send; values as texts
+// (numbers in the invariant culture, none as "").
 struct RecordedEvent {
     std::string EventId;
     std::vector<std::pair<std::string, std::string>> Params; // in the order added
@@ -30,7 +31,7 @@ struct RecordedEvent {
 // visible as open rather than leaking into the next event.
 class RecordingAnalytics : public Platform::IAnalyticsBuilderPool {
 public:
-    Platform::CorvaneAnalytics& GetFromPool(std::string_view eventId) override;
+    Platform::CorvaneAnalytics& GetFromPool(std::optional<std::string_view> eventId) override;
 
     std::vector<RecordedEvent> Events() const;
     std::vector<RecordedEvent> EventsNamed(std::string_view eventId) const;

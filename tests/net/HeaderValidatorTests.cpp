@@ -44,7 +44,7 @@ TEST(HeaderValidator, KeysAndValuesByCase) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(HeaderValidator::ValidateHeaderKeyValue(c.key, c.value), c.expected);
     }
-    EXPECT_EQ(ToString(HeaderErrorType::IncorrectSymbolsValue), "IncorrectSymbolsValue");
+    EXPECT_EQ(Base::NameOf(HeaderErrorType::IncorrectSymbolsValue), "IncorrectSymbolsValue");
 }
 
 TEST(HeaderValidator, ARefusedCredentialIsNotLoggedInTheClear) {

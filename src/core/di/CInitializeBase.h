@@ -10,7 +10,7 @@ enum class InitState { None = 0, Started = 1, Initialized = 2 };
 // Base of the service modules. The owner calls Initialize once; the module
 // calls SetInitialized once when it is ready, now or on a later frame, which
 // raises Initialized. There is no way back.
-class CInitializeBase : public virtual Bindable, public ICInitialize {
+class CInitializeBase : public virtual Bindable, public virtual ICInitialize {
 public:
     bool IsInitialized() const override { return _state == InitState::Initialized; }
     CInitializedEvent& Initialized() override { return _initialized; }

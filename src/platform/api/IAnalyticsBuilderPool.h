@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace Corvane::Platform {
@@ -13,8 +14,9 @@ class IAnalyticsBuilderPool {
 public:
     virtual ~IAnalyticsBuilderPool() = default;
 
-    // A builder reset for eventId; it goes back to the pool when sent.
-    virtual CorvaneAnalytics& GetFromPool(std::string_view eventId) = 0;
+    // A builder reset for eventId (none: a missing name, refused at Send);
+    // it goes back to the pool when sent.
+    virtual CorvaneAnalytics& GetFromPool(std::optional<std::string_view> eventId) = 0;
 };
 
 } // namespace Corvane::Platform

@@ -71,10 +71,6 @@ public:
     static std::string ExtractExceptionMessage(std::exception_ptr exception);
     // The exception's own message.
     static std::string ExceptionMessage(std::exception_ptr exception);
-    // What the analytics builder's validating call removes from a value:
-    // backspace, tab, line feed, carriage return, '"' and '\'. A value made of
-    // nothing else is returned unchanged.
-    static std::string RemoveInvalidJsonFieldSymbols(std::string value);
 
     // The two limits are per process (the out-of-space report, the
     // badly-named-copies count); a test that needs them fresh resets them.

@@ -56,9 +56,9 @@ TEST_F(StoreReports, DataFolderIsHiddenAndPathsAreRelative) {
 }
 
 TEST_F(StoreReports, InvalidJsonCharactersAreRemoved) {
-    EXPECT_EQ(AnalyticEvents::RemoveInvalidJsonFieldSymbols("a\"b\\c\td\ne\rf\bg"), "abcdefg");
-    EXPECT_EQ(AnalyticEvents::RemoveInvalidJsonFieldSymbols("\n\t"), "\n\t");
-    EXPECT_EQ(AnalyticEvents::RemoveInvalidJsonFieldSymbols(""), "");
+    EXPECT_EQ(Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols("a\"b\\c\td\ne\rf\bg"), "abcdefg");
+    EXPECT_EQ(Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols("\n\t"), "\n\t");
+    EXPECT_EQ(Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols(""), "");
 }
 
 TEST_F(StoreReports, ReportsAreSentOnTheMainThreadWithTheirParameters) {

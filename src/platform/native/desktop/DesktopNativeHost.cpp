@@ -1,0 +1,435 @@
+#include "platform/native/desktop/DesktopNativeHost.h"
+
+#include "core/data/AtomicFile.h"
+#include "core/utils/ApplicationUtils.h"
+#include "core/runtime/CTime.h"
+#include "engine/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+namespace Corvane::Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view AdsClass = "com.corvane.ads.gamehost.AdsPlugin";
+constexpr std::string_view AbClass = "com.corvane.abtest.gamehost.AbTestPlugin";
+constexpr std::string_view AnalyticsClass = "com.corvane.analytics.gamehost.AnalyticsPlugin";
+constexpr std::string_view ConfigClass = "com.corvane.config.gamehost.ConfigPlugin";
+constexpr std::string_view ConsentClass = "com.corvane.consent2.gamehost.ConsentPlugin";
+constexpr std::string_view CrashlyticsClass = "com.corvane.wrappers.Crashlytics";
+constexpr std::string_view CrossPromoClass = "com.corvane.crosspromo.gamehost.CrossPromoPlugin";
+constexpr std::string_view GamehostClass = "com.corvane.modules.gamehost.GamehostPlugin";
+constexpr std::string_view IdClass = "com.corvane.identification.gamehost.IdentificationPlugin";
+constexpr std::string_view LifecycleClass = "com.corvane.lifecycle.gamehost.LifecyclePlugin";
+constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
+constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
+constexpr std::string_view UtilsClass = "com.corvane.wrappers.VaneUtils";
+constexpr std::string_view WrapperClass = "com.corvane.wrappers.WrapperAndroid";
+
+std::string NewUuid() {
+    static std::mutex mutex;
+    static std::random_device device;
+    static std::mt19937_64 random(device());
+    const std::lock_guard lock(mutex);
+    const std::uint64_t high = random();
+    const std::uint64_t low = random();
+    unsigned char bytes[16];
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<unsigned char>(high >> (8 * i));
+        bytes[8 + i] = static_cast<unsigned char>(low >> (8 * i));
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    char text[37];
+    std::snprintf(text, sizeof(text), "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
+                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return text;
+}
+
+std::int64_t NowMilliseconds() {
+    return (Core::CTime::UtcNow().Ticks() - Core::DateTime::UnixEpochTicks) / 10'000;
+}
+
+std::string IsoNow() {
+    const Core::DateTime now = Core::CTime::UtcNow();
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second(), now.Millisecond());
+    return text;
+}
+
+const std::string& TextArg(std::span<const NativeArg> args, std::size_t index) {
+    static const std::string empty;
+    if (index < args.size()) {
+        if (const std::string* text = std::get_if<std::string>(&args[index])) {
+            return *text;
+        }
+    }
+    return empty;
+}
+
+nlohmann::json ArgsToJson(std::span<const NativeArg> args) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const NativeArg& arg : args) {
+        std::visit(
+            [&list](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, std::shared_ptr<INativeMessageHandler>>) {
+                    list.push_back("<handler>");
+                } else {
+                    list.push_back(value);
+                }
+            },
+            arg);
+    }
+    return list;
+}
+
+// The locale's language as a preferred-languages list.
+std::string PreferredLanguagesJson() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::string code = locale.substr(0, locale.find('_'));
+    std::string country =
+        locale.find('_') == std::string::npos ? std::string() : locale.substr(locale.find('_') + 1);
+    if (code.empty() || code == "C" || code == "POSIX") {
+        code = "en";
+        country = "US";
+    }
+    nlohmann::json language = {{"Code", code}, {"Country", country}, {"Variant", ""}, {"Script", ""}};
+    return nlohmann::json{{"Languages", nlohmann::json::array({language})}}.dump();
+}
+
+} // namespace
+
+fs::path DesktopNativeHost::DefaultFolder() {
+    return fs::path(Utils::ApplicationUtils::PersistentDirectory()) / "native";
+}
+
+DesktopNativeHost::DesktopNativeHost(Options options)
+    : _options(std::move(options)), _deeplink(_options.LaunchLink) {
+    fs::create_directories(_options.Folder);
+    LoadIds();
+    _log.open(AnalyticsLogPath(), std::ios::app | std::ios::binary);
+    _thread = std::thread([this] { Run(); });
+}
+
+DesktopNativeHost::~DesktopNativeHost() {
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void DesktopNativeHost::LoadIds() {
+    const fs::path path = _options.Folder / "ids.json";
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        std::ifstream in(path, std::ios::binary);
+        const nlohmann::json ids = nlohmann::json::parse(in, nullptr, false);
+        const bool valid = !ids.is_discarded() && ids.is_object() &&
+                           ids.value("installation_id", "").size() == 36 &&
+                           ids.value("cuid", "").size() == 36 && ids.contains("install_time_ms") &&
+                           ids["install_time_ms"].is_number_integer();
+        if (valid) {
+            _installationId = ids["installation_id"].get<std::string>();
+            _cuid = ids["cuid"].get<std::string>();
+            _installTimeMs = ids["install_time_ms"].get<std::int64_t>();
+            _session = ids.value("sessions", 0) + 1;
+            SaveIds();
+            return;
+        }
+        std::cerr << "tallyrun: the device ids in " << path.string()
+                  << " could not be read; this start uses new ids.\n";
+    }
+    _installationId = NewUuid();
+    _cuid = NewUuid();
+    _installTimeMs = NowMilliseconds();
+    _session = 1;
+    SaveIds();
+}
+
+void DesktopNativeHost::SaveIds() {
+    const nlohmann::json ids = {{"installation_id", _installationId},
+                                {"cuid", Cuid()},
+                                {"install_time_ms", _installTimeMs},
+                                {"sessions", _session}};
+    const std::string text = ids.dump(2) + "\n";
+    try {
+        DataManagement::AtomicFile::WriteAllBytes(
+            _options.Folder / "ids.json",
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::exception& e) {
+        std::cerr << "tallyrun: the device ids could not be saved: " << e.what() << "\n";
+    }
+}
+
+std::string DesktopNativeHost::Cuid() const {
+    const std::lock_guard lock(_mutex);
+    return _cuid;
+}
+
+std::string DesktopNativeHost::ReadJsonFile(const char* name) const {
+    std::ifstream in(_options.Folder / name, std::ios::binary);
+    if (!in) {
+        return "{}";
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void DesktopNativeHost::Log(const std::string& line) {
+    const std::lock_guard lock(_logMutex);
+    _log << line << '\n';
+    _log.flush();
+}
+
+void DesktopNativeHost::Emit(std::string message, std::string data) {
+    {
+        const std::lock_guard lock(_mutex);
+        _queue.push_back({std::move(message), std::move(data), ++_emitted});
+    }
+    _changed.notify_all();
+}
+
+void DesktopNativeHost::EmitAndWait(std::string message, std::string data) {
+    Emit(std::move(message), std::move(data));
+    Flush();
+}
+
+void DesktopNativeHost::Flush() {
+    std::unique_lock lock(_mutex);
+    const std::uint64_t target = _emitted;
+    _changed.wait(lock, [&] { return _handled >= target || _stopping; });
+}
+
+void DesktopNativeHost::Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [&] { return _stopping || !_queue.empty(); });
+        if (_queue.empty()) {
+            return;
+        }
+        Pending next = std::move(_queue.front());
+        _queue.pop_front();
+        const std::shared_ptr<INativeMessageHandler> handler = _handler;
+        lock.unlock();
+        if (handler) {
+            try {
+                handler->OnMessage(next.Message, next.Data);
+            } catch (const std::exception& e) {
+                std::cerr << "tallyrun: the message " << next.Message << " failed: " << e.what() << "\n";
+            }
+        }
+        lock.lock();
+        _handled = next.Number;
+        _changed.notify_all();
+    }
+}
+
+void DesktopNativeHost::Minimise() {
+    Emit("CLApplicationStateChanged", R"({"state":"background"})");
+    Emit("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
+}
+
+void DesktopNativeHost::Restore() {
+    Emit("CLApplicationStateChanged", R"({"state":"foreground"})");
+    Emit("CLSessionStateChanged", nlohmann::json{{"state", "merged"}, {"id", _session}}.dump());
+}
+
+void DesktopNativeHost::Quit() {
+    EmitAndWait("CLSessionStateChanged", nlohmann::json{{"state", "stopped"}, {"id", _session}}.dump());
+}
+
+NativeValue DesktopNativeHost::CallStatic(std::string_view className, std::string_view method,
+                                          std::span<const NativeArg> args) {
+    return Answer(className, method, args);
+}
+
+NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_view method,
+                                      std::span<const NativeArg> args) {
+    const bool automatic = _options.AutomaticMessages;
+    if (className == WrapperClass && method == "SetGamehostMessageHandler") {
+        if (args.size() >= 2) {
+            if (const auto* handler = std::get_if<std::shared_ptr<INativeMessageHandler>>(&args[1])) {
+                const std::lock_guard lock(_mutex);
+                _handler = *handler;
+            }
+        }
+        return {};
+    }
+    if (method == "GetModuleVersion") {
+        return Engine::Application::version();
+    }
+    if (className == AnalyticsClass) {
+        nlohmann::json line = {{"time", IsoNow()}, {"call", method}};
+        if (method == "AnalyticsSendEvent") {
+            line["event"] = TextArg(args, 0);
+            nlohmann::json params = nlohmann::json::parse(TextArg(args, 1), nullptr, false);
+            line["params"] = params.is_discarded() ? nlohmann::json(TextArg(args, 1)) : params;
+        } else {
+            line["args"] = ArgsToJson(args);
+        }
+        Log(line.dump());
+        return {};
+    }
+    if (className == CrashlyticsClass) {
+        Log(nlohmann::json{{"time", IsoNow()}, {"call", method}, {"args", ArgsToJson(args)}}.dump());
+        return {};
+    }
+    if (className == ConsentClass) {
+        if (method == "ConsentInit") {
+            if (automatic) {
+                Emit("CConsent", R"({"consent":true})");
+            }
+        } else if (method == "HasConsent") {
+            return true;
+        } else if (method == "GetApplies") {
+            return std::int32_t{0};
+        } else if (method == "SendEventWithConsentParams") {
+            Log(nlohmann::json{
+                {"time", IsoNow()}, {"call", method}, {"event", TextArg(args, 0)}, {"consent", true}}
+                    .dump());
+        }
+        return {};
+    }
+    if (className == LifecycleClass) {
+        if (method == "LifecycleInit" && automatic) {
+            Emit("CLSessionStateChanged", nlohmann::json{{"state", "started"}, {"id", _session}}.dump());
+        }
+        if (method == "GetCurrentSessionId" || method == "GetCurrentSessionNs") {
+            return _session;
+        }
+        return {};
+    }
+    if (className == IdClass) {
+        if (method == "GetCuid") {
+            return Cuid();
+        }
+        if (method == "SetCuid") {
+            {
+                const std::lock_guard lock(_mutex);
+                _cuid = TextArg(args, 0);
+            }
+            SaveIds();
+            return {};
+        }
+        if (method == "GetVaneAppId") {
+            return std::string("com.corvane.tallyrun");
+        }
+        if (method == "GetInstallationId") {
+            return _installationId;
+        }
+        if (method == "GetAdvertisingId") {
+            // No adverts here: the zero id a device gives when ad tracking is off.
+            return std::string("00000000-0000-0000-0000-000000000000");
+        }
+        return {};
+    }
+    if (className == ConfigClass && method == "ConfigInit") {
+        if (automatic) {
+            nlohmann::json config = nlohmann::json::parse(ReadJsonFile("remote_config.json"), nullptr, false);
+            if (config.is_discarded() || !config.is_object()) {
+                std::cerr << "tallyrun: " << (_options.Folder / "remote_config.json").string()
+                          << " is not a JSON object; the default configuration is used.\n";
+                config = nlohmann::json::object();
+            }
+            config["config_app_version"] = Engine::Application::version();
+            Emit("CConfigReceived", nlohmann::json{{"config", config.dump()}}.dump());
+        }
+        return {};
+    }
+    if (className == AbClass && method == "AbTestInit") {
+        if (automatic) {
+            Emit("CABTestUpdated", ReadJsonFile("ab_tests.json"));
+        }
+        return {};
+    }
+    if (className == UtilsClass) {
+        if (method == "GetInstallDate") {
+            return _installTimeMs;
+        }
+        if (method == "GetPreferredLanguages") {
+            return PreferredLanguagesJson();
+        }
+        if (method == "RequestNotificationPermission" && automatic) {
+            Emit("CPermissionRequestResult",
+                 R"({"permission":"android.permission.POST_NOTIFICATIONS","result":true})");
+        }
+        if (method == "GetIsDarkMode") {
+            return false;
+        }
+        if (method == "GetDeviceScale") {
+            return 1.0F;
+        }
+        if (method == "GetLaunchParameters") {
+            return _options.LaunchParametersJson;
+        }
+        if (method == "GetDeeplink") {
+            const std::lock_guard lock(_mutex);
+            return _deeplink;
+        }
+        if (method == "ResetDeeplink") {
+            const std::lock_guard lock(_mutex);
+            _deeplink.clear();
+        }
+        return {};
+    }
+    if (className == StabilityClass && method == "GetAvailableDiskMemoryBytes") {
+        std::error_code error;
+        const fs::space_info space = fs::space(_options.Folder, error);
+        return error ? std::int64_t{-1} : static_cast<std::int64_t>(space.available);
+    }
+    if (className == GamehostClass) {
+        if (method == "isStreamMute") {
+            return false;
+        }
+        if (method == "getStreamVolume") {
+            return std::int32_t{10};
+        }
+        return {};
+    }
+    if (className == RateClass) {
+        // No store to rate in: the dialog never shows.
+        return method == "RateDialogShow" ? NativeValue(false) : NativeValue();
+    }
+    if (className == AdsClass) {
+        if (method == "AdsInit" && automatic) {
+            Emit("CASdkInitialized", "");
+        } else if (method == "ShowInterstitial") {
+            Emit("CAInterstitialStateChanged", R"({"state":"noads"})");
+        } else if (method == "ShowRewarded") {
+            Emit("CARewardedStateChanged", R"({"state":"noads"})");
+        } else if (method == "GetLastAnrTimeInterval" || method == "GetLastCrashTimeInterval") {
+            return std::int64_t{-1};
+        } else if (method == "IsInterstitialReady" || method == "IsRewardedCached") {
+            return false;
+        } else if (method == "GetBannerHeight") {
+            return std::int32_t{0};
+        }
+        return {};
+    }
+    if (className == CrossPromoClass && method == "CrossPromoShow") {
+        Emit("CCrossPromoCallbackChanged", R"({"state":"noads"})");
+        return {};
+    }
+    // Every other call is accepted and answers the empty value of its type.
+    return {};
+}
+
+} // namespace Corvane::Platform

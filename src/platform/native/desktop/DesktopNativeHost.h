@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/native/INativeRuntime.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Corvane::Platform {
+
+// The device as a desktop computer sees it: consent given, no adverts,
+// a stable installation id and cuid, remote configuration and A/B groups
+// from files, and analytics written to a local log.
+//
+// Its folder (the game's is <data folder>/native) holds:
+//   ids.json            installation id, cuid and install time of the first start
+//   remote_config.json  the remote configuration it sends ({} when absent)
+//   ab_tests.json       the A/B assignment it sends ({} when absent)
+//   analytics.log       one JSON object a line per analytics, consent-route,
+//                       property and crash-report call
+//
+// Messages leave on the host's own thread, in the order they were emitted,
+// to the handler registered with "SetGamehostMessageHandler"; before one is
+// registered they are dropped, as a device drops them.
+class DesktopNativeHost final : public INativeRuntime {
+public:
+    struct Options {
+        std::filesystem::path Folder;
+        // The link the app was opened with ("GetDeeplink"); may be empty.
+        std::string LaunchLink;
+        // "GetLaunchParameters".
+        std::string LaunchParametersJson = "{}";
+        // Whether the init calls answer with their messages (consent, session
+        // start, configuration, A/B groups, advert states). Tests turn this
+        // off and emit what they need.
+        bool AutomaticMessages = true;
+    };
+
+    // The game's folder for the host: <data folder>/native.
+    static std::filesystem::path DefaultFolder();
+
+    explicit DesktopNativeHost(Options options);
+    ~DesktopNativeHost() override;
+    DesktopNativeHost(const DesktopNativeHost&) = delete;
+    DesktopNativeHost& operator=(const DesktopNativeHost&) = delete;
+
+    NativeValue CallStatic(std::string_view className, std::string_view method,
+                           std::span<const NativeArg> args) override;
+
+    // Any thread. Queues a message for the host's thread.
+    void Emit(std::string message, std::string data);
+    // Queues a message and returns once it has been handled. Never from a
+    // message listener (it would wait for itself).
+    void EmitAndWait(std::string message, std::string data);
+    // Returns once every message queued so far has been handled.
+    void Flush();
+
+    // What the window tells the device: minimising sends background and
+    // may_stop, restoring foreground and merged, quitting stopped (and waits
+    // for it, so listeners save before the process ends).
+    void Minimise();
+    void Restore();
+    void Quit();
+
+    const std::string& InstallationId() const { return _installationId; }
+    std::string Cuid() const;
+    std::int64_t InstallTimeMilliseconds() const { return _installTimeMs; }
+    std::filesystem::path AnalyticsLogPath() const { return _options.Folder / "analytics.log"; }
+
+private:
+    struct Pending {
+        std::string Message;
+        std::string Data;
+        std::uint64_t Number;
+    };
+
+    void LoadIds();
+    void SaveIds();
+    void Run();
+    void Log(const std::string& line);
+    std::string ReadJsonFile(const char* name) const;
+    NativeValue Answer(std::string_view className, std::string_view method, std::span<const NativeArg> args);
+
+    Options _options;
+    std::string _installationId;
+    std::string _cuid;
+    std::int64_t _installTimeMs = 0;
+    std::int32_t _session = 0;
+    std::string _deeplink;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Pending> _queue;
+    std::uint64_t _emitted = 0;
+    std::uint64_t _handled = 0;
+    bool _stopping = false;
+    std::shared_ptr<INativeMessageHandler> _handler;
+
+    std::mutex _logMutex;
+    std::ofstream _log;
+    std::thread _thread;
+};
+
+} // namespace Corvane::Platform

@@ -1,0 +1,224 @@
+#include "platform/save/WrapperSaveHelper.h"
+
+#include "base/Exceptions.h"
+#include "core/data/AtomicFile.h"
+#include "core/utils/ApplicationUtils.h"
+#include "core/runtime/CTime.h"
+#include "platform/api/CorvaneAnalytics.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace Corvane::Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Source = "WrapperSaveHelper";
+
+fs::file_time_type ToFileTime(const Core::DateTime& utc) {
+    using namespace std::chrono;
+    const auto sinceEpoch =
+        duration<std::int64_t, std::ratio<1, 10'000'000>>(utc.Ticks() - Core::DateTime::UnixEpochTicks);
+    return file_clock::from_sys(sys_time<nanoseconds>(duration_cast<nanoseconds>(sinceEpoch)));
+}
+
+std::string ErrorText(const std::exception_ptr& error) {
+    return Base::ExceptionMessage(error);
+}
+
+} // namespace
+
+WrapperSaveHelper::WrapperSaveHelper(std::int32_t backupCount) : _backupCount(std::max(backupCount, 0)) {}
+
+fs::path WrapperSaveHelper::Directory() {
+    return fs::path(Utils::ApplicationUtils::SaveDirectory()) / Folder;
+}
+
+fs::path WrapperSaveHelper::GetDirectory(const std::string& key) const {
+    return Directory() / key;
+}
+
+fs::path WrapperSaveHelper::GetFileNameToSave(const std::string& key) const {
+    const fs::path folder = GetDirectory(key);
+    fs::create_directories(folder);
+    fs::path oldest;
+    fs::file_time_type oldestTime = fs::file_time_type::max();
+    for (std::int32_t slot = 0; slot <= _backupCount; ++slot) {
+        const fs::path file = folder / (std::to_string(slot) + "." + std::string(Extension));
+        std::error_code error;
+        const fs::file_time_type time = fs::last_write_time(file, error);
+        if (error) {
+            return file;
+        }
+        if (time < oldestTime) {
+            oldestTime = time;
+            oldest = file;
+        }
+    }
+    return oldest;
+}
+
+void WrapperSaveHelper::Write(const std::string& key, std::span<const std::uint8_t> bytes) {
+    try {
+        const fs::path file = GetFileNameToSave(key);
+        DataManagement::AtomicFile::WriteAllBytes(file, bytes);
+        // Later than every other copy, whatever the clock's resolution.
+        fs::file_time_type stamp = ToFileTime(Core::CTime::UtcNow());
+        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+            if (entry.path() != file && entry.path().extension() == ".bytes") {
+                stamp = std::max(stamp, entry.last_write_time() + std::chrono::microseconds(1));
+            }
+        }
+        fs::last_write_time(file, stamp);
+    } catch (...) {
+        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::write_exception, key,
+                                            ErrorText(std::current_exception()));
+    }
+}
+
+void WrapperSaveHelper::Save(const std::string& key, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        Delete(key);
+        return;
+    }
+    Write(key, bytes);
+}
+
+void WrapperSaveHelper::Save(const std::string& key, std::string_view text) {
+    Save(key, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void WrapperSaveHelper::Save(const std::string& key, const Core::DateTime& date) {
+    const auto binary = static_cast<std::uint64_t>(ToBinary(date));
+    std::uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(binary >> (8 * i));
+    }
+    Write(key, bytes);
+}
+
+void WrapperSaveHelper::Delete(const std::string& key) {
+    try {
+        const fs::path folder = GetDirectory(key);
+        if (!fs::is_directory(folder)) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                    "Could not find a part of the path '" + folder.string() + "'");
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (!entry.is_directory()) {
+                fs::remove(entry.path());
+            }
+        }
+    } catch (...) {
+        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::write_exception, key,
+                                            "Delete. " + ErrorText(std::current_exception()));
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const std::string& key) {
+    const fs::path folder = GetDirectory(key);
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return std::nullopt;
+    }
+    struct Copy {
+        fs::path Path;
+        fs::file_time_type Time;
+    };
+    std::vector<Copy> copies;
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".bytes") {
+                copies.push_back({entry.path(), entry.last_write_time()});
+            }
+        }
+    } catch (...) {
+        CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, key,
+                                            ErrorText(std::current_exception()));
+        return std::nullopt;
+    }
+    std::stable_sort(copies.begin(), copies.end(),
+                     [](const Copy& a, const Copy& b) { return a.Time > b.Time; });
+    for (const Copy& copy : copies) {
+        const std::string name = copy.Path.filename().string();
+        std::ifstream in(copy.Path, std::ios::binary);
+        if (!in) {
+            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
+                                                "Could not open '" + name + "'");
+            continue;
+        }
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
+                                                "Could not read '" + name + "'");
+            continue;
+        }
+        if (bytes.empty()) {
+            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::no_data, name);
+            continue;
+        }
+        return bytes;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WrapperSaveHelper::TryToReadText(const std::string& key) {
+    std::optional<std::vector<std::uint8_t>> bytes = TryToReadBytes(key);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<Core::DateTime> WrapperSaveHelper::TryToReadDate(const std::string& key) {
+    const std::optional<std::vector<std::uint8_t>> bytes = TryToReadBytes(key);
+    if (!bytes || bytes->size() != 8) {
+        return std::nullopt;
+    }
+    std::uint64_t binary = 0;
+    for (int i = 0; i < 8; ++i) {
+        binary |= static_cast<std::uint64_t>((*bytes)[static_cast<std::size_t>(i)]) << (8 * i);
+    }
+    return FromBinary(static_cast<std::int64_t>(binary));
+}
+
+std::int64_t WrapperSaveHelper::ToBinary(const Core::DateTime& date) {
+    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+    switch (date.Kind()) {
+    case Core::DateTimeKind::Utc:
+        return date.Ticks() | (std::int64_t{1} << 62);
+    case Core::DateTimeKind::Local: {
+        std::int64_t ticks = date.ToUniversalTime().Ticks();
+        if (ticks < 0) {
+            ticks += std::int64_t{1} << 62;
+        }
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) |
+                                         (std::uint64_t{1} << 63));
+    }
+    case Core::DateTimeKind::Unspecified:
+        break;
+    }
+    return date.Ticks();
+}
+
+Core::DateTime WrapperSaveHelper::FromBinary(std::int64_t binary) {
+    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+    const std::int64_t ticks = binary & TicksMask;
+    const auto kind = static_cast<std::uint64_t>(binary) >> 62;
+    if (ticks > Core::DateTime::MaxTicks) {
+        return Core::DateTime();
+    }
+    if (kind == 2 || kind == 3) {
+        return Core::DateTime::FromTicks(ticks, Core::DateTimeKind::Utc).ToLocalTime();
+    }
+    return Core::DateTime::FromTicks(ticks,
+                                     kind == 1 ? Core::DateTimeKind::Utc : Core::DateTimeKind::Unspecified);
+}
+
+} // namespace Corvane::Platform

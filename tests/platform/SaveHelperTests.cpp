@@ -1,0 +1,108 @@
+#include "PlatformTestSupport.h"
+#include "core/runtime/CTime.h"
+#include "platform/save/WrapperSaveHelper.h"
+#include "support/TempFiles.h"
+
+#include <filesystem>
+
+namespace Corvane::Platform::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveHelper : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Core::CTime::SetUtcNow(Core::DateTime(2030, 5, 1, 12, 0, 0, Core::DateTimeKind::Utc));
+    }
+    void TearDown() override {
+        Core::CTime::UseSystemClock();
+        PlatformTest::TearDown();
+    }
+    fs::path Slot(const std::string& key, int slot) const {
+        return WrapperSaveHelper::Directory() / key / (std::to_string(slot) + ".bytes");
+    }
+};
+
+TEST_F(SaveHelper, OneBackupRotatesAndReadsTheLastSave) {
+    WrapperSaveHelper helper(1);
+    const std::vector<std::pair<std::string, int>> saves = {{"one", 0}, {"two", 1}, {"three", 0}};
+    for (const auto& [text, slot] : saves) {
+        EXPECT_EQ(helper.GetFileNameToSave("k"), Slot("k", slot)) << text;
+        helper.Save("k", text);
+        Core::CTime::Advance(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(Tests::ReadFileText(Slot("k", slot)), text);
+    }
+    EXPECT_EQ(helper.TryToReadText("k"), "three");
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(SaveHelper, TwoSavesInOneClockTickReadBackTheSecond) {
+    WrapperSaveHelper helper(1);
+    for (int round = 0; round < 3; ++round) {
+        helper.Save("k", "first" + std::to_string(round));
+        helper.Save("k", "second" + std::to_string(round));
+        EXPECT_EQ(helper.TryToReadText("k"), "second" + std::to_string(round));
+    }
+}
+
+TEST_F(SaveHelper, EmptiedNewestCopyFallsBackToTheOlderOne) {
+    WrapperSaveHelper helper(1);
+    helper.Save("k", "older");
+    Core::CTime::Advance(Core::TimeSpan::FromSeconds(1));
+    helper.Save("k", "newer");
+    const auto stamp = fs::last_write_time(Slot("k", 1));
+    Tests::WriteFileText(Slot("k", 1), "");
+    fs::last_write_time(Slot("k", 1), stamp);
+    EXPECT_EQ(helper.TryToReadText("k"), "older");
+    const std::vector<Fakes::RecordedEvent> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("source"), "WrapperSaveHelper");
+    EXPECT_EQ(reports[0].Param("reason"), "no_data");
+    EXPECT_EQ(reports[0].Param("object"), "1.bytes");
+    EXPECT_EQ(reports[0].Param("message"), std::nullopt);
+}
+
+TEST_F(SaveHelper, DeletingANeverSavedKeyIsReported) {
+    WrapperSaveHelper helper(0);
+    helper.Delete("never");
+    const std::vector<Fakes::RecordedEvent> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("reason"), "write_exception");
+    EXPECT_EQ(reports[0].Param("object"), "never");
+    EXPECT_EQ(reports[0].Param("message").value_or("").rfind("Delete. ", 0), 0u);
+    EXPECT_EQ(helper.TryToReadText("never"), std::nullopt);
+}
+
+TEST_F(SaveHelper, EmptyValueDeletesEveryFileAndNoBackupOverwrites) {
+    WrapperSaveHelper helper(0);
+    helper.Save("k", "a");
+    helper.Save("k", "b");
+    EXPECT_EQ(helper.GetFileNameToSave("k"), Slot("k", 0));
+    Tests::WriteFileText(WrapperSaveHelper::Directory() / "k" / "other.txt", "x");
+    EXPECT_EQ(helper.TryToReadText("k"), "b");
+    helper.Save("k", std::string_view());
+    EXPECT_TRUE(fs::is_empty(WrapperSaveHelper::Directory() / "k"));
+    EXPECT_EQ(helper.TryToReadText("k"), std::nullopt);
+}
+
+TEST_F(SaveHelper, DatesKeepTheirInstant) {
+    WrapperSaveHelper helper(0);
+    const Core::DateTime utc(2024, 2, 29, 23, 59, 58, Core::DateTimeKind::Utc);
+    helper.Save("utc", utc);
+    EXPECT_EQ(helper.TryToReadDate("utc"), utc);
+    EXPECT_EQ(helper.TryToReadDate("utc")->Kind(), Core::DateTimeKind::Utc);
+    const Core::DateTime local = utc.ToLocalTime();
+    helper.Save("local", local);
+    const std::optional<Core::DateTime> read = helper.TryToReadDate("local");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Kind(), Core::DateTimeKind::Local);
+    EXPECT_EQ(read->ToUniversalTime(), utc);
+    helper.Save("short", std::string_view("1234567"));
+    EXPECT_EQ(helper.TryToReadDate("short"), std::nullopt);
+    EXPECT_EQ(WrapperSaveHelper::FromBinary(WrapperSaveHelper::ToBinary(utc)), utc);
+}
+
+} // namespace
+} // namespace Corvane::Platform::Testing
