@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
 #include "net/CNetworkRequestHelper.h"
+#include "net/RequestCallbacks.h"
 #include "net/UrlPolicy.h"
 #include "net/WebRequestGamehost.h"
 
@@ -20,23 +21,6 @@ std::atomic<bool> g_isQuit{false};
 
 bool WithoutRetries(std::int64_t code) { return code == 400 || code == 406 || code == 422; }
 
-void LogCallbackException(const char* what) {
-    Log::EngineConsole::Write(Log::ConsoleLevel::Exception, std::string("[NTWK] A request callback threw: ") + what);
-}
-
-template <typename Callback, typename Arg>
-void Guarded(const Callback& callback, const Arg& arg) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback(arg);
-    } catch (const std::exception& e) {
-        LogCallbackException(e.what());
-    } catch (...) {
-        LogCallbackException("an unknown exception");
-    }
-}
 } // namespace
 
 struct CNetwork::Request {
@@ -97,7 +81,7 @@ std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const C
         throw Base::ArgumentException("Every request needs a download handler provider.", "DownloadHandlerProvider");
     }
     auto refuse = [&model](CNetworkRequestFailedReason reason) -> std::uint64_t {
-        Guarded(model->OnFailed, CNetworkRequestFailedResult(reason, -1, model->Url));
+        RequestCallbacks::Invoke(model->OnFailed, CNetworkRequestFailedResult(reason, -1, model->Url));
         return 0;
     };
     if (IsQuit()) {
@@ -154,13 +138,7 @@ void CNetwork::Execute(const RequestPtr& request) {
 
 void CNetwork::SetHeaders(Request& request) {
     IWebRequest& transport = *request.GamehostWebRequest;
-    auto set = [&transport](const std::string& key, const std::string& value) {
-        try {
-            transport.SetRequestHeader(key, value);
-        } catch (const std::exception& e) {
-            Log::EngineConsole::Write(Log::ConsoleLevel::Exception, std::string("[NTWK] ") + e.what());
-        }
-    };
+    auto set = [&transport](const std::string& key, const std::string& value) { RequestCallbacks::SetHeader(transport, key, value); };
     if (request.Model->Headers) {
         for (const auto& [key, value] : *request.Model->Headers) {
             if (!key.empty() && value) {
@@ -190,7 +168,7 @@ void CNetwork::ReleaseAttempt(Request& request, bool keepHandler) {
 }
 
 void CNetwork::Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code) {
-    Guarded(request.Model->OnFailed, CNetworkRequestFailedResult(reason, code, request.Model->Url));
+    RequestCallbacks::Invoke(request.Model->OnFailed, CNetworkRequestFailedResult(reason, code, request.Model->Url));
 }
 
 bool CNetwork::TimeOutUnfinished(Request& request) {
@@ -297,7 +275,7 @@ void CNetwork::Tick(float deltaSeconds) {
                                                     r->LastAttemptSeconds,
                                                     handler};
                 keepHandler = !r->Model->DisposeDownloadHandlerAfterSuccess;
-                Guarded(r->Model->OnSuccess, result);
+                RequestCallbacks::Invoke(r->Model->OnSuccess, result);
             } else {
                 const std::int64_t code = transport.responseCode();
                 if (WithoutRetries(code)) {

@@ -7,6 +7,7 @@
 #include "core/log/EngineConsole.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/HeaderValidator.h"
+#include "net/RequestCallbacks.h"
 #include "net/UrlPolicy.h"
 #include "net/WebRequestGamehost.h"
 
@@ -20,9 +21,7 @@ bool IsGzip(const ResponseHeaders& headers) {
     if (!encoding) {
         return false;
     }
-    std::string lower = *encoding;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "gzip";
+    return EqualsIgnoreCase(*encoding, "gzip");
 }
 
 WebRequestResponse Refused(std::string error) {
@@ -32,18 +31,6 @@ WebRequestResponse Refused(std::string error) {
     return response;
 }
 
-void Report(const WebRequestCallback& callback, const WebRequestResponse& response) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback(response);
-    } catch (const std::exception& e) {
-        Log::EngineConsole::Write(Log::ConsoleLevel::Exception, std::string("[NTWK] A backend request callback threw: ") + e.what());
-    } catch (...) {
-        Log::EngineConsole::Write(Log::ConsoleLevel::Exception, "[NTWK] A backend request callback threw.");
-    }
-}
 } // namespace
 
 struct GamehostWebRequestProvider::Start {
@@ -150,24 +137,24 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& u
 std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
     if (const std::optional<std::string> refusal = UrlPolicy::Refusal(start.Url)) {
         Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + *refusal + "): '" + start.Url + "'");
-        Report(start.Callback, Refused(*refusal));
+        RequestCallbacks::Invoke(start.Callback, Refused(*refusal));
         return nullptr;
     }
     std::optional<RequestHeaders> headers = RequestHeaders{};
     if (start.Headers) {
         headers = HeaderValidator::ValidateHeadersWithAnalytics(*start.Headers, start.Url, start.AbortOnIncorrectHeader);
         if (!headers) {
-            Report(start.Callback, Refused("Incorrect Headers"));
+            RequestCallbacks::Invoke(start.Callback, Refused("Incorrect Headers"));
             return nullptr;
         }
     }
     if (!_hostAlive) {
-        Report(start.Callback, Refused("Null Component Helper"));
+        RequestCallbacks::Invoke(start.Callback, Refused("Null Component Helper"));
         return nullptr;
     }
     const std::int64_t id = ++_lastId;
     if (_requests.contains(id)) {
-        Report(start.Callback, Refused("Web Request Ticks Limit"));
+        RequestCallbacks::Invoke(start.Callback, Refused("Web Request Ticks Limit"));
         return nullptr;
     }
     Engine::WebRequest::Method method = Engine::WebRequest::Method::Get;
@@ -188,7 +175,7 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
         method = Engine::WebRequest::Method::Head;
         break;
     default:
-        Report(start.Callback, Refused("Wrong Request Type: " + std::to_string(static_cast<std::int32_t>(start.Type))));
+        RequestCallbacks::Invoke(start.Callback, Refused("Wrong Request Type: " + std::to_string(static_cast<std::int32_t>(start.Type))));
         return nullptr;
     }
     const bool gzipBody = start.Gzip && start.Data && (start.Type == RequestType::Post || start.Type == RequestType::Put);
@@ -200,13 +187,7 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
     entry->Callback = std::move(start.Callback);
     entry->Transport = _transport(method, start.Url);
     IWebRequest& transport = *entry->Transport;
-    auto set = [&transport](const std::string& key, const std::string& value) {
-        try {
-            transport.SetRequestHeader(key, value);
-        } catch (const std::exception& e) {
-            Log::EngineConsole::Write(Log::ConsoleLevel::Exception, std::string("[NTWK] ") + e.what());
-        }
-    };
+    auto set = [&transport](const std::string& key, const std::string& value) { RequestCallbacks::SetHeader(transport, key, value); };
     for (const auto& [key, value] : *headers) {
         if (!key.empty() && value) {
             set(key, *value);
@@ -334,7 +315,7 @@ void GamehostWebRequestProvider::Finish(std::int64_t id, bool clientTimedOut, bo
         }
     }
     entry->Handle->Attach(nullptr);
-    Report(entry->Callback, response);
+    RequestCallbacks::Invoke(entry->Callback, response);
     transport.Dispose();
 }
 

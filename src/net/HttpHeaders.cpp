@@ -5,12 +5,15 @@
 
 namespace Corvane::Net {
 
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::optional<std::string> FindHeader(const ResponseHeaders& headers, const std::string& name) {
     for (const auto& [key, value] : headers) {
-        const bool same = key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                          });
-        if (same) {
+        if (EqualsIgnoreCase(key, name)) {
             return value;
         }
     }

@@ -1,15 +1,15 @@
 #include "net/UrlPolicy.h"
 
+#include "net/HttpHeaders.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace Corvane::Net::UrlPolicy {
 
 namespace {
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
+bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 } // namespace
 

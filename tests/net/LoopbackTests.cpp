@@ -112,6 +112,15 @@ protected:
         }
         return true;
     }
+    // Seconds of 0.25 s frames until `done` holds (at most 5 s).
+    float FrameTimeUntil(const std::function<bool()>& done) {
+        float elapsed = 0;
+        for (int i = 0; i < 20 && !done(); ++i) {
+            host.Step(0.25f);
+            elapsed += 0.25f;
+        }
+        return elapsed;
+    }
     // Waits, without stepping frames, for the transfer thread.
     static bool WaitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -275,11 +284,7 @@ TEST_F(LoopbackTest, ASilentServerTimesOutOnItsFirstByteAfterOneSecondOfFrames) 
     std::optional<WebRequestResponse> response;
     backend.Get(web.Url("/silent"), 0, [&](const WebRequestResponse& r) { response = r; }, 1.0f);
     ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
-    float elapsed = 0;
-    for (int i = 0; i < 20 && !response; ++i) {
-        host.Step(0.25f);
-        elapsed += 0.25f;
-    }
+    const float elapsed = FrameTimeUntil([&] { return response.has_value(); });
     ASSERT_TRUE(response);
     EXPECT_GE(elapsed, 1.0f);
     EXPECT_LE(elapsed, 1.25f);
@@ -299,11 +304,7 @@ TEST_F(LoopbackTest, AStalledBodyTimesOutOnTheClientWithinOneToTwoStallPeriods) 
         backend.Get(web.Url("/stall"), 0, [&](const WebRequestResponse& r) { response = r; }, std::nullopt, 1.0f);
     ASSERT_TRUE(handle);
     ASSERT_TRUE(WaitFor([&] { return handle->ReceivedBytes() == 1; }));
-    float elapsed = 0;
-    for (int i = 0; i < 20 && !response; ++i) {
-        host.Step(0.25f);
-        elapsed += 0.25f;
-    }
+    const float elapsed = FrameTimeUntil([&] { return response.has_value(); });
     ASSERT_TRUE(response);
     EXPECT_GE(elapsed, 1.0f);
     EXPECT_LE(elapsed, 2.0f);
@@ -370,9 +371,7 @@ TEST_F(LoopbackTest, ATimedOutFileDownloadLeavesNoFileBehind) {
     QueueOutcome outcome;
     net.Get(Model(web.Url("/file"), outcome, std::nullopt, 1, CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(part); }));
-    for (int i = 0; i < 20 && !outcome.callbacks; ++i) {
-        host.Step(0.25f);
-    }
+    FrameTimeUntil([&] { return outcome.callbacks > 0; });
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->Reason, CNetworkRequestFailedReason::TimeOut);
     EXPECT_FALSE(std::filesystem::exists(target));
