@@ -234,9 +234,8 @@ std::shared_ptr<TextFontsControllerSettings> LocalizationAssets::LoadFontsSettin
 }
 
 LocalizationAssets::Services LocalizationAssets::Start(const fs::path& assets,
-                                                       std::shared_ptr<Platform::IVaneUtils> vaneUtils,
+                                                       std::shared_ptr<ILanguageDetector> detector,
                                                        std::shared_ptr<Net::IResourcesProvider> resourcesProvider) {
-    auto detector = std::make_shared<LanguageDetector>(std::move(vaneUtils));
     std::shared_ptr<TextFontsControllerSettings> fontsSettings = LoadFontsSettings(assets);
     auto checker = std::make_shared<LocalizationSettingsChecker>(fontsSettings);
     auto provider = std::make_shared<LocalizationTextFileProvider>(LoadComponentFiles(assets), detector,

@@ -41,11 +41,11 @@ struct Services {
     std::shared_ptr<TextFontsController> Fonts;
 };
 
-// Makes detector, checker and provider, the controller over it, initialises
+// Makes the checker and the provider, the controller over it, initialises
 // both (the controller becomes the static instance and announces the
 // language), then the listener and the fonts controller (the static fonts
 // instance).
-Services Start(const std::filesystem::path& assets, std::shared_ptr<Platform::IVaneUtils> vaneUtils,
+Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDetector> detector,
                std::shared_ptr<Net::IResourcesProvider> resourcesProvider);
 
 } // namespace Corvane::Localization::LocalizationAssets
