@@ -109,6 +109,9 @@ void LocalizedTextTextField::OnRectTransformDimensionsChange() {
     if (NeedFixLinesOrderDynamically && !_arabicTextWithoutBreaks.empty() && IsArabic() &&
         std::fabs(width - _previousTransformWidth) > RectTransformSizeDelta) {
         _previousTransformWidth = width;
+        // Lines cut for the old width go: a text that now fits one line
+        // must show unbroken, which the re-ordering alone would not do.
+        _textField->SetText(_arabicTextWithoutBreaks);
         FixArabicLinesOrder(_arabicTextWithoutBreaks);
     }
 }
