@@ -25,7 +25,9 @@ function(tallyrun_add_resource_package target)
   if(ARG_GZIP)
     list(APPEND flags --gzip)
   endif()
+  get_filename_component(output_dir ${ARG_OUTPUT} DIRECTORY)
   add_custom_command(OUTPUT ${ARG_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND tallyrun-cvr pack ${ARG_SOURCE_DIR} ${ARG_OUTPUT} ${flags}
     DEPENDS tallyrun-cvr ${inputs}
     COMMENT "Packing ${ARG_SOURCE_DIR} into ${ARG_OUTPUT}"

@@ -55,7 +55,7 @@ static void UnchangedFrame(benchmark::State& state) {
     }
     CountNodes(state);
 }
-BENCHMARK(UnchangedFrame)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedFrame)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same with every cell's pixels drawn into an offscreen target.
 static void UnchangedFrameDrawn(benchmark::State& state) {
@@ -83,7 +83,7 @@ static void OnePercentMoved(benchmark::State& state) {
     }
     CountNodes(state);
 }
-BENCHMARK(OnePercentMoved)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OnePercentMoved)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Layout of the whole tree, forced, as every frame once did it.
 static void FullLayout(benchmark::State& state) {
@@ -131,4 +131,4 @@ static void BoardScrollEngineOnly(benchmark::State& state) {
     }
     state.counters["cells"] = 2700;
 }
-BENCHMARK(BoardScrollEngineOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardScrollEngineOnly)->Unit(benchmark::kMicrosecond);

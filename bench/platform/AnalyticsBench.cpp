@@ -1,4 +1,4 @@
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 

@@ -53,9 +53,8 @@ template <typename Parser> void BM_LookupByName(benchmark::State& state) {
         return;
     }
     std::size_t next = 0;
-    std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parser.TryGetResourceBytes(HashValue::Hash(order[next]), bytes));
+        benchmark::DoNotOptimize(parser.TryGetResourceBytes(HashValue::Hash(order[next])));
         next = next + 1 == order.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
@@ -66,11 +65,9 @@ void BM_LookupByNameOptimizedSingle(benchmark::State& state) {
     const Bytes package = PackageOf(names, 16);
     const auto order = LookupOrder(names);
     std::size_t next = 0;
-    std::vector<std::uint8_t> bytes;
-    CvrFailMessage fail;
     for (auto _ : state) {
         benchmark::DoNotOptimize(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
-            std::span<const std::uint8_t>(package), std::string_view(order[next]), bytes, fail));
+            std::span<const std::uint8_t>(package), std::string_view(order[next])));
         next = next + 1 == order.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
@@ -97,9 +94,8 @@ void BM_ReadResource(benchmark::State& state, bool compress) {
         return;
     }
     const std::uint32_t hash = HashValue::Hash("resource");
-    std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parser.TryGetResourceBytes(hash, bytes));
+        benchmark::DoNotOptimize(parser.TryGetResourceBytes(hash));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }

@@ -25,9 +25,8 @@ struct Blob {
 class BlobWrapper : public LazyDataWrapper<Blob> {
 protected:
     std::shared_ptr<Blob> Create() override { return std::make_shared<Blob>(); }
-    bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Blob>& data) override {
-        data = std::make_shared<Blob>(Blob{{bytes.begin(), bytes.end()}});
-        return true;
+    std::shared_ptr<Blob> TryDeserialize(std::span<const std::uint8_t> bytes) override {
+        return std::make_shared<Blob>(Blob{{bytes.begin(), bytes.end()}});
     }
     std::vector<std::uint8_t> Serialize(const Blob& data) override { return data.Bytes; }
     void ValidateDataAfterRead(std::shared_ptr<Blob>&) override {}
@@ -74,7 +73,7 @@ void BM_StoreWrite(benchmark::State& state) {
     const auto wrapper = store.CreateDataWrapper<BlobWrapper>(folder.Path(), "record");
     wrapper->Data()->Bytes = Payload(state.range(0));
     for (auto _ : state) {
-        if (!wrapper->Write().IsSuccess) {
+        if (!wrapper->Write().IsSuccess()) {
             state.SkipWithError("write failed");
             break;
         }

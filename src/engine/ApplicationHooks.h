@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Event.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::Engine {
 
@@ -13,8 +13,8 @@ class Gamehost;
 // them when it is made, and they act on the host current at the call:
 // - ApplicationUtils::Quit quits the host (the window closes, a headless run
 //   ends at the end of the frame); GoToBackground loses focus and pauses as a
-//   phone does and raises BackgroundRequested (the window minimises);
-//   OpenURL raises UrlOpenRequested (the window opens http and https links in
+//   phone does and raises backgroundRequested (the window minimises);
+//   OpenURL raises urlOpenRequested (the window opens http and https links in
 //   the browser); IsInternetConnection reads Reachability.
 // - ProjectContext's scene lookup finds an active project context component
 //   among the loaded objects; its template is the registered view template
@@ -27,8 +27,8 @@ public:
 
     Utils::NetworkReachability Reachability() const { return _reachability; }
     void SetReachability(Utils::NetworkReachability value) { _reachability = value; }
-    Base::Event<const std::string&>& UrlOpenRequested() { return _urlOpenRequested; }
-    Base::Event<>& BackgroundRequested() { return _backgroundRequested; }
+    Base::Event<const std::string&>& urlOpenRequested() { return _urlOpenRequested; }
+    Base::Event<>& backgroundRequested() { return _backgroundRequested; }
 
     void OpenUrl(const std::string& url) { _urlOpenRequested.Invoke(url); }
     void GoToBackground(Gamehost& host);

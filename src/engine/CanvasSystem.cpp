@@ -28,7 +28,7 @@ T* Live(const GameObject* go) {
     return nullptr;
 }
 
-bool HasLiveGroup(const Transform* t) { return t && LayoutQueries::HasLive<ILayoutGroup>(t->gameObject()); }
+bool HasLiveGroup(const Transform* t) { return t && LayoutQueries::HasLiveGroup(t->gameObject()); }
 
 bool TakesPartInLayout(const Component* c) {
     return dynamic_cast<const ILayoutElement*>(c) || dynamic_cast<const ILayoutController*>(c) ||
@@ -93,7 +93,7 @@ void RebuildLayoutRoots(Transform* t) {
     if (!go->activeInHierarchy()) {
         return;
     }
-    if (LayoutQueries::HasLive<ILayoutController>(go) && !HasLiveGroup(t->parent())) {
+    if (LayoutQueries::HasLiveController(go) && !HasLiveGroup(t->parent())) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(t));
     }
     for (int i = 0; i < t->childCount(); ++i) {
@@ -191,9 +191,15 @@ void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
     switch (change) {
     case Transform::Change::Moved:
     case Transform::Change::Pivoted:
-        // Only a group above places this rect; its own inputs are unchanged.
-        if (HasLiveGroup(t->parent())) {
-            QueueLayout(t->parent());
+        // Only the group above places this rect, and its own inputs are
+        // unchanged: that group alone runs again, unless it sizes itself too
+        // (then the groups above it decide who wins, as in a full pass).
+        if (Transform* parent = t->parent(); HasLiveGroup(parent)) {
+            if (LayoutQueries::HasLiveSelfController(parent->gameObject())) {
+                MarkLayoutForRebuild(parent);
+            } else {
+                QueueLayout(parent);
+            }
         }
         break;
     case Transform::Change::Resized:
@@ -345,7 +351,7 @@ void CanvasSystem::RebuildSubtree(Transform* t) {
     if (!go->activeInHierarchy()) {
         return;
     }
-    if (LayoutQueries::HasLive<ILayoutController>(go)) {
+    if (LayoutQueries::HasLiveController(go)) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(t));
     }
     for (int i = 0; i < t->childCount(); ++i) {
@@ -491,6 +497,7 @@ void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {
         Draw(*target, clear);
     } else {
         DrawList(); // kept fresh for the raycasts of the next frame
+        _drawnLastFrame = 0;
     }
 }
 

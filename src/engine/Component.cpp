@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
+#include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
@@ -48,6 +49,7 @@ void Component::DestroyNow() {
     auto& list = _gameObject->_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
+            _gameObject->_layoutParts.reset();
             list.erase(it);
             break;
         }

@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
+#include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
@@ -92,6 +93,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, const ComponentCla
     component->_gameObject = this;
     component->_class = &componentClass;
     _components.push_back(component);
+    _layoutParts.reset();
     if (CanvasSystem* canvases = CanvasSystem::Current()) {
         canvases->OnComponentChanged(component.get());
     }

@@ -14,6 +14,10 @@ class Component;
 class Transform;
 class RectTransform;
 struct SceneData;
+namespace LayoutQueries {
+struct Parts;
+const Parts& PartsOf(const GameObject* go);
+} // namespace LayoutQueries
 
 // A scene object: a named node with a rect transform, ordered children and
 // components. Made by Create; owned by its parent or, as a root, its scene.
@@ -89,6 +93,7 @@ private:
     friend class Gamehost;
     friend class Object;
     friend class Component;
+    friend const LayoutQueries::Parts& LayoutQueries::PartsOf(const GameObject* go);
     struct Token {};
 
 public:
@@ -111,6 +116,8 @@ private:
     void RefreshActive(bool topOfChange = true);
 
     std::vector<std::shared_ptr<Component>> _components;
+    // The layout view of the components, made on first use.
+    mutable std::unique_ptr<LayoutQueries::Parts> _layoutParts;
     Transform* _transform = nullptr;
     SceneData* _scene = nullptr;
     bool _activeSelf = true;

@@ -185,6 +185,8 @@ void Gamehost::Render() { _canvases->Frame(_target, _clear); }
 
 void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
 
+int Gamehost::drawnGraphics() const { return _canvases->drawnLastFrame(); }
+
 // ---- screen and application ----
 
 void Gamehost::ApplyDeviceProfile(const DeviceProfile& profile) { _screen.Apply(profile); }

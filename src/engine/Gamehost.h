@@ -155,8 +155,11 @@ public:
     void SetClearColor(float r, float g, float b) { _clear[0] = r, _clear[1] = g, _clear[2] = b; }
     // Lays out and draws every canvas into the target now (the frame does it too).
     void Render();
-    // Runs layout on every canvas tree now.
+    // Runs layout on every canvas tree now, whether dirty or not.
     void LayoutAll();
+    // Graphics drawn by the last frame; the others were off the screen,
+    // invisible (alpha 0) or there was no target.
+    int drawnGraphics() const;
 
     // Errors thrown by callbacks, routines and main-thread actions: reported
     // here (and written to stderr) instead of ending the frame.

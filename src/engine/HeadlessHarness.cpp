@@ -3,6 +3,7 @@
 #include <cctype>
 #include <istream>
 #include <sstream>
+#include <utility>
 
 namespace Corvane::Engine {
 
@@ -56,7 +57,7 @@ void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
     _host->SetRenderTarget(_target.get());
 }
 
-bool HeadlessHarness::Screenshot(const std::string& path, std::string* error) const { return _target->SavePng(path, error); }
+Base::Result<void, SaveFailure> HeadlessHarness::Screenshot(const std::string& path) const { return _target->SavePng(path); }
 
 namespace {
 bool ParseKey(std::string name, KeyCode& out) {
@@ -78,7 +79,8 @@ bool ParseKey(std::string name, KeyCode& out) {
 }
 } // namespace
 
-std::string HeadlessHarness::RunScript(std::istream& script) {
+Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script) {
+    const auto bad = [](std::string message) { return Base::Fail(ScriptFailure::BadLine, std::move(message)); };
     std::string line;
     int number = 0;
     while (!_host->QuitRequested() && std::getline(script, line)) {
@@ -95,40 +97,39 @@ std::string HeadlessHarness::RunScript(std::istream& script) {
         if (command == "step") {
             int n = 0;
             if (!(in >> n) || n < 0) {
-                return where + "step needs a frame count";
+                return bad(where + "step needs a frame count");
             }
             Step(n);
         } else if (command == "tap") {
             float x, y;
             if (!(in >> x >> y)) {
-                return where + "tap needs X Y";
+                return bad(where + "tap needs X Y");
             }
             Tap({x, y});
         } else if (command == "drag") {
             float x1, y1, x2, y2;
             int steps;
             if (!(in >> x1 >> y1 >> x2 >> y2 >> steps)) {
-                return where + "drag needs X1 Y1 X2 Y2 STEPS";
+                return bad(where + "drag needs X1 Y1 X2 Y2 STEPS");
             }
             Drag({x1, y1}, {x2, y2}, steps);
         } else if (command == "key") {
             std::string name;
             KeyCode key;
             if (!(in >> name) || !ParseKey(name, key)) {
-                return where + "unknown key";
+                return bad(where + "unknown key");
             }
             PressKey(key);
         } else if (command == "screenshot") {
             std::string path;
-            std::string error;
             if (!(in >> path)) {
-                return where + "screenshot needs a path";
+                return bad(where + "screenshot needs a path");
             }
-            if (!Screenshot(path, &error)) {
-                return where + "cannot write " + path + ": " + error;
+            if (auto saved = Screenshot(path); !saved) {
+                return Base::Fail(ScriptFailure::CannotWrite, where + "cannot write " + path + ": " + saved.Error().message);
             }
         } else {
-            return where + "unknown command '" + command + "'";
+            return bad(where + "unknown command '" + command + "'");
         }
     }
     return {};

@@ -14,6 +14,9 @@ namespace Corvane::Engine {
 
 // A host that draws offscreen, steps frames on a scripted clock and takes
 // scripted input: for tests and the headless program. No display is needed.
+// Why a script stopped: a line it cannot run, or a screenshot it cannot write.
+enum class ScriptFailure { BadLine, CannotWrite };
+
 class HeadlessHarness {
 public:
     explicit HeadlessHarness(const DeviceProfile& profile = DeviceProfile::PhonePortrait());
@@ -36,14 +39,14 @@ public:
     void PressKey(KeyCode key);
     // Replaces the screen and resizes the offscreen target to match.
     void ApplyDeviceProfile(const DeviceProfile& profile);
-    bool Screenshot(const std::string& path, std::string* error = nullptr) const;
+    Base::Result<void, SaveFailure> Screenshot(const std::string& path) const;
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "key NAME" (escape, return, space or a
     // letter), "screenshot PATH"; '#' starts a comment. Stops once the
     // program quit. Answers an empty text, or what was wrong and on which
-    // line.
-    std::string RunScript(std::istream& script);
+    // line. Stops early once the host quits.
+    Base::Result<void, ScriptFailure> RunScript(std::istream& script);
 
 private:
     std::unique_ptr<Gamehost> _host;

@@ -14,13 +14,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (!child->gameObject()->activeInHierarchy()) {
             continue;
         }
-        bool ignored = false;
-        for (const auto& c : child->gameObject()->components()) {
-            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && LayoutQueries::IsLive(c.get()) && ig->ignoreLayout()) {
-                ignored = true;
-                break;
-            }
-        }
+        const bool ignored = LayoutQueries::IgnoresLayout(child->gameObject());
         if (!ignored) {
             _rectChildren.push_back(child);
         }

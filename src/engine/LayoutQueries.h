@@ -5,34 +5,42 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 
+namespace Corvane::Engine {
+
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
+
 // Engine-internal queries of the layout passes over a node's components.
-namespace Corvane::Engine::LayoutQueries {
+// The layout parts of a node are found once (the casts are what layout
+// would otherwise spend its time on) and kept until its components change.
+namespace LayoutQueries {
 
-// A component takes part in layout unless it is a behaviour that is off.
-inline bool IsLive(const Component* c) {
-    const auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
-}
+struct Part {
+    const Behaviour* behaviour; // null for a component that is no behaviour
+    ILayoutElement* element;
+    ILayoutController* controller;
+    ILayoutIgnorer* ignorer;
+    bool group;
+    bool self;
+    // A component takes part in layout unless it is a behaviour that is off.
+    bool IsLive() const { return !behaviour || behaviour->isActiveAndEnabled(); }
+};
 
-// The live components of `go` of type T, in component order, into `out`.
-template <typename T>
-void LiveComponents(const GameObject* go, std::vector<T*>& out) {
-    out.clear();
-    for (const auto& c : go->components()) {
-        if (auto* hit = dynamic_cast<T*>(c.get()); hit && IsLive(c.get())) {
-            out.push_back(hit);
-        }
-    }
-}
+struct Parts {
+    std::vector<Part> parts; // in component order
+};
 
-template <typename T>
-bool HasLive(const GameObject* go) {
-    for (const auto& c : go->components()) {
-        if (dynamic_cast<T*>(c.get()) && IsLive(c.get())) {
-            return true;
-        }
-    }
-    return false;
-}
+const Parts& PartsOf(const GameObject* go);
 
-} // namespace Corvane::Engine::LayoutQueries
+bool HasLiveController(const GameObject* go);
+bool HasLiveGroup(const GameObject* go);
+bool HasLiveSelfController(const GameObject* go);
+// The live ones in component order, into `out`.
+void LiveElements(const GameObject* go, std::vector<ILayoutElement*>& out);
+void LiveControllers(const GameObject* go, std::vector<Part>& out);
+bool IgnoresLayout(const GameObject* go);
+
+} // namespace LayoutQueries
+
+} // namespace Corvane::Engine

@@ -12,10 +12,11 @@ namespace {
 void PerformCalculation(RectTransform* rect, bool horizontal) {
     const GameObject* go = rect->gameObject();
     std::vector<ILayoutElement*> elements;
-    LayoutQueries::LiveComponents(go, elements);
-    std::vector<ILayoutGroup*> groups;
-    LayoutQueries::LiveComponents(go, groups);
-    if (elements.empty() && groups.empty()) {
+    LayoutQueries::LiveElements(go, elements);
+    // Down every node the control pass goes through, so that each group it
+    // reaches has counted its children in this pass (a size fitter alone
+    // would otherwise leave the groups below it with last pass's children).
+    if (elements.empty() && !LayoutQueries::HasLiveController(go)) {
         return;
     }
     for (int i = 0; i < rect->childCount(); ++i) {
@@ -33,8 +34,8 @@ void PerformCalculation(RectTransform* rect, bool horizontal) {
 }
 
 void PerformControl(RectTransform* rect, bool horizontal) {
-    std::vector<ILayoutController*> controllers;
-    LayoutQueries::LiveComponents(rect->gameObject(), controllers);
+    std::vector<LayoutQueries::Part> controllers;
+    LayoutQueries::LiveControllers(rect->gameObject(), controllers);
     if (controllers.empty()) {
         return; // children without controllers above them are roots of their own
     }
@@ -45,14 +46,14 @@ void PerformControl(RectTransform* rect, bool horizontal) {
             c->SetLayoutVertical();
         }
     };
-    for (auto* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) {
-            run(c);
+    for (const auto& c : controllers) {
+        if (c.self) {
+            run(c.controller);
         }
     }
-    for (auto* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) {
-            run(c);
+    for (const auto& c : controllers) {
+        if (!c.self) {
+            run(c.controller);
         }
     }
     for (int i = 0; i < rect->childCount(); ++i) {

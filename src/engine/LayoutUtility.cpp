@@ -14,9 +14,9 @@ template <typename Getter>
 float GetLayoutProperty(const RectTransform* rect, Getter property, float defaultValue) {
     float value = defaultValue;
     int maxPriority = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || !LayoutQueries::IsLive(c.get())) {
+    for (const LayoutQueries::Part& part : LayoutQueries::PartsOf(rect->gameObject()).parts) {
+        ILayoutElement* e = part.element;
+        if (!e || !part.IsLive()) {
             continue;
         }
         const int priority = e->layoutPriority();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
@@ -79,6 +80,9 @@ void Object::DontDestroyOnLoad(Object* obj) {
         }
     }
     go->_scene = kept;
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnChildrenChanged(nullptr); // the kept roots draw after the scene's
+    }
 }
 
 } // namespace Corvane::Engine

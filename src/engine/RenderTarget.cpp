@@ -132,15 +132,12 @@ Pixel RenderTarget::GetPixel(int x, int y) const {
     return p;
 }
 
-bool RenderTarget::SavePng(const std::string& path, std::string* error) const {
+Base::Result<void, SaveFailure> RenderTarget::SavePng(const std::string& path) const {
     SDL_RenderFlush(_renderer);
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        if (error) {
-            *error = SDL_GetError();
-        }
-        return false;
+        return Base::Fail(SaveFailure::CannotWrite, SDL_GetError());
     }
-    return true;
+    return {};
 }
 
 } // namespace Corvane::Engine

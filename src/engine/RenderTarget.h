@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Result.h"
+
 struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +26,8 @@ struct TargetVertex {
     std::uint8_t r, g, b, a;
     float u = 0, v = 0;
 };
+
+enum class SaveFailure { CannotWrite };
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -54,8 +58,8 @@ public:
     void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices);
     void Flush();
     Pixel GetPixel(int x, int y) const;
-    // False (with the reason in `error`) when the file cannot be written.
-    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    // Fails with SDL's reason when the file cannot be written.
+    Base::Result<void, SaveFailure> SavePng(const std::string& path) const;
     SDL_Surface* surface() const { return _surface; }
 
 private:

@@ -1,30 +1,39 @@
 #include "engine/ScreenOrientation.h"
 
+#include <array>
+
+#include "base/EnumNames.h"
+
 namespace Corvane::Engine {
 
+constexpr auto EnumNames(DeviceOrientation) {
+    using enum DeviceOrientation;
+    return std::to_array<Base::EnumName<DeviceOrientation>>({{Unknown, "Unknown"},
+                                                             {Portrait, "Portrait"},
+                                                             {PortraitUpsideDown, "PortraitUpsideDown"},
+                                                             {LandscapeLeft, "LandscapeLeft"},
+                                                             {LandscapeRight, "LandscapeRight"},
+                                                             {FaceUp, "FaceUp"},
+                                                             {FaceDown, "FaceDown"}});
+}
+
+constexpr auto EnumNames(ScreenOrientation) {
+    using enum ScreenOrientation;
+    return std::to_array<Base::EnumName<ScreenOrientation>>({{Unknown, "Unknown"},
+                                                             {Portrait, "Portrait"},
+                                                             {PortraitUpsideDown, "PortraitUpsideDown"},
+                                                             {LandscapeLeft, "LandscapeLeft"},
+                                                             {LandscapeRight, "LandscapeRight"},
+                                                             {AutoRotation, "AutoRotation"}});
+}
+
+// The names are string literals, so their data are terminated.
 const char* ToString(DeviceOrientation value) {
-    switch (value) {
-    case DeviceOrientation::Portrait: return "Portrait";
-    case DeviceOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case DeviceOrientation::LandscapeLeft: return "LandscapeLeft";
-    case DeviceOrientation::LandscapeRight: return "LandscapeRight";
-    case DeviceOrientation::FaceUp: return "FaceUp";
-    case DeviceOrientation::FaceDown: return "FaceDown";
-    case DeviceOrientation::Unknown: break;
-    }
-    return "Unknown";
+    return Base::NameOf(value, "Unknown").data();
 }
 
 const char* ToString(ScreenOrientation value) {
-    switch (value) {
-    case ScreenOrientation::Portrait: return "Portrait";
-    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
-    case ScreenOrientation::AutoRotation: return "AutoRotation";
-    case ScreenOrientation::Unknown: break;
-    }
-    return "Unknown";
+    return Base::NameOf(value, "Unknown").data();
 }
 
 } // namespace Corvane::Engine

@@ -94,7 +94,7 @@ void Window::RecreateTarget(Gamehost& host) {
 
 void Window::Attach(Gamehost& host) {
     RecreateTarget(host);
-    _urlOpenRequested = host.applicationHooks().UrlOpenRequested().Subscribe([](const std::string& url) {
+    _urlOpenRequested = host.applicationHooks().urlOpenRequested().Subscribe([](const std::string& url) {
         // Links come from settings and servers: only web pages are opened,
         // never a file or another program's scheme.
         if (url.starts_with("https://") || url.starts_with("http://")) {
@@ -102,7 +102,7 @@ void Window::Attach(Gamehost& host) {
         }
     });
     _backgroundRequested =
-        host.applicationHooks().BackgroundRequested().Subscribe([this] { SDL_MinimizeWindow(_window); });
+        host.applicationHooks().backgroundRequested().Subscribe([this] { SDL_MinimizeWindow(_window); });
 }
 
 bool Window::PumpEvents(Gamehost& host) {

@@ -13,8 +13,8 @@ std::shared_ptr<TextFontFile> FontBundle::Load(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error) || !parser->Initialize(std::filesystem::path(path))) {
         return nullptr;
     }
-    std::string description;
-    if (!parser->TryGetResourceString(FontFileResource, description)) {
+    const std::optional<std::string> description = parser->TryGetResourceString(FontFileResource);
+    if (!description) {
         return nullptr;
     }
     auto resolve = [&parser](std::string_view fileName) -> std::shared_ptr<Engine::FontAsset> {
@@ -27,7 +27,7 @@ std::shared_ptr<TextFontFile> FontBundle::Load(const std::string& path) {
         Engine::FontAsset::LoadResult font = Engine::FontAsset::LoadFromMemory(std::move(*bytes), std::string(fileName));
         return font ? *font : nullptr;
     };
-    auto file = TextFontFile::Parse(description, resolve);
+    auto file = TextFontFile::Parse(*description, resolve);
     if (!file) {
         return nullptr;
     }

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "base/Event.h"
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 #include "l10n/AdditionalProvidersManager.h"
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/ILocalizationFileProvider.h"
@@ -38,10 +38,10 @@ public:
     // The module providers of `type` first (registration order), then with
     // useMainAsFallback the language file only.
     std::string GetValueByKey(std::string_view key, std::string_view type, bool useMainAsFallback = true) const;
-    template <Extensions::DescribedEnum E> std::string GetValueByKey(E key) const { return GetValueByKey(NameOf(key)); }
-    template <Extensions::DescribedEnum E>
+    template <Base::NamedEnum E> std::string GetValueByKey(E key) const { return GetValueByKey(Base::NameOf(key)); }
+    template <Base::NamedEnum E>
     std::string GetValueByKey(E key, std::string_view type, bool useMainAsFallback = true) const {
-        return GetValueByKey(NameOf(key), type, useMainAsFallback);
+        return GetValueByKey(Base::NameOf(key), type, useMainAsFallback);
     }
 
     std::vector<std::string> GetLanguagesList() const override { return _provider->GetLanguagesList(); }
@@ -72,15 +72,6 @@ protected:
     bool _isInitialized = false;
 
 private:
-    template <Extensions::DescribedEnum E> static std::string_view NameOf(E value) {
-        for (const auto& entry : DescribeEnum(E{})) {
-            if (entry.Value == value) {
-                return entry.Name;
-            }
-        }
-        return {};
-    }
-
     std::shared_ptr<ILocalizationFileProvider> _provider;
     std::optional<CultureNumberFormatter> _numberFormatter;
     AdditionalProvidersManager _providersManager;

@@ -96,17 +96,12 @@ std::vector<std::uint8_t> LocalizationDataSerializerFacade::Serialize(const Loca
 }
 
 std::optional<LocalizationData> LocalizationDataSerializerFacade::TryDeserialize(std::span<const std::uint8_t> bytes) {
-    std::optional<LocalizationData> read;
-    std::exception_ptr error;
-    if (!Serialization::GeneratedContainer<LocalizationData>::DeserializeContainerSafe(
-            bytes, read, error)) {
-        return std::nullopt;
-    }
+    auto read = Serialization::GeneratedContainer<LocalizationData>::DeserializeContainerSafe(bytes);
     // A count of 0 is a list written as none: the file has no data.
-    if (read->LocalizationList.empty()) {
+    if (!read || read->LocalizationList.empty()) {
         return std::nullopt;
     }
-    return read;
+    return std::move(read).Value();
 }
 
 } // namespace Corvane::Localization

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 
 namespace Corvane::Localization {
 
@@ -19,7 +19,7 @@ enum class ProjectFontStyle {
     Title1Default, Title1Bold, Title2Default, Title2Bold, Title3Default, Title3Bold,
 };
 
-constexpr std::array<Extensions::EnumEntry<ProjectFontStyle>, 39> DescribeEnum(ProjectFontStyle) {
+constexpr std::array<Base::EnumName<ProjectFontStyle>, 39> EnumNames(ProjectFontStyle) {
     using S = ProjectFontStyle;
     return {{{S::BodyDefault, "BodyDefault"}, {S::BodyBold, "BodyBold"}, {S::BodyItalic, "BodyItalic"},
              {S::BodyBoldItalic, "BodyBoldItalic"}, {S::BodyBlack, "BodyBlack"},

@@ -26,14 +26,13 @@ Base::Result<TextFontFile, TextFontFile::ParseFailure> TextFontFile::Parse(std::
             return Base::Fail(ParseFailure::InvalidJson, "Every font names its \"Style\" and \"File\"");
         }
         const std::string styleName = entry["Style"].get<std::string>();
-        const auto styles = DescribeEnum(ProjectFontStyle{});
-        const auto style = std::ranges::find(styles, styleName, &Extensions::EnumEntry<ProjectFontStyle>::Name);
-        if (style == styles.end()) {
+        const std::optional<ProjectFontStyle> style = Base::ParseEnum<ProjectFontStyle>(styleName);
+        if (!style) {
             return Base::Fail(ParseFailure::InvalidFont, Base::Format("Unknown font style {0}", styleName));
         }
         const std::string fileName = entry["File"].get<std::string>();
         TextFont font;
-        font.Style = style->Value;
+        font.Style = *style;
         font.Asset = resolve ? resolve(fileName) : nullptr;
         if (!font.Asset) {
             return Base::Fail(ParseFailure::InvalidFont, Base::Format("No font file {0}", fileName));

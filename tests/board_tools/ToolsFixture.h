@@ -37,7 +37,7 @@ private:
 // Runs the main thread's queued work and the game clock's delays until
 // nothing is left: what frames would do, without waiting.
 inline void Pump() {
-    using Corvane::Core::GamehostMainThreadDispatcher;
+    namespace GamehostMainThreadDispatcher = Corvane::Core::GamehostMainThreadDispatcher;
     using Corvane::Core::Tasks::TaskClock;
     while (true) {
         if (GamehostMainThreadDispatcher::Drain() != 0) {

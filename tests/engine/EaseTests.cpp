@@ -1,4 +1,4 @@
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/EaseCurve.h"
 
@@ -55,7 +55,7 @@ const EaseCase EaseTable[] = {
 } // namespace
 
 TEST(Ease, EveryNamedEaseMatchesItsClosedFormAtQuarters) {
-    ASSERT_EQ(std::size(EaseTable), DescribeEnum(Ease{}).size()) << "every ease has a row";
+    ASSERT_EQ(std::size(EaseTable), EnumNames(Ease{}).size()) << "every ease has a row";
     for (const EaseCase& c : EaseTable) {
         for (int k = 0; k < 5; ++k) {
             const float t = 0.25f * static_cast<float>(k);
@@ -78,7 +78,7 @@ TEST(Ease, BackOvershootAndElasticShapeFollowTheirParameters) {
 }
 
 TEST(Ease, NamesRoundTripAndTheKitNamesAreStandardEases) {
-    for (const auto& entry : DescribeEnum(Ease{})) {
+    for (const auto& entry : EnumNames(Ease{})) {
         EXPECT_EQ(Eases::FromName(entry.Name), entry.Value) << entry.Name;
         EXPECT_EQ(Eases::Name(entry.Value), entry.Name);
     }

@@ -127,12 +127,17 @@ TEST_F(InputTest, ScrollRectFollowsTheDragAndStaysWithinItsContent) {
 TEST_F(InputTest, ScriptsDriveTheHarnessAndReportBadLines) {
     Button("back", canvas->transform(), {200, 200}, {0, 0});
     std::istringstream good("step 2\n# a comment\ntap 100 100\nkey escape\n");
-    EXPECT_EQ(h.RunScript(good), "");
+    EXPECT_TRUE(h.RunScript(good));
     EXPECT_EQ(log, (std::vector<std::string>{"back:down", "back:click"}));
     std::istringstream bad("step 1\njump 3\n");
-    EXPECT_EQ(h.RunScript(bad), "line 2: unknown command 'jump'");
+    const auto badRun = h.RunScript(bad);
+    ASSERT_FALSE(badRun);
+    EXPECT_EQ(badRun.Error().reason, ScriptFailure::BadLine);
+    EXPECT_EQ(badRun.Error().message, "line 2: unknown command 'jump'");
     std::istringstream badKey("key nope\n");
-    EXPECT_EQ(h.RunScript(badKey), "line 1: unknown key");
+    const auto badKeyRun = h.RunScript(badKey);
+    ASSERT_FALSE(badKeyRun);
+    EXPECT_EQ(badKeyRun.Error().message, "line 1: unknown key");
 }
 
 // The window path on SDL's dummy video driver: no display is needed.

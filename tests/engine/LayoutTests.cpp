@@ -228,5 +228,27 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsToThePreferredSizeOfItsGroup) {
     EXPECT_NEAR(list->rect().width, 400, 0.01);
 }
 
+// A fitter alone (no layout element on its node) still lets the groups below
+// it count their children afresh: a child destroyed since the last pass is
+// neither read nor placed.
+TEST_F(LayoutTest, AGroupBelowALoneFitterCountsTheChildrenOfThisPass) {
+    RectTransform* root = MakeRoot(400, 300);
+    RectTransform* fitted = Child(root, "Fitted");
+    fitted->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::Unconstrained);
+    RectTransform* group = Child(fitted, "Group");
+    group->SetSizeDelta({100, 100});
+    auto* column = group->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildForceExpandHeight(false);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(Child(group));
+        rows.back()->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(10);
+    }
+    host.LayoutAll();
+    Object::DestroyImmediate(rows[0]->gameObject());
+    host.LayoutAll();
+    ExpectCells(group, {{0, 0, 100, 10}, {0, 10, 100, 10}});
+}
+
 } // namespace
 } // namespace Corvane::Engine::Testing

@@ -150,7 +150,7 @@ TEST_F(RoutineTest, AThrowingRoutineIsReportedAndEndsAlone) {
 }
 
 TEST_F(RoutineTest, WorkHandedOverByOtherThreadsRunsEarlyInTheNextFrameInOrder) {
-    using Core::GamehostMainThreadDispatcher;
+    namespace GamehostMainThreadDispatcher = Core::GamehostMainThreadDispatcher;
     std::vector<std::string> ran;
     auto* updates = GameObject::Create("Updates")->AddComponent<LogBehaviour>(&ran, "u");
     Frames(1);

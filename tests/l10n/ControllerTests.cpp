@@ -174,7 +174,7 @@ TEST_F(ControllerTest, ListsLanguagesOfEveryFile) {
 }
 
 enum class SampleKey { title };
-constexpr std::array<Extensions::EnumEntry<SampleKey>, 1> DescribeEnum(SampleKey) { return {{{SampleKey::title, "title"}}}; }
+constexpr std::array<Base::EnumName<SampleKey>, 1> EnumNames(SampleKey) { return {{{SampleKey::title, "title"}}}; }
 
 TEST_F(ControllerTest, AnEnumerationKeyIsItsName) {
     auto controller = MakeEnAr();

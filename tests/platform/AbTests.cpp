@@ -5,7 +5,7 @@
 namespace Corvane::Platform::Testing {
 
 enum class ab_drag2_new { ab_drag2_new_on, ab_drag2_new_off, ab_drag2_new_out };
-constexpr std::array<Extensions::EnumEntry<ab_drag2_new>, 3> DescribeEnum(ab_drag2_new) {
+constexpr std::array<Base::EnumName<ab_drag2_new>, 3> EnumNames(ab_drag2_new) {
     return {{{ab_drag2_new::ab_drag2_new_on, "ab_drag2_new_on"},
              {ab_drag2_new::ab_drag2_new_off, "ab_drag2_new_off"},
              {ab_drag2_new::ab_drag2_new_out, "ab_drag2_new_out"}}};

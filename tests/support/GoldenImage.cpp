@@ -16,8 +16,8 @@ void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& 
     const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
     const std::string golden = std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
     if (std::getenv("TALLYRUN_UPDATE_GOLDEN")) {
-        std::string error;
-        ASSERT_TRUE(target.SavePng(golden, &error)) << error;
+        const auto saved = target.SavePng(golden);
+        ASSERT_TRUE(saved) << saved.Error().message;
         GTEST_SKIP() << "wrote " << golden;
     }
     SDL_Surface* loaded = IMG_Load(golden.c_str());

@@ -1,6 +1,9 @@
 #include "board/model/MatchInfo.h"
 
+#include "base/EnumNames.h"
 #include "base/Format.h"
+
+#include <array>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -8,32 +11,25 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+// Names for the match's text form; the tables live here, next to their only reader.
+constexpr auto EnumNames(MatchType) {
+    using enum MatchType;
+    return std::to_array<Base::EnumName<MatchType>>(
+        {{None, "None"}, {RowToRow, "RowToRow"}, {Horizontal, "Horizontal"}, {Vertical, "Vertical"}, {Diagonal, "Diagonal"}});
+}
+constexpr auto EnumNames(MatchKind) {
+    using enum MatchKind;
+    return std::to_array<Base::EnumName<MatchKind>>({{None, "None"}, {Equal, "Equal"}, {Sum, "Sum"}});
+}
+
 std::string ToString(MatchType type) {
-    switch (type) {
-    case MatchType::None:
-        return "None";
-    case MatchType::RowToRow:
-        return "RowToRow";
-    case MatchType::Horizontal:
-        return "Horizontal";
-    case MatchType::Vertical:
-        return "Vertical";
-    case MatchType::Diagonal:
-        return "Diagonal";
-    }
-    return std::to_string(static_cast<int>(type));
+    const std::string_view name = Base::NameOf(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
 std::string ToString(MatchKind kind) {
-    switch (kind) {
-    case MatchKind::None:
-        return "None";
-    case MatchKind::Equal:
-        return "Equal";
-    case MatchKind::Sum:
-        return "Sum";
-    }
-    return std::to_string(static_cast<int>(kind));
+    const std::string_view name = Base::NameOf(kind);
+    return name.empty() ? std::to_string(static_cast<int>(kind)) : std::string(name);
 }
 
 MatchInfo::MatchInfo(BoardCellPtr cellA, BoardCellPtr cellB, CellPos cellPosA, CellPos cellPosB,

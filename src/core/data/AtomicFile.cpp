@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,61 +12,108 @@
 
 #include "core/data/IOException.h"
 #include "core/data/UniqueFd.h"
+#include "core/tasks/TaskExceptions.h"
 
 namespace Corvane::DataManagement::AtomicFile {
 
 namespace {
 
+// Cancellation is looked at between chunks of this size.
+constexpr std::size_t ChunkSize = 64 * 1024;
+
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
-    throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + std::strerror(error));
+    throw IOException(std::string("Could not ") + what + " '" + path.string() + "': " + std::strerror(error),
+                      std::error_code(error, std::generic_category()));
 }
 
-void WriteFully(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& path) {
+void ThrowIfCanceled(const WriteOptions& options) {
+    if (options.Cancellation.IsCancellationRequested()) {
+        throw Core::Tasks::OperationCanceledException();
+    }
+}
+
+void WriteChunks(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& path,
+                 const WriteOptions& options) {
+    int call = 0;
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ThrowIfCanceled(options);
+        const std::size_t chunk = std::min(ChunkSize, bytes.size());
+        const int fault = options.Fault ? options.Fault(call++) : 0;
+        const ssize_t n = fault != 0 ? (errno = fault, -1) : ::write(fd, bytes.data(), chunk);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             Fail("write", path, errno);
         }
+        if (n == 0) {
+            Fail("write", path, EIO);
+        }
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
 }
 
-// mkostemp makes its file readable by the owner only; the target should get
-// the permissions any newly created file gets (0666 less the umask). The
-// umask is read once, on first use, as it can only be read by setting it.
-mode_t NewFileMode() {
-    static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
+void KeepAfter(int fd, std::int64_t notBeforeNs, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Fail("read the time of", path, errno);
+    }
+    const std::int64_t mtime = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    if (mtime > notBeforeNs) {
+        return;
+    }
+    const std::int64_t wanted = notBeforeNs + 1000;
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {static_cast<time_t>(wanted / 1'000'000'000), static_cast<long>(wanted % 1'000'000'000)}};
+    if (::futimens(fd, times) != 0) {
+        Fail("set the time of", path, errno);
+    }
+}
+
+// The umask is read once, on first use, as it can only be read by setting it.
+mode_t Umask() {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
     }();
-    return mode;
+    return mask;
 }
 
 } // namespace
 
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                   const WriteOptions& options) {
+    ThrowIfCanceled(options);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
-    UniqueFd file(mkostemp(pattern.data(), O_CLOEXEC));
+    UniqueFd file;
+    std::filesystem::path temporary;
+    if (options.TemporaryPath) {
+        temporary = *options.TemporaryPath;
+        file.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    } else {
+        std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
+        file.Reset(mkostemp(pattern.data(), O_CLOEXEC));
+        temporary = pattern;
+    }
     if (!file.Valid()) {
         Fail("create a temporary file for", path, errno);
     }
-    const std::filesystem::path temporary = pattern;
     try {
-        if (::fchmod(file.Get(), NewFileMode()) != 0) {
+        if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~Umask() & 07777) != 0) {
             Fail("set the permissions of", temporary, errno);
         }
-        WriteFully(file.Get(), bytes, temporary);
+        WriteChunks(file.Get(), bytes, temporary, options);
+        if (options.NotBeforeNs) {
+            KeepAfter(file.Get(), *options.NotBeforeNs, temporary);
+        }
         if (::fsync(file.Get()) != 0) {
             Fail("flush", temporary, errno);
         }
         if (::close(file.Release()) != 0) {
             Fail("close", temporary, errno);
         }
+        ThrowIfCanceled(options);
         if (std::rename(temporary.c_str(), path.c_str()) != 0) {
             Fail("replace", path, errno);
         }
@@ -73,10 +121,23 @@ void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8
         ::unlink(temporary.c_str());
         throw;
     }
-    // The rename itself must reach the disk, or a power loss could bring back the old name.
+    // The rename itself must reach the disk, or a power loss could bring back
+    // the old name. The new file is in place by now, so a folder that cannot
+    // be flushed does not make the write a failure.
     UniqueFd directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Valid()) {
         ::fsync(directory.Get());
+    }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    UniqueFd directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.Valid()) {
+        Fail("open the folder", folder, errno);
+    }
+    // Some file systems cannot flush a folder and say so with EINVAL.
+    if (::fsync(directory.Get()) != 0 && errno != EINVAL) {
+        Fail("flush the folder", folder, errno);
     }
 }
 

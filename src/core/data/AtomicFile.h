@@ -2,18 +2,49 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 
-// Whole-file replacement that survives a crash at any moment.
+#include "core/tasks/CancellationToken.h"
+
+// Whole-file replacement that survives a crash at any moment: every file the
+// program saves is written through here.
 namespace Corvane::DataManagement::AtomicFile {
 
-// Writes `bytes` to a fresh temporary file beside `path`, flushes it to the
-// disk, renames it over `path` and flushes the folder, so that after a kill
-// or power loss at any point the file holds either its old or its new
+struct WriteOptions {
+    // Looked at before the write, between chunks and before the rename: once
+    // cancellation is requested, OperationCanceledException is thrown and the
+    // target stays as it was.
+    Core::Tasks::CancellationToken Cancellation;
+    // The new file's modification time is made later than this (nanoseconds
+    // since the epoch), so the newest of several copies always has the latest
+    // time even when the clock is coarse or went back.
+    std::optional<std::int64_t> NotBeforeNs;
+    // The mode of the new file, less the process's umask (the temporary file
+    // would otherwise keep its owner-only mode).
+    unsigned NewFileMode = 0666;
+    // A fixed name for the temporary file (a name no kept file can have),
+    // replaced when a crash left one behind; by default a fresh hidden name
+    // beside the target (".name.tmp-XXXXXX").
+    std::optional<std::filesystem::path> TemporaryPath;
+    // For tests: asked before each write(2) with its number from 0; a nonzero
+    // answer fails that call with the answer as errno.
+    std::function<int(int call)> Fault;
+};
+
+// Writes `bytes` to a temporary file beside `path` in chunks, flushes it to
+// the disk, renames it over `path` and flushes the folder, so that after a
+// kill or power loss at any point the file holds either its old or its new
 // content, never a mix. The folder must exist. Throws IOException on any
 // failure, leaving the old file (or its absence) untouched and no temporary
 // file behind.
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                   const WriteOptions& options = {});
+
+// Flushes a folder's entries (a rename or a delete in it) to the device.
+// Throws IOException.
+void SyncFolder(const std::filesystem::path& folder);
 
 // The temporary files of WriteAllBytes are hidden files named after their
 // target with this infix (".name.tmp-XXXXXX"); a crash can leave one behind.

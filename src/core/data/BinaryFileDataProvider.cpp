@@ -9,7 +9,7 @@
 
 namespace Corvane::DataManagement {
 
-using Log::EngineConsole;
+namespace EngineConsole = Log::EngineConsole;
 
 BinaryFileDataProvider::BinaryFileDataProvider(const std::string& prepath) : FolderDataProvider(prepath) {
     std::error_code error;

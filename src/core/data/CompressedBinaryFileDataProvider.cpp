@@ -9,7 +9,7 @@
 
 namespace Corvane::DataManagement {
 
-using Log::EngineConsole;
+namespace EngineConsole = Log::EngineConsole;
 
 CompressedBinaryFileDataProvider::CompressedBinaryFileDataProvider(const std::string& prepath)
     : FolderDataProvider(prepath) {}

@@ -12,7 +12,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/SimpleValueText.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 // The untyped side of the key-value providers: a value being written and a
 // place for a value being read, each in the forms the stores need. The typed

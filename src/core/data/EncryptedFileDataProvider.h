@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/data/FolderDataProvider.h"
-#include "core/data/ICryptoProvider.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/crypto/ICryptoProvider.h"
+#include "core/json/IJsonProvider.h"
 
 namespace Corvane::DataManagement {
 

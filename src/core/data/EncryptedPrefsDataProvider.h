@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/data/ICryptoProvider.h"
+#include "core/crypto/ICryptoProvider.h"
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/di/Bindable.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 namespace Corvane::DataManagement {
 

@@ -7,11 +7,11 @@
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::DataManagement {
 
-using Utils::ApplicationUtils;
+namespace ApplicationUtils = Utils::ApplicationUtils;
 
 FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std::string& subfolder)
     : _path(std::filesystem::path(GetPathForDataType(dataType)) / subfolder) {}
@@ -39,20 +39,18 @@ std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) const {
     return path->string();
 }
 
-bool FileBinaryDataProvider::GetData(const std::string& key, std::optional<Bytes>& data) const {
-    data.reset();
+std::optional<FileBinaryDataProvider::Bytes> FileBinaryDataProvider::GetData(const std::string& key) const {
     const auto path = PathOf(key);
     std::error_code error;
     if (!path || !std::filesystem::is_regular_file(*path, error)) {
-        return false;
+        return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.is_open() || in.bad()) {
-        return false;
+        return std::nullopt;
     }
-    data = std::move(bytes);
-    return true;
+    return bytes;
 }
 
 bool FileBinaryDataProvider::SaveData(const std::string& key, std::span<const std::uint8_t> data) {

@@ -26,7 +26,7 @@ public:
 
     // False with no bytes when the file is missing or cannot be read; an
     // empty file gives true and an empty array.
-    bool GetData(const std::string& key, std::optional<Bytes>& data) const override;
+    std::optional<Bytes> GetData(const std::string& key) const override;
     // False when the folder cannot be made or the file cannot be written;
     // the old content then stays.
     bool SaveData(const std::string& key, std::span<const std::uint8_t> data) override;

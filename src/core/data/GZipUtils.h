@@ -12,36 +12,35 @@
 // with InvalidDataException, so a small hostile file cannot exhaust memory.
 // The overloads without a cap use the process-wide one (MaxDecompressedSize),
 // which the application sets from its settings at start-up.
-class GZipUtils {
-public:
-    using Bytes = std::vector<std::uint8_t>;
+namespace GZipUtils {
 
-    // 1 GiB: far above any package or save the game ships.
-    static constexpr std::size_t DefaultMaxDecompressedSize = std::size_t{1} << 30;
+using Bytes = std::vector<std::uint8_t>;
 
-    GZipUtils() = delete;
+// 1 GiB: far above any package or save the game ships.
+inline constexpr std::size_t DefaultMaxDecompressedSize = std::size_t{1} << 30;
 
-    // The complete gzip stream of `data` at zlib's default level, trailer
-    // included. An empty input gives a valid (non-empty) stream of no data.
-    static Bytes Compress(std::span<const std::uint8_t> data);
-    // Null gives null.
-    static std::optional<Bytes> Compress(const Bytes* data);
 
-    // The bytes of every gzip member in `data` (concatenated members are read
-    // one after the other). Empty input gives nullopt. Throws
-    // InvalidDataException for data that is not gzip, is truncated, fails its
-    // CRC or length check, or expands past `maxSize` bytes.
-    static std::optional<Bytes> DecompressFile(std::span<const std::uint8_t> data, std::size_t maxSize);
-    static std::optional<Bytes> DecompressFile(std::span<const std::uint8_t> data);
-    // Null or empty gives null.
-    static std::optional<Bytes> DecompressFile(const Bytes* data);
+// The complete gzip stream of `data` at zlib's default level, trailer
+// included. An empty input gives a valid (non-empty) stream of no data.
+Bytes Compress(std::span<const std::uint8_t> data);
+// Null gives null.
+std::optional<Bytes> Compress(const Bytes* data);
 
-    // The same as DecompressFile.
-    static std::optional<Bytes> DecompressWeb(std::span<const std::uint8_t> data);
-    static std::optional<Bytes> DecompressWeb(const Bytes* data);
+// The bytes of every gzip member in `data` (concatenated members are read
+// one after the other). Empty input gives nullopt. Throws
+// InvalidDataException for data that is not gzip, is truncated, fails its
+// CRC or length check, or expands past `maxSize` bytes.
+std::optional<Bytes> DecompressFile(std::span<const std::uint8_t> data, std::size_t maxSize);
+std::optional<Bytes> DecompressFile(std::span<const std::uint8_t> data);
+// Null or empty gives null.
+std::optional<Bytes> DecompressFile(const Bytes* data);
 
-    // Any thread.
-    static std::size_t MaxDecompressedSize();
-    // Zero is refused with ArgumentOutOfRangeException("bytes").
-    static void SetMaxDecompressedSize(std::size_t bytes);
-};
+// The same as DecompressFile.
+std::optional<Bytes> DecompressWeb(std::span<const std::uint8_t> data);
+std::optional<Bytes> DecompressWeb(const Bytes* data);
+
+// Any thread.
+std::size_t MaxDecompressedSize();
+// Zero is refused with ArgumentOutOfRangeException("bytes").
+void SetMaxDecompressedSize(std::size_t bytes);
+} // namespace GZipUtils

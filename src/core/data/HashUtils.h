@@ -46,38 +46,37 @@ private:
 };
 
 // Digests of texts and files, and their hexadecimal text. Any thread.
-class HashUtils {
-public:
-    using Bytes = std::vector<std::uint8_t>;
+namespace HashUtils {
 
-    HashUtils() = delete;
+using Bytes = std::vector<std::uint8_t>;
 
-    // SHA-1, SHA-256, SHA-384 or SHA-512 for 1 to 4; MD5 for 0 and any other value.
-    static std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type);
 
-    // Two hexadecimal digits per byte, upper-case unless `isLowerCase`; with
-    // spaces, a blank after every fourth byte (so a 16-byte digest ends in one).
-    static std::string HashToString(std::span<const std::uint8_t> array, bool isLowerCase, bool withSpaces);
+// SHA-1, SHA-256, SHA-384 or SHA-512 for 1 to 4; MD5 for 0 and any other value.
+std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type);
 
-    // Lower-case hexadecimal digests of a text's bytes: the default encoding
-    // is UTF-8; the Unicode form hashes UTF-16 little-endian without a BOM.
-    static std::string GetHashDefaultEncoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
-    static std::string GetHashUtf8Encoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
-    static std::string GetHashUnicodeEncoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
+// Two hexadecimal digits per byte, upper-case unless `isLowerCase`; with
+// spaces, a blank after every fourth byte (so a 16-byte digest ends in one).
+std::string HashToString(std::span<const std::uint8_t> array, bool isLowerCase, bool withSpaces);
 
-    // Nullopt when the folder does not exist. Otherwise one digest per file
-    // directly in the folder, in listing order; an entry stays nullopt when
-    // its file cannot be read.
-    static std::optional<std::vector<std::optional<Bytes>>>
-    GetHashAllFilesInDirectory(const std::filesystem::path& path, HashAlgorithmType hashAlgorithmType);
+// Lower-case hexadecimal digests of a text's bytes: the default encoding
+// is UTF-8; the Unicode form hashes UTF-16 little-endian without a BOM.
+std::string GetHashDefaultEncoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
+std::string GetHashUtf8Encoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
+std::string GetHashUnicodeEncoding(std::string_view source, HashAlgorithmType hashAlgorithmType);
 
-    // Never throw: a missing folder or file and any read failure give false.
-    static bool CompareFilesByHash(const std::filesystem::path& directoryPath, const std::string& fileName0,
-                                   const std::string& fileName1, HashAlgorithmType hashAlgorithmType);
-    static bool CompareFilesByHash(const std::filesystem::path& filePath0, const std::filesystem::path& filePath1,
-                                   HashAlgorithmType hashAlgorithmType);
+// Nullopt when the folder does not exist. Otherwise one digest per file
+// directly in the folder, in listing order; an entry stays nullopt when
+// its file cannot be read.
+std::optional<std::vector<std::optional<Bytes>>>
+GetHashAllFilesInDirectory(const std::filesystem::path& path, HashAlgorithmType hashAlgorithmType);
 
-    static bool CompareByteHash(std::span<const std::uint8_t> a1, std::span<const std::uint8_t> a2);
-};
+// Never throw: a missing folder or file and any read failure give false.
+bool CompareFilesByHash(const std::filesystem::path& directoryPath, const std::string& fileName0,
+                               const std::string& fileName1, HashAlgorithmType hashAlgorithmType);
+bool CompareFilesByHash(const std::filesystem::path& filePath0, const std::filesystem::path& filePath1,
+                               HashAlgorithmType hashAlgorithmType);
+
+bool CompareByteHash(std::span<const std::uint8_t> a1, std::span<const std::uint8_t> a2);
+} // namespace HashUtils
 
 } // namespace Corvane::DataManagement

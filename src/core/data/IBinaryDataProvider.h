@@ -9,15 +9,15 @@
 namespace Corvane::DataManagement {
 
 // Byte arrays kept as whole files under text keys inside one folder. Every
-// outcome is a boolean; nothing is raised.
+// outcome is a value; nothing is raised.
 class IBinaryDataProvider {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
     virtual ~IBinaryDataProvider() = default;
 
-    // `data` is reset first; true with the file's bytes when it exists.
-    virtual bool GetData(const std::string& key, std::optional<Bytes>& data) const = 0;
+    // The file's bytes; none when it does not exist or cannot be read.
+    virtual std::optional<Bytes> GetData(const std::string& key) const = 0;
     virtual bool SaveData(const std::string& key, std::span<const std::uint8_t> data) = 0;
     virtual bool RemoveData(const std::string& key) = 0;
     // The full path of the key's file; touches nothing on disk.

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <system_error>
+
 #include "base/Exceptions.h"
 
 namespace Corvane::DataManagement {
 
 // A file that could not be opened, read or written; the message names the
-// path and the system's reason.
+// path and the system's reason, Code() the system's error when there was one.
 class IOException : public Base::Exception {
 public:
-    using Base::Exception::Exception;
+    explicit IOException(const std::string& message, std::error_code code = {})
+        : Base::Exception(message), _code(code) {}
+    std::error_code Code() const { return _code; }
+
+private:
+    std::error_code _code;
 };
 
 } // namespace Corvane::DataManagement

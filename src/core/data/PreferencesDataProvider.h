@@ -5,7 +5,7 @@
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/di/Bindable.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 namespace Corvane::DataManagement {
 

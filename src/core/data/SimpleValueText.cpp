@@ -1,5 +1,7 @@
 #include "core/data/SimpleValueText.h"
 
+#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,15 +10,27 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/data/OverflowException.h"
-#include "core/extensions/CoreStringExt.h"
 
 namespace Corvane::DataManagement::SimpleValueText {
 
 namespace {
 
-using Extensions::Detail::EqualsIgnoreCase;
 // Blanks around numbers and booleans are ignored, as the invariant conversion does.
-using Extensions::Detail::TrimBlanks;
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 [[noreturn]] void ThrowNotANumber() { throw Base::FormatException("Input string was not in a correct format."); }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/data/PVRImage.h"
+#include "core/pvr/PVRImage.h"
 #include "engine/Texture2D.h"
 
 namespace Rivezus {

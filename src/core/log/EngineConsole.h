@@ -1,27 +1,28 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <utility>
 
+#include "core/log/Logging.h"
+
+// The engine's console: where the core's own diagnostic lines go, a named
+// front on the one log path (standard error until the engine or a test
+// installs a sink).
 namespace Corvane::Log {
 
-enum class ConsoleLevel { Log, Warning, Error, Exception };
+using ConsoleLevel = LogType;
 
-// The engine's console: where the core's own diagnostic lines go. Standard
-// error until the engine (or a test) installs a sink.
-class EngineConsole {
-public:
-    using Sink = std::function<void(ConsoleLevel, const std::string&)>;
+namespace EngineConsole {
 
-    EngineConsole() = delete;
+using Sink = Log::Sink;
 
-    static void Write(ConsoleLevel level, const std::string& text);
-    static void Log(const std::string& text) { Write(ConsoleLevel::Log, text); }
-    static void LogWarning(const std::string& text) { Write(ConsoleLevel::Warning, text); }
-    static void LogError(const std::string& text) { Write(ConsoleLevel::Error, text); }
+inline void Write(ConsoleLevel level, const std::string& text) { Log::Write(level, text); }
+inline void Log(const std::string& text) { Log::Write(LogType::Log, text); }
+inline void LogWarning(const std::string& text) { Log::Write(LogType::Warning, text); }
+inline void LogError(const std::string& text) { Log::Write(LogType::Error, text); }
 
-    // Returns the previous sink; an empty one restores standard error.
-    static Sink SetSink(Sink sink);
-};
+// Returns the previous sink; an empty one restores standard error.
+inline Sink SetSink(Sink sink) { return Log::SetSink(std::move(sink)); }
 
+} // namespace EngineConsole
 } // namespace Corvane::Log

@@ -1,12 +1,12 @@
 #include "core/log/GamehostLog.h"
 
-#include "core/log/EngineConsole.h"
+#include "core/log/Logging.h"
 
 namespace Corvane::Log {
 
-void GamehostLog::Log(const std::string& message) { EngineConsole::Write(ConsoleLevel::Log, message); }
-void GamehostLog::LogWarning(const std::string& message) { EngineConsole::Write(ConsoleLevel::Warning, message); }
-void GamehostLog::LogError(const std::string& message) { EngineConsole::Write(ConsoleLevel::Error, message); }
-void GamehostLog::LogException(const std::exception& e) { EngineConsole::Write(ConsoleLevel::Exception, e.what()); }
+void GamehostLog::Log(const std::string& message) { Log::Write(LogType::Log, message); }
+void GamehostLog::LogWarning(const std::string& message) { Log::Write(LogType::Warning, message); }
+void GamehostLog::LogError(const std::string& message) { Log::Write(LogType::Error, message); }
+void GamehostLog::LogException(const std::exception& e) { Log::Write(LogType::Exception, e.what()); }
 
 } // namespace Corvane::Log

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/log/IVaneLogger.h"
+#include "core/log/LogType.h"
 
 namespace Corvane::Log {
-
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // A logger that keeps its lines in memory, one buffer per kind.
 class StringBuilderLog final : public IVaneLogger {

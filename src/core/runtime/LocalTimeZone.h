@@ -9,17 +9,15 @@ namespace Corvane::Core {
 
 // The device's time zone as date conversions see it. Tests fix the offset so
 // local dates do not depend on the machine.
-class LocalTimeZone {
-public:
-    LocalTimeZone() = delete;
+namespace LocalTimeZone {
 
-    // Local time minus UTC at the UTC instant `utcTicks` (daylight saving included).
-    static TimeSpan UtcOffsetAtUtc(std::int64_t utcTicks);
-    // The offset in force at the local wall time `localTicks`.
-    static TimeSpan UtcOffsetAtLocal(std::int64_t localTicks);
+// Local time minus UTC at the UTC instant `utcTicks` (daylight saving included).
+TimeSpan UtcOffsetAtUtc(std::int64_t utcTicks);
+// The offset in force at the local wall time `localTicks`.
+TimeSpan UtcOffsetAtLocal(std::int64_t localTicks);
 
-    // A fixed offset instead of the system's zone; nullopt goes back to it.
-    static void SetFixedOffset(std::optional<TimeSpan> offset);
-};
+// A fixed offset instead of the system's zone; nullopt goes back to it.
+void SetFixedOffset(std::optional<TimeSpan> offset);
+} // namespace LocalTimeZone
 
 } // namespace Corvane::Core

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
@@ -15,6 +16,25 @@
 namespace Corvane::Engine::Demo {
 
 namespace {
+
+// Lights a cell up when tapped (white), and puts its colour back on the next tap.
+class CellToggle : public Behaviour, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override {
+        auto* graphic = GetComponent<Graphic>();
+        _lit = !_lit;
+        if (_lit) {
+            _colour = graphic->color();
+            graphic->SetColor(Color::white());
+        } else {
+            graphic->SetColor(_colour);
+        }
+    }
+
+private:
+    bool _lit = false;
+    Color _colour;
+};
 
 RectTransform* Node(const char* name, Transform* parent, Color color, bool drawn = true) {
     GameObject* go = GameObject::Create(name, parent);
@@ -73,7 +93,7 @@ GameObject* BuildDemoTree() {
                             Color::FromBytes(0x6F, 0xCF, 0x97), Color::FromBytes(0x27, 0xAE, 0x60), Color::FromBytes(0x56, 0xCC, 0xF2),
                             Color::FromBytes(0x2D, 0x9C, 0xDB), Color::FromBytes(0x9B, 0x51, 0xE0), Color::FromBytes(0xBB, 0x6B, 0xD9)};
     for (int i = 0; i < 9; ++i) {
-        Node("Cell", board, cells[i]);
+        Node("Cell", board, cells[i])->gameObject()->AddComponent<CellToggle>();
     }
 
     // A bar of three buttons laid out by a horizontal group, the middle one

@@ -187,10 +187,8 @@ float Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
 }
 
 std::optional<Ease> FromName(std::string_view name) {
-    for (const auto& entry : DescribeEnum(Ease{})) {
-        if (entry.Name == name) {
-            return entry.Value;
-        }
+    if (const auto ease = Base::ParseEnum<Ease>(name)) {
+        return ease;
     }
     if (name == "SmoothIn") {
         return SmoothIn;
@@ -205,12 +203,7 @@ std::optional<Ease> FromName(std::string_view name) {
 }
 
 std::string_view Name(Ease ease) {
-    for (const auto& entry : DescribeEnum(Ease{})) {
-        if (entry.Value == ease) {
-            return entry.Name;
-        }
-    }
-    return {};
+    return Base::NameOf(ease);
 }
 
 } // namespace Corvane::Engine::Eases

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 
 #include <array>
 #include <cstdint>
@@ -46,7 +46,7 @@ enum class Ease : std::uint8_t {
     InOutBounce,
 };
 
-constexpr std::array<Extensions::EnumEntry<Ease>, 31> DescribeEnum(Ease) {
+constexpr std::array<Base::EnumName<Ease>, 31> EnumNames(Ease) {
     return {{{Ease::Linear, "Linear"},
              {Ease::InSine, "InSine"},
              {Ease::OutSine, "OutSine"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 #include "core/runtime/DateTime.h"
 #include "platform/api/IAnalyticsBuilderPool.h"
 
@@ -86,7 +86,7 @@ public:
     static CorvaneAnalytics& Create(const char* eventId) {
         return eventId ? Create(std::optional<std::string_view>(eventId)) : Create(std::nullopt);
     }
-    template <Extensions::DescribedEnum E> static CorvaneAnalytics& Create(E eventId) {
+    template <Base::NamedEnum E> static CorvaneAnalytics& Create(E eventId) {
         return Create(EnumName(eventId));
     }
 
@@ -124,7 +124,7 @@ public:
     CorvaneAnalytics& AddParam(std::string_view key, const Core::DateTime& value) {
         return AddValue(key, value);
     }
-    template <Extensions::DescribedEnum E> CorvaneAnalytics& AddParam(std::string_view key, E value) {
+    template <Base::NamedEnum E> CorvaneAnalytics& AddParam(std::string_view key, E value) {
         return AddValue(key, EnumName(value).value_or(std::string_view()));
     }
 
@@ -209,8 +209,8 @@ public:
     static std::shared_ptr<IAnalyticsBuilderPool> Pool();
 
 private:
-    template <Extensions::DescribedEnum E> static std::optional<std::string_view> EnumName(E value) {
-        for (const auto& entry : DescribeEnum(E{})) {
+    template <Base::NamedEnum E> static std::optional<std::string_view> EnumName(E value) {
+        for (const auto& entry : EnumNames(E{})) {
             if (entry.Value == value) {
                 return entry.Name;
             }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,28 @@ public:
     virtual void SendGameHandledException(std::string_view source, ExceptionReason reason,
                                           std::optional<std::string_view> object,
                                           std::optional<std::string_view> message) = 0;
+
+    // Bad game data: a handled exception whose source is "[GameDataError]
+    // Type: " + type + ", Mode: " + mode. Types are "game_config",
+    // "api_params" and "content_file"; modes 1 the main game, 2 the daily
+    // challenge, 3 live-ops events.
+    void SendGameDataError(std::string_view type, int mode, ExceptionReason reason,
+                           std::optional<std::string_view> objectName,
+                           std::optional<std::string_view> message) {
+        const std::string source =
+            "[GameDataError] Type: " + std::string(type) + ", Mode: " + std::to_string(mode);
+        SendGameHandledException(source, reason, objectName, message);
+    }
+
+    // A level seed that cannot be used: "Invalid seed {dataId} stage
+    // #{stageIdx + 1}: '{seed}'", a missing seed written "null".
+    void SendInvalidSeed(int mode, std::string_view dataId, std::optional<std::string_view> seed,
+                         int stageIdx) {
+        const std::string message = "Invalid seed " + std::string(dataId) + " stage #" +
+                                    std::to_string(stageIdx + 1) + ": '" +
+                                    (seed ? std::string(*seed) : std::string("null")) + "'";
+        SendGameDataError("content_file", mode, ExceptionReason::invalid_value, "String", message);
+    }
 
     // Installs the process's sender and returns the one it replaces; null
     // uninstalls.

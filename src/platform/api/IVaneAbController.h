@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "core/di/ICInitialize.h"
-#include "core/extensions/CoreEnumExt.h"
+#include "base/EnumNames.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ namespace Corvane::Platform {
 // its groups. It names itself with a function in its own namespace:
 //     constexpr std::string_view AbTestName(ab_drag2_new) { return "ab_drag2_new"; }
 template <typename E>
-concept AbTestEnum = Extensions::DescribedEnum<E> && requires {
+concept AbTestEnum = Base::NamedEnum<E> && requires {
     { AbTestName(E{}) } -> std::convertible_to<std::string_view>;
 };
 
@@ -37,7 +37,7 @@ protected:
     template <AbTestEnum E> std::optional<E> TryGetGroupOf() {
         const std::optional<std::string> group = GetGroup(AbTestName(E{}));
         if (group) {
-            for (const auto& entry : DescribeEnum(E{})) {
+            for (const auto& entry : EnumNames(E{})) {
                 if (entry.Name == *group) {
                     return entry.Value;
                 }

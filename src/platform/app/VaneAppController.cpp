@@ -1,6 +1,6 @@
 #include "platform/app/VaneAppController.h"
 
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Application.h"

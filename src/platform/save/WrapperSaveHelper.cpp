@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "platform/api/CorvaneAnalytics.h"
 

@@ -1,10 +1,9 @@
 #include "storage/legacy/LiveOpsTimeManager.h"
 
-#include "core/runtime/CTime.h"
 
 namespace Corvane::LiveOps {
 
-bool LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime) {
+std::optional<Core::DateTime> LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t longTime) {
     const std::int64_t year = longTime / 10'000'000'000;
     const std::int64_t month = longTime / 100'000'000 % 100;
     const std::int64_t day = longTime / 1'000'000 % 100;
@@ -15,12 +14,10 @@ bool LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t longTime, Core::DateTim
                        day <= Core::DateTime::DaysInMonth(static_cast<int>(year), static_cast<int>(month)) &&
                        hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
     if (!valid) {
-        dateTime = Core::CTime::Now();
-        return false;
+        return std::nullopt;
     }
-    dateTime = Core::DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
-                              static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
-    return true;
+    return Core::DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                          static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
 }
 
 } // namespace Corvane::LiveOps

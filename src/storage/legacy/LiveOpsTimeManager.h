@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/runtime/DateTime.h"
 
@@ -8,13 +9,11 @@ namespace Corvane::LiveOps {
 
 // Dates of the legacy module, packed as the decimal digits yyyyMMddHHmmss
 // in a signed 64-bit number.
-class LiveOpsTimeManager {
-public:
-    LiveOpsTimeManager() = delete;
+namespace LiveOpsTimeManager {
 
-    // True with the date (no time zone attached) when the digits make a
-    // valid date and time; otherwise false with the device's local time now.
-    static bool TryFromLiveopsLong(std::int64_t longTime, Core::DateTime& dateTime);
-};
+// The date (no time zone attached) when the digits make a valid date and
+// time; none otherwise (callers that need a date then take CTime::Now()).
+std::optional<Core::DateTime> TryFromLiveopsLong(std::int64_t longTime);
+} // namespace LiveOpsTimeManager
 
 } // namespace Corvane::LiveOps

@@ -2,11 +2,12 @@
 
 #include "storage/packages/DataUtils.h"
 #include "storage/packages/PackageErrors.h"
+#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/ProcessRunner.h"
 
 #include "base/Exceptions.h"
-#include "core/runtime/IJsonProvider.h"
+#include "core/json/IJsonProvider.h"
 
 #include <algorithm>
 #include <vector>
@@ -124,18 +125,16 @@ CVRDataPacker::CVRDataPacker(std::shared_ptr<const Json::IJsonProvider> jsonProv
 
 CVRDataPacker::CVRDataPacker(bool skipContentFile) : _skipContentFile(skipContentFile) {}
 
-bool CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath, std::string& message) const {
-    message.clear();
+PackResult CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath) const {
     std::error_code error;
     if (dataPath.empty() || !fs::is_directory(dataPath, error)) {
-        message = "Wrong CvrData Directory";
-        return false;
+        return Base::Fail(PackFailureReason::WrongDataFolder, "Wrong CvrData Directory");
     }
     const CvrContentData listing = MakeContentData(dataPath);
     const std::string json = _jsonProvider ? _jsonProvider->ToJson(listing) : listing.ToJson();
-    Detail::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
+    DataManagement::AtomicFile::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
                           std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
-    return true;
+    return {};
 }
 
 std::string CVRDataPacker::GetPackerScriptPath(const fs::path& contentFolderPath) {
@@ -153,27 +152,30 @@ std::string CVRDataPacker::GetPackerScriptPath(const fs::path& contentFolderPath
     return std::min_element(files.begin(), files.end())->string();
 }
 
-bool CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPath, const fs::path& outputPath,
-                             std::string& message) const {
-    message.clear();
-    if (!CreateCvrDataContentFileData(dataPath, message)) {
-        return false;
+PackResult CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPath,
+                                  const fs::path& outputPath) const {
+    if (PackResult listed = CreateCvrDataContentFileData(dataPath); !listed) {
+        return listed;
     }
     std::error_code error;
     if (packerPath.empty() || !fs::is_directory(packerPath, error)) {
-        message = "Wrong CvrPacker Directory";
-        return false;
+        return Base::Fail(PackFailureReason::WrongPackerFolder, "Wrong CvrPacker Directory");
     }
     const std::string packer = GetPackerScriptPath(packerPath);
     if (packer.empty()) {
-        message = "Can't Find CvrPacker";
-        return false;
+        return Base::Fail(PackFailureReason::PackerNotFound, "Can't Find CvrPacker");
     }
     if (outputPath.empty()) {
-        message = "Output directory was not selected";
-        return false;
+        return Base::Fail(PackFailureReason::NoOutputFolder, "Output directory was not selected");
     }
     const fs::path folder = FullFolderPath(dataPath);
+    // The tool refuses an output folder that does not exist; here the folder
+    // was chosen on purpose, so it is made.
+    try {
+        Detail::CreateDirectories(outputPath);
+    } catch (const IOException& folderError) {
+        return Base::Fail(PackFailureReason::NoOutputFolder, folderError.Message(), std::current_exception());
+    }
     const fs::path package = outputPath / (DataUtils::GetDirectoryName(folder.string()) + ".cvr");
     std::vector<std::string> arguments{"pack", folder.string(), package.string(), "--listing",
                                        (folder / ContentFile).string()};
@@ -184,14 +186,12 @@ bool CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPat
     try {
         result = ProcessRunner::Run(packer, arguments);
     } catch (const IOException& startError) {
-        message = startError.Message();
-        return false;
+        return Base::Fail(PackFailureReason::PackerFailed, startError.Message(), std::current_exception());
     }
     if (result.ExitCode != 0) {
-        message = result.Output;
-        return false;
+        return Base::Fail(PackFailureReason::PackerFailed, result.Output);
     }
-    return true;
+    return {};
 }
 
 } // namespace Corvane::CVR

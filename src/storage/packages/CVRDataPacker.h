@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "storage/packages/CvrContentData.h"
 
 #include <filesystem>
@@ -12,6 +13,9 @@ class IJsonProvider;
 } // namespace Corvane::Json
 
 namespace Corvane::CVR {
+
+enum class PackFailureReason { WrongDataFolder, WrongPackerFolder, PackerNotFound, NoOutputFolder, PackerFailed };
+using PackResult = Base::Result<void, PackFailureReason>;
 
 // The authoring side of packages: writes a content folder's listing
 // ("cvr_content.json") and runs the packing tool (tallyrun-cvr) on folder and
@@ -35,18 +39,19 @@ public:
     explicit CVRDataPacker(bool skipContentFile = false);
 
     // Writes the listing of the content folder `dataPath` into it, replacing
-    // an earlier one. False with "Wrong CvrData Directory" when `dataPath` is
+    // an earlier one. Fails with "Wrong CvrData Directory" when `dataPath` is
     // not a folder. Folders that cannot be listed and a listing that cannot
     // be written throw.
-    bool CreateCvrDataContentFileData(const std::filesystem::path& dataPath, std::string& message) const;
+    PackResult CreateCvrDataContentFileData(const std::filesystem::path& dataPath) const;
 
     // Writes the listing, then runs the packing tool found in `packerPath` to
-    // write `outputPath`/<folder name>.cvr, compressed. True when the tool
-    // exits with 0; otherwise false with the tool's whole output in
-    // `message`, or with "Wrong CvrPacker Directory", "Can't Find CvrPacker"
-    // or "Output directory was not selected".
-    bool PackData(const std::filesystem::path& packerPath, const std::filesystem::path& dataPath,
-                  const std::filesystem::path& outputPath, std::string& message) const;
+    // write `outputPath`/<folder name>.cvr, compressed, making the output
+    // folder when missing. Succeeds when the tool exits with 0; otherwise the
+    // failure's message is the tool's whole output, or "Wrong CvrPacker
+    // Directory", "Can't Find CvrPacker" or "Output directory was not
+    // selected".
+    PackResult PackData(const std::filesystem::path& packerPath, const std::filesystem::path& dataPath,
+                        const std::filesystem::path& outputPath) const;
 
     // The first file (in name order) of the folder whose name contains
     // _PackerFileName; empty when none.

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "storage/packages/HashValue.h"
-#include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
+#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/PackageLog.h"
 #include "storage/packages/PackageReading.h"
@@ -40,51 +40,40 @@ bool ReadWholeTable(ReadStream& stream, std::int64_t length, std::uint32_t count
 } // namespace
 
 bool CVRPackageParser::Initialize(const std::filesystem::path& packageName) {
-    _resourceStream = Detail::OpenPackageFile(packageName);
-    return _resourceStream && Initialize();
+    return _source.Open(packageName) && Initialize();
 }
 
 bool CVRPackageParser::Initialize(std::span<const std::uint8_t> data) {
-    _resourceStream = std::make_unique<MemoryReadStream>(data);
+    _source.Open(data);
     return Initialize();
 }
 
 bool CVRPackageParser::Initialize(std::unique_ptr<ReadStream> stream) {
-    _resourceStream = std::move(stream);
+    _source.Open(std::move(stream));
     return Initialize();
 }
 
 bool CVRPackageParser::Initialize() {
     _cvrCategoryHeaders.clear();
     _cvrResourceHeaders.clear();
-    _dataOffset = 0;
-    if (!_resourceStream) {
+    _source.SetDataOffset(0);
+    if (_source.Stream() == nullptr) {
         return false;
     }
-    ReadStream& stream = *_resourceStream;
+    ReadStream& stream = *_source.Stream();
     try {
         const std::int64_t length = stream.Length();
-        if (stream.Position() + static_cast<std::int64_t>(CVRFileHeader::Size) >= length) {
+        if (!_source.ReadHeader(length)) {
             return false;
         }
-        const auto header = Detail::ReadFileHeader(stream);
-        if (!header) {
-            throw InvalidDataException("Unable to read beyond the end of the stream.");
-        }
-        _cvrFileHeader = *header;
-        if (!Detail::HasValidMagicAndVersion(_cvrFileHeader)) {
-            return false;
-        }
-
-        if (!ReadWholeTable(stream, length, _cvrFileHeader.categories_count, "categories",
-                            _cvrCategoryHeaders) ||
-            !ReadWholeTable(stream, length, _cvrFileHeader.resources_count, "resources",
-                            _cvrResourceHeaders)) {
+        const CVRFileHeader& header = _source.FileHeader();
+        if (!ReadWholeTable(stream, length, header.categories_count, "categories", _cvrCategoryHeaders) ||
+            !ReadWholeTable(stream, length, header.resources_count, "resources", _cvrResourceHeaders)) {
             _cvrCategoryHeaders.clear();
             _cvrResourceHeaders.clear();
             return false;
         }
-        _dataOffset = stream.Position();
+        _source.SetDataOffset(stream.Position());
         return true;
     } catch (const std::exception& error) {
         LogPackageException(error);
@@ -95,30 +84,28 @@ bool CVRPackageParser::Initialize() {
 }
 
 std::optional<std::vector<std::uint8_t>> CVRPackageParser::ResourceBytes(std::string_view resName) {
-    return ResourceBytes(HashValue::Hash(resName));
+    return TryGetResourceBytes(HashValue::Hash(resName));
 }
 
 std::optional<std::vector<std::uint8_t>> CVRPackageParser::ResourceBytes(std::uint32_t hashName) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::BytesIf(TryGetResourceBytes(hashName, bytes), std::move(bytes));
+    return TryGetResourceBytes(hashName);
 }
 
-bool CVRPackageParser::TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource) {
+std::optional<std::vector<std::uint8_t>> CVRPackageParser::TryGetResourceBytes(std::uint32_t assetHash) {
     const std::int32_t index = FindIndexOfFirstSorted(assetHash, &_cvrResourceHeaders, nullptr);
     std::optional<CVRResourceHeader> header;
     if (index >= 0) {
         header = _cvrResourceHeaders[static_cast<std::size_t>(index)];
     }
-    return Detail::TryReadResource(_resourceStream.get(), _cvrFileHeader, _dataOffset, header, resource);
+    return _source.ReadResource(header);
 }
 
-bool CVRPackageParser::TryGetResourceString(std::string_view assetName, std::string& resource) {
-    return TryGetResourceString(HashValue::Hash(assetName), resource);
+std::optional<std::string> CVRPackageParser::TryGetResourceString(std::string_view assetName) {
+    return TryGetResourceString(HashValue::Hash(assetName));
 }
 
-bool CVRPackageParser::TryGetResourceString(std::uint32_t assetHash, std::string& resource) {
-    std::vector<std::uint8_t> bytes;
-    return Detail::TextIf(TryGetResourceBytes(assetHash, bytes), bytes, resource);
+std::optional<std::string> CVRPackageParser::TryGetResourceString(std::uint32_t assetHash) {
+    return Detail::AsText(TryGetResourceBytes(assetHash));
 }
 
 bool CVRPackageParser::ContainsHash(std::uint32_t hashName) const {
@@ -151,9 +138,8 @@ std::int32_t CVRPackageParser::FindIndexOfFirstSorted(std::uint32_t x,
 }
 
 std::optional<CvrContentData> CVRPackageParser::FindContent() {
-    std::string text;
-    if (TryGetResourceString(ContentResourceName, text)) {
-        auto content = CvrContentData::FromJson(text);
+    if (const auto text = TryGetResourceString(ContentResourceName)) {
+        auto content = CvrContentData::FromJson(*text);
         if (!content) {
             LogPackageException(
                 InvalidDataException("[CVR] the resource cvr_content is not a valid content listing"));
@@ -161,10 +147,11 @@ std::optional<CvrContentData> CVRPackageParser::FindContent() {
         return content;
     }
     for (const auto& header : _cvrResourceHeaders) {
-        if (!TryGetResourceString(header.hash_name, text)) {
+        const auto text = TryGetResourceString(header.hash_name);
+        if (!text) {
             continue;
         }
-        auto content = CvrContentData::FromJson(text);
+        auto content = CvrContentData::FromJson(*text);
         if (content && !content->resources.empty()) {
             return content;
         }
@@ -172,63 +159,52 @@ std::optional<CvrContentData> CVRPackageParser::FindContent() {
     return std::nullopt;
 }
 
-bool CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destination, std::string& error) {
-    error.clear();
+UnpackResult CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destination) {
     Detail::CreateDirectories(destination);
     const auto content = FindContent();
     if (!content) {
-        error = "the package holds no content listing";
-        return false;
+        return Base::Fail(UnpackFailureReason::NoListing, "the package holds no content listing");
     }
-    std::vector<std::uint8_t> bytes;
     for (const auto& resource : content->resources) {
         const auto target = Detail::ResolveInside(destination, resource.path);
         if (!target) {
-            error = "the listed path '" + resource.path + "' of resource '" + resource.name +
-                    "' leaves the destination folder";
-            return false;
+            return Base::Fail(UnpackFailureReason::PathLeavesDestination,
+                              "the listed path '" + resource.path + "' of resource '" + resource.name +
+                                  "' leaves the destination folder");
         }
-        if (!TryGetResourceBytes(HashValue::Hash(resource.name), bytes)) {
-            error = ContainsHash(HashValue::Hash(resource.name))
-                        ? "the listed resource '" + resource.name +
-                              "' could not be read: its data is damaged or cut short"
-                        : "the listed resource '" + resource.name + "' is not in the package";
-            return false;
+        const auto bytes = TryGetResourceBytes(HashValue::Hash(resource.name));
+        if (!bytes) {
+            if (ContainsHash(HashValue::Hash(resource.name))) {
+                return Base::Fail(UnpackFailureReason::ResourceDamaged,
+                                  "the listed resource '" + resource.name +
+                                      "' could not be read: its data is damaged or cut short");
+            }
+            return Base::Fail(UnpackFailureReason::ResourceMissing,
+                              "the listed resource '" + resource.name + "' is not in the package");
         }
         Detail::CreateDirectories(target->parent_path());
-        Detail::WriteAllBytes(*target, bytes);
+        DataManagement::AtomicFile::WriteAllBytes(*target, *bytes);
     }
-    return true;
+    return {};
 }
 
-bool CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destination) {
-    std::string error;
-    return UnpackByContentFile(destination, error);
-}
-
-bool CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination, std::string& error) {
-    error.clear();
+UnpackResult CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination) {
     Detail::CreateDirectories(destination);
-    std::vector<std::uint8_t> bytes;
     for (const auto& header : _cvrResourceHeaders) {
         // As every lookup, a repeated hash gives the first header's data.
-        if (!TryGetResourceBytes(header.hash_name, bytes)) {
-            error = Base::Format("the resource {0} could not be read: its data is damaged or cut short",
-                                 header.hash_name);
-            return false;
+        const auto bytes = TryGetResourceBytes(header.hash_name);
+        if (!bytes) {
+            return Base::Fail(UnpackFailureReason::ResourceDamaged,
+                              Base::Format("the resource {0} could not be read: its data is damaged or cut short",
+                                           header.hash_name));
         }
-        Detail::WriteAllBytes(destination / std::to_string(header.hash_name), bytes);
+        DataManagement::AtomicFile::WriteAllBytes(destination / std::to_string(header.hash_name), *bytes);
     }
-    return true;
-}
-
-bool CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination) {
-    std::string error;
-    return UnpackByHashes(destination, error);
+    return {};
 }
 
 void CVRPackageParser::Dispose() {
-    _resourceStream.reset();
+    _source.Close();
 }
 
 } // namespace Corvane::CVR

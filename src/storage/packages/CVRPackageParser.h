@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
 #include "storage/packages/CVRCategoryHeader.h"
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/CvrContentData.h"
+#include "storage/packages/PackageReading.h"
 #include "storage/packages/ReadStream.h"
 
 #include <filesystem>
@@ -15,6 +17,9 @@
 #include <vector>
 
 namespace Corvane::CVR {
+
+enum class UnpackFailureReason { NoListing, PathLeavesDestination, ResourceMissing, ResourceDamaged };
+using UnpackResult = Base::Result<void, UnpackFailureReason>;
 
 // Opens a resource package once, keeps its header tables and serves any
 // number of lookups by name or hash from the still-open stream.
@@ -47,11 +52,12 @@ public:
 
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::string_view resName);
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
-    // The first header with the hash wins. `resource` is empty on false.
-    bool TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource);
+    // The first header with the hash wins; none when it is absent, cut short
+    // or damaged.
+    std::optional<std::vector<std::uint8_t>> TryGetResourceBytes(std::uint32_t assetHash);
     // The resource's bytes as UTF-8 text (the system's one text encoding).
-    bool TryGetResourceString(std::string_view assetName, std::string& resource);
-    bool TryGetResourceString(std::uint32_t assetHash, std::string& resource);
+    std::optional<std::string> TryGetResourceString(std::string_view assetName);
+    std::optional<std::string> TryGetResourceString(std::uint32_t assetHash);
 
     bool ContainsHash(std::uint32_t hashName) const;
     // The count of the first category with the hash; -1 when none.
@@ -68,33 +74,30 @@ public:
     // (none if it does not parse), else the first resource in table order
     // that parses as a listing with at least one resource entry.
     std::optional<CvrContentData> FindContent();
-    // Writes every listed resource to destination + its listed path. A path
-    // that leaves the destination, a listed resource the package lacks or
-    // cannot deliver, or a missing listing ends the operation with false and
-    // the reason in `error`; files already written stay. Folders that cannot
-    // be made and files that cannot be written throw IOException.
-    bool UnpackByContentFile(const std::filesystem::path& destination, std::string& error);
-    bool UnpackByContentFile(const std::filesystem::path& destination);
+    // Writes every listed resource to destination + its listed path, each
+    // through the core's AtomicFile. A path that leaves the destination, a
+    // listed resource the package lacks or cannot deliver, or a missing
+    // listing ends the operation with a failure whose message says which;
+    // files already written stay. Folders that cannot be made and files that
+    // cannot be written throw IOException.
+    UnpackResult UnpackByContentFile(const std::filesystem::path& destination);
     // Writes every resource in table order to destination/<decimal hash>.
-    // An unreadable resource ends the operation with false (and `error`).
-    bool UnpackByHashes(const std::filesystem::path& destination, std::string& error);
-    bool UnpackByHashes(const std::filesystem::path& destination);
+    // An unreadable resource ends the operation with a failure.
+    UnpackResult UnpackByHashes(const std::filesystem::path& destination);
 
     // Closes and releases the stream; lookups fail afterwards.
     void Dispose();
 
-    const CVRFileHeader& FileHeader() const { return _cvrFileHeader; }
+    const CVRFileHeader& FileHeader() const { return _source.FileHeader(); }
     const std::vector<CVRCategoryHeader>& CategoryHeaders() const { return _cvrCategoryHeaders; }
     const std::vector<CVRResourceHeader>& ResourceHeaders() const { return _cvrResourceHeaders; }
     // Where the data area starts within the stream.
-    std::int64_t DataOffset() const { return _dataOffset; }
+    std::int64_t DataOffset() const { return _source.DataOffset(); }
 
 private:
-    CVRFileHeader _cvrFileHeader;
+    Detail::PackageSource _source;
     std::vector<CVRCategoryHeader> _cvrCategoryHeaders;
     std::vector<CVRResourceHeader> _cvrResourceHeaders;
-    std::unique_ptr<ReadStream> _resourceStream;
-    std::int64_t _dataOffset = 0;
 };
 
 } // namespace Corvane::CVR

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
+
+#include "base/EnumNames.h"
+#include "base/Result.h"
 
 namespace Corvane::CVR {
 
@@ -18,23 +22,28 @@ enum class CvrFailReason : std::uint8_t {
     Exception = 255,
 };
 
-// Why a single-resource read failed. The error is kept only for the reason
-// Exception.
-struct CvrFailMessage {
-    CvrFailReason Reason = CvrFailReason::None;
-    std::exception_ptr Exception;
+constexpr auto EnumNames(CvrFailReason) {
+    using enum CvrFailReason;
+    return std::to_array<Base::EnumName<CvrFailReason>>({{None, "None"},
+                                                         {InvalidResourceName, "InvalidResourceName"},
+                                                         {InvalidPackageName, "InvalidPackageName"},
+                                                         {PackageNotFound, "PackageNotFound"},
+                                                         {PackageBytesAreNull, "PackageBytesAreNull"},
+                                                         {PackageStreamIsNull, "PackageStreamIsNull"},
+                                                         {ResourceNotFound, "ResourceNotFound"},
+                                                         {Exception, "Exception"}});
+}
 
-    static const CvrFailMessage None;
+// Why a single-resource read failed. The exception is kept only for the
+// reason Exception.
+using CvrFailMessage = Base::Failure<CvrFailReason>;
 
-    CvrFailMessage() = default;
-    explicit CvrFailMessage(CvrFailReason reason, std::exception_ptr exception = nullptr)
-        : Reason(reason), Exception(std::move(exception)) {}
+// A single-resource read: the value, or why not.
+template <typename T>
+using CvrResult = Base::Result<T, CvrFailReason>;
 
-    // None for None; the error's message for Exception; else the reason's
-    // name ("ResourceNotFound", ...).
-    std::optional<std::string> GetAsStringMessage() const;
-};
-
-inline const CvrFailMessage CvrFailMessage::None{};
+// None for None; the error's message for Exception; else the reason's name
+// ("ResourceNotFound", ...).
+std::optional<std::string> GetAsStringMessage(const CvrFailMessage& fail);
 
 } // namespace Corvane::CVR

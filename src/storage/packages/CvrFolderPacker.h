@@ -15,17 +15,17 @@ namespace Corvane::CVR {
 // holding the file at folder + the entry's path; one category header per
 // listed category (hash of its folder text, its count). A compressed package
 // stores each resource as a gzip member of its own.
-class CvrFolderPacker {
-public:
-    // `listingText`, when given, is packed for the listing's own entry
-    // ("/cvr_content.json" at the top of the folder) instead of reading it
-    // from the folder, so a listing made in memory needs no file in the
-    // content folder. Throws InvalidOperationException with a message naming
-    // the entry when a listed file is missing or outside the folder, two
-    // entries share a hash, or a count does not fit the format; IOException
-    // for read errors.
-    static std::vector<std::uint8_t> Pack(const std::filesystem::path& folder, const CvrContentData& listing,
-                                          const std::optional<std::string>& listingText, bool compress);
-};
+namespace CvrFolderPacker {
+
+// `listingText`, when given, is packed for the listing's own entry
+// ("/cvr_content.json" at the top of the folder) instead of reading it
+// from the folder, so a listing made in memory needs no file in the
+// content folder. Throws InvalidOperationException with a message naming
+// the entry when a listed file is missing or outside the folder, two
+// entries share a hash, or a count does not fit the format; IOException
+// for read errors.
+std::vector<std::uint8_t> Pack(const std::filesystem::path& folder, const CvrContentData& listing,
+                                      const std::optional<std::string>& listingText, bool compress);
+} // namespace CvrFolderPacker
 
 } // namespace Corvane::CVR

@@ -2,6 +2,7 @@
 
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
+#include "storage/packages/PackageReading.h"
 #include "storage/packages/ReadStream.h"
 
 #include <filesystem>
@@ -39,10 +40,11 @@ public:
 
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::string_view resName);
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
-    bool TryGetResourceBytes(std::uint32_t assetHash, std::vector<std::uint8_t>& resource);
+    // None when the resource is absent, cut short or damaged.
+    std::optional<std::vector<std::uint8_t>> TryGetResourceBytes(std::uint32_t assetHash);
     // The resource's bytes as UTF-8 text.
-    bool TryGetResourceString(std::string_view assetName, std::string& resource);
-    bool TryGetResourceString(std::uint32_t assetHash, std::string& resource);
+    std::optional<std::string> TryGetResourceString(std::string_view assetName);
+    std::optional<std::string> TryGetResourceString(std::uint32_t assetHash);
 
     // Closes and releases the stream.
     virtual void Dispose();
@@ -52,8 +54,8 @@ public:
     // 4096 / size entries fit one read request; 0 for size 0.
     static std::size_t GetMaxBatchSize(std::size_t size);
 
-    const CVRFileHeader& FileHeader() const { return _cvrFileHeader; }
-    std::int64_t DataOffset() const { return _dataOffset; }
+    const CVRFileHeader& FileHeader() const { return _source.FileHeader(); }
+    std::int64_t DataOffset() const { return _source.DataOffset(); }
 
 protected:
     // Receives each resource header read, in table order.
@@ -70,13 +72,12 @@ protected:
     bool InitializeCategories(ReadStream& reader, std::int64_t streamLength);
     bool InitializeResources(ReadStream& reader, std::int64_t streamLength);
 
-    ReadStream* ResourceStream() const { return _resourceStream.get(); }
-
-    CVRFileHeader _cvrFileHeader;
-    std::int64_t _dataOffset = 0;
+    ReadStream* ResourceStream() const { return _source.Stream(); }
+    // Where the data area starts, set once the resource table is passed.
+    void SetDataOffset(std::int64_t offset) { _source.SetDataOffset(offset); }
 
 private:
-    std::unique_ptr<ReadStream> _resourceStream;
+    Detail::PackageSource _source;
 };
 
 } // namespace Corvane::CVR

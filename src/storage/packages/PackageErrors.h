@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Exceptions.h"
+#include "core/data/IOException.h"
 #include "core/data/InvalidDataException.h"
 
 // Errors raised inside the package readers. The readers turn them into
@@ -12,10 +12,8 @@ namespace Corvane::CVR {
 // data that do not fit, a damaged gzip member).
 using InvalidDataException = DataManagement::InvalidDataException;
 
-// A file or stream failed underneath the package format.
-class IOException : public Base::Exception {
-public:
-    using Exception::Exception;
-};
+// A file or stream failed underneath the package format: the core's one
+// I/O error.
+using DataManagement::IOException;
 
 } // namespace Corvane::CVR

@@ -14,14 +14,6 @@ namespace Corvane::CVR::Detail {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
-    throw IOException(std::string(what) + " '" + path.string() + "': " + std::strerror(error));
-}
-
 std::filesystem::path NormalFolder(const std::filesystem::path& path) {
     auto normal = std::filesystem::absolute(path).lexically_normal();
     if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) {
@@ -31,19 +23,6 @@ std::filesystem::path NormalFolder(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        ThrowFileError("Could not write", path, errno);
-    }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        ThrowFileError("Could not write", path, errno);
-    }
-    if (std::fclose(file.release()) != 0) {
-        ThrowFileError("Could not write", path, errno);
-    }
-}
 
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path) {
     const auto stream = FileReadStream::Open(path);

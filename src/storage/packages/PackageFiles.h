@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
-// File helpers of the package tooling.
+// File helpers of the package tooling; files are written through the core's
+// AtomicFile.
 namespace Corvane::CVR::Detail {
 
-// Replaces the file's content. Throws IOException naming the path.
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // Throws IOException naming the path.
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 // Makes the folder and its parents. Throws IOException naming the path.

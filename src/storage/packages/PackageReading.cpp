@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/data/GZipUtils.h"
 #include "storage/packages/FileReadStream.h"
+#include "storage/packages/MemoryReadStream.h"
 #include "storage/packages/PackageErrors.h"
 #include "storage/packages/PackageLog.h"
 
@@ -219,34 +220,48 @@ std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path) {
     }
 }
 
-std::optional<std::vector<std::uint8_t>> BytesIf(bool found, std::vector<std::uint8_t>&& bytes) {
-    if (!found) {
+std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (!bytes) {
         return std::nullopt;
     }
-    return std::move(bytes);
+    return std::string(bytes->begin(), bytes->end());
 }
 
-bool TextIf(bool found, const std::vector<std::uint8_t>& bytes, std::string& text) {
-    text.clear();
-    if (found) {
-        text.assign(bytes.begin(), bytes.end());
-    }
-    return found;
+bool PackageSource::Open(const std::filesystem::path& packageName) {
+    _stream = OpenPackageFile(packageName);
+    return _stream != nullptr;
 }
 
-bool TryReadResource(ReadStream* stream, const CVRFileHeader& fileHeader, std::int64_t dataOffset,
-                     const std::optional<CVRResourceHeader>& header, std::vector<std::uint8_t>& resource) {
-    resource.clear();
-    if (stream == nullptr || !header) {
+void PackageSource::Open(std::span<const std::uint8_t> data) {
+    _stream = std::make_unique<MemoryReadStream>(data);
+}
+
+void PackageSource::Open(std::unique_ptr<ReadStream> stream) {
+    _stream = std::move(stream);
+}
+
+bool PackageSource::ReadHeader(std::int64_t length) {
+    _dataOffset = 0;
+    if (_stream->Position() + static_cast<std::int64_t>(CVRFileHeader::Size) >= length) {
         return false;
+    }
+    const auto header = ReadFileHeader(*_stream);
+    if (!header) {
+        throw InvalidDataException("Unable to read beyond the end of the stream.");
+    }
+    _fileHeader = *header;
+    return HasValidMagicAndVersion(_fileHeader);
+}
+
+std::optional<std::vector<std::uint8_t>>
+PackageSource::ReadResource(const std::optional<CVRResourceHeader>& header) const {
+    if (_stream == nullptr || !header) {
+        return std::nullopt;
     }
     try {
-        resource =
-            ExtractResource(*stream, fileHeader.IsCompressed(), dataOffset + header->offset, header->length);
-        return true;
+        return ExtractResource(*_stream, _fileHeader.IsCompressed(), _dataOffset + header->offset, header->length);
     } catch (const std::exception&) {
-        resource.clear();
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,19 +52,45 @@ bool HasValidMagicAndVersion(const CVRFileHeader& header);
 // Opens a package file for reading; logs and gives null when it cannot.
 std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path);
 
-// The bytes when `found`, else none.
-std::optional<std::vector<std::uint8_t>> BytesIf(bool found, std::vector<std::uint8_t>&& bytes);
-// `text` = the bytes as UTF-8 when `found`, else empty; gives `found`.
-bool TextIf(bool found, const std::vector<std::uint8_t>& bytes, std::string& text);
+// The bytes as UTF-8 text (the system's one text encoding); none for none.
+std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes);
 
-} // namespace Corvane::CVR::Detail
+// What both families of header-list readers hold and do alike: the package
+// stream, its checked file header and where its data area starts, and the
+// read of one resource from there. The readers differ only in what they
+// keep of the tables.
+class PackageSource {
+public:
+    // Opens the file; a file that cannot be opened is logged and gives false.
+    bool Open(const std::filesystem::path& packageName);
+    // The caller's bytes, not copied: they must outlive the reader.
+    void Open(std::span<const std::uint8_t> data);
+    // Takes the stream and reads from its current position.
+    void Open(std::unique_ptr<ReadStream> stream);
+    // Closes and releases the stream; reads fail afterwards.
+    void Close() { _stream.reset(); }
 
-namespace Corvane::CVR::Detail {
+    // Null when no stream is held.
+    ReadStream* Stream() const { return _stream.get(); }
 
-// Reads the resource of `header` (none: not found) from a package whose data
-// starts at `dataOffset`. False when it is absent, cut short or damaged;
-// `resource` is then empty. Never throws for bad data.
-bool TryReadResource(ReadStream* stream, const CVRFileHeader& fileHeader, std::int64_t dataOffset,
-                     const std::optional<CVRResourceHeader>& header, std::vector<std::uint8_t>& resource);
+    // Reads the file header at the current position of a stream of `length`
+    // bytes: false when the header does not end before the stream does, or
+    // its magic or version is wrong. Throws InvalidDataException when the
+    // header is cut short, IOException for read errors.
+    bool ReadHeader(std::int64_t length);
+
+    // The resource of `header` (none: not found); none when it is absent,
+    // cut short or damaged. Never throws for bad data.
+    std::optional<std::vector<std::uint8_t>> ReadResource(const std::optional<CVRResourceHeader>& header) const;
+
+    const CVRFileHeader& FileHeader() const { return _fileHeader; }
+    std::int64_t DataOffset() const { return _dataOffset; }
+    void SetDataOffset(std::int64_t offset) { _dataOffset = offset; }
+
+private:
+    std::unique_ptr<ReadStream> _stream;
+    CVRFileHeader _fileHeader;
+    std::int64_t _dataOffset = 0;
+};
 
 } // namespace Corvane::CVR::Detail

@@ -15,9 +15,8 @@ namespace Corvane::Serialization {
 // reaches, root marker and content, in one buffer of exactly that size.
 //
 //     std::vector<std::uint8_t> bytes = GeneratedContainer<GameTimeData>::SerializeContainer(data);
-//     std::optional<GameTimeData> read;
-//     std::exception_ptr error;
-//     if (!GeneratedContainer<GameTimeData>::DeserializeContainerSafe(bytes, read, error)) { ... }
+//     RecordResult<GameTimeData> read = GeneratedContainer<GameTimeData>::DeserializeContainerSafe(bytes);
+//     if (!read) { Report(read.Error().exception); }
 template <class T>
 class GeneratedContainer {
     static_assert(SerializableRecord<T>,
@@ -38,9 +37,9 @@ public:
         return RecordCoder::SerializeContainer(Info(), &record);
     }
 
-    // True with the buffer; false, an empty buffer and the caught exception.
-    static bool SerializeContainerSafe(const T& record, std::vector<std::uint8_t>& buffer, std::exception_ptr& error) {
-        return RecordCoder::SerializeContainerSafe(Info(), &record, buffer, error);
+    // The bytes, or SerializeError with the caught exception.
+    static RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(const T& record) {
+        return RecordCoder::SerializeContainerSafe(Info(), &record);
     }
 
     static T DeserializeContainer(ReadBuffer buffer) {
@@ -49,15 +48,13 @@ public:
         return record;
     }
 
-    // True with the record; false, no record and the caught exception.
-    static bool DeserializeContainerSafe(ReadBuffer buffer, std::optional<T>& record, std::exception_ptr& error) {
+    // The record, or ParseError with the caught exception.
+    static RecordResult<T> DeserializeContainerSafe(ReadBuffer buffer) {
         T read{};
-        if (!RecordCoder::DeserializeContainerSafe(Info(), buffer, &read, error)) {
-            record.reset();
-            return false;
+        if (auto decoded = RecordCoder::DeserializeContainerSafe(Info(), buffer, &read); !decoded) {
+            return decoded.Error();
         }
-        record = std::move(read);
-        return true;
+        return read;
     }
 
     // The marker and the root record, by a description read earlier.

@@ -432,19 +432,16 @@ std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& c
     return bytes;
 }
 
-bool RecordCoder::SerializeContainerSafe(const ContainerInfo& container, const void* record,
-                                         std::vector<std::uint8_t>& buffer, std::exception_ptr& error) {
+RecordResult<std::vector<std::uint8_t>> RecordCoder::SerializeContainerSafe(const ContainerInfo& container,
+                                                                            const void* record) {
     try {
-        buffer = SerializeContainer(container, record);
-        error = nullptr;
-        return true;
+        return SerializeContainer(container, record);
     } catch (...) {
-        buffer.clear();
-        error = std::current_exception();
+        const std::exception_ptr error = std::current_exception();
         if (container.Profile() == RecordProfile::ObjectForm) {
             VaneSerializer::LogException(error);
         }
-        return false;
+        return Base::Fail(RecordFailureReason::SerializeError, VaneSerializer::MessageOf(error), error);
     }
 }
 
@@ -475,18 +472,17 @@ void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer 
     DeserializeClass(container.Root(), buffer, position, description, record, limits);
 }
 
-bool RecordCoder::DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer, void* record,
-                                           std::exception_ptr& error) {
+RecordResult<void> RecordCoder::DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer,
+                                                         void* record) {
     try {
         DeserializeContainer(container, buffer, record);
-        error = nullptr;
-        return true;
+        return {};
     } catch (...) {
-        error = std::current_exception();
+        const std::exception_ptr error = std::current_exception();
         if (container.Profile() == RecordProfile::ObjectForm) {
             VaneSerializer::LogException(error);
         }
-        return false;
+        return Base::Fail(RecordFailureReason::ParseError, VaneSerializer::MessageOf(error), error);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "storage/serialization/RecordResult.h"
 #include "storage/serialization/RecordTables.h"
 #include "storage/serialization/SerializationDescription.h"
 #include "storage/serialization/VaneSerializer.h"
@@ -15,44 +16,42 @@
 // the typed front doors and what callers normally use.
 namespace Corvane::Serialization {
 
-class RecordCoder {
-public:
-    RecordCoder() = delete;
+namespace RecordCoder {
 
-    // Content bytes of one record (no marker). The class must be prepared.
-    static std::size_t GetSize(const ClassInfo& info, const void* record, RecordProfile profile);
-    static void SerializeClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position,
-                               const void* record, RecordProfile profile);
-    // Reads one record by the container's description into a record that
-    // holds its default values. A class the description lacks throws
-    // ArgumentException "[Serializer] Can't find deserialization description
-    // for type '<Name>'" in every profile: its bytes cannot be stepped over.
-    static void DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& position,
-                                 const SerializationDescription& description, void* record, ReadLimits& limits);
-    // Writes the class's own description record.
-    static void SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position);
+// Content bytes of one record (no marker). The class must be prepared.
+std::size_t GetSize(const ClassInfo& info, const void* record, RecordProfile profile);
+void SerializeClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position,
+                           const void* record, RecordProfile profile);
+// Reads one record by the container's description into a record that
+// holds its default values. A class the description lacks throws
+// ArgumentException "[Serializer] Can't find deserialization description
+// for type '<Name>'" in every profile: its bytes cannot be stepped over.
+void DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& position,
+                             const SerializationDescription& description, void* record, ReadLimits& limits);
+// Writes the class's own description record.
+void SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position);
 
-    // A whole container in one buffer of exactly its size. A null record is
-    // a null root and follows the profile's rule.
-    static std::vector<std::uint8_t> SerializeContainer(const ContainerInfo& container, const void* record);
-    // False, an empty buffer and the caught exception on any failure;
-    // ObjectForm reports the failure first.
-    static bool SerializeContainerSafe(const ContainerInfo& container, const void* record,
-                                       std::vector<std::uint8_t>& buffer, std::exception_ptr& error);
-    static void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
-                                              std::int32_t& position);
+// A whole container in one buffer of exactly its size. A null record is
+// a null root and follows the profile's rule.
+std::vector<std::uint8_t> SerializeContainer(const ContainerInfo& container, const void* record);
+// The bytes, or SerializeError with the caught exception; ObjectForm
+// reports the failure first.
+RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(const ContainerInfo& container,
+                                                                      const void* record);
+void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
+                                          std::int32_t& position);
 
-    // Reads a whole container into a record holding its default values.
-    // Throws NotSupportedException for a version byte other than 1, and
-    // Exception "<Record>GeneratedContainer. DeserializeContent. wrong marker.
-    // has: {0}, wait: {1}" for a wrong root marker.
-    static void DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record);
-    static void DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
-                                   const SerializationDescription& description, void* record, ReadLimits& limits);
-    // False and the caught exception on any failure (the record may then
-    // hold part of what was read); ObjectForm reports the failure first.
-    static bool DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer, void* record,
-                                         std::exception_ptr& error);
-};
+// Reads a whole container into a record holding its default values.
+// Throws NotSupportedException for a version byte other than 1, and
+// Exception "<Record>GeneratedContainer. DeserializeContent. wrong marker.
+// has: {0}, wait: {1}" for a wrong root marker.
+void DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record);
+void DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
+                               const SerializationDescription& description, void* record, ReadLimits& limits);
+// ParseError with the caught exception on any failure (the record may
+// then hold part of what was read); ObjectForm reports the failure first.
+RecordResult<void> DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer,
+                                                   void* record);
+} // namespace RecordCoder
 
 } // namespace Corvane::Serialization

@@ -19,13 +19,11 @@ const SerializationDescriptionClass* SerializationDescription::GetClass(std::uin
     return nullptr;
 }
 
-bool SerializationDescription::TryGetClass(std::uint8_t marker, SerializationDescriptionClass& found) const {
+std::optional<SerializationDescriptionClass> SerializationDescription::TryGetClass(std::uint8_t marker) const {
     if (const SerializationDescriptionClass* described = GetClass(marker)) {
-        found = *described;
-        return true;
+        return *described;
     }
-    found = {};
-    return false;
+    return std::nullopt;
 }
 
 } // namespace Corvane::Serialization

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +33,8 @@ struct SerializationDescription {
 
     // The first class with this id, or null.
     const SerializationDescriptionClass* GetClass(std::uint8_t marker) const;
-    bool TryGetClass(std::uint8_t marker, SerializationDescriptionClass& found) const;
+    // A copy of the first class with this id; none when there is none.
+    std::optional<SerializationDescriptionClass> TryGetClass(std::uint8_t marker) const;
 };
 
 } // namespace Corvane::Serialization

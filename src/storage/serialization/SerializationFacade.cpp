@@ -31,20 +31,20 @@ const ContainerInfo* SerializationFacade::Find(const std::type_info& type) const
     return nullptr;
 }
 
-std::exception_ptr SerializationFacade::Unsupported(std::string_view typeName) const {
-    return std::make_exception_ptr(Base::NotSupportedException(
-        Base::Format("Type '{0}' is not supported by '{1}' facade", typeName, _name)));
+Base::Failure<RecordFailureReason> SerializationFacade::Unsupported(std::string_view typeName) const {
+    const std::string message = Base::Format("Type '{0}' is not supported by '{1}' facade", typeName, _name);
+    return Base::Fail(RecordFailureReason::UnsupportedType, message,
+                      std::make_exception_ptr(Base::NotSupportedException(message)));
 }
 
-bool SerializationFacade::TrySerialize(const std::type_info& type, std::string_view typeName, const void* record,
-                                       std::vector<std::uint8_t>& buffer, std::exception_ptr& error) const {
+RecordResult<std::vector<std::uint8_t>> SerializationFacade::TrySerialize(const std::type_info& type,
+                                                                          std::string_view typeName,
+                                                                          const void* record) const {
     const ContainerInfo* container = Find(type);
     if (container == nullptr) {
-        buffer.clear();
-        error = Unsupported(typeName);
-        return false;
+        return Unsupported(typeName);
     }
-    return RecordCoder::SerializeContainerSafe(*container, record, buffer, error);
+    return RecordCoder::SerializeContainerSafe(*container, record);
 }
 
 std::string SerializationFacade::ReadableName(const std::type_info& type) {

@@ -40,25 +40,25 @@ public:
         return IsTypeSupported(typeid(T));
     }
 
+    // The bytes; UnsupportedType for a type the facade does not hold, else
+    // SerializeError, each with the exception.
     template <class T>
-    bool TrySerialize(const T& record, std::vector<std::uint8_t>& buffer, std::exception_ptr& error) const {
-        return TrySerialize(typeid(T), TypeNameOf<T>(), &record, buffer, error);
+    RecordResult<std::vector<std::uint8_t>> TrySerialize(const T& record) const {
+        return TrySerialize(typeid(T), TypeNameOf<T>(), &record);
     }
 
+    // The record; UnsupportedType or ParseError with the exception.
     template <class T>
-    bool TryDeserialize(ReadBuffer buffer, std::optional<T>& record, std::exception_ptr& error) const {
-        record.reset();
+    RecordResult<T> TryDeserialize(ReadBuffer buffer) const {
         const ContainerInfo* container = Find(typeid(T));
         if (container == nullptr) {
-            error = Unsupported(TypeNameOf<T>());
-            return false;
+            return Unsupported(TypeNameOf<T>());
         }
         T read{};
-        if (!RecordCoder::DeserializeContainerSafe(*container, buffer, &read, error)) {
-            return false;
+        if (auto decoded = RecordCoder::DeserializeContainerSafe(*container, buffer, &read); !decoded) {
+            return decoded.Error();
         }
-        record = std::move(read);
-        return true;
+        return read;
     }
 
 private:
@@ -80,9 +80,9 @@ private:
     static std::string ReadableName(const std::type_info& type);
 
     const ContainerInfo* Find(const std::type_info& type) const;
-    std::exception_ptr Unsupported(std::string_view typeName) const;
-    bool TrySerialize(const std::type_info& type, std::string_view typeName, const void* record,
-                      std::vector<std::uint8_t>& buffer, std::exception_ptr& error) const;
+    Base::Failure<RecordFailureReason> Unsupported(std::string_view typeName) const;
+    RecordResult<std::vector<std::uint8_t>> TrySerialize(const std::type_info& type, std::string_view typeName,
+                                                         const void* record) const;
 
     std::string _name;
     std::vector<Entry> _entries;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/ByteReader.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "storage/serialization/Analytics.h"
@@ -36,11 +37,20 @@ void Move(std::int32_t& position, std::size_t count) {
     position = static_cast<std::int32_t>(static_cast<std::size_t>(position) + count);
 }
 
+// The fields themselves go through the base's little-endian reader and
+// writer; the record format reports a position past the end in its own words
+// first.
 template <class U>
 void WriteLittleEndian(WriteBuffer buffer, std::int32_t& position, U value) {
     const std::size_t offset = CheckedOffset(buffer.size(), position, sizeof(U), "Writing");
-    for (std::size_t i = 0; i < sizeof(U); ++i) {
-        buffer[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    if constexpr (sizeof(U) == 1) {
+        buffer[offset] = value;
+    } else if constexpr (sizeof(U) == 2) {
+        Base::WriteUInt16At(buffer, offset, value);
+    } else if constexpr (sizeof(U) == 4) {
+        Base::WriteUInt32At(buffer, offset, value);
+    } else {
+        Base::WriteUInt64At(buffer, offset, value);
     }
     Move(position, sizeof(U));
 }
@@ -49,8 +59,14 @@ template <class U>
 U ReadLittleEndian(ReadBuffer buffer, std::int32_t& position) {
     const std::size_t offset = CheckedOffset(buffer.size(), position, sizeof(U), "Reading");
     U value = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) {
-        value = static_cast<U>(value | static_cast<U>(static_cast<U>(buffer[offset + i]) << (8 * i)));
+    if constexpr (sizeof(U) == 1) {
+        value = buffer[offset];
+    } else if constexpr (sizeof(U) == 2) {
+        value = Base::ReadUInt16At(buffer, offset);
+    } else if constexpr (sizeof(U) == 4) {
+        value = Base::ReadUInt32At(buffer, offset);
+    } else {
+        value = Base::ReadUInt64At(buffer, offset);
     }
     Move(position, sizeof(U));
     return value;

@@ -12,6 +12,7 @@
 
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordResult.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/SerializationDescription.h"
 #include "storage/serialization/SerializationHeader.h"
@@ -289,19 +290,15 @@ public:
         return items;
     }
 
-    // True with the dictionary; on any failure false, an empty dictionary
-    // and the caught exception.
+    // The dictionary, or ParseError with the caught exception.
     template <class K, class V, class KeyReader, class ValueReader>
-    static bool TryDeserializeDictionary(ReadBuffer buffer, std::int32_t& position, KeyReader&& readKey,
-                                         ValueReader&& readValue, Dictionary<K, V>& items, std::exception_ptr& error) {
+    static RecordResult<Dictionary<K, V>> TryDeserializeDictionary(ReadBuffer buffer, std::int32_t& position,
+                                                                   KeyReader&& readKey, ValueReader&& readValue) {
         try {
-            items = DeserializeDictionary(buffer, position, readKey, readValue);
-            error = nullptr;
-            return true;
+            return DeserializeDictionary(buffer, position, readKey, readValue);
         } catch (...) {
-            items.Clear();
-            error = std::current_exception();
-            return false;
+            const std::exception_ptr error = std::current_exception();
+            return Base::Fail(RecordFailureReason::ParseError, MessageOf(error), error);
         }
     }
 

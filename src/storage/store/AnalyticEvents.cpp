@@ -66,21 +66,21 @@ AnalyticEvents::AnalyticEvents(std::string persistentDataPath, std::shared_ptr<c
     : _persistentDataPath(std::move(persistentDataPath)), _disk(std::move(disk)), _limitLogs(std::move(limitLogs)) {}
 
 void AnalyticEvents::SendReadFailure(const ReadResult& readResult) {
-    std::string message = "failure: " + std::string(NameOf(readResult.FailureReason)) + " | ";
+    std::string message = "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + " | ";
     message += "backups: " + std::to_string(readResult.Backups.Count()) + " | ";
-    message += ExtractExceptionMessage(readResult.Exception);
+    message += ExtractExceptionMessage(readResult.Exception());
     Send({ExtractRelativePath(readResult.Backups.FullPath()), "read_failure", std::move(message)});
 }
 
 void AnalyticEvents::SendBackupSuccessfullyRestored(const ReadResult& mainReadResult, const std::string& fullPath) {
-    std::string message = "main failure: " + std::string(NameOf(mainReadResult.FailureReason)) + "  | ";
-    message += ExtractExceptionMessage(mainReadResult.Exception);
+    std::string message = "main failure: " + std::string(Base::NameOf(mainReadResult.FailureReason(), "Unknown")) + "  | ";
+    message += ExtractExceptionMessage(mainReadResult.Exception());
     Send({ExtractRelativePath(fullPath), "restore_backup_success", std::move(message)});
 }
 
 void AnalyticEvents::SendBackupRestoreFailure(const ReadResult& readResult, const std::string& fullPath) {
-    std::string message = "failure: " + std::string(NameOf(readResult.FailureReason)) + "  | ";
-    message += ExtractExceptionMessage(readResult.Exception);
+    std::string message = "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + "  | ";
+    message += ExtractExceptionMessage(readResult.Exception());
     Send({ExtractRelativePath(fullPath), "restore_backup_failure", std::move(message)});
 }
 
@@ -94,10 +94,10 @@ void AnalyticEvents::SendDeserializationFailure(const std::string& fullPath) {
 
 void AnalyticEvents::SendWriteFailure(const WriteResult& writeResult, const std::string& fullPath,
                                       std::optional<std::int64_t> fileSizeBytes) {
-    if (writeResult.FailureReason == WriteFailureReason::OperationCanceled) {
+    if (writeResult.FailureReason() == WriteFailureReason::OperationCanceled) {
         return;
     }
-    if (writeResult.FailureReason == WriteFailureReason::OutOfDiskSpace && OutOfDiskSpaceEventSent.exchange(true)) {
+    if (writeResult.FailureReason() == WriteFailureReason::OutOfDiskSpace && OutOfDiskSpaceEventSent.exchange(true)) {
         return;
     }
     const std::string fileSize = fileSizeBytes ? Kilobytes(*fileSizeBytes) : std::string("undefined");
@@ -106,10 +106,10 @@ void AnalyticEvents::SendWriteFailure(const WriteResult& writeResult, const std:
         where = fullPath.empty() ? _persistentDataPath : fullPath;
     }
     const std::optional<std::int64_t> available = _disk ? _disk->GetAvailableBytes(where) : std::nullopt;
-    std::string message = "failure: " + std::string(NameOf(writeResult.FailureReason)) + " | ";
+    std::string message = "failure: " + std::string(Base::NameOf(writeResult.FailureReason(), "Unknown")) + " | ";
     message += "available: " + (available ? Kilobytes(*available) : std::string("undefined"));
     message += " | file size: " + fileSize + " | ";
-    message += ExtractExceptionMessage(writeResult.Exception);
+    message += ExtractExceptionMessage(writeResult.Exception());
     Send({ExtractRelativePath(fullPath), "write_failure", std::move(message)});
 }
 
@@ -127,7 +127,7 @@ void AnalyticEvents::SendMigrationFailure(const MigrationInfo& info, MigrationFa
         }
         source = Join(relative);
     }
-    std::string message = "failure: " + std::string(NameOf(reason)) + " | ";
+    std::string message = "failure: " + std::string(Base::NameOf(reason, "Unknown")) + " | ";
     message += "target file name: " + info.TargetFileName;
     message += " | target directory: " + ExtractRelativePath(info.TargetDirectory) + " | ";
     if (exception) {

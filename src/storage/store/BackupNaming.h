@@ -11,25 +11,23 @@ namespace Corvane::LocalDataStorage {
 // exact prefix and length, never by a wildcard pattern, so a name that merely
 // resembles a copy cannot widen the match. The temporary file a copy is
 // written to first ends in ".tmp" and so can never look like a copy.
-class BackupNaming {
-public:
-    BackupNaming() = delete;
+namespace BackupNaming {
 
-    static constexpr std::string_view Infix = "_back";
-    static constexpr std::string_view TempSuffix = ".tmp";
+inline constexpr std::string_view Infix = "_back";
+inline constexpr std::string_view TempSuffix = ".tmp";
 
-    // F + "_back" + index formatted "00".
-    static std::string CopyName(std::string_view fileName, int index);
-    // True for F + "_back" + exactly two more characters, whatever they are;
-    // such a name belongs to F's copies even when it does not parse.
-    static bool MatchesCopyPattern(std::string_view candidate, std::string_view fileName);
-    // The index of a well-named copy: the two characters after "_back" must be
-    // ASCII digits. None for anything else.
-    static std::optional<int> TryParseIndex(std::string_view candidate, std::string_view fileName);
-    // The temporary name a copy is written under before it is renamed.
-    static std::string TempName(std::string_view copyName);
-    // True for the temporary file of one of F's copies.
-    static bool MatchesTempPattern(std::string_view candidate, std::string_view fileName);
-};
+// F + "_back" + index formatted "00".
+std::string CopyName(std::string_view fileName, int index);
+// True for F + "_back" + exactly two more characters, whatever they are;
+// such a name belongs to F's copies even when it does not parse.
+bool MatchesCopyPattern(std::string_view candidate, std::string_view fileName);
+// The index of a well-named copy: the two characters after "_back" must be
+// ASCII digits. None for anything else.
+std::optional<int> TryParseIndex(std::string_view candidate, std::string_view fileName);
+// The temporary name a copy is written under before it is renamed.
+std::string TempName(std::string_view copyName);
+// True for the temporary file of one of F's copies.
+bool MatchesTempPattern(std::string_view candidate, std::string_view fileName);
+} // namespace BackupNaming
 
 } // namespace Corvane::LocalDataStorage

@@ -20,9 +20,8 @@ class DataWrapperBase : public UntypedDataWrapper {
 protected:
     // A fresh record with its defaults.
     virtual std::shared_ptr<T> Create() = 0;
-    // True with the record when the bytes decode. True with no record, or an
-    // exception, counts as not decoded.
-    virtual bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<T>& data) = 0;
+    // The record the bytes decode to; null, or an exception, when they do not.
+    virtual std::shared_ptr<T> TryDeserialize(std::span<const std::uint8_t> bytes) = 0;
     // The record's bytes. An empty result is refused by the writer
     // (DataIsEmpty); an exception reaches the caller of Write, or fails the
     // task of WriteAsync.
@@ -30,9 +29,9 @@ protected:
     // Repairs a record that was read; may replace it.
     virtual void ValidateDataAfterRead(std::shared_ptr<T>& data) = 0;
     // The record to use when no copy decoded. A fresh Create() by default.
-    virtual void OnReadFailed(const DeserializationResult<T>& failedResult, std::shared_ptr<T>& newData) {
+    virtual std::shared_ptr<T> OnReadFailed(const DeserializationResult<T>& failedResult) {
         (void)failedResult;
-        newData = Create();
+        return Create();
     }
 
     // The cache is not changed.
@@ -59,10 +58,11 @@ protected:
             [&](std::span<const std::uint8_t> bytes) {
                 std::shared_ptr<T> candidate;
                 try {
-                    if (!TryDeserialize(bytes, candidate) || !candidate) {
-                        return false;
-                    }
+                    candidate = TryDeserialize(bytes);
                 } catch (const std::exception&) {
+                    return false;
+                }
+                if (!candidate) {
                     return false;
                 }
                 record = std::move(candidate);
@@ -70,14 +70,12 @@ protected:
             },
             decoded);
         const DeserializationResult<T> result(read, decoded ? record : nullptr);
-        if (result.IsSuccess) {
-            std::shared_ptr<T> data = result.Data;
+        if (result.IsSuccess()) {
+            std::shared_ptr<T> data = result.Data();
             ValidateDataAfterRead(data);
             return data;
         }
-        std::shared_ptr<T> newData;
-        OnReadFailed(result, newData);
-        return newData;
+        return OnReadFailed(result);
     }
 
     void ClearCachedData() override { _data.reset(); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "base/EnumNames.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -25,17 +28,41 @@ enum class WriteFailureReason : std::int32_t {
     IncorrectPath = 5,
 };
 
-// Why a migration of old files into the store was refused or failed. The O
-// of "On" in the third member is the Cyrillic capital letter O (U+041E): the
-// reports have always carried the name spelt so, and their readers match it.
+// Why a migration of old files into the store was refused or failed.
 enum class MigrationFailureReason : std::int32_t {
     Undefined = 0,
     InvalidMigrationInfo = 1,
-    DataAlreadyExistsОnDisk = 2,
+    DataAlreadyExistsOnDisk = 2,
 };
 
-std::string_view NameOf(ReadFailureReason reason);
-std::string_view NameOf(WriteFailureReason reason);
-std::string_view NameOf(MigrationFailureReason reason);
+// Names as the reports send them (an unlisted value is sent as "Unknown").
+constexpr auto EnumNames(ReadFailureReason) {
+    using enum ReadFailureReason;
+    return std::to_array<Base::EnumName<ReadFailureReason>>({{None, "None"},
+                                                             {Undefined, "Undefined"},
+                                                             {FileNotFound, "FileNotFound"},
+                                                             {FileIsEmpty, "FileIsEmpty"},
+                                                             {OperationCanceled, "OperationCanceled"},
+                                                             {IncorrectPath, "IncorrectPath"}});
+}
+constexpr auto EnumNames(WriteFailureReason) {
+    using enum WriteFailureReason;
+    return std::to_array<Base::EnumName<WriteFailureReason>>({{None, "None"},
+                                                              {Undefined, "Undefined"},
+                                                              {OutOfDiskSpace, "OutOfDiskSpace"},
+                                                              {DataIsEmpty, "DataIsEmpty"},
+                                                              {OperationCanceled, "OperationCanceled"},
+                                                              {IncorrectPath, "IncorrectPath"}});
+}
+// The O of "On" in the reported name of DataAlreadyExistsOnDisk is the
+// Cyrillic capital letter O (U+041E): the reports have always carried the
+// name spelt so, and their readers match it.
+constexpr auto EnumNames(MigrationFailureReason) {
+    using enum MigrationFailureReason;
+    return std::to_array<Base::EnumName<MigrationFailureReason>>(
+        {{Undefined, "Undefined"},
+         {InvalidMigrationInfo, "InvalidMigrationInfo"},
+         {DataAlreadyExistsOnDisk, "DataAlreadyExists\u041EnDisk"}});
+}
 
 } // namespace Corvane::LocalDataStorage

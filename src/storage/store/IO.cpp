@@ -39,7 +39,7 @@ public:
             }
             ReadResult read;
             _processingFiles->RunInQueueSync(fullPath, [&] { read = DataReader::Read(copy, _backups, {}); });
-            if (read.IsSuccess) {
+            if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
             }
@@ -86,12 +86,12 @@ ReadResult IO::Read(const std::string& fullPath) {
     }
     _processingFiles->RunInQueueSync(fullPath, [&] {
         result = _dataReader.ReadSync(*pathData, GetRestoredBackups());
-        if (result.IsSuccess) {
+        if (result.IsSuccess()) {
             return;
         }
         _analytic->SendReadFailure(result);
-        if (result.FailureReason != ReadFailureReason::FileNotFound &&
-            result.FailureReason != ReadFailureReason::OperationCanceled) {
+        if (result.FailureReason() != ReadFailureReason::FileNotFound &&
+            result.FailureReason() != ReadFailureReason::OperationCanceled) {
             result = ReadFromBackups(result);
         }
     });
@@ -108,7 +108,7 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
         const std::string& copy = unchecked.front();
         backups.AddChecked(copy);
         ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups());
-        if (read.IsSuccess) {
+        if (read.IsSuccess()) {
             _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
             return read;
         }
@@ -127,7 +127,7 @@ WriteResult IO::Write(const std::string& fullPath, std::span<const std::uint8_t>
     } else {
         _processingFiles->RunInQueueSync(fullPath, [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
     }
-    if (!result.IsSuccess) {
+    if (!result.IsSuccess()) {
         _analytic->SendWriteFailure(result, fullPath, static_cast<std::int64_t>(bytes.size()));
     }
     return result;
@@ -149,7 +149,7 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
             std::exception_ptr error;
             try {
                 result = writer->Write(pathData, bytes, token);
-                if (!result->IsSuccess) {
+                if (!result->IsSuccess()) {
                     analytic->SendWriteFailure(*result, pathData.FullPath, static_cast<std::int64_t>(bytes.size()));
                 }
             } catch (...) {

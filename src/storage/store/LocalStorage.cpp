@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "base/Exceptions.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::LocalDataStorage {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/BackupNaming.h"
-#include "storage/store/FileWriter.h"
+#include "core/data/AtomicFile.h"
 
 namespace Corvane::LocalDataStorage {
 namespace fs = std::filesystem;
@@ -59,7 +59,7 @@ bool Migration::TryMoveAndDeleteFiles(const MigrationInfo& migrationInfo) {
     for (std::size_t i = 0; i < moved; ++i) {
         std::error_code error;
         if (fs::exists(copyPath(i), error)) {
-            _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::DataAlreadyExistsОnDisk);
+            _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::DataAlreadyExistsOnDisk);
             return false;
         }
     }
@@ -67,7 +67,7 @@ bool Migration::TryMoveAndDeleteFiles(const MigrationInfo& migrationInfo) {
     for (std::size_t i = 0; i < moved; ++i) {
         MoveFile(oldPaths[i], copyPath(i));
     }
-    AtomicFileWriter::SyncDirectory(directory.string());
+    DataManagement::AtomicFile::SyncFolder(directory);
     for (std::size_t i = moved; i < oldPaths.size(); ++i) {
         fs::remove(oldPaths[i]);
     }

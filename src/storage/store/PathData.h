@@ -19,14 +19,12 @@ struct PathData {
     bool operator==(const PathData&) const = default;
 };
 
-class PathProcessor {
-public:
-    PathProcessor() = delete;
+namespace PathProcessor {
 
-    // None for an empty path, a path with a NUL character, or one that has no
-    // folder part or no file-name part ("name", "/dir/"): such a path cannot
-    // name copies beside each other.
-    static std::optional<PathData> TryCreatePathData(std::string_view fullPath);
-};
+// None for an empty path, a path with a NUL character, or one that has no
+// folder part or no file-name part ("name", "/dir/"): such a path cannot
+// name copies beside each other.
+std::optional<PathData> TryCreatePathData(std::string_view fullPath);
+} // namespace PathProcessor
 
 } // namespace Corvane::LocalDataStorage

@@ -10,9 +10,7 @@ public:
 
 ReadResult ReadResult::FromSuccess(std::vector<std::uint8_t> bytes, LocalDataStorage::Backups backups,
                                    RestoreFunction restore) {
-    ReadResult result;
-    result.IsSuccess = true;
-    result.Bytes = std::move(bytes);
+    ReadResult result{Outcome(std::move(bytes))};
     result.Backups = std::move(backups);
     result._restoreBackups = std::move(restore);
     return result;
@@ -20,11 +18,14 @@ ReadResult ReadResult::FromSuccess(std::vector<std::uint8_t> bytes, LocalDataSto
 
 ReadResult ReadResult::FromFailure(ReadFailureReason reason, LocalDataStorage::Backups backups,
                                    std::exception_ptr exception) {
-    ReadResult result;
-    result.FailureReason = reason;
+    ReadResult result{Outcome(Base::Fail(reason, {}, std::move(exception)))};
     result.Backups = std::move(backups);
-    result.Exception = std::move(exception);
     return result;
+}
+
+const std::vector<std::uint8_t>& ReadResult::Bytes() const {
+    static const std::vector<std::uint8_t> none;
+    return HasValue() ? Value() : none;
 }
 
 std::unique_ptr<ReadResultSequence> ReadResult::GetBackups() const {
@@ -35,8 +36,8 @@ std::unique_ptr<ReadResultSequence> ReadResult::GetBackups() const {
 }
 
 bool ReadResult::operator==(const ReadResult& other) const {
-    return IsSuccess == other.IsSuccess && Bytes == other.Bytes && FailureReason == other.FailureReason &&
-           Exception == other.Exception && Backups == other.Backups;
+    return IsSuccess() == other.IsSuccess() && Bytes() == other.Bytes() && FailureReason() == other.FailureReason() &&
+           Exception() == other.Exception() && Backups == other.Backups;
 }
 
 } // namespace Corvane::LocalDataStorage

@@ -9,13 +9,11 @@ namespace Corvane::LocalDataStorage {
 
 class AnalyticEvents;
 
-class TaskExtensions {
-public:
-    TaskExtensions() = delete;
+namespace TaskExtensions {
 
-    // Reports "unexpected_task_exception" when `task` faults (not when it is
-    // cancelled or succeeds). The report is made on the main thread.
-    static void CatchAndLogFaulted(const Core::Tasks::Task<WriteResult>& task, std::shared_ptr<AnalyticEvents> analytic);
-};
+// Reports "unexpected_task_exception" when `task` faults (not when it is
+// cancelled or succeeds). The report is made on the main thread.
+void CatchAndLogFaulted(const Core::Tasks::Task<WriteResult>& task, std::shared_ptr<AnalyticEvents> analytic);
+} // namespace TaskExtensions
 
 } // namespace Corvane::LocalDataStorage

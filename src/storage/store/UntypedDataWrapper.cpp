@@ -27,16 +27,16 @@ ReadResult UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<co
                                            bool& decoded) {
     decoded = false;
     ReadResult read = _io->Read(_path);
-    if (!read.IsSuccess) {
+    if (!read.IsSuccess()) {
         return read;
     }
-    if (tryDecode(read.Bytes)) {
+    if (tryDecode(read.Bytes())) {
         decoded = true;
         return read;
     }
     const std::unique_ptr<ReadResultSequence> older = read.GetBackups();
     while (std::optional<ReadResult> backup = older->Next()) {
-        if (tryDecode(backup->Bytes)) {
+        if (tryDecode(backup->Bytes())) {
             _analytic->SendBackupSuccessfullyRestored(read, _path);
             decoded = true;
             return std::move(*backup);
@@ -47,7 +47,7 @@ ReadResult UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<co
 
 WriteResult UntypedDataWrapper::WriteBytes(std::span<const std::uint8_t> bytes) {
     WriteResult result = _io->Write(_path, bytes);
-    if (!result.IsSuccess) {
+    if (!result.IsSuccess()) {
         OnWriteFailed(result);
     }
     return result;
@@ -59,7 +59,7 @@ Core::Tasks::Task<WriteResult> UntypedDataWrapper::WriteBytesAsync(std::vector<s
     const std::shared_ptr<UntypedDataWrapper> self = weak_from_this().lock();
     const std::shared_ptr<LocalDataStorage::IO> io = _io;
     WriteResult result = co_await io->WriteAsync(_path, std::move(bytes), token);
-    if (!result.IsSuccess) {
+    if (!result.IsSuccess()) {
         if (token.IsCancellationRequested()) {
             throw Core::Tasks::OperationCanceledException();
         }

@@ -3,18 +3,15 @@
 namespace Corvane::LocalDataStorage {
 
 WriteResult WriteResult::FromSuccess(LocalDataStorage::Backups backups) {
-    WriteResult result;
-    result.IsSuccess = true;
+    WriteResult result{Outcome::Ok()};
     result.Backups = std::move(backups);
     return result;
 }
 
 WriteResult WriteResult::FromFailure(WriteFailureReason reason, LocalDataStorage::Backups backups,
                                      std::exception_ptr exception) {
-    WriteResult result;
-    result.FailureReason = reason;
+    WriteResult result{Outcome(Base::Fail(reason, {}, std::move(exception)))};
     result.Backups = std::move(backups);
-    result.Exception = std::move(exception);
     return result;
 }
 

@@ -3,18 +3,20 @@
 #include <exception>
 #include <string>
 
+#include "base/Result.h"
 #include "storage/store/Backups.h"
 #include "storage/store/FailureReasons.h"
 
 namespace Corvane::LocalDataStorage {
 
-// The outcome of writing a saved file. Backups is the set as it was before
-// the write.
-struct WriteResult {
-    bool IsSuccess = false;
-    WriteFailureReason FailureReason = WriteFailureReason::None;
-    std::exception_ptr Exception;
-    LocalDataStorage::Backups Backups = Backups::CreateEmpty({});
+// The outcome of writing a saved file: success, or why not; either way with
+// the set of copies as it was before the write. A default one is a failure
+// of reason None.
+class WriteResult : public Base::Result<void, WriteFailureReason> {
+public:
+    using Outcome = Base::Result<void, WriteFailureReason>;
+
+    WriteResult() : Outcome(Base::Fail(WriteFailureReason::None)) {}
 
     static WriteResult FromSuccess(LocalDataStorage::Backups backups);
     static WriteResult FromFailure(WriteFailureReason reason, LocalDataStorage::Backups backups,
@@ -23,7 +25,20 @@ struct WriteResult {
     static WriteResult FromFailure(WriteFailureReason reason, const std::string& fullPath,
                                    std::exception_ptr exception = nullptr);
 
-    bool operator==(const WriteResult&) const = default;
+    bool IsSuccess() const { return HasValue(); }
+    WriteFailureReason FailureReason() const { return ReasonOr(WriteFailureReason::None); }
+    std::exception_ptr Exception() const { return HasValue() ? nullptr : Error().exception; }
+
+    // Every member; the exception by identity.
+    bool operator==(const WriteResult& other) const {
+        return IsSuccess() == other.IsSuccess() && FailureReason() == other.FailureReason() &&
+               Exception() == other.Exception() && Backups == other.Backups;
+    }
+
+    LocalDataStorage::Backups Backups = Backups::CreateEmpty({});
+
+private:
+    explicit WriteResult(Outcome outcome) : Outcome(std::move(outcome)) {}
 };
 
 } // namespace Corvane::LocalDataStorage

@@ -5,8 +5,10 @@
 //   tallyrun-cvr get PKG NAME [--hash]
 //   tallyrun-cvr unpack PKG DIR [--by-hash]
 //
-// Exit codes: 0 done, 1 the input or a file operation failed (with a message
-// on standard error), other non-zero values for command-line errors.
+// Exit codes, as in every tool: 0 done, 1 the work failed (a damaged
+// package, a resource it lacks, a file that could not be written), 2 a wrong
+// command line or input that names nothing to work on; a message on standard
+// error says which.
 
 #include "core/data/AtomicFile.h"
 #include "storage/packages/CVRDataPacker.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,40 +33,49 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Corvane::CVR;
 
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+// Ends the run with a message for the user and its exit code.
 class ToolError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ToolError(const std::string& message, int exitCode = ExitFailed)
+        : std::runtime_error(message), _exitCode(exitCode) {}
+    int ExitCode() const { return _exitCode; }
+
+private:
+    int _exitCode;
 };
 
-// Written beside the target and renamed over it, so a failed run never
-// leaves a torn package behind.
 // The reader's own account of why one resource cannot be read.
 std::string ReadFailure(const fs::path& package, std::uint32_t hash) {
-    std::vector<std::uint8_t> bytes;
-    CvrFailMessage fail;
-    OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, bytes, fail);
-    return fail.GetAsStringMessage().value_or("the data is damaged or cut short");
+    const auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash);
+    return read ? "the data is damaged or cut short"
+                : GetAsStringMessage(read.Error()).value_or("the data is damaged or cut short");
 }
 
 // Opens the package in `parser`, or throws ToolError saying what is wrong
 // with it: the header, the tables, or a resource whose declared data cannot
 // lie in the file.
 void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
+    std::error_code exists;
+    if (!fs::exists(path, exists)) {
+        throw ToolError(path.string() + ": No such file or directory", ExitUsage);
+    }
     std::unique_ptr<FileReadStream> stream;
     try {
         stream = FileReadStream::Open(path);
     } catch (const std::exception& error) {
         throw ToolError(error.what());
     }
-    std::vector<std::uint8_t> bytes;
-    CvrFailMessage fail;
-    OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"), bytes,
-                                                         fail);
-    if (fail.Reason == CvrFailReason::Exception) {
-        throw ToolError(path.string() + ": " + fail.GetAsStringMessage().value_or("not a package"));
+    const auto listing = OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"));
+    if (!listing && listing.Error().reason == CvrFailReason::Exception) {
+        throw ToolError(path.string() + " is not a resource package (" +
+                        GetAsStringMessage(listing.Error()).value_or("unreadable header") + ")");
     }
     if (!parser.Initialize(path)) {
-        throw ToolError(path.string() + ": not a readable package: its header tables leave no data area");
+        throw ToolError(path.string() + " is not a resource package (its header tables leave no data area)");
     }
     const std::int64_t length = stream->Length();
     const bool compressed = parser.FileHeader().IsCompressed();
@@ -71,8 +83,8 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
         const std::int64_t start = parser.DataOffset() + header.offset;
         if (header.length > 0 &&
             (start >= length || header.length > Detail::DeliverableLength(compressed, start, length))) {
-            throw ToolError(path.string() + ": resource " + std::to_string(header.hash_name) + " declares " +
-                            std::to_string(header.length) + " bytes at offset " +
+            throw ToolError(path.string() + " is damaged: resource " + std::to_string(header.hash_name) +
+                            " declares " + std::to_string(header.length) + " bytes at offset " +
                             std::to_string(header.offset) + ", more than the package can hold");
         }
     }
@@ -81,7 +93,12 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
 int Pack(const fs::path& source, const fs::path& output, bool gzip, const std::string& listingFile) {
     std::error_code error;
     if (!fs::is_directory(source, error)) {
-        throw ToolError(source.string() + " is not a folder");
+        throw ToolError(source.string() + " is not a folder", ExitUsage);
+    }
+    // A mistyped output folder is refused rather than made.
+    const fs::path outputFolder = fs::absolute(output).parent_path();
+    if (!fs::is_directory(outputFolder, error)) {
+        throw ToolError("the output folder " + outputFolder.string() + " does not exist", ExitUsage);
     }
     CvrContentData listing;
     std::string listingText;
@@ -91,7 +108,7 @@ int Pack(const fs::path& source, const fs::path& output, bool gzip, const std::s
         listingText.assign(bytes.begin(), bytes.end());
         auto parsed = CvrContentData::FromJson(listingText);
         if (!parsed) {
-            throw ToolError(listingFile + " is not a content listing");
+            throw ToolError(listingFile + " is not a content listing", ExitUsage);
         }
         listing = std::move(*parsed);
         compress = compress || listing.compress;
@@ -101,9 +118,12 @@ int Pack(const fs::path& source, const fs::path& output, bool gzip, const std::s
         listingText = listing.ToJson();
     }
     const auto package = CvrFolderPacker::Pack(source, listing, listingText, compress);
-    Detail::CreateDirectories(fs::absolute(output).parent_path());
+    // Written beside the target and renamed over it, so a failed run never
+    // leaves a torn package behind.
     Corvane::DataManagement::AtomicFile::WriteAllBytes(output, package);
-    return 0;
+    std::cout << "packed " << listing.resources.size() << " resources (" << package.size() << " bytes"
+              << (compress ? ", gzip" : "") << ") into " << output.string() << '\n';
+    return ExitOk;
 }
 
 int List(const fs::path& path) {
@@ -124,17 +144,19 @@ int List(const fs::path& path) {
     std::cout << "data type\t" << static_cast<int>(header.data_type)
               << (header.IsCompressed() ? " (gzip)" : " (raw)") << "\ncategories\t" << header.categories_count
               << "\nresources\t" << header.resources_count << "\n";
+    std::cout << "\nkind\thash\tcount\tname\n";
     for (const auto& category : parser.CategoryHeaders()) {
         const auto it = categories.find(category.hash_name);
         std::cout << "category\t" << category.hash_name << '\t' << category.count << '\t'
                   << (it != categories.end() ? "\"" + it->second->category + "\"" : "") << '\n';
     }
+    std::cout << "\nkind\thash\tbytes\tname\tpath\n";
     for (const auto& resource : parser.ResourceHeaders()) {
         const auto it = resources.find(resource.hash_name);
         std::cout << "resource\t" << resource.hash_name << '\t' << resource.length << '\t'
                   << (it != resources.end() ? it->second->name + '\t' + it->second->path : "") << '\n';
     }
-    return 0;
+    return ExitOk;
 }
 
 int Get(const fs::path& path, const std::string& name, bool byHash) {
@@ -148,7 +170,7 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
             }
             hash = static_cast<std::uint32_t>(value);
         } catch (const std::logic_error&) {
-            throw ToolError("'" + name + "' is not a 32-bit decimal hash");
+            throw ToolError("'" + name + "' is not a 32-bit decimal hash", ExitUsage);
         }
     } else {
         hash = HashValue::Hash(name);
@@ -159,30 +181,56 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
         throw ToolError("resource '" + name + "' (hash " + std::to_string(hash) + ") is not in " +
                         path.string());
     }
-    std::vector<std::uint8_t> bytes;
-    if (!parser.TryGetResourceBytes(hash, bytes)) {
-        throw ToolError("resource '" + name + "' could not be read: " + ReadFailure(path, hash));
+    const auto bytes = parser.TryGetResourceBytes(hash);
+    if (!bytes) {
+        throw ToolError("resource '" + name + "' is damaged: it could not be read (" + ReadFailure(path, hash) +
+                        ")");
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+    if (!bytes->empty() && std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size()) {
         throw ToolError("could not write to standard output");
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }
 
 int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
     CVRPackageParser parser;
     OpenPackage(path, parser);
-    std::string error;
-    const bool done =
-        byHash ? parser.UnpackByHashes(destination, error) : parser.UnpackByContentFile(destination, error);
+    const UnpackResult done = byHash ? parser.UnpackByHashes(destination) : parser.UnpackByContentFile(destination);
     if (!done) {
         if (!byHash && !parser.FindContent()) {
             throw ToolError(path.string() +
                             " has no content listing; --by-hash writes its resources by hash");
         }
-        throw ToolError(error);
+        throw ToolError(done.Error().message);
     }
-    return 0;
+    return ExitOk;
+}
+
+// CLI11's own texts, said the way a user reads them: an unknown word by
+// its text, as a subcommand or an option.
+std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {
+    const std::string text = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        const std::string words = text.substr(text.find(": ") + 2);
+        return (words.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + words + "'";
+    }
+    if (app.get_subcommands().empty()) {
+        return "a subcommand is needed: pack, list, get or unpack";
+    }
+    return text;
+}
+
+// The first word when it is neither an option nor one of the subcommands.
+std::optional<std::string> UnknownSubcommand(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        return std::nullopt;
+    }
+    for (const CLI::App* subcommand : app.get_subcommands({})) {
+        if (subcommand->get_name() == argv[1]) {
+            return std::nullopt;
+        }
+    }
+    return std::string(argv[1]);
 }
 
 } // namespace
@@ -192,6 +240,14 @@ int main(int argc, char** argv) {
         "Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
         "tallyrun-cvr"};
     app.require_subcommand(1, 1);
+    app.footer("Examples:\n"
+               "  tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip\n"
+               "  tallyrun-cvr list build/month_pack.cvr\n"
+               "  tallyrun-cvr get build/month_pack.cvr levels/day1 > day1.bin\n"
+               "  tallyrun-cvr unpack build/month_pack.cvr out/\n"
+               "Resources are named by their path in the folder without the extension\n"
+               "(levels/day1.bin is \"levels/day1\"). The output folder of pack must exist.\n"
+               "Exit codes: 0 done, 1 the work failed, 2 a wrong command line or input.");
 
     std::string source, output, listing, package, name, destination;
     bool gzip = false;
@@ -216,7 +272,21 @@ int main(int argc, char** argv) {
     unpack->add_option("DIR", destination, "Destination folder")->required();
     unpack->add_flag("--by-hash", byHash, "Name the files by their decimal hash instead of the listing");
 
-    CLI11_PARSE(app, argc, argv);
+    if (const auto unknown = UnknownSubcommand(app, argc, argv)) {
+        std::cerr << "tallyrun-cvr: unknown subcommand '" << *unknown
+                  << "' (pack, list, get or unpack); see tallyrun-cvr --help\n";
+        return ExitUsage;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "tallyrun-cvr: " << UsageMessage(app, error) << "; see tallyrun-cvr --help\n";
+        return ExitUsage;
+    }
 
     try {
         if (*pack) {
@@ -229,8 +299,11 @@ int main(int argc, char** argv) {
             return Get(package, name, byHash);
         }
         return Unpack(package, destination, byHash);
+    } catch (const ToolError& error) {
+        std::cerr << "tallyrun-cvr: " << error.what() << '\n';
+        return error.ExitCode();
     } catch (const std::exception& error) {
         std::cerr << "tallyrun-cvr: " << error.what() << '\n';
-        return 1;
+        return ExitFailed;
     }
 }

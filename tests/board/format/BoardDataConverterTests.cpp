@@ -51,9 +51,8 @@ TEST(BoardDataConverter, KeepsEveryStoredPartThroughTheSavedRecord) {
         // The same through the container the game stores.
         const auto bytes = GeneratedContainer<BoardDataBinary>::SerializeContainer(record);
         ASSERT_EQ(bytes.front(), 1);
-        std::optional<BoardDataBinary> read;
-        std::exception_ptr error;
-        ASSERT_TRUE(GeneratedContainer<BoardDataBinary>::DeserializeContainerSafe(bytes, read, error));
+        const auto read = GeneratedContainer<BoardDataBinary>::DeserializeContainerSafe(bytes);
+        ASSERT_TRUE(read);
         const auto stored = BoardDataConverter::Convert(*read);
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(Describe(*stored), Describe(*board));
@@ -115,10 +114,9 @@ TEST(BoardDataConverter, DamagedRecordGivesNoBoard) {
         EXPECT_EQ(BoardDataConverter::Convert(c.Record), nullptr);
         // A stored record reads as a container all the same: only the
         // conversion tells the loader to fall back.
-        std::optional<BoardDataBinary> read;
-        std::exception_ptr error;
-        ASSERT_TRUE(GeneratedContainer<BoardDataBinary>::DeserializeContainerSafe(
-            GeneratedContainer<BoardDataBinary>::SerializeContainer(c.Record), read, error));
+        const auto read = GeneratedContainer<BoardDataBinary>::DeserializeContainerSafe(
+            GeneratedContainer<BoardDataBinary>::SerializeContainer(c.Record));
+        ASSERT_TRUE(read);
         EXPECT_EQ(BoardDataConverter::Convert(*read), nullptr);
     }
 }

@@ -22,11 +22,11 @@
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/data/TestFiles.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
-using Corvane::Utils::ApplicationUtils;
+namespace ApplicationUtils = Corvane::Utils::ApplicationUtils;
 
 namespace {
 

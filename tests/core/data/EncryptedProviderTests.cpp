@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "base/Exceptions.h"
-#include "core/data/AesCryptoProvider.h"
-#include "core/data/CryptographicException.h"
+#include "core/crypto/AesCryptoProvider.h"
+#include "core/crypto/CryptographicException.h"
 #include "core/data/EncryptedFileDataProvider.h"
 #include "core/data/EncryptedPrefsDataProvider.h"
 #include "core/data/LogCapture.h"
-#include "core/data/MockCryptoProvider.h"
+#include "core/crypto/MockCryptoProvider.h"
 #include "core/data/TestFiles.h"
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;

@@ -5,11 +5,11 @@
 #include "base/Exceptions.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/TestFiles.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
-using Corvane::Utils::ApplicationUtils;
+namespace ApplicationUtils = Corvane::Utils::ApplicationUtils;
 
 namespace {
 
@@ -57,24 +57,20 @@ TEST_F(FileBinaryDataProviderTest, UnknownStorageRootIsRefused) {
 
 TEST_F(FileBinaryDataProviderTest, SavesReadsAndRemovesWholeFiles) {
     FileBinaryDataProvider provider(FileDataType::OpsContent, "com.corvane.cvcs/awards");
-    std::optional<Bytes> data = Bytes{9};
-    EXPECT_FALSE(provider.GetData("cvcs_content.data", data));
-    EXPECT_EQ(data, std::nullopt);
+    EXPECT_EQ(provider.GetData("cvcs_content.data"), std::nullopt);
     EXPECT_FALSE(provider.RemoveData("cvcs_content.data")); // the folder does not exist yet
 
     ASSERT_TRUE(provider.SaveData("one/two/file.bin", Bytes(100, 7)));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(provider.GetSaveKey("one/two"))));
     ASSERT_TRUE(provider.SaveData("one/two/file.bin", Bytes{1, 2, 3}));
-    EXPECT_TRUE(provider.GetData("one/two/file.bin", data));
-    EXPECT_EQ(data, (Bytes{1, 2, 3}));
+    EXPECT_EQ(provider.GetData("one/two/file.bin"), (Bytes{1, 2, 3}));
     EXPECT_EQ(std::filesystem::file_size(provider.GetSaveKey("one/two/file.bin")), 3u);
 
     ASSERT_TRUE(provider.SaveData("empty", Bytes{}));
-    EXPECT_TRUE(provider.GetData("empty", data));
-    EXPECT_EQ(data, Bytes{});
+    EXPECT_EQ(provider.GetData("empty"), Bytes{});
 
     EXPECT_TRUE(provider.RemoveData("one/two/file.bin"));
-    EXPECT_FALSE(provider.GetData("one/two/file.bin", data));
+    EXPECT_EQ(provider.GetData("one/two/file.bin"), std::nullopt);
     EXPECT_TRUE(provider.RemoveData("one/two/never-saved"));
     EXPECT_EQ(provider.GetSaveKey("one/two/file.bin"), provider.GetSaveKey("one/two/file.bin"));
 }
@@ -84,9 +80,7 @@ TEST_F(FileBinaryDataProviderTest, FailedSaveReturnsFalse) {
     ASSERT_TRUE(provider.SaveData("file", Bytes{1}));
     // A file where a folder is needed.
     EXPECT_FALSE(provider.SaveData("file/inner", Bytes{2}));
-    std::optional<Bytes> data;
-    EXPECT_TRUE(provider.GetData("file", data));
-    EXPECT_EQ(data, Bytes{1});
+    EXPECT_EQ(provider.GetData("file"), Bytes{1});
 }
 
 class FileBinaryDataProviderKeys : public AppFolders, public testing::WithParamInterface<const char*> {};
@@ -96,8 +90,7 @@ TEST_P(FileBinaryDataProviderKeys, KeysLeadingOutsideAreRefused) {
     FileBinaryDataProvider provider(FileDataType::GameSave, "a/b");
     ASSERT_TRUE(provider.SaveData("inside", Bytes{1}));
     const std::string key = GetParam();
-    std::optional<Bytes> data;
-    EXPECT_FALSE(provider.GetData(key, data));
+    EXPECT_EQ(provider.GetData(key), std::nullopt);
     EXPECT_FALSE(provider.SaveData(key, Bytes{2}));
     EXPECT_FALSE(provider.RemoveData(key));
     EXPECT_THROW(provider.GetSaveKey(key), Corvane::Base::ArgumentException);

@@ -8,8 +8,8 @@
 #include "core/data/OverflowException.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/data/TestFiles.h"
-#include "core/runtime/JsonException.h"
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/JsonException.h"
+#include "core/json/LibraryJsonProvider.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;

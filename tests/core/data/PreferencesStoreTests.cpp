@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <system_error>
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/IOException.h"
 #include "core/data/PreferencesStore.h"
 #include "core/data/TestFiles.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/TaskExceptions.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -50,6 +55,61 @@ TEST(AtomicFile, FailureKeepsTheOldFile) {
     EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "taken", ToBytes("new")), IOException);
     EXPECT_EQ(ReadFileBytes(dir / "taken" / "inside"), ToBytes("old"));
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+TEST(AtomicFile, OptionsStopAWriteBeforeTheTargetChanges) {
+    // Each way of stopping a write part-way: the target keeps its old bytes,
+    // the error names what stopped it and no temporary file stays behind.
+    struct Case {
+        const char* Name;
+        bool Cancel;
+        int FailingCall;
+    } const cases[] = {
+        {"cancelled before the write", true, -1},
+        {"fault on the first chunk", false, 0},
+        {"fault after one chunk", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDirectory dir;
+        WriteFileBytes(dir / "f", ToBytes("old"));
+        Corvane::Core::Tasks::CancellationTokenSource source;
+        if (c.Cancel) {
+            source.Cancel();
+        }
+        AtomicFile::WriteOptions options;
+        options.Cancellation = source.Token();
+        options.Fault = [&](int call) { return call == c.FailingCall ? ENOSPC : 0; };
+        try {
+            AtomicFile::WriteAllBytes(dir / "f", Bytes(200 * 1024, 'n'), options);
+            ADD_FAILURE() << "the write went through";
+        } catch (const Corvane::Core::Tasks::OperationCanceledException&) {
+            EXPECT_TRUE(c.Cancel);
+        } catch (const IOException& e) {
+            EXPECT_FALSE(c.Cancel);
+            EXPECT_EQ(e.Code(), std::errc::no_space_on_device);
+        }
+        EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("old"));
+        EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"});
+    }
+}
+
+TEST(AtomicFile, OptionsSetTheModificationTimeTheModeAndTheTemporaryName) {
+    TempDirectory dir;
+    AtomicFile::WriteOptions options;
+    // A day ahead of the clock: the file must still come out later.
+    const auto tomorrow = std::chrono::system_clock::now() + std::chrono::hours(24);
+    options.NotBeforeNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(tomorrow.time_since_epoch()).count();
+    options.NewFileMode = 0600;
+    options.TemporaryPath = dir / "f.tmp";
+    WriteFileBytes(dir / "f.tmp", ToBytes("stale temporary file of a killed write"));
+    AtomicFile::WriteAllBytes(dir / "f", ToBytes("new"), options);
+    EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("new"));
+    EXPECT_GT(std::chrono::file_clock::to_sys(std::filesystem::last_write_time(dir / "f")), tomorrow);
+    EXPECT_EQ(std::filesystem::status(dir / "f").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"}) << "the stale temporary file was replaced";
 }
 
 struct LoadCase {

@@ -9,8 +9,8 @@
 
 #include "base/Exceptions.h"
 #include "core/data/LogCapture.h"
-#include "core/runtime/CoreDateTimeExt.h"
-#include "core/runtime/CoreDateTimeUnixExt.h"
+#include "core/extensions/CoreDateTimeExt.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/FallbackData.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -19,8 +19,8 @@
 namespace Corvane::Core {
 namespace {
 
-using Extensions::CoreDateTimeExt;
-using Extensions::DateTimeUnix::CoreDateTimeUnixExt;
+namespace CoreDateTimeExt = Extensions::CoreDateTimeExt;
+namespace CoreDateTimeUnixExt = Extensions::DateTimeUnix::CoreDateTimeUnixExt;
 
 using ConsoleCapture = Tests::LogCapture;
 

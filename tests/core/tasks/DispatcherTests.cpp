@@ -10,7 +10,7 @@
 namespace Corvane::Core::Tasks::Testing {
 namespace {
 
-using Dispatcher = GamehostMainThreadDispatcher;
+namespace Dispatcher = GamehostMainThreadDispatcher;
 
 class DispatcherQueue : public DispatcherTest {};
 

@@ -20,7 +20,7 @@
 namespace Corvane::Core::Tasks::Testing {
 namespace {
 
-using Dispatcher = GamehostMainThreadDispatcher;
+namespace Dispatcher = GamehostMainThreadDispatcher;
 
 // The text an awaiting coroutine saw: the value, or the error's kind and message.
 Task<std::string> Describe(Task<int> task) {

@@ -9,7 +9,7 @@
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/ProjectContextComponent.h"
 #include "core/engine/SceneContextComponent.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -161,8 +161,8 @@ TEST(ApplicationHooksTest, ThePlatformHelpersActOnTheRunningProgram) {
     Engine::Gamehost& host = harness.host();
     std::vector<std::string> urls;
     int backgrounds = 0;
-    auto urlSub = host.applicationHooks().UrlOpenRequested().Subscribe([&urls](const std::string& u) { urls.push_back(u); });
-    auto backgroundSub = host.applicationHooks().BackgroundRequested().Subscribe([&backgrounds] { ++backgrounds; });
+    auto urlSub = host.applicationHooks().urlOpenRequested().Subscribe([&urls](const std::string& u) { urls.push_back(u); });
+    auto backgroundSub = host.applicationHooks().backgroundRequested().Subscribe([&backgrounds] { ++backgrounds; });
 
     Utils::ApplicationUtils::OpenURL("app://shop", "https://example.org/help");
     EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/help"});
@@ -186,7 +186,7 @@ TEST(ApplicationHooksTest, ThePlatformHelpersActOnTheRunningProgram) {
     };
     auto* quitter = GameObject::Create("Quitter")->AddComponent<QuitAtFrame3>();
     std::istringstream script("step 2\nstep 5\nstep 5\nunknown command\n");
-    EXPECT_EQ(harness.RunScript(script), "") << "the lines after the quit are not run";
+    EXPECT_TRUE(harness.RunScript(script)) << "the lines after the quit are not run";
     EXPECT_TRUE(host.QuitRequested());
     EXPECT_EQ(quitter->Updates, 3);
     harness.Step(10);

@@ -1,6 +1,6 @@
 #include "fakes/native/ScriptedNativeHost.h"
 
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Corvane::CVR::HashValue;
+namespace HashValue = Corvane::CVR::HashValue;
 
 TEST(HashValue, WorkedValuesOverUtf16AndUtf8) {
     struct Case {

@@ -39,15 +39,12 @@ template <typename Parser> std::optional<Bytes> ReadWithHeaderList(const Bytes& 
 }
 
 std::optional<Bytes> ReadOptimized(const Bytes& package, std::uint32_t hash) {
-    Bytes bytes;
-    CvrFailMessage fail;
-    if (!OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash,
-                                                              bytes, fail)) {
-        EXPECT_TRUE(bytes.empty());
+    auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
+    if (!read) {
+        EXPECT_NE(read.Error().reason, CvrFailReason::None);
         return std::nullopt;
     }
-    EXPECT_EQ(fail.Reason, CvrFailReason::None);
-    return bytes;
+    return std::move(*read);
 }
 
 std::optional<Bytes> ReadSingle(const Bytes& package, std::uint32_t hash) {
@@ -81,11 +78,9 @@ Bytes CompressedPackage(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 CvrFailMessage OptimizedFailure(const Bytes& package, std::uint32_t hash) {
-    Bytes bytes;
-    CvrFailMessage fail;
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package),
-                                                                      hash, bytes, fail));
-    return fail;
+    const auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
+    EXPECT_FALSE(read);
+    return read ? CvrFailMessage{} : read.Error();
 }
 
 TEST(PackageReaders, ReadTheWorkedPackage) {
@@ -98,17 +93,15 @@ TEST(PackageReaders, ReadTheWorkedPackage) {
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
     EXPECT_EQ(parser.DataOffset(), 25);
-    std::string text;
-    EXPECT_TRUE(parser.TryGetResourceString("abc", text));
-    EXPECT_EQ(text, "xyz");
+    EXPECT_EQ(parser.TryGetResourceString("abc"), "xyz");
     SimpleCvrPackageParser simple;
     ASSERT_TRUE(simple.Initialize(std::span<const std::uint8_t>(package)));
     EXPECT_EQ(simple.DataOffset(), 25);
 
     const CvrFailMessage fail = OptimizedFailure(package, HashValue::Hash("abd"));
-    EXPECT_EQ(fail.Reason, CvrFailReason::ResourceNotFound);
-    EXPECT_EQ(fail.GetAsStringMessage(), "ResourceNotFound");
-    EXPECT_FALSE(fail.Exception);
+    EXPECT_EQ(fail.reason, CvrFailReason::ResourceNotFound);
+    EXPECT_EQ(GetAsStringMessage(fail), "ResourceNotFound");
+    EXPECT_FALSE(fail.exception);
 
     SingleResourceCvrPackageParser single;
     EXPECT_TRUE(single.Initialize(std::span<const std::uint8_t>(package), "abd")); // true, yet nothing found
@@ -130,10 +123,9 @@ TEST(PackageReaders, ReadFromTheStreamsCurrentPosition) {
 
     MemoryReadStream own(prefixed);
     own.SetPosition(7);
-    Bytes bytes;
-    CvrFailMessage fail;
-    EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(&own, "abc", bytes, fail));
-    EXPECT_EQ(bytes, ToBytes("xyz"));
+    const auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(&own, "abc");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, ToBytes("xyz"));
 }
 
 TEST(PackageReaders, FirstHeaderOfARepeatedHashWins) {
@@ -192,7 +184,7 @@ TEST(PackageReaders, DamagedCompressedDataFails) {
             EXPECT_EQ(reader.Read(package, HashValue::Hash("first")), ToBytes("hello"))
                 << reader.Name << ": " << c.Name;
         }
-        EXPECT_EQ(OptimizedFailure(package, HashValue::Hash("last")).Reason, CvrFailReason::Exception)
+        EXPECT_EQ(OptimizedFailure(package, HashValue::Hash("last")).reason, CvrFailReason::Exception)
             << c.Name;
     }
 }
@@ -206,7 +198,7 @@ TEST(PackageReaders, RawResourceCutShortFailsAloneAndEarlierOnesStillRead) {
         EXPECT_EQ(reader.Read(package, HashValue::Hash("a")), ToBytes("aa")) << reader.Name;
         EXPECT_EQ(reader.Read(package, HashValue::Hash("b")), std::nullopt) << reader.Name;
     }
-    EXPECT_EQ(OptimizedFailure(package, HashValue::Hash("b")).GetAsStringMessage(),
+    EXPECT_EQ(GetAsStringMessage(OptimizedFailure(package, HashValue::Hash("b"))),
               "read bytes count not equals to required for resource. read: 4, req: 10");
 }
 
@@ -250,8 +242,8 @@ TEST(PackageReaders, HostileCountsAndLengthsFailAtOnce) {
             EXPECT_EQ(reader.Read(package, AbcHash), std::nullopt) << reader.Name << ": " << c.Name;
         }
         const CvrFailMessage fail = OptimizedFailure(package, AbcHash);
-        EXPECT_EQ(fail.Reason, CvrFailReason::Exception) << c.Name;
-        EXPECT_EQ(fail.GetAsStringMessage(), c.OptimizedMessage) << c.Name;
+        EXPECT_EQ(fail.reason, CvrFailReason::Exception) << c.Name;
+        EXPECT_EQ(GetAsStringMessage(fail), c.OptimizedMessage) << c.Name;
     }
 }
 
@@ -305,27 +297,26 @@ TEST(PackageReaders, OptimizedReaderTellsWhyItFailed) {
     };
     for (const auto& c : cases) {
         const CvrFailMessage fail = OptimizedFailure(c.Package, AbcHash);
-        EXPECT_EQ(fail.Reason, c.Reason) << c.Name;
-        EXPECT_EQ(fail.GetAsStringMessage(), c.Message) << c.Name;
-        EXPECT_EQ(static_cast<bool>(fail.Exception), c.Reason == CvrFailReason::Exception) << c.Name;
+        EXPECT_EQ(fail.reason, c.Reason) << c.Name;
+        EXPECT_EQ(GetAsStringMessage(fail), c.Message) << c.Name;
+        EXPECT_EQ(static_cast<bool>(fail.exception), c.Reason == CvrFailReason::Exception) << c.Name;
     }
 
-    Bytes bytes;
-    CvrFailMessage fail;
     const Bytes worked = WorkedPackage();
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(worked),
-                                                                      "", bytes, fail));
-    EXPECT_EQ(fail.GetAsStringMessage(), "InvalidResourceName");
-    EXPECT_FALSE(
-        OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path(), AbcHash, bytes, fail));
-    EXPECT_EQ(fail.GetAsStringMessage(), "InvalidPackageName");
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
-        std::filesystem::path("/nonexistent/p.cvr"), "abc", bytes, fail));
-    EXPECT_EQ(fail.GetAsStringMessage(), "PackageNotFound");
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr),
-                                                                      AbcHash, bytes, fail));
-    EXPECT_EQ(fail.GetAsStringMessage(), "PackageStreamIsNull");
-    EXPECT_EQ(CvrFailMessage::None.GetAsStringMessage(), std::nullopt);
+    const auto message = [](const CvrResult<Bytes>& read) {
+        EXPECT_FALSE(read);
+        return read ? std::nullopt : GetAsStringMessage(read.Error());
+    };
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(worked), "")),
+              "InvalidResourceName");
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path(), AbcHash)),
+              "InvalidPackageName");
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path("/nonexistent/p.cvr"),
+                                                                           "abc")),
+              "PackageNotFound");
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr), AbcHash)),
+              "PackageStreamIsNull");
+    EXPECT_EQ(GetAsStringMessage(CvrFailMessage{}), std::nullopt);
 }
 
 TEST(PackageReaders, HeaderListReadersAskForDataAfterTheTables) {
@@ -377,7 +368,7 @@ TEST(PackageReaders, DataAfterTheTableIsNeverReadAsHeaders) {
     for (const auto& reader : AllReaders()) {
         EXPECT_EQ(reader.Read(package, AbcHash), std::nullopt) << reader.Name;
     }
-    EXPECT_EQ(OptimizedFailure(package, AbcHash).Reason, CvrFailReason::ResourceNotFound);
+    EXPECT_EQ(OptimizedFailure(package, AbcHash).reason, CvrFailReason::ResourceNotFound);
 }
 
 TEST(PackageReaders, ScanCrossesBufferAndBatchBoundaries) {
@@ -548,10 +539,8 @@ TEST(PackageReaders, FilePackagesAreReleasedAlsoAfterAFailedInitialize) {
     EXPECT_TRUE(single.Initialize(good, "abc"));
     EXPECT_EQ(single.TryGetResourceString(), "xyz");
     EXPECT_FALSE(single.Initialize(missing, "abc"));
-    Bytes bytes;
-    CvrFailMessage fail;
-    EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(good, "abc", bytes, fail));
-    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(bad, "abc", bytes, fail));
+    EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(good, "abc"));
+    EXPECT_FALSE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(bad, "abc"));
     EXPECT_EQ(OpenFileCount(), before);
 }
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/runtime/LibraryJsonProvider.h"
+#include "core/json/LibraryJsonProvider.h"
 
 namespace {
 
@@ -58,8 +58,18 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     folder.Write("month_pack/levels/day1.bin", std::string("\x01\x02\x00\x03", 4));
     const fs::path package = folder.Path() / "out" / "month_pack.cvr";
 
+    const auto refused = RunTool({"pack", content.string(), package.string(), "--gzip"});
+    EXPECT_EQ(refused.ExitCode, 2) << refused.Output;
+    EXPECT_EQ(refused.Output, "tallyrun-cvr: the output folder " + (folder.Path() / "out").string() +
+                                  " does not exist\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / "out")) << "a missing output folder is not made";
+
+    fs::create_directory(folder.Path() / "out");
     const auto result = RunTool({"pack", content.string(), package.string(), "--gzip"});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "packed 4 resources (" + std::to_string(fs::file_size(package)) +
+                                 " bytes, gzip) into " + package.string() + "\n")
+        << "one line of summary";
     EXPECT_FALSE(fs::exists(content / "cvr_content.json")) << "packing leaves the sources untouched";
 
     const Bytes bytes = ToBytes(ReadFileText(package));
@@ -85,13 +95,13 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
         EXPECT_EQ(quick.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(categorizedSimple.ResourceBytes(name), ToBytes(data)) << name;
         EXPECT_EQ(categorizedQuick.ResourceBytes(name), ToBytes(data)) << name;
-        Bytes got;
-        CvrFailMessage fail;
-        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name, got, fail)) << name;
-        EXPECT_EQ(got, ToBytes(data)) << name;
-        EXPECT_TRUE(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes),
-                                                                         name, got, fail));
-        EXPECT_EQ(got, ToBytes(data)) << name;
+        EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name).ValueOr(Bytes{1}),
+                  ToBytes(data))
+            << name;
+        EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name)
+                      .ValueOr(Bytes{1}),
+                  ToBytes(data))
+            << name;
         SingleResourceCvrPackageParser single;
         // The single-resource reader does not count an empty resource as found.
         EXPECT_EQ(single.Initialize(package, name), !data.empty()) << name;
@@ -128,6 +138,8 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     EXPECT_EQ(get.Output, "{\"days\":31}");
     const auto list = RunTool({"list", package.string()});
     EXPECT_EQ(list.ExitCode, 0);
+    EXPECT_NE(list.Output.find("\nkind\thash\tcount\tname\ncategory\t"), std::string::npos) << list.Output;
+    EXPECT_NE(list.Output.find("\nkind\thash\tbytes\tname\tpath\nresource\t"), std::string::npos) << list.Output;
     EXPECT_NE(list.Output.find("resource\t" + std::to_string(HashValue::Hash("levels/day1")) +
                                "\t4\tlevels/day1\t/levels/day1.bin\n"),
               std::string::npos)
@@ -174,38 +186,49 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         const char* Name;
         std::vector<std::string> Arguments;
         const char* Message;
+        int ExitCode = 1;
     };
     const std::string out = (folder.Path() / "out").string();
     const Case cases[] = {
         {"12-byte file",
          {"list", file("short.cvr", Bytes(12, 0))},
-         "provided stream is too small to contain a valid header"},
+         "short.cvr is not a resource package (provided stream is too small to contain a valid header"},
         {"bad magic",
          {"list", file("magic.cvr", badMagic.Build())},
-         "header.resource_definition. has: 4660, valid: 2020"},
+         "is not a resource package (provided stream is not a valid CVR file. header.resource_definition. has: 4660, valid: 2020"},
         {"0xFFFFFFFF resources",
          {"unpack", file("many.cvr", manyResources.Build()), out},
          "provided stream is too small to contain declared resources count"},
         {"length 0xFFFFFFF0",
          {"list", file("long.cvr", longResource.Build())},
          "declares 4294967280 bytes at offset 0, more than the package can hold"},
-        {"truncated gzip member", {"get", file("truncated.cvr", truncated), "a"}, "could not be read"},
+        {"truncated gzip member",
+         {"get", file("truncated.cvr", truncated), "a"},
+         "resource 'a' is damaged: it could not be read"},
         {"listing path leaves the destination",
          {"unpack", file("escape.cvr", escaping), out},
          "the listed path '/../escape' of resource 'a' leaves the destination folder"},
-        {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory"},
         {"unknown resource", {"get", file("worked.cvr", WorkedPackage()), "abd"}, "resource 'abd'"},
-        {"not a folder", {"pack", (folder.Path() / "none").string(), out}, "is not a folder"},
+        // Input that names nothing to work on is refused as a usage error.
+        {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory", 2},
+        {"not a folder", {"pack", (folder.Path() / "none").string(), out}, "is not a folder", 2},
+        {"hash that is not a number", {"get", file("hash.cvr", WorkedPackage()), "x1", "--hash"},
+         "'x1' is not a 32-bit decimal hash", 2},
+        {"unknown subcommand", {"unknown-command"}, "unknown subcommand 'unknown-command'", 2},
+        {"unknown option", {"list", "--fast", "p.cvr"}, "unknown option '--fast'", 2},
+        {"no subcommand", {}, "a subcommand is needed", 2},
+        {"missing argument", {"list"}, "PKG is required", 2},
     };
     for (const auto& c : cases) {
         const auto result = RunTool(c.Arguments);
-        EXPECT_EQ(result.ExitCode, 1) << c.Name << ": " << result.Output;
+        EXPECT_EQ(result.ExitCode, c.ExitCode) << c.Name << ": " << result.Output;
         EXPECT_NE(result.Output.find(c.Message), std::string::npos) << c.Name << ": " << result.Output;
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
-    EXPECT_NE(RunTool({"unknown-command"}).ExitCode, 0);
-    EXPECT_NE(RunTool({}).ExitCode, 0);
-    EXPECT_EQ(RunTool({"--help"}).ExitCode, 0);
+    const auto help = RunTool({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_NE(help.Output.find("tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip"), std::string::npos)
+        << help.Output;
 }
 
 TEST(PackageTool, PackingRefusesNamesThatCollide) {
@@ -229,9 +252,11 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
             {{"ok", "fine"}, {"a", "x"}});
         CVRPackageParser parser;
         ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-        std::string error;
-        EXPECT_FALSE(parser.UnpackByContentFile(destination, error)) << path;
-        EXPECT_NE(error.find("leaves the destination"), std::string::npos) << path << ": " << error;
+        const UnpackResult unpacked = parser.UnpackByContentFile(destination);
+        ASSERT_FALSE(unpacked) << path;
+        EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::PathLeavesDestination) << path;
+        EXPECT_NE(unpacked.Error().message.find("leaves the destination"), std::string::npos)
+            << path << ": " << unpacked.Error().message;
         EXPECT_EQ(ReadFileText(destination / "ok.txt"), "fine") << "files written before stay";
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
@@ -252,9 +277,10 @@ TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
         R"({"resources":[{"name":"a","path":"/a.txt"},{"name":"gone","path":"/gone.txt"}]})", {{"a", "x"}});
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-    std::string error;
-    EXPECT_FALSE(parser.UnpackByContentFile(folder.Path(), error));
-    EXPECT_EQ(error, "the listed resource 'gone' is not in the package");
+    const UnpackResult unpacked = parser.UnpackByContentFile(folder.Path());
+    ASSERT_FALSE(unpacked);
+    EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::ResourceMissing);
+    EXPECT_EQ(unpacked.Error().message, "the listed resource 'gone' is not in the package");
     EXPECT_EQ(ReadFileText(folder.Path() / "a.txt"), "x");
 }
 
@@ -314,20 +340,20 @@ TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
 TEST(ContentListing, CreateCvrDataContentFileDataWritesTheListing) {
     TempDirectory folder;
     folder.Write("pack/a.txt", "a");
-    std::string message;
     const CVRDataPacker packer;
-    EXPECT_FALSE(packer.CreateCvrDataContentFileData(folder.Path() / "missing", message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
-    EXPECT_FALSE(packer.CreateCvrDataContentFileData("", message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
+    for (const fs::path& wrong : {folder.Path() / "missing", fs::path()}) {
+        const PackResult listed = packer.CreateCvrDataContentFileData(wrong);
+        ASSERT_FALSE(listed) << wrong;
+        EXPECT_EQ(listed.Error().reason, PackFailureReason::WrongDataFolder);
+        EXPECT_EQ(listed.Error().message, "Wrong CvrData Directory");
+    }
 
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
-    EXPECT_EQ(message, "");
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
     // A second run replaces it and does not list it twice.
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     EXPECT_EQ(
         CvrContentData::FromJson(ReadFileText(folder.Path() / "pack" / "cvr_content.json"))->resources.size(),
         2u);
@@ -345,9 +371,8 @@ TEST(ContentListing, TheGivenJsonProviderWritesTheListing) {
     };
     TempDirectory folder;
     folder.Write("pack/a.txt", "a");
-    std::string message;
     const CVRDataPacker packer(std::make_shared<MarkingProvider>());
-    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack", message));
+    ASSERT_TRUE(packer.CreateCvrDataContentFileData(folder.Path() / "pack"));
     const std::string text = ReadFileText(folder.Path() / "pack" / "cvr_content.json");
     EXPECT_NE(text.find("\"written_by\":\"provider\""), std::string::npos) << text;
     EXPECT_EQ(CvrContentData::FromJson(text), packer.MakeContentData(folder.Path() / "pack"));
@@ -393,21 +418,19 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     const fs::path packerFolder = Tool.parent_path();
     const fs::path output = folder.Path() / "out";
     const CVRDataPacker packer;
-    std::string message;
+    const auto message = [](const PackResult& packed) { return packed ? std::string() : packed.Error().message; };
 
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "missing", output, message));
-    EXPECT_EQ(message, "Wrong CvrData Directory");
-    EXPECT_FALSE(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output, message));
-    EXPECT_EQ(message, "Wrong CvrPacker Directory");
-    EXPECT_FALSE(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output, message));
-    EXPECT_EQ(message, "Can't Find CvrPacker");
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "pack", "", message));
-    EXPECT_EQ(message, "Output directory was not selected");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "missing", output)), "Wrong CvrData Directory");
+    EXPECT_EQ(message(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output)),
+              "Wrong CvrPacker Directory");
+    EXPECT_EQ(message(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output)),
+              "Can't Find CvrPacker");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "pack", "")), "Output directory was not selected");
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(packerFolder), Tool.string());
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(folder.Path() / "tools"), "");
 
-    ASSERT_TRUE(packer.PackData(packerFolder, folder.Path() / "pack", output, message)) << message;
-    EXPECT_EQ(message, "");
+    const PackResult packed = packer.PackData(packerFolder, folder.Path() / "pack", output);
+    ASSERT_TRUE(packed) << message(packed);
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(output / "pack.cvr"));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
@@ -419,8 +442,10 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     // shell characters pass as they are.
     folder.Write("odd pack; $(x)/a.json", "1");
     folder.Write("odd pack; $(x)/a.txt", "2");
-    EXPECT_FALSE(packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output, message));
-    EXPECT_NE(message.find("have the same name hash"), std::string::npos) << message;
+    const PackResult failed = packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.Error().reason, PackFailureReason::PackerFailed);
+    EXPECT_NE(failed.Error().message.find("have the same name hash"), std::string::npos) << failed.Error().message;
 }
 
 TEST(DataUtils, PathTexts) {
@@ -451,10 +476,10 @@ TEST(PackageBuild, SamplePackageIsBuiltFromReadableSources) {
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(fs::path(TALLYRUN_CVR_SAMPLE_PACKAGE)));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
-    std::string settings;
-    ASSERT_TRUE(parser.TryGetResourceString("settings", settings));
+    const auto settings = parser.TryGetResourceString("settings");
+    ASSERT_TRUE(settings);
     const fs::path source = TALLYRUN_CVR_SAMPLE_SOURCE;
-    EXPECT_EQ(settings, ReadFileText(source / "settings.json"));
+    EXPECT_EQ(*settings, ReadFileText(source / "settings.json"));
     EXPECT_EQ(parser.ResourceBytes("levels/first"), ToBytes(ReadFileText(source / "levels/first.txt")));
     EXPECT_EQ(parser.FindContent()->package_name, "sample_content");
 }

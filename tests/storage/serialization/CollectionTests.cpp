@@ -79,21 +79,18 @@ TEST(Collections, DictionariesWriteInInsertionOrder) {
     EXPECT_EQ(bytes, Hex("02 00 09 00 00 00 01 00 00 00 03 00 00 00 02 00 00 00"));
 
     std::int32_t position = 0;
-    Dictionary<std::uint32_t, std::uint32_t> read;
-    std::exception_ptr error;
-    EXPECT_TRUE(VaneSerializer::TryDeserializeDictionary(bytes, position, ReadUInt, ReadUInt, read, error));
-    EXPECT_EQ(read, variants);
-    EXPECT_FALSE(error);
+    const auto read =
+        VaneSerializer::TryDeserializeDictionary<std::uint32_t, std::uint32_t>(bytes, position, ReadUInt, ReadUInt);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, variants);
 }
 
 TEST(Collections, ARepeatedKeyFailsTheRead) {
     const std::vector<std::uint8_t> bytes = Hex("02 00 01 00 00 00 05 00 00 00 01 00 00 00 06 00 00 00");
     std::int32_t position = 0;
-    Dictionary<std::int32_t, std::int32_t> read{{7, 7}};
-    std::exception_ptr error;
-    EXPECT_FALSE(VaneSerializer::TryDeserializeDictionary(bytes, position, ReadInt, ReadInt, read, error));
-    EXPECT_EQ(read.Count(), 0u);
-    EXPECT_EQ(VaneSerializer::MessageOf(error), "An item with the same key has already been added. Key: 1");
+    const auto read = VaneSerializer::TryDeserializeDictionary<std::int32_t, std::int32_t>(bytes, position, ReadInt, ReadInt);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(VaneSerializer::MessageOf(read.Error().exception), "An item with the same key has already been added. Key: 1");
 }
 
 TEST(Collections, NestedCollectionsUseInnerCollectionCoders) {

@@ -24,11 +24,14 @@ const std::vector<std::uint8_t> Inventory37 = Hex("01 01 00 01 00 13 00 00 00 09
 
 template <class T>
 std::string FailureOf(std::span<const std::uint8_t> bytes) {
-    std::optional<T> record;
-    std::exception_ptr error;
-    EXPECT_FALSE(GeneratedContainer<T>::DeserializeContainerSafe(bytes, record, error));
-    EXPECT_FALSE(record.has_value());
-    return VaneSerializer::MessageOf(error);
+    const auto record = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
+    EXPECT_FALSE(record);
+    if (record) {
+        return {};
+    }
+    EXPECT_EQ(record.Error().reason, RecordFailureReason::ParseError);
+    EXPECT_EQ(record.Error().message, VaneSerializer::MessageOf(record.Error().exception));
+    return VaneSerializer::MessageOf(record.Error().exception);
 }
 
 TEST(RecordContainer, WritesTheWorkedExamplesByteForByte) {
@@ -219,10 +222,9 @@ TEST(RecordContainer, NestsAsDeepAsItCanReadBackAndNoDeeper) {
     }
     EXPECT_EQ(nodes, deepest);
 
-    std::vector<std::uint8_t> buffer;
-    std::exception_ptr error;
-    EXPECT_FALSE(GeneratedContainer<Testing::TreeNode>::SerializeContainerSafe(LineOf(deepest + 1), buffer, error));
-    EXPECT_EQ(VaneSerializer::MessageOf(error),
+    const auto deep = GeneratedContainer<Testing::TreeNode>::SerializeContainerSafe(LineOf(deepest + 1));
+    ASSERT_FALSE(deep);
+    EXPECT_EQ(VaneSerializer::MessageOf(deep.Error().exception),
               "[Serializer] Records and collections nest deeper than 64 levels while writing 'TreeNode'");
 }
 
@@ -316,21 +318,18 @@ TEST(RecordContainer, LimitsSurfaceAsFailuresOfTheSafeWriter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<std::uint8_t> buffer{1};
-        std::exception_ptr error;
-        EXPECT_FALSE(GeneratedContainer<Testing::Catalog>::SerializeContainerSafe(c.Record, buffer, error));
-        EXPECT_TRUE(buffer.empty());
-        EXPECT_EQ(VaneSerializer::MessageOf(error), c.Message);
+        const auto written = GeneratedContainer<Testing::Catalog>::SerializeContainerSafe(c.Record);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.Error().reason, RecordFailureReason::SerializeError);
+        EXPECT_EQ(VaneSerializer::MessageOf(written.Error().exception), c.Message);
     }
 
     Testing::Catalog atLimit;
     atLimit.Tail = std::string(65535, 'x');
     atLimit.Ints = List<std::int32_t>(65535);
-    std::vector<std::uint8_t> buffer;
-    std::exception_ptr error;
-    EXPECT_TRUE(GeneratedContainer<Testing::Catalog>::SerializeContainerSafe(atLimit, buffer, error));
-    EXPECT_FALSE(error);
-    EXPECT_EQ(GeneratedContainer<Testing::Catalog>::DeserializeContainer(buffer).Tail.size(), 65535u);
+    const auto buffer = GeneratedContainer<Testing::Catalog>::SerializeContainerSafe(atLimit);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(GeneratedContainer<Testing::Catalog>::DeserializeContainer(*buffer).Tail.size(), 65535u);
 }
 
 } // namespace

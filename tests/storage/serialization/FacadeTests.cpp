@@ -17,40 +17,38 @@ const SerializationFacade& TestSerializer() {
 }
 
 TEST(SerializationFacade, RoutesItsRootsToTheirContainers) {
-    std::vector<std::uint8_t> buffer;
-    std::exception_ptr error;
-    ASSERT_TRUE(TestSerializer().TrySerialize(Testing::Example{7, "hi"}, buffer, error));
-    EXPECT_EQ(buffer, GeneratedContainer<Testing::Example>::SerializeContainer({7, "hi"}));
-    EXPECT_FALSE(error);
+    const auto buffer = TestSerializer().TrySerialize(Testing::Example{7, "hi"});
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(*buffer, GeneratedContainer<Testing::Example>::SerializeContainer({7, "hi"}));
 
-    std::optional<Testing::Example> read;
-    ASSERT_TRUE(TestSerializer().TryDeserialize(buffer, read, error));
+    const auto read = TestSerializer().TryDeserialize<Testing::Example>(*buffer);
+    ASSERT_TRUE(read);
     EXPECT_EQ(read->Text, "hi");
 
     // A container of one root read as the other fails on its marker.
-    std::optional<Testing::Inventory> wrong;
-    EXPECT_FALSE(TestSerializer().TryDeserialize(buffer, wrong, error));
-    EXPECT_FALSE(wrong.has_value());
+    const auto wrong = TestSerializer().TryDeserialize<Testing::Inventory>(*buffer);
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.Error().reason, RecordFailureReason::ParseError);
 
     EXPECT_EQ(TestSerializer().SupportedTypes(),
               (std::vector<std::type_index>{typeid(Testing::Example), typeid(Testing::Inventory)}));
 }
 
 TEST(SerializationFacade, RefusesTypesItDoesNotHold) {
-    std::vector<std::uint8_t> buffer{1};
-    std::exception_ptr error;
     EXPECT_FALSE(TestSerializer().IsTypeSupported<Testing::Catalog>());
-    EXPECT_FALSE(TestSerializer().TrySerialize(Testing::Catalog{}, buffer, error));
-    EXPECT_TRUE(buffer.empty());
+    const auto buffer = TestSerializer().TrySerialize(Testing::Catalog{});
+    ASSERT_FALSE(buffer);
+    EXPECT_EQ(buffer.Error().reason, RecordFailureReason::UnsupportedType);
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(buffer.Error().exception);
     } catch (const Base::NotSupportedException& caught) {
         EXPECT_EQ(caught.Message(), "Type 'Catalog' is not supported by 'TestSerializer' facade");
     }
 
-    std::optional<int> number;
-    EXPECT_FALSE(TestSerializer().TryDeserialize(std::vector<std::uint8_t>{}, number, error));
-    EXPECT_EQ(VaneSerializer::MessageOf(error), "Type 'int' is not supported by 'TestSerializer' facade");
+    const auto number = TestSerializer().TryDeserialize<int>(std::vector<std::uint8_t>{});
+    ASSERT_FALSE(number);
+    EXPECT_EQ(VaneSerializer::MessageOf(number.Error().exception), "Type 'int' is not supported by 'TestSerializer' facade");
+    EXPECT_EQ(number.Error().message, "Type 'int' is not supported by 'TestSerializer' facade");
 }
 
 } // namespace

@@ -24,13 +24,11 @@ Avatars WithANullAvatar() {
 
 TEST(RecordProfiles, GameRecordsRefuseANullRecord) {
     const Fakes::ScopedRecordingAnalytics analytics;
-    std::vector<std::uint8_t> buffer;
-    std::exception_ptr error;
-    EXPECT_FALSE(GeneratedContainer<Testing::GameAvatars>::SerializeContainerSafe(WithANullAvatar<Testing::GameAvatars>(),
-                                                                                   buffer, error));
-    EXPECT_TRUE(buffer.empty());
+    const auto buffer =
+        GeneratedContainer<Testing::GameAvatars>::SerializeContainerSafe(WithANullAvatar<Testing::GameAvatars>());
+    ASSERT_FALSE(buffer);
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(buffer.Error().exception);
     } catch (const NullReferenceException& caught) {
         EXPECT_EQ(caught.Message(), "[Serializer] Try serialize null object of type 'Avatar'");
     }
@@ -60,15 +58,10 @@ TEST(RecordProfiles, ModuleRecordsWriteADefaultRecordForANullOneAndReportIt) {
 TEST(RecordProfiles, ModuleSafeWrappersReportWhatTheyReturn) {
     const Fakes::ScopedRecordingAnalytics analytics;
     const auto versionTwo = Hex("02 06 00 01 00 13 00 00 00 00 00 13 00 00 00 00 00 00 00 3C");
-    std::optional<Testing::ModuleAvatars> moduleRecord;
-    std::optional<Testing::GameAvatars> gameRecord;
-    std::exception_ptr error;
-
-    EXPECT_FALSE(GeneratedContainer<Testing::GameAvatars>::DeserializeContainerSafe(versionTwo, gameRecord, error));
+    EXPECT_FALSE(GeneratedContainer<Testing::GameAvatars>::DeserializeContainerSafe(versionTwo));
     EXPECT_TRUE(analytics->Events().empty());
 
-    EXPECT_FALSE(GeneratedContainer<Testing::ModuleAvatars>::DeserializeContainerSafe(versionTwo, moduleRecord, error));
-    EXPECT_FALSE(moduleRecord.has_value());
+    EXPECT_FALSE(GeneratedContainer<Testing::ModuleAvatars>::DeserializeContainerSafe(versionTwo));
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Param("source"), "[VaneSerializer] Exception:");
@@ -81,11 +74,9 @@ TEST(RecordProfiles, AModuleRootMissingFromTheDescriptionIsAFailure) {
     const auto bytes = Hex("01 06 00 01 00 13 00 00 00 04 00 17 00 00 00 00 00 00 00"
                            "3D 01 01 CD"
                            "3C");
-    std::optional<Testing::ModuleAvatars> record;
-    std::exception_ptr error;
-    EXPECT_FALSE(GeneratedContainer<Testing::ModuleAvatars>::DeserializeContainerSafe(bytes, record, error));
-    EXPECT_FALSE(record.has_value());
-    EXPECT_EQ(VaneSerializer::MessageOf(error),
+    const auto record = GeneratedContainer<Testing::ModuleAvatars>::DeserializeContainerSafe(bytes);
+    ASSERT_FALSE(record);
+    EXPECT_EQ(VaneSerializer::MessageOf(record.Error().exception),
               "[Serializer] Can't find deserialization description for type 'ModuleAvatars'");
 }
 

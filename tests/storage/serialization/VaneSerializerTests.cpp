@@ -205,8 +205,7 @@ TEST(VaneSerializer, ReadsDescriptionBlocks) {
     position = 0;
     EXPECT_TRUE(VaneSerializer::DeserializeDescription(bytes, position, 0).Classes.empty());
     EXPECT_EQ(position, 0);
-    SerializationDescriptionClass found;
-    EXPECT_FALSE(SerializationDescription{}.TryGetClass(3, found));
+    EXPECT_FALSE(SerializationDescription{}.TryGetClass(3));
 }
 
 TEST(VaneSerializer, SkipsEachTypeCodeByItsWidth) {

@@ -119,11 +119,11 @@ TEST_F(RotatingBackups, SuccessiveWritesCycleThroughOneIndexMoreThanKept) {
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const std::string content = "v" + std::to_string(i);
-        ASSERT_TRUE(store->IO()->Write(path, ToBytes(content)).IsSuccess);
+        ASSERT_TRUE(store->IO()->Write(path, ToBytes(content)).IsSuccess());
         EXPECT_EQ(_dir.List(), expected[i]) << "after write " << i;
         const ReadResult read = store->IO()->Read(path);
-        ASSERT_TRUE(read.IsSuccess);
-        EXPECT_EQ(ToText(read.Bytes), content);
+        ASSERT_TRUE(read.IsSuccess());
+        EXPECT_EQ(ToText(read.Bytes()), content);
     }
     EXPECT_TRUE(Reports().empty());
 }
@@ -139,13 +139,13 @@ TEST_F(RotatingBackups, CopiesLeftByACrashKeepTheNewestSave) {
     SetWriteTime(_dir / "x_back00", 1'000'200);
 
     const ReadResult read = store->IO()->Read(_dir / "x");
-    ASSERT_TRUE(read.IsSuccess);
-    EXPECT_EQ(ToText(read.Bytes), "newest");
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "newest");
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00", "x_back02"}));
 
-    ASSERT_TRUE(store->IO()->Write(_dir / "x", ToBytes("next")).IsSuccess);
+    ASSERT_TRUE(store->IO()->Write(_dir / "x", ToBytes("next")).IsSuccess());
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00", "x_back01"}));
-    EXPECT_EQ(ToText(store->IO()->Read(_dir / "x").Bytes), "next");
+    EXPECT_EQ(ToText(store->IO()->Read(_dir / "x").Bytes()), "next");
 }
 
 TEST_F(RotatingBackups, LoweredSettingTrimsTheOldestCopies) {
@@ -154,7 +154,7 @@ TEST_F(RotatingBackups, LoweredSettingTrimsTheOldestCopies) {
     }
     const auto store = MakeStore(1);
     const ReadResult read = store->IO()->Read(_dir / "x");
-    EXPECT_EQ(ToText(read.Bytes), "v3");
+    EXPECT_EQ(ToText(read.Bytes()), "v3");
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back02", "x_back03"}));
 }
 
@@ -162,14 +162,14 @@ TEST_F(RotatingBackups, BadlyNamedCopyIsReportedAndNeverRead) {
     const auto store = MakeStore(1);
     WriteFileBytes(_dir / "x_backzz", ToBytes("stray"));
     // Alone it is no copy at all.
-    EXPECT_EQ(store->IO()->Read(_dir / "x").FailureReason, ReadFailureReason::FileNotFound);
+    EXPECT_EQ(store->IO()->Read(_dir / "x").FailureReason(), ReadFailureReason::FileNotFound);
     EXPECT_FALSE(store->IO()->IsExists(_dir / "x"));
     ClearReports();
 
-    ASSERT_TRUE(store->IO()->Write(_dir / "x", ToBytes("good")).IsSuccess);
+    ASSERT_TRUE(store->IO()->Write(_dir / "x", ToBytes("good")).IsSuccess());
     ClearReports();
     const ReadResult read = store->IO()->Read(_dir / "x");
-    EXPECT_EQ(ToText(read.Bytes), "good");
+    EXPECT_EQ(ToText(read.Bytes()), "good");
     EXPECT_EQ(read.Backups.Count(), 1);
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);

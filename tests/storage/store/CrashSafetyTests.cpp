@@ -53,7 +53,7 @@ std::optional<std::uint64_t> RecordNumber(const std::string& text) {
     for (;;) {
         ++n;
         wrapper->Data()->Text = RecordText(n);
-        if (!wrapper->Write().IsSuccess) {
+        if (!wrapper->Write().IsSuccess()) {
             std::_Exit(3);
         }
         if (::write(pipe, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) {

@@ -107,7 +107,7 @@ TEST_F(DataWrappers, WrittenRecordIsReadByAnotherWrapperAndDeleteStartsAfresh) {
     const auto store = MakeStore(1);
     const auto writer = MakeWrapper(*store);
     writer->Data()->Text = "saved";
-    ASSERT_TRUE(writer->Write().IsSuccess);
+    ASSERT_TRUE(writer->Write().IsSuccess());
     const auto reader = MakeWrapper(*store);
     EXPECT_EQ(reader->Data()->Text, "saved");
     EXPECT_EQ(reader->Data()->Validations, 1);
@@ -129,7 +129,7 @@ TEST_F(DataWrappers, WriteAsyncCompletesOnTheMainThread) {
     EXPECT_FALSE(write.IsCompleted());
     DrainMainThread();
     ASSERT_TRUE(write.IsCompleted());
-    EXPECT_TRUE(write.Result().IsSuccess);
+    EXPECT_TRUE(write.Result().IsSuccess());
     EXPECT_EQ(MakeWrapper(*store)->Data()->Text, "later");
 }
 
@@ -155,10 +155,10 @@ TEST_F(DataWrappers, FailedWritesReachTheHookAndSerializeErrorsFaultTheTask) {
     const auto store = MakeStore(1);
     const auto wrapper = MakeWrapper(*store);
     wrapper->EmptyOnSerialize = true;
-    EXPECT_EQ(wrapper->Write().FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(wrapper->Write().FailureReason(), WriteFailureReason::DataIsEmpty);
     Task<WriteResult> empty = wrapper->WriteAsync();
     Settle(*wrapper);
-    EXPECT_EQ(empty.Result().FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(empty.Result().FailureReason(), WriteFailureReason::DataIsEmpty);
     EXPECT_EQ(wrapper->WriteFailures, 2);
     EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"write_failure", "write_failure"}));
 

@@ -4,15 +4,9 @@
 #include <fstream>
 #include <system_error>
 
-namespace Corvane::LocalDataStorage::Testing {
+#include "core/data/IOException.h"
 
-ssize_t FaultyAtomicWriter::WriteSome(int fd, const std::uint8_t* data, std::size_t size) {
-    if (const int error = _fault(_calls++); error != 0) {
-        errno = error;
-        return -1;
-    }
-    return AtomicFileWriter::WriteSome(fd, data, size);
-}
+namespace Corvane::LocalDataStorage::Testing {
 
 void TornWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
                                const Core::Tasks::CancellationToken& token, std::int64_t notBeforeNs) {
@@ -23,7 +17,8 @@ void TornWriter::WriteAllBytes(const std::string& path, std::span<const std::uin
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
     out.close();
-    throw std::system_error(ENOSPC, std::generic_category(), "cannot write '" + path + "'");
+    throw DataManagement::IOException("Could not write '" + path + "': No space left on device",
+                                      std::error_code(ENOSPC, std::generic_category()));
 }
 
 void GatedWriter::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,

@@ -13,14 +13,7 @@ namespace Corvane::LocalDataStorage::Testing {
 // with, or 0 to let it through.
 class FaultyAtomicWriter : public AtomicFileWriter {
 public:
-    explicit FaultyAtomicWriter(std::function<int(int call)> fault) : _fault(std::move(fault)) {}
-
-protected:
-    ssize_t WriteSome(int fd, const std::uint8_t* data, std::size_t size) override;
-
-private:
-    std::function<int(int)> _fault;
-    int _calls = 0;
+    explicit FaultyAtomicWriter(std::function<int(int call)> fault) : AtomicFileWriter(std::move(fault)) {}
 };
 
 // A writer that is not crash-safe and fails the way a plain write does when

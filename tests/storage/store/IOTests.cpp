@@ -8,6 +8,7 @@
 
 #include "FileFaults.h"
 #include "StoreTestSupport.h"
+#include "core/data/IOException.h"
 #include "core/tasks/CancellationToken.h"
 
 namespace Corvane::LocalDataStorage::Testing {
@@ -29,13 +30,13 @@ protected:
 
 TEST_F(StoreIO, EmptyNewestCopyFallsBackToTheOlderOne) {
     const auto store = MakeStore(1);
-    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("older")).IsSuccess);
-    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("newest")).IsSuccess);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("older")).IsSuccess());
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("newest")).IsSuccess());
     WriteFileBytes(_dir / "x_back01", {});
 
     const ReadResult read = store->IO()->Read(Path());
-    ASSERT_TRUE(read.IsSuccess);
-    EXPECT_EQ(ToText(read.Bytes), "older");
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "older");
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].Reason, "read_failure");
@@ -48,8 +49,8 @@ TEST_F(StoreIO, EmptyNewestCopyFallsBackToTheOlderOne) {
 TEST_F(StoreIO, ReadWithoutCopiesTriesNoFallback) {
     const auto store = MakeStore(1);
     const ReadResult read = store->IO()->Read(Path());
-    EXPECT_FALSE(read.IsSuccess);
-    EXPECT_EQ(read.FailureReason, ReadFailureReason::FileNotFound);
+    EXPECT_FALSE(read.IsSuccess());
+    EXPECT_EQ(read.FailureReason(), ReadFailureReason::FileNotFound);
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Reason, "read_failure");
@@ -61,7 +62,7 @@ TEST_F(StoreIO, NoReadableCopyGivesTheLastFailure) {
     WriteFileBytes(_dir / "x_back00", {});
     WriteFileBytes(_dir / "x_back01", {});
     const ReadResult read = store->IO()->Read(Path());
-    EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
+    EXPECT_EQ(read.FailureReason(), ReadFailureReason::FileIsEmpty);
     EXPECT_EQ(ReportReasons(),
               (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
     EXPECT_EQ(Reports()[1].Message, "failure: FileIsEmpty  | ");
@@ -75,8 +76,8 @@ TEST_F(StoreIO, MalformedPathsAreRefusedAndReported) {
     } const cases[] = {{"", ""}, {"x", "x"}, {_dir.Path().string() + "/", "."}};
     for (const Case& c : cases) {
         ClearReports();
-        EXPECT_EQ(store->IO()->Read(c.Path).FailureReason, ReadFailureReason::IncorrectPath) << c.Path;
-        EXPECT_EQ(store->IO()->Write(c.Path, ToBytes("a")).FailureReason, WriteFailureReason::IncorrectPath) << c.Path;
+        EXPECT_EQ(store->IO()->Read(c.Path).FailureReason(), ReadFailureReason::IncorrectPath) << c.Path;
+        EXPECT_EQ(store->IO()->Write(c.Path, ToBytes("a")).FailureReason(), WriteFailureReason::IncorrectPath) << c.Path;
         EXPECT_FALSE(store->IO()->IsExists(c.Path));
         const std::vector<StoreReport> reports = Reports();
         ASSERT_EQ(reports.size(), 2u) << c.Path;
@@ -90,7 +91,7 @@ TEST_F(StoreIO, MalformedPathsAreRefusedAndReported) {
 TEST_F(StoreIO, EmptyDataIsRefusedAndNothingIsWritten) {
     const auto store = MakeStore(1);
     const WriteResult result = store->IO()->Write(Path(), {});
-    EXPECT_EQ(result.FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(result.FailureReason(), WriteFailureReason::DataIsEmpty);
     EXPECT_TRUE(_dir.List().empty());
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(StoreIO, IsExistsOnAMissingFolderCreatesNothing) {
     const auto store = MakeStore(1);
     EXPECT_FALSE(store->IO()->IsExists(_dir / "missing/x"));
     EXPECT_FALSE(std::filesystem::exists(_dir / "missing"));
-    EXPECT_TRUE(store->IO()->Write(_dir / "missing/x", ToBytes("a")).IsSuccess);
+    EXPECT_TRUE(store->IO()->Write(_dir / "missing/x", ToBytes("a")).IsSuccess());
     EXPECT_TRUE(store->IO()->IsExists(_dir / "missing/x"));
 }
 
@@ -116,18 +117,18 @@ TEST_F(StoreIO, DiskFullWriteLeavesNoPartialCopyAndIsReportedOncePerProcess) {
     environment.FileWriter = torn;
     environment.AvailableBytes = [&](const std::string&) { return std::optional<std::int64_t>(freeBytes); };
     const auto store = MakeStore(1, std::move(environment));
-    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("before")).IsSuccess);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("before")).IsSuccess());
     const Bytes large(4096, 7);
 
     const WriteResult sync = store->IO()->Write(Path(), large);
-    EXPECT_EQ(sync.FailureReason, WriteFailureReason::OutOfDiskSpace);
-    EXPECT_EQ(sync.Exception, nullptr);
+    EXPECT_EQ(sync.FailureReason(), WriteFailureReason::OutOfDiskSpace);
+    EXPECT_EQ(sync.Exception(), nullptr);
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
-    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes), "before");
+    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes()), "before");
 
     Task<WriteResult> queued = store->IO()->WriteAsync(Path(), large);
     Settle(*store, Path());
-    EXPECT_EQ(queued.Result().FailureReason, WriteFailureReason::OutOfDiskSpace);
+    EXPECT_EQ(queued.Result().FailureReason(), WriteFailureReason::OutOfDiskSpace);
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
 
     const std::vector<StoreReport> reports = Reports();
@@ -139,8 +140,8 @@ TEST_F(StoreIO, DiskFullWriteLeavesNoPartialCopyAndIsReportedOncePerProcess) {
     freeBytes = 1 << 30;
     ClearReports();
     const WriteResult undefined = store->IO()->Write(Path(), large);
-    EXPECT_EQ(undefined.FailureReason, WriteFailureReason::Undefined);
-    EXPECT_NE(undefined.Exception, nullptr);
+    EXPECT_EQ(undefined.FailureReason(), WriteFailureReason::Undefined);
+    EXPECT_NE(undefined.Exception(), nullptr);
     EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"write_failure"}));
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"x_back00"}));
 }
@@ -159,7 +160,7 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
         const std::string target = _dir / "target";
         WriteFileBytes(target, ToBytes("old"));
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
-        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), std::system_error) << c.Name;
+        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0), DataManagement::IOException) << c.Name;
         EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
         EXPECT_EQ(_dir.List(), (std::vector<std::string>{"target"})) << c.Name;
     }
@@ -179,10 +180,10 @@ TEST_F(StoreIO, HundredQueuedWritesFinishInOrder) {
     std::vector<int> inOrder(100);
     for (int i = 0; i < 100; ++i) {
         inOrder[static_cast<std::size_t>(i)] = i;
-        ASSERT_TRUE(tasks[static_cast<std::size_t>(i)].Result().IsSuccess) << i;
+        ASSERT_TRUE(tasks[static_cast<std::size_t>(i)].Result().IsSuccess()) << i;
     }
     EXPECT_EQ(finished, inOrder);
-    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes), "write 99");
+    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes()), "write 99");
     EXPECT_EQ(_dir.List().size(), 2u);
     EXPECT_EQ(store->IO()->PendingOperations(Path()), 0);
     EXPECT_TRUE(Reports().empty());
@@ -197,8 +198,8 @@ TEST_F(StoreIO, QueuedWriteAfterAFailedOneStillRuns) {
     Task<WriteResult> failing = store->IO()->WriteAsync(Path(), ToBytes("a"));
     Task<WriteResult> empty = store->IO()->WriteAsync(Path(), {});
     Settle(*store, Path());
-    EXPECT_EQ(failing.Result().FailureReason, WriteFailureReason::Undefined);
-    EXPECT_EQ(empty.Result().FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(failing.Result().FailureReason(), WriteFailureReason::Undefined);
+    EXPECT_EQ(empty.Result().FailureReason(), WriteFailureReason::DataIsEmpty);
     EXPECT_EQ(torn->Calls, 1);
     EXPECT_TRUE(_dir.List().empty());
 }
@@ -216,13 +217,13 @@ TEST_F(StoreIO, DeleteWriteAndReadWaitForTheQueuedWrite) {
         // The two writes take different copies; the synchronous one is newest.
         {"write",
          [](LocalStorage& store, const std::string& path) {
-             EXPECT_TRUE(store.IO()->Write(path, ToBytes("sync")).IsSuccess);
+             EXPECT_TRUE(store.IO()->Write(path, ToBytes("sync")).IsSuccess());
          },
          {"x_back00", "x_back01"}, "sync"},
         // The read sees the queued write whole, never a missing or torn copy.
         {"read",
          [](LocalStorage& store, const std::string& path) {
-             EXPECT_EQ(ToText(store.IO()->Read(path).Bytes), "queued");
+             EXPECT_EQ(ToText(store.IO()->Read(path).Bytes()), "queued");
          },
          {"x_back00"}, "queued"},
     };
@@ -251,9 +252,9 @@ TEST_F(StoreIO, DeleteWriteAndReadWaitForTheQueuedWrite) {
         store->IO()->WaitQueueSync(path);
         EXPECT_EQ(dir.List(), c.Copies);
         DrainMainThread();
-        EXPECT_TRUE(write.Result().IsSuccess);
+        EXPECT_TRUE(write.Result().IsSuccess());
         if (!c.Newest.empty()) {
-            EXPECT_EQ(ToText(store->IO()->Read(path).Bytes), c.Newest);
+            EXPECT_EQ(ToText(store->IO()->Read(path).Bytes()), c.Newest);
         }
     }
 }
@@ -276,7 +277,7 @@ TEST_F(StoreIO, CancelledWriteLeavesNothingAndIsNotReported) {
         }
         Task<WriteResult> write = store->IO()->WriteAsync(Path(), Bytes(200 * 1024, 3), source.Token());
         Settle(*store, Path());
-        EXPECT_EQ(write.Result().FailureReason, WriteFailureReason::OperationCanceled) << c.Name;
+        EXPECT_EQ(write.Result().FailureReason(), WriteFailureReason::OperationCanceled) << c.Name;
         EXPECT_TRUE(_dir.List().empty()) << c.Name;
         EXPECT_TRUE(Reports().empty()) << c.Name;
     }

@@ -266,7 +266,6 @@ TEST(LiveOpsEventProgressTest, CustomValuesAndMerging) {
 }
 
 TEST(LiveOpsTimeManagerTest, PackedDatesAreDecodedOrRefused) {
-    Core::CTime::SetUtcNow(Core::DateTime(2030, 1, 2, 3, 4, 5, Core::DateTimeKind::Utc));
     struct Case {
         std::int64_t Packed;
         std::optional<Core::DateTime> Date;
@@ -281,12 +280,12 @@ TEST(LiveOpsTimeManagerTest, PackedDatesAreDecodedOrRefused) {
         {-20231105143000, std::nullopt},
     };
     for (const Case& c : cases) {
-        Core::DateTime date;
-        EXPECT_EQ(LiveOpsTimeManager::TryFromLiveopsLong(c.Packed, date), c.Date.has_value()) << c.Packed;
-        EXPECT_EQ(date, c.Date.value_or(Core::CTime::Now())) << c.Packed;
-        EXPECT_EQ(date.Kind(), c.Date ? Core::DateTimeKind::Unspecified : Core::DateTimeKind::Local) << c.Packed;
+        const std::optional<Core::DateTime> date = LiveOpsTimeManager::TryFromLiveopsLong(c.Packed);
+        EXPECT_EQ(date, c.Date) << c.Packed;
+        if (date) {
+            EXPECT_EQ(date->Kind(), Core::DateTimeKind::Unspecified) << c.Packed;
+        }
     }
-    Core::CTime::UseSystemClock();
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(StoreMigration, OldFilesBeyondTheCountAreDeleted) {
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"moved"}));
     EXPECT_EQ(ToText(ReadFileBytes(target / "rec_back00")), "first");
     EXPECT_EQ(ToText(ReadFileBytes(target / "rec_back01")), "second");
-    EXPECT_EQ(ToText(store->IO()->Read((target / "rec").string()).Bytes), "second");
+    EXPECT_EQ(ToText(store->IO()->Read((target / "rec").string()).Bytes()), "second");
 }
 
 TEST_F(StoreMigration, FailureWhileMovingIsReported) {

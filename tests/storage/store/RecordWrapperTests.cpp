@@ -36,20 +36,12 @@ using Coder = Serialization::GeneratedContainer<VisitsData>;
 class VisitsWrapper : public LazyDataWrapper<VisitsData> {
 protected:
     std::shared_ptr<VisitsData> Create() override { return std::make_shared<VisitsData>(); }
-    bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<VisitsData>& data) override {
-        std::optional<VisitsData> read;
-        std::exception_ptr error;
-        if (!Coder::DeserializeContainerSafe(bytes, read, error)) {
-            return false;
-        }
-        data = std::make_shared<VisitsData>(std::move(*read));
-        return true;
+    std::shared_ptr<VisitsData> TryDeserialize(std::span<const std::uint8_t> bytes) override {
+        auto read = Coder::DeserializeContainerSafe(bytes);
+        return read ? std::make_shared<VisitsData>(std::move(*read)) : nullptr;
     }
     Bytes Serialize(const VisitsData& data) override {
-        Bytes bytes;
-        std::exception_ptr error;
-        Coder::SerializeContainerSafe(data, bytes, error);
-        return bytes;
+        return Coder::SerializeContainerSafe(data).ValueOr(Bytes{});
     }
     void ValidateDataAfterRead(std::shared_ptr<VisitsData>&) override {}
 };
@@ -62,9 +54,9 @@ TEST_F(RecordWrappers, GeneratedContainerRecordsRoundTripAndTornCopiesFallBack) 
     const auto writer = store->CreateDataWrapper<VisitsWrapper>(dir, "visits");
     writer->Data()->Visits = 3;
     writer->Data()->LastScreen = "menu";
-    ASSERT_TRUE(writer->Write().IsSuccess);
+    ASSERT_TRUE(writer->Write().IsSuccess());
     writer->Data()->Visits = 4;
-    ASSERT_TRUE(writer->Write().IsSuccess);
+    ASSERT_TRUE(writer->Write().IsSuccess());
     EXPECT_EQ(store->CreateDataWrapper<VisitsWrapper>(dir, "visits")->Data()->Visits, 4);
 
     // The newest copy cut short, as a plain write killed half-way would leave it.
@@ -79,7 +71,7 @@ TEST_F(RecordWrappers, GeneratedContainerRecordsRoundTripAndTornCopiesFallBack) 
     // A string past the format's limit does not encode: nothing is written.
     ClearReports();
     reader->Data()->LastScreen = std::string(70000, 's');
-    EXPECT_EQ(reader->Write().FailureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(reader->Write().FailureReason(), WriteFailureReason::DataIsEmpty);
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"visits_back00", "visits_back01"}));
 }
 

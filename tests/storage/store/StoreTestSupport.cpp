@@ -73,21 +73,20 @@ std::shared_ptr<Note> NoteWrapper::Create() {
     return std::make_shared<Note>();
 }
 
-bool NoteWrapper::TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Note>& data) {
-    // Two stand-ins for decoders that misbehave: one claims success without a
-    // record, one throws.
+std::shared_ptr<Note> NoteWrapper::TryDeserialize(std::span<const std::uint8_t> bytes) {
+    // Two stand-ins for decoders that fail without a decoding error of the
+    // note's own: one gives no record, one throws.
     if (ToText(bytes) == NoRecordBytes) {
-        return true;
+        return nullptr;
     }
     if (ToText(bytes) == ThrowingBytes) {
         throw std::runtime_error("the decoder failed");
     }
     std::optional<std::string> text = DecodeNote(bytes);
     if (!text) {
-        return false;
+        return nullptr;
     }
-    data = std::make_shared<Note>(Note{std::move(*text)});
-    return true;
+    return std::make_shared<Note>(Note{std::move(*text)});
 }
 
 Bytes NoteWrapper::Serialize(const Note& data) {
@@ -99,9 +98,9 @@ Bytes NoteWrapper::Serialize(const Note& data) {
 
 void NoteWrapper::ValidateDataAfterRead(std::shared_ptr<Note>& data) { ++data->Validations; }
 
-void NoteWrapper::OnReadFailed(const DeserializationResult<Note>& failedResult, std::shared_ptr<Note>& newData) {
-    ReadFailedReason = failedResult.FailureReason;
-    LazyDataWrapper<Note>::OnReadFailed(failedResult, newData);
+std::shared_ptr<Note> NoteWrapper::OnReadFailed(const DeserializationResult<Note>& failedResult) {
+    ReadFailedReason = failedResult.FailureReason();
+    return LazyDataWrapper<Note>::OnReadFailed(failedResult);
 }
 
 void NoteWrapper::OnWriteFailed(const WriteResult&) { ++WriteFailures; }

@@ -48,7 +48,7 @@ struct Note {
 Bytes EncodeNote(const std::string& text);
 std::optional<std::string> DecodeNote(std::span<const std::uint8_t> bytes);
 
-// Copy contents that NoteWrapper decodes as "true with no record" and as a
+// Copy contents that NoteWrapper decodes as no record and as a
 // thrown error.
 inline constexpr const char* NoRecordBytes = "no record";
 inline constexpr const char* ThrowingBytes = "throws";
@@ -66,10 +66,10 @@ public:
 
 protected:
     std::shared_ptr<Note> Create() override;
-    bool TryDeserialize(std::span<const std::uint8_t> bytes, std::shared_ptr<Note>& data) override;
+    std::shared_ptr<Note> TryDeserialize(std::span<const std::uint8_t> bytes) override;
     Bytes Serialize(const Note& data) override;
     void ValidateDataAfterRead(std::shared_ptr<Note>& data) override;
-    void OnReadFailed(const DeserializationResult<Note>& failedResult, std::shared_ptr<Note>& newData) override;
+    std::shared_ptr<Note> OnReadFailed(const DeserializationResult<Note>& failedResult) override;
     void OnWriteFailed(const WriteResult& failedResult) override;
 };
 

@@ -1,5 +1,5 @@
 // The engine demo: shows the demo tree in a resizable window, or draws it
-// offscreen with --headless and saves a frame.
+// offscreen with --headless, runs an input script and saves a frame.
 
 #include <cstdio>
 #include <fstream>
@@ -14,8 +14,41 @@
 
 using namespace Corvane::Engine;
 
+namespace {
+
+// The exit codes every tool shares.
+constexpr int Done = 0;
+constexpr int WorkFailed = 1;
+constexpr int BadInput = 2;
+
+constexpr const char* Footer = R"(Tap a cell of the board to light it up; tap it again to put it back.
+
+An input script has one command a line ('#' starts a comment). Points are
+pixels from the bottom-left corner of the screen:
+  step N                   run N frames
+  tap X Y                  press and release at X,Y (two frames)
+  drag X1 Y1 X2 Y2 STEPS   press at X1,Y1, move to X2,Y2 over STEPS frames, release
+  key NAME                 press and release a key: escape (or back), return
+                           (or enter), space, or a letter a to z
+  screenshot PATH          save the frame as a PNG file
+
+Example: light the middle cell and save the picture
+  printf 'tap 187 373\nscreenshot lit.png\n' > taps.txt
+  tallyrun-enginedemo --headless --script taps.txt
+
+Exit codes: 0 done, 1 the work failed (a file could not be written),
+2 usage or bad input (an unknown option, a script that cannot be read or run).)";
+
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "tallyrun-enginedemo: %s\n", message.c_str());
+    return code;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"Shows the engine's demo tree."};
+    CLI::App app{"Shows the engine's demo tree: in a window, or offscreen with --headless."};
+    app.footer(Footer);
     bool headless = false;
     int frames = 0;
     std::string screenshot;
@@ -25,10 +58,20 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
-    app.add_option("--script", script, "Input script to run headless (tap, drag, key, step, screenshot)");
+    app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
     app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return Done;
+    } catch (const CLI::ParseError& e) {
+        return Fail(BadInput, std::string(e.what()) + " (see --help)");
+    }
+    if (!script.empty() && !headless) {
+        return Fail(BadInput, "--script needs --headless: a script drives the offscreen demo, not the window");
+    }
 
     try {
         if (headless) {
@@ -39,20 +82,19 @@ int main(int argc, char** argv) {
             if (!script.empty()) {
                 std::ifstream in(script);
                 if (!in) {
-                    std::fprintf(stderr, "cannot read %s\n", script.c_str());
-                    return 2;
+                    return Fail(BadInput, "cannot read the script " + script);
                 }
-                if (std::string error = harness.RunScript(in); !error.empty()) {
-                    std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
-                    return 2;
+                if (auto ran = harness.RunScript(in); !ran) {
+                    const bool written = ran.Error().reason == ScriptFailure::CannotWrite;
+                    return Fail(written ? WorkFailed : BadInput, script + ", " + ran.Error().message);
                 }
             }
-            std::string error;
-            if (!screenshot.empty() && !harness.Screenshot(screenshot, &error)) {
-                std::fprintf(stderr, "cannot write %s: %s\n", screenshot.c_str(), error.c_str());
-                return 1;
+            if (!screenshot.empty()) {
+                if (auto saved = harness.Screenshot(screenshot); !saved) {
+                    return Fail(WorkFailed, "cannot write " + screenshot + ": " + saved.Error().message);
+                }
             }
-            return 0;
+            return Done;
         }
         Gamehost host(DeviceProfile::ForWindow(width, height, 160));
         host.SetClearColor(0.08f, 0.08f, 0.1f);
@@ -61,15 +103,12 @@ int main(int argc, char** argv) {
         Demo::BuildDemoTree();
         window->RunLoop(host, frames);
         if (!screenshot.empty()) {
-            std::string error;
-            if (!host.renderTarget()->SavePng(screenshot, &error)) {
-                std::fprintf(stderr, "cannot write %s: %s\n", screenshot.c_str(), error.c_str());
-                return 1;
+            if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
+                return Fail(WorkFailed, "cannot write " + screenshot + ": " + saved.Error().message);
             }
         }
-        return 0;
+        return Done;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "tallyrun-enginedemo: %s\n", e.what());
-        return 1;
+        return Fail(WorkFailed, e.what());
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/native/desktop/DesktopNativeHost.h"
 
 #include "core/data/AtomicFile.h"
-#include "core/runtime/ApplicationUtils.h"
+#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "engine/Application.h"
 

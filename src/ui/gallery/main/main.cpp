@@ -66,15 +66,17 @@ int main(int argc, char** argv) {
                         std::fprintf(stderr, "tallyrun-uigallery: cannot read %s\n", script.c_str());
                         return 2;
                     }
-                    if (std::string error = harness.RunScript(in); !error.empty()) {
-                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(), error.c_str());
-                        return 2;
+                    if (auto ran = harness.RunScript(in); !ran) {
+                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(), ran.Error().message.c_str());
+                        return ran.Error().reason == ScriptFailure::CannotWrite ? 1 : 2;
                     }
                 }
-                std::string error;
-                if (!screenshot.empty() && !harness.Screenshot(screenshot, &error)) {
-                    std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(), error.c_str());
-                    return 1;
+                if (!screenshot.empty()) {
+                    if (auto saved = harness.Screenshot(screenshot); !saved) {
+                        std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
+                                     saved.Error().message.c_str());
+                        return 1;
+                    }
                 }
                 return 0;
             });
@@ -84,10 +86,12 @@ int main(int argc, char** argv) {
         window->Attach(host);
         return run(host, [&]() -> int {
             window->RunLoop(host, frames);
-            std::string error;
-            if (!screenshot.empty() && !host.renderTarget()->SavePng(screenshot, &error)) {
-                std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(), error.c_str());
-                return 1;
+            if (!screenshot.empty()) {
+                if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
+                    std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
+                                 saved.Error().message.c_str());
+                    return 1;
+                }
             }
             return 0;
         });

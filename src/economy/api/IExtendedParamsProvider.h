@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Corvane::Tallyrun::Economy {
+
+// The game's typed remote parameters as the game session reads them. Each
+// getter reads the current configuration and falls back to its built-in
+// default (given beside it) when the key is absent or invalid.
+class IExtendedParamsProvider {
+public:
+    virtual ~IExtendedParamsProvider() = default;
+
+    // "choose_bonus_enabled", false.
+    virtual bool GetChooseBonusEnabled() const = 0;
+    // "dclo_type", false: daily-challenge and event levels made of stages.
+    virtual bool GetIsDcLoTypeNew() const = 0;
+    // "seed_gen_dc", false.
+    virtual bool GetIsNewSeedGenEnabledForDc() const = 0;
+    // "seed_gen_lo", false.
+    virtual bool GetIsNewSeedGenEnabledForLo() const = 0;
+    // "seed_gen", false.
+    virtual bool GetIsSeededGeneratorEnabled() const = 0;
+    // "restart_enabled", false.
+    virtual bool GetIsRestartEnabled() const = 0;
+    // "new_hint_button_type" equals 2 (default 0): the add button sits on the board.
+    virtual bool IsAddOnGameboardType() const = 0;
+};
+
+} // namespace Corvane::Tallyrun::Economy

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "events/framework/api/EventPlayRequest.h"
+
+#include <map>
+#include <string>
+
+namespace Corvane::Tallyrun::Events {
+
+// The events framework's level reports and titles, as the game's event
+// strategy calls them.
+class IEventsCoreWrapper {
+public:
+    virtual ~IEventsCoreWrapper() = default;
+
+    virtual void EventLevelStarted(const EventPlayRequest& request) = 0;
+    virtual void EventsLevelProgressChanged(const EventPlayRequest& request, float progress) = 0;
+    // `boosters` maps a booster name to its use count as decimal text.
+    virtual void EventLevelCompleted(const EventPlayRequest& request, float levelTimeSeconds,
+                                     const std::map<std::string, std::string>& boosters) = 0;
+    virtual void EventLevelLose(const EventPlayRequest& request, float levelTimeSeconds,
+                                const std::map<std::string, std::string>& boosters) = 0;
+    // The localised title of the event; the last good one when the lookup fails.
+    virtual std::string GetEventTitle(const EventPlayRequest& request) = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events

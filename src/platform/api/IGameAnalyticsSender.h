@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Corvane::Platform {
+
+// The game's own analytics events ("g_..."), as the game session sends them.
+class IGameAnalyticsSender {
+public:
+    virtual ~IGameAnalyticsSender() = default;
+
+    // "g_game_start" with the placement the game scene was opened with.
+    virtual void SendGameStart(std::string_view placement) = 0;
+    // "g_stage_start".
+    virtual void SendStageStart() = 0;
+    // "g_game_continue"; `gameType` is the game type's number.
+    virtual void SendGameContinue(std::int32_t gameType) = 0;
+    // "g_game_quit".
+    virtual void SendGameQuit() = 0;
+};
+
+} // namespace Corvane::Platform

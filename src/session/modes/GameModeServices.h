@@ -1,0 +1,25 @@
+#pragma once
+
+#include "daily_challenge/api/IDailyChallengeAppStateSender.h"
+#include "economy/api/IExtendedParamsProvider.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "records/api/IGameProfileManager.h"
+#include "records/api/IGameTimeManager.h"
+
+#include <memory>
+
+namespace Corvane::Tallyrun::Gameplay {
+
+// The services the mode strategies call, shared by every strategy of the
+// run. Handled errors go to the process's game error sender.
+struct GameModeServices {
+    std::shared_ptr<Data::IGameProfileManager> GameProfileManager;
+    std::shared_ptr<Data::IGameTimeManager> GameTimeManager;
+    std::shared_ptr<DailyChallenge::IDailyChallengeAppStateSender> DailyChallenge;
+    std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
+    std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
+    std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;
+};
+
+} // namespace Corvane::Tallyrun::Gameplay

@@ -1,0 +1,28 @@
+#include "storage/packages/CvrFailMessage.h"
+
+
+#include <string_view>
+
+namespace Corvane::CVR {
+
+std::optional<std::string> GetAsStringMessage(const CvrFailMessage& fail) {
+    if (fail.reason == CvrFailReason::None) {
+        return std::nullopt;
+    }
+    if (fail.reason != CvrFailReason::Exception) {
+        const std::string_view name = Base::NameOf(fail.reason);
+        return name.empty() ? std::to_string(static_cast<int>(fail.reason)) : std::string(name);
+    }
+    if (!fail.exception) {
+        return std::string();
+    }
+    try {
+        std::rethrow_exception(fail.exception);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    } catch (...) {
+        return std::string("unknown error");
+    }
+}
+
+} // namespace Corvane::CVR

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "economy/api/IExtendedParamsProvider.h"
+
+namespace Corvane::Fakes {
+
+// Remote parameters the test sets; all at their built-in defaults at first.
+struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvider {
+    bool ChooseBonusEnabled = false;
+    bool DcLoTypeNew = false;
+    bool NewSeedGenForDc = false;
+    bool NewSeedGenForLo = false;
+    bool SeededGenerator = false;
+    bool RestartEnabled = false;
+    bool AddOnGameboard = false;
+
+    bool GetChooseBonusEnabled() const override { return ChooseBonusEnabled; }
+    bool GetIsDcLoTypeNew() const override { return DcLoTypeNew; }
+    bool GetIsNewSeedGenEnabledForDc() const override { return NewSeedGenForDc; }
+    bool GetIsNewSeedGenEnabledForLo() const override { return NewSeedGenForLo; }
+    bool GetIsSeededGeneratorEnabled() const override { return SeededGenerator; }
+    bool GetIsRestartEnabled() const override { return RestartEnabled; }
+    bool IsAddOnGameboardType() const override { return AddOnGameboard; }
+};
+
+} // namespace Corvane::Fakes

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/api/IVaneCrashlytics.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// A crash reporter that keeps every logged message, installed for the
+// lifetime of the scope.
+class ScopedRecordingCrashlytics {
+public:
+    ScopedRecordingCrashlytics();
+    ~ScopedRecordingCrashlytics();
+    ScopedRecordingCrashlytics(const ScopedRecordingCrashlytics&) = delete;
+    ScopedRecordingCrashlytics& operator=(const ScopedRecordingCrashlytics&) = delete;
+
+    std::vector<std::string> Messages() const;
+
+private:
+    class Recorder;
+    std::shared_ptr<Recorder> _recorder;
+    std::shared_ptr<Platform::IVaneCrashlytics> _previous;
+};
+
+} // namespace Corvane::Fakes

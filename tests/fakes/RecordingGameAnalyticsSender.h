@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/api/IGameAnalyticsSender.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// Keeps the name of every game analytics event sent ("g_game_quit", ...),
+// with the placement or game type appended after a colon where there is one.
+struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSender {
+    std::vector<std::string> Sent;
+
+    void SendGameStart(std::string_view placement) override {
+        Sent.push_back("g_game_start:" + std::string(placement));
+    }
+    void SendStageStart() override { Sent.emplace_back("g_stage_start"); }
+    void SendGameContinue(std::int32_t gameType) override {
+        Sent.push_back("g_game_continue:" + std::to_string(gameType));
+    }
+    void SendGameQuit() override { Sent.emplace_back("g_game_quit"); }
+};
+
+} // namespace Corvane::Fakes
