@@ -76,21 +76,21 @@ void LocalizedTextComponent::UpdateFonts() {
     InvokeChanged();
 }
 
-void LocalizedTextFont::SetProjectFontStyle(ProjectFontStyle style) {
-    if (style == FontStyle) {
+void LocalizedTextComponent::ChangeFontStyle(ProjectFontStyle& stored, ProjectFontStyle style) {
+    if (style == stored) {
         return;
     }
-    FontStyle = style;
+    stored = style;
     UpdateFonts();
 }
 
-void LocalizedTextFont::StartUp() {
+void LocalizedTextComponent::StartUpOnce(bool searchInactiveChildren) {
     if (_isInitialized) {
         return;
     }
     _isInitialized = true;
     _textField = GetComponent<Engine::TextComponent>();
-    if (!_textField && !gameObject()->activeInHierarchy()) {
+    if (!_textField && searchInactiveChildren && !gameObject()->activeInHierarchy()) {
         _textField = GetComponentInChildren<Engine::TextComponent>(true);
     }
     _recorded.Record(*rectTransform(), _textField);
@@ -98,7 +98,7 @@ void LocalizedTextFont::StartUp() {
     Subscribe();
 }
 
-void LocalizedTextFont::OnDestroy() {
+void LocalizedTextComponent::OnDestroy() {
     if (_isInitialized) {
         Unsubscribe();
     }

@@ -65,6 +65,18 @@ protected:
     virtual void OnLanguageChange() {}
     virtual void OnTextComponentsUpdate() {}
     bool IsArabic() const { return _localizationController && _localizationController->Provider()->IsArabic(); }
+    void OnDestroy() override;
+
+    // The start-up routine the components share; works only the first
+    // time. Takes the text on the view (with `searchInactiveChildren`, the
+    // first text among the children of an inactive view that has none),
+    // records the layout, then Init and Subscribe.
+    void StartUpOnce(bool searchInactiveChildren);
+    // Stores the style and re-applies the font when it differs.
+    void ChangeFontStyle(ProjectFontStyle& stored, ProjectFontStyle style);
+
+    bool _isInitialized = false;
+    RecordedLayout _recorded;
 
     std::shared_ptr<LocalizationControllerBase> _localizationController;
     std::shared_ptr<TextFontsControllerBase> _fontsController;
@@ -94,19 +106,14 @@ public:
     ProjectFontStyle FontStyle = ProjectFontStyle::BodyDefault;
 
     ProjectFontStyle projectFontStyle() const override { return FontStyle; }
-    void SetProjectFontStyle(ProjectFontStyle style) override;
+    void SetProjectFontStyle(ProjectFontStyle style) override { ChangeFontStyle(FontStyle, style); }
     // Runs once: by the engine's start step, or called right after making
     // the view so the font is in place before the first frame.
-    void StartUp();
+    void StartUp() { StartUpOnce(true); }
 
 protected:
     void Start() override { StartUp(); }
-    void OnDestroy() override;
     void OnLanguageChange() override;
-
-private:
-    bool _isInitialized = false;
-    RecordedLayout _recorded;
 };
 
 } // namespace Corvane::Localization

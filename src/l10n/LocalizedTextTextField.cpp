@@ -15,34 +15,9 @@ void LocalizedTextTextField::SetKeyProperty(std::string key) {
     UpdateTextValue();
 }
 
-void LocalizedTextTextField::SetProjectFontStyle(ProjectFontStyle style) {
-    if (style == FontStyle) {
-        return;
-    }
-    FontStyle = style;
-    UpdateFonts();
-}
-
 void LocalizedTextTextField::UpdateFonts() {
     if (NeedUpdateFonts) {
         LocalizedTextComponent::UpdateFonts();
-    }
-}
-
-void LocalizedTextTextField::StartUp() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    _textField = GetComponent<Engine::TextComponent>();
-    _recorded.Record(*rectTransform(), _textField);
-    Init();
-    Subscribe();
-}
-
-void LocalizedTextTextField::OnDestroy() {
-    if (_isInitialized) {
-        Unsubscribe();
     }
 }
 
@@ -119,31 +94,6 @@ void LocalizedTextTextField::OnRectTransformDimensionsChange() {
 void LocalizedTextTextFieldV2::SetKey(std::string key) {
     _key = std::move(key);
     UpdateTextValue();
-}
-
-void LocalizedTextTextFieldV2::SetProjectFontStyle(ProjectFontStyle style) {
-    if (style == FontStyle) {
-        return;
-    }
-    FontStyle = style;
-    UpdateFonts();
-}
-
-void LocalizedTextTextFieldV2::StartUp() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    _textField = GetComponent<Engine::TextComponent>();
-    _recorded.Record(*rectTransform(), _textField);
-    Init();
-    Subscribe();
-}
-
-void LocalizedTextTextFieldV2::OnDestroy() {
-    if (_isInitialized) {
-        Unsubscribe();
-    }
 }
 
 void LocalizedTextTextFieldV2::UpdateTextValue() {

@@ -43,23 +43,20 @@ public:
     const std::string& KeyProperty() const { return Key; }
     void SetKeyProperty(std::string key);
     ProjectFontStyle projectFontStyle() const override { return FontStyle; }
-    void SetProjectFontStyle(ProjectFontStyle style) override;
+    void SetProjectFontStyle(ProjectFontStyle style) override { ChangeFontStyle(FontStyle, style); }
     void UpdateFonts() override;
     // Runs once (see LocalizedTextFont::StartUp).
-    void StartUp();
+    void StartUp() { StartUpOnce(false); }
     void UpdateTextValue();
     void FixArabicLinesOrder(const std::string& text = {});
 
 protected:
     void Start() override { StartUp(); }
-    void OnDestroy() override;
     void OnRectTransformDimensionsChange() override;
     void OnLanguageChange() override { UpdateTextValue(); }
     void OnTextComponentsUpdate() override { UpdateTextValue(); }
 
 private:
-    bool _isInitialized = false;
-    RecordedLayout _recorded;
     std::string _arabicTextWithoutBreaks;
     float _previousTransformWidth = 0;
     bool _hasDelayedLinesOrderFix = false;
@@ -89,20 +86,17 @@ public:
     const std::string& Key() const { return _key; }
     void SetKey(std::string key);
     ProjectFontStyle projectFontStyle() const override { return FontStyle; }
-    void SetProjectFontStyle(ProjectFontStyle style) override;
-    void StartUp();
+    void SetProjectFontStyle(ProjectFontStyle style) override { ChangeFontStyle(FontStyle, style); }
+    void StartUp() { StartUpOnce(false); }
     void UpdateTextValue();
 
 protected:
     void Start() override { StartUp(); }
-    void OnDestroy() override;
     void OnLanguageChange() override { UpdateTextValue(); }
     void OnTextComponentsUpdate() override { UpdateTextValue(); }
 
 private:
     std::string _key;
-    bool _isInitialized = false;
-    RecordedLayout _recorded;
 };
 
 } // namespace Corvane::Localization
