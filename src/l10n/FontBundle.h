@@ -7,10 +7,11 @@
 
 namespace Corvane::Localization {
 
-// A fetched font bundle: a resource package holding one font file
-// description ("TextFontFile", JSON) and the font files it names. Names
-// resolve inside the bundle only, never as paths. The engine has no asset
-// bundle of its own yet; this is the least reader the fonts need.
+// A fetched font bundle: a resource package opened as an engine asset
+// bundle, holding one font file description ("TextFontFile", JSON) and the
+// font files it names. A name resolves inside the bundle only (the bundle
+// refuses absolute names and ".." steps); a font's file name is looked up
+// without its extension, as the package tool names resources.
 namespace FontBundle {
 
 inline constexpr const char* FontFileResource = "TextFontFile";

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/text/DefaultFonts.h"
+#include "engine/text/FontAsset.h"
+#include "l10n/FontBundle.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/L10nTestSupport.h"
@@ -161,6 +168,39 @@ TEST(FontFileParse, NamesStylesAndFilesOrFails) {
     EXPECT_FALSE(TextFontFile::Parse(R"({"Fonts":[{"Style":"Nope","File":"known.ttf"}]})", resolve));
     EXPECT_FALSE(TextFontFile::Parse(R"({"Fonts":[{"Style":"BodyBold","File":"../etc/x.ttf"}]})", resolve));
     EXPECT_FALSE(TextFontFile::Parse("[1]", resolve));
+}
+
+} // namespace
+} // namespace Corvane::Localization
+
+namespace Corvane::Localization {
+namespace {
+
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(FontBundleFile, ReadsTheFontFileAndItsFontsInsideThePackage) {
+    Tests::TempDirectory temp;
+    const std::string fontPath = Engine::DefaultFonts::FindFile("DejaVuSans.ttf");
+    ASSERT_FALSE(fontPath.empty());
+    std::ifstream in(fontPath, std::ios::binary);
+    const std::vector<std::uint8_t> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto package = [&](const std::string& description) {
+        CVR::CvrPackageWriter writer(false);
+        writer.AddResource(CVR::HashValue::Hash("TextFontFile"), BytesOf(description));
+        writer.AddResource(CVR::HashValue::Hash("fonts/Fetched"), font);
+        const std::vector<std::uint8_t> bytes = writer.Build();
+        return temp.Write("bundle.cvr", std::string(bytes.begin(), bytes.end())).string();
+    };
+    auto file = FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"fonts/Fetched.ttf","FontSize":21}]})"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->Fonts.size(), 1U);
+    EXPECT_EQ(file->Fonts[0].FontSize, 21);
+    EXPECT_TRUE(file->Fonts[0].Asset->HasCharacter(U'A'));
+    // A name that leaves the bundle is never read as a path.
+    EXPECT_EQ(FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"../../usr/share/fonts/x.ttf"}]})")), nullptr);
+    EXPECT_EQ(FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"/etc/passwd"}]})")), nullptr);
+    EXPECT_EQ(FontBundle::Load((temp / "missing.cvr").string()), nullptr);
+    EXPECT_EQ(FontBundle::Load(temp.Write("junk.cvr", "not a package").string()), nullptr);
 }
 
 } // namespace
