@@ -279,7 +279,7 @@ Core::Tasks::Task<> GameStagesDbManager::InstallBuiltin() {
 
 Core::Tasks::Task<> GameStagesDbManager::CheckAndDownload(std::string name) {
     const auto self = shared_from_this();
-    if (!_requested.insert(name).second || RefuseName(name)) {
+    if (!_webResourceProvider || !_requested.insert(name).second || RefuseName(name)) {
         co_return;
     }
     const auto stages = ReadCvr<GameStagesDb>(DbFile(FolderSavePath(), name), StagesDbResName, "GameStagesDb");
