@@ -63,39 +63,6 @@ template <class F> const char* NameOf(F UserProfileData::*field) {
     return name;
 }
 
-// The 64-bit binary form of a date: a local time as its UTC ticks with the
-// top bit set, a UTC time with bit 62, an unmarked one as its bare ticks.
-std::int64_t ToBinary(const Core::DateTime& date) {
-    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
-    switch (date.Kind()) {
-    case Core::DateTimeKind::Utc:
-        return date.Ticks() | (std::int64_t{1} << 62);
-    case Core::DateTimeKind::Local: {
-        std::int64_t ticks = date.ToUniversalTime().Ticks();
-        if (ticks < 0) {
-            ticks += std::int64_t{1} << 62;
-        }
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) | (std::uint64_t{1} << 63));
-    }
-    case Core::DateTimeKind::Unspecified:
-        break;
-    }
-    return date.Ticks();
-}
-
-Core::DateTime FromBinary(std::int64_t binary) {
-    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
-    const std::int64_t ticks = binary & TicksMask;
-    const auto kind = static_cast<std::uint64_t>(binary) >> 62;
-    if (ticks > Core::DateTime::MaxTicks) {
-        return Core::DateTime();
-    }
-    if (kind == 2 || kind == 3) {
-        return Core::DateTime::FromTicks(ticks, Core::DateTimeKind::Utc).ToLocalTime();
-    }
-    return Core::DateTime::FromTicks(ticks, kind == 1 ? Core::DateTimeKind::Utc : Core::DateTimeKind::Unspecified);
-}
-
 } // namespace
 
 UserProfileManager::UserProfileManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
@@ -206,11 +173,11 @@ bool UserProfileManager::AddOnboardingActive() const {
 }
 
 Core::DateTime UserProfileManager::LastShowInter() const {
-    return FromBinary(Profile().LastShowInterBinary);
+    return Core::DateTime::FromBinary(Profile().LastShowInterBinary);
 }
 
 void UserProfileManager::SetLastShowInter(const Core::DateTime& value) {
-    SetField(MutableData().LastShowInterBinary, ToBinary(value), "LastShowInter");
+    SetField(MutableData().LastShowInterBinary, value.ToBinary(), "LastShowInter");
 }
 
 } // namespace Corvane::Tallyrun::Data
