@@ -13,6 +13,11 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool SeededGenerator = false;
     bool RestartEnabled = false;
     bool AddOnGameboard = false;
+    std::int32_t ChooseBonusFinishes = 0;
+    double ChooseBonusStartHoursDelay = 0;
+    bool ChooseBonusAnimationEnabled = false;
+    bool ChooseBonusShowCommonTags = false;
+    std::string ChooseBonusBalance;
 
     bool GetChooseBonusEnabled() const override { return ChooseBonusEnabled; }
     bool GetIsDcLoTypeNew() const override { return DcLoTypeNew; }
@@ -21,6 +26,11 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool GetIsSeededGeneratorEnabled() const override { return SeededGenerator; }
     bool GetIsRestartEnabled() const override { return RestartEnabled; }
     bool IsAddOnGameboardType() const override { return AddOnGameboard; }
+    std::int32_t GetChooseBonusFinishes() const override { return ChooseBonusFinishes; }
+    double GetChooseBonusStartHoursDelay() const override { return ChooseBonusStartHoursDelay; }
+    bool GetChooseBonusAnimationEnabled() const override { return ChooseBonusAnimationEnabled; }
+    bool GetChooseBonusShowCommonTagsEnabled() const override { return ChooseBonusShowCommonTags; }
+    std::string GetChooseBonusBalance() const override { return ChooseBonusBalance; }
 };
 
 } // namespace Corvane::Fakes

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace Corvane::Tallyrun::Economy {
 
 // The game's typed remote parameters as the game session reads them. Each
@@ -23,6 +26,17 @@ public:
     virtual bool GetIsRestartEnabled() const = 0;
     // "new_hint_button_type" equals 2 (default 0): the add button sits on the board.
     virtual bool IsAddOnGameboardType() const = 0;
+    // "choose_bonus_finishes", 0: finished games before the first bonus offer.
+    virtual std::int32_t GetChooseBonusFinishes() const = 0;
+    // "choose_bonus_start_hours_delay", 0: hours after the install before the first offer.
+    virtual double GetChooseBonusStartHoursDelay() const = 0;
+    // "choose_bonus_animation_enabled", false.
+    virtual bool GetChooseBonusAnimationEnabled() const = 0;
+    // "choose_bonus_show_common_tag_enabled", false: every held bonus gets a
+    // tag, not only the permanent ones.
+    virtual bool GetChooseBonusShowCommonTagsEnabled() const = 0;
+    // "choose_bonus_balance", empty: the name of the downloaded bonus balance.
+    virtual std::string GetChooseBonusBalance() const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Economy
