@@ -13,7 +13,7 @@ namespace {
 
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::Gameplay;
-using Corvane::Core::GamehostMainThreadDispatcher;
+namespace GamehostMainThreadDispatcher = Corvane::Core::GamehostMainThreadDispatcher;
 using Corvane::Core::Tasks::TaskClock;
 
 struct Flags final : GameUi::IScreenImprovementsWrapper {

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace Corvane::Tallyrun::Gameplay;
-using Corvane::Core::GamehostMainThreadDispatcher;
+namespace GamehostMainThreadDispatcher = Corvane::Core::GamehostMainThreadDispatcher;
 using Corvane::Core::Tasks::CancellationToken;
 using Corvane::Core::Tasks::CancellationTokenSource;
 using Corvane::Core::Tasks::CompletedTask;

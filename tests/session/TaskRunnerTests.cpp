@@ -13,7 +13,7 @@
 namespace {
 
 using namespace Corvane::Tallyrun::Gameplay;
-using Corvane::Core::GamehostMainThreadDispatcher;
+namespace GamehostMainThreadDispatcher = Corvane::Core::GamehostMainThreadDispatcher;
 using Corvane::Core::Tasks::CancellationToken;
 using Corvane::Core::Tasks::CompletedTask;
 using Corvane::Core::Tasks::Task;
