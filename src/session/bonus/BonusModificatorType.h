@@ -102,6 +102,43 @@ enum class Balance : std::int32_t {
     RemoveRowsPermanent = 32,
 };
 
+constexpr auto EnumNames(Balance) {
+    using enum Balance;
+    return std::to_array<Base::EnumName<Balance>>({
+        {ScoreDouble, "ScoreDouble"},
+        {ScoreDoublePermanent, "ScoreDoublePermanent"},
+        {ScoreTriple, "ScoreTriple"},
+        {ScoreTriplePermanent, "ScoreTriplePermanent"},
+        {HintExtra, "HintExtra"},
+        {Hints2Extra, "Hints2Extra"},
+        {Hints3Extra, "Hints3Extra"},
+        {Coins3, "Coins3"},
+        {Coins6, "Coins6"},
+        {Coins9, "Coins9"},
+        {RemoveAllOnes, "RemoveAllOnes"},
+        {RemoveAllOnesPermanent, "RemoveAllOnesPermanent"},
+        {RemoveAllTwos, "RemoveAllTwos"},
+        {RemoveAllTwosPermanent, "RemoveAllTwosPermanent"},
+        {RemoveAllThrees, "RemoveAllThrees"},
+        {RemoveAllThreesPermanent, "RemoveAllThreesPermanent"},
+        {RemoveAllFours, "RemoveAllFours"},
+        {RemoveAllFoursPermanent, "RemoveAllFoursPermanent"},
+        {RemoveAllSixes, "RemoveAllSixes"},
+        {RemoveAllSixesPermanent, "RemoveAllSixesPermanent"},
+        {RemoveAllSevens, "RemoveAllSevens"},
+        {RemoveAllSevensPermanent, "RemoveAllSevensPermanent"},
+        {RemoveAllEights, "RemoveAllEights"},
+        {RemoveAllEightsPermanent, "RemoveAllEightsPermanent"},
+        {RemoveAllNines, "RemoveAllNines"},
+        {RemoveAllNinesPermanent, "RemoveAllNinesPermanent"},
+        {ExtraPlus, "ExtraPlus"},
+        {ExtraPlusPermanent, "ExtraPlusPermanent"},
+        {ExtraPlus2, "ExtraPlus2"},
+        {ExtraPlus2Permanent, "ExtraPlus2Permanent"},
+        {RemoveRows, "RemoveRows"},
+        {RemoveRowsPermanent, "RemoveRowsPermanent"}});
+}
+
 struct KindAndVariant {
     BonusModificatorType Type = BonusModificatorType::None;
     std::int32_t SubType = 0;
