@@ -14,7 +14,9 @@ namespace Corvane::Fakes {
 // put under the id (none when it put nothing), or fails the load when told to.
 class FakeResourceProvider final : public Net::IResourceProviderFacade {
 public:
-    void RegisterResource(Net::ResourceDescriptorV2 descriptor) override { Registered.push_back(std::move(descriptor)); }
+    void RegisterResource(Net::ResourceDescriptorV2 descriptor) override {
+        Registered.push_back(std::move(descriptor));
+    }
     Core::Tasks::Task<Net::LoadResult> Load(std::string id, Core::Tasks::CancellationToken) override {
         ++Loads;
         if (FailLoads) {

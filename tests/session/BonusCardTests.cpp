@@ -17,7 +17,8 @@ struct View final : IBonusModificatorView {
     Corvane::Base::Event<> Body;
     Corvane::Base::Event<> Choose;
     float WheelDelay = -1;
-    void Setup(State, const BonusModificatorData&, const BonusModificatorCatalog&, bool, float wheelDelay) override {
+    void Setup(State, const BonusModificatorData&, const BonusModificatorCatalog&, bool,
+               float wheelDelay) override {
         WheelDelay = wheelDelay;
         Calls.push_back("Setup");
     }
@@ -48,18 +49,25 @@ struct Rewarded final : Corvane::Platform::IRewardedWrapper {
 class BonusCard : public testing::Test {
 protected:
     void SetUpCard(State state, bool permanent = false) {
-        Card.Setup(state, [this] { ++Made; return TheView; }, 2,
-                   MakeBonus(BonusModificatorType::Coins, 0, permanent, true, true), Catalog, true);
+        Card.Setup(
+            state,
+            [this] {
+                ++Made;
+                return TheView;
+            },
+            2, MakeBonus(BonusModificatorType::Coins, 0, permanent, true, true), Catalog, true);
     }
 
     std::shared_ptr<View> TheView = std::make_shared<View>();
     std::shared_ptr<Rewarded> Ads = std::make_shared<Rewarded>();
-    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params = std::make_shared<Corvane::Fakes::FakeExtendedParams>();
+    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params =
+        std::make_shared<Corvane::Fakes::FakeExtendedParams>();
     BonusModificatorCatalog Catalog;
     BonusModificatorController Card{Ads, Params};
     int Made = 0;
     std::vector<std::int32_t> Chosen;
-    Corvane::Base::Subscription Token = Card.OnBonusChosen.Subscribe([this](std::int32_t id) { Chosen.push_back(id); });
+    Corvane::Base::Subscription Token =
+        Card.OnBonusChosen.Subscribe([this](std::int32_t id) { Chosen.push_back(id); });
 };
 
 struct ShowCase {
@@ -88,13 +96,14 @@ TEST_P(BonusCardShowState, AcceptsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, BonusCardShowState,
-    testing::Values(ShowCase{"ReadyToChosen", State::ReadyChoose, false, false, State::Chosen, "SetState 3 all"},
-                    ShowCase{"SameStateRefused", State::ReadyChoose, false, false, State::ReadyChoose, nullptr},
-                    ShowCase{"HideAgainAccepted", State::Hide, false, false, State::Hide, "SetState 6 all"},
-                    ShowCase{"ChosenRefusesAllButHide", State::Chosen, false, false, State::Rewarded, nullptr},
-                    ShowCase{"ChosenStageBonusHidesWhole", State::Chosen, false, false, State::Hide, "SetState 6 all"},
-                    ShowCase{"ChosenPermanentStaysForItsTag", State::Chosen, true, false, State::Hide, "SetState 6"},
-                    ShowCase{"ChosenWithCommonTagsStays", State::Chosen, false, true, State::Hide, "SetState 6"}),
+    testing::Values(
+        ShowCase{"ReadyToChosen", State::ReadyChoose, false, false, State::Chosen, "SetState 3 all"},
+        ShowCase{"SameStateRefused", State::ReadyChoose, false, false, State::ReadyChoose, nullptr},
+        ShowCase{"HideAgainAccepted", State::Hide, false, false, State::Hide, "SetState 6 all"},
+        ShowCase{"ChosenRefusesAllButHide", State::Chosen, false, false, State::Rewarded, nullptr},
+        ShowCase{"ChosenStageBonusHidesWhole", State::Chosen, false, false, State::Hide, "SetState 6 all"},
+        ShowCase{"ChosenPermanentStaysForItsTag", State::Chosen, true, false, State::Hide, "SetState 6"},
+        ShowCase{"ChosenWithCommonTagsStays", State::Chosen, false, true, State::Hide, "SetState 6"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(BonusCard, TheBodyPicksOnlyWhenReadyAndTheViewIsMadeOnce) {

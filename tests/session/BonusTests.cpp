@@ -31,14 +31,12 @@ struct WrongRoot {
 };
 } // namespace BonusTests
 
-template <>
-struct Corvane::Serialization::RecordTraits<BonusTests::WrongRoot> {
+template <> struct Corvane::Serialization::RecordTraits<BonusTests::WrongRoot> {
     static constexpr std::string_view Name = "BonusBalanceConfigDefinition";
     static constexpr std::uint8_t ClassId = 37;
     static constexpr auto Fields = FieldList(Field(1, &BonusTests::WrongRoot::Type));
 };
-template <>
-struct Corvane::Serialization::ContainerTraits<BonusTests::WrongRoot> : Container<36> {};
+template <> struct Corvane::Serialization::ContainerTraits<BonusTests::WrongRoot> : Container<36> {};
 
 namespace {
 
@@ -69,14 +67,16 @@ std::vector<std::uint8_t> Package(std::string_view name, std::span<const std::ui
     return writer.Build();
 }
 
-BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false, bool rewarded = false) {
+BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false,
+                           bool rewarded = false) {
     return MakeBonus(type, static_cast<std::int32_t>(variant), permanent, true, true, rewarded);
 }
 
 std::string Names(const std::vector<BonusModificatorData>& bonuses) {
     std::string text;
     for (const auto& bonus : bonuses) {
-        text += (text.empty() ? "" : " ") + std::string(bonus.IsPermanent ? "Permanent" : "") + GetSubEnumType(bonus);
+        text += (text.empty() ? "" : " ") + std::string(bonus.IsPermanent ? "Permanent" : "") +
+                GetSubEnumType(bonus);
     }
     return text;
 }
@@ -147,7 +147,8 @@ TEST_F(BonusBalance, TheWrongMarkerIsReportedAndKeepsTheBalance) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Source, "BonusModificatorBalanceProvider");
     EXPECT_EQ(reports[0].Reason, Corvane::Platform::ExceptionReason::invalid_value);
-    EXPECT_EQ(reports[0].Message, "BonusBalanceConfigGeneratedContainer. DeserializeContent. wrong marker. has: 37, wait: 36");
+    EXPECT_EQ(reports[0].Message,
+              "BonusBalanceConfigGeneratedContainer. DeserializeContent. wrong marker. has: 37, wait: 36");
 }
 
 TEST_F(BonusBalance, AFailedLoadOrAnEmptyOneKeepsNothingWorse) {
@@ -177,8 +178,9 @@ protected:
             Provider, TheCatalog, Balance, std::make_shared<Corvane::Base::Random>(seed)});
     }
     void Save(const BonusModificatorSaveData& data) {
-        Provider->SetValue<std::vector<std::uint8_t>>(BonusModificatorManager::DataKey,
-                                                      GeneratedContainer<BonusModificatorSaveData>::SerializeContainer(data));
+        Provider->SetValue<std::vector<std::uint8_t>>(
+            BonusModificatorManager::DataKey,
+            GeneratedContainer<BonusModificatorSaveData>::SerializeContainer(data));
     }
     std::shared_ptr<BonusModificatorBalanceProvider> LoadBalance() {
         Resources->Resources["bonus_balance"] = ReadFile(TALLYRUN_BONUS_BALANCE_PACKAGE);
@@ -224,9 +226,11 @@ TEST_F(BonusManager, OffersNeverRepeatAnEntryOrJoinAnIncompatibleOne) {
                 EXPECT_FALSE(offers[i] == offers[j]) << seed;
                 // ScoreDouble lists ScoreTriple as incompatible.
                 const auto doubleAndTriple = [&](const auto& a, const auto& b) {
-                    return is(a, BonusModificatorType::Score, 0, false) && is(b, BonusModificatorType::Score, 1, false);
+                    return is(a, BonusModificatorType::Score, 0, false) &&
+                           is(b, BonusModificatorType::Score, 1, false);
                 };
-                EXPECT_FALSE(doubleAndTriple(offers[i], offers[j]) || doubleAndTriple(offers[j], offers[i])) << seed;
+                EXPECT_FALSE(doubleAndTriple(offers[i], offers[j]) || doubleAndTriple(offers[j], offers[i]))
+                    << seed;
             }
         }
     }
@@ -241,7 +245,8 @@ TEST_F(BonusManager, TheDigitsRuleOffersNoRemovalWhenHeldDigitsPairUp) {
     for (std::int32_t seed = 0; seed < 100; ++seed) {
         auto drawing = Manager(seed);
         for (const auto& offer : drawing->GenerateBonusModificator(3, 2, 8)) {
-            EXPECT_NE(TypeOf(offer), BonusModificatorType::RemoveNumbers) << seed << " " << GetSubEnumType(offer);
+            EXPECT_NE(TypeOf(offer), BonusModificatorType::RemoveNumbers)
+                << seed << " " << GetSubEnumType(offer);
         }
     }
 }
@@ -256,14 +261,15 @@ TEST_F(BonusManager, TheMultiplierIsTheProductOfTheActualVariants) {
 
 TEST_F(BonusManager, TheMultiplierOfAHundredStagesIsCappedInsteadOfWrapping) {
     auto manager = Manager();
-    manager->AddBonusModificator(std::vector(100, Bonus(BonusModificatorType::Score, Score::Score3x, true, true)));
+    manager->AddBonusModificator(
+        std::vector(100, Bonus(BonusModificatorType::Score, Score::Score3x, true, true)));
     EXPECT_EQ(manager->GetResultBonusScoreMultiplier(), 10'000'000);
 }
 
 TEST_F(BonusManager, RowsAreListedFromTheBottomAndNeverTheTopRow) {
     auto manager = Manager();
-    manager->AddBonusModificator(
-        {Bonus(BonusModificatorType::Field, Rows::Remove1Row), Bonus(BonusModificatorType::Field, Rows::Remove2Row)});
+    manager->AddBonusModificator({Bonus(BonusModificatorType::Field, Rows::Remove1Row),
+                                  Bonus(BonusModificatorType::Field, Rows::Remove2Row)});
     EXPECT_EQ(manager->GetResultBonusRemoveRows(5), (std::vector<std::int32_t>{4, 3, 2}));
     manager->ClearBonusModificator();
     manager->AddBonusModificator({Bonus(BonusModificatorType::Field, Rows::Remove2Row)});
@@ -329,12 +335,29 @@ TEST_P(BadSavedBonus, LoadsWithoutTheBadPartAndReportsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, BadSavedBonus,
-    testing::Values(BadSaveCase{"SubType99", MakeBonus(BonusModificatorType::Coins, 99, false, false, false), {}, 1, true},
-                    BadSaveCase{"SavedType9", MakeBonus(static_cast<BonusModificatorType>(9), 0, false, false, false), {}, 1, true},
-                    BadSaveCase{"EnhancedPastTheLastVariant",
-                                MakeBonus(BonusModificatorType::Coins, 3, false, true, true, true), {}, 1, true},
-                    BadSaveCase{"CardStateAbove6", Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins3x), {0, 7, 0}, 2, false},
-                    BadSaveCase{"TwoCardStates", Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins3x), {0, 0}, 2, false}),
+    testing::Values(
+        BadSaveCase{
+            "SubType99", MakeBonus(BonusModificatorType::Coins, 99, false, false, false), {}, 1, true},
+        BadSaveCase{"SavedType9",
+                    MakeBonus(static_cast<BonusModificatorType>(9), 0, false, false, false),
+                    {},
+                    1,
+                    true},
+        BadSaveCase{"EnhancedPastTheLastVariant",
+                    MakeBonus(BonusModificatorType::Coins, 3, false, true, true, true),
+                    {},
+                    1,
+                    true},
+        BadSaveCase{"CardStateAbove6",
+                    Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins3x),
+                    {0, 7, 0},
+                    2,
+                    false},
+        BadSaveCase{"TwoCardStates",
+                    Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins3x),
+                    {0, 0},
+                    2,
+                    false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(BonusManager, AnUnreadableSaveGivesAFreshStateAndAReport) {

@@ -30,8 +30,11 @@ namespace Dispatcher = Corvane::Core::GamehostMainThreadDispatcher;
 struct Counter final : CountingDigits::IBoardDigitCounter {
     std::vector<std::uint8_t> Told;
     bool AreDigitsRemoved() const override { return false; }
-    Corvane::Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override { return {}; }
-    Corvane::Base::Subscription SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+    Corvane::Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override {
+        return {};
+    }
+    Corvane::Base::Subscription
+    SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
         return {};
     }
     Corvane::Base::Subscription
@@ -39,13 +42,17 @@ struct Counter final : CountingDigits::IBoardDigitCounter {
         return {};
     }
     void InvokeSingeNumberDisappeared(std::uint8_t digit) override { Told.push_back(digit); }
-    std::optional<CountingDigits::DigitCounterValue> GetEmojiPopupValue() const override { return std::nullopt; }
+    std::optional<CountingDigits::DigitCounterValue> GetEmojiPopupValue() const override {
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> GetRemovedDigits() const override { return {}; }
 };
 
 struct Wallet final : Corvane::Tallyrun::Coins::ICoinsFacade {
     std::int32_t Added = 0;
-    void AddCoins(std::int32_t count, Corvane::Tallyrun::Coins::CoinsCountChangeType) override { Added += count; }
+    void AddCoins(std::int32_t count, Corvane::Tallyrun::Coins::CoinsCountChangeType) override {
+        Added += count;
+    }
 };
 
 struct Tags final : IBonusModificatorTagContainerView {
@@ -54,8 +61,10 @@ struct Tags final : IBonusModificatorTagContainerView {
         Calls.push_back("Setup " + std::to_string(shown.size()) + "/" + std::to_string(total));
     }
     void HideAllTags() override { Calls.push_back("HideAllTags"); }
-    void HideTags(const std::vector<BonusModificatorData>& remaining, const std::vector<BonusModificatorData>& dropped) override {
-        Calls.push_back("HideTags " + std::to_string(remaining.size()) + " " + std::to_string(dropped.size()));
+    void HideTags(const std::vector<BonusModificatorData>& remaining,
+                  const std::vector<BonusModificatorData>& dropped) override {
+        Calls.push_back("HideTags " + std::to_string(remaining.size()) + " " +
+                        std::to_string(dropped.size()));
     }
 };
 
@@ -73,10 +82,12 @@ std::shared_ptr<const BonusModificatorCatalog> Catalog() {
     std::ifstream in(TALLYRUN_BONUS_CATALOG, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return std::make_shared<const BonusModificatorCatalog>(BonusModificatorCatalog::FromJson(text.str()).Value());
+    return std::make_shared<const BonusModificatorCatalog>(
+        BonusModificatorCatalog::FromJson(text.str()).Value());
 }
 
-BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false, bool rewarded = false) {
+BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false,
+                           bool rewarded = false) {
     return MakeBonus(type, static_cast<std::int32_t>(variant), permanent, true, true, rewarded);
 }
 
@@ -106,24 +117,30 @@ protected:
 
     Corvane::Tests::TempDirectory Dir;
     Corvane::Fakes::ScopedRecordingGameErrors Errors;
-    std::shared_ptr<Corvane::Fakes::FakeRecordFolder> Folder = std::make_shared<Corvane::Fakes::FakeRecordFolder>(Dir.Path());
-    std::shared_ptr<Corvane::Fakes::FakeGameModelManager> Models = std::make_shared<Corvane::Fakes::FakeGameModelManager>(Folder);
+    std::shared_ptr<Corvane::Fakes::FakeRecordFolder> Folder =
+        std::make_shared<Corvane::Fakes::FakeRecordFolder>(Dir.Path());
+    std::shared_ptr<Corvane::Fakes::FakeGameModelManager> Models =
+        std::make_shared<Corvane::Fakes::FakeGameModelManager>(Folder);
     std::shared_ptr<Corvane::Fakes::FakeGameProfileManager> Profile =
         std::make_shared<Corvane::Fakes::FakeGameProfileManager>(Folder);
-    std::shared_ptr<Corvane::Fakes::FakeUserProfileManager> User = std::make_shared<Corvane::Fakes::FakeUserProfileManager>();
+    std::shared_ptr<Corvane::Fakes::FakeUserProfileManager> User =
+        std::make_shared<Corvane::Fakes::FakeUserProfileManager>();
     std::shared_ptr<SignalsToView> View = std::make_shared<SignalsToView>();
     std::shared_ptr<struct Wallet> Wallet = std::make_shared<struct Wallet>();
-    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params = std::make_shared<Corvane::Fakes::FakeExtendedParams>();
-    std::shared_ptr<Corvane::Fakes::FakeVaneAppController> App = std::make_shared<Corvane::Fakes::FakeVaneAppController>();
+    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params =
+        std::make_shared<Corvane::Fakes::FakeExtendedParams>();
+    std::shared_ptr<Corvane::Fakes::FakeVaneAppController> App =
+        std::make_shared<Corvane::Fakes::FakeVaneAppController>();
     std::shared_ptr<GameEvents> Hub = std::make_shared<GameEvents>();
     std::shared_ptr<Counter> Digits = std::make_shared<Counter>();
     std::shared_ptr<GameUiLocker> Locker = std::make_shared<GameUiLocker>(View);
     std::shared_ptr<Tags> TagBar = std::make_shared<Tags>();
     std::shared_ptr<AddsCounter> Adds = std::make_shared<AddsCounter>();
     std::shared_ptr<const BonusModificatorCatalog> TheCatalog = Catalog();
-    std::shared_ptr<BonusModificatorManager> Manager = std::make_shared<BonusModificatorManager>(
-        BonusModificatorManager::Services{std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog,
-                                          nullptr, std::make_shared<Corvane::Base::Random>(1)});
+    std::shared_ptr<BonusModificatorManager> Manager =
+        std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
+            std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog, nullptr,
+            std::make_shared<Corvane::Base::Random>(1)});
     std::unique_ptr<ChooseBonusController> Controller;
 };
 
@@ -155,10 +172,11 @@ TEST_F(ChooseBonusFlow, AnimatedRemovalWaitsForEveryCellsCallbackWithTheInputLoc
     Models->SetModel(SessionTests::MakeBoard("123456781"));
     Manager->AddBonusModificator({Bonus(BonusModificatorType::RemoveNumbers, RemoveNumbers::Remove1)});
     std::vector<std::function<void()>> callbacks;
-    auto token = View->SubscribeRemoveNumberBonusAnimation([&](std::vector<CellId> ids, std::function<void()> done) {
-        EXPECT_EQ(ids, (std::vector<CellId>{0, 8}));
-        callbacks.assign(ids.size(), done);
-    });
+    auto token =
+        View->SubscribeRemoveNumberBonusAnimation([&](std::vector<CellId> ids, std::function<void()> done) {
+            EXPECT_EQ(ids, (std::vector<CellId>{0, 8}));
+            callbacks.assign(ids.size(), done);
+        });
     Controller->ShowAllBonusesAsync(true);
     Dispatcher::Drain();
     ASSERT_EQ(callbacks.size(), 2u);
@@ -194,9 +212,10 @@ TEST_F(ChooseBonusFlow, TwoAddBonusesAddTheirSumOnceAndRowsGoFromTheBottom) {
 
 TEST_F(ChooseBonusFlow, TheAnalyticsTextNamesEachHeldBonus) {
     EXPECT_FALSE(Controller->TryGetBonuses(false));
-    Manager->AddBonusModificator({Bonus(BonusModificatorType::RemoveNumbers, RemoveNumbers::Remove4, true),
-                                  Bonus(BonusModificatorType::Score, Score::Score2x),
-                                  Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins6x, false, true)});
+    Manager->AddBonusModificator(
+        {Bonus(BonusModificatorType::RemoveNumbers, RemoveNumbers::Remove4, true),
+         Bonus(BonusModificatorType::Score, Score::Score2x),
+         Bonus(BonusModificatorType::Coins, ChooseBonus::Coins::Coins6x, false, true)});
     EXPECT_EQ(Controller->TryGetBonuses(false), "PermanentRemove4,Score2x");
     EXPECT_EQ(Controller->TryGetBonuses(true), "Coins9x");
 }
@@ -207,7 +226,8 @@ TEST_F(ChooseBonusFlow, AFieldClearDropsTheStageBonusesAndAFinishedGameAllOfThem
     Manager->SetBonusTypeGranted(BonusModificatorType::Score);
     auto cell = std::make_shared<BoardCellData>(0, 5, false, 0);
     MatchEventData clear;
-    clear.MatchInfo = MatchInfo(cell, cell, {}, {}, MatchType::Horizontal, MatchKind::Equal, 0, std::vector<int>{0}, true);
+    clear.MatchInfo =
+        MatchInfo(cell, cell, {}, {}, MatchType::Horizontal, MatchKind::Equal, 0, std::vector<int>{0}, true);
     clear.GetIsGameFinished = [] { return false; };
     (void)Controller->OnMatch({}, clear);
     const auto held = Manager->GetBonusModificatorList(false);

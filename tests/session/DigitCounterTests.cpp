@@ -37,13 +37,14 @@ protected:
         _tokens.push_back(Counter->SubscribeDoubleNumberDisappeared([this](std::uint8_t a, std::uint8_t b) {
             Heard.push_back("double " + std::to_string(a) + "," + std::to_string(b));
         }));
-        _tokens.push_back(Counter->SubscribeStartValuesCalculated([this](const std::vector<std::uint8_t>& absent) {
-            std::string text = "absent";
-            for (const auto d : absent) {
-                text += " " + std::to_string(d);
-            }
-            Heard.push_back(text);
-        }));
+        _tokens.push_back(
+            Counter->SubscribeStartValuesCalculated([this](const std::vector<std::uint8_t>& absent) {
+                std::string text = "absent";
+                for (const auto d : absent) {
+                    text += " " + std::to_string(d);
+                }
+                Heard.push_back(text);
+            }));
     }
 
     void Start(std::string_view board) {

@@ -24,9 +24,9 @@ using Corvane::Fakes::FakeRecordFolder;
 constexpr std::string_view Board = "553412678 912346785 123467891";
 
 std::string ReasonName(UnselectReason reason) {
-    static const char* const names[] = {"Any",  "GameFinish", "Selected", "FirstSelected", "NonMatch",
-                                        "Hint", "Hammer",     "AddButton", "Collapse",      "Shuffle",
-                                        "UnsuccessfulMatch", "SameCell", "Drag"};
+    static const char* const names[] = {
+        "Any",       "GameFinish", "Selected", "FirstSelected",     "NonMatch", "Hint", "Hammer",
+        "AddButton", "Collapse",   "Shuffle",  "UnsuccessfulMatch", "SameCell", "Drag"};
     return names[static_cast<int>(reason)];
 }
 
@@ -44,7 +44,8 @@ struct Scroll final : GameUi::IBoardScrollController {
     bool Enabled = false;
     Corvane::Base::Event<bool> Changed;
     bool IsScrollEnabled() const override { return Enabled; }
-    Corvane::Base::Subscription SubscribeIsScrollingChanged(Corvane::Base::Event<bool>::Handler handler) override {
+    Corvane::Base::Subscription
+    SubscribeIsScrollingChanged(Corvane::Base::Event<bool>::Handler handler) override {
         return Changed.Subscribe(std::move(handler));
     }
 };
@@ -75,20 +76,23 @@ protected:
     void Record() {
         const auto log = [this](std::string text) { Signals.push_back(std::move(text)); };
         const auto id = [](CellId c) { return std::to_string(c.Value); };
-        _tokens.push_back(View->SubscribeUnselectAll([=](UnselectReason r) { log("UnselectAll(" + ReasonName(r) + ")"); }));
+        _tokens.push_back(
+            View->SubscribeUnselectAll([=](UnselectReason r) { log("UnselectAll(" + ReasonName(r) + ")"); }));
         _tokens.push_back(View->SubscribeSelect([=](CellId c) { log("Select(" + id(c) + ")"); }));
         _tokens.push_back(View->SubscribeFirstSelect([=](CellId c) { log("FirstSelect(" + id(c) + ")"); }));
         _tokens.push_back(View->SubscribeNonMatch([=](CellId c) { log("NonMatch(" + id(c) + ")"); }));
         _tokens.push_back(View->SubscribeSameSelect([=](CellId c) { log("SameSelect(" + id(c) + ")"); }));
         _tokens.push_back(View->SubscribeDragStart([=](CellId c) { log("DragStart(" + id(c) + ")"); }));
-        _tokens.push_back(View->SubscribeDrag([=](CellId c, bool n) { log("Drag(" + id(c) + "," + std::to_string(n) + ")"); }));
+        _tokens.push_back(View->SubscribeDrag(
+            [=](CellId c, bool n) { log("Drag(" + id(c) + "," + std::to_string(n) + ")"); }));
         _tokens.push_back(View->SubscribeUndrag([=](CellId c) { log("Undrag(" + id(c) + ")"); }));
         _tokens.push_back(View->SubscribeHintHighlight(
             [=](CellId a, CellId b, bool, float) { log("HintHighlight(" + id(a) + "," + id(b) + ")"); }));
-        _tokens.push_back(View->SubscribeAddShowAnimation([=](float d) { log("AddShowAnimation(" + std::to_string(d).substr(0, 3) + ")"); }));
+        _tokens.push_back(View->SubscribeAddShowAnimation(
+            [=](float d) { log("AddShowAnimation(" + std::to_string(d).substr(0, 3) + ")"); }));
         _tokens.push_back(Controller->Match.Subscribe([this](const MatchInfo& info, bool hammer) {
-            Events.push_back("Match(" + std::to_string(info.CellA()->Id()) + "," + std::to_string(info.CellB()->Id()) +
-                             (hammer ? ",hammer)" : ")"));
+            Events.push_back("Match(" + std::to_string(info.CellA()->Id()) + "," +
+                             std::to_string(info.CellB()->Id()) + (hammer ? ",hammer)" : ")"));
         }));
         _tokens.push_back(Controller->OnUnsuccessfulMatch.Subscribe([this](CellId a, CellId b) {
             Events.push_back("Unsuccessful(" + std::to_string(a.Value) + "," + std::to_string(b.Value) + ")");
@@ -106,7 +110,8 @@ protected:
     std::shared_ptr<Booster> Boosters = std::make_shared<Booster>();
     std::shared_ptr<Hammer> HammerBooster = std::make_shared<Hammer>();
     std::shared_ptr<Scroll> ScrollController = std::make_shared<Scroll>();
-    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params = std::make_shared<Corvane::Fakes::FakeExtendedParams>();
+    std::shared_ptr<Corvane::Fakes::FakeExtendedParams> Params =
+        std::make_shared<Corvane::Fakes::FakeExtendedParams>();
     std::shared_ptr<RuntimeGameData> Data;
     std::unique_ptr<GameSelectionController> Controller;
     std::vector<std::string> Signals;
@@ -152,19 +157,28 @@ const ScriptCase ScriptCases[] = {
      0},
     {"ThreeThenFourByTapMovesTheSelection",
      {{Step::Tap, 2}, {Step::Tap, 3}},
-     {"UnselectAll(FirstSelected)", "Select(2)", "FirstSelect(2)", "UnselectAll(NonMatch)", "Select(3)", "NonMatch(3)"},
+     {"UnselectAll(FirstSelected)", "Select(2)", "FirstSelect(2)", "UnselectAll(NonMatch)", "Select(3)",
+      "NonMatch(3)"},
      {},
      3},
     {"ThreeThenFourByDragLeavesNothingSelected",
      {{Step::Dragging}, {Step::EndDragUnselect}, {Step::StartDrag, 2}, {Step::DragOver, 3}, {Step::Tap, 3}},
-     {"UnselectAll(Drag)", "UnselectAll(FirstSelected)", "Select(2)", "FirstSelect(2)", "DragStart(2)", "Drag(3,0)",
-      "UnselectAll(Drag)"},
+     {"UnselectAll(Drag)", "UnselectAll(FirstSelected)", "Select(2)", "FirstSelect(2)", "DragStart(2)",
+      "Drag(3,0)", "UnselectAll(Drag)"},
      {},
      std::nullopt},
-    {"HammerClosesTheTappedCellAlone", {{Step::HammerOn}, {Step::Tap, 4}}, {}, {"Match(4,4,hammer)"}, std::nullopt},
+    {"HammerClosesTheTappedCellAlone",
+     {{Step::HammerOn}, {Step::Tap, 4}},
+     {},
+     {"Match(4,4,hammer)"},
+     std::nullopt},
     {"UnknownIdIsIgnored", {{Step::Tap, 500}}, {}, {}, std::nullopt},
     {"InvalidIdIsIgnored", {{Step::Tap, CellId::Invalid()}}, {}, {}, std::nullopt},
-    {"InvalidIdAfterASelectionChangesNothing", {{Step::Tap, 0}, {Step::Tap, CellId::Invalid()}}, FirstOf0, {}, 0},
+    {"InvalidIdAfterASelectionChangesNothing",
+     {{Step::Tap, 0}, {Step::Tap, CellId::Invalid()}},
+     FirstOf0,
+     {},
+     0},
 };
 
 class SelectionScript : public Selection, public testing::WithParamInterface<ScriptCase> {};
@@ -194,7 +208,8 @@ TEST_P(SelectionScript, SendsTheListedSignalsAndEvents) {
     }
     EXPECT_EQ(Signals, GetParam().Signals);
     EXPECT_EQ(Events, GetParam().Events);
-    EXPECT_EQ(Data->ActiveCellId ? std::optional(Data->ActiveCellId->Value) : std::nullopt, GetParam().Selected);
+    EXPECT_EQ(Data->ActiveCellId ? std::optional(Data->ActiveCellId->Value) : std::nullopt,
+              GetParam().Selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, SelectionScript, testing::ValuesIn(ScriptCases),
@@ -275,9 +290,10 @@ TEST_F(Selection, HintsWithoutAPairDelayTheAddAnimationOnlyTheFirstTime) {
     EXPECT_FALSE(Controller->TryToHighlightPair(0.5f, true));
     Gameplay->SendUnselectCells(UnselectReason::Any);
     EXPECT_FALSE(Controller->TryToHighlightPair(0.5f, true));
-    EXPECT_EQ(Signals, (std::vector<std::string>{"UnselectAll(Hint)", "AddShowAnimation(0.5)", "UnselectAll(Hint)",
-                                                 "AddShowAnimation(0.0)", "UnselectAll(Any)", "UnselectAll(Hint)",
-                                                 "AddShowAnimation(0.5)"}));
+    EXPECT_EQ(Signals,
+              (std::vector<std::string>{"UnselectAll(Hint)", "AddShowAnimation(0.5)", "UnselectAll(Hint)",
+                                        "AddShowAnimation(0.0)", "UnselectAll(Any)", "UnselectAll(Hint)",
+                                        "AddShowAnimation(0.5)"}));
 }
 
 TEST_F(Selection, HintOnAnEmptyBoardSendsOnlyTheUnselects) {

@@ -15,7 +15,8 @@ inline std::shared_ptr<Corvane::Tallyrun::Gameplay::BoardModel> MakeBoard(std::s
     for (const char c : picture) {
         const auto id = static_cast<std::uint32_t>(cells.size());
         if (c >= '1' && c <= '9') {
-            cells.push_back(std::make_shared<BoardCellData>(id, static_cast<std::uint8_t>(c - '0'), false, 0));
+            cells.push_back(
+                std::make_shared<BoardCellData>(id, static_cast<std::uint8_t>(c - '0'), false, 0));
         } else if (c == '*') {
             cells.push_back(std::make_shared<BoardCellData>(id, 1, true, 0));
         }

@@ -27,7 +27,8 @@ BonusModificatorData MakeBonus(BonusModificatorType type, std::int32_t subType, 
 
 BonusModificatorData ConvertToBonusModificatorData(const BonusBalanceConfigDefinition& entry) {
     const auto offer = OfferOf(entry.Type);
-    return MakeBonus(offer.Type, offer.SubType, entry.IsPermanent, entry.IsCanBeRewarded, entry.IsCanBeEnhanced);
+    return MakeBonus(offer.Type, offer.SubType, entry.IsPermanent, entry.IsCanBeRewarded,
+                     entry.IsCanBeEnhanced);
 }
 
 std::int32_t RewardedSubType(const BonusModificatorData& bonus) {

@@ -31,7 +31,9 @@ std::int32_t ActualSubType(const BonusModificatorData& bonus);
 // ArgumentOutOfRangeException("subType") "Cannot parse {0} into the
 // corresponding sub-enum for {1}.".
 std::string GetSubEnumType(const BonusModificatorData& bonus, std::int32_t value);
-inline std::string GetSubEnumType(const BonusModificatorData& bonus) { return GetSubEnumType(bonus, bonus.SubType); }
+inline std::string GetSubEnumType(const BonusModificatorData& bonus) {
+    return GetSubEnumType(bonus, bonus.SubType);
+}
 // The enhanced variant's name when the bonus is enhanceable, rewarded or not.
 std::string GetRewardedSubEnumType(const BonusModificatorData& bonus);
 std::string GetActualSubEnumType(const BonusModificatorData& bonus);

@@ -36,7 +36,9 @@ BonusModificatorBalanceProvider::BonusModificatorBalanceProvider(
     StartUpdate();
 }
 
-BonusModificatorBalanceProvider::~BonusModificatorBalanceProvider() { Dispose(); }
+BonusModificatorBalanceProvider::~BonusModificatorBalanceProvider() {
+    Dispose();
+}
 
 void BonusModificatorBalanceProvider::Dispose() {
     _updated.Reset();
@@ -56,9 +58,10 @@ void BonusModificatorBalanceProvider::StartUpdate() {
 
 // A coroutine of its own, so everything it uses lives in its frame rather
 // than in the captures of a callable that may go first.
-Core::Tasks::Task<> BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceProvider*> self,
-                                                            std::shared_ptr<Net::IResourceProviderFacade> provider,
-                                                            Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<>
+BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceProvider*> self,
+                                        std::shared_ptr<Net::IResourceProviderFacade> provider,
+                                        Core::Tasks::CancellationToken token) {
     Net::LoadResult loaded;
     try {
         loaded = co_await provider->Load(ResourceId, token);
@@ -70,7 +73,8 @@ Core::Tasks::Task<> BonusModificatorBalanceProvider::Update(std::shared_ptr<Bonu
     if (token.IsCancellationRequested() || !*self) {
         co_return;
     }
-    (*self)->Apply(loaded.Data ? std::span<const std::uint8_t>(*loaded.Data) : std::span<const std::uint8_t>());
+    (*self)->Apply(loaded.Data ? std::span<const std::uint8_t>(*loaded.Data)
+                               : std::span<const std::uint8_t>());
 }
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>
@@ -102,7 +106,8 @@ void BonusModificatorBalanceProvider::Apply(std::span<const std::uint8_t> packag
     }
     const auto& error = parsed.Error();
     if (error.reason == BalanceParseFailure::NoResource) {
-        sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::no_data, ResourceId, error.message);
+        sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::no_data, ResourceId,
+                                  error.message);
     } else {
         sender->SendGameHandledException(OperationId, Platform::ExceptionReason::invalid_value, ResourceId,
                                          error.message);

@@ -6,8 +6,7 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& list, std::int32_t variant) {
+template <class T> const T* At(const std::vector<T>& list, std::int32_t variant) {
     if (variant < 0 || static_cast<std::size_t>(variant) >= list.size()) {
         return nullptr;
     }
@@ -15,7 +14,8 @@ const T* At(const std::vector<T>& list, std::int32_t variant) {
 }
 
 template <class T, class Read>
-std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusModificatorType kind, Read read) {
+std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusModificatorType kind,
+                        Read read) {
     const auto& list = document.at(name);
     if (!list.is_array() || list.size() != static_cast<std::size_t>(VariantCount(kind))) {
         throw std::invalid_argument(std::string(name) + " must list " + std::to_string(VariantCount(kind)) +
@@ -28,7 +28,9 @@ std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusM
     return entries;
 }
 
-std::int32_t Int(const nlohmann::json& entry, const char* name) { return entry.at(name).get<std::int32_t>(); }
+std::int32_t Int(const nlohmann::json& entry, const char* name) {
+    return entry.at(name).get<std::int32_t>();
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ std::optional<std::int32_t> BonusModificatorCatalog::Plus(std::int32_t variant) 
     const auto* e = At(ExtraPlusBonusModificatorDefinitions, variant);
     return e ? std::optional(e->Plus) : std::nullopt;
 }
-std::optional<RemoveNumbersBonusModificatorDefinition> BonusModificatorCatalog::RemoveNumbers(std::int32_t variant) const {
+std::optional<RemoveNumbersBonusModificatorDefinition>
+BonusModificatorCatalog::RemoveNumbers(std::int32_t variant) const {
     const auto* e = At(RemoveNumbersBonusModificatorDefinitions, variant);
     return e ? std::optional(*e) : std::nullopt;
 }
@@ -57,14 +60,15 @@ std::optional<std::int32_t> BonusModificatorCatalog::Multiplier(std::int32_t var
     return e ? std::optional(e->Multiplayer) : std::nullopt;
 }
 
-Base::Result<BonusModificatorCatalog, CatalogFailure> BonusModificatorCatalog::FromJson(std::string_view text) {
+Base::Result<BonusModificatorCatalog, CatalogFailure>
+BonusModificatorCatalog::FromJson(std::string_view text) {
     try {
         const auto document = nlohmann::json::parse(text);
         using T = BonusModificatorType;
         BonusModificatorCatalog catalog;
-        catalog.CoinsBonusModificatorDefinitions =
-            ReadList<CoinsBonusModificatorDefinition>(document, "CoinsBonusModificatorDefinitions", T::Coins,
-                                                      [](const auto& e) { return CoinsBonusModificatorDefinition{Int(e, "Coins")}; });
+        catalog.CoinsBonusModificatorDefinitions = ReadList<CoinsBonusModificatorDefinition>(
+            document, "CoinsBonusModificatorDefinitions", T::Coins,
+            [](const auto& e) { return CoinsBonusModificatorDefinition{Int(e, "Coins")}; });
         catalog.ExtraHintBonusModificatorDefinitions = ReadList<ExtraHintBonusModificatorDefinition>(
             document, "ExtraHintBonusModificatorDefinitions", T::ExtraHint,
             [](const auto& e) { return ExtraHintBonusModificatorDefinition{Int(e, "Hints")}; });
@@ -75,9 +79,9 @@ Base::Result<BonusModificatorCatalog, CatalogFailure> BonusModificatorCatalog::F
             document, "RemoveNumbersBonusModificatorDefinitions", T::RemoveNumbers, [](const auto& e) {
                 return RemoveNumbersBonusModificatorDefinition{Int(e, "FirstNumber"), Int(e, "SecondNumber")};
             });
-        catalog.RowsBonusModificatorDefinitions =
-            ReadList<RowsBonusModificatorDefinition>(document, "RowsBonusModificatorDefinitions", T::Field,
-                                                     [](const auto& e) { return RowsBonusModificatorDefinition{Int(e, "Rows")}; });
+        catalog.RowsBonusModificatorDefinitions = ReadList<RowsBonusModificatorDefinition>(
+            document, "RowsBonusModificatorDefinitions", T::Field,
+            [](const auto& e) { return RowsBonusModificatorDefinition{Int(e, "Rows")}; });
         catalog.ScoreBonusModificatorDefinitions = ReadList<ScoreBonusModificatorDefinition>(
             document, "ScoreBonusModificatorDefinitions", T::Score,
             [](const auto& e) { return ScoreBonusModificatorDefinition{Int(e, "Multiplayer")}; });

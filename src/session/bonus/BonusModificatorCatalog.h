@@ -12,29 +12,35 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 struct CoinsBonusModificatorDefinition {
     std::int32_t Coins = 0;
-    friend bool operator==(const CoinsBonusModificatorDefinition&, const CoinsBonusModificatorDefinition&) = default;
+    friend bool operator==(const CoinsBonusModificatorDefinition&,
+                           const CoinsBonusModificatorDefinition&) = default;
 };
 struct ExtraHintBonusModificatorDefinition {
     std::int32_t Hints = 0;
-    friend bool operator==(const ExtraHintBonusModificatorDefinition&, const ExtraHintBonusModificatorDefinition&) = default;
+    friend bool operator==(const ExtraHintBonusModificatorDefinition&,
+                           const ExtraHintBonusModificatorDefinition&) = default;
 };
 struct ExtraPlusBonusModificatorDefinition {
     std::int32_t Plus = 0;
-    friend bool operator==(const ExtraPlusBonusModificatorDefinition&, const ExtraPlusBonusModificatorDefinition&) = default;
+    friend bool operator==(const ExtraPlusBonusModificatorDefinition&,
+                           const ExtraPlusBonusModificatorDefinition&) = default;
 };
 struct RemoveNumbersBonusModificatorDefinition {
     std::int32_t FirstNumber = 0;
     // 0 or less for a single digit.
     std::int32_t SecondNumber = 0;
-    friend bool operator==(const RemoveNumbersBonusModificatorDefinition&, const RemoveNumbersBonusModificatorDefinition&) = default;
+    friend bool operator==(const RemoveNumbersBonusModificatorDefinition&,
+                           const RemoveNumbersBonusModificatorDefinition&) = default;
 };
 struct RowsBonusModificatorDefinition {
     std::int32_t Rows = 0;
-    friend bool operator==(const RowsBonusModificatorDefinition&, const RowsBonusModificatorDefinition&) = default;
+    friend bool operator==(const RowsBonusModificatorDefinition&,
+                           const RowsBonusModificatorDefinition&) = default;
 };
 struct ScoreBonusModificatorDefinition {
     std::int32_t Multiplayer = 1;
-    friend bool operator==(const ScoreBonusModificatorDefinition&, const ScoreBonusModificatorDefinition&) = default;
+    friend bool operator==(const ScoreBonusModificatorDefinition&,
+                           const ScoreBonusModificatorDefinition&) = default;
 };
 
 enum class CatalogFailure { Malformed };

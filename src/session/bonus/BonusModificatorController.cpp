@@ -14,7 +14,8 @@ constexpr const char* RewardedKey = "choose_bonus";
 BonusModificatorController::BonusModificatorController(
     std::shared_ptr<Platform::IRewardedWrapper> rewardedWrapper,
     std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider)
-    : _rewardedWrapper(std::move(rewardedWrapper)), _extendedParamsProvider(std::move(extendedParamsProvider)) {
+    : _rewardedWrapper(std::move(rewardedWrapper)),
+      _extendedParamsProvider(std::move(extendedParamsProvider)) {
     if (!_rewardedWrapper) {
         throw Base::ArgumentNullException("rewardedWrapper");
     }
@@ -23,9 +24,9 @@ BonusModificatorController::BonusModificatorController(
     }
 }
 
-void BonusModificatorController::Setup(BonusModificatorViewState state, const ViewFactory& createView, std::int32_t id,
-                                       const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog,
-                                       bool isStage) {
+void BonusModificatorController::Setup(BonusModificatorViewState state, const ViewFactory& createView,
+                                       std::int32_t id, const BonusModificatorData& bonus,
+                                       const BonusModificatorCatalog& catalog, bool isStage) {
     _state = state;
     _id = id;
     _isStage = isStage;
@@ -55,7 +56,8 @@ std::optional<Core::Tasks::Task<>> BonusModificatorController::ShowState(BonusMo
             return std::nullopt;
         }
         // A picked card stays to fly to the tag bar when it will get a tag.
-        hideAll = !_extendedParamsProvider->GetChooseBonusShowCommonTagsEnabled() && !_chosenBonus.IsPermanent;
+        hideAll =
+            !_extendedParamsProvider->GetChooseBonusShowCommonTagsEnabled() && !_chosenBonus.IsPermanent;
     } else if (state == _state && state != Hide) {
         return std::nullopt;
     }
@@ -97,8 +99,8 @@ void BonusModificatorController::OnRewardedButtonClick() {
     });
 }
 
-void BonusModificatorController::AfterRewardVideo(Platform::RewardedState state, std::int32_t, const std::string&,
-                                                  const std::string&) {
+void BonusModificatorController::AfterRewardVideo(Platform::RewardedState state, std::int32_t,
+                                                  const std::string&, const std::string&) {
     if (state == Platform::RewardedState::CompletedAd) {
         _isCompleteAd = true;
     } else if (state == Platform::RewardedState::FinallyDone && _isCompleteAd) {

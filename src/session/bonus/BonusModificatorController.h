@@ -20,8 +20,9 @@ public:
     using ViewFactory = std::function<std::shared_ptr<IBonusModificatorView>()>;
 
     // A null wrapper or provider throws ArgumentNullException naming it.
-    BonusModificatorController(std::shared_ptr<Platform::IRewardedWrapper> rewardedWrapper,
-                               std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider);
+    BonusModificatorController(
+        std::shared_ptr<Platform::IRewardedWrapper> rewardedWrapper,
+        std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider);
     BonusModificatorController(const BonusModificatorController&) = delete;
     BonusModificatorController& operator=(const BonusModificatorController&) = delete;
     ~BonusModificatorController() { Dispose(); }

@@ -28,7 +28,9 @@ std::string Describe(const BonusModificatorData& bonus) {
     return "SavedType " + std::to_string(bonus.SavedType) + ", SubType " + std::to_string(bonus.SubType);
 }
 
-bool IsRemoveRows(std::uint8_t type) { return type == static_cast<std::uint8_t>(Balance::RemoveRows); }
+bool IsRemoveRows(std::uint8_t type) {
+    return type == static_cast<std::uint8_t>(Balance::RemoveRows);
+}
 
 bool IsDigitRemoval(std::uint8_t type) {
     return type >= static_cast<std::uint8_t>(Balance::RemoveAllOnes) &&
@@ -40,7 +42,8 @@ std::optional<float> WeightAt(const BonusBalanceConfigDefinition& entry, std::in
     if (entry.Values.empty()) {
         return std::nullopt;
     }
-    const auto index = std::min<std::size_t>(static_cast<std::size_t>(std::max(stageNum, 0)), entry.Values.size() - 1);
+    const auto index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(stageNum, 0)), entry.Values.size() - 1);
     const float weight = entry.Values[index];
     // A damaged package must not steer the draw with NaN or negative weights.
     if (!std::isfinite(weight) || weight < 0) {
@@ -91,9 +94,8 @@ void BonusModificatorManager::ValidateLoaded(BonusModificatorSaveData& data) con
     (void)removed;
     const auto& state = data.CurrentBonusesState;
     const bool stateValid =
-        state.empty() || (state.size() == OfferSize && std::ranges::all_of(state, [](std::uint8_t s) {
-                              return s <= MaxCardState;
-                          }));
+        state.empty() || (state.size() == OfferSize &&
+                          std::ranges::all_of(state, [](std::uint8_t s) { return s <= MaxCardState; }));
     const bool offerValid = std::ranges::all_of(data.CurrentBonuses, IsValidBonus);
     if (!stateValid || !offerValid) {
         Report(!offerValid ? "Open bonus offer with an unknown bonus dropped"
@@ -119,7 +121,8 @@ void BonusModificatorManager::Save() {
     if (!_data) {
         return;
     }
-    const auto bytes = Serialization::GeneratedContainer<BonusModificatorSaveData>::SerializeContainer(*_data);
+    const auto bytes =
+        Serialization::GeneratedContainer<BonusModificatorSaveData>::SerializeContainer(*_data);
     _services.DataProvider->SetValue<DataManagement::Bytes>(DataKey, bytes);
 }
 
@@ -224,7 +227,8 @@ std::int32_t BonusModificatorManager::GetResultBonusScoreMultiplier() const {
         if (!multiplier) {
             continue;
         }
-        product = std::clamp<std::int64_t>(product * std::max(*multiplier, 0), 0, StageMatchScoreInfo::MaxScore);
+        product =
+            std::clamp<std::int64_t>(product * std::max(*multiplier, 0), 0, StageMatchScoreInfo::MaxScore);
     }
     return static_cast<std::int32_t>(product);
 }
@@ -244,15 +248,18 @@ std::int32_t BonusModificatorManager::SumNotGranted(BonusModificatorType type, S
 }
 
 std::int32_t BonusModificatorManager::GetResultBonusExtraHints() const {
-    return SumNotGranted(BonusModificatorType::ExtraHint, [this](std::int32_t v) { return _services.Catalog->Hints(v); });
+    return SumNotGranted(BonusModificatorType::ExtraHint,
+                         [this](std::int32_t v) { return _services.Catalog->Hints(v); });
 }
 
 std::int32_t BonusModificatorManager::GetResultBonusCoins() const {
-    return SumNotGranted(BonusModificatorType::Coins, [this](std::int32_t v) { return _services.Catalog->Coins(v); });
+    return SumNotGranted(BonusModificatorType::Coins,
+                         [this](std::int32_t v) { return _services.Catalog->Coins(v); });
 }
 
 std::int32_t BonusModificatorManager::GetResultBonusExtraPluses() const {
-    return SumNotGranted(BonusModificatorType::ExtraPlus, [this](std::int32_t v) { return _services.Catalog->Plus(v); });
+    return SumNotGranted(BonusModificatorType::ExtraPlus,
+                         [this](std::int32_t v) { return _services.Catalog->Plus(v); });
 }
 
 std::set<std::uint8_t> BonusModificatorManager::GetResultBonusRemoveNumbers() const {
@@ -278,8 +285,8 @@ std::set<std::uint8_t> BonusModificatorManager::GetResultBonusRemoveNumbers() co
 }
 
 std::vector<std::int32_t> BonusModificatorManager::GetResultBonusRemoveRows(std::int32_t height) const {
-    const std::int32_t count =
-        SumNotGranted(BonusModificatorType::Field, [this](std::int32_t v) { return _services.Catalog->Rows(v); });
+    const std::int32_t count = SumNotGranted(BonusModificatorType::Field,
+                                             [this](std::int32_t v) { return _services.Catalog->Rows(v); });
     std::vector<std::int32_t> rows;
     for (std::int32_t row = height - 1; row > 0 && static_cast<std::int32_t>(rows.size()) < count; --row) {
         rows.push_back(row);
@@ -297,11 +304,12 @@ std::int32_t BonusModificatorManager::CountPairs(const std::set<std::uint8_t>& d
     return pairs;
 }
 
-std::vector<BonusModificatorData> BonusModificatorManager::GenerateBonusModificator(std::int32_t count,
-                                                                                    std::int32_t stageNum,
-                                                                                    std::int32_t boardHeight) {
+std::vector<BonusModificatorData>
+BonusModificatorManager::GenerateBonusModificator(std::int32_t count, std::int32_t stageNum,
+                                                  std::int32_t boardHeight) {
     std::vector<BonusModificatorData> result;
-    const auto balance = _services.BalanceProvider ? _services.BalanceProvider->GetBonusBalanceConfig() : nullptr;
+    const auto balance =
+        _services.BalanceProvider ? _services.BalanceProvider->GetBonusBalanceConfig() : nullptr;
     if (count < 1 || !balance) {
         return result;
     }
@@ -318,11 +326,14 @@ std::vector<BonusModificatorData> BonusModificatorManager::GenerateBonusModifica
     for (std::int32_t draw = 0; draw < count; ++draw) {
         const auto heldRows = static_cast<std::int32_t>(GetResultBonusRemoveRows(boardHeight).size());
         if (boardHeight - heldRows - offersOf(BonusModificatorType::Field) < 3) {
-            std::erase_if(candidates, [](const BonusBalanceConfigDefinition& c) { return IsRemoveRows(c.Type); });
+            std::erase_if(candidates,
+                          [](const BonusBalanceConfigDefinition& c) { return IsRemoveRows(c.Type); });
         }
 
         auto digits = GetResultBonusRemoveNumbers();
-        if (NumbersCount - static_cast<std::int32_t>(digits.size()) - offersOf(BonusModificatorType::RemoveNumbers) < 5) {
+        if (NumbersCount - static_cast<std::int32_t>(digits.size()) -
+                offersOf(BonusModificatorType::RemoveNumbers) <
+            5) {
             for (const auto& offer : result) {
                 if (TypeOf(offer) != BonusModificatorType::RemoveNumbers) {
                     continue;
@@ -336,7 +347,8 @@ std::vector<BonusModificatorData> BonusModificatorManager::GenerateBonusModifica
                 }
             }
             if (CountPairs(digits) >= 2) {
-                std::erase_if(candidates, [](const BonusBalanceConfigDefinition& c) { return IsDigitRemoval(c.Type); });
+                std::erase_if(candidates,
+                              [](const BonusBalanceConfigDefinition& c) { return IsDigitRemoval(c.Type); });
             }
         }
 
@@ -347,7 +359,8 @@ std::vector<BonusModificatorData> BonusModificatorManager::GenerateBonusModifica
         const BonusBalanceConfigDefinition* chosen = nullptr;
         if (std::abs(total) < 0.001) {
             if (!candidates.empty()) {
-                chosen = &candidates[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(candidates.size())))];
+                chosen = &candidates[static_cast<std::size_t>(
+                    random.Next(static_cast<std::int32_t>(candidates.size())))];
             }
         } else {
             const double r = random.NextDouble() * total;

@@ -35,7 +35,9 @@ std::span<const std::string_view> NamesOf(BonusModificatorType type) {
 
 } // namespace
 
-std::int32_t VariantCount(BonusModificatorType type) { return static_cast<std::int32_t>(NamesOf(type).size()); }
+std::int32_t VariantCount(BonusModificatorType type) {
+    return static_cast<std::int32_t>(NamesOf(type).size());
+}
 
 std::optional<std::string_view> VariantName(BonusModificatorType type, std::int32_t subType) {
     const auto names = NamesOf(type);

@@ -26,12 +26,12 @@ enum class BonusModificatorType : std::int32_t {
 constexpr auto EnumNames(BonusModificatorType) {
     using enum BonusModificatorType;
     return std::to_array<Base::EnumName<BonusModificatorType>>({{None, "None"},
-                                                                 {Score, "Score"},
-                                                                 {ExtraHint, "ExtraHint"},
-                                                                 {Coins, "Coins"},
-                                                                 {RemoveNumbers, "RemoveNumbers"},
-                                                                 {ExtraPlus, "ExtraPlus"},
-                                                                 {Field, "Field"}});
+                                                                {Score, "Score"},
+                                                                {ExtraHint, "ExtraHint"},
+                                                                {Coins, "Coins"},
+                                                                {RemoveNumbers, "RemoveNumbers"},
+                                                                {ExtraPlus, "ExtraPlus"},
+                                                                {Field, "Field"}});
 }
 
 enum class Score : std::int32_t { Score2x = 0, Score3x = 1, Score4x = 2 };
@@ -104,39 +104,38 @@ enum class Balance : std::int32_t {
 
 constexpr auto EnumNames(Balance) {
     using enum Balance;
-    return std::to_array<Base::EnumName<Balance>>({
-        {ScoreDouble, "ScoreDouble"},
-        {ScoreDoublePermanent, "ScoreDoublePermanent"},
-        {ScoreTriple, "ScoreTriple"},
-        {ScoreTriplePermanent, "ScoreTriplePermanent"},
-        {HintExtra, "HintExtra"},
-        {Hints2Extra, "Hints2Extra"},
-        {Hints3Extra, "Hints3Extra"},
-        {Coins3, "Coins3"},
-        {Coins6, "Coins6"},
-        {Coins9, "Coins9"},
-        {RemoveAllOnes, "RemoveAllOnes"},
-        {RemoveAllOnesPermanent, "RemoveAllOnesPermanent"},
-        {RemoveAllTwos, "RemoveAllTwos"},
-        {RemoveAllTwosPermanent, "RemoveAllTwosPermanent"},
-        {RemoveAllThrees, "RemoveAllThrees"},
-        {RemoveAllThreesPermanent, "RemoveAllThreesPermanent"},
-        {RemoveAllFours, "RemoveAllFours"},
-        {RemoveAllFoursPermanent, "RemoveAllFoursPermanent"},
-        {RemoveAllSixes, "RemoveAllSixes"},
-        {RemoveAllSixesPermanent, "RemoveAllSixesPermanent"},
-        {RemoveAllSevens, "RemoveAllSevens"},
-        {RemoveAllSevensPermanent, "RemoveAllSevensPermanent"},
-        {RemoveAllEights, "RemoveAllEights"},
-        {RemoveAllEightsPermanent, "RemoveAllEightsPermanent"},
-        {RemoveAllNines, "RemoveAllNines"},
-        {RemoveAllNinesPermanent, "RemoveAllNinesPermanent"},
-        {ExtraPlus, "ExtraPlus"},
-        {ExtraPlusPermanent, "ExtraPlusPermanent"},
-        {ExtraPlus2, "ExtraPlus2"},
-        {ExtraPlus2Permanent, "ExtraPlus2Permanent"},
-        {RemoveRows, "RemoveRows"},
-        {RemoveRowsPermanent, "RemoveRowsPermanent"}});
+    return std::to_array<Base::EnumName<Balance>>({{ScoreDouble, "ScoreDouble"},
+                                                   {ScoreDoublePermanent, "ScoreDoublePermanent"},
+                                                   {ScoreTriple, "ScoreTriple"},
+                                                   {ScoreTriplePermanent, "ScoreTriplePermanent"},
+                                                   {HintExtra, "HintExtra"},
+                                                   {Hints2Extra, "Hints2Extra"},
+                                                   {Hints3Extra, "Hints3Extra"},
+                                                   {Coins3, "Coins3"},
+                                                   {Coins6, "Coins6"},
+                                                   {Coins9, "Coins9"},
+                                                   {RemoveAllOnes, "RemoveAllOnes"},
+                                                   {RemoveAllOnesPermanent, "RemoveAllOnesPermanent"},
+                                                   {RemoveAllTwos, "RemoveAllTwos"},
+                                                   {RemoveAllTwosPermanent, "RemoveAllTwosPermanent"},
+                                                   {RemoveAllThrees, "RemoveAllThrees"},
+                                                   {RemoveAllThreesPermanent, "RemoveAllThreesPermanent"},
+                                                   {RemoveAllFours, "RemoveAllFours"},
+                                                   {RemoveAllFoursPermanent, "RemoveAllFoursPermanent"},
+                                                   {RemoveAllSixes, "RemoveAllSixes"},
+                                                   {RemoveAllSixesPermanent, "RemoveAllSixesPermanent"},
+                                                   {RemoveAllSevens, "RemoveAllSevens"},
+                                                   {RemoveAllSevensPermanent, "RemoveAllSevensPermanent"},
+                                                   {RemoveAllEights, "RemoveAllEights"},
+                                                   {RemoveAllEightsPermanent, "RemoveAllEightsPermanent"},
+                                                   {RemoveAllNines, "RemoveAllNines"},
+                                                   {RemoveAllNinesPermanent, "RemoveAllNinesPermanent"},
+                                                   {ExtraPlus, "ExtraPlus"},
+                                                   {ExtraPlusPermanent, "ExtraPlusPermanent"},
+                                                   {ExtraPlus2, "ExtraPlus2"},
+                                                   {ExtraPlus2Permanent, "ExtraPlus2Permanent"},
+                                                   {RemoveRows, "RemoveRows"},
+                                                   {RemoveRowsPermanent, "RemoveRowsPermanent"}});
 }
 
 struct KindAndVariant {

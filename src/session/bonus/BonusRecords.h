@@ -24,7 +24,8 @@ struct BonusBalanceConfigDefinition {
     bool IsCanBeRewarded{};
     bool IsCanBeEnhanced{};
 
-    friend bool operator==(const BonusBalanceConfigDefinition&, const BonusBalanceConfigDefinition&) = default;
+    friend bool operator==(const BonusBalanceConfigDefinition&,
+                           const BonusBalanceConfigDefinition&) = default;
 };
 
 struct BonusBalanceConfig {
@@ -63,13 +64,15 @@ struct BonusModificatorSaveData {
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition> {
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigDefinition;
     static constexpr std::string_view Name = "BonusBalanceConfigDefinition";
     static constexpr std::uint8_t ClassId = 37;
     static constexpr auto Fields =
         FieldList(Field(1, &Record::Type), Field(2, &Record::Incompatible), Field(3, &Record::Values),
-                  Field(4, &Record::IsPermanent), Field(5, &Record::IsCanBeRewarded), Field(6, &Record::IsCanBeEnhanced));
+                  Field(4, &Record::IsPermanent), Field(5, &Record::IsCanBeRewarded),
+                  Field(6, &Record::IsCanBeEnhanced));
 };
 
 template <>
@@ -96,14 +99,16 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseB
 };
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> {
     using Record = Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData;
     static constexpr std::string_view Name = "BonusModificatorSaveData";
     static constexpr std::uint8_t ClassId = 38;
-    static constexpr auto Fields = FieldList(Field(1, &Record::SaveData), Field(2, &Record::StageGranted),
-                                             Field(3, &Record::CurrentBonusesState), Field(4, &Record::CurrentBonuses));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::SaveData), Field(2, &Record::StageGranted),
+                  Field(3, &Record::CurrentBonusesState), Field(4, &Record::CurrentBonuses));
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData>
-    : Container<38> {};
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorSaveData> : Container<38> {};

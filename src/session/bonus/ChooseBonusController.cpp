@@ -15,8 +15,7 @@ namespace {
 constexpr float CounterDelay = 0.5f;
 constexpr float CoinsAnimationSeconds = 0.5f;
 
-template <class T>
-void Require(const std::shared_ptr<T>& service, const char* name) {
+template <class T> void Require(const std::shared_ptr<T>& service, const char* name) {
     if (!service) {
         throw Base::ArgumentNullException(name);
     }
@@ -89,7 +88,8 @@ void ChooseBonusController::SetupChooseBonus(
     }
 }
 
-Core::Tasks::Task<> ChooseBonusController::OnMatch(Core::Tasks::CancellationToken, const MatchEventData& data) {
+Core::Tasks::Task<> ChooseBonusController::OnMatch(Core::Tasks::CancellationToken,
+                                                   const MatchEventData& data) {
     auto& manager = *_services.Manager;
     if (data.GetIsGameFinished && data.GetIsGameFinished()) {
         if (_bonusTagContainerView) {
@@ -112,14 +112,16 @@ Core::Tasks::Task<> ChooseBonusController::OnMatch(Core::Tasks::CancellationToke
     return Core::Tasks::CompletedTask();
 }
 
-std::optional<ChooseBonusWindowSettings> ChooseBonusController::TryShowChooseBonusWindow(std::int32_t stageNum) {
+std::optional<ChooseBonusWindowSettings>
+ChooseBonusController::TryShowChooseBonusWindow(std::int32_t stageNum) {
     const auto& params = *_services.ExtendedParamsProvider;
     auto& manager = *_services.Manager;
     if (!params.GetChooseBonusEnabled() ||
         _services.UserProfileManager->TotalFinishedLevels() < params.GetChooseBonusFinishes()) {
         return std::nullopt;
     }
-    const double hoursSinceInstall = (Core::CTime::Now() - _services.VaneAppController->InstallDate()).TotalHours();
+    const double hoursSinceInstall =
+        (Core::CTime::Now() - _services.VaneAppController->InstallDate()).TotalHours();
     if (hoursSinceInstall < params.GetChooseBonusStartHoursDelay() || manager.IsStageGranted()) {
         return std::nullopt;
     }
@@ -139,11 +141,14 @@ std::optional<ChooseBonusWindowSettings> ChooseBonusController::TryShowChooseBon
         ShowAllBonusesAsync(params.GetChooseBonusAnimationEnabled());
         return std::nullopt;
     }
-    return ChooseBonusWindowSettings{std::move(offers), _services.Catalog, _services.Manager, _bonusTagContainerView,
+    return ChooseBonusWindowSettings{std::move(offers), _services.Catalog, _services.Manager,
+                                     _bonusTagContainerView,
                                      [this](bool animated) { ShowAllBonusesAsync(animated); }};
 }
 
-void ChooseBonusController::ShowAllBonusesAsync(bool animated) { Core::Tasks::Forget(ApplyAll(this, animated)); }
+void ChooseBonusController::ShowAllBonusesAsync(bool animated) {
+    Core::Tasks::Forget(ApplyAll(this, animated));
+}
 
 Core::Tasks::Task<> ChooseBonusController::ApplyAll(ChooseBonusController* self, bool animated) {
     const auto locker = self->Locker();
@@ -175,7 +180,8 @@ Core::Tasks::Task<> ChooseBonusController::ApplyAll(ChooseBonusController* self,
                 break;
             case BonusModificatorType::Field: {
                 const auto board = self->_services.GameModelManager->Model();
-                co_await self->RemoveRows(manager.GetResultBonusRemoveRows(board ? board->Height() : 0), animated);
+                co_await self->RemoveRows(manager.GetResultBonusRemoveRows(board ? board->Height() : 0),
+                                          animated);
                 break;
             }
             default:
@@ -190,7 +196,8 @@ Core::Tasks::Task<> ChooseBonusController::ApplyAll(ChooseBonusController* self,
     if (locker) {
         locker->Unlock(self);
     }
-    auto finished = std::exchange(self->_windowTaskCompletionSource, Core::Tasks::TaskCompletionSource<bool>());
+    auto finished =
+        std::exchange(self->_windowTaskCompletionSource, Core::Tasks::TaskCompletionSource<bool>());
     finished.TrySetResult(true);
     if (failure) {
         // Kinds not applied stay not granted and apply at the next application.
@@ -236,7 +243,8 @@ Core::Tasks::Task<> ChooseBonusController::AddCoins(std::int32_t count, bool ani
     _services.CoinsFacade->AddCoins(count, Tallyrun::Coins::CoinsCountChangeType::Other);
 }
 
-Core::Tasks::Task<> ChooseBonusController::RemoveNumbers(const std::set<std::uint8_t>& digits, bool animated) {
+Core::Tasks::Task<> ChooseBonusController::RemoveNumbers(const std::set<std::uint8_t>& digits,
+                                                         bool animated) {
     const auto board = _services.GameModelManager->Model();
     if (digits.empty() || !board) {
         return Core::Tasks::CompletedTask();
@@ -258,7 +266,8 @@ Core::Tasks::Task<> ChooseBonusController::RemoveNumbers(const std::set<std::uin
     }
     auto countdown = std::make_shared<CallbackCountdown>(ids.size());
     auto done = countdown->Done();
-    _services.SignalsToViewSender->SendRemoveNumberBonusAnimation(std::move(ids), [countdown] { countdown->Tick(); });
+    _services.SignalsToViewSender->SendRemoveNumberBonusAnimation(std::move(ids),
+                                                                  [countdown] { countdown->Tick(); });
     return done;
 }
 

@@ -70,11 +70,12 @@ public:
     // Binds the game window's parts for a game scene and shows the held
     // bonuses' tags. Any part may be null: its effect then happens without
     // animation.
-    void SetupChooseBonus(std::shared_ptr<IBonusModificatorTagContainerView> bonusTagContainerView,
-                          std::shared_ptr<Tallyrun::Coins::IAnimatedCoinsValueProvider> animatedCoinsValueProvider,
-                          std::shared_ptr<Boosters::IBoosterAnimationController> addsAnimationController,
-                          std::shared_ptr<Boosters::IBoosterAnimationController> hintsAnimationController,
-                          std::shared_ptr<GameUiLocker> gameUiLocker);
+    void
+    SetupChooseBonus(std::shared_ptr<IBonusModificatorTagContainerView> bonusTagContainerView,
+                     std::shared_ptr<Tallyrun::Coins::IAnimatedCoinsValueProvider> animatedCoinsValueProvider,
+                     std::shared_ptr<Boosters::IBoosterAnimationController> addsAnimationController,
+                     std::shared_ptr<Boosters::IBoosterAnimationController> hintsAnimationController,
+                     std::shared_ptr<GameUiLocker> gameUiLocker);
     void LoadSaveData() { _services.Manager->LoadSaveData(); }
     void DeleteSaveData() { _services.Manager->DeleteSaveData(); }
 
@@ -90,7 +91,9 @@ public:
     // Completes when the next application of bonuses ends.
     Core::Tasks::Task<bool> WaitForBonusWindowEnd() const { return _windowTaskCompletionSource.GetTask(); }
 
-    bool IsStageGranted() const { return _services.Manager->IsDataExist() && _services.Manager->IsStageGranted(); }
+    bool IsStageGranted() const {
+        return _services.Manager->IsDataExist() && _services.Manager->IsStageGranted();
+    }
     bool HasNotGrantedBonuses() const { return !_services.Manager->GetBonusModificatorList(true).empty(); }
     void ApplyNotGrantedBonuses() { ShowAllBonusesAsync(false); }
     // Applies the held bonuses not granted yet, each kind once, with the

@@ -24,24 +24,28 @@ BoardDigitCounter::BoardDigitCounter(Services services) : _services(std::move(se
     }
     auto& events = *_services.GameEvents;
     _subscriptions.push_back(events.SubscribeGameStarted([this] { OnStartValues(); }));
-    _subscriptions.push_back(events.SubscribeCellsAdded([this](Core::Tasks::CancellationToken, CellsAddedEventData) {
-        OnStartValues();
-        return Core::Tasks::CompletedTask();
-    }));
-    _subscriptions.push_back(events.SubscribeMatch([this](Core::Tasks::CancellationToken, MatchEventData data) {
-        OnMatch(data.MatchInfo);
-        return Core::Tasks::CompletedTask();
-    }));
+    _subscriptions.push_back(
+        events.SubscribeCellsAdded([this](Core::Tasks::CancellationToken, CellsAddedEventData) {
+            OnStartValues();
+            return Core::Tasks::CompletedTask();
+        }));
+    _subscriptions.push_back(
+        events.SubscribeMatch([this](Core::Tasks::CancellationToken, MatchEventData data) {
+            OnMatch(data.MatchInfo);
+            return Core::Tasks::CompletedTask();
+        }));
     _subscriptions.push_back(_services.SignalsToViewReceiver->SubscribeShowEmojiPopup(
         [this](GameUi::EmojiPopupKind kind, const std::string&, const std::function<void()>&, float) {
             using enum GameUi::EmojiPopupKind;
-            if (IsCounting() && (kind == StageClear || kind == DigitsCompletedSingle || kind == DigitsCompletedDouble)) {
+            if (IsCounting() &&
+                (kind == StageClear || kind == DigitsCompletedSingle || kind == DigitsCompletedDouble)) {
                 CallEvents();
             }
         }));
 }
 
-Base::Subscription BoardDigitCounter::SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)> handler) {
+Base::Subscription
+BoardDigitCounter::SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)> handler) {
     return handler ? _singleNumberDisappeared.Subscribe(std::move(handler)) : Base::Subscription();
 }
 

@@ -17,7 +17,8 @@ public:
     explicit DigitCounterValue(std::uint8_t digit)
         : EmojiPopupKind(GameUi::EmojiPopupKind::DigitsCompletedSingle), FirstValue(digit) {}
     DigitCounterValue(std::uint8_t first, std::uint8_t second)
-        : EmojiPopupKind(GameUi::EmojiPopupKind::DigitsCompletedDouble), FirstValue(first), _secondValue(second) {}
+        : EmojiPopupKind(GameUi::EmojiPopupKind::DigitsCompletedDouble), FirstValue(first),
+          _secondValue(second) {}
 
     std::uint8_t SecondValue() const {
         return EmojiPopupKind == GameUi::EmojiPopupKind::DigitsCompletedSingle ? 0 : _secondValue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/runtime/IHapticProvider.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "board/model/CellId.h"
@@ -10,7 +11,6 @@
 #include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/api/IPlaybackController.h"
-#include "app/runtime/IHapticProvider.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "session/signals/ISignalsToGameplayReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"

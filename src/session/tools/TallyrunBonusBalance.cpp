@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto bytes = Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
+        const auto bytes =
+            Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
         const fs::path path(output);
         if (path.has_parent_path()) {
             fs::create_directories(path.parent_path());

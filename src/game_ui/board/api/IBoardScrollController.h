@@ -11,7 +11,8 @@ public:
 
     virtual bool IsScrollEnabled() const = 0;
     // Raised with true when the board starts scrolling and false when it stops.
-    [[nodiscard]] virtual Base::Subscription SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) = 0;
+    [[nodiscard]] virtual Base::Subscription
+    SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) = 0;
 };
 
 } // namespace Corvane::Tallyrun::GameUi
