@@ -18,6 +18,9 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool ChooseBonusAnimationEnabled = false;
     bool ChooseBonusShowCommonTags = false;
     std::string ChooseBonusBalance;
+    bool DigitPanel = true;
+    std::int32_t DigitPanelGamesRequired = 3;
+    std::int32_t DigitPanelDaysRequired = 0;
 
     bool GetChooseBonusEnabled() const override { return ChooseBonusEnabled; }
     bool GetIsDcLoTypeNew() const override { return DcLoTypeNew; }
@@ -31,6 +34,9 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool GetChooseBonusAnimationEnabled() const override { return ChooseBonusAnimationEnabled; }
     bool GetChooseBonusShowCommonTagsEnabled() const override { return ChooseBonusShowCommonTags; }
     std::string GetChooseBonusBalance() const override { return ChooseBonusBalance; }
+    bool GetDigitGameViewPanel() const override { return DigitPanel; }
+    std::int32_t GetDigitGameViewPanelGamesRequired() const override { return DigitPanelGamesRequired; }
+    std::int32_t GetDigitGameViewPanelDaysRequired() const override { return DigitPanelDaysRequired; }
 };
 
 } // namespace Corvane::Fakes

@@ -1,4 +1,3 @@
-#include "SessionBoards.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeFolderDataProvider.h"

@@ -1,4 +1,4 @@
-#include "SessionBoards.h"
+#include "board/BoardFixture.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
@@ -97,6 +97,14 @@ protected:
         Models->PrepareData(GameType::Default, "default");
         Profile->PrepareGame(GameType::Default, "default");
         Profile->Change([](Data::GameProfileData& d) { d.MaxAddsAllowed = 5; });
+        Make(nullptr);
+    }
+
+    // A manager over the folder's saved state and `balance`, and its controller.
+    void Make(std::shared_ptr<const BonusModificatorBalanceProvider> balance) {
+        Manager = std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
+            std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog,
+            std::move(balance), std::make_shared<Corvane::Base::Random>(1)});
         ChooseBonusController::Services services;
         services.Manager = Manager;
         services.Catalog = TheCatalog;
@@ -113,6 +121,7 @@ protected:
         Controller = std::make_unique<ChooseBonusController>(services);
         Controller->SetupChooseBonus(TagBar, nullptr, Adds, nullptr, nullptr);
     }
+
     void TearDown() override { Dispatcher::Drain(); }
 
     Corvane::Tests::TempDirectory Dir;
@@ -137,15 +146,12 @@ protected:
     std::shared_ptr<Tags> TagBar = std::make_shared<Tags>();
     std::shared_ptr<AddsCounter> Adds = std::make_shared<AddsCounter>();
     std::shared_ptr<const BonusModificatorCatalog> TheCatalog = Catalog();
-    std::shared_ptr<BonusModificatorManager> Manager =
-        std::make_shared<BonusModificatorManager>(BonusModificatorManager::Services{
-            std::make_shared<Corvane::Fakes::FakeFolderDataProvider>(Dir.Path()), TheCatalog, nullptr,
-            std::make_shared<Corvane::Base::Random>(1)});
+    std::shared_ptr<BonusModificatorManager> Manager;
     std::unique_ptr<ChooseBonusController> Controller;
 };
 
 TEST_F(ChooseBonusFlow, RemovingOneAndNineClosesTheOnesAndTellsTheCounterOfBoth) {
-    Models->SetModel(SessionTests::MakeBoard("123*56781 234567812"));
+    Models->SetModel(BoardTests::MakeBoard("123*56781 234567812"));
     const int savesBefore = Models->Saves;
     Manager->AddBonusModificator({Bonus(BonusModificatorType::RemoveNumbers, RemoveNumbers::Remove19)});
     bool released = false;
@@ -169,7 +175,7 @@ TEST_F(ChooseBonusFlow, RemovingOneAndNineClosesTheOnesAndTellsTheCounterOfBoth)
 }
 
 TEST_F(ChooseBonusFlow, AnimatedRemovalWaitsForEveryCellsCallbackWithTheInputLocked) {
-    Models->SetModel(SessionTests::MakeBoard("123456781"));
+    Models->SetModel(BoardTests::MakeBoard("123456781"));
     Manager->AddBonusModificator({Bonus(BonusModificatorType::RemoveNumbers, RemoveNumbers::Remove1)});
     std::vector<std::function<void()>> callbacks;
     auto token =
@@ -190,7 +196,7 @@ TEST_F(ChooseBonusFlow, AnimatedRemovalWaitsForEveryCellsCallbackWithTheInputLoc
 }
 
 TEST_F(ChooseBonusFlow, TwoAddBonusesAddTheirSumOnceAndRowsGoFromTheBottom) {
-    Models->SetModel(SessionTests::MakeBoard("123456789 912345678 891234567"));
+    Models->SetModel(BoardTests::MakeBoard("123456789 912345678 891234567"));
     Manager->AddBonusModificator({Bonus(BonusModificatorType::ExtraPlus, ExtraPlus::Plus, true),
                                   Bonus(BonusModificatorType::ExtraPlus, ExtraPlus::Plus2),
                                   Bonus(BonusModificatorType::Field, Rows::Remove2Row),
@@ -265,16 +271,41 @@ TEST_F(ChooseBonusFlow, NoOfferWhenSwitchedOffOrTooEarly) {
 
 TEST_F(ChooseBonusFlow, FewerThanThreeOffersSettleTheStageAndApplyTheHeldBonuses) {
     Params->ChooseBonusEnabled = true;
-    Models->SetModel(SessionTests::MakeBoard("123456789"));
+    Models->SetModel(BoardTests::MakeBoard("123456789"));
     Manager->AddBonusModificator({Bonus(BonusModificatorType::ExtraHint, ExtraHint::Hint2, true)});
     // The manager has no balance: the draw gives nothing.
     EXPECT_FALSE(Controller->TryShowChooseBonusWindow(1));
     Dispatcher::Drain();
     EXPECT_TRUE(Controller->IsStageGranted());
+    EXPECT_TRUE(Manager->CurrentBonuses().empty());
+    EXPECT_TRUE(Manager->CurrentBonusesState().empty());
     EXPECT_EQ(User->Hints(), 2);
     EXPECT_FALSE(Controller->TryShowChooseBonusWindow(1));
     Controller->NewStageStarted();
     EXPECT_FALSE(Controller->IsStageGranted());
+}
+
+TEST_F(ChooseBonusFlow, AnOfferOfThreeIsSavedAndShownAgainAfterAnInterruption) {
+    Params->ChooseBonusEnabled = true;
+    Models->SetModel(BoardTests::MakeBoard("123456789 912345678 891234567 789123456"));
+    auto resources = std::make_shared<Corvane::Fakes::FakeResourceProvider>();
+    std::ifstream in(TALLYRUN_BONUS_BALANCE_PACKAGE, std::ios::binary);
+    resources->Resources["bonus_balance"] = {std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>()};
+    const auto balance = std::make_shared<BonusModificatorBalanceProvider>(resources, "");
+    Dispatcher::Drain();
+    Make(balance);
+    const auto settings = Controller->TryShowChooseBonusWindow(2);
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->Offers.size(), 3u);
+    EXPECT_EQ(Manager->CurrentBonuses(), settings->Offers);
+    EXPECT_EQ(Manager->CurrentBonusesState(), (Corvane::Serialization::Bytes{0, 0, 0}));
+    EXPECT_FALSE(Manager->IsStageGranted());
+    // The game scene was left with the window open: the next start shows the same offer.
+    Make(balance);
+    const auto again = Controller->TryShowChooseBonusWindow(2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Offers, settings->Offers);
 }
 
 } // namespace

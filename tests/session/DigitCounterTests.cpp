@@ -1,6 +1,8 @@
-#include "SessionBoards.h"
+#include "board/BoardFixture.h"
+#include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeGameRecords.h"
 #include "session/counting/BoardDigitCounter.h"
+#include "session/counting/BoardDigitCounterActivation.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
 #include "support/TempFiles.h"
@@ -48,7 +50,7 @@ protected:
     }
 
     void Start(std::string_view board) {
-        Models->SetModel(SessionTests::MakeBoard(board));
+        Models->SetModel(BoardTests::MakeBoard(board));
         Hub->InvokeGameStarted();
         Heard.clear();
     }
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DigitCounter, StartListsTheAbsentDigits) {
-    Models->SetModel(SessionTests::MakeBoard("553712468"));
+    Models->SetModel(BoardTests::MakeBoard("553712468"));
     Hub->InvokeGameStarted();
     EXPECT_EQ(Heard, std::vector<std::string>{"absent 9"});
     EXPECT_EQ(Counter->GetRemovedDigits(), std::vector<std::uint8_t>{9});
@@ -114,7 +116,7 @@ TEST_F(DigitCounter, StartListsTheAbsentDigits) {
 
 TEST_F(DigitCounter, AMatchBeforeTheCountsExistIsIgnored) {
     Switch->On = false;
-    Models->SetModel(SessionTests::MakeBoard("553712468"));
+    Models->SetModel(BoardTests::MakeBoard("553712468"));
     Hub->InvokeGameStarted();
     Switch->On = true;
     Play(0, 1);
@@ -124,7 +126,7 @@ TEST_F(DigitCounter, AMatchBeforeTheCountsExistIsIgnored) {
 
 TEST_F(DigitCounter, TheTutorialCountsNothing) {
     Models->PrepareData(GameType::Tutorial, "tutorial");
-    Models->SetModel(SessionTests::MakeBoard("553712468"));
+    Models->SetModel(BoardTests::MakeBoard("553712468"));
     Hub->InvokeGameStarted();
     Play(0, 1);
     EXPECT_TRUE(Heard.empty());
@@ -169,6 +171,33 @@ TEST_F(DigitCounter, ABonusRemovalAnnouncesTheDigitAndRecounts) {
     Counter->InvokeSingeNumberDisappeared(1);
     EXPECT_EQ(Heard, std::vector<std::string>{"single 1"});
     EXPECT_EQ(Counter->GetRemovedDigits(), (std::vector<std::uint8_t>{1, 9}));
+}
+
+struct Days final : Utils::ITimeProvider {
+    int Value = 0;
+    Corvane::Core::TimeSpan TimeFromInstall() const override {
+        return Corvane::Core::TimeSpan::FromDays(Value);
+    }
+};
+
+TEST(DigitCounterActivation, KeepsTheSwitchesForTheRunAndRereadsTheThresholds) {
+    auto params = std::make_shared<Corvane::Fakes::FakeExtendedParams>();
+    auto emoji = std::make_shared<Emoji>();
+    auto user = std::make_shared<Corvane::Fakes::FakeUserProfileManager>();
+    auto days = std::make_shared<Days>();
+    params->DigitPanelDaysRequired = 1;
+    BoardDigitCounterActivation activation({params, emoji, user, days});
+    user->FinishedLevels = 3;
+    EXPECT_FALSE(activation.IsDigitCountingPanelActivated());
+    EXPECT_FALSE(activation.IsDigitCountingActivated());
+    days->Value = 1;
+    EXPECT_TRUE(activation.IsDigitCountingPanelActivated());
+    // The remote switch and the emoji were read at the first query.
+    params->DigitPanel = false;
+    emoji->Due = true;
+    EXPECT_TRUE(activation.IsDigitCountingPanelActivated());
+    user->FinishedLevels = 2;
+    EXPECT_FALSE(activation.IsDigitCountingActivated());
 }
 
 } // namespace

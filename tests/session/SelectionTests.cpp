@@ -1,4 +1,4 @@
-#include "SessionBoards.h"
+#include "board/BoardFixture.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeGameRecords.h"
 #include "session/selection/GameSelectionController.h"
@@ -54,7 +54,7 @@ class Selection : public testing::Test {
 protected:
     Selection() {
         Models->PrepareData(GameType::Default, "default");
-        Models->SetModel(SessionTests::MakeBoard(Board));
+        Models->SetModel(BoardTests::MakeBoard(Board));
         Profile->PrepareGame(GameType::Default, "default");
         RuntimeGameData::Services services;
         services.GameProfileManager = Profile;
@@ -243,7 +243,7 @@ TEST_F(Selection, DisabledUnselectingKeepsTheCellSelected) {
 }
 
 TEST_F(Selection, TapsWhileLockedOrEndingOrOnAClosedCellChangeNothing) {
-    auto closed = SessionTests::MakeBoard("*53412678 912346785");
+    std::shared_ptr<BoardModel> closed = BoardTests::MakeBoard("*53412678 912346785");
     Data->SetBoardModel(closed);
     Gameplay->SendCellClick(0);
     Data->SetBoardModel(Models->Model());
@@ -285,7 +285,7 @@ TEST_F(Selection, HintHighlightsThePairWhenScrollingStops) {
 }
 
 TEST_F(Selection, HintsWithoutAPairDelayTheAddAnimationOnlyTheFirstTime) {
-    Data->SetBoardModel(SessionTests::MakeBoard("123412341"));
+    Data->SetBoardModel(BoardTests::MakeBoard("123412341"));
     EXPECT_FALSE(Controller->TryToHighlightPair(0.5f, true));
     EXPECT_FALSE(Controller->TryToHighlightPair(0.5f, true));
     Gameplay->SendUnselectCells(UnselectReason::Any);
@@ -297,7 +297,7 @@ TEST_F(Selection, HintsWithoutAPairDelayTheAddAnimationOnlyTheFirstTime) {
 }
 
 TEST_F(Selection, HintOnAnEmptyBoardSendsOnlyTheUnselects) {
-    Data->SetBoardModel(SessionTests::MakeBoard(""));
+    Data->SetBoardModel(BoardTests::MakeBoard(""));
     EXPECT_FALSE(Controller->TryToHighlightPair(0.5f, true));
     EXPECT_EQ(Signals, std::vector<std::string>{"UnselectAll(Hint)"});
 }

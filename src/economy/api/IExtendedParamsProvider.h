@@ -37,6 +37,12 @@ public:
     virtual bool GetChooseBonusShowCommonTagsEnabled() const = 0;
     // "choose_bonus_balance", empty: the name of the downloaded bonus balance.
     virtual std::string GetChooseBonusBalance() const = 0;
+    // "digit_gameview_panel_enabled", true.
+    virtual bool GetDigitGameViewPanel() const = 0;
+    // "digit_gameview_panel_games_required", 3.
+    virtual std::int32_t GetDigitGameViewPanelGamesRequired() const = 0;
+    // "digit_gameview_panel_days_required", 0.
+    virtual std::int32_t GetDigitGameViewPanelDaysRequired() const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Economy

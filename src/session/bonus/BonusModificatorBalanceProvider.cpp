@@ -70,11 +70,11 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
         // its own failures.
         co_return;
     }
-    if (token.IsCancellationRequested() || !*self) {
+    // No copy at all is a failed load, not a package without the balance.
+    if (token.IsCancellationRequested() || !*self || !loaded.Data) {
         co_return;
     }
-    (*self)->Apply(loaded.Data ? std::span<const std::uint8_t>(*loaded.Data)
-                               : std::span<const std::uint8_t>());
+    (*self)->Apply(*loaded.Data);
 }
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>

@@ -137,6 +137,10 @@ ChooseBonusController::TryShowChooseBonusWindow(std::int32_t stageNum) {
         manager.SetCurrentBonusesState(Serialization::Bytes(3, 0));
     }
     if (offers.size() != 3) {
+        // A short offer is never shown, so it must not stay open: kept, it
+        // would be taken up again at every later stage instead of a fresh draw.
+        manager.SetCurrentBonuses({});
+        manager.SetCurrentBonusesState({});
         manager.SetIsStageGranted(true);
         ShowAllBonusesAsync(params.GetChooseBonusAnimationEnabled());
         return std::nullopt;
