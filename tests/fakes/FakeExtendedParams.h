@@ -24,6 +24,14 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     std::int32_t HammersStartCount = 2;
     std::int32_t HintsInstallCount = 3;
     bool HapticEnabledByDefault = false;
+    std::int32_t ChooseBonusFinishes = 0;
+    double ChooseBonusStartHoursDelay = 0;
+    bool ChooseBonusAnimationEnabled = false;
+    bool ChooseBonusShowCommonTags = false;
+    std::string ChooseBonusBalance;
+    bool DigitPanel = true;
+    std::int32_t DigitPanelGamesRequired = 3;
+    std::int32_t DigitPanelDaysRequired = 0;
 
     bool GetChooseBonusEnabled() const override { return ChooseBonusEnabled; }
     bool GetIsDcLoTypeNew() const override { return DcLoTypeNew; }
@@ -39,6 +47,14 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     std::int32_t GetHammersStartCount() const override { return HammersStartCount; }
     std::int32_t GetHintsInstallCount() const override { return HintsInstallCount; }
     bool GetIsHapticEnabledByDefault() const override { return HapticEnabledByDefault; }
+    std::int32_t GetChooseBonusFinishes() const override { return ChooseBonusFinishes; }
+    double GetChooseBonusStartHoursDelay() const override { return ChooseBonusStartHoursDelay; }
+    bool GetChooseBonusAnimationEnabled() const override { return ChooseBonusAnimationEnabled; }
+    bool GetChooseBonusShowCommonTagsEnabled() const override { return ChooseBonusShowCommonTags; }
+    std::string GetChooseBonusBalance() const override { return ChooseBonusBalance; }
+    bool GetDigitGameViewPanel() const override { return DigitPanel; }
+    std::int32_t GetDigitGameViewPanelGamesRequired() const override { return DigitPanelGamesRequired; }
+    std::int32_t GetDigitGameViewPanelDaysRequired() const override { return DigitPanelDaysRequired; }
 };
 
 } // namespace Corvane::Fakes

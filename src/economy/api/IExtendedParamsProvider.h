@@ -42,6 +42,23 @@ public:
     virtual std::int32_t GetHintsInstallCount() const = 0;
     // "is_haptic_on_by_default", false.
     virtual bool GetIsHapticEnabledByDefault() const = 0;
+    // "choose_bonus_finishes", 0: finished games before the first bonus offer.
+    virtual std::int32_t GetChooseBonusFinishes() const = 0;
+    // "choose_bonus_start_hours_delay", 0: hours after the install before the first offer.
+    virtual double GetChooseBonusStartHoursDelay() const = 0;
+    // "choose_bonus_animation_enabled", false.
+    virtual bool GetChooseBonusAnimationEnabled() const = 0;
+    // "choose_bonus_show_common_tag_enabled", false: every held bonus gets a
+    // tag, not only the permanent ones.
+    virtual bool GetChooseBonusShowCommonTagsEnabled() const = 0;
+    // "choose_bonus_balance", empty: the name of the downloaded bonus balance.
+    virtual std::string GetChooseBonusBalance() const = 0;
+    // "digit_gameview_panel_enabled", true.
+    virtual bool GetDigitGameViewPanel() const = 0;
+    // "digit_gameview_panel_games_required", 3.
+    virtual std::int32_t GetDigitGameViewPanelGamesRequired() const = 0;
+    // "digit_gameview_panel_days_required", 0.
+    virtual std::int32_t GetDigitGameViewPanelDaysRequired() const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Economy
