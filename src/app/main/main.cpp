@@ -14,7 +14,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -64,13 +63,9 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-fs::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return fs::path(xdg) / "tallyrun";
-    }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share" / "tallyrun";
-}
+// The data folder holds the persistent folder; by default, the one the
+// persistent folder's own default lies in.
+fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
 
 // The data folder's three parts, created when missing; a message when one
 // cannot be.
