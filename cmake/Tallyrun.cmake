@@ -41,13 +41,21 @@ function(tallyrun_collect_sources out dir)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
-# tallyrun_add_library(NAME [INTERFACE] [DEPS lib...])
+# tallyrun_add_library(NAME [INTERFACE] [EXCLUDE file...] [DEPS lib...])
 # Builds every source in the calling folder (and its subfolders without a
-# CMakeLists.txt) into a static library. Headers are included as
-# "subsystem/Header.h" from src/.
+# CMakeLists.txt) into a static library, except the EXCLUDE files (a
+# program's main file beside it). Headers are included as
+# "subsystem/Header.h" from src/. The library and what it links are recorded
+# for the layering check (tallyrun_write_layering).
 function(tallyrun_add_library name)
-  cmake_parse_arguments(ARG "INTERFACE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "INTERFACE" "" "DEPS;EXCLUDE" ${ARGN})
   tallyrun_collect_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(f ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  string(JOIN " " deps ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES
+    "library ${name} ${CMAKE_CURRENT_SOURCE_DIR} ${deps}")
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(ARG_INTERFACE OR NOT cpp)
@@ -64,6 +72,14 @@ endfunction()
 # tallyrun_add_executable(NAME SOURCES... DEPS lib...)
 function(tallyrun_add_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(files)
+  foreach(f ${ARG_SOURCES})
+    get_filename_component(f ${f} ABSOLUTE)
+    list(APPEND files ${f})
+  endforeach()
+  string(REPLACE ";" "," files "${files}")
+  string(JOIN " " deps ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES "program ${name} ${files} ${deps}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tallyrun_warnings tallyrun_sanitizers)
 endfunction()
@@ -81,7 +97,9 @@ function(tallyrun_add_test_program subsystem)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     tallyrun_warnings tallyrun_sanitizers)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
+  # never by its bytes, so test names are the same from run to run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TALLYRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
@@ -113,4 +131,22 @@ function(tallyrun_add_all_subdirectories)
       add_subdirectory(${c})
     endif()
   endforeach()
+endfunction()
+
+# The layering check: every file of a library or program under src/ may
+# include only headers of the libraries it links, directly or through them,
+# header-only libraries included. Writes what each target is and links to
+# BUILD/layering.txt at the end of configuring; scripts/check-layering.py
+# reads it and the sources, and the test "layering" runs it.
+function(_tallyrun_write_layering)
+  get_property(lines GLOBAL PROPERTY TALLYRUN_LAYERING_LINES)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/layering.txt CONTENT "${text}\n")
+endfunction()
+function(tallyrun_enable_layering_check)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _tallyrun_write_layering)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME layering
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT})
 endfunction()

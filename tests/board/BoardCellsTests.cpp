@@ -128,14 +128,10 @@ TEST(BoardModel, PositionLookupsOutsideTheBoardNameThePosition) {
     for (const auto& c : cases) {
         const auto board = MakeBoard(std::string(static_cast<std::size_t>(c.Cells), '5'));
         ExpectThrows<ArgumentOutOfRangeException>([&] { board->FindCell(c.Pos); }, c.Message, "cellPos");
-        BoardCellPtr cell = std::make_shared<BoardCellData>(0, 1, false, 0);
-        EXPECT_FALSE(board->TryToFindCell(c.Pos, cell));
-        EXPECT_EQ(cell, nullptr);
+        EXPECT_EQ(board->TryToFindCell(c.Pos), nullptr);
     }
     const auto board = MakeBoard("1234567891");
-    BoardCellPtr cell;
-    ASSERT_TRUE(board->TryToFindCell({1, 0}, cell));
-    EXPECT_EQ(cell, board->Cells()[9]);
+    EXPECT_EQ(board->TryToFindCell({1, 0}), board->Cells()[9]);
     EXPECT_EQ(board->FindCell(CellPos{0, 4})->Number(), 5);
 }
 

@@ -246,14 +246,14 @@ TEST(PairSearch, RandomPairTakesOneDrawPlusOnePerNeighbourVisited) {
             SCOPED_TRACE(c.Board);
             auto random = std::make_shared<CountingRandom>(seed);
             const auto board = WithRandom(c.Board, random);
-            EXPECT_EQ(board->Matches().TryFindRandomPairNonUniformly().has_value(), c.Found);
+            EXPECT_EQ(board->Matches().TryFindRandomPairNonUniformly(board->Random()).has_value(), c.Found);
             EXPECT_EQ(random->Draws, c.Draws);
         }
     }
     for (int seed = 0; seed < 40; ++seed) {
         const auto board = RandomBoard(60, seed);
-        const auto pair = board->Matches().TryFindRandomPairNonUniformly();
-        const auto uniform = board->Matches().TryFindRandomPairUniformly();
+        const auto pair = board->Matches().TryFindRandomPairNonUniformly(board->Random());
+        const auto uniform = board->Matches().TryFindRandomPairUniformly(board->Random());
         ASSERT_EQ(pair.has_value(), board->Matches().TryFindFirstPair(false).has_value());
         ASSERT_EQ(uniform.has_value(), pair.has_value());
         if (pair) {

@@ -42,6 +42,13 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
          {"Step 1: no pair left, add 1 of 1 appends 2 digits\n1 2 1 2\n",
           "No pair left after 1 add; 4 cells"},
          1},
+        {{"1", "*9", "*1", "9"},
+         3,
+         0,
+         {"Start, 4 cells:\n1 * * 9\n", "Step 1: 1 (0, 0) + 9 (0, 3): Horizontal, Sum, distance 2, row 0 removed, "
+                                          "field cleared\n", "Board cleared in 1 step."},
+         1},
+        {{"BwACAAAACQAAAAAA/wAAAAAAAA=="}, 3, 0, {"Start, 0 cells:\n", "Board cleared in 0 steps."}, 0},
         {{"1x"}, 3, 2, {}, 0},
     };
     for (const auto& c : cases) {
@@ -56,7 +63,8 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
         }
         EXPECT_EQ(CountOf(out.str(), "Step "), c.Steps);
         if (c.ExitCode == 2) {
-            EXPECT_EQ(err.str(), "Not a digit 1 to 9: '1x'\n");
+            EXPECT_EQ(err.str().rfind("Neither digits 1 to 9 nor a Base64 text of a board: '1x'.", 0), 0u)
+                << err.str();
             EXPECT_EQ(out.str(), "");
         }
     }

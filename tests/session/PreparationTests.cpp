@@ -150,7 +150,7 @@ TEST_F(GamePreparation, AFirstSessionBoardIsKeptAsItsStageRecordAndRestartsAsIts
     const auto board = PrepareFirstSessionBoard(field, *Stages);
     ASSERT_NE(dynamic_cast<const CustomLevelBoardData*>(board.get()), nullptr);
     EXPECT_EQ(Stages->Get(0).Seed, field);
-    EXPECT_FALSE(Profile->Data().Seed.has_value());
+    EXPECT_TRUE(Profile->Data().Seed.empty());
     Manager.RestartCurrentStage();
     EXPECT_EQ(BoardDataSerializer::SerializeToBase64(Model->Model()->GetData(), 4), field);
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -241,43 +240,48 @@ private:
             }
         }
         ShuffleCells(shuffled, _random);
-        std::deque<int> candidates(shuffled.begin(), shuffled.end());
-        auto newLeft = static_cast<int>(
-            std::count_if(candidates.begin(), candidates.end(), [this](int idx) { return IsNew(idx); }));
+        // The candidates as a queue: the front is taken, a cell goes back at
+        // the end, a partner leaves from anywhere. Each live cell knows its
+        // place, so the first candidate among a cell's neighbours is the one
+        // with the lowest place, found without walking the queue.
+        Candidates candidates(shuffled, _finalized.size());
+        auto newLeft =
+            static_cast<int>(std::count_if(shuffled.begin(), shuffled.end(), [this](int idx) { return IsNew(idx); }));
         std::array<int, 8> neighbours{};
         for (int pass = 0; pass < pairsCount; ++pass) {
             for (;;) {
-                if (candidates.size() < 2 || newLeft == 0) {
+                if (candidates.Size() < 2 || newLeft == 0) {
                     return;
                 }
-                const int cell = candidates.front();
-                candidates.pop_front();
+                const int cell = candidates.PopFront();
                 if (!IsNew(cell)) {
                     // At least one new candidate remains, so turning the
                     // list reaches it.
-                    candidates.push_back(cell);
+                    candidates.PushBack(cell);
                     continue;
                 }
                 const int count = _grid.OpenNeighbours(cell, neighbours);
-                const auto isPartner = [&](int idx) {
-                    return !IsNew(idx) && std::find(neighbours.begin(), neighbours.begin() + count, idx) !=
-                                              neighbours.begin() + count;
-                };
-                const auto partner = std::find_if(candidates.begin(), candidates.end(), isPartner);
-                if (partner == candidates.end()) {
-                    candidates.push_back(cell);
+                int partnerIdx = -1;
+                for (int k = 0; k < count; ++k) {
+                    const int idx = neighbours[static_cast<std::size_t>(k)];
+                    if (!IsNew(idx) && candidates.Contains(idx) &&
+                        (partnerIdx < 0 || candidates.Place(idx) < candidates.Place(partnerIdx))) {
+                        partnerIdx = idx;
+                    }
+                }
+                if (partnerIdx < 0) {
+                    candidates.PushBack(cell);
                     if (++_result.Attempts > MaxFailedAttempts) {
                         _result.Failed = true;
                         return;
                     }
                     continue;
                 }
-                const int partnerIdx = *partner;
                 const std::array<int, 1> digit = {Digit(partnerIdx)};
                 _grid.At(cell).SetNumber(static_cast<std::uint8_t>(_draw.GetFromArray(digit)));
                 _finalized[static_cast<std::size_t>(cell)] = true;
                 _finalized[static_cast<std::size_t>(partnerIdx)] = true;
-                candidates.erase(partner);
+                candidates.Erase(partnerIdx);
                 --newLeft;
                 const CellAndPos a = Entry(cell);
                 const CellAndPos b = Entry(partnerIdx);
@@ -286,6 +290,43 @@ private:
             }
         }
     }
+
+    // A queue of cell indices where every live cell knows its place.
+    class Candidates {
+    public:
+        Candidates(const std::vector<int>& cells, std::size_t indexBound) : _place(indexBound, -1) {
+            for (const int cell : cells) {
+                PushBack(cell);
+            }
+        }
+        int Size() const { return _live; }
+        bool Contains(int cell) const { return _place[static_cast<std::size_t>(cell)] >= 0; }
+        std::int64_t Place(int cell) const { return _place[static_cast<std::size_t>(cell)]; }
+        void PushBack(int cell) {
+            _place[static_cast<std::size_t>(cell)] = static_cast<std::int64_t>(_queue.size());
+            _queue.push_back(cell);
+            ++_live;
+        }
+        int PopFront() {
+            // Entries of cells that left or moved back are skipped.
+            while (_place[static_cast<std::size_t>(_queue[_head])] != static_cast<std::int64_t>(_head)) {
+                ++_head;
+            }
+            const int cell = _queue[_head++];
+            Erase(cell);
+            return cell;
+        }
+        void Erase(int cell) {
+            _place[static_cast<std::size_t>(cell)] = -1;
+            --_live;
+        }
+
+    private:
+        std::vector<int> _queue;
+        std::size_t _head = 0;
+        std::vector<std::int64_t> _place;
+        int _live = 0;
+    };
 
     // Settled new cells that are neighbours of `target`.
     int FinalizedNewNeighbours(int target, std::array<int, 8>& out) const {
@@ -515,8 +556,8 @@ bool CellsGenerator::AreNeighbors(const BoardModel& board, CellPos a, CellPos b)
     const int stepRow = (b.Row > a.Row) - (b.Row < a.Row);
     const int stepCol = (b.Col > a.Col) - (b.Col < a.Col);
     for (int k = 1; k < std::max(dr, dc); ++k) {
-        BoardCellPtr cell;
-        if (board.TryToFindCell({a.Row + k * stepRow, a.Col + k * stepCol}, cell) && !cell->IsClosed()) {
+        const auto cell = board.TryToFindCell({a.Row + k * stepRow, a.Col + k * stepCol});
+        if (cell && !cell->IsClosed()) {
             return false;
         }
     }

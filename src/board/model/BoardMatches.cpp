@@ -15,167 +15,304 @@ namespace {
 constexpr int StraightLine = 0;
 constexpr int KeepLeft = -1;
 constexpr int KeepRight = 1;
+constexpr std::size_t MaxNeighbours = 8;
 
-// Runs its action when the scope ends, also by an exception.
-template <typename F> class ScopeGuard {
+// The walks of one search over one board. With a trial index, that cell is
+// seen as a closed copy of itself (the hammer's trial), the board untouched.
+//
+// A board without rules (the bot's, the tools', most of the game's) is read
+// through flat arrays of its digits and open flags, filled from a cell the
+// first time a walk reaches it: then a cell is matchable when it is open and
+// may be crossed when it is closed, which is what the rules' absence makes
+// of the model's tests.
+// A thread's working storage for its walkers, reused from walk to walk so
+// that a search allocates nothing once the thread has seen a board as big.
+struct Scratch {
+    std::vector<int> Indices;
+    // Per cell: the digit in the low four bits, 16 when open; valid where
+    // the stamp is this walk's generation, so a walk starts without
+    // clearing anything.
+    std::vector<std::uint8_t> Packed;
+    std::vector<std::uint32_t> Stamp;
+    std::uint32_t Generation = 0;
+    bool InUse = false;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+class Walker {
 public:
-    explicit ScopeGuard(F action) : _action(std::move(action)) {}
-    ScopeGuard(const ScopeGuard&) = delete;
-    ScopeGuard& operator=(const ScopeGuard&) = delete;
-    ~ScopeGuard() { _action(); }
+    explicit Walker(const BoardModel& model, int trialIdx = -1)
+        : _model(model), _cells(model.Cells()), _width(model.Width()), _count(static_cast<int>(_cells.size())),
+          _trialIdx(trialIdx), _plain(model.Rules().empty()), _shared(ThreadScratch()),
+          _scratch(_shared.InUse ? _own : _shared), _indices(_scratch.Indices) {
+        // A walker made while another lives on this thread keeps its own.
+        _scratch.InUse = true;
+        if (trialIdx >= 0) {
+            _trialCell = _cells[static_cast<std::size_t>(trialIdx)]->Clone();
+            _trialCell->SetIsClosed(true);
+        }
+        _indices.clear();
+        _indices.reserve(MaxNeighbours);
+        if (_plain) {
+            if (_scratch.Stamp.size() < static_cast<std::size_t>(_count)) {
+                _scratch.Stamp.resize(static_cast<std::size_t>(_count), 0);
+                _scratch.Packed.resize(static_cast<std::size_t>(_count));
+            }
+            if (++_scratch.Generation == 0) {
+                std::fill(_scratch.Stamp.begin(), _scratch.Stamp.end(), 0u);
+                _scratch.Generation = 1;
+            }
+        }
+    }
+    ~Walker() {
+        if (&_scratch == &_shared) {
+            _shared.InUse = false;
+        }
+    }
+    Walker(const Walker&) = delete;
+    Walker& operator=(const Walker&) = delete;
+
+    int Count() const { return _count; }
+    int Width() const { return _width; }
+    const BoardModel& Model() const { return _model; }
+    const BoardCellData& Cell(int idx) const {
+        return idx == _trialIdx ? *_trialCell : *_cells[static_cast<std::size_t>(idx)];
+    }
+    int Number(int idx) {
+        if (_plain) {
+            return Packed(idx) & DigitMask;
+        }
+        return Cell(idx).Number();
+    }
+    bool Matchable(int idx) {
+        if (_plain) {
+            return (Packed(idx) & OpenBit) != 0;
+        }
+        return _model.IsCellMatchable(Cell(idx));
+    }
+    bool Crossable(int idx) {
+        if (_plain) {
+            return (Packed(idx) & OpenBit) == 0;
+        }
+        return _model.IsMatchableOver(Cell(idx));
+    }
+    bool Plain() const { return _plain; }
+
+    CellPair MakePair(int a, int b) const {
+        return {_cells[static_cast<std::size_t>(a)], _model.FindPos(a), _cells[static_cast<std::size_t>(b)],
+                _model.FindPos(b)};
+    }
+
+    // The nearest matchable cell from i in steps of `step`, passing cells a
+    // path may cross; -1 when a blocking cell or the board's end comes
+    // first. A diagonal walk (columnSide not StraightLine) also ends where
+    // its column would leave that side of i's column, that is, at the
+    // board's edge.
+    int Scan(int i, int step, int columnSide) {
+        const int col = i % _width;
+        if (_plain) {
+            // Every closed cell may be crossed: the first open cell ends it.
+            const int end = step > 0 ? _count : -1;
+            if (columnSide == StraightLine) {
+                for (int j = i + step; j != end && (step > 0 ? j < end : j > end); j += step) {
+                    if ((Packed(j) & OpenBit) != 0) {
+                        return j;
+                    }
+                }
+                return -1;
+            }
+            // A diagonal walk moves one column a row: it leaves i's side
+            // after as many steps as columns lie on that side.
+            const int steps = columnSide == KeepLeft ? col : _width - 1 - col;
+            int j = i;
+            for (int k = 0; k < steps; ++k) {
+                j += step;
+                if (j < 0 || j >= _count) {
+                    return -1;
+                }
+                if ((Packed(j) & OpenBit) != 0) {
+                    return j;
+                }
+            }
+            return -1;
+        }
+        for (int j = i + step; j >= 0 && j < _count; j += step) {
+            if ((columnSide == KeepLeft && j % _width >= col) || (columnSide == KeepRight && j % _width <= col)) {
+                return -1;
+            }
+            if (Matchable(j)) {
+                return j;
+            }
+            if (!Crossable(j)) {
+                return -1;
+            }
+        }
+        return -1;
+    }
+
+    // The walker's neighbour list, overwritten by the next call.
+    std::vector<int>& Greater(int i) {
+        _indices.clear();
+        AppendGreater(i);
+        return _indices;
+    }
+    std::vector<int>& Neighbours(int i, CellNeighboursSelectMode mode) {
+        _indices.clear();
+        if (HasFlag(mode, CellNeighboursSelectMode::Lesser)) {
+            AppendLesser(i);
+        }
+        if (HasFlag(mode, CellNeighboursSelectMode::Greater)) {
+            AppendGreater(i);
+        }
+        return _indices;
+    }
+
+    std::optional<CellPair> FirstPair(bool forHighlight) {
+        if (_plain && !forHighlight) {
+            for (int i = 0; i + 1 < _count; ++i) {
+                if (!Matchable(i)) {
+                    continue;
+                }
+                const int digit = Number(i);
+                for (const int j : Greater(i)) {
+                    if (Utils::NumbersMatch(digit, Number(j))) {
+                        return MakePair(i, j);
+                    }
+                }
+            }
+            return std::nullopt;
+        }
+        for (int i = 0; i + 1 < _count; ++i) {
+            const BoardCellData& cell = Cell(i);
+            if (!Matchable(i) || (forHighlight && !_model.IsCellHighlightable(cell))) {
+                continue;
+            }
+            for (const int j : Greater(i)) {
+                const BoardCellData& other = Cell(j);
+                if (forHighlight && !_model.IsCellHighlightable(other)) {
+                    continue;
+                }
+                if (Utils::NumbersMatch(cell.Number(), other.Number())) {
+                    return MakePair(i, j);
+                }
+            }
+        }
+        return std::nullopt;
+    }
 
 private:
-    F _action;
+    static constexpr std::uint8_t DigitMask = 15;
+    static constexpr std::uint8_t OpenBit = 16;
+
+    // The cell as the flat arrays hold it, read from the cell the first
+    // time this walk asks.
+    std::uint8_t Packed(int idx) {
+        const auto i = static_cast<std::size_t>(idx);
+        if (_scratch.Stamp[i] != _scratch.Generation) {
+            const BoardCellData& cell = Cell(idx);
+            _scratch.Stamp[i] = _scratch.Generation;
+            _scratch.Packed[i] = static_cast<std::uint8_t>((cell.IsClosed() ? 0 : OpenBit) | (cell.Number() & DigitMask));
+        }
+        return _scratch.Packed[i];
+    }
+
+    void AppendGreater(int i) {
+        const int forward = Scan(i, 1, StraightLine);
+        if (forward >= 0) {
+            _indices.push_back(forward);
+        }
+        for (const int found :
+             {Scan(i, _width, StraightLine), Scan(i, _width - 1, KeepLeft), Scan(i, _width + 1, KeepRight)}) {
+            if (found >= 0 && found != forward) {
+                _indices.push_back(found);
+            }
+        }
+    }
+
+    void AppendLesser(int i) {
+        const int backward = Scan(i, -1, StraightLine);
+        if (backward >= 0) {
+            _indices.push_back(backward);
+        }
+        for (const int found :
+             {Scan(i, -_width, StraightLine), Scan(i, -(_width + 1), KeepLeft), Scan(i, -(_width - 1), KeepRight)}) {
+            if (found >= 0 && found != backward) {
+                _indices.push_back(found);
+            }
+        }
+    }
+
+    const BoardModel& _model;
+    const std::vector<BoardCellPtr>& _cells;
+    int _width;
+    int _count;
+    int _trialIdx;
+    bool _plain;
+    BoardCellPtr _trialCell;
+    Scratch _own;
+    Scratch& _shared;
+    Scratch& _scratch;
+    std::vector<int>& _indices;
 };
 
 } // namespace
 
-BoardMatches::BoardMatches(BoardModel& model, std::shared_ptr<Base::Random> random, BoardData& data,
-                           RuntimeData& runtimeData)
-    : _model(model), _random(std::move(random)), _data(data), _runtimeData(runtimeData) {
-    _indices.reserve(8);
+std::vector<int> BoardMatches::GetNeighbourIndices(int i, CellNeighboursSelectMode mode) const {
+    Walker walker(*_model);
+    return walker.Neighbours(i, mode);
 }
 
-bool BoardMatches::Matchable(int idx) const {
-    return _model.IsCellMatchable(*_data.Cells()[static_cast<std::size_t>(idx)]);
+std::optional<CellPair> BoardMatches::TryFindFirstPair(bool forHighlight) const {
+    Walker walker(*_model);
+    return walker.FirstPair(forHighlight);
 }
 
-bool BoardMatches::Crossable(int idx) const {
-    return _model.IsMatchableOver(*_data.Cells()[static_cast<std::size_t>(idx)]);
-}
-
-CellPair BoardMatches::MakePair(int a, int b) const {
-    const auto& cells = _data.Cells();
-    return {cells[static_cast<std::size_t>(a)], _model.FindPos(a), cells[static_cast<std::size_t>(b)],
-            _model.FindPos(b)};
-}
-
-// The nearest matchable cell from i in steps of `step`, passing cells a path
-// may cross; -1 when a blocking cell or the board's end comes first. A
-// diagonal walk (columnSide not StraightLine) also ends where its column
-// would leave that side of i's column, that is, at the board's edge.
-int BoardMatches::Scan(int i, int step, int columnSide) const {
-    const int count = static_cast<int>(_data.Cells().size());
-    const int width = _data.Width();
-    const int col = i % width;
-    for (int j = i + step; j >= 0 && j < count; j += step) {
-        if ((columnSide == KeepLeft && j % width >= col) || (columnSide == KeepRight && j % width <= col)) {
-            return -1;
-        }
-        if (Matchable(j)) {
-            return j;
-        }
-        if (!Crossable(j)) {
-            return -1;
-        }
-    }
-    return -1;
-}
-
-void BoardMatches::AppendGreater(int i) {
-    const int width = _data.Width();
-    const int forward = Scan(i, 1, StraightLine);
-    if (forward >= 0) {
-        _indices.push_back(forward);
-    }
-    for (const int found :
-         {Scan(i, width, StraightLine), Scan(i, width - 1, KeepLeft), Scan(i, width + 1, KeepRight)}) {
-        if (found >= 0 && found != forward) {
-            _indices.push_back(found);
-        }
-    }
-}
-
-void BoardMatches::AppendLesser(int i) {
-    const int width = _data.Width();
-    const int backward = Scan(i, -1, StraightLine);
-    if (backward >= 0) {
-        _indices.push_back(backward);
-    }
-    for (const int found :
-         {Scan(i, -width, StraightLine), Scan(i, -(width + 1), KeepLeft), Scan(i, -(width - 1), KeepRight)}) {
-        if (found >= 0 && found != backward) {
-            _indices.push_back(found);
-        }
-    }
-}
-
-const std::vector<int>& BoardMatches::GetNeighbourIndices(int i, CellNeighboursSelectMode mode) {
-    _indices.clear();
-    if (HasFlag(mode, CellNeighboursSelectMode::Lesser)) {
-        AppendLesser(i);
-    }
-    if (HasFlag(mode, CellNeighboursSelectMode::Greater)) {
-        AppendGreater(i);
-    }
-    return _indices;
-}
-
-std::optional<CellPair> BoardMatches::TryFindFirstPair(bool forHighlight) {
-    const auto& cells = _data.Cells();
-    const int count = static_cast<int>(cells.size());
-    for (int i = 0; i + 1 < count; ++i) {
-        const BoardCellData& cell = *cells[static_cast<std::size_t>(i)];
-        if (!Matchable(i) || (forHighlight && !_model.IsCellHighlightable(cell))) {
-            continue;
-        }
-        _indices.clear();
-        AppendGreater(i);
-        for (const int j : _indices) {
-            const BoardCellData& other = *cells[static_cast<std::size_t>(j)];
-            if (forHighlight && !_model.IsCellHighlightable(other)) {
-                continue;
-            }
-            if (Utils::NumbersMatch(cell.Number(), other.Number())) {
-                return MakePair(i, j);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly() {
-    const auto& cells = _data.Cells();
-    const int count = static_cast<int>(cells.size());
-    const int start = _random->Next(count);
+std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly(Base::Random& random) const {
+    Walker walker(*_model);
+    const int count = walker.Count();
+    const int start = random.Next(count);
     for (int k = 0; k < count; ++k) {
         const int i = (start + k) % count;
-        if (!Matchable(i)) {
+        if (!walker.Matchable(i)) {
             continue;
         }
-        _indices.clear();
-        AppendGreater(i);
-        Tallyrun::Utils::ListExtensions::Shuffle(_indices, *_random);
-        const int digit = cells[static_cast<std::size_t>(i)]->Number();
-        for (const int j : _indices) {
-            if (Utils::NumbersMatch(digit, cells[static_cast<std::size_t>(j)]->Number())) {
-                return MakePair(i, j);
+        auto& indices = walker.Greater(i);
+        Tallyrun::Utils::ListExtensions::Shuffle(indices, random);
+        const int digit = walker.Number(i);
+        for (const int j : indices) {
+            if (Utils::NumbersMatch(digit, walker.Number(j))) {
+                return walker.MakePair(i, j);
             }
         }
     }
     return std::nullopt;
 }
 
-std::optional<CellPair> BoardMatches::TryFindRandomPairUniformly() {
+std::optional<CellPair> BoardMatches::TryFindRandomPairUniformly(Base::Random& random) const {
     auto pairs = EnumeratePairsIntersecting();
     if (pairs.empty()) {
         return std::nullopt;
     }
-    return pairs[static_cast<std::size_t>(_random->Next(static_cast<int>(pairs.size())))];
+    return pairs[static_cast<std::size_t>(random.Next(static_cast<int>(pairs.size())))];
 }
 
 std::vector<BoardCellPtr> BoardMatches::EnumeratePairsTo(const BoardCellPtr& cell,
-                                                         CellNeighboursSelectMode mode) {
+                                                         CellNeighboursSelectMode mode) const {
     if (!cell) {
         throw Base::ArgumentNullException("cell");
     }
     std::vector<BoardCellPtr> result;
-    if (!_model.IsCellMatchable(*cell)) {
+    if (!_model->IsCellMatchable(*cell)) {
         return result;
     }
-    const CellPos pos = _model.FindPos(cell);
-    const auto& cells = _data.Cells();
-    for (const int j : GetNeighbourIndices(Utils::GetIdx(pos, _data.Width()), mode)) {
+    const CellPos pos = _model->FindPos(cell);
+    const auto& cells = _model->Cells();
+    Walker walker(*_model);
+    for (const int j : walker.Neighbours(Utils::GetIdx(pos, _model->Width()), mode)) {
         if (Utils::NumbersMatch(cell->Number(), cells[static_cast<std::size_t>(j)]->Number())) {
             result.push_back(cells[static_cast<std::size_t>(j)]);
         }
@@ -183,48 +320,42 @@ std::vector<BoardCellPtr> BoardMatches::EnumeratePairsTo(const BoardCellPtr& cel
     return result;
 }
 
-std::vector<CellPair> BoardMatches::EnumeratePairsIntersecting() {
+std::vector<CellPair> BoardMatches::EnumeratePairsIntersecting() const {
     std::vector<CellPair> pairs;
-    const auto& cells = _data.Cells();
-    const int count = static_cast<int>(cells.size());
+    Walker walker(*_model);
+    const int count = walker.Count();
     for (int i = 0; i < count; ++i) {
-        if (!Matchable(i)) {
+        if (!walker.Matchable(i)) {
             continue;
         }
-        _indices.clear();
-        AppendGreater(i);
-        const int digit = cells[static_cast<std::size_t>(i)]->Number();
-        for (const int j : _indices) {
-            if (Utils::NumbersMatch(digit, cells[static_cast<std::size_t>(j)]->Number())) {
-                pairs.push_back(MakePair(i, j));
+        const int digit = walker.Number(i);
+        for (const int j : walker.Greater(i)) {
+            if (Utils::NumbersMatch(digit, walker.Number(j))) {
+                pairs.push_back(walker.MakePair(i, j));
             }
         }
     }
     return pairs;
 }
 
-std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignoreIfCellNonMatchableOver) {
+std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignoreIfCellNonMatchableOver) const {
     std::vector<CellPair> pairs;
-    const auto cell = _model.FindCell(id);
-    if (!cell || (!ignoreIfCellNonMatchableOver && !_model.IsMatchableOver(*cell))) {
+    const auto cell = _model->FindCell(id);
+    if (!cell || (!ignoreIfCellNonMatchableOver && !_model->IsMatchableOver(*cell))) {
         return pairs;
     }
-    const auto& cells = _data.Cells();
-    const int i = _model.IndexOf(id);
-    const CellPos pos = _model.FindPos(i);
-    const auto fits = [&cells](int a, int b) {
-        return Utils::NumbersMatch(cells[static_cast<std::size_t>(a)]->Number(),
-                                   cells[static_cast<std::size_t>(b)]->Number());
-    };
+    Walker walker(*_model);
+    const int i = _model->IndexOf(id);
+    const CellPos pos = _model->FindPos(i);
+    const auto fits = [&walker](int a, int b) { return Utils::NumbersMatch(walker.Number(a), walker.Number(b)); };
 
     // The nearest matchable cells before the cell, by the line they lie on.
     int upLeft = -1;
     int upRight = -1;
     int backward = -1;
     int above = -1;
-    GetNeighbourIndices(i, CellNeighboursSelectMode::Lesser);
-    for (const int j : _indices) {
-        const CellPos p = _model.FindPos(j);
+    for (const int j : walker.Neighbours(i, CellNeighboursSelectMode::Lesser)) {
+        const CellPos p = _model->FindPos(j);
         if (p.Row == pos.Row) {
             backward = j;
         } else if (p.Col == pos.Col) {
@@ -234,9 +365,8 @@ std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignore
         }
     }
     // Each later neighbour pairs with the earlier one on the same line.
-    GetNeighbourIndices(i, CellNeighboursSelectMode::Greater);
-    for (const int j : _indices) {
-        const CellPos p = _model.FindPos(j);
+    for (const int j : walker.Neighbours(i, CellNeighboursSelectMode::Greater)) {
+        const CellPos p = _model->FindPos(j);
         int partner = -1;
         if (p.Row == pos.Row) {
             partner = backward;
@@ -246,65 +376,83 @@ std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignore
             partner = p.Col > pos.Col ? upLeft : upRight;
         }
         if (partner >= 0 && fits(partner, j)) {
-            pairs.push_back(MakePair(partner, j));
+            pairs.push_back(walker.MakePair(partner, j));
         }
     }
     // The reading-order pair across the cell, unless a line above has it.
-    const int before = Scan(i, -1, StraightLine);
-    const int after = Scan(i, 1, StraightLine);
+    const int before = walker.Scan(i, -1, StraightLine);
+    const int after = walker.Scan(i, 1, StraightLine);
     if (before >= 0 && after >= 0 && fits(before, after)) {
-        const CellPos a = _model.FindPos(before);
-        const CellPos b = _model.FindPos(after);
+        const CellPos a = _model->FindPos(before);
+        const CellPos b = _model->FindPos(after);
         if (!Utils::IsInTheSameRow(a, b) && !Utils::IsInTheSameColumn(a, b) && !Utils::IsOnDiagonal(a, b)) {
-            pairs.push_back(MakePair(before, after));
+            pairs.push_back(walker.MakePair(before, after));
         }
     }
     return pairs;
 }
 
-const Tallyrun::Utils::PairGraph& BoardMatches::BuildPairGraph(bool onlyVisible) {
-    _graph.Clear();
-    const auto& cells = _data.Cells();
-    const int count = static_cast<int>(cells.size());
-    const int width = _data.Width();
+namespace {
+
+// The pair graph's edges in the order the graph makes them: by first cell,
+// then in neighbour order.
+std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVisible) {
+    std::vector<std::pair<int, int>> edges;
+    Walker walker(model);
+    const int count = walker.Count();
+    const int width = walker.Width();
+    const auto& runtimeData = model.GetRuntimeData();
     // The window is inclusive at both ends: two rows above the first visible
     // row down to the last visible one. 64-bit, so neither end can overflow.
-    const std::int64_t firstRow = static_cast<std::int64_t>(_runtimeData.FirstVisibleRow) - 2;
-    const std::int64_t lastRow = _runtimeData.LastVisibleRow;
+    const std::int64_t firstRow = static_cast<std::int64_t>(runtimeData.FirstVisibleRow) - 2;
+    const std::int64_t lastRow = runtimeData.LastVisibleRow;
     const auto inWindow = [&](int idx) {
         const std::int64_t row = idx / width;
         return !onlyVisible || (row >= firstRow && row <= lastRow);
     };
     for (int i = 0; i + 1 < count; ++i) {
-        if (!Matchable(i) || !inWindow(i)) {
+        if (!walker.Matchable(i) || !inWindow(i)) {
             continue;
         }
-        _indices.clear();
-        AppendGreater(i);
-        const int digit = cells[static_cast<std::size_t>(i)]->Number();
-        for (const int j : _indices) {
-            if (inWindow(j) && Utils::NumbersMatch(digit, cells[static_cast<std::size_t>(j)]->Number())) {
-                _graph.Connect(i, j);
+        const int digit = walker.Number(i);
+        for (const int j : walker.Greater(i)) {
+            if (inWindow(j) && Utils::NumbersMatch(digit, walker.Number(j))) {
+                edges.emplace_back(i, j);
             }
         }
     }
-    return _graph;
+    return edges;
 }
 
-std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingEdmondBlossom(bool onlyVisible) {
+} // namespace
+
+Tallyrun::Utils::PairGraph BoardMatches::BuildPairGraph(bool onlyVisible) const {
+    Tallyrun::Utils::PairGraph graph;
+    for (const auto& [a, b] : PairEdges(*_model, onlyVisible)) {
+        graph.Connect(a, b);
+    }
+    return graph;
+}
+
+std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingEdmondBlossom(bool onlyVisible) const {
     std::vector<CellPair> pairs;
-    const auto& graph = BuildPairGraph(onlyVisible);
-    if (graph.Empty()) {
+    const auto edges = PairEdges(*_model, onlyVisible);
+    if (edges.empty()) {
         return pairs;
     }
-    for (const auto& [v, w] : Tallyrun::Utils::EdmondsBlossom::MaxMatching(graph)) {
-        pairs.push_back(MakePair(v, w));
+    std::vector<std::pair<int, int>> matched;
+    Tallyrun::Utils::EdmondsBlossom::MaxMatching(edges, matched);
+    Walker walker(*_model);
+    pairs.reserve(matched.size());
+    for (const auto& [v, w] : matched) {
+        pairs.push_back(walker.MakePair(v, w));
     }
     return pairs;
 }
 
-std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingNaive() {
-    const auto& graph = BuildPairGraph(false);
+std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingNaive() const {
+    const auto graph = BuildPairGraph(false);
+    Walker walker(*_model);
     std::vector<int> nodes = graph.Keys();
     std::vector<std::vector<int>> edges(static_cast<std::size_t>(graph.VertexBound()));
     for (const int key : nodes) {
@@ -334,28 +482,20 @@ std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingNaive() {
         // Both nodes go, and so does every node left without an edge.
         nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&](int v) { return degree(v) == 0; }),
                     nodes.end());
-        pairs.push_back(MakePair(node, partner));
+        pairs.push_back(walker.MakePair(node, partner));
     }
     return pairs;
 }
 
-BoardCellPtr BoardMatches::FindCellThatCreatesPairIfDestroyed() {
-    auto& cells = _data.Cells();
+BoardCellPtr BoardMatches::FindCellThatCreatesPairIfDestroyed() const {
+    const auto& cells = _model->Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!Matchable(static_cast<int>(i))) {
+        if (!_model->IsCellMatchable(*cells[i])) {
             continue;
         }
-        const BoardCellPtr original = cells[i];
-        auto closedCopy = original->Clone();
-        closedCopy->SetIsClosed(true);
-        bool found = false;
-        {
-            cells[i] = std::move(closedCopy);
-            const ScopeGuard restore([&] { cells[i] = original; });
-            found = TryFindFirstPair(false).has_value();
-        }
-        if (found) {
-            return original;
+        Walker trial(*_model, static_cast<int>(i));
+        if (trial.FirstPair(false)) {
+            return cells[i];
         }
     }
     return nullptr;

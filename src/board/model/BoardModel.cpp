@@ -29,11 +29,25 @@ BoardModel::BoardModel(int width, Settings settings, BoardRules rules)
 }
 
 BoardModel::BoardModel(std::shared_ptr<BoardData> data, Settings settings)
-    : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)),
-      _cellsCounter(*this, *_data), _matches(*this, _random, *_data, _runtimeData) {
+    : _data(CheckedData(std::move(data))), _settings(std::move(settings)), _random(RandomOf(_settings)) {
     for (const auto& rule : _data->Rules()) {
         rule->Init(_settings);
     }
+}
+
+BoardModel::BoardModel(const BoardModel& other)
+    : _data(other._data->Clone()), _settings(other._settings), _random(other._random),
+      _runtimeData(other._runtimeData) {
+    for (const auto& rule : _data->Rules()) {
+        rule->Init(_settings);
+    }
+}
+
+BoardModel& BoardModel::operator=(const BoardModel& other) {
+    if (this != &other) {
+        *this = BoardModel(other);
+    }
+    return *this;
 }
 
 int BoardModel::CalculateHeight(int count, int width) {
@@ -46,6 +60,14 @@ int BoardModel::Height() const {
 
 int BoardModel::IndexOf(CellId id) const {
     const auto& cells = Cells();
+    // Ids ascend strictly, so where none were removed below it a cell's
+    // index is its distance from the first id; else the search finds it.
+    if (!cells.empty() && id.Value >= cells.front()->Id()) {
+        const std::uint64_t guess = std::uint64_t{id.Value} - cells.front()->Id();
+        if (guess < cells.size() && cells[static_cast<std::size_t>(guess)]->Id() == id.Value) {
+            return static_cast<int>(guess);
+        }
+    }
     const auto it =
         std::lower_bound(cells.begin(), cells.end(), id.Value,
                          [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
@@ -75,17 +97,12 @@ CellPos BoardModel::FindPos(int idx) const {
     return {idx / Width(), idx % Width()};
 }
 
-bool BoardModel::TryToFindCell(CellPos pos, BoardCellPtr& cell) const {
-    cell = nullptr;
+BoardCellPtr BoardModel::TryToFindCell(CellPos pos) const {
     if (pos.Row < 0 || pos.Row >= Height() || pos.Col < 0 || pos.Col >= Width()) {
-        return false;
+        return nullptr;
     }
     const auto idx = static_cast<std::size_t>(Utils::GetIdx(pos, Width()));
-    if (idx >= Cells().size()) {
-        return false;
-    }
-    cell = Cells()[idx];
-    return true;
+    return idx < Cells().size() ? Cells()[idx] : nullptr;
 }
 
 BoardCellPtr BoardModel::FindCell(CellPos pos) const {
@@ -166,7 +183,7 @@ bool BoardModel::IsCompleted() const {
 }
 
 std::unique_ptr<BoardModel> BoardModel::Clone() const {
-    return std::make_unique<BoardModel>(_data->Clone(), _settings);
+    return std::make_unique<BoardModel>(*this);
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -20,10 +20,12 @@ namespace Corvane::Tallyrun::Gameplay {
 // The board of digits: one flat list of cells in reading order, the match
 // rule, row removal, growth at the end and the pair search.
 //
-// A model is used by one thread at a time. Its counter and pair search keep
-// references into it, so it is neither copied nor moved: Clone() makes a
-// copy. Operations that change the board return the events of the board's
-// rules (none without rules).
+// A model is a value: a copy has its own board data (cells, rules and
+// pattern copied) and runtime data, and draws from the same random source
+// as the original, as a source given in the settings is shared. Queries are
+// const and may run on several threads while nobody changes the board;
+// changing it is for one thread at a time. Operations that change the board
+// return the events of the board's rules (none without rules).
 class BoardModel final : public IBoardInfo {
 public:
     using Settings = BoardModelSettings;
@@ -33,23 +35,27 @@ public:
     BoardModel(int width, Settings settings, BoardRules rules);
     // A null data throws ArgumentNullException("data").
     BoardModel(std::shared_ptr<BoardData> data, Settings settings);
-    BoardModel(const BoardModel&) = delete;
-    BoardModel& operator=(const BoardModel&) = delete;
+    BoardModel(const BoardModel& other);
+    BoardModel& operator=(const BoardModel& other);
+    BoardModel(BoardModel&&) noexcept = default;
+    BoardModel& operator=(BoardModel&&) noexcept = default;
+    ~BoardModel() override = default;
 
     static int CalculateHeight(int count, int width);
 
     // The data itself, not a copy: the game saves it and generators change it.
     BoardData& GetData() { return *_data; }
     const BoardData& GetData() const { return *_data; }
-    const std::shared_ptr<BoardData>& DataPtr() const { return _data; }
+    // The data for a reader that keeps it (the level storage saves it).
+    std::shared_ptr<const BoardData> DataPtr() const { return _data; }
     const Settings& GetSettings() const { return _settings; }
-    Base::Random& Random() const { return *_random; }
+    Base::Random& Random() override { return *_random; }
 
     // IBoardInfo
     int Width() const override { return _data->Width(); }
     int Height() const override;
-    const Gameplay::CellsCounter& GetCellsCounter() const override { return _cellsCounter; }
-    BoardMatches& Matches() override { return _matches; }
+    Gameplay::CellsCounter GetCellsCounter() const override { return Gameplay::CellsCounter(*this); }
+    BoardMatches Matches() const override { return BoardMatches(*this); }
     const std::vector<BoardCellPtr>& Cells() const override { return _data->Cells(); }
     const BoardRules& Rules() const override { return _data->Rules(); }
     Gameplay::RuntimeData& GetRuntimeData() override { return _runtimeData; }
@@ -69,7 +75,7 @@ public:
     // that is not on the board. The search is by id.
     CellPos FindPos(const BoardCellPtr& cell) const override;
     CellPos FindPos(int idx) const override;
-    bool TryToFindCell(CellPos pos, BoardCellPtr& cell) const override;
+    BoardCellPtr TryToFindCell(CellPos pos) const override;
     BoardCellPtr FindCell(CellPos pos) const override;
     // Every cell is closed; an empty board is completed.
     bool IsCompleted() const override;
@@ -87,17 +93,17 @@ public:
     std::vector<BoardCellPtr> ActiveCells() const;
 
     // Counts and lists, as on the counter.
-    int InteractiveCellsCount() const { return _cellsCounter.InteractiveCellsCount(); }
-    int OpenCellsCount() const { return _cellsCounter.OpenCellsCount(); }
-    std::vector<CellAndPos> EnumerateCellsRow(int row) const { return _cellsCounter.EnumerateCellsRow(row); }
+    int InteractiveCellsCount() const { return GetCellsCounter().InteractiveCellsCount(); }
+    int OpenCellsCount() const { return GetCellsCounter().OpenCellsCount(); }
+    std::vector<CellAndPos> EnumerateCellsRow(int row) const { return GetCellsCounter().EnumerateCellsRow(row); }
     std::vector<BoardCellPtr> GetCellsInBetween(const BoardCellPtr& a, const BoardCellPtr& b) const {
-        return _cellsCounter.GetCellsInBetween(a, b);
+        return GetCellsCounter().GetCellsInBetween(a, b);
     }
     std::vector<BoardCellPtr> GetCellsInBetween(CellId a, CellId b) const {
-        return _cellsCounter.GetCellsInBetween(a, b);
+        return GetCellsCounter().GetCellsInBetween(a, b);
     }
     std::vector<BoardCellPtr> GetCellsInBetween(CellPos a, CellPos b) const {
-        return _cellsCounter.GetCellsInBetween(a, b);
+        return GetCellsCounter().GetCellsInBetween(a, b);
     }
 
     // Both open and digits equal or summing to ten; no path is tested.
@@ -140,6 +146,7 @@ public:
     void ApplyPattern(std::optional<BitArray> pattern, bool applyOnExistingCells);
     void OnRulesNewStage();
 
+    // A copy, as the copy constructor makes it.
     std::unique_ptr<BoardModel> Clone() const;
 
 private:
@@ -153,8 +160,6 @@ private:
     Settings _settings;
     std::shared_ptr<Base::Random> _random;
     Gameplay::RuntimeData _runtimeData;
-    Gameplay::CellsCounter _cellsCounter;
-    BoardMatches _matches;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

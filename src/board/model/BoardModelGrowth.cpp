@@ -24,6 +24,16 @@ int RoundHalfToEven(double value) {
     return static_cast<int>(result);
 }
 
+// Room for `extra` more cells in one reservation (placeholders of a pattern
+// may still add to it), growing at least geometrically so that repeated
+// small appends stay amortised.
+void ReserveFor(BoardData::CellList& cells, std::size_t extra) {
+    const std::size_t needed = cells.size() + extra;
+    if (needed > cells.capacity()) {
+        cells.reserve(std::max(needed, cells.capacity() * 2));
+    }
+}
+
 } // namespace
 
 void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
@@ -40,12 +50,14 @@ void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
 }
 
 void BoardModel::AddCells(std::span<const std::int32_t> numbers, std::uint8_t generation) {
+    ReserveFor(_data->Cells(), numbers.size());
     for (const std::int32_t number : numbers) {
         AddCell(static_cast<std::uint8_t>(static_cast<std::uint32_t>(number) & 0xFFu), generation);
     }
 }
 
 void BoardModel::AddCells(std::span<const std::uint8_t> numbers, std::uint8_t generation) {
+    ReserveFor(_data->Cells(), numbers.size());
     for (const std::uint8_t number : numbers) {
         AddCell(number, generation);
     }
@@ -56,6 +68,8 @@ BoardActionEvents BoardModel::DuplicateNonClosedCells() {
     const std::size_t count = cells.size();
     const auto generation = static_cast<std::uint8_t>(_data->CellGeneration() + 1);
     _data->SetCellGeneration(generation);
+    ReserveFor(cells, static_cast<std::size_t>(
+                          std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& c) { return !c->IsClosed(); })));
     for (std::size_t i = 0; i < count; ++i) {
         const BoardCellData& cell = *cells[i];
         if (!cell.IsClosed()) {
@@ -133,7 +147,7 @@ BoardActionEvents BoardModel::AddNonClosedCells(int count) {
 }
 
 std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
-    std::vector<CellAndPos> preview = _cellsCounter.EnumerateCells();
+    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
     const std::size_t count = preview.size();
     const auto& pattern = _data->Pattern();
     const std::size_t length = pattern ? pattern->size() : 0;

@@ -10,11 +10,13 @@ namespace Corvane::Tallyrun::Gameplay {
 class BoardData;
 class BoardModel;
 
-// Counts and lists over one model's board. The lists are snapshots: they
-// are taken when called and do not follow later changes of the board.
+// Counts and lists over one model's board: a view made by
+// BoardModel::GetCellsCounter() that holds the model by pointer, so the
+// model must outlive it. The lists are snapshots: they are taken when
+// called and do not follow later changes of the board.
 class CellsCounter {
 public:
-    CellsCounter(const BoardModel& model, const BoardData& data) : _model(model), _data(data) {}
+    explicit CellsCounter(const BoardModel& model);
 
     // Without a pattern every cell; with one, the cells that are not placeholders.
     int InteractiveCellsCount() const;
@@ -32,8 +34,8 @@ public:
     std::vector<BoardCellPtr> GetCellsInBetween(CellPos a, CellPos b) const;
 
 private:
-    const BoardModel& _model;
-    const BoardData& _data;
+    const BoardModel* _model;
+    const BoardData* _data;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

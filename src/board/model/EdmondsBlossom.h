@@ -2,6 +2,7 @@
 
 #include "board/model/PairGraph.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace Corvane::Tallyrun::Utils {
 // matchings is found depends on the graph's key and list orders, and the
 // game shows the very pairs found, so the steps must not change.
 //
-// The working arrays are kept per thread and reused between calls; each
-// call computes its whole result before returning, so threads may match
-// at the same time.
+// Each search from a root resets only the vertices the previous search
+// touched, and the adjacency is one flat array, so a board's matching costs
+// what its searches visit rather than the cell count for every root. The
+// working arrays are kept per thread and reused between calls; each call
+// computes its whole result before returning, so threads may match at the
+// same time.
 class EdmondsBlossom {
 public:
     static constexpr int _DefaultCapacity = 32;
@@ -24,6 +28,9 @@ public:
     static std::vector<std::pair<int, int>> MaxMatching(const PairGraph& graph);
     // The same, into `result` (emptied first).
     static void MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result);
+    // The same for the graph that Connect(a, b) over `edges` in order would
+    // build (non-negative vertices), without building it.
+    static void MaxMatching(std::span<const std::pair<int, int>> edges, std::vector<std::pair<int, int>>& result);
 };
 
 } // namespace Corvane::Tallyrun::Utils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Random.h"
 #include "board/model/BitArray.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/CellId.h"
@@ -26,9 +27,11 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    virtual const Gameplay::CellsCounter& GetCellsCounter() const = 0;
-    // The pair search; its searches reuse scratch buffers, hence non-const.
-    virtual BoardMatches& Matches() = 0;
+    // Views of the board (the board must outlive them).
+    virtual Gameplay::CellsCounter GetCellsCounter() const = 0;
+    virtual BoardMatches Matches() const = 0;
+    // The board's random source: drawing changes it, hence non-const.
+    virtual Base::Random& Random() = 0;
     // The live cell list in reading order.
     virtual const std::vector<BoardCellPtr>& Cells() const = 0;
     virtual const BoardRules& Rules() const = 0;
@@ -44,7 +47,8 @@ public:
     virtual MatchInfo GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b) const = 0;
     virtual CellPos FindPos(const BoardCellPtr& cell) const = 0;
     virtual CellPos FindPos(int idx) const = 0;
-    virtual bool TryToFindCell(CellPos pos, BoardCellPtr& cell) const = 0;
+    // The cell at a position on the board, null outside it.
+    virtual BoardCellPtr TryToFindCell(CellPos pos) const = 0;
     virtual BoardCellPtr FindCell(CellPos pos) const = 0;
     virtual bool IsCompleted() const = 0;
     virtual bool IsLineEmpty(int row) const = 0;

@@ -54,6 +54,14 @@ std::optional<std::vector<BoardCellData>> ParseDigits(std::string_view text) {
 
 } // namespace
 
+const char* const BoardNotationHelp =
+    "BOARDS are written in one notation everywhere:\n"
+    "  digits 1 to 9 in reading order, '*' before a digit for a closed cell ('*7' a closed 7),\n"
+    "  '.' for a placeholder; blanks, '/' and ',' only separate. Such a board is 9 wide unless\n"
+    "  --width says otherwise. Example: \"1 2 *3 4 / 5 6 7 8 9\" is a 9-wide row with a closed 3.\n"
+    "  Or one Base64 text of the board format, as the commands print it on their last line\n"
+    "  (it holds its own width). Rows and columns count from 0.";
+
 BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width) {
     std::string joined;
     for (const auto& arg : args) {

@@ -31,4 +31,8 @@ struct BoardArgument {
 // format reader.
 BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width);
 
+// The notation above, for a person, with an example: the footer of every
+// command that takes a board.
+extern const char* const BoardNotationHelp;
+
 } // namespace Corvane::Tallyrun::BoardTools

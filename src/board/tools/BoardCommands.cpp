@@ -8,7 +8,10 @@
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
 #include "board/model/BoardModel.h"
+#include "board/model/Utils.h"
 #include "board/tools/BoardArgument.h"
+#include "board/tools/MatchText.h"
+#include "tools/common/ToolCli.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -25,17 +28,41 @@ using Gameplay::BoardDataSerializer;
 using Gameplay::BoardExtensions;
 using Gameplay::BoardModel;
 
-constexpr int BadInput = 2;
-
-// Runs a command; an error of the input is reported in one line.
-int Guarded(std::ostream& err, const std::function<void()>& command) {
+// Runs a command; an error of the input is reported in one line. The
+// command returns its exit code.
+int Guarded(std::ostream& err, const std::function<int()>& command) {
     try {
-        command();
-        return 0;
+        return command();
     } catch (const Base::Exception& e) {
         err << e.Message() << '\n';
-        return BadInput;
+        return Tools::ExitUsage;
     }
+}
+
+int Guarded(std::ostream& err, const std::function<void()>& command) {
+    return Guarded(err, std::function<int()>([&command] {
+                       command();
+                       return Tools::ExitOk;
+                   }));
+}
+
+// Why two cells that the match test refused do not match, in one line.
+std::string NoMatchText(const BoardModel& board, Gameplay::CellPos a, Gameplay::CellPos b) {
+    const auto cellA = board.FindCell(a);
+    const auto cellB = board.FindCell(b);
+    const std::string textA = CellText(*cellA, a);
+    const std::string textB = CellText(*cellB, b);
+    std::string reason;
+    if (cellA->IsClosed() || cellB->IsClosed()) {
+        reason = (cellA->IsClosed() ? textA : textB) + " is closed";
+    } else if (!Gameplay::Utils::NumbersMatch(cellA->Number(), cellB->Number())) {
+        reason = textA + " and " + textB + " are neither equal nor sum to ten";
+    } else {
+        reason = textA + " and " + textB +
+                 " are not on one row, column or diagonal, nor next in reading order, with only closed cells "
+                 "between";
+    }
+    return "no match: " + reason;
 }
 
 std::unique_ptr<BoardModel> ModelOf(std::shared_ptr<Gameplay::BoardData> data) {
@@ -78,12 +105,11 @@ std::string PatternText(const Gameplay::BoardData& data) {
 void AddBoardOption(CLI::App& command, BoardOptions& options, const std::string& what) {
     command.add_option("board", options.Board, what)->required();
     command.add_option("-w,--width", options.Width, "Cells per row of a board given as digits (default 9)")
-        ->check(CLI::Range(1, 255));
+        ->check(Tools::Between(1, 255));
+    command.footer(BoardNotationHelp);
 }
 
-const char* const BoardHelp =
-    "The board: one Base64 text of the board format, or digits 1 to 9 in reading order "
-    "with '*' for a closed cell and '.' for a placeholder";
+const char* const BoardHelp = "The board, in the notation below";
 
 } // namespace
 
@@ -149,24 +175,29 @@ int RunAdd(const AddOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) {
-    return Guarded(err, [&] {
+    return Guarded(err, std::function<int()>([&] {
         const auto input = ParseBoardArgument(options.Board, options.Width);
         const auto board = ModelOf(input.Data);
         const auto& p = options.Positions;
-        const auto match = board->GetMatchInfo(Gameplay::CellPos{p[0], p[1]}, Gameplay::CellPos{p[2], p[3]});
-        out << match.ToString() << '\n';
-        if (match.GetMatchType() != Gameplay::MatchType::None) {
-            board->PerformMatch(match);
-            PrintBoardAndText(out, *board, input.AddsCount);
+        const Gameplay::CellPos a{p[0], p[1]};
+        const Gameplay::CellPos b{p[2], p[3]};
+        const auto match = board->GetMatchInfo(a, b);
+        if (match.GetMatchType() == Gameplay::MatchType::None) {
+            out << NoMatchText(*board, a, b) << '\n';
+            return Tools::ExitFailed;
         }
-    });
+        out << "match: " << MatchText(match) << '\n';
+        board->PerformMatch(match);
+        PrintBoardAndText(out, *board, input.AddsCount);
+        return Tools::ExitOk;
+    }));
 }
 
 int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err) {
     return Guarded(err, [&] {
         const auto input = ParseBoardArgument(options.Board, options.Width);
         const auto board = ModelOf(input.Data);
-        auto& matches = board->Matches();
+        const auto matches = board->Matches();
         const auto first = matches.TryFindFirstPair(false);
         out << "first " << (first ? PairText(*first) : "none") << '\n';
         for (const auto& pair : matches.EnumeratePairsNonIntersectingEdmondBlossom(false)) {
@@ -187,7 +218,7 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
                "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
             ->required();
         gen->add_option("-w,--width", options->Width, "Cells per row")
-            ->check(CLI::Range(1, 255))
+            ->check(Tools::Between(1, 255))
             ->capture_default_str();
         gen->callback([options, &out, &err, &exitCode] { exitCode = RunGen(*options, out, err); });
     }
@@ -197,7 +228,7 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
         AddBoardOption(*encode, *options, BoardHelp);
         encode
             ->add_option("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
-            ->check(CLI::Range(0, 254));
+            ->check(Tools::Between(0, 254));
         encode->callback([options, &out, &err, &exitCode] { exitCode = RunEncode(*options, out, err); });
     }
     {
@@ -220,7 +251,7 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
             ->default_str("classic");
         add->add_option("-c,--count", options->Count,
                         "Append this many digits by frequency instead of a copy (random and savepairs)")
-            ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+            ->check(Tools::Between(0, std::numeric_limits<int>::max()));
         add->callback([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
     }
     {
@@ -233,7 +264,10 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
             ->required();
         match
             ->add_option("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
-            ->check(CLI::Range(1, 255));
+            ->check(Tools::Between(1, 255));
+        match->footer(std::string("Prints \"match: \" and the pair, then the board after it, or one line "
+                                  "\"no match: \" and why\n(exit code 1).\n") +
+                      BoardNotationHelp);
         match->callback([options, args, &out, &err, &exitCode] {
             exitCode = Guarded(err, [&] {
                 if (args->size() < 5) {
@@ -253,7 +287,7 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
                 }
                 options->Board.assign(args->begin(), args->begin() + static_cast<std::ptrdiff_t>(first));
             });
-            if (exitCode == 0) {
+            if (exitCode == Tools::ExitOk) {
                 exitCode = RunMatch(*options, out, err);
             }
         });

@@ -17,7 +17,7 @@ namespace Corvane::Tallyrun::BoardTools {
 
 // The commands of tallyrun-board besides `play`. Each prints to `out`,
 // reports bad input to `err` in one line and returns the exit code: 0 done,
-// 2 bad input. Boards are taken as ParseBoardArgument reads them (digits or
+// 1 the work failed (two cells that do not match), 2 bad input. Boards are taken as ParseBoardArgument reads them (digits or
 // a Base64 text) and printed one row a line; a command that changes or
 // makes a board ends with its Base64 text on the last line.
 
@@ -54,7 +54,9 @@ struct MatchOptions : BoardOptions {
     // Row and column of the two cells.
     std::array<int, 4> Positions{};
 };
-// The match test's result; when the cells match, the board after the match.
+// When the cells match, "match: " and the pair in the board notation
+// ("1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, ..."), then the board
+// after the match; else one line "no match: " with the reason, exit code 1.
 int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err);
 
 // Lines for scripts: "first (r1, c1)-(r2, c2)" or "first none", one

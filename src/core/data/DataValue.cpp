@@ -2,6 +2,10 @@
 
 namespace Corvane::DataManagement::Detail {
 
+void ThrowNoJsonForm(const std::type_info& type) {
+    throw Base::NotSupportedException(std::string("A value of type ") + type.name() + " has no JSON form.");
+}
+
 void ThrowWrongSlotKind(const std::type_info& type, const char* form) {
     throw Base::InvalidOperationException(std::string("A value of type ") + type.name() + " cannot be kept as " +
                                           form + ".");

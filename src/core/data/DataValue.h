@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,17 @@
 // and the standard containers do; records declare their fields).
 namespace Corvane::DataManagement {
 
+class DataSlot;
+
 using Bytes = std::vector<std::uint8_t>;
 
 template <typename T>
 inline constexpr bool IsByteArray = std::is_same_v<T, Bytes>;
+
+// Values with a JSON form; the others (records kept only in binary form) are
+// refused at run time by the JSON operations below.
+template <typename T>
+inline constexpr bool HasJsonForm = std::is_constructible_v<nlohmann::json, const T&>;
 
 class DataValue {
 public:
@@ -43,6 +51,12 @@ public:
     virtual const Bytes* RawBytes() const = 0;
     // The text itself when the value is a text, else null.
     virtual const std::string* Text() const = 0;
+    // The value itself, an object of Type(), for serializers that pick their
+    // coder by type.
+    virtual const void* Object() const = 0;
+    // An empty slot for a value of the same type, to read a stored value of
+    // it back (to check that an older copy still reads, say).
+    virtual std::unique_ptr<DataSlot> MakeSlot() const = 0;
 
     // The stored text of the preferences-style stores: the invariant text of
     // a simple value, the JSON text of any other.
@@ -69,6 +83,9 @@ public:
     virtual void SetFromBytes(Bytes bytes) = 0;
     // Only for a text slot.
     virtual void SetFromText(std::string text) = 0;
+    // Puts a default object of Type() into the slot and returns it, for
+    // serializers that fill it in place.
+    virtual void* EmplaceObject() = 0;
 
     // The inverse of DataValue::ValueText.
     void SetFromValueText(const Json::IJsonProvider& json, const std::string& text) {
@@ -81,9 +98,13 @@ public:
 };
 
 namespace Detail {
+[[noreturn]] void ThrowNoJsonForm(const std::type_info& type);
 [[noreturn]] void ThrowWrongSlotKind(const std::type_info& type, const char* form);
 [[noreturn]] void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause);
 } // namespace Detail
+
+template <typename T>
+class TypedDataSlot;
 
 template <typename T>
 class TypedDataValue final : public DataValue {
@@ -99,8 +120,20 @@ public:
             Detail::ThrowWrongSlotKind(typeid(T), "a simple text");
         }
     }
-    std::string JsonText(const Json::IJsonProvider& json) const override { return json.ToJson(_value); }
-    nlohmann::json Document() const override { return nlohmann::json(_value); }
+    std::string JsonText(const Json::IJsonProvider& json) const override {
+        if constexpr (HasJsonForm<T>) {
+            return json.ToJson(_value);
+        } else {
+            Detail::ThrowNoJsonForm(typeid(T));
+        }
+    }
+    nlohmann::json Document() const override {
+        if constexpr (HasJsonForm<T>) {
+            return nlohmann::json(_value);
+        } else {
+            Detail::ThrowNoJsonForm(typeid(T));
+        }
+    }
     const Bytes* RawBytes() const override {
         if constexpr (IsByteArray<T>) {
             return &_value;
@@ -115,6 +148,8 @@ public:
             return nullptr;
         }
     }
+    const void* Object() const override { return &_value; }
+    std::unique_ptr<DataSlot> MakeSlot() const override { return std::make_unique<TypedDataSlot<T>>(); }
 
 private:
     const T& _value;
@@ -136,13 +171,21 @@ public:
         }
     }
     void SetFromJsonText(const Json::IJsonProvider& json, const std::string& text) override {
-        _value = json.FromJson<T>(text);
+        if constexpr (HasJsonForm<T>) {
+            _value = json.FromJson<T>(text);
+        } else {
+            Detail::ThrowNoJsonForm(typeid(T));
+        }
     }
     void SetFromDocument(const nlohmann::json& document) override {
-        try {
-            _value = document.get<T>();
-        } catch (const nlohmann::json::exception& e) {
-            Detail::ThrowDocumentDoesNotFit(typeid(T), e);
+        if constexpr (HasJsonForm<T>) {
+            try {
+                _value = document.get<T>();
+            } catch (const nlohmann::json::exception& e) {
+                Detail::ThrowDocumentDoesNotFit(typeid(T), e);
+            }
+        } else {
+            Detail::ThrowNoJsonForm(typeid(T));
         }
     }
     void SetFromBytes(Bytes bytes) override {
@@ -157,6 +200,14 @@ public:
             _value = std::move(text);
         } else {
             Detail::ThrowWrongSlotKind(typeid(T), "a text");
+        }
+    }
+
+    void* EmplaceObject() override {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return &_value.emplace();
+        } else {
+            Detail::ThrowWrongSlotKind(typeid(T), "an object filled in place");
         }
     }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace Corvane::Platform {
@@ -38,6 +42,39 @@ public:
                                           std::optional<std::string_view> object,
                                           std::optional<std::string_view> message) = 0;
 
+    // A write that failed for lack of space: a write_exception report with
+    // the path and "Not enough space for file (<available>b of <data>b are
+    // available)". At most two per sender (one sender serves a whole run),
+    // so a full disk does not flood analytics.
+    virtual void SendOutOfSpaceError(std::string_view source, std::string_view path, std::uint64_t dataBytes,
+                                     std::uint64_t availableBytes) {
+        {
+            std::lock_guard lock(_limitsMutex);
+            if (--_outOfSpaceReportsLeft < 0) {
+                return;
+            }
+        }
+        const std::string message = "Not enough space for file (" + std::to_string(availableBytes) + "b of " +
+                                    std::to_string(dataBytes) + "b are available)";
+        SendGameHandledException(source, ExceptionReason::write_exception, path, message);
+    }
+
+    // A read or write refused by the file system: a read_exception or
+    // write_exception report with the path and the message, once per path
+    // per sender.
+    virtual void SendUnauthorisedAccessException(std::string_view source, std::string_view path,
+                                                 std::string_view message, bool isReadException) {
+        {
+            std::lock_guard lock(_limitsMutex);
+            if (!_accessReportedPaths.insert(std::hash<std::string_view>{}(path)).second) {
+                return;
+            }
+        }
+        SendGameHandledException(source, isReadException ? ExceptionReason::read_exception
+                                                         : ExceptionReason::write_exception,
+                                 path, message);
+    }
+
     // Bad game data: a handled exception whose source is "[GameDataError]
     // Type: " + type + ", Mode: " + mode. Types are "game_config",
     // "api_params" and "content_file"; modes 1 the main game, 2 the daily
@@ -69,6 +106,10 @@ public:
     static std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender> Instance() { return TheSlot().load(); }
 
 private:
+    std::mutex _limitsMutex;
+    int _outOfSpaceReportsLeft = 2;
+    std::unordered_set<std::size_t> _accessReportedPaths;
+
     static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>>& TheSlot() {
         static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>> slot;
         return slot;

@@ -172,7 +172,7 @@ std::shared_ptr<const IBoardData> PrepareFirstSessionBoard(const std::optional<s
         return nullptr;
     }
     Data::StageProfileData record;
-    record.Seed = field;
+    record.Seed = *field;
     record.SeedStage = 0;
     record.PatternWeight = 1.0f;
     stagesDataManager.Set(0, record);

@@ -47,6 +47,15 @@ RecordResult<std::vector<std::uint8_t>> SerializationFacade::TrySerialize(const 
     return RecordCoder::SerializeContainerSafe(*container, record);
 }
 
+RecordResult<void> SerializationFacade::TryDeserializeObject(const std::type_info& type, ReadBuffer buffer,
+                                                             void* record) const {
+    const ContainerInfo* container = Find(type);
+    if (container == nullptr) {
+        return Unsupported(ReadableName(type));
+    }
+    return RecordCoder::DeserializeContainerSafe(*container, buffer, record);
+}
+
 std::string SerializationFacade::ReadableName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(

@@ -61,6 +61,14 @@ public:
         return read;
     }
 
+    // The same for a record known only by its type: `record` points to an
+    // object of `type`, which the read fills in place (left partly filled
+    // on failure).
+    RecordResult<std::vector<std::uint8_t>> TrySerializeObject(const std::type_info& type, const void* record) const {
+        return TrySerialize(type, ReadableName(type), record);
+    }
+    RecordResult<void> TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record) const;
+
 private:
     struct Entry {
         std::type_index Type;

@@ -154,7 +154,7 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
     EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
     const auto negativeCount = RunTool("add --count -5 1 2");
     EXPECT_NE(negativeCount.ExitCode, 0);
-    EXPECT_EQ(negativeCount.Err.rfind("--count: Value -5 not in range 0 to 2147483647", 0), 0u)
+    EXPECT_EQ(negativeCount.Err.rfind("--count: must be between 0 and 2147483647", 0), 0u)
         << negativeCount.Err;
 }
 
@@ -202,25 +202,17 @@ TEST(BoardCommands, MatchAppliesAMatch) {
     };
     const Case cases[] = {
         {"match \"1 9\" 0 0 0 1", 0,
-         "CellA: [BoardCellData] #0 1 IsClosed:False Generation:0, CellB: [BoardCellData] #1 9 "
-         "IsClosed:False "
-         "Generation:0, CellPosA: (0, 0), CellPosB: (0, 1), MatchType: Horizontal, MatchKind: Sum, Distance: "
-         "0, "
-         "LinesRemoved: [0], FieldCleared: True\n---------\n" +
+         "match: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field cleared\n---------\n" +
              emptyAfterClear + "\n",
          ""},
         {"match --width 2 3 *1 3 4 0 0 1 0", 0,
-         "CellA: [BoardCellData] #0 3 IsClosed:False Generation:0, CellB: [BoardCellData] #2 3 "
-         "IsClosed:False "
-         "Generation:0, CellPosA: (0, 0), CellPosB: (1, 0), MatchType: Vertical, MatchKind: Equal, Distance: "
-         "0, "
-         "LinesRemoved: [0], FieldCleared: False\n* 4\n" +
-             secondRowLeft + "\n",
+         "match: 3 (0, 0) + 3 (1, 0): Vertical, Equal, distance 0, row 0 removed\n* 4\n" + secondRowLeft + "\n",
          ""},
-        {"match \"1 2\" 0 0 0 1", 0,
-         "CellA: , CellB: , CellPosA: (0, 0), CellPosB: (0, 0), MatchType: None, MatchKind: None, Distance: "
-         "0, "
-         "LinesRemoved: [], FieldCleared: False\n",
+        {"match \"1 2\" 0 0 0 1", 1, "no match: 1 (0, 0) and 2 (0, 1) are neither equal nor sum to ten\n", ""},
+        {"match \"1 *9 9\" 0 0 0 1", 1, "no match: *9 (0, 1) is closed\n", ""},
+        {"match \"1 5 9\" 0 0 0 2", 1,
+         "no match: 1 (0, 0) and 9 (0, 2) are not on one row, column or diagonal, nor next in reading order, "
+         "with only closed cells between\n",
          ""},
         {"match \"1 9\" 0 0 5 5", 2, "", "The cell (5, 5) is not within the board (9, 1)\n"},
         {"match \"1 9\" 0 x 0 1", 2, "", "Not a row or column: 'x'\n"},

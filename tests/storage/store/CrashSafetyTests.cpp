@@ -13,8 +13,7 @@
 
 #include "StoreTestSupport.h"
 #include "storage/store/BackupNaming.h"
-
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -76,33 +75,9 @@ protected:
     // Starts the child writing into the test folder; returns its pid and the
     // read end of its progress pipe.
     std::pair<pid_t, int> StartChild() const {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            ADD_FAILURE() << "pipe: " << std::strerror(errno);
-            return {-1, -1};
-        }
-        // Everything the child needs is built before fork: only exec follows it.
-        std::vector<std::string> variables;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            variables.emplace_back(*entry);
-        }
-        variables.push_back(std::string(ChildFolderVariable) + "=" + _dir.Path().string());
-        variables.push_back(std::string(ChildPipeVariable) + "=" + std::to_string(fds[1]));
-        std::vector<char*> envp;
-        for (std::string& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        char self[] = "/proc/self/exe";
-        char* argv[] = {self, nullptr};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            ::execve(self, argv, envp.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        return {pid, fds[0]};
+        const Tests::ChildProcess child =
+            Tests::StartSelfAsChild({{ChildFolderVariable, _dir.Path().string()}}, ChildPipeVariable);
+        return {child.Pid, child.Progress};
     }
 };
 

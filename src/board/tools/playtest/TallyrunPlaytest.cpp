@@ -1,7 +1,0 @@
-#include "board/tools/playtest/PlaytestCommands.h"
-
-#include <iostream>
-
-int main(int argc, char** argv) {
-    return Corvane::Tallyrun::PlayTest::RunPlaytestProgram(argc, argv, std::cout, std::cerr);
-}

@@ -1,0 +1,114 @@
+#include "records/save/DataProvider.h"
+
+#include "core/data/RequiredArgument.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace Corvane::Tallyrun::DataSave {
+
+using DataManagement::DataSlot;
+using DataManagement::DataValue;
+using DataManagement::TypedDataSlot;
+using Platform::ExceptionReason;
+
+namespace {
+
+// The rate-us module reads its failed-level counter under this key as text,
+// while the migration of its old values stores the counter record.
+constexpr std::string_view RateUsCounterKey = "rate_actual_level_fail_array";
+
+struct FailedCounter {
+    std::vector<std::int32_t> Array;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FailedCounter, Array)
+
+} // namespace
+
+bool IsValueType(const DataSlot& slot) {
+    return slot.IsSimple() && !slot.IsText();
+}
+
+template <class TStorage>
+DataProvider<TStorage>::DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
+                                     std::shared_ptr<IDiskOperations<TStorage>> disk)
+    : _serializer(DataManagement::RequiredArgument(std::move(serializer), "serializer")),
+      _disk(DataManagement::RequiredArgument(std::move(disk), "disk")) {}
+
+template <class TStorage>
+void DataProvider<TStorage>::LogException(const std::string& key,
+                                          const Base::Failure<ConversionError>& failure,
+                                          ExceptionReason reason) const {
+    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        sender->SendGameHandledException(SourceName(), reason, key, failure.message);
+    }
+}
+
+template <class TStorage>
+void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& value) {
+    auto stored = _serializer->Serialize(value);
+    if (!stored) {
+        LogException(key, stored.Error(), ExceptionReason::write_exception);
+        return;
+    }
+    _disk->Write(key, std::move(*stored));
+}
+
+template <class TStorage>
+bool DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey,
+                                     const TStorage& stored, DataSlot& slot) const {
+    if (slot.IsText() && key.ends_with(RateUsCounterKey)) {
+        // Read as the counter first, so the text is the counter's own compact
+        // form whichever way it was stored.
+        TypedDataSlot<FailedCounter> counter;
+        if (_serializer->Deserialize(stored, counter) && counter.HasValue()) {
+            slot.SetFromText(nlohmann::json(counter.Take()).dump());
+            return true;
+        }
+    }
+    const auto converted = _serializer->Deserialize(stored, slot);
+    if (converted) {
+        return true;
+    }
+    LogException(reportKey, converted.Error(), ExceptionReason::converting_exception);
+    return false;
+}
+
+template <class TStorage>
+bool DataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
+    const std::optional<TStorage> stored = _disk->TryRead(key);
+    if (!stored) {
+        return false;
+    }
+    if (Convert(key, key, *stored, slot)) {
+        return true;
+    }
+    _disk->SetAside(key);
+    if (IsValueType(slot)) {
+        slot.EmplaceObject();
+        return true;
+    }
+    return false;
+}
+
+template <class TStorage> void DataProvider<TStorage>::DeleteEntry(const std::string& key) {
+    _disk->Delete(key);
+}
+
+template <class TStorage> bool DataProvider<TStorage>::HasEntry(const std::string& key) const {
+    return _disk->Exists(key);
+}
+
+template <class TStorage> void DataProvider<TStorage>::DeleteAll() {
+    _disk->DeleteAll();
+}
+
+template <class TStorage> void DataProvider<TStorage>::ForceSave() {
+    _disk->Flush();
+}
+
+template class DataProvider<std::vector<std::uint8_t>>;
+template class DataProvider<std::string>;
+
+} // namespace Corvane::Tallyrun::DataSave

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/data/IDataProvider.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/save/IDiskOperations.h"
+#include "records/save/ISerializer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Tallyrun::DataSave {
+
+// The game's key-value save layer: one file per key ("save/profile.bin"),
+// converted by the serializer and kept by the disk. Nothing is cached: a
+// read converts the file, a write the whole value. No error leaves it: a
+// value that cannot be written is reported (write_exception) and the file
+// stays as it was; a file that cannot be read is reported
+// (converting_exception) and set aside as "<key>.corrupt", and the caller's
+// default comes back; for a simple value other than text (numbers, bools)
+// the type's zero comes back instead, as the game has always read them.
+// Over a queued disk, writes return before they reach the disk and
+// ForceSave waits until they have.
+template <class TStorage> class DataProvider : public DataManagement::IDataProvider {
+public:
+    DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
+                 std::shared_ptr<IDiskOperations<TStorage>> disk);
+
+    void DeleteAll() final;
+    void ForceSave() final;
+
+    void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
+    bool ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    void DeleteEntry(const std::string& key) override;
+    bool HasEntry(const std::string& key) const final;
+
+    const ISerializer<TStorage>& Serializer() const { return *_serializer; }
+    std::shared_ptr<const ISerializer<TStorage>> SharedSerializer() const { return _serializer; }
+    IDiskOperations<TStorage>& Disk() const { return *_disk; }
+
+protected:
+    // The class name the reports carry.
+    virtual std::string_view SourceName() const { return "DataProvider`1"; }
+    void LogException(const std::string& key, const Base::Failure<ConversionError>& failure,
+                      Platform::ExceptionReason reason) const;
+    // Converts `stored` into the slot; on failure reports it and, under the
+    // rate-us counter's key, tries the counter's form.
+    bool Convert(const std::string& key, const std::string& reportKey, const TStorage& stored,
+                 DataManagement::DataSlot& slot) const;
+
+private:
+    const std::shared_ptr<const ISerializer<TStorage>> _serializer;
+    const std::shared_ptr<IDiskOperations<TStorage>> _disk;
+};
+
+// Values the platform keeps by value (numbers, bools, characters) as opposed
+// to texts, byte arrays and records.
+bool IsValueType(const DataManagement::DataSlot& slot);
+
+} // namespace Corvane::Tallyrun::DataSave

@@ -1,0 +1,173 @@
+#include "records/save/DiskOperationsSafeDecorator.h"
+
+#include "base/Exceptions.h"
+#include "core/data/IOException.h"
+#include "core/data/RequiredArgument.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::Tallyrun::DataSave {
+
+using Platform::ExceptionReason;
+using Platform::IGameErrorsAndExceptionsAnalyticsSender;
+
+namespace {
+
+enum class WriteErrorKind { OutOfSpace, AccessDenied, Other };
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+        bool same = true;
+        for (std::size_t j = 0; j < part.size() && same; ++j) {
+            same = lower(text[i + j]) == lower(part[j]);
+        }
+        if (same) {
+            return true;
+        }
+    }
+    return false;
+}
+
+WriteErrorKind KindOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DataManagement::IOException& e) {
+        const int code = e.Code().category() == std::generic_category() ? e.Code().value() : 0;
+        if (code == ENOSPC || code == EDQUOT || ContainsIgnoreCase(e.what(), "disk full") ||
+            ContainsIgnoreCase(e.what(), "no space")) {
+            return WriteErrorKind::OutOfSpace;
+        }
+        if (code == EACCES || code == EPERM || code == EROFS) {
+            return WriteErrorKind::AccessDenied;
+        }
+    } catch (...) {
+    }
+    return WriteErrorKind::Other;
+}
+
+void LogException(std::string_view path, std::exception_ptr error, bool isRead, std::string_view callerName) {
+    if (const auto sender = IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        const std::string message = Base::ExceptionMessage(error);
+        sender->SendGameHandledException(
+            std::string("DiskOperationsSafeDecorator.").append(callerName),
+            isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception, path, message);
+    }
+}
+
+} // namespace
+
+template <class T>
+DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(
+    std::shared_ptr<IDiskOperations<T>> implementation)
+    : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")) {}
+
+template <class T> void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
+    try {
+        _implementation->Move(from, to);
+    } catch (...) {
+        LogException(to, std::current_exception(), false, "Move");
+    }
+}
+
+template <class T> void DiskOperationsSafeDecorator<T>::Delete(const std::string& path) {
+    try {
+        _implementation->Delete(path);
+    } catch (...) {
+        LogException(path, std::current_exception(), false, "Delete");
+    }
+}
+
+template <class T> void DiskOperationsSafeDecorator<T>::DeleteAll() {
+    try {
+        _implementation->DeleteAll();
+    } catch (...) {
+        LogException("All", std::current_exception(), false, "DeleteAll");
+    }
+}
+
+template <class T>
+void DiskOperationsSafeDecorator<T>::ReportWriteError(const std::string& path, const T& data,
+                                                      std::exception_ptr error) {
+    const auto sender = IGameErrorsAndExceptionsAnalyticsSender::Instance();
+    if (!sender) {
+        return;
+    }
+    switch (KindOf(error)) {
+    case WriteErrorKind::OutOfSpace: {
+        const SpaceCheck space = _implementation->IsEnoughSpace(data);
+        sender->SendOutOfSpaceError("DiskOperationsSafeDecorator.Write", path, space.DataBytes,
+                                    space.BytesAvailable);
+        break;
+    }
+    case WriteErrorKind::AccessDenied:
+        sender->SendUnauthorisedAccessException("DiskOperationsSafeDecorator.Write", path,
+                                                Base::ExceptionMessage(error), false);
+        break;
+    case WriteErrorKind::Other:
+        LogException(path, error, false, "Write");
+        break;
+    }
+}
+
+template <class T> void DiskOperationsSafeDecorator<T>::Write(const std::string& path, T data) {
+    try {
+        _implementation->Write(path, data);
+    } catch (...) {
+        ReportWriteError(path, data, std::current_exception());
+    }
+}
+
+template <class T>
+void DiskOperationsSafeDecorator<T>::WriteKeepingBackup(const std::string& path,
+                                                        const std::string& backupPath, T data,
+                                                        std::function<bool(const T& old)> keepOld) {
+    try {
+        _implementation->WriteKeepingBackup(path, backupPath, data, std::move(keepOld));
+    } catch (...) {
+        ReportWriteError(path, data, std::current_exception());
+    }
+}
+
+template <class T> T DiskOperationsSafeDecorator<T>::Read(const std::string& path) {
+    try {
+        return _implementation->Read(path);
+    } catch (...) {
+        LogException(path, std::current_exception(), true, "Read");
+        return T{};
+    }
+}
+
+template <class T> std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(const std::string& path) {
+    try {
+        return _implementation->TryRead(path);
+    } catch (...) {
+        LogException(path, std::current_exception(), true, "TryRead");
+    }
+    SetAside(path);
+    return std::nullopt;
+}
+
+template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {
+    try {
+        _implementation->SetAside(path);
+    } catch (...) {
+        LogException(path, std::current_exception(), false, "SetAside");
+    }
+}
+
+template <class T> void DiskOperationsSafeDecorator<T>::Flush() {
+    try {
+        _implementation->Flush();
+    } catch (...) {
+        LogException("All", std::current_exception(), false, "Flush");
+    }
+}
+
+template class DiskOperationsSafeDecorator<std::vector<std::uint8_t>>;
+template class DiskOperationsSafeDecorator<std::string>;
+
+} // namespace Corvane::Tallyrun::DataSave

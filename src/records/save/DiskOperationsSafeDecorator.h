@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/save/IDiskOperations.h"
+
+#include <memory>
+#include <string>
+
+namespace Corvane::Tallyrun::DataSave {
+
+// Turns every file error into a handled-exception report (source
+// "DiskOperationsSafeDecorator.<operation>"), so no file error leaves the save
+// layer. A write that failed for lack of space sends the out-of-space report,
+// one refused by the file system the access report; both are rate-limited by
+// the error sender. A file that cannot be read is reported and set aside as
+// "<path>.corrupt", then treated as missing. IsEnoughSpace and Exists pass
+// errors on.
+template <class T> class DiskOperationsSafeDecorator final : public IDiskOperations<T> {
+public:
+    explicit DiskOperationsSafeDecorator(std::shared_ptr<IDiskOperations<T>> implementation);
+
+    void Move(const std::string& from, const std::string& to) override;
+    void Delete(const std::string& path) override;
+    void DeleteAll() override;
+    void Write(const std::string& path, T data) override;
+    void WriteKeepingBackup(const std::string& path, const std::string& backupPath, T data,
+                            std::function<bool(const T& old)> keepOld) override;
+    // The empty value after an error.
+    T Read(const std::string& path) override;
+    std::optional<T> TryRead(const std::string& path) override;
+    SpaceCheck IsEnoughSpace(const T& data) override { return _implementation->IsEnoughSpace(data); }
+    bool Exists(const std::string& path) override { return _implementation->Exists(path); }
+    void SetAside(const std::string& path) override;
+    void Flush() override;
+
+private:
+    void ReportWriteError(const std::string& path, const T& data, std::exception_ptr error);
+
+    const std::shared_ptr<IDiskOperations<T>> _implementation;
+};
+
+} // namespace Corvane::Tallyrun::DataSave

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Corvane::Tallyrun::Tools::PlayTest {
+
+// Switches of the play-test runner for debugging the bot.
+struct PlayTestRunnerParameters {
+    // Tries of each test (counted from 0) below this write every step to a
+    // file under PlayTestRunner::FileStepLogger::LogsDirectory (parallel runs only).
+    static constexpr int StepLogsCount = 0;
+    // Checks the pair count after every step; off.
+    static constexpr bool ValidatePairsCount = false;
+};
+
+} // namespace Corvane::Tallyrun::Tools::PlayTest

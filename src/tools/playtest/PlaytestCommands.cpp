@@ -1,0 +1,195 @@
+#include "tools/playtest/PlaytestCommands.h"
+
+#include "base/Exceptions.h"
+#include "board/tools/BoardArgument.h"
+#include "tools/playtest/AverageCsvResultFormatter.h"
+#include "tools/playtest/BranchingCsvResultFormatter.h"
+#include "tools/playtest/DefaultCsvResultFormatter.h"
+#include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
+#include "tools/playtest/PlayTestRunnerUtils.h"
+#include "tools/common/ProgressBar.h"
+#include "core/log/EngineConsole.h"
+#include "tools/common/ToolCli.h"
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace Corvane::Tallyrun::Tools::PlayTest {
+namespace {
+
+constexpr std::uint8_t DefaultAdds = 5;
+constexpr const char* BoardResultId = "board";
+
+// Sends the engine's console to `err` while a command runs, so that the
+// reader's error lines reach the user beside the command's own.
+class ConsoleToStream {
+public:
+    explicit ConsoleToStream(std::ostream& err)
+        : _previous(Log::EngineConsole::SetSink(
+              [&err](Log::ConsoleLevel, const std::string& text) { err << text << '\n'; })) {}
+    ~ConsoleToStream() { Log::EngineConsole::SetSink(std::move(_previous)); }
+    ConsoleToStream(const ConsoleToStream&) = delete;
+    ConsoleToStream& operator=(const ConsoleToStream&) = delete;
+
+private:
+    Log::EngineConsole::Sink _previous;
+};
+
+std::unique_ptr<IPlayTestResultFormatter> FormatterOf(ResultFormat format) {
+    switch (format) {
+    case ResultFormat::Average:
+        return std::make_unique<AverageCsvResultFormatter>();
+    case ResultFormat::Branching:
+        return std::make_unique<BranchingCsvResultFormatter>();
+    case ResultFormat::Default:
+        break;
+    }
+    return std::make_unique<DefaultCsvResultFormatter>();
+}
+
+} // namespace
+
+int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::ostream& err) {
+    const ConsoleToStream console(err);
+    try {
+        const std::filesystem::path path = options.TestsPath;
+        std::error_code error;
+        if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+            err << "No tests file at " << options.TestsPath << '\n';
+            return ExitFailed;
+        }
+        PlayTestRunner::RunSettings runSettings;
+        runSettings.Width = options.Width;
+        runSettings.UseParallel = options.Parallel;
+        runSettings.RngSeed = options.RngSeed;
+        const auto settings = PlayTestRunnerUtils::CreateSettingsFromCsv(path, runSettings);
+        if (!settings.Tests) {
+            // The reader has said why on the console.
+            return ExitFailed;
+        }
+        for (const auto& skipped : settings.Skipped) {
+            err << skipped << '\n';
+        }
+        if (settings.Tests->empty()) {
+            err << "No test left to run in " << options.TestsPath << '\n';
+            return ExitFailed;
+        }
+        // Games finished before each test, for the games-per-second figure.
+        std::vector<std::int64_t> gamesBefore(settings.Tests->size() + 1, 0);
+        for (std::size_t i = 0; i < settings.Tests->size(); ++i) {
+            gamesBefore[i + 1] = gamesBefore[i] + (*settings.Tests)[i].Tries;
+        }
+        Tools::ProgressBar bar(err, "tests", "games", options.DrawProgress);
+        const auto progress = [&](int index, int total) {
+            if (options.ShowProgress) {
+                bar.Update(index, total, gamesBefore[static_cast<std::size_t>(index)]);
+            }
+        };
+        const auto formatter = FormatterOf(options.Format);
+        const auto storage = options.Format == ResultFormat::Branching
+                                 ? StorageOf<PlayTestBranchingAdditionalInfoStorage>()
+                                 : AdditionalInfoStorageFactory{};
+        const auto output =
+            PlayTestRunnerUtils::RunFromSettings(settings, path, *formatter, progress, storage);
+        if (options.ShowProgress) {
+            const auto total = static_cast<std::int64_t>(settings.Tests->size());
+            bar.Finish(total, total, gamesBefore.back());
+        }
+        out << "Wrote " << output.string() << '\n';
+        return ExitOk;
+    } catch (const std::exception& e) {
+        err << "Play test failed: " << e.what() << '\n';
+        return ExitFailed;
+    }
+}
+
+int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::ostream& err) {
+    const ConsoleToStream console(err);
+    BoardTools::BoardArgument decoded;
+    try {
+        decoded = BoardTools::ParseBoardArgument({options.Base64}, std::nullopt);
+    } catch (const Base::Exception& e) {
+        err << e.Message() << '\n';
+        return ExitUsage;
+    }
+    try {
+        const int adds = options.Adds.value_or(decoded.AddsCount.value_or(DefaultAdds));
+        const Gameplay::BoardModel board(decoded.Data, Gameplay::BoardModelSettings::Default());
+        Tools::ProgressBar bar(err, "games", "games", options.DrawProgress);
+        const int tries = options.Tries;
+        PlayTestRunner::GamesProgress progress;
+        if (options.ShowProgress) {
+            progress = [&bar, tries](int games) { bar.Update(games, tries, games); };
+        }
+        auto task = PlayTestRunner::RunTestsAsync(board, tries, adds, progress, {}, options.RngSeed);
+        task.Wait();
+        const auto& results = task.Result();
+        if (options.ShowProgress) {
+            bar.Finish(tries, tries, tries);
+        }
+        out << PlayTestRunnerUtils::ResultsCsvHeader << '\n'
+            << PlayTestRunnerUtils::ResultsToCsvValues(
+                   PlayTestRunnerUtils::AverageResult(results, BoardResultId))
+            << '\n';
+        return ExitOk;
+    } catch (const std::exception& e) {
+        err << "Play test failed: " << e.what() << '\n';
+        return ExitFailed;
+    }
+}
+
+int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("Plays boards with the play-test bot and reports how winnable they are.",
+                 "tallyrun-playtest");
+    app.require_subcommand(1, 1);
+
+    RunCommandOptions run;
+    auto* runCommand =
+        app.add_subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
+                                  "optionally pattern) and write NAME_result.csv beside it.");
+    runCommand->footer("Lines that give no test (tries below 1, a seed that is not a seed text) are named with "
+                       "their line\nnumber and skipped; with no test left the run fails (exit code 1).\n"
+                       "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
+    runCommand->add_option("tests", run.TestsPath, "The tests file (CSV)")->required();
+    const std::map<std::string, ResultFormat> formats{{"default", ResultFormat::Default},
+                                                      {"average", ResultFormat::Average},
+                                                      {"branching", ResultFormat::Branching}};
+    runCommand
+        ->add_option("--format", run.Format,
+                     "One line per game (default), per test (average), or the "
+                     "branching per step of each test (branching)")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    runCommand->add_flag("--parallel", run.Parallel, "Play the games of each test on all hardware threads");
+    runCommand->add_option("--width", run.Width, "Board width")->check(Tools::Between(1, 255));
+    runCommand->add_option("--rng-seed", run.RngSeed,
+                           "Seed every game from this number and its test and game, so runs repeat exactly");
+    runCommand->add_flag("!--no-progress", run.ShowProgress, "Draw no progress bar");
+
+    BoardCommandOptions board;
+    auto* boardCommand =
+        app.add_subcommand("board", "Play one board given as Base64 board text and print the "
+                                    "averaged result.");
+    boardCommand->add_option("board", board.Base64, "The board, in one argument")->required();
+    boardCommand->add_option("--tries", board.Tries, "Games to play")
+        ->check(Tools::Between(0, std::numeric_limits<int>::max()));
+    boardCommand->add_option("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")
+        ->check(Tools::Between(0, 255));
+    boardCommand->footer(BoardTools::BoardNotationHelp);
+    boardCommand->add_option("--rng-seed", board.RngSeed, "Seed every game from this number, so runs repeat");
+    boardCommand->add_flag("!--no-progress", board.ShowProgress, "Draw no progress bar");
+
+    if (const auto ended = Tools::ParseCommandLine(app, argc, argv, out, err)) {
+        return *ended;
+    }
+    if (runCommand->parsed()) {
+        return RunTestsCommand(run, out, err);
+    }
+    return RunBoardCommand(board, out, err);
+}
+
+} // namespace Corvane::Tallyrun::Tools::PlayTest

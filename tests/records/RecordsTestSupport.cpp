@@ -1,0 +1,74 @@
+#include "RecordsTestSupport.h"
+
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/QueuedDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Corvane::Tallyrun::Testing {
+
+using namespace DataSave;
+
+Bytes Hex(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c != ' ') {
+            digits.push_back(c);
+        }
+    }
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+std::string ToHex(const Bytes& bytes) {
+    std::string text;
+    char pair[4];
+    for (const std::uint8_t b : bytes) {
+        std::snprintf(pair, sizeof pair, "%02X ", b);
+        text += pair;
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    return text;
+}
+
+SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
+                       std::shared_ptr<const IStorageInfoProvider> storageInfo)
+    : Queue(std::make_shared<SaveWriteQueue>()), Json(std::make_shared<JsonProviderTallyrun>()) {
+    auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), storageInfo, writeOptions);
+    auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
+        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles), Queue);
+    Text = std::make_shared<DataProvider<std::string>>(Json, textDisk);
+
+    auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), storageInfo, writeOptions);
+    auto binaryDisk = std::make_shared<QueuedDiskOperations<Bytes>>(
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles), Queue);
+    Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk);
+    BinaryBackup =
+        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk);
+}
+
+SaveStacks::~SaveStacks() {
+    Queue->WaitForAll();
+}
+
+std::vector<std::string> SaveStacks::Files() const {
+    Queue->WaitForAll();
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path())) {
+        if (entry.is_regular_file()) {
+            files.push_back(std::filesystem::relative(entry.path(), Dir.Path()).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace Corvane::Tallyrun::Testing

@@ -1,0 +1,303 @@
+#include "RecordsTestSupport.h"
+#include "records/save/DataManagerBaseWithNotify.h"
+#include "records/save/DataProviderKeyDecorator.h"
+#include "records/serialization/DigitCountingData.h"
+#include "records/serialization/UserProfileData.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+using Platform::ExceptionReason;
+using Tests::ReadFileBytes;
+using Tests::ReadFileText;
+using UserData::UserProfileData;
+
+UserProfileData Profile(int hints) {
+    UserProfileData profile;
+    profile.Hints = hints;
+    profile.IsSound = true;
+    return profile;
+}
+
+TEST(TextStack, StoresSimpleValuesAndTextsAsCompactJson) {
+    SaveStacks stacks;
+    stacks.Text->SetValue<int>("save/version_info", 110);
+    stacks.Text->SetValue<std::string>("save/name", "abc");
+    stacks.Text->SetValue<bool>("flag", true);
+    stacks.Text->SetValue("save/digit_counting.bin", Gameplay::CountingDigits::DigitCountingData{true});
+    stacks.Text->ForceSave();
+    EXPECT_EQ(ReadFileText(stacks.Path("save/version_info")), "110");
+    EXPECT_EQ(ReadFileText(stacks.Path("save/name")), "\"abc\"");
+    EXPECT_EQ(ReadFileText(stacks.Path("flag")), "true");
+    EXPECT_EQ(ReadFileText(stacks.Path("save/digit_counting.bin")), R"({"OnboardingShowed":true})");
+    EXPECT_EQ(stacks.Text->GetValue<int>("save/version_info", 0), 110);
+    EXPECT_EQ(stacks.Text->GetValue<std::string>("save/name", ""), "abc");
+    EXPECT_TRUE(
+        stacks.Text->GetValue("save/digit_counting.bin", Gameplay::CountingDigits::DigitCountingData{})
+            .OnboardingShowed);
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
+TEST(TextStack, ReadsBackATextThatBeginsWithABrace) {
+    SaveStacks stacks;
+    stacks.Text->SetValue<std::string>("save/raw", R"({"a":1})");
+    EXPECT_EQ(stacks.Text->GetValue<std::string>("save/raw", ""), R"({"a":1})");
+    // Earlier versions stored such a text raw; it still reads as itself.
+    stacks.Dir.Write("save/old", R"({"b":2})");
+    EXPECT_EQ(stacks.Text->GetValue<std::string>("save/old", ""), R"({"b":2})");
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
+TEST(TextStack, ANumberThatDoesNotConvertReadsZeroWithOneReportAndIsSetAside) {
+    SaveStacks stacks;
+    stacks.Dir.Write("save/version_info", "x7");
+    EXPECT_EQ(stacks.Text->GetValue<int>("save/version_info", 5), 0);
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Source, "DataProvider`1");
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::converting_exception);
+    EXPECT_EQ(reports[0].Object, "save/version_info");
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/version_info.corrupt"});
+    EXPECT_EQ(ReadFileText(stacks.Path("save/version_info.corrupt")), "x7");
+    // A text (a reference value) that does not convert gives the default.
+    stacks.Dir.Write("save/name", "[1,");
+    EXPECT_EQ(stacks.Text->GetValue<std::string>("save/name", "none"), "none");
+}
+
+TEST(TextStack, TheRateUsCounterReadsAsItsJsonText) {
+    SaveStacks stacks;
+    stacks.Dir.Write("save/rate/rate_actual_level_fail_array", R"({ "Array" : [1, 2, 3] })");
+    DataSave::DataProviderKeyDecorator rate(stacks.Text, "save/rate");
+    EXPECT_EQ(rate.GetValue<std::string>("rate_actual_level_fail_array", ""), R"({"Array":[1,2,3]})");
+    rate.SetValue<int>("rate_time", 4);
+    rate.ForceSave();
+    EXPECT_EQ(ReadFileText(stacks.Path("save/rate/rate_time")), "4");
+}
+
+TEST(BinaryStack, AnEmptyFileGivesTheDefaultAndOneReport) {
+    SaveStacks stacks;
+    stacks.Dir.Write("save/profile.bin", "");
+    const UserProfileData read = stacks.BinaryBackup->GetValue("save/profile.bin", Profile(9));
+    EXPECT_EQ(read, Profile(9));
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Source, "DiskOperationsSafeDecorator.TryRead");
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::read_exception);
+    EXPECT_NE(reports[0].Message->find("File is empty"), std::string::npos);
+}
+
+TEST(BinaryStack, ByteArraysPassThrough) {
+    SaveStacks stacks;
+    const Bytes raw{0, 1, 2, 250};
+    stacks.Binary->SetValue("save/dc_content_config", raw);
+    EXPECT_EQ(stacks.Binary->GetValue("save/dc_content_config", Bytes{}), raw);
+    EXPECT_EQ(ReadFileBytes(stacks.Path("save/dc_content_config")), raw);
+}
+
+TEST(BinaryStack, AnUnsupportedTypeIsReportedAndWritesNothing) {
+    SaveStacks stacks;
+    stacks.Binary->SetValue<int>("save/number.bin", 3);
+    EXPECT_TRUE(stacks.Files().empty());
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::write_exception);
+    EXPECT_EQ(*reports[0].Message, "Type 'int' is not supported by 'BinarySerializerFacade' facade");
+}
+
+TEST(BackupProvider, KeepsTheVersionBeforeTheLastSave) {
+    SaveStacks stacks;
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
+    stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin"}));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(2));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
+
+    // A main file deleted by hand: the backup answers, and the next save
+    // keeps it as it is.
+    std::filesystem::remove(stacks.Path("save/profile.bin"));
+    EXPECT_FALSE(stacks.BinaryBackup->HasKey("save/profile.bin"));
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(3));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+
+    stacks.BinaryBackup->Delete("save/profile.bin");
+    EXPECT_TRUE(stacks.Files().empty());
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
+TEST(BackupProvider, ADamagedMainFileIsSetAsideAfterTheBackupWasRead) {
+    SaveStacks stacks;
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
+    stacks.BinaryBackup->ForceSave();
+    Bytes damaged = ReadFileBytes(stacks.Path("save/profile.bin"));
+    damaged.resize(damaged.size() / 2);
+    Tests::WriteFileBytes(stacks.Path("save/profile.bin"), damaged);
+
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
+    EXPECT_EQ(stacks.Files(),
+              (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
+    EXPECT_EQ(ReadFileBytes(stacks.Path("save/profile.bin.corrupt")), damaged);
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Source, "BackupDataProvider`1");
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::converting_exception);
+
+    // The next save leaves the good backup alone.
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(3));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
+}
+
+TEST(BackupProvider, AnUnreadableMainFileNeverReplacesTheBackup) {
+    SaveStacks stacks;
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(2));
+    stacks.BinaryBackup->ForceSave();
+    Tests::WriteFileBytes(stacks.Path("save/profile.bin"), Bytes(40, 0));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(3));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+}
+
+TEST(QueuedDisk, ANewerSaveOfAWaitingFileReplacesTheOlderOne) {
+    SaveStacks stacks;
+    // Hold the worker on another file so the saves below wait their turn.
+    std::mutex gate;
+    std::unique_lock hold(gate);
+    stacks.Queue->Post({"other"}, [&] { std::lock_guard wait(gate); });
+    for (int i = 1; i <= 5; ++i) {
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(i));
+    }
+    hold.unlock();
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(5));
+    // The backup still holds the save before the last one.
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(4));
+}
+
+struct FaultCase {
+    const char* Name;
+    int Errno;
+    ExceptionReason Reason;
+    const char* Source;
+};
+
+class WriteFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(WriteFaults, AreReportedWithinTheSendersLimits) {
+    DataManagement::AtomicFile::WriteOptions options;
+    options.Fault = [error = GetParam().Errno](int) { return error; };
+    SaveStacks stacks(options);
+    for (int i = 0; i < 3; ++i) {
+        stacks.Binary->SetValue("save/a.bin", Profile(i));
+        stacks.Binary->SetValue("save/b.bin", Profile(i));
+    }
+    stacks.Binary->ForceSave();
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 2u) << GetParam().Name;
+    for (const auto& report : reports) {
+        EXPECT_EQ(report.Source, GetParam().Source);
+        EXPECT_EQ(report.Reason, GetParam().Reason);
+    }
+    EXPECT_EQ(reports[0].Object, "save/a.bin");
+    EXPECT_EQ(reports[1].Object, "save/b.bin");
+    if (GetParam().Errno == ENOSPC) {
+        EXPECT_EQ(*reports[0].Message,
+                  "Not enough space for file (18446744073709551615b of 158b are available)");
+    }
+    EXPECT_TRUE(stacks.Files().empty());
+}
+
+// A folder refused by the file system gives one report per path; a full disk
+// two reports in all, whatever the path.
+INSTANTIATE_TEST_SUITE_P(SaveLayer, WriteFaults,
+                         ::testing::Values(FaultCase{"ReadOnlyFolder", EACCES,
+                                                     ExceptionReason::write_exception,
+                                                     "DiskOperationsSafeDecorator.Write"},
+                                           FaultCase{"NoSpaceLeft", ENOSPC, ExceptionReason::write_exception,
+                                                     "DiskOperationsSafeDecorator.Write"}),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+struct FixedFreeSpace : DataSave::IStorageInfoProvider {
+    std::uint64_t GetAvailableSpace() const override { return 100; }
+};
+
+TEST(SafeDisk, TheOutOfSpaceReportCarriesTheFreeSpaceAndTheDataSize) {
+    DataManagement::AtomicFile::WriteOptions options;
+    options.Fault = [](int) { return ENOSPC; };
+    SaveStacks stacks(options, std::make_shared<FixedFreeSpace>());
+    stacks.Text->SetValue<std::string>("save/name", "abc");
+    stacks.Text->ForceSave();
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    // The text's size counts its characters, quotes included.
+    EXPECT_EQ(*reports[0].Message, "Not enough space for file (100b of 5b are available)");
+}
+
+TEST(SafeDisk, WritesMakeTheFoldersOfAPerGameKey) {
+    SaveStacks stacks;
+    stacks.Binary->SetValue("save/game/default/default_profile.bin", Bytes{1, 2});
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/game/default/default_profile.bin"});
+    // DeleteAll takes only the files directly in the base folder.
+    stacks.Dir.Write("top.txt", "x");
+    stacks.Binary->DeleteAll();
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/game/default/default_profile.bin"});
+}
+
+class ProfileManager : public DataSave::DataManagerBaseWithNotify<UserProfileData> {
+public:
+    explicit ProfileManager(std::shared_ptr<DataManagement::IDataProvider> provider)
+        : DataManagerBaseWithNotify(std::move(provider)) {
+        LoadData();
+    }
+
+    std::int32_t Hints() const { return Data()->Hints; }
+    void SetHints(std::int32_t value) { SetField(MutableData().Hints, value, "Hints"); }
+
+    int DefaultsCreated = 0;
+
+protected:
+    std::string DataKey() const override { return "save/profile.bin"; }
+    void OnDefaultDataCreated() override { ++DefaultsCreated; }
+};
+
+TEST(DataManager, AnnouncesAChangeBeforeTheFileChangesAndSkipsEqualValues) {
+    SaveStacks stacks;
+    ProfileManager manager(stacks.BinaryBackup);
+    EXPECT_EQ(manager.DefaultsCreated, 1);
+    EXPECT_FALSE(manager.Exists());
+
+    std::vector<std::string> seen;
+    const auto subscription = manager.PropertyChanged.Subscribe([&](const auto& sender,
+                                                                    std::string_view name) {
+        seen.push_back(std::string(name) + "=" + std::to_string(sender.Data()->Hints));
+        // The file still holds what it held before the change.
+        seen.push_back(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(-1)).Hints == -1 ? "no file"
+                                                                                                  : "old");
+    });
+    manager.SetHints(4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hints=4", "no file"}));
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
+
+    // An equal value writes nothing: a file removed by hand stays away.
+    stacks.BinaryBackup->ForceSave();
+    std::filesystem::remove(stacks.Path("save/profile.bin"));
+    manager.SetHints(4);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(stacks.Files().empty());
+    manager.SetHints(5);
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
+
+    ProfileManager reloaded(stacks.BinaryBackup);
+    EXPECT_EQ(reloaded.Hints(), 5);
+    EXPECT_EQ(reloaded.DefaultsCreated, 0);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
