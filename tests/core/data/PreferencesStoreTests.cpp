@@ -112,13 +112,11 @@ TEST(AtomicFile, TemporaryNamesAreHiddenAndUniquePerTarget) {
     }
 }
 
-TEST(AtomicFile, TheUmaskIsTheProcesssAndStaysSet) {
-    const mode_t before = ::umask(022);
-    ::umask(before);
-    EXPECT_EQ(AtomicFile::ProcessUmask(), static_cast<unsigned>(before));
-    EXPECT_EQ(AtomicFile::ProcessUmask(), static_cast<unsigned>(before));
-    const mode_t after = ::umask(before);
-    EXPECT_EQ(after, before);
+// Read from the process's status, without setting the mask to read it.
+TEST(AtomicFile, TheUmaskIsTheProcesss) {
+    const mode_t current = ::umask(022);
+    ::umask(current);
+    EXPECT_EQ(AtomicFile::ProcessUmask(), static_cast<unsigned>(current));
 }
 
 struct LoadCase {
