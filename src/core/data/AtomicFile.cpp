@@ -105,6 +105,26 @@ const mode_t StartUpUmask = [] {
 
 unsigned ProcessUmask() { return StartUpUmask; }
 
+int RemoveTemporaryFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t Tail = std::char_traits<char>::length(TemporaryInfix) + 6;
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.size() <= 1 + Tail || it->is_directory(kindError)) {
+            continue;
+        }
+        if (IsTemporaryName(name, std::string_view(name).substr(1, name.size() - 1 - Tail))) {
+            std::error_code removeError;
+            removed += fs::remove(it->path(), removeError) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view targetName) {
     const std::string_view infix = TemporaryInfix;
     // mkostemp's six characters.

@@ -53,6 +53,11 @@ inline constexpr const char* TemporaryInfix = ".tmp-";
 // makes for a target named `targetName`.
 bool IsTemporaryName(std::string_view name, std::string_view targetName);
 
+// Deletes the temporary files of WriteAllBytes in `folder` and below (links
+// are removed, never followed) and returns how many went. For a start-up,
+// before any write in the folder can be under way; errors are skipped.
+int RemoveTemporaryFiles(const std::filesystem::path& folder);
+
 // The process's file-creation mask, read once without changing it.
 unsigned ProcessUmask();
 
