@@ -52,12 +52,14 @@ fuzz: deps
 
 # Builds the thread-heavy test programs with clang's ThreadSanitizer in a tree
 # of their own and runs them, the programs side by side.
+# The crash tests fork a writer from a test program that already runs threads;
+# the child only writes and is killed, so ThreadSanitizer lets it go on.
 tsan: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRUN_TSAN=ON \
 	  -DTALLYRUN_BENCH=OFF
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(addsuffix _tests,$(notdir $(TSAN_TESTS)))
 	@set -e; pids=; for t in $(TSAN_TESTS); do n=$${t##*/}; \
-	  ( cd $(TSAN_DIR)/tests/$$t && TALLYRUN_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ( cd $(TSAN_DIR)/tests/$$t && TALLYRUN_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0 \
 	    ./$${n}_tests > $(CURDIR)/$(TSAN_DIR)/$${n}_tsan.log 2>&1 ) & pids="$$pids $$!"; done; \
 	failed=0; for p in $$pids; do wait $$p || failed=1; done; \
 	for t in $(TSAN_TESTS); do n=$${t##*/}; echo "== $${n}_tests"; tail -1 $(TSAN_DIR)/$${n}_tsan.log; done; \

@@ -9,27 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "../FuzzFile.h"
 #include "core/data/PreferencesStore.h"
-
-namespace {
-
-const std::filesystem::path& FilePath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tallyrun-prefs-fuzz-" + std::to_string(::getpid()) + ".json");
-    return path;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Corvane::DataManagement::PreferencesStore;
-    {
-        std::ofstream out(FilePath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const std::filesystem::path& file = WriteFuzzFile(".json", data, size);
     std::optional<std::string> first;
     {
-        PreferencesStore store(FilePath());
+        PreferencesStore store(file);
         if (store.Status() != PreferencesStore::LoadStatus::Loaded) {
             return 0;
         }
@@ -37,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.Save();
         first = store.GetString("fuzz");
     }
-    const PreferencesStore again(FilePath());
+    const PreferencesStore again(file);
     if (again.Status() != PreferencesStore::LoadStatus::Loaded || again.GetString("fuzz") != first) {
         __builtin_trap();
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "../FuzzFile.h"
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
 #include "tools/levelgen/LevelGenCommands.h"
@@ -20,12 +21,6 @@
 namespace {
 
 namespace LevelGen = Corvane::Tallyrun::Tools::LevelGen;
-
-const std::filesystem::path& FilePath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tallyrun-level-fuzz-" + std::to_string(::getpid()) + ".json");
-    return path;
-}
 
 } // namespace
 
@@ -40,11 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: (void)LevelGen::ToolVersion::TryParse(text); break;
         case 2: (void)Corvane::Tallyrun::Gameplay::BoardDataSerializer::Deserialize(text); break;
         default: {
-            {
-                std::ofstream out(FilePath(), std::ios::binary | std::ios::trunc);
-                out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            }
-            const auto working = LevelGen::ReadWorkingLevel(FilePath());
+            const auto working = LevelGen::ReadWorkingLevel(WriteFuzzFile(".level.json", data + 1, size - 1));
             if (working && (working->Level < 1 || working->Level > LevelGen::MaxLevelNumber)) {
                 __builtin_trap();
             }

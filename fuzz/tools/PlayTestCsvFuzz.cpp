@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "../FuzzFile.h"
 #include "base/Exceptions.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/playtest/TextLines.h"
@@ -18,23 +19,14 @@ namespace {
 
 namespace PlayTest = Corvane::Tallyrun::Tools::PlayTest;
 
-const std::filesystem::path& FilePath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tallyrun-playtest-fuzz-" + std::to_string(::getpid()) + ".csv");
-    return path;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(FilePath(), std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    const std::filesystem::path& file = WriteFuzzFile(".csv", data, size);
     try {
-        const auto settings = PlayTest::PlayTestRunnerUtils::CreateSettingsFromCsv(FilePath(), {});
-        for (const auto& test : settings.Tests) {
+        const auto settings = PlayTest::PlayTestRunnerUtils::CreateSettingsFromCsv(file, {});
+        for (const auto& test : settings.Tests.value_or(decltype(settings.Tests)::value_type{})) {
             if (test.Adds < 0 || test.Adds > 255 || test.Tries < 1) {
                 __builtin_trap();
             }
