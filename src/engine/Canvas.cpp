@@ -2,6 +2,7 @@
 
 #include "engine/CanvasSystem.h"
 #include "engine/RectTransform.h"
+#include "engine/render/Camera.h"
 
 namespace Corvane::Engine {
 
@@ -28,6 +29,30 @@ void Canvas::SetOverrideSorting(bool value) {
             canvases->OnDrawSettingsChanged();
         }
     }
+}
+
+void Canvas::SetRenderMode(RenderMode value) {
+    if (value != _renderMode) {
+        _renderMode = value;
+        if (CanvasSystem* canvases = CanvasSystem::Current()) {
+            canvases->OnDrawSettingsChanged();
+        }
+    }
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnDrawSettingsChanged();
+    }
+}
+
+Camera* Canvas::renderingCamera() const {
+    if (_renderMode == RenderMode::ScreenSpaceOverlay) {
+        return nullptr;
+    }
+    Camera* c = _worldCamera.Get();
+    return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
 float Canvas::scaleFactor() const {

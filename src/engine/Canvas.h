@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/render/Camera.h"
 
 namespace Corvane::Engine {
+
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 // The root of a drawn UI tree. A root canvas covers the screen: its rect is
 // the screen size divided by its scale factor, and its scale is the scale
@@ -12,7 +16,12 @@ namespace Corvane::Engine {
 class Canvas : public Behaviour {
 public:
     static void DescribeCopy(CopyDescription<Canvas>& d) {
-        d.Base<Behaviour>().Field(&Canvas::_sortingOrder).Field(&Canvas::_overrideSorting).Field(&Canvas::_scaleFactor);
+        d.Base<Behaviour>()
+            .Field(&Canvas::_sortingOrder)
+            .Field(&Canvas::_overrideSorting)
+            .Field(&Canvas::_scaleFactor)
+            .Field(&Canvas::_renderMode)
+            .Reference(&Canvas::_worldCamera);
     }
 
     int sortingOrder() const { return _sortingOrder; }
@@ -23,6 +32,17 @@ public:
     float scaleFactor() const;
     void SetScaleFactor(float value) { _scaleFactor = value > 0 ? value : 1; }
     bool isRootCanvas() const;
+    // A root canvas is drawn over everything (overlay) or by its camera, in
+    // the camera's depth order and only where the camera's culling mask
+    // takes the drawn objects' layers. A camera canvas without a live,
+    // enabled camera is drawn as an overlay. World space draws as a camera
+    // canvas here.
+    RenderMode renderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode value);
+    Camera* worldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+    // The camera that draws this root canvas now, or null for an overlay.
+    Camera* renderingCamera() const;
     Canvas* rootCanvas();
     // Sorting order as drawn: its own when root or overriding, else its parent's.
     int renderOrder();
@@ -31,6 +51,8 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _scaleFactor = 1;
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    Handle<Camera> _worldCamera;
 };
 
 } // namespace Corvane::Engine

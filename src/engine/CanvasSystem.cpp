@@ -1,6 +1,8 @@
 #include "engine/CanvasSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/Canvas.h"
@@ -8,11 +10,15 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/ILayoutElement.h"
 #include "engine/LayoutQueries.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RectMask2D.h"
 
 namespace Corvane::Engine {
 
@@ -36,7 +42,8 @@ bool TakesPartInLayout(const Component* c) {
 }
 
 bool TakesPartInDrawing(const Component* c) {
-    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) || dynamic_cast<const CanvasGroup*>(c);
+    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) || dynamic_cast<const CanvasGroup*>(c) ||
+           dynamic_cast<const RectMask2D*>(c) || dynamic_cast<const Mask*>(c) || dynamic_cast<const GraphicRaycaster*>(c);
 }
 
 int Depth(const Transform* t) {
@@ -116,18 +123,25 @@ private:
 
 struct Batch {
     int order;
+    Canvas* root;
     std::vector<CanvasSystem::DrawItem> items;
 };
 
 struct Walker {
     std::vector<Batch>& batches;
-    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool isBatchRoot) {
+    std::vector<CanvasSystem::Clip>& clips;
+    // `rays`: whether the canvas drawn here lets its graphics be hit.
+    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool rays, bool isBatchRoot, int clip) {
         Transform* t = go->transform();
-        if (!isBatchRoot) {
-            if (Canvas* nested = Live<Canvas>(go); nested && nested->overrideSorting()) {
-                batches.push_back({nested->sortingOrder(), {}});
-                Walk(go, batches.size() - 1, alpha, blocks, true);
-                return;
+        Canvas* canvas = Live<Canvas>(go);
+        if (!isBatchRoot && canvas && canvas->overrideSorting()) {
+            batches.push_back({canvas->sortingOrder(), batches[batch].root, {}});
+            Walk(go, batches.size() - 1, alpha, blocks, rays, true, clip);
+            return;
+        }
+        if (canvas) {
+            if (const auto* raycaster = go->GetComponent<GraphicRaycaster>()) {
+                rays = raycaster->isActiveAndEnabled();
             }
         }
         for (const auto& c : go->components()) {
@@ -136,19 +150,33 @@ struct Walker {
                 blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
             }
         }
+        const Mask* mask = Live<Mask>(go);
+        Graphic* shape = nullptr;
         // Neither seen nor hit: nothing to draw or raycast here (a group
         // below may still ignore this one, so the walk goes on).
-        if (alpha > 0 || blocks) {
+        if (alpha > 0 || (blocks && rays)) {
             for (const auto& c : go->components()) {
                 if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
-                    batches[batch].items.push_back({g, t, alpha, blocks, {}, false});
+                    const bool hidden = mask && !shape && !mask->showMaskGraphic();
+                    if (mask && !shape) {
+                        shape = g;
+                    }
+                    batches[batch].items.push_back({g, t, alpha, blocks && rays, {}, false, clip, !hidden});
                 }
             }
+        }
+        int childClip = clip;
+        if (Live<RectMask2D>(go)) {
+            clips.push_back({t, clip, nullptr, {}});
+            childClip = static_cast<int>(clips.size()) - 1;
+        } else if (mask && shape) {
+            clips.push_back({t, clip, shape, {}});
+            childClip = static_cast<int>(clips.size()) - 1;
         }
         for (int i = 0; i < t->childCount(); ++i) {
             GameObject* child = t->GetChild(i)->gameObject();
             if (child->activeInHierarchy()) {
-                Walk(child, batch, alpha, blocks, false);
+                Walk(child, batch, alpha, blocks, rays, false, childClip);
             }
         }
     }
@@ -156,7 +184,17 @@ struct Walker {
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f)); }
 
-Rect WorldBounds(const Transform* t) {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax());
+    const float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+Rect CanvasSystem::WorldBounds(const Transform* t) {
     const Rect r = t->LocalRect();
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 corners[4] = {m.MultiplyPoint3x4({r.x, r.y, 0}), m.MultiplyPoint3x4({r.x, r.yMax(), 0}),
@@ -170,8 +208,6 @@ Rect WorldBounds(const Transform* t) {
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
-
-} // namespace
 
 CanvasSystem* CanvasSystem::Current() {
     Gamehost* host = Gamehost::CurrentOrNull();
@@ -419,17 +455,21 @@ void CanvasSystem::RebuildDrawList() {
         FindRootCanvases(go, roots);
     }
     std::vector<Batch> batches;
-    Walker walker{batches};
+    _clips.clear();
+    Walker walker{batches, _clips};
     for (Canvas* c : roots) {
         Transform* parent = c->transform()->parent();
         const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
         const bool blocks = parent ? CanvasGroup::BlocksRaycasts(parent->gameObject()) : true;
-        batches.push_back({c->sortingOrder(), {}});
-        walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true);
+        batches.push_back({c->sortingOrder(), c, {}});
+        walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true, true, -1);
     }
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
     _drawList.clear();
     for (auto& b : batches) {
+        for (DrawItem& item : b.items) {
+            item.rootCanvas = b.root;
+        }
         _drawList.insert(_drawList.end(), b.items.begin(), b.items.end());
     }
     _culledAt = 0;
@@ -440,10 +480,24 @@ void CanvasSystem::Cull() {
     _culledScreen = {static_cast<float>(_host.screenWidth()), static_cast<float>(_host.screenHeight())};
     // Touching the screen's edge counts as on it.
     const Rect screen{-1, -1, _culledScreen.x + 2, _culledScreen.y + 2};
+    // Parents come before their children in the list of clips.
+    for (Clip& clip : _clips) {
+        clip.world = WorldBounds(clip.owner);
+        if (clip.parent >= 0) {
+            clip.world = Intersect(clip.world, _clips[static_cast<std::size_t>(clip.parent)].world);
+        }
+    }
     for (DrawItem& item : _drawList) {
         item.worldBounds = WorldBounds(item.transform);
         const Rect& b = item.worldBounds;
         item.onScreen = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y && b.y <= screen.yMax();
+        if (item.clip >= 0) {
+            item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
+            const Rect& c = item.clipRect;
+            // Inside a mask: only what overlaps it (an empty clip hides all).
+            item.onScreen = item.onScreen && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y &&
+                            b.y < c.yMax();
+        }
     }
 }
 
@@ -458,25 +512,60 @@ const std::vector<CanvasSystem::DrawItem>& CanvasSystem::DrawList() {
     return _drawList;
 }
 
-void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
-    target.Clear(clear[0], clear[1], clear[2]);
-    const float screenH = static_cast<float>(_host.screenHeight());
+namespace {
+
+// Where world points (canvas pixels of the screen, y up) land in a target
+// (pixels, y down): `view` is the world rect the target shows.
+struct ViewMapping {
+    Rect view;
+    float sx;
+    float sy;
+    float X(float wx) const { return (wx - view.x) * sx; }
+    float Y(float wy) const { return (view.yMax() - wy) * sy; }
+    static ViewMapping Of(Rect view, const RenderTarget& target) {
+        return {view, view.width > 0 ? static_cast<float>(target.width()) / view.width : 1.0f,
+                view.height > 0 ? static_cast<float>(target.height()) / view.height : 1.0f};
+    }
+};
+
+// The target pixels a world rect covers, rounded outwards.
+std::optional<PixelRect> ToPixels(const Rect& world, const ViewMapping& m, const RenderTarget& target) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(m.X(world.x) + 0.001f)));
+    const int x1 = std::min(target.width(), static_cast<int>(std::ceil(m.X(world.xMax()) - 0.001f)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(m.Y(world.yMax()) + 0.001f)));
+    const int y1 = std::min(target.height(), static_cast<int>(std::ceil(m.Y(world.y) - 0.001f)));
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+bool CanvasSystem::DrawItem::ClipContains(Vector2 p) const {
+    return clip < 0 || (p.x >= clipRect.x && p.x <= clipRect.xMax() && p.y >= clipRect.y && p.y <= clipRect.yMax());
+}
+
+struct CanvasSystem::Painter {
+    CanvasSystem& system;
     VertexHelper vh;
     std::vector<TargetVertex> vertices;
     int drawn = 0;
-    for (const DrawItem& item : DrawList()) {
-        if (!item.onScreen) {
-            continue;
-        }
-        ++drawn;
+
+    void Mesh(RenderTarget& target, const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha) {
         vh.Clear();
-        item.graphic->PopulateMesh(vh);
+        graphic.BuildMesh(vh);
+        const Material* material = graphic.material().get();
+        if (material && material->shader() == Material::FourColorGradientShader) {
+            Tessellate();
+        }
         vertices.clear();
-        const Matrix4x4 world = item.transform->localToWorldMatrix();
+        const Matrix4x4 world = transform.localToWorldMatrix();
+        const Color tint = graphic.canvasRendererColor();
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
-            vertices.push_back({w.x, screenH - w.y, ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                                ToByte(v.color.a * item.alpha), v.uv0.x, 1 - v.uv0.y});
+            const Color c = (material ? material->Shade(v) : v.color) * tint;
+            vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
         }
         const std::span<const int> indices(vh.indices());
         for (const VertexHelper::Segment& s : vh.Segments()) {
@@ -484,7 +573,241 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
                                 indices.subspan(static_cast<std::size_t>(s.firstIndex), static_cast<std::size_t>(s.indexCount)));
         }
     }
-    _drawnLastFrame = drawn;
+
+    // A shader that mixes colours per pixel is drawn on a finer mesh, since
+    // the renderer only blends vertex colours linearly over a triangle.
+    void Tessellate() {
+        constexpr int N = 8;
+        const std::vector<UIVertex> source = vh.vertices();
+        const std::vector<int> triangles = vh.indices();
+        VertexHelper fine;
+        const auto mix = [](const UIVertex& a, const UIVertex& b, const UIVertex& c, float wa, float wb, float wc) {
+            const auto v2 = [&](Vector2 x, Vector2 y, Vector2 z) { return Vector2{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc}; };
+            const auto v4 = [&](Vector4 x, Vector4 y, Vector4 z) {
+                return Vector4{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc, x.z * wa + y.z * wb + z.z * wc,
+                               x.w * wa + y.w * wb + z.w * wc};
+            };
+            UIVertex v;
+            v.position = a.position * wa + b.position * wb + c.position * wc;
+            v.color = a.color * wa + b.color * wb + c.color * wc;
+            v.uv0 = v2(a.uv0, b.uv0, c.uv0);
+            v.uv1 = v4(a.uv1, b.uv1, c.uv1);
+            v.uv2 = v4(a.uv2, b.uv2, c.uv2);
+            v.uv3 = v4(a.uv3, b.uv3, c.uv3);
+            return v;
+        };
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const UIVertex& a = source[static_cast<std::size_t>(triangles[t])];
+            const UIVertex& b = source[static_cast<std::size_t>(triangles[t + 1])];
+            const UIVertex& c = source[static_cast<std::size_t>(triangles[t + 2])];
+            const int base = fine.currentVertCount();
+            // Row i holds N + 1 - i points; point (i, j) weighs b by i/N, c by j/N.
+            std::vector<int> rowStart;
+            for (int i = 0; i <= N; ++i) {
+                rowStart.push_back(fine.currentVertCount() - base);
+                for (int j = 0; j <= N - i; ++j) {
+                    const float wb = static_cast<float>(i) / N;
+                    const float wc = static_cast<float>(j) / N;
+                    fine.AddVert(mix(a, b, c, 1 - wb - wc, wb, wc));
+                }
+            }
+            const auto at = [&](int i, int j) { return base + rowStart[static_cast<std::size_t>(i)] + j; };
+            for (int i = 0; i < N; ++i) {
+                for (int j = 0; j < N - i; ++j) {
+                    fine.AddTriangle(at(i, j), at(i + 1, j), at(i, j + 1));
+                    if (j + 1 < N - i) {
+                        fine.AddTriangle(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+                    }
+                }
+            }
+        }
+        const auto segments = vh.Segments();
+        vh.Clear();
+        // One texture for the whole mesh: the first segment's.
+        if (!segments.empty() && segments.front().texture) {
+            vh.SetTexture(segments.front().texture);
+        }
+        for (const UIVertex& v : fine.vertices()) {
+            vh.AddVert(v);
+        }
+        const auto& fi = fine.indices();
+        for (std::size_t k = 0; k + 2 < fi.size(); k += 3) {
+            vh.AddTriangle(fi[k], fi[k + 1], fi[k + 2]);
+        }
+    }
+
+    // Whether `clip` is `ancestor` or lies inside it.
+    bool Within(int clip, int ancestor) const {
+        for (int c = clip; c >= 0; c = system._clips[static_cast<std::size_t>(c)].parent) {
+            if (c == ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The innermost shape mask that `clip` lies in below `outer`, or -1.
+    int ShapeBelow(int clip, int outer) const {
+        int found = -1;
+        for (int c = clip; c >= 0 && c != outer; c = system._clips[static_cast<std::size_t>(c)].parent) {
+            if (system._clips[static_cast<std::size_t>(c)].shape) {
+                found = c;
+            }
+        }
+        return found;
+    }
+
+    // Draws items [begin, end) that `accept` takes, inside the shape mask
+    // `layerClip` (-1: none); answers where it stopped.
+    template <typename Accept>
+    std::size_t Range(RenderTarget& target, const ViewMapping& m, std::size_t begin, int layerClip, const Accept& accept) {
+        const auto& items = system._drawList;
+        std::size_t i = begin;
+        int appliedClip = -2;
+        while (i < items.size()) {
+            const DrawItem& item = items[i];
+            if (layerClip >= 0 && !Within(item.clip, layerClip)) {
+                break;
+            }
+            if (!item.onScreen || !item.visible || !accept(item)) {
+                ++i;
+                continue;
+            }
+            if (const int shape = ShapeBelow(item.clip, layerClip); shape >= 0) {
+                i = Layer(target, m, i, shape, accept);
+                appliedClip = -2;
+                continue;
+            }
+            if (item.clip != appliedClip) {
+                appliedClip = item.clip;
+                if (item.clip < 0) {
+                    target.SetClipRect(std::nullopt);
+                } else if (auto px = ToPixels(item.clipRect, m, target)) {
+                    target.SetClipRect(*px);
+                } else {
+                    ++i;
+                    appliedClip = -2;
+                    continue;
+                }
+            }
+            ++drawn;
+            Mesh(target, m, *item.graphic, *item.transform, item.alpha);
+            ++i;
+        }
+        target.SetClipRect(std::nullopt);
+        return i;
+    }
+
+    // Draws the items inside the shape mask `shapeClip` into a layer of the
+    // mask's bounds, keeps each pixel in proportion to the shape's alpha
+    // there, and lays the layer over `target`.
+    template <typename Accept>
+    std::size_t Layer(RenderTarget& target, const ViewMapping& m, std::size_t begin, int shapeClip, const Accept& accept) {
+        const Clip& clip = system._clips[static_cast<std::size_t>(shapeClip)];
+        const auto px = ToPixels(clip.world, m, target);
+        if (!px) {
+            std::size_t i = begin;
+            while (i < system._drawList.size() && Within(system._drawList[i].clip, shapeClip)) {
+                ++i;
+            }
+            return i;
+        }
+        // The layer shows exactly the pixels `px` covers, at the target's scale.
+        const Rect view{m.view.x + static_cast<float>(px->x) / m.sx, m.view.yMax() - static_cast<float>(px->y + px->h) / m.sy,
+                        static_cast<float>(px->w) / m.sx, static_cast<float>(px->h) / m.sy};
+        const ViewMapping lm{view, m.sx, m.sy};
+        auto layer = RenderTarget::CreateOffscreen(px->w, px->h);
+        layer->ClearTransparent();
+        const std::size_t end = Range(*layer, lm, begin, shapeClip, accept);
+        auto shape = RenderTarget::CreateOffscreen(px->w, px->h);
+        shape->ClearTransparent();
+        Mesh(*shape, lm, *clip.shape, *clip.shape->transform(), 1.0f);
+        layer->MultiplyAlpha(*shape);
+        target.Composite(*layer, *px);
+        return end;
+    }
+};
+
+void CanvasSystem::RenderItems(RenderTarget& target, Rect view, Camera* camera, bool overlays) {
+    Painter painter{*this, {}, {}, 0};
+    const ViewMapping m = ViewMapping::Of(view, target);
+    painter.Range(target, m, 0, -1, [&](const DrawItem& item) {
+        Camera* drawnBy = item.rootCanvas ? item.rootCanvas->renderingCamera() : nullptr;
+        if (overlays) {
+            return drawnBy == nullptr;
+        }
+        return drawnBy == camera && camera->SeesLayer(item.graphic->gameObject()->layer());
+    });
+    _drawnLastFrame += painter.drawn;
+}
+
+void CanvasSystem::ClearFor(const Camera& camera, RenderTarget& target) {
+    switch (camera.clearFlags()) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: {
+        const Color c = camera.backgroundColor();
+        target.ClearRgba(c.r, c.g, c.b, camera.targetTexture() ? c.a : 1.0f);
+        break;
+    }
+    case CameraClearFlags::Depth:
+    case CameraClearFlags::Nothing: break;
+    }
+}
+
+void CanvasSystem::RenderCamera(Camera& camera, RenderTarget& target, Rect view) {
+    DrawList();
+    ClearFor(camera, target);
+    RenderItems(target, view, &camera, false);
+    target.Flush();
+}
+
+void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
+    DrawList();
+    _drawnLastFrame = 0;
+    const Rect screen{0, 0, static_cast<float>(_host.screenWidth()), static_cast<float>(_host.screenHeight())};
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* c : cameras) {
+        if (RenderTexture* rt = c->targetTexture()) {
+            ClearFor(*c, rt->target());
+            RenderItems(rt->target(), screen, c, false);
+            rt->target().Flush();
+            rt->CopyToTexture();
+        }
+    }
+    target.Clear(clear[0], clear[1], clear[2]);
+    for (Camera* c : cameras) {
+        if (!c->targetTexture()) {
+            ClearFor(*c, target);
+            RenderItems(target, screen, c, false);
+        }
+    }
+    RenderItems(target, screen, nullptr, true);
+    target.Flush();
+}
+
+void CanvasSystem::RenderArea(RenderTarget& target, Rect view, Camera* camera) {
+    DrawList();
+    if (camera) {
+        ClearFor(*camera, target);
+        RenderItems(target, view, camera, false);
+    } else {
+        RenderItems(target, view, nullptr, true);
+    }
+    target.Flush();
+}
+
+void CanvasSystem::RenderSubtree(RenderTarget& target, Rect view, const Transform* root) {
+    DrawList();
+    Painter painter{*this, {}, {}, 0};
+    const ViewMapping m = ViewMapping::Of(view, target);
+    painter.Range(target, m, 0, -1, [root](const DrawItem& item) {
+        for (const Transform* t = item.transform; t; t = t->parent()) {
+            if (t == root) {
+                return true;
+            }
+        }
+        return false;
+    });
     target.Flush();
 }
 

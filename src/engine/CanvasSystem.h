@@ -10,6 +10,8 @@
 namespace Corvane::Engine {
 
 class Behaviour;
+class Camera;
+class Canvas;
 class Component;
 class GameObject;
 class Gamehost;
@@ -39,9 +41,22 @@ public:
         Graphic* graphic;
         Transform* transform;
         float alpha;
-        bool blocksRaycasts;
+        bool blocksRaycasts; // its groups block raycasts and its canvas's raycaster is on
         Rect worldBounds;  // of its rect, as of the last cull
-        bool onScreen;
+        bool onScreen;     // on the screen and inside its masks' rects
+        int clip = -1;     // the innermost mask around it, or -1
+        bool visible = true; // false for the shape of a mask that hides it
+        Rect clipRect{};   // where its masks let it show, as of the last cull
+        Canvas* rootCanvas = nullptr;
+        // Whether its masks let a screen point through (by their rects).
+        bool ClipContains(Vector2 screenPoint) const;
+    };
+    // A mask around part of the draw list; parents come first.
+    struct Clip {
+        Transform* owner;
+        int parent;
+        Graphic* shape; // the mask's graphic, or null for a rect mask
+        Rect world;     // its rect within every mask around it
     };
 
     // The frame's UI work: layout, rect-size callbacks, draw list, drawing
@@ -53,8 +68,21 @@ public:
     void LayoutDirty();
     // Every graphic in drawing order (back to front), culled as of now.
     const std::vector<DrawItem>& DrawList();
+    // The screen-aligned box around a rect's corners in world space.
+    static Rect WorldBounds(const Transform* t);
     // Items drawn by the last frame.
     int drawnLastFrame() const { return _drawnLastFrame; }
+
+    // Draws the canvases `camera` draws into `target`, cleared as the camera
+    // says, `view` (a world rect) stretched over the whole target.
+    void RenderCamera(Camera& camera, RenderTarget& target, Rect view);
+    // Draws `view` of the screen into `target` as `camera` sees it (null:
+    // the overlay canvases), over what `target` holds when the camera does
+    // not clear.
+    void RenderArea(RenderTarget& target, Rect view, Camera* camera);
+    // Draws `root` and what lies below it (whoever draws it), `view`
+    // stretched over `target`, over what `target` holds.
+    void RenderSubtree(RenderTarget& target, Rect view, const Transform* root);
 
     // --- change reports of the engine's classes ---
     void OnTransformChanged(Transform* t, Transform::Change change);
@@ -84,6 +112,9 @@ private:
     void RebuildDrawList();
     void Cull();
     void Draw(RenderTarget& target, const float clear[3]);
+    struct Painter;
+    void RenderItems(RenderTarget& target, Rect view, Camera* camera, bool overlays);
+    static void ClearFor(const Camera& camera, RenderTarget& target);
 
     struct RectCheck {
         Handle<Transform> transform;
@@ -100,6 +131,7 @@ private:
     std::uint64_t _culledAt = 0;
     Vector2 _culledScreen;
     std::vector<DrawItem> _drawList;
+    std::vector<Clip> _clips;
     int _drawnLastFrame = 0;
 };
 

@@ -8,27 +8,79 @@
 
 namespace Corvane::Engine {
 
+class Camera;
 class GameObject;
 class Graphic;
 
-// One pointer's state as the handlers see it.
-struct PointerEventData {
-    int pointerId = 0;
-    Vector2 position;
-    Vector2 delta;
-    Vector2 pressPosition;
-    Vector2 scrollDelta;
-    GameObject* pointerCurrentRaycast = nullptr;
-    GameObject* pointerPressRaycast = nullptr;
-    Handle<GameObject> pointerPress;
-    Handle<GameObject> pointerDrag;
-    bool dragging = false;
-    bool eligibleForClick = false;
-    bool useDragThreshold = true;
+// What a raycast hit: the object, which may be destroyed by the time a
+// handler reads it (then gameObject.Get() is null).
+struct RaycastResult {
+    Handle<GameObject> gameObject;
+    Vector2 screenPosition;
+    bool isValid() const { return gameObject.Get() != nullptr; }
+};
+
+// What every event handler receives.
+struct BaseEventData {
     bool used = false;
     void Use() { used = true; }
 };
 
+// One pointer's state as the handlers see it. Every object it names is a
+// handle, so a handler may destroy any of them.
+struct PointerEventData : BaseEventData {
+    enum class InputButton { Left, Right, Middle };
+    int pointerId = 0;
+    InputButton button = InputButton::Left;
+    // Presses in a row on the same object, each within 0.3 s of the last click.
+    int clickCount = 0;
+    float clickTime = 0;
+    Vector2 position;
+    Vector2 delta;
+    Vector2 pressPosition;
+    Vector2 scrollDelta;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+    // The camera that draws the canvas hit by the press and by the last
+    // enter; empty for canvases drawn over the screen.
+    Handle<Camera> pressEventCamera;
+    Handle<Camera> enterEventCamera;
+    // The object the pointer is over (the nearest with an enter handler is
+    // not required: it is the object hit), and every object it entered.
+    Handle<GameObject> pointerEnter;
+    std::vector<Handle<GameObject>> hovered;
+    Handle<GameObject> pointerPress;
+    Handle<GameObject> rawPointerPress;
+    Handle<GameObject> lastPress;
+    Handle<GameObject> pointerDrag;
+    bool isTouch = false;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool useDragThreshold = true;
+    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
+};
+
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(BaseEventData& e) = 0;
+};
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& e) = 0;
+};
+
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -72,7 +124,12 @@ public:
 
 // Turns the frame's pointer input into handler calls on the objects under
 // the pointer: the topmost graphic that takes raycasts is hit, and each
-// event goes to the nearest object at or above it that handles it.
+// event goes to the nearest object at or above it that handles it. Enter
+// and exit go to every object with a handler on the way from the object
+// left to the one entered, below their common ancestor: exits first, from
+// the object left upwards, then enters, from the object entered upwards. The mouse hovers (enter
+// and exit follow it without a press); a touch enters when it goes down and
+// exits when it lifts.
 class EventSystem {
 public:
     explicit EventSystem(Gamehost& host) : _host(host) {}
@@ -82,6 +139,11 @@ public:
     // Objects hit at a screen point (origin bottom-left), topmost first.
     std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
     bool IsPointerOverGameObject() const;
+    // The selected object (the last pressed selectable), or null. Selecting
+    // deselects the one before; a press on anything that does not take
+    // selection deselects.
+    GameObject* currentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* go);
     // While false, pointer input reaches no handler.
     bool enabled() const { return _enabled; }
     void SetEnabled(bool v) { _enabled = v; }
@@ -89,12 +151,20 @@ public:
     void Process(const std::vector<PointerInput>& pointers, Vector2 scroll);
 
 private:
-    PointerEventData* Find(int pointerId);
+    void EnterAndExit(PointerEventData& e, GameObject* target);
+    void Press(PointerEventData& e, GameObject* hit);
+    void Release(PointerEventData& e, GameObject* hit, bool cancelled);
     Gamehost& _host;
     int _dragThreshold = 10;
     bool _enabled = true;
-    std::vector<PointerEventData> _pointers;
+    struct PointerState {
+        PointerEventData data;
+        bool down = false;
+    };
+    std::vector<PointerState> _pointers;
     Vector2 _lastPosition;
+    Handle<GameObject> _selected;
+    bool _selecting = false;
 };
 
 } // namespace Corvane::Engine

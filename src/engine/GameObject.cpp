@@ -74,6 +74,18 @@ int GameObject::sceneBuildIndex() const {
     return s ? s->buildIndex : -1;
 }
 
+void GameObject::SetLayer(int value) {
+    if (value < 0 || value > 31) {
+        throw Base::ArgumentOutOfRangeException("value", "A layer is a number from 0 to 31.");
+    }
+    if (value != _layer) {
+        _layer = value;
+        if (CanvasSystem* canvases = CanvasSystem::Current()) {
+            canvases->OnDrawSettingsChanged();
+        }
+    }
+}
+
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value) {
         return;

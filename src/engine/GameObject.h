@@ -38,6 +38,14 @@ public:
     // The build index of the scene the object belongs to (-1 for the objects
     // kept across scene loads).
     int sceneBuildIndex() const;
+    // The layer (0 to 31) cameras choose objects by; see LayerMask. A copy
+    // keeps it, and its tag.
+    int layer() const { return _layer; }
+    // Throws ArgumentOutOfRangeException outside 0 to 31.
+    void SetLayer(int value);
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string value) { _tag = std::move(value); }
+    bool CompareTag(const std::string& value) const { return _tag == value; }
 
     // Adds a component; on an active object it is woken and enabled at once.
     template <typename T, typename... Args>
@@ -122,6 +130,8 @@ private:
     SceneData* _scene = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    int _layer = 0;
+    std::string _tag = "Untagged";
 };
 
 } // namespace Corvane::Engine

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
 
 namespace Corvane::Engine {
 
@@ -18,6 +19,46 @@ void Graphic::PopulateMesh(VertexHelper& vh) const {
                               {{r.xMax(), r.yMax(), 0}, c, {1, 1}},
                               {{r.xMax(), r.y, 0}, c, {1, 0}}};
     vh.AddQuad(quad);
+}
+
+void Graphic::BuildMesh(VertexHelper& vh) const {
+    PopulateMesh(vh);
+    for (const auto& c : gameObject()->components()) {
+        auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
+        if (!modifier) {
+            continue;
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) {
+            continue;
+        }
+        modifier->ModifyMesh(vh);
+    }
+}
+
+Color Graphic::canvasRendererColor() const {
+    if (_fade.duration <= 0) {
+        return _fade.to;
+    }
+    const float now = _fade.realtime ? Time::unscaledTime() : Time::time();
+    return Color::Lerp(_fade.from, _fade.to, (now - _fade.start) / _fade.duration);
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+    const Color current = canvasRendererColor();
+    if (!useRgb && !useAlpha) {
+        return;
+    }
+    Color to = target;
+    if (!useRgb) {
+        to = {current.r, current.g, current.b, target.a};
+    } else if (!useAlpha) {
+        to.a = current.a;
+    }
+    _fade = {current, to, ignoreTimeScale ? Time::unscaledTime() : Time::time(), duration, ignoreTimeScale};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
 bool Graphic::RaycastLocal(Vector2 p) const { return rectTransform()->rect().Contains(p); }

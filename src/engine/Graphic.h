@@ -1,19 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/Material.h"
 #include "engine/VertexHelper.h"
 
 namespace Corvane::Engine {
 
 class Canvas;
 
+// A component that rewrites the mesh of the graphic on its object after the
+// graphic built it (gradients, outlines). Called on every mesh build while
+// the component is active and enabled.
+class IMeshModifier {
+public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(VertexHelper& vh) = 0;
+};
+
 // Something drawn in a canvas: by default a solid rectangle over its rect in
 // its colour. Subclasses (images, text) build other meshes.
 class Graphic : public Behaviour {
 public:
     static void DescribeCopy(CopyDescription<Graphic>& d) {
-        d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget);
+        d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget).Field(&Graphic::_material);
     }
 
     Color color() const { return _color; }
@@ -26,6 +38,28 @@ public:
     // its rect and the layout groups it sits in are laid out again.
     void SetLayoutDirty();
 
+    // The material its shader draws with; null draws with the default one.
+    // Shared: a copied graphic shares its original's material.
+    const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> m) { _material = std::move(m); }
+
+    // Meshes are built on every drawn frame, so a change always shows; an
+    // effect still calls this to say its input changed.
+    void SetVerticesDirty() { ++_verticesDirtyCount; }
+    int verticesDirtyCount() const { return _verticesDirtyCount; }
+
+    // Fades the drawn tint (not `color`) from where it is now to `target`
+    // over `duration` seconds of game time (real time when
+    // `ignoreTimeScale`); RGB only without `useAlpha`, alpha only without
+    // `useRgb`. A duration of 0 or below sets it at once.
+    // Overridable by a graphic that tints others along with itself.
+    virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The tint of the cross-fades as of now, white when none ran.
+    Color canvasRendererColor() const;
+
+    // The graphic's mesh with every mesh modifier of its object applied.
+    void BuildMesh(VertexHelper& vh) const;
     virtual void PopulateMesh(VertexHelper& vh) const;
     // Whether a point in this graphic's local space hits it; only points in
     // its rect are asked.
@@ -34,6 +68,16 @@ public:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
+    int _verticesDirtyCount = 0;
+    struct Fade {
+        Color from = Color::white();
+        Color to = Color::white();
+        float start = 0;
+        float duration = 0;
+        bool realtime = false;
+    };
+    Fade _fade;
 };
 
 } // namespace Corvane::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/KeyCode.h"
+#include "engine/Touch.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
@@ -16,6 +17,12 @@ bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 Vector2 mousePosition();
 Vector2 mouseScrollDelta();
+// Fingers on the screen this frame (the mouse is none); with multi-touch
+// off, only the first finger. GetTouch throws ArgumentOutOfRangeException
+// "index" outside 0 to touchCount() - 1.
+int touchCount();
+Touch GetTouch(int index);
+bool touchSupported();
 bool multiTouchEnabled();
 void SetMultiTouchEnabled(bool value);
 

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/KeyCode.h"
+#include "engine/Touch.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
 
-// One pointer or touch as the input script or the window delivers it.
+// One pointer or touch as the input script or the window delivers it. A
+// cancelled touch lifts without clicking.
 struct PointerInput {
-    enum class Phase { Down, Move, Up };
+    enum class Phase { Down, Move, Up, Cancel };
     Phase phase = Phase::Down;
     int pointerId = 0;
     Vector2 position;
+    bool isTouch = false;
 };
 
 // Input queued between frames (by the window or a script) and the state it
@@ -23,6 +27,11 @@ public:
     void QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
     void QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
     void QueueScroll(Vector2 delta) { _queuedScroll += delta; }
+    // A finger of the device (any id the device gives it) began, moved,
+    // ended or was cancelled; it becomes a touch and a touch pointer whose
+    // id is the touch's `fingerId`. Moves and ends of unknown fingers are
+    // dropped.
+    void QueueTouch(std::int64_t deviceFinger, TouchPhase phase, Vector2 position);
     // Takes everything queued so far as the input of the frame now starting.
     void BeginFrame();
 
@@ -34,6 +43,9 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && _mouseUp; }
     Vector2 mousePosition() const { return _mousePosition; }
     Vector2 mouseScrollDelta() const { return _scrollDelta; }
+    // The fingers on the screen this frame, lifted ones included, by fingerId.
+    int touchCount() const { return static_cast<int>(_touches.size()); }
+    const std::vector<Touch>& touches() const { return _touches; }
     // Pointer events of this frame, in arrival order.
     const std::vector<PointerInput>& framePointers() const { return _framePointers; }
 
@@ -45,6 +57,9 @@ private:
     std::vector<KeyCode> _held, _down, _up;
     bool _mouseHeld = false, _mouseDown = false, _mouseUp = false;
     Vector2 _mousePosition;
+    std::vector<Touch> _touches;
+    // Device finger to fingerId, from its queued begin to its queued end.
+    std::vector<std::pair<std::int64_t, int>> _fingers;
 };
 
 } // namespace Corvane::Engine

@@ -43,6 +43,8 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
     auto copyTree = [&](auto& self, const GameObject* src) -> std::shared_ptr<GameObject> {
         auto go = std::make_shared<GameObject>(GameObject::Token{}, src->name());
         go->_activeSelf = src->_activeSelf;
+        go->_layer = src->_layer;
+        go->_tag = src->_tag;
         map.Add(src, go.get());
         for (const auto& c : src->_components) {
             const ComponentCopier& copier = copierOf(*c);

@@ -4,8 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/Exceptions.h"
+#include "core/log/EngineConsole.h"
 #include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
@@ -28,6 +30,10 @@ RenderTarget::RenderTarget(SDL_Surface* surface, bool owned) : _surface(surface)
         throw Base::InvalidOperationException("Cannot make a software renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _maxTextureSize = std::max(info.max_texture_width, info.max_texture_height);
+    }
     LiveTargets().push_back(this);
 }
 
@@ -70,6 +76,68 @@ void RenderTarget::Clear(float r, float g, float b) {
     SDL_RenderClear(_renderer);
 }
 
+void RenderTarget::ClearRgba(float r, float g, float b, float a) {
+    SDL_SetRenderDrawColor(_renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+    SDL_RenderClear(_renderer);
+}
+
+void RenderTarget::SetClipRect(std::optional<PixelRect> rect) {
+    if (rect) {
+        const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+}
+
+void RenderTarget::MultiplyAlpha(const RenderTarget& shape) {
+    if (shape.width() != width() || shape.height() != height()) {
+        throw Base::ArgumentException("The shape must be as large as the layer.", "shape");
+    }
+    SDL_RenderFlush(_renderer);
+    SDL_RenderFlush(shape._renderer);
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape._surface->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
+        for (int x = 0; x < width(); ++x) {
+            Uint8 r, g, b, a, mr, mg, mb, ma;
+            SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
+            SDL_GetRGBA(mask[x], shape._surface->format, &mr, &mg, &mb, &ma);
+            if (a == 0 || ma == 0) {
+                row[x] = SDL_MapRGBA(_surface->format, 0, 0, 0, 0);
+                continue;
+            }
+            // Blending over transparent black left colour times alpha.
+            const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
+            row[x] = SDL_MapRGBA(_surface->format, straight(r), straight(g), straight(b), static_cast<Uint8>((a * ma + 127) / 255));
+        }
+    }
+}
+
+void RenderTarget::Composite(const RenderTarget& layer, PixelRect at) {
+    SDL_RenderFlush(layer._renderer);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
+    if (!t) {
+        return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{at.x, at.y, at.w, at.h};
+    SDL_RenderCopy(_renderer, t, nullptr, &dst);
+    SDL_RenderFlush(_renderer);
+    SDL_DestroyTexture(t);
+}
+
+void RenderTarget::ReadPixels(TextureImage& image) const {
+    if (image.width() != width() || image.height() != height()) {
+        throw Base::ArgumentException("The image must be as large as the target.", "image");
+    }
+    SDL_RenderFlush(_renderer);
+    SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      image.pixels().data(), width() * 4);
+    image.MarkChanged();
+}
+
 void RenderTarget::DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices) {
     DrawGeometry(nullptr, vertices, indices);
 }
@@ -82,27 +150,67 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
     if (texture && !sdlTexture) {
         return;
     }
+    const auto toSdl = [](const TargetVertex& v) {
+        return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+    };
+    if (sdlTexture) {
+        // The software renderer's triangles read texel floor(u × (w - 1))
+        // for a coordinate u, where u means texel floor(u × w); so targets
+        // keep each image one texel wider and higher (the last column and
+        // row repeated), which makes the two agree. It also turns two
+        // triangles that make a rectangle into a rectangle copy, which reads
+        // u × w of the wider texture; so each triangle goes alone.
+        _scratch.resize(3);
+        const std::size_t count = indices.size() / 3 * 3;
+        for (std::size_t i = 0; i < count; i += 3) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                _scratch[k] = toSdl(vertices[static_cast<std::size_t>(indices[i + k])]);
+            }
+            SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), 3, nullptr, 0);
+        }
+        return;
+    }
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const auto& v = vertices[i];
-        _scratch[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+        _scratch[i] = toSdl(vertices[i]);
     }
-    SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
                        static_cast<int>(indices.size() / 3 * 3));
 }
 
 SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
-        SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        // One column and one row more than the image: see DrawGeometry.
+        const bool fits = _maxTextureSize <= 0 || (image.width() < _maxTextureSize && image.height() < _maxTextureSize);
+        SDL_Texture* t = fits ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1,
+                                                  image.height() + 1)
+                              : nullptr;
         if (!t) {
-            return nullptr; // too large for the renderer: drawn as nothing
+            // Too large for the renderer: drawn as nothing, said once.
+            if (_refusedImage != image.id()) {
+                _refusedImage = image.id();
+                Log::EngineConsole::LogError("A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                                             " pixels cannot be drawn: the renderer takes at most " +
+                                             (_maxTextureSize > 0 ? std::to_string(_maxTextureSize) : std::string(SDL_GetError())) + ".");
+            }
+            return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         it = _textures.emplace(image.id(), Uploaded{t, 0}).first;
     }
     if (it->second.version != image.version()) {
-        SDL_UpdateTexture(it->second.texture, nullptr, image.pixels().data(), image.width() * 4);
+        const std::size_t w = static_cast<std::size_t>(image.width());
+        const std::size_t h = static_cast<std::size_t>(image.height());
+        _padded.resize((w + 1) * (h + 1));
+        const auto pixels = image.pixels();
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
+            std::uint32_t* to = _padded.data() + y * (w + 1);
+            std::copy(from, from + w, to);
+            to[w] = from[w - 1];
+        }
+        SDL_UpdateTexture(it->second.texture, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
         it->second.version = image.version();
     }
     return it->second.texture;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,12 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// A rectangle of target pixels (origin top-left, y down).
+struct PixelRect {
+    int x, y, w, h;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // Where frames are drawn: SDL2's software renderer over a 32-bit surface,
 // either an offscreen one (tests, the headless program) or a window's own
 // surface, so the two give the same pixels.
@@ -50,6 +57,13 @@ public:
     int width() const;
     int height() const;
     void Clear(float r, float g, float b);
+    // Sets every pixel to that colour and alpha, blending nothing.
+    void ClearRgba(float r, float g, float b, float a);
+    void ClearTransparent() { ClearRgba(0, 0, 0, 0); }
+    // Later draws touch only pixels inside `rect` (none: the whole target).
+    void SetClipRect(std::optional<PixelRect> rect);
+    // The widest and highest texture the renderer takes (0: no limit).
+    int maxTextureSize() const { return _maxTextureSize; }
     // Alpha-blended triangles; `indices` come in threes.
     void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices);
     // The same, sampling `texture` (nearest texel) when it is not null. The
@@ -57,6 +71,15 @@ public:
     // its copy until the image is destroyed.
     void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices);
     void Flush();
+    // Layers: keeps each pixel of this target in proportion to the alpha of
+    // the same pixel of `shape` (of the same size), and turns colours drawn
+    // over transparent back to straight alpha, ready for Composite.
+    void MultiplyAlpha(const RenderTarget& shape);
+    // Lays `layer` (straight alpha) over this target's pixels at `at`.
+    void Composite(const RenderTarget& layer, PixelRect at);
+    // Copies every pixel into `image` (0xAARRGGBB, rows top to bottom).
+    // Throws ArgumentException when the sizes differ.
+    void ReadPixels(TextureImage& image) const;
     Pixel GetPixel(int x, int y) const;
     // Fails with SDL's reason when the file cannot be written.
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const;
@@ -76,6 +99,9 @@ private:
     bool _owned;
     std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<std::uint32_t> _padded;
+    int _maxTextureSize = 0;
+    std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
 };
 
 } // namespace Corvane::Engine

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
-#include "engine/Sprite.h"
+#include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
 
 Texture2D::Texture2D(Token, int width, int height, TextureFormat format, int mipCount, bool linear)
     : _width(width), _height(height), _format(format), _mipCount(mipCount), _linear(linear) {
     _name = "Texture2D";
+    if (format == TextureFormat::RGBA32) {
+        _image = std::make_shared<TextureImage>(width, height);
+    }
 }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, int mipCount, bool linear) {
@@ -77,23 +80,72 @@ void Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
         throw Base::ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).", "data");
     }
     _data.assign(data.begin(), data.end());
+    if (_image) {
+        // Level 0 in R, G, B, A byte order, rows bottom to top.
+        auto pixels = _image->pixels();
+        for (int y = 0; y < _height; ++y) {
+            const std::uint8_t* row = _data.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) * 4;
+            std::uint32_t* out = pixels.data() + static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width);
+            for (int x = 0; x < _width; ++x) {
+                const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+                out[x] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            }
+        }
+    }
+}
+
+namespace {
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f)); }
+} // namespace
+
+void Texture2D::Apply() {
+    ++_applyCount;
+    if (_image) {
+        _image->MarkChanged();
+    }
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (!_image) {
+        throw Base::InvalidOperationException("Only an RGBA32 texture has readable pixels.");
+    }
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        throw Base::ArgumentOutOfRangeException(x < 0 || x >= _width ? "x" : "y", "The pixel lies outside the texture.");
+    }
+    const std::uint32_t v = _image->pixels()[static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    return Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF, v >> 24);
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+    if (!_image) {
+        throw Base::InvalidOperationException("Only an RGBA32 texture has writable pixels.");
+    }
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        throw Base::ArgumentOutOfRangeException(x < 0 || x >= _width ? "x" : "y", "The pixel lies outside the texture.");
+    }
+    _image->pixels()[static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] =
+        (std::uint32_t{ToByte(c.a)} << 24) | (std::uint32_t{ToByte(c.r)} << 16) | (std::uint32_t{ToByte(c.g)} << 8) | ToByte(c.b);
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) {
+    if (!_image) {
+        throw Base::InvalidOperationException("Only an RGBA32 texture has writable pixels.");
+    }
+    if (colors.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)) {
+        throw Base::ArgumentException("The colour count must be the texture's width times its height.", "colors");
+    }
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            SetPixel(x, y, colors[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)]);
+        }
+    }
 }
 
 void Texture2D::DestroyNow() {
+    _image.reset();
     _data.clear();
     _data.shrink_to_fit();
     MarkDestroyed();
 }
-
-Sprite::Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot)
-    : _texture(std::move(texture)), _rect(rect), _pivot(pivot) {
-    _name = "Sprite";
-}
-
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot) {
-    return std::make_shared<Sprite>(Token{}, std::move(texture), rect, pivot);
-}
-
-Texture2D* Sprite::texture() const { return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr; }
 
 } // namespace Corvane::Engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Object.h"
 
 namespace Corvane::Engine {
@@ -36,9 +37,13 @@ enum class TextureFormat {
 };
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
 
-// A texture's pixels as the engine keeps them. Compressed data is kept as
-// given; drawing it is left to the image components.
+class TextureImage;
+
+// A texture's pixels as the engine keeps them. An RGBA32 texture holds
+// pixels that every render target draws from once applied; compressed data
+// is kept as given and cannot be drawn here (images show the placeholder).
 class Texture2D final : public Object {
 public:
     // Throws ArgumentOutOfRangeException for a size or mipmap count below 1.
@@ -51,6 +56,17 @@ public:
     bool isLinear() const { return _linear; }
     FilterMode filterMode() const { return _filterMode; }
     void SetFilterMode(FilterMode v) { _filterMode = v; }
+    TextureWrapMode wrapMode() const { return _wrapMode; }
+    void SetWrapMode(TextureWrapMode v) { _wrapMode = v; }
+    bool isDrawable() const { return _format == TextureFormat::RGBA32; }
+
+    // Pixels of an RGBA32 texture, x from the left, y from the bottom (the
+    // engine's texture space). Changes are drawn after Apply. Reading or
+    // writing outside the texture, or a compressed texture, throws.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    // Every pixel, rows bottom to top; the count must be width × height.
+    void SetPixels(std::span<const Color> colors);
 
     // Bytes every mipmap level of this texture needs together.
     std::uint64_t RequiredDataSize() const;
@@ -58,9 +74,12 @@ public:
     // RequiredDataSize is refused with ArgumentException (it would be read
     // past its end); longer data is kept whole.
     void LoadRawTextureData(std::span<const std::uint8_t> data);
-    // Hands the data to the drawing side; counts the uploads.
-    void Apply() { ++_applyCount; }
+    // Hands the pixels to the drawing side: every target uploads them again
+    // before its next draw. Counts the calls.
+    void Apply();
     int applyCount() const { return _applyCount; }
+    // What targets draw, or null for a compressed texture.
+    const std::shared_ptr<TextureImage>& image() const { return _image; }
     const std::vector<std::uint8_t>& rawData() const { return _data; }
 
     struct Token {};
@@ -76,6 +95,8 @@ private:
     int _mipCount;
     bool _linear;
     FilterMode _filterMode = FilterMode::Bilinear;
+    TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
+    std::shared_ptr<TextureImage> _image;
     std::vector<std::uint8_t> _data;
     int _applyCount = 0;
 };

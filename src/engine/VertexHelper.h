@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/Vector4.h"
 
 namespace Corvane::Engine {
 
@@ -15,6 +16,10 @@ struct UIVertex {
     Vector3 position; // in the graphic's local space
     Color color;
     Vector2 uv0; // texture coordinate, 0 to 1, v up (0 is the bottom row)
+    // Further sets that mesh effects fill and a material's shader reads.
+    Vector4 uv1{};
+    Vector4 uv2{};
+    Vector4 uv3{};
 };
 
 // The triangles a graphic draws, built fresh each frame. Triangles are
@@ -45,6 +50,10 @@ public:
     // Two triangles over the four vertices, in the order given.
     void AddQuad(const UIVertex (&quad)[4]);
     const std::vector<UIVertex>& vertices() const { return _vertices; }
+    // For mesh effects that rewrite vertices in place.
+    std::vector<UIVertex>& vertices() { return _vertices; }
+    void SetUIVertex(const UIVertex& v, int i) { _vertices.at(static_cast<std::size_t>(i)) = v; }
+    UIVertex PopulateUIVertex(int i) const { return _vertices.at(static_cast<std::size_t>(i)); }
     const std::vector<int>& indices() const { return _indices; }
 
 private:

@@ -5,33 +5,11 @@
 #include "base/Exceptions.h"
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
+#include "engine/SdlInput.h"
 
 namespace Corvane::Engine {
 
 namespace {
-KeyCode MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) {
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    }
-    if (k >= SDLK_0 && k <= SDLK_9) {
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    }
-    switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return KeyCode::Escape;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return KeyCode::None;
-    }
-}
-
 float WindowDpi(SDL_Window* w) {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
@@ -108,7 +86,6 @@ void Window::Attach(Gamehost& host) {
 bool Window::PumpEvents(Gamehost& host) {
     bool open = true;
     SDL_Event e;
-    const float h = static_cast<float>(host.screenHeight());
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
@@ -125,28 +102,8 @@ bool Window::PumpEvents(Gamehost& host) {
                 host.SetFocus(false);
             }
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat) {
-                if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
-                    host.QueueKey(k, e.type == SDL_KEYDOWN);
-                }
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                host.QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up, 0,
-                                   {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            host.QueuePointer({PointerInput::Phase::Move, 0, {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
-            break;
-        case SDL_MOUSEWHEEL:
-            host.QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-            break;
         default:
+            SdlInput::Queue(e, host);
             break;
         }
     }

@@ -72,6 +72,10 @@ TEST_F(EngineDemoProgramTest, ExitCodesAndMessages) {
         {"a screenshot that cannot be written", {"--headless", "--frames", "1", "--screenshot", (_dir / "no" / "x.png").string()}, 1,
          "cannot write"},
         {"a headless run", {"--headless", "--frames", "2", "--script", taps, "--screenshot", File("out.png")}, 0, ""},
+        {"the widgets screen", {"--headless", "--widgets", "--frames", "2", "--script", taps}, 0, ""},
+        {"help names the widgets", {"--help"}, 0, "--widgets"},
+        {"help shows the gallery", {"--help"}, 0, "--gallery"},
+        {"the gallery headless", {"--gallery", "--headless", "--frames", "3", "--screenshot", File("gallery.png")}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +84,7 @@ TEST_F(EngineDemoProgramTest, ExitCodesAndMessages) {
         EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
     }
     EXPECT_TRUE(fs::exists(_dir / "out.png"));
+    EXPECT_NE(Tests::ReadFileBytes(_dir / "out.png"), Tests::ReadFileBytes(_dir / "gallery.png"));
 }
 
 TEST_F(EngineDemoProgramTest, ATapLightsACellUpAndASecondPutsItBack) {

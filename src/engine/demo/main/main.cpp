@@ -1,5 +1,6 @@
-// The engine demo: shows the demo tree in a resizable window, or draws it
-// offscreen with --headless, runs an input script and saves a frame.
+// The engine demo: shows the demo tree (or, with --gallery, the gallery of
+// pictures; with --widgets, the widgets screen) in a resizable window, or
+// draws it offscreen with --headless, runs an input script and saves a frame.
 
 #include <cstdio>
 #include <fstream>
@@ -10,7 +11,11 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/demo/DemoTree.h"
+#include "engine/demo/DemoWidgets.h"
+#include "engine/demo/Gallery.h"
 
 using namespace Corvane::Engine;
 
@@ -22,6 +27,9 @@ constexpr int WorkFailed = 1;
 constexpr int BadInput = 2;
 
 constexpr const char* Footer = R"(Tap a cell of the board to light it up; tap it again to put it back.
+With --widgets: buttons that show their states (the first switches the
+third on and off), a group of three toggles, and a play area where each tap
+bursts sparks and beeps.
 
 An input script has one command a line ('#' starts a comment). Points are
 pixels from the bottom-left corner of the screen:
@@ -36,6 +44,10 @@ Example: light the middle cell and save the picture
   printf 'tap 187 373\nscreenshot lit.png\n' > taps.txt
   tallyrun-enginedemo --headless --script taps.txt
 
+Example: save the gallery of sliced, tiled and filled images, masks, meshes,
+lines and a camera picture
+  tallyrun-enginedemo --gallery --headless --width 1320 --height 660 --screenshot gallery.png
+
 Exit codes: 0 done, 1 the work failed (a file could not be written),
 2 usage or bad input (an unknown option, a script that cannot be read or run).)";
 
@@ -44,18 +56,32 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+void BuildScene(bool gallery, bool widgets) {
+    if (gallery) {
+        Demo::BuildGallery();
+    } else if (widgets) {
+        Demo::BuildWidgetsDemo();
+    } else {
+        Demo::BuildDemoTree();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Shows the engine's demo tree: in a window, or offscreen with --headless."};
+    CLI::App app{"Shows the engine's demo tree or its gallery of pictures: in a window, or offscreen with --headless."};
     app.footer(Footer);
     bool headless = false;
+    bool widgets = false;
     int frames = 0;
     std::string screenshot;
     std::string script;
     int width = 375;
     int height = 667;
+    bool gallery = false;
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
+    app.add_flag("--gallery", gallery, "Show the gallery of pictures instead of the demo tree");
+    app.add_flag("--widgets", widgets, "Show the widgets screen instead of the demo tree")->excludes("--gallery");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
@@ -77,7 +103,7 @@ int main(int argc, char** argv) {
         if (headless) {
             HeadlessHarness harness(DeviceProfile::ForWindow(width, height, 160));
             harness.host().SetClearColor(0.08f, 0.08f, 0.1f);
-            Demo::BuildDemoTree();
+            BuildScene(gallery, widgets);
             harness.Step(frames > 0 ? frames : 60);
             if (!script.empty()) {
                 std::ifstream in(script);
@@ -100,7 +126,11 @@ int main(int argc, char** argv) {
         host.SetClearColor(0.08f, 0.08f, 0.1f);
         auto window = Window::Open("Tallyrun engine demo", width, height);
         window->Attach(host);
-        Demo::BuildDemoTree();
+        // Sound where a device opens; silence (and no message) where none does.
+        if (auto mixer = MixerAudioBackend::Open()) {
+            AudioBackend::Install(std::move(mixer).Value());
+        }
+        BuildScene(gallery, widgets);
         window->RunLoop(host, frames);
         if (!screenshot.empty()) {
             if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {

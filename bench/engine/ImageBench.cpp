@@ -1,0 +1,65 @@
+// What the drawing of pictures costs: a frame of sliced images with masked
+// children (drawing only, the tree unchanged), the upload of a large texture
+// after a change, and rendering a subtree into a 512 picture. Sizes grow by
+// four to show how the cost follows the count.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Transform.h"
+#include "engine/RenderTarget.h"
+#include "engine/TextureImage.h"
+#include "engine/Texture2D.h"
+#include "engine/demo/Gallery.h"
+#include "engine/render/RenderCapture.h"
+
+using namespace Corvane::Engine;
+
+namespace {
+const DeviceProfile Tablet = DeviceProfile::ForWindow(1024, 1024, 160);
+} // namespace
+
+// Args: sliced images, masked children (in rect masks of ten).
+static void SlicedAndMaskedFrame(benchmark::State& state) {
+    HeadlessHarness h(Tablet);
+    Demo::BuildImageLoad(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    h.Step(2);
+    for (auto _ : state) {
+        h.host().Render();
+    }
+    state.counters["images"] = static_cast<double>(state.range(0));
+    state.counters["masked"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(SlicedAndMaskedFrame)->Args({125, 12})->Args({500, 50})->Args({2000, 200})->Unit(benchmark::kMillisecond);
+
+// A changed side × side texture drawn once: the upload and one quad.
+static void UploadTexture(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    auto target = RenderTarget::CreateOffscreen(64, 64);
+    auto texture = Texture2D::Create(side, side, TextureFormat::RGBA32, 1, false);
+    const std::vector<TargetVertex> quad = {{0, 0, 255, 255, 255, 255, 0, 0}, {0, 64, 255, 255, 255, 255, 0, 1},
+                                            {64, 64, 255, 255, 255, 255, 1, 1}, {64, 0, 255, 255, 255, 255, 1, 0}};
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+    for (auto _ : state) {
+        texture->image()->pixels()[0] += 1;
+        texture->Apply();
+        target->DrawGeometry(texture->image().get(), quad, indices);
+        target->Flush();
+    }
+    state.SetBytesProcessed(state.iterations() * side * side * 4);
+}
+BENCHMARK(UploadTexture)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The gallery's board canvas (81 sliced cells) into a square picture.
+static void RenderSubtreeToTexture(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    HeadlessHarness h(Tablet);
+    GameObject* canvas = Demo::BuildImageLoad(81, 0);
+    h.Step(2);
+    Transform* root = canvas->transform()->GetChild(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RenderCapture::RenderSubtree(root, side, side));
+    }
+}
+BENCHMARK(RenderSubtreeToTexture)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);

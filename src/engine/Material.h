@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Object.h"
+
+namespace Corvane::Engine {
+
+struct UIVertex;
+
+// What a graphic's shader reads: a shader by name and named colour and
+// float properties. Two shaders exist: "UI/Default" tints every vertex by
+// the colour "_Color" (white when unset); "UI/FourColorGradient" colours a
+// vertex from the four colours a mesh effect put in uv1 to uv3 (colour 1 in
+// uv1.xyz, colour 2 in uv2.xyz, colour 3 in uv3.xyz, colour 4 in
+// uv1.w, uv2.w, uv3.w), mixed by the vertex's uv0: colour 1 at the bottom
+// left, 2 at the top left, 3 at the top right, 4 at the bottom right; alpha
+// comes from the vertex colour.
+class Material final : public Object {
+public:
+    static constexpr const char* DefaultShader = "UI/Default";
+    static constexpr const char* FourColorGradientShader = "UI/FourColorGradient";
+
+    static std::shared_ptr<Material> Create(std::string shaderName = DefaultShader);
+    // A copy with the same shader and properties.
+    static std::shared_ptr<Material> Create(const Material& other);
+
+    const std::string& shader() const { return _shader; }
+    bool HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
+    // Unset properties read as white and 0.
+    Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, Color value) { _colors[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(Color value) { SetColor("_Color", value); }
+
+    // The colour this material's shader gives `v`.
+    Color Shade(const UIVertex& v) const;
+
+    struct Token {};
+    Material(Token, std::string shaderName) : _shader(std::move(shaderName)) { _name = "Material"; }
+
+protected:
+    void DestroyNow() override { MarkDestroyed(); }
+
+private:
+    std::string _shader;
+    std::map<std::string, Color> _colors;
+    std::map<std::string, float> _floats;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,179 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioListener.h"
+
+namespace Corvane::Engine {
+
+namespace {
+float g_listenerVolume = 1;
+bool g_listenerPause = false;
+// Every enabled source, for the listener's changes.
+std::vector<AudioSource*>& Sources() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
+} // namespace
+
+void RefreshSourceVolumes() {
+    for (AudioSource* s : Sources()) {
+        s->ApplyVolume();
+    }
+}
+
+float AudioListener::volume() { return g_listenerVolume; }
+void AudioListener::SetVolume(float value) {
+    g_listenerVolume = std::clamp(value, 0.0f, 1.0f);
+    RefreshSourceVolumes();
+}
+bool AudioListener::pause() { return g_listenerPause; }
+void AudioListener::SetPause(bool value) {
+    g_listenerPause = value;
+    for (AudioSource* s : Sources()) {
+        value ? s->Pause() : s->UnPause();
+    }
+}
+
+float AudioSource::EffectiveVolume(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f) * g_listenerVolume; }
+
+void AudioSource::ApplyVolume() {
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0) {
+        b.SetVolume(_voice, EffectiveVolume());
+    }
+    for (const OneShot& s : _oneShots) {
+        b.SetVolume(s.voice, EffectiveVolume(s.scale));
+    }
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
+    if (_clip != value && _voice >= 0) {
+        AudioBackend::Current().Stop(_voice);
+        _voice = -1;
+    }
+    _clip = std::move(value);
+}
+
+void AudioSource::SetLoop(bool value) {
+    _loop = value;
+    if (_voice >= 0) {
+        AudioBackend::Current().SetLoop(_voice, value);
+    }
+}
+
+void AudioSource::SetPitch(float value) {
+    _pitch = std::clamp(value, MinPitch, MaxPitch);
+    if (_voice >= 0) {
+        AudioBackend::Current().SetPitch(_voice, _pitch);
+    }
+}
+
+void AudioSource::SetVolume(float value) {
+    _volume = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetMute(bool value) {
+    _mute = value;
+    ApplyVolume();
+}
+
+void AudioSource::PlayDelayed(float delay) {
+    if (!isActiveAndEnabled()) {
+        return;
+    }
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0) {
+        b.Stop(_voice);
+    }
+    _paused = false;
+    _voice = _clip ? b.Play(_clip, _loop, _pitch, EffectiveVolume(), AudioBackend::Now() + std::max(0.0f, delay)) : -1;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    if (!isActiveAndEnabled() || !clip) {
+        return;
+    }
+    const int voice = AudioBackend::Current().Play(std::move(clip), false, _pitch, EffectiveVolume(volumeScale), AudioBackend::Now());
+    if (voice >= 0) {
+        _oneShots.push_back({voice, volumeScale});
+    }
+}
+
+void AudioSource::Stop() {
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0) {
+        b.Stop(_voice);
+        _voice = -1;
+    }
+    for (const OneShot& s : _oneShots) {
+        b.Stop(s.voice);
+    }
+    _oneShots.clear();
+    _paused = false;
+}
+
+void AudioSource::Pause() {
+    _paused = true;
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0) {
+        b.SetPaused(_voice, true);
+    }
+    for (const OneShot& s : _oneShots) {
+        b.SetPaused(s.voice, true);
+    }
+}
+
+void AudioSource::UnPause() {
+    if (!_paused) {
+        return;
+    }
+    _paused = false;
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0) {
+        b.SetPaused(_voice, false);
+    }
+    for (const OneShot& s : _oneShots) {
+        b.SetPaused(s.voice, false);
+    }
+}
+
+bool AudioSource::isPlaying() const {
+    IAudioBackend& b = AudioBackend::Current();
+    if (_voice >= 0 && b.IsPlaying(_voice)) {
+        return true;
+    }
+    return std::any_of(_oneShots.begin(), _oneShots.end(), [&b](const OneShot& s) { return b.IsPlaying(s.voice); });
+}
+
+float AudioSource::time() const { return _voice >= 0 ? AudioBackend::Current().Time(_voice) : 0.0f; }
+
+void AudioSource::OnEnable() {
+    Sources().push_back(this);
+    if (_playOnAwake && _clip) {
+        Play();
+    }
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    std::erase(Sources(), this);
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+    std::erase(Sources(), this);
+}
+
+void AudioSource::Update() {
+    IAudioBackend& b = AudioBackend::Current();
+    b.Update(AudioBackend::Now());
+    if (_voice >= 0 && !b.IsPlaying(_voice)) {
+        _voice = -1;
+    }
+    std::erase_if(_oneShots, [&b](const OneShot& s) { return !b.IsPlaying(s.voice); });
+}
+
+} // namespace Corvane::Engine

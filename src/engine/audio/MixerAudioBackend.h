@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Result.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/audio/SoundDevice.h"
+
+struct Mix_Chunk;
+
+namespace Corvane::Engine {
+
+// Plays voices on SDL mixer channels. A clip is converted to the device's
+// format when a voice starts, its pitch by resampling then, so a pitch set
+// later takes effect at the next play; time runs on the host's clock from
+// the start. Channels are added when all are busy.
+class MixerAudioBackend final : public IAudioBackend {
+public:
+    // Opens the sound device; fails with SDL's reason.
+    static Base::Result<std::unique_ptr<MixerAudioBackend>, SoundDeviceFailure> Open();
+    ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
+
+    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) override;
+    void Stop(int voice) override;
+    void SetPaused(int voice, bool paused) override;
+    void SetVolume(int voice, float volume) override;
+    void SetPitch(int voice, float pitch) override;
+    void SetLoop(int voice, bool loop) override;
+    bool IsPlaying(int voice) override;
+    float Time(int voice) override;
+    void Update(double now) override;
+
+private:
+    MixerAudioBackend() = default;
+    struct Voice {
+        int id;
+        std::shared_ptr<const AudioClip> clip;
+        bool loop;
+        float pitch;
+        float volume;
+        double startAt;
+        std::vector<std::uint8_t> pcm; // the chunk's samples
+        Mix_Chunk* chunk = nullptr;
+        int channel = -1;
+        bool paused = false;
+        double pausedAt = 0;
+    };
+    Voice* Find(int id);
+    bool Start(Voice& v);
+    static void Release(Voice& v);
+    std::vector<std::unique_ptr<Voice>> _voices;
+    int _lastId = 0;
+};
+
+} // namespace Corvane::Engine

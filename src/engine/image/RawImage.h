@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Graphic.h"
+#include "engine/Rect.h"
+#include "engine/Texture2D.h"
+
+namespace Corvane::Engine {
+
+// A texture drawn over the rect, showing the part `uvRect` names (in texture
+// coordinates, 0 to 1, v up). Without
+// a texture the rect is filled with the colour; a texture that cannot be
+// drawn shows the placeholder.
+class RawImage : public Graphic {
+public:
+    static void DescribeCopy(CopyDescription<RawImage>& d) {
+        d.Base<Graphic>().Field(&RawImage::_texture).Field(&RawImage::_uvRect);
+    }
+
+    Texture2D* texture() const { return _texture.get(); }
+    const std::shared_ptr<Texture2D>& sharedTexture() const { return _texture; }
+    void SetTexture(std::shared_ptr<Texture2D> t) { _texture = std::move(t); SetVerticesDirty(); }
+    Rect uvRect() const { return _uvRect; }
+    void SetUvRect(Rect r) { _uvRect = r; SetVerticesDirty(); }
+    // Sizes the rect to the texture's pixels times the uv rect.
+    void SetNativeSize();
+
+    void PopulateMesh(VertexHelper& vh) const override;
+
+private:
+    std::shared_ptr<Texture2D> _texture;
+    Rect _uvRect{0, 0, 1, 1};
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/Gradient.h"
+#include "engine/Graphic.h"
+#include "engine/Vector3.h"
+
+namespace Corvane::Engine {
+
+// A value drawn per particle between two constants (equal for a constant).
+struct MinMax {
+    float min = 0;
+    float max = 0;
+    static MinMax Constant(float v) { return {v, v}; }
+    bool operator==(const MinMax&) const = default;
+};
+
+struct ParticleBurst {
+    float time = 0; // seconds into each cycle
+    int count = 0;
+    bool operator==(const ParticleBurst&) const = default;
+};
+
+enum class ParticleSystemSimulationSpace { Local, World };
+enum class ParticleSystemShapeType { Point, Circle, Box, Cone };
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+
+// Squares of colour drawn in the canvas, emitted over time and in bursts,
+// moved by their start speed and gravity, faded by a gradient over their
+// life. Distances are canvas units of the system's space; gravity pulls
+// along that space's -y by 9.81 x `gravityModifier` units per second
+// squared. The randomness comes from `randomSeed` (unless
+// `useAutoRandomSeed`), reseeded at each Play from stopped, so a run is the
+// same every time. At most MaxParticlesLimit particles live per system,
+// whatever `maxParticles` asks. Simulated in game time in Update, drawn
+// with the canvas; particles take no raycasts.
+class ParticleSystem : public Graphic {
+public:
+    static constexpr int MaxParticlesLimit = 5000;
+
+    struct MainModule {
+        float duration = 5;
+        bool loop = true;
+        bool playOnAwake = true;
+        MinMax startLifetime = MinMax::Constant(5);
+        MinMax startSpeed = MinMax::Constant(5);
+        MinMax startSize = MinMax::Constant(1);
+        Color startColor = Color::white();
+        float gravityModifier = 0;
+        int maxParticles = 1000;
+        ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+        bool operator==(const MainModule&) const = default;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        float rateOverTime = 10;
+        std::vector<ParticleBurst> bursts;
+        bool operator==(const EmissionModule&) const = default;
+    };
+    struct ShapeModule {
+        bool enabled = true;
+        ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
+        float radius = 1;
+        float angle = 25;        // cone: half the opening, degrees from +y
+        Vector3 boxSize{1, 1, 1};
+        Vector3 scale{1, 1, 1};  // multiplies where particles start
+        bool operator==(const ShapeModule&) const = default;
+    };
+    struct ColorOverLifetimeModule {
+        bool enabled = false;
+        Gradient color;
+        bool operator==(const ColorOverLifetimeModule&) const = default;
+    };
+
+    static void DescribeCopy(CopyDescription<ParticleSystem>& d) {
+        d.Base<Graphic>()
+            .Field(&ParticleSystem::_main)
+            .Field(&ParticleSystem::_emission)
+            .Field(&ParticleSystem::_shape)
+            .Field(&ParticleSystem::_colorOverLifetime)
+            .Field(&ParticleSystem::_randomSeed)
+            .Field(&ParticleSystem::_useAutoRandomSeed);
+    }
+
+    ParticleSystem();
+
+    MainModule& main() { return _main; }
+    const MainModule& main() const { return _main; }
+    EmissionModule& emission() { return _emission; }
+    ShapeModule& shape() { return _shape; }
+    ColorOverLifetimeModule& colorOverLifetime() { return _colorOverLifetime; }
+    std::uint32_t randomSeed() const { return _randomSeed; }
+    void SetRandomSeed(std::uint32_t v) { _randomSeed = v; }
+    bool useAutoRandomSeed() const { return _useAutoRandomSeed; }
+    void SetUseAutoRandomSeed(bool v) { _useAutoRandomSeed = v; }
+
+    // From stopped: starts over (time 0, reseeded); from paused: resumes.
+    // With children: every particle system below too.
+    void Play(bool withChildren = true);
+    void Pause(bool withChildren = true);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
+    // Emits `count` particles now (capped like any emission).
+    void Emit(int count);
+
+    bool isPlaying() const { return _state == State::Playing; }
+    bool isPaused() const { return _state == State::Paused; }
+    bool isStopped() const { return _state == State::Stopped && _particles.empty(); }
+    bool isEmitting() const { return _state == State::Playing && _emitting; }
+    int particleCount() const { return static_cast<int>(_particles.size()); }
+    // Seconds into the current cycle.
+    float time() const { return _time; }
+    // What `main().maxParticles` gives once held to the limit.
+    int effectiveMaxParticles() const;
+
+    // Advances by `seconds` as a frame would (Update does it with the frame's delta).
+    void Simulate(float seconds);
+    void PopulateMesh(VertexHelper& vh) const override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age;
+        float lifetime;
+        float size;
+        Color color;
+    };
+    template <typename Fn>
+    void ForSelfAndChildren(bool withChildren, Fn&& fn);
+    float Draw(const MinMax& v);
+    void EmitOne();
+    MainModule _main;
+    EmissionModule _emission;
+    ShapeModule _shape;
+    ColorOverLifetimeModule _colorOverLifetime;
+    std::uint32_t _randomSeed = 0;
+    bool _useAutoRandomSeed = true;
+    State _state = State::Stopped;
+    bool _emitting = false;
+    bool _started = false;
+    float _time = 0;
+    float _emitCarry = 0;
+    Base::Random _random;
+    std::vector<Particle> _particles;
+};
+
+} // namespace Corvane::Engine

@@ -1,0 +1,350 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "core/log/EngineConsole.h"
+#include "engine/Canvas.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Material.h"
+#include "engine/RectTransform.h"
+#include "engine/TextureImage.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/image/Image.h"
+#include "engine/image/LineRenderer.h"
+#include "engine/image/RawImage.h"
+#include "engine/image/TextureLoader.h"
+#include "support/TempFiles.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+// Counts the errors written to the engine's console while it lives.
+class ErrorLog {
+public:
+    ErrorLog() {
+        _previous = Log::EngineConsole::SetSink([this](Log::ConsoleLevel level, const std::string& text) {
+            if (level == Log::ConsoleLevel::Error) {
+                errors.push_back(text);
+            }
+        });
+    }
+    ~ErrorLog() { Log::EngineConsole::SetSink(_previous); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+    std::vector<std::string> errors;
+
+private:
+    Log::EngineConsole::Sink _previous;
+};
+
+std::shared_ptr<Texture2D> Solid(int w, int h, Color c) {
+    auto t = Texture2D::Create(w, h, TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            t->SetPixel(x, y, c);
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+// A canvas over a 64 × 64 screen with one node of `size` at its centre.
+struct Stage {
+    HeadlessHarness h{DeviceProfile::ForWindow(64, 64, 160)};
+    RectTransform* node = nullptr;
+    explicit Stage(Vector2 size = {64, 64}) {
+        h.host().SetClearColor(0, 0, 0);
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        node = GameObject::Create("Node", canvas->transform())->rectTransform();
+        node->SetAnchorMin({0.5f, 0.5f});
+        node->SetAnchorMax({0.5f, 0.5f});
+        node->SetSizeDelta(size);
+    }
+    // A screen pixel, x from the left and y from the top.
+    Pixel At(int x, int y) { return h.target().GetPixel(x, y); }
+};
+
+TEST(TextureTest, PixelsShowAfterApplyOnly) {
+    Stage s;
+    auto texture = Solid(2, 2, Color::red());
+    texture->SetFilterMode(FilterMode::Point);
+    auto* image = s.node->gameObject()->AddComponent<RawImage>();
+    image->SetTexture(texture);
+    s.h.Step();
+    EXPECT_EQ(s.At(10, 50), (Pixel{255, 0, 0, 255}));
+    texture->SetPixel(0, 0, Color::blue()); // bottom left
+    s.h.Step();
+    EXPECT_EQ(s.At(10, 50), (Pixel{255, 0, 0, 255})) << "drawn before Apply";
+    texture->Apply();
+    s.h.Step();
+    EXPECT_EQ(s.At(10, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(s.At(50, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(texture->GetPixel(0, 0), Color::blue());
+    EXPECT_THROW(texture->GetPixel(2, 0), Base::ArgumentOutOfRangeException);
+}
+
+TEST(TextureTest, OnePixelAndVeryWideTexturesDrawOrAreRefusedClearly) {
+    Stage s({64, 8});
+    auto* image = s.node->gameObject()->AddComponent<RawImage>();
+    image->SetTexture(Solid(1, 1, Color::green()));
+    s.h.Step();
+    EXPECT_EQ(s.At(32, 32), (Pixel{0, 255, 0, 255}));
+
+    ErrorLog log;
+    image->SetTexture(Solid(16384, 1, Color::blue()));
+    s.h.Step(2);
+    const int limit = s.h.target().maxTextureSize();
+    if (limit > 0 && limit < 16384) {
+        ASSERT_EQ(log.errors.size(), 1u) << "one error for the refused texture, not one a frame";
+        EXPECT_NE(log.errors[0].find("16384 x 1"), std::string::npos) << log.errors[0];
+    } else {
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_EQ(s.At(32, 32), (Pixel{0, 0, 255, 255}));
+    }
+}
+
+TEST(SpriteTest, BordersLargerThanTheSpriteAreClamped) {
+    auto t = Solid(16, 16, Color::white());
+    const Vector4 b = Sprite::Create(t, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {12, 2, 12, 30})->border();
+    EXPECT_FLOAT_EQ(b.x + b.z, 16);
+    EXPECT_FLOAT_EQ(b.x, 8);
+    EXPECT_FLOAT_EQ(b.y + b.w, 16);
+    EXPECT_NEAR(b.y, 1.0f, 1e-5f);
+    EXPECT_EQ(Sprite::Create(t, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {-3, 0, 0, 0})->border().x, 0);
+}
+
+// A sliced image smaller than its borders keeps every vertex in its rect
+// and shrinks the borders in proportion.
+TEST(ImageTest, SlicedImageSmallerThanItsBordersStaysInItsRect) {
+    Stage s({10, 6});
+    auto* image = s.node->gameObject()->AddComponent<Image>();
+    image->SetSprite(Sprite::Create(Solid(32, 32, Color::white()), {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
+    image->SetType(Image::Type::Sliced);
+    VertexHelper vh;
+    image->PopulateMesh(vh);
+    ASSERT_FALSE(vh.vertices().empty());
+    for (const UIVertex& v : vh.vertices()) {
+        EXPECT_GE(v.position.x, -5.0f);
+        EXPECT_LE(v.position.x, 5.0f);
+        EXPECT_GE(v.position.y, -3.0f);
+        EXPECT_LE(v.position.y, 3.0f);
+    }
+}
+
+TEST(ImageTest, FillAmountIsClampedAndFillsTheRightShare) {
+    Stage s({40, 40});
+    auto* image = s.node->gameObject()->AddComponent<Image>();
+    image->SetType(Image::Type::Filled);
+    const struct {
+        float given, kept;
+    } cases[] = {{1.7f, 1}, {-0.2f, 0}, {NAN, 0}, {0.456f, 0.456f}};
+    for (const auto& c : cases) {
+        image->SetFillAmount(c.given);
+        EXPECT_FLOAT_EQ(image->fillAmount(), c.kept) << c.given;
+    }
+    // Horizontal from the right at 0.25: the right quarter is drawn.
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillOrigin(static_cast<int>(Image::OriginHorizontal::Right));
+    image->SetFillAmount(0.25f);
+    image->SetColor(Color::white());
+    s.h.Step();
+    EXPECT_EQ(s.At(50, 32), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(s.At(38, 32), (Pixel{0, 0, 0, 255}));
+    // Radial 360 from the top, clockwise, at 0.25: the upper right quarter.
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillOrigin(static_cast<int>(Image::Origin360::Top));
+    image->SetFillAmount(0.25f);
+    s.h.Step();
+    EXPECT_EQ(s.At(42, 22), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(s.At(22, 22), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(s.At(42, 42), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(ImageTest, PreserveAspectAndNativeSize) {
+    Stage s({60, 20});
+    auto* image = s.node->gameObject()->AddComponent<Image>();
+    image->SetSprite(Sprite::Create(Solid(8, 8, Color::white()), {0, 0, 8, 8}, {0.5f, 0.5f}, 50));
+    image->SetPreserveAspect(true);
+    s.h.Step();
+    EXPECT_EQ(s.At(32, 32), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(s.At(18, 32), (Pixel{0, 0, 0, 255})) << "a square sprite in a wide rect keeps its width to the height";
+    image->SetNativeSize();
+    EXPECT_EQ(s.node->sizeDelta(), (Vector2{16, 16})) << "8 pixels at 50 per unit over the reference 100";
+}
+
+TEST(GraphicTest, CrossFadeAlphaFollowsTheClock) {
+    Stage s;
+    auto* g = s.node->gameObject()->AddComponent<Graphic>();
+    g->CrossFadeAlpha(0, 1.0f, false);
+    s.h.Step(30, 1.0f / 60.0f);
+    EXPECT_NEAR(g->canvasRendererColor().a, 0.5f, 0.05f);
+    const Pixel mid = s.At(32, 32);
+    EXPECT_NEAR(mid.r, 128, 12);
+    s.h.Step(40, 1.0f / 60.0f);
+    EXPECT_EQ(s.At(32, 32), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(g->color(), Color::white()) << "the colour itself is not faded";
+}
+
+TEST(LineRendererTest, WorldPointsAndWidthsAndGradient) {
+    Stage s;
+    auto* line = s.node->gameObject()->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetPositions({{4, 32, 0}, {60, 32, 0}});
+    line->SetStartWidth(2);
+    line->SetEndWidth(20);
+    line->SetStartColor(Color::red());
+    line->SetEndColor(Color::blue());
+    s.h.Step();
+    EXPECT_GT(s.At(8, 31).r, 200);
+    EXPECT_EQ(s.At(8, 24), (Pixel{0, 0, 0, 255})) << "thin at the start";
+    EXPECT_GT(s.At(56, 24).b, 180) << "wide and blue at the end";
+}
+
+// ---- loading ----
+
+class LoadingTest : public ::testing::Test {
+protected:
+    Corvane::Tests::TempDirectory dir;
+    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const auto path = dir.Path() / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+    // A 3 × 2 PNG with a known top-left pixel.
+    std::vector<std::uint8_t> Png() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 200, 100, 50, 128));
+        const std::string path = (dir.Path() / "made.png").string();
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(LoadingTest, PngBytesBecomeATextureWithTheirPixels) {
+    auto loaded = TextureLoader::FromPngBytes(Png());
+    ASSERT_TRUE(loaded) << loaded.Error().message;
+    const auto& t = loaded.Value();
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_EQ(t->GetPixel(0, 1), Color::FromBytes(200, 100, 50, 128)) << "the file's first row is the texture's top";
+    EXPECT_EQ(t->GetPixel(2, 0), Color::FromBytes(10, 20, 30, 255));
+}
+
+// Each bad file gives the placeholder sprite and exactly one logged error.
+TEST_F(LoadingTest, BadFilesGiveThePlaceholderAndOneError) {
+    auto png = Png();
+    const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    const struct {
+        const char* name;
+        std::string path;
+        TextureLoadError reason;
+    } cases[] = {
+        {"missing", (dir.Path() / "none.png").string(), TextureLoadError::Missing},
+        {"truncated", Write("half.png", truncated), TextureLoadError::Unreadable},
+        {"not a png", Write("text.png", {'h', 'e', 'l', 'l', 'o'}), TextureLoadError::NotPng},
+        {"empty", Write("empty.png", {}), TextureLoadError::NotPng},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorLog log;
+        auto loaded = TextureLoader::FromPngFile(c.path);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error().reason, c.reason);
+        EXPECT_EQ(TextureLoader::SpriteOrPlaceholder(loaded, c.name), Sprite::Placeholder());
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+    // The placeholder is the documented checkerboard.
+    Texture2D* p = Sprite::Placeholder()->texture();
+    EXPECT_EQ(p->GetPixel(0, 0), Color(1, 0, 1, 1));
+    EXPECT_EQ(p->GetPixel(4, 0), Color::black());
+}
+
+TEST_F(LoadingTest, BundleLoadsListsAndRefusesNamesOutsideIt) {
+    Write("pictures/icon.png", Png());
+    Write("pictures/sheet.png", Png());
+    Write("pictures/sheet.png.atlas", {'a', ' ', '0', ' ', '0', ' ', '1', ' ', '2', '\n', 'b', ' ', '1', ' ', '0', ' ', '2', ' ', '2', '\n'});
+    Write("notes.txt", {'x'});
+    auto bundle = AssetBundle::LoadFromFolder(dir.Path().string());
+    ASSERT_TRUE(bundle);
+    auto& b = *bundle.Value();
+    EXPECT_EQ(b.GetAllAssetNames(), (std::vector<std::string>{"made.png", "notes.txt", "pictures/icon.png", "pictures/sheet.png",
+                                                               "pictures/sheet.png.atlas"}));
+    auto icon = b.LoadTexture("pictures/icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(b.LoadTexture("pictures/icon.png").Value(), icon.Value()) << "kept until unloaded";
+    auto atlas = b.LoadAtlas("pictures/sheet.png");
+    ASSERT_TRUE(atlas) << atlas.Error().message;
+    EXPECT_EQ(atlas.Value()->Names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(atlas.Value()->GetSprite("b")->rect(), Rect(1, 0, 2, 2));
+    EXPECT_EQ(atlas.Value()->GetSprite("c"), nullptr);
+
+    for (const char* bad : {"../secret.png", "pictures/../../x", "/etc/passwd", "pictures\\icon.png", "pictures//icon.png", "./made.png", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(b.LoadBytes(bad).ReasonOr(AssetBundleError::Missing), AssetBundleError::BadName);
+        EXPECT_FALSE(b.Contains(bad));
+    }
+    {
+        ErrorLog log;
+        EXPECT_EQ(b.LoadSprite("notes.txt"), Sprite::Placeholder());
+        EXPECT_EQ(b.LoadSprite("../made.png"), Sprite::Placeholder());
+        EXPECT_EQ(log.errors.size(), 2u);
+    }
+    b.Unload(true);
+    EXPECT_TRUE(icon.Value()->IsDestroyed());
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+// A copied tree keeps every setting of the new drawn components.
+TEST(ImageCopyTest, CopiesKeepTheirSettings) {
+    HeadlessHarness h(DeviceProfile::ForWindow(64, 64, 160));
+    GameObject* go = GameObject::Create("Node");
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Placeholder());
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial90);
+    image->SetFillOrigin(2);
+    image->SetFillAmount(0.3f);
+    image->SetFillClockwise(false);
+    image->SetPreserveAspect(true);
+    image->SetMaterial(Material::Create(Material::FourColorGradientShader));
+    GameObject* lineObject = GameObject::Create("Line", go->transform());
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetPositions({{1, 2, 0}, {3, 4, 0}});
+    line->SetEndWidth(7);
+    lineObject->SetLayer(5);
+
+    GameObject* copy = Object::Instantiate(go);
+    const auto* ci = copy->GetComponent<Image>();
+    EXPECT_EQ(ci->sprite(), Sprite::Placeholder().get());
+    EXPECT_EQ(ci->type(), Image::Type::Filled);
+    EXPECT_EQ(ci->fillMethod(), Image::FillMethod::Radial90);
+    EXPECT_EQ(ci->fillOrigin(), 2);
+    EXPECT_FLOAT_EQ(ci->fillAmount(), 0.3f);
+    EXPECT_FALSE(ci->fillClockwise());
+    EXPECT_TRUE(ci->preserveAspect());
+    EXPECT_EQ(ci->material(), image->material()) << "materials are shared, not copied";
+    GameObject* lineCopy = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(lineCopy->GetComponent<LineRenderer>()->positionCount(), 2);
+    EXPECT_EQ(lineCopy->GetComponent<LineRenderer>()->endWidth(), 7);
+    EXPECT_EQ(lineCopy->layer(), 5);
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing
