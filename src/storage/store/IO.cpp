@@ -208,28 +208,20 @@ bool IO::IsExists(const std::string& fullPath) {
     return exists;
 }
 
-void IO::DeleteFileWithBackups(const std::string& fullPath) {
-    const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
-    if (!pathData) {
-        return;
-    }
-    _processingFiles->RunInQueueSync(fullPath, [&] {
-        try {
-            _dataRemover.DeleteFiles(Backups::FindBackups(*pathData));
-            _dataRemover.DeleteFiles(Backups::FindTempFiles(*pathData));
-        } catch (const std::exception& error) {
-            _analytic->SendDeleteFailure(error.what(), fullPath);
-        }
-    });
-}
+void IO::DeleteFileWithBackups(const std::string& fullPath) { DeleteInQueue(fullPath, true); }
 
-void IO::RemoveStaleTemporaryFiles(const std::string& fullPath) {
+void IO::RemoveStaleTemporaryFiles(const std::string& fullPath) { DeleteInQueue(fullPath, false); }
+
+void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
     const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
     if (!pathData) {
         return;
     }
     _processingFiles->RunInQueueSync(fullPath, [&] {
         try {
+            if (copiesToo) {
+                _dataRemover.DeleteFiles(Backups::FindBackups(*pathData));
+            }
             // Unlinking removes a planted link itself, never its target.
             _dataRemover.DeleteFiles(Backups::FindTempFiles(*pathData));
         } catch (const std::exception& error) {

@@ -78,6 +78,8 @@ public:
 
 private:
     ReadResult ReadFromBackups(const ReadResult& readResult) const;
+    // In the path's turn: its temporary files, and with `copiesToo` its copies.
+    void DeleteInQueue(const std::string& fullPath, bool copiesToo);
     ReadResult::RestoreFunction GetRestoredBackups() const;
     // Nothing reacts to a full disk yet beyond the report.
     static void OutOfDiskSpace() {}
