@@ -7,11 +7,14 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/asan
 BENCH_DIR ?= build/bench
+TSAN_DIR ?= build/tsan
+# The thread-heavy test programs: tests/<folder>/ builds <last part of folder>_tests.
+TSAN_TESTS ?= core storage tools/levelgen tools/playtest engine
 FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 20
 RUN_ARGS ?= play
 
-.PHONY: deps run test build build-test bench fuzz clean format
+.PHONY: deps run test build build-test bench fuzz tsan clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -46,6 +49,23 @@ fuzz: deps
 	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n > $(FUZZ_DIR)/$$n.log 2>&1; \
 	  then tail -60 $(FUZZ_DIR)/$$n.log; echo "$$n found a fault"; exit 1; fi; \
 	  grep -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$n.log; done
+
+# Builds the thread-heavy test programs with clang's ThreadSanitizer in a tree
+# of their own and runs them, the programs side by side.
+# The crash tests fork a writer from a test program that already runs threads;
+# the child only writes and is killed, so ThreadSanitizer lets it go on.
+tsan: deps
+	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRUN_TSAN=ON \
+	  -DTALLYRUN_BENCH=OFF
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(addsuffix _tests,$(notdir $(TSAN_TESTS)))
+	@set -e; pids=; for t in $(TSAN_TESTS); do n=$${t##*/}; \
+	  ( cd $(TSAN_DIR)/tests/$$t && TALLYRUN_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0 \
+	    ./$${n}_tests > $(CURDIR)/$(TSAN_DIR)/$${n}_tsan.log 2>&1 ) & pids="$$pids $$!"; done; \
+	failed=0; for p in $$pids; do wait $$p || failed=1; done; \
+	for t in $(TSAN_TESTS); do n=$${t##*/}; echo "== $${n}_tests"; tail -1 $(TSAN_DIR)/$${n}_tsan.log; done; \
+	if [ $$failed -ne 0 ]; then for f in $(TSAN_DIR)/*_tsan.log; do \
+	  if grep -q -E 'WARNING: ThreadSanitizer|\[  FAILED' $$f; then echo "== $$f"; \
+	  grep -E -A40 'WARNING: ThreadSanitizer|\[  FAILED' $$f | head -120; fi; done; exit 1; fi
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

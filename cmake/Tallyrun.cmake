@@ -17,6 +17,9 @@ if(TALLYRUN_SANITIZE)
   target_compile_options(tallyrun_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined)
+elseif(TALLYRUN_TSAN)
+  target_compile_options(tallyrun_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=thread)
 endif()
 
 # Collects the sources below DIR, leaving out every subfolder that has a

@@ -1,6 +1,9 @@
-// Package reads: lookups by name as the package grows, and read throughput of
-// raw and gzip resources as they grow.
+// Package reads: lookups by name and by hash as the package grows, read
+// throughput of raw and gzip resources as they grow, and the key derivation
+// every encrypted provider runs once.
 
+#include "core/crypto/AesCryptoProvider.h"
+#include "core/crypto/CryptoSettings.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
@@ -58,6 +61,50 @@ template <typename Parser> void BM_LookupByName(benchmark::State& state) {
         next = next + 1 == order.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// The parser's own index: flat from a thousand to a million entries.
+void BM_IndexedLookup(benchmark::State& state, bool byName) {
+    const auto names = Names(static_cast<int>(state.range(0)));
+    const Bytes package = PackageOf(names, 16);
+    const auto order = LookupOrder(names);
+    std::vector<std::uint32_t> hashes;
+    for (const auto& name : order) {
+        hashes.push_back(HashValue::Hash(name));
+    }
+    CVRPackageParser parser;
+    if (!parser.Initialize(std::span<const std::uint8_t>(package))) {
+        state.SkipWithError("package did not initialise");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (byName) {
+            benchmark::DoNotOptimize(parser.ResourceBytes(std::string_view(order[next])));
+        } else {
+            benchmark::DoNotOptimize(parser.TryGetResourceBytes(hashes[next]));
+        }
+        next = next + 1 == order.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_IndexedLookupByName(benchmark::State& state) {
+    BM_IndexedLookup(state, true);
+}
+
+void BM_IndexedLookupByHash(benchmark::State& state) {
+    BM_IndexedLookup(state, false);
+}
+
+// PBKDF2-HMAC-SHA256 with the settings' iterations, once per provider.
+void BM_KeyDerivation(benchmark::State& state) {
+    const Corvane::Crypto::CryptoSettings settings;
+    for (auto _ : state) {
+        const Corvane::Crypto::AesCryptoProvider provider("a player's password", settings);
+        benchmark::DoNotOptimize(&provider);
+    }
+    state.counters["iterations"] = settings.Iterations;
 }
 
 void BM_LookupByNameOptimizedSingle(benchmark::State& state) {
@@ -121,6 +168,9 @@ void BM_HashName(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_LookupByName, SimpleCvrPackageParser)->RangeMultiplier(10)->Range(100, 10000);
 BENCHMARK_TEMPLATE(BM_LookupByName, QuickCvrPackageParser)->RangeMultiplier(10)->Range(100, 10000);
 BENCHMARK_TEMPLATE(BM_LookupByName, CVRPackageParser)->RangeMultiplier(10)->Range(100, 10000);
+BENCHMARK(BM_IndexedLookupByName)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_IndexedLookupByHash)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupByNameOptimizedSingle)->RangeMultiplier(10)->Range(100, 10000);
 BENCHMARK(BM_ReadRawResource)->RangeMultiplier(64)->Range(1024, 4 << 20);
 BENCHMARK(BM_ReadGzipResource)->RangeMultiplier(64)->Range(1024, 4 << 20);

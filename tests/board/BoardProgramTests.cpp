@@ -36,6 +36,8 @@ TEST(BoardProgram, ExitCodesAndMessages) {
          "tallyrun-board: --width: must be between 1 and 64. Run 'tallyrun-board --help' for usage.\n"},
         {"bad board", {"decode", "3", "5", "x"}, 2, "",
          "A board is one Base64 text or digits 1 to 9 with '*' for a closed cell and '.' for a placeholder\n"},
+        {"a board over the documented size", {"pairs", std::string(100'001, '1')}, 2, "",
+         "A board has at most 100,000 cells\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -362,6 +362,20 @@ TEST_F(LoopbackTest, AnEndlessBodyEndsEveryAttemptAsTooLarge) {
     EXPECT_EQ(errors, std::vector<std::string>(6, "Response too large"));
 }
 
+// A body far past the default limit ends the request failed; the transfer
+// stops near the limit and the process goes on.
+TEST_F(LoopbackTest, A200MegabyteBodyEndsFailedAtTheDefaultLimit) {
+    FakeWebServices::Reply huge;
+    huge.body.assign(std::size_t{200} << 20, 'z');
+    web.Route("/huge", {std::move(huge)});
+    auto request = Engine::WebRequest::Get(web.Url("/huge"));
+    request->SendWebRequest();
+    ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->result(), Engine::WebRequest::Result::ConnectionError);
+    EXPECT_EQ(request->error(), Engine::WebRequest::TooLargeError);
+    EXPECT_LE(request->downloadedBytes(), (std::uint64_t{64} << 20) + (std::uint64_t{1} << 20));
+}
+
 TEST_F(LoopbackTest, ATimedOutFileDownloadLeavesNoFileBehind) {
     Tests::TempDirectory folder;
     const std::filesystem::path target = folder / "content.bin";

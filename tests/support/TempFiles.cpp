@@ -26,9 +26,11 @@ TempDirectory::~TempDirectory() {
     fs::remove_all(_path, ignored);
 }
 
-std::vector<std::string> TempDirectory::List() const {
+std::vector<std::string> TempDirectory::List() const { return ListFolder(_path); }
+
+std::vector<std::string> ListFolder(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(_path)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());

@@ -45,4 +45,7 @@ std::string ReadFileText(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void WriteFileText(const std::filesystem::path& path, std::string_view text);
 
+// The names in a folder (hidden ones too), sorted.
+std::vector<std::string> ListFolder(const std::filesystem::path& folder);
+
 } // namespace Corvane::Tests

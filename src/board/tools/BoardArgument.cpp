@@ -26,6 +26,9 @@ std::optional<std::vector<BoardCellData>> ParseDigits(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         const auto id = static_cast<std::uint32_t>(cells.size());
+        if (cells.size() > MaxBoardCells) {
+            throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells), "board");
+        }
         if (IsSeparator(c)) {
             ++i;
         } else if (c >= '1' && c <= '9') {
@@ -60,7 +63,7 @@ const char* const BoardNotationHelp =
     "  '.' for a placeholder; blanks, '/' and ',' only separate. Such a board is 9 wide unless\n"
     "  --width says otherwise. Example: \"1 2 *3 4 / 5 6 7 8 9\" is a 9-wide row with a closed 3.\n"
     "  Or one Base64 text of the board format, as the commands print it on their last line\n"
-    "  (it holds its own width). Rows and columns count from 0.";
+    "  (it holds its own width). Rows and columns count from 0. A board has at most 100,000 cells.";
 
 BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width) {
     std::string joined;
@@ -99,6 +102,9 @@ BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::opti
             "Neither digits 1 to 9 nor a Base64 text of a board: '{0}'. {1}", args.front(), e.Message()));
     }
     auto read = Gameplay::BoardDataSerializer::DeserializeWithAddsCount(bytes);
+    if (read.Data && read.Data->Cells().size() > MaxBoardCells) {
+        throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells), "board");
+    }
     return {std::move(read.Data), read.AddsCount};
 }
 

@@ -17,6 +17,9 @@ struct BoardArgument {
     std::optional<std::uint8_t> AddsCount;
 };
 
+// The most cells a board given to a tool may have.
+inline constexpr std::size_t MaxBoardCells = 100'000;
+
 // Reads a board from its arguments in one of two forms:
 // - digits in reading order, in one or several arguments: 1 to 9 an open
 //   cell, "*" a closed cell ("*7" a closed 7, "*" alone a closed 1), ".",
@@ -27,7 +30,7 @@ struct BoardArgument {
 //   or "B", so it is never mistaken for digits); `width` must then be
 //   absent, as the text holds its own.
 // Throws Base::Exception with a message for the person: a mixed or empty
-// argument, a width with a Base64 text, and every error of the board
+// argument, more than MaxBoardCells cells, a width with a Base64 text, and every error of the board
 // format reader.
 BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::optional<int> width);
 

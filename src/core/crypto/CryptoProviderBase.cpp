@@ -41,14 +41,18 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 } // namespace
 
-CryptoProviderBase::CryptoProviderBase(std::string_view password, std::span<const std::uint8_t> salt) {
+CryptoProviderBase::CryptoProviderBase(std::string_view password, std::span<const std::uint8_t> salt)
+    : CryptoProviderBase(password, salt, CryptoSettings::DefaultIterations) {}
+
+CryptoProviderBase::CryptoProviderBase(std::string_view password, std::span<const std::uint8_t> salt,
+                                       int iterations) {
     if (password.empty()) {
         throw Base::ArgumentException("null or empty password", "password");
     }
     if (salt.empty()) {
         throw Base::ArgumentException("null or empty salt", "salt");
     }
-    auto derived = Pbkdf2HmacSha1(AsBytes(password), salt, Iterations,
+    auto derived = Pbkdf2HmacSha256(AsBytes(password), salt, iterations,
                                   _keyBytes.size() + _macKey.size() + _entryKey.size());
     auto next = derived.begin();
     for (auto* part : {&_keyBytes, &_macKey, &_entryKey}) {
@@ -59,7 +63,7 @@ CryptoProviderBase::CryptoProviderBase(std::string_view password, std::span<cons
 }
 
 CryptoProviderBase::CryptoProviderBase(std::string_view password, const CryptoSettings& settings)
-    : CryptoProviderBase(password, settings.Salt) {}
+    : CryptoProviderBase(password, settings.Salt, settings.Iterations) {}
 
 CryptoProviderBase::~CryptoProviderBase() {
     OPENSSL_cleanse(_keyBytes.data(), _keyBytes.size());

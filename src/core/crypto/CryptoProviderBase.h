@@ -11,7 +11,7 @@
 namespace Corvane::Crypto {
 
 // Key material derived once from a password and a salt (PBKDF2 with
-// HMAC-SHA-1, 1000 iterations): an AES-256 key, an HMAC-SHA-256 key for
+// HMAC-SHA-256, the settings' iteration count): an AES-256 key, an HMAC-SHA-256 key for
 // authenticating values and one for entry keys.
 //
 // EncryptBytes gives IV || ciphertext || tag: a fresh random 16-byte IV per
@@ -20,7 +20,6 @@ namespace Corvane::Crypto {
 // bytes and another password or salt fail with CryptographicException.
 class CryptoProviderBase : public ICryptoProvider {
 public:
-    static constexpr int Iterations = 1000;
     static constexpr std::size_t IvSize = 16;
     static constexpr std::size_t TagSize = 32;
 
@@ -47,9 +46,9 @@ public:
 protected:
     // An empty password is refused with ArgumentException("null or empty
     // password", "password"), then an empty salt with ArgumentException("null
-    // or empty salt", "salt").
+    // or empty salt", "salt"). The default iteration count.
     CryptoProviderBase(std::string_view password, std::span<const std::uint8_t> salt);
-    // The salt of the settings.
+    // The salt and iteration count of the settings.
     CryptoProviderBase(std::string_view password, const CryptoSettings& settings);
 
     // The cipher itself: 32-byte key, 16-byte IV.
@@ -59,6 +58,8 @@ protected:
                           std::span<const std::uint8_t> IV) const = 0;
 
 private:
+    CryptoProviderBase(std::string_view password, std::span<const std::uint8_t> salt, int iterations);
+
     std::array<std::uint8_t, 32> _keyBytes{};
     std::array<std::uint8_t, 32> _macKey{};
     std::array<std::uint8_t, 32> _entryKey{};

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "base/Exceptions.h"
 #include "base/Base64.h"
 
@@ -18,6 +20,13 @@ CryptoSettings CryptoSettings::FromJsonText(std::string_view text) {
             throw Base::FormatException("The crypto settings' Salt is not a Base64 text.");
         }
         settings.Salt = Base::Base64::Decode(salt->get<std::string>());
+    }
+    if (const auto iterations = json.find("Iterations"); iterations != json.end()) {
+        if (!iterations->is_number_integer() || iterations->get<std::int64_t>() < 1 ||
+            iterations->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            throw Base::FormatException("The crypto settings' Iterations is not a positive whole number.");
+        }
+        settings.Iterations = iterations->get<int>();
     }
     return settings;
 }

@@ -8,7 +8,7 @@
 
 namespace Corvane::Crypto {
 
-std::vector<std::uint8_t> Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
+std::vector<std::uint8_t> Pbkdf2HmacSha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
                                          int iterations, std::size_t length) {
     if (iterations < 1) {
         throw Base::ArgumentOutOfRangeException("iterations");
@@ -23,7 +23,7 @@ std::vector<std::uint8_t> Pbkdf2HmacSha1(std::span<const std::uint8_t> password,
     static const unsigned char noSalt = 0;
     const unsigned char* saltData = salt.empty() ? &noSalt : salt.data();
     if (PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), saltData, static_cast<int>(salt.size()),
-                          iterations, EVP_sha1(), static_cast<int>(length), output.data()) != 1) {
+                          iterations, EVP_sha256(), static_cast<int>(length), output.data()) != 1) {
         throw Base::InvalidOperationException("key derivation failed");
     }
     return output;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/data/IOException.h"
@@ -70,37 +71,82 @@ void KeepAfter(int fd, std::int64_t notBeforeNs, const std::filesystem::path& pa
     }
 }
 
-// The umask is read once, on first use, as it can only be read by setting it.
-mode_t Umask() {
-    static const mode_t mask = [] {
-        const mode_t current = ::umask(0);
-        ::umask(current);
-        return current;
-    }();
+// The kernel shows the mask in the process's status; setting it to read it
+// back would let a file created meanwhile by another thread get mode 0666.
+std::optional<mode_t> UmaskFromStatus() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (status == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<mode_t> mask;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        unsigned value = 0;
+        if (std::sscanf(line, "Umask: %o", &value) == 1) {
+            mask = static_cast<mode_t>(value & 0777);
+            break;
+        }
+    }
+    std::fclose(status);
     return mask;
 }
 
+// Without /proc, read at start-up, before main and so before any thread runs.
+const mode_t StartUpUmask = [] {
+    if (const auto mask = UmaskFromStatus()) {
+        return *mask;
+    }
+    const mode_t current = ::umask(0);
+    ::umask(current);
+    return current;
+}();
+
 } // namespace
+
+unsigned ProcessUmask() { return StartUpUmask; }
+
+int RemoveTemporaryFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t Tail = std::char_traits<char>::length(TemporaryInfix) + 6;
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.size() <= 1 + Tail || it->is_directory(kindError)) {
+            continue;
+        }
+        if (IsTemporaryName(name, std::string_view(name).substr(1, name.size() - 1 - Tail))) {
+            std::error_code removeError;
+            removed += fs::remove(it->path(), removeError) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view targetName) {
+    const std::string_view infix = TemporaryInfix;
+    // mkostemp's six characters.
+    constexpr std::size_t Unique = 6;
+    return name.size() == 1 + targetName.size() + infix.size() + Unique && name.front() == '.' &&
+           name.substr(1, targetName.size()) == targetName && name.substr(1 + targetName.size(), infix.size()) == infix;
+}
 
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                    const WriteOptions& options) {
     ThrowIfCanceled(options);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    UniqueFd file;
-    std::filesystem::path temporary;
-    if (options.TemporaryPath) {
-        temporary = *options.TemporaryPath;
-        file.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    } else {
-        std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
-        file.Reset(mkostemp(pattern.data(), O_CLOEXEC));
-        temporary = pattern;
-    }
+    // mkostemp opens with O_CREAT|O_EXCL, which never follows a link standing
+    // at the name, and its name cannot be guessed in advance.
+    std::string pattern = (folder / ("." + path.filename().string() + TemporaryInfix + "XXXXXX")).string();
+    UniqueFd file(mkostemp(pattern.data(), O_CLOEXEC));
+    const std::filesystem::path temporary = pattern;
     if (!file.Valid()) {
         Fail("create a temporary file for", path, errno);
     }
     try {
-        if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~Umask() & 07777) != 0) {
+        if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~StartUpUmask & 07777) != 0) {
             Fail("set the permissions of", temporary, errno);
         }
         WriteChunks(file.Get(), bytes, temporary, options);

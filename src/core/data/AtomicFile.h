@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "core/tasks/CancellationToken.h"
 
@@ -24,16 +25,14 @@ struct WriteOptions {
     // The mode of the new file, less the process's umask (the temporary file
     // would otherwise keep its owner-only mode).
     unsigned NewFileMode = 0666;
-    // A fixed name for the temporary file (a name no kept file can have),
-    // replaced when a crash left one behind; by default a fresh hidden name
-    // beside the target (".name.tmp-XXXXXX").
-    std::optional<std::filesystem::path> TemporaryPath;
     // For tests: asked before each write(2) with its number from 0; a nonzero
     // answer fails that call with the answer as errno.
     std::function<int(int call)> Fault;
 };
 
-// Writes `bytes` to a temporary file beside `path` in chunks, flushes it to
+// Writes `bytes` to a fresh temporary file beside `path` (created
+// exclusively under an unpredictable name, so a link planted in the folder is
+// never written through) in chunks, flushes it to
 // the disk, renames it over `path` and flushes the folder, so that after a
 // kill or power loss at any point the file holds either its old or its new
 // content, never a mix. The folder must exist. Throws IOException on any
@@ -49,5 +48,17 @@ void SyncFolder(const std::filesystem::path& folder);
 // The temporary files of WriteAllBytes are hidden files named after their
 // target with this infix (".name.tmp-XXXXXX"); a crash can leave one behind.
 inline constexpr const char* TemporaryInfix = ".tmp-";
+
+// The name of a file in a folder is that of a temporary file WriteAllBytes
+// makes for a target named `targetName`.
+bool IsTemporaryName(std::string_view name, std::string_view targetName);
+
+// Deletes the temporary files of WriteAllBytes in `folder` and below (links
+// are removed, never followed) and returns how many went. For a start-up,
+// before any write in the folder can be under way; errors are skipped.
+int RemoveTemporaryFiles(const std::filesystem::path& folder);
+
+// The process's file-creation mask, read once without changing it.
+unsigned ProcessUmask();
 
 } // namespace Corvane::DataManagement::AtomicFile

@@ -20,7 +20,8 @@ BinaryFileDataProvider::BinaryFileDataProvider(const std::string& prepath) : Fol
 }
 
 bool BinaryFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
-    return Read(GetPath(key), slot);
+    const auto path = GetPath(key);
+    return path && Read(*path, slot);
 }
 
 void BinaryFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {

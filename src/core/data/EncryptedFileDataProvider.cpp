@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/ContainedPath.h"
 #include "core/data/FolderFiles.h"
 #include "core/data/IOException.h"
 #include "core/data/RequiredArgument.h"
@@ -49,15 +50,11 @@ EncryptedFileDataProvider::EncryptedFileDataProvider(std::shared_ptr<const Json:
       _jsonProvider(std::move(jsonProvider)), _cryptoProvider(std::move(cryptoProvider)),
       _extension(std::move(extension)), _isStreaming(LiesInside(prepath, streamingAssetsDirectory)) {}
 
-std::filesystem::path EncryptedFileDataProvider::GetPath(const std::string& key) const {
-    return Folder() / (_extension.empty() ? key : key + "." + _extension);
-}
-
-bool EncryptedFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+std::optional<std::filesystem::path> EncryptedFileDataProvider::GetPath(const std::string& key) const {
     if (key.empty()) {
-        return false;
+        return std::nullopt;
     }
-    return ReadEntryAtPath(GetPath(key), slot);
+    return ContainedPath(Folder(), _extension.empty() ? key : key + "." + _extension);
 }
 
 void EncryptedFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {

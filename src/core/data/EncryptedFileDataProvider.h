@@ -28,10 +28,9 @@ public:
                               std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider, const std::string& prepath,
                               std::string extension, const std::filesystem::path& streamingAssetsDirectory = {});
 
-    std::filesystem::path GetPath(const std::string& key) const override;
+    std::optional<std::filesystem::path> GetPath(const std::string& key) const override;
     bool IsStreaming() const { return _isStreaming; }
 
-    bool ReadEntry(const std::string& key, DataSlot& slot) const override;
     void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
     bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
 

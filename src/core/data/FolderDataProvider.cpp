@@ -1,7 +1,9 @@
 #include "core/data/FolderDataProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/data/ContainedPath.h"
 #include "core/data/FolderFiles.h"
+#include "core/log/EngineConsole.h"
 
 namespace Corvane::DataManagement {
 
@@ -20,19 +22,33 @@ FolderDataProvider::FolderDataProvider(const std::string& prepath) : _prepath(Re
 
 void FolderDataProvider::DeleteAll() { FolderFiles::DeleteAllFiles(_prepath); }
 
+std::optional<std::filesystem::path> FolderDataProvider::GetPath(const std::string& key) const {
+    return ContainedPath(_prepath, key);
+}
+
 void FolderDataProvider::SetEntry(const std::string& key, const DataValue& value) {
-    SetEntryAtPath(GetPath(key), value);
+    if (const auto path = GetPath(key)) {
+        SetEntryAtPath(*path, value);
+    } else {
+        Log::EngineConsole::LogError("The key '" + key + "' leads outside the folder '" + _prepath.string() + "'.");
+    }
 }
 
 bool FolderDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
-    return ReadEntryAtPath(GetPath(key), slot);
+    const auto path = GetPath(key);
+    return path && ReadEntryAtPath(*path, slot);
 }
 
-void FolderDataProvider::DeleteEntry(const std::string& key) { FolderFiles::DeleteIfExists(GetPath(key)); }
+void FolderDataProvider::DeleteEntry(const std::string& key) {
+    if (const auto path = GetPath(key)) {
+        FolderFiles::DeleteIfExists(*path);
+    }
+}
 
 bool FolderDataProvider::HasEntry(const std::string& key) const {
+    const auto path = GetPath(key);
     std::error_code error;
-    return std::filesystem::is_regular_file(GetPath(key), error);
+    return path && std::filesystem::is_regular_file(*path, error);
 }
 
 } // namespace Corvane::DataManagement

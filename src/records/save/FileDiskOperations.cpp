@@ -3,7 +3,7 @@
 #include "base/Utf8.h"
 #include "core/data/IOException.h"
 #include "core/data/InvalidDataException.h"
-#include "core/data/UniqueFd.h"
+#include "core/data/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,27 +31,11 @@ namespace {
                       error);
 }
 
-Bytes ReadAll(const fs::path& path) {
-    DataManagement::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) {
-        Fail("open", path, errno);
-    }
-    Bytes bytes;
-    std::uint8_t chunk[16 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("read", path, errno);
-        }
-        if (n == 0) {
-            return bytes;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-}
+// Saved files are far smaller; a larger one is not the layer's (a link to a
+// device, a planted giant) and is refused before it fills the memory.
+constexpr std::size_t MaxSavedFileBytes = 64 * 1024 * 1024;
+
+Bytes ReadAll(const fs::path& path) { return DataManagement::RegularFile::ReadAll(path, MaxSavedFileBytes); }
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
@@ -72,7 +56,10 @@ FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
     : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
-      _writeOptions(std::move(writeOptions)) {}
+      _writeOptions(std::move(writeOptions)) {
+    // A start of the layer: what a killed write left behind goes.
+    DataManagement::AtomicFile::RemoveTemporaryFiles(_pathBase);
+}
 
 template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::path& fullPath) const {
     if (!fullPath.has_parent_path()) {

@@ -19,6 +19,9 @@ template <class T> class FileDiskOperationsBase : public IDiskOperations<T> {
 public:
     // `storageInfo` may be null: then the free space counts as unlimited.
     // `writeOptions` go to every AtomicFile write (tests inject faults).
+    // Removes the temporary files that killed writes left below `pathBase`,
+    // so it must not be made while another writer works in that folder.
+    // Reads take regular files of at most 64 MiB, never through a link.
     FileDiskOperationsBase(std::filesystem::path pathBase,
                            std::shared_ptr<const IStorageInfoProvider> storageInfo,
                            DataManagement::AtomicFile::WriteOptions writeOptions = {});

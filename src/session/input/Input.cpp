@@ -123,7 +123,8 @@ BoardAllowanceDisablingRaycasts::BoardAllowanceDisablingRaycasts(
 
 void BoardAllowanceDisablingRaycasts::AddRule(BoardAllowanceRulePtr rule) {
     BoardAllowance::AddRule(rule);
-    if (rule && typeid(*rule) == typeid(BoardAllowanceRuleSpecificMatch)) {
+    const auto* ruleObject = rule.get();
+    if (ruleObject != nullptr && typeid(*ruleObject) == typeid(BoardAllowanceRuleSpecificMatch)) {
         _specificMatchRule = std::static_pointer_cast<const BoardAllowanceRuleSpecificMatch>(rule);
         UpdateTouchTargets();
     }

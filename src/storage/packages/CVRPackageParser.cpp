@@ -53,9 +53,25 @@ bool CVRPackageParser::Initialize(std::unique_ptr<ReadStream> stream) {
     return Initialize();
 }
 
+namespace {
+
+template <typename Header>
+std::unordered_map<std::uint32_t, std::int32_t> IndexByHash(const std::vector<Header>& headers) {
+    std::unordered_map<std::uint32_t, std::int32_t> index;
+    index.reserve(headers.size());
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        index.emplace(headers[i].hash_name, static_cast<std::int32_t>(i)); // the first one wins
+    }
+    return index;
+}
+
+} // namespace
+
 bool CVRPackageParser::Initialize() {
     _cvrCategoryHeaders.clear();
     _cvrResourceHeaders.clear();
+    _resourceByHash.clear();
+    _categoryByHash.clear();
     _source.SetDataOffset(0);
     if (_source.Stream() == nullptr) {
         return false;
@@ -74,6 +90,8 @@ bool CVRPackageParser::Initialize() {
             return false;
         }
         _source.SetDataOffset(stream.Position());
+        _resourceByHash = IndexByHash(_cvrResourceHeaders);
+        _categoryByHash = IndexByHash(_cvrCategoryHeaders);
         return true;
     } catch (const std::exception& error) {
         LogPackageException(error);
@@ -92,12 +110,22 @@ std::optional<std::vector<std::uint8_t>> CVRPackageParser::ResourceBytes(std::ui
 }
 
 std::optional<std::vector<std::uint8_t>> CVRPackageParser::TryGetResourceBytes(std::uint32_t assetHash) {
-    const std::int32_t index = FindIndexOfFirstSorted(assetHash, &_cvrResourceHeaders, nullptr);
+    return ReadByHash(assetHash, nullptr);
+}
+
+std::int32_t CVRPackageParser::ResourceIndex(std::uint32_t hash) const {
+    const auto found = _resourceByHash.find(hash);
+    return found == _resourceByHash.end() ? -1 : found->second;
+}
+
+std::optional<std::vector<std::uint8_t>> CVRPackageParser::ReadByHash(std::uint32_t assetHash,
+                                                                       Detail::InflateBudget* call) {
+    const std::int32_t index = ResourceIndex(assetHash);
     std::optional<CVRResourceHeader> header;
     if (index >= 0) {
         header = _cvrResourceHeaders[static_cast<std::size_t>(index)];
     }
-    return _source.ReadResource(header);
+    return _source.ReadResource(header, call);
 }
 
 std::optional<std::string> CVRPackageParser::TryGetResourceString(std::string_view assetName) {
@@ -109,12 +137,12 @@ std::optional<std::string> CVRPackageParser::TryGetResourceString(std::uint32_t 
 }
 
 bool CVRPackageParser::ContainsHash(std::uint32_t hashName) const {
-    return FindIndexOfFirstSorted(hashName, &_cvrResourceHeaders, nullptr) >= 0;
+    return ResourceIndex(hashName) >= 0;
 }
 
 std::int32_t CVRPackageParser::CategoryCount(std::uint32_t hashName) const {
-    const std::int32_t index = FindIndexOfFirstSorted(hashName, nullptr, &_cvrCategoryHeaders);
-    return index < 0 ? -1 : _cvrCategoryHeaders[static_cast<std::size_t>(index)].count;
+    const auto found = _categoryByHash.find(hashName);
+    return found == _categoryByHash.end() ? -1 : _cvrCategoryHeaders[static_cast<std::size_t>(found->second)].count;
 }
 
 std::int32_t CVRPackageParser::FindIndexOfFirstSorted(std::uint32_t x,
@@ -165,6 +193,7 @@ UnpackResult CVRPackageParser::UnpackByContentFile(const std::filesystem::path& 
     if (!content) {
         return Base::Fail(UnpackFailureReason::NoListing, "the package holds no content listing");
     }
+    Detail::InflateBudget call = _source.NewCall();
     for (const auto& resource : content->resources) {
         const auto target = Detail::ResolveInside(destination, resource.path);
         if (!target) {
@@ -172,8 +201,13 @@ UnpackResult CVRPackageParser::UnpackByContentFile(const std::filesystem::path& 
                               "the listed path '" + resource.path + "' of resource '" + resource.name +
                                   "' leaves the destination folder");
         }
-        const auto bytes = TryGetResourceBytes(HashValue::Hash(resource.name));
+        const auto bytes = ReadByHash(HashValue::Hash(resource.name), &call);
         if (!bytes) {
+            if (call.Spent) {
+                return Base::Fail(UnpackFailureReason::ResourceDamaged,
+                                  "the listed resource '" + resource.name +
+                                      "' was not read: the package inflates to more than the decompression budget");
+            }
             if (ContainsHash(HashValue::Hash(resource.name))) {
                 return Base::Fail(UnpackFailureReason::ResourceDamaged,
                                   "the listed resource '" + resource.name +
@@ -190,9 +224,16 @@ UnpackResult CVRPackageParser::UnpackByContentFile(const std::filesystem::path& 
 
 UnpackResult CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination) {
     Detail::CreateDirectories(destination);
+    Detail::InflateBudget call = _source.NewCall();
     for (const auto& header : _cvrResourceHeaders) {
         // As every lookup, a repeated hash gives the first header's data.
-        const auto bytes = TryGetResourceBytes(header.hash_name);
+        const auto bytes = ReadByHash(header.hash_name, &call);
+        if (!bytes && call.Spent) {
+            return Base::Fail(UnpackFailureReason::ResourceDamaged,
+                              Base::Format("the resource {0} was not read: the package inflates to more than the "
+                                           "decompression budget",
+                                           header.hash_name));
+        }
         if (!bytes) {
             return Base::Fail(UnpackFailureReason::ResourceDamaged,
                               Base::Format("the resource {0} could not be read: its data is damaged or cut short",

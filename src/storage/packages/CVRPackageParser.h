@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Corvane::CVR {
@@ -65,7 +66,8 @@ public:
 
     // The index of the first header with hash `x` in `categories` when given,
     // else in `resources`; -1 when absent or when neither is given. Scans
-    // linearly: no order is needed despite the name.
+    // linearly: no order is needed despite the name. The parser's own
+    // lookups use the index it builds when it opens the package.
     static std::int32_t FindIndexOfFirstSorted(std::uint32_t x,
                                                const std::vector<CVRResourceHeader>* resources,
                                                const std::vector<CVRCategoryHeader>* categories);
@@ -88,6 +90,10 @@ public:
     // Closes and releases the stream; lookups fail afterwards.
     void Dispose();
 
+    // Decompressed bytes one lookup, or one whole unpack, may produce
+    // (entries sharing a gzip member count each time); 256 MiB by default.
+    void SetDecompressionBudget(std::int64_t bytes) { _source.SetDecompressionBudget(bytes); }
+
     const CVRFileHeader& FileHeader() const { return _source.FileHeader(); }
     const std::vector<CVRCategoryHeader>& CategoryHeaders() const { return _cvrCategoryHeaders; }
     const std::vector<CVRResourceHeader>& ResourceHeaders() const { return _cvrResourceHeaders; }
@@ -95,9 +101,16 @@ public:
     std::int64_t DataOffset() const { return _source.DataOffset(); }
 
 private:
+    std::optional<std::vector<std::uint8_t>> ReadByHash(std::uint32_t assetHash, Detail::InflateBudget* call);
+    std::int32_t ResourceIndex(std::uint32_t hash) const;
+
     Detail::PackageSource _source;
     std::vector<CVRCategoryHeader> _cvrCategoryHeaders;
     std::vector<CVRResourceHeader> _cvrResourceHeaders;
+    // Hash to the index of its first header, built once when the package
+    // opens: lookups do not scan tables of a million entries.
+    std::unordered_map<std::uint32_t, std::int32_t> _resourceByHash;
+    std::unordered_map<std::uint32_t, std::int32_t> _categoryByHash;
 };
 
 } // namespace Corvane::CVR

@@ -1,5 +1,6 @@
 #include "storage/packages/FileReadStream.h"
 
+#include "core/data/RegularFile.h"
 #include "storage/packages/PackageErrors.h"
 
 #include <cerrno>
@@ -10,19 +11,20 @@
 namespace Corvane::CVR {
 
 std::unique_ptr<FileReadStream> FileReadStream::Open(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    // A package may come from a downloaded folder: never through a link, and
+    // never waiting on a FIFO.
+    DataManagement::UniqueFd fd = DataManagement::RegularFile::Open(path);
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0) {
+        const int error = errno;
+        throw IOException("Could not read the size of '" + path.string() + "': " + std::strerror(error));
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(fdopen(fd.Get(), "rb"));
     if (!file) {
         const int error = errno;
         throw IOException("Could not open '" + path.string() + "': " + std::strerror(error));
     }
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) != 0) {
-        const int error = errno;
-        throw IOException("Could not read the size of '" + path.string() + "': " + std::strerror(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw IOException("Could not open '" + path.string() + "': not a regular file");
-    }
+    fd.Release();
     return std::unique_ptr<FileReadStream>(new FileReadStream(std::move(file), info.st_size));
 }
 

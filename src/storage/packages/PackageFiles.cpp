@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,17 @@ std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& 
     // Something must remain, and it must name a file rather than the folder.
     if (t == target.end() || !target.has_filename()) {
         return std::nullopt;
+    }
+    // A link already standing in the destination could lead the write out
+    // of it. The file itself is replaced by a rename, which never follows a
+    // link; the folders on the way must not be links.
+    std::filesystem::path step = folder;
+    for (auto last = std::prev(target.end()); t != last; ++t) {
+        step /= *t;
+        std::error_code error;
+        if (std::filesystem::symlink_status(step, error).type() == std::filesystem::file_type::symlink) {
+            return std::nullopt;
+        }
     }
     return target;
 }

@@ -69,15 +69,33 @@ public:
     }
 
     // Reads the member to its end (checking its CRC and size trailer),
-    // discarding what is left of its output. False when the input ends first.
-    bool Finish() {
+    // discarding what is left of its output and charging it to `budget`.
+    // False when the input ends first.
+    bool Finish(InflateBudget* budget) {
         std::array<std::uint8_t, 4096> scratch{};
         while (!_ended) {
-            if (Read(scratch.data(), scratch.size()) == 0 && !_ended) {
+            const std::size_t got = Read(scratch.data(), scratch.size());
+            if (got == 0 && !_ended) {
                 return false;
             }
+            Charge(budget, got);
         }
         return true;
+    }
+
+    static void Charge(InflateBudget* budget, std::size_t bytes) {
+        if (budget == nullptr) {
+            return;
+        }
+        budget->Left -= static_cast<std::int64_t>(bytes);
+        if (budget->Left < 0) {
+            ThrowOverBudget(*budget);
+        }
+    }
+
+    [[noreturn]] static void ThrowOverBudget(InflateBudget& budget) {
+        budget.Spent = true;
+        throw InvalidDataException("the package's resources inflate to more than the decompression budget");
     }
 
 private:
@@ -127,7 +145,7 @@ std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t
 }
 
 std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, std::int64_t start,
-                                          std::uint32_t length) {
+                                          std::uint32_t length, InflateBudget* budget) {
     std::vector<std::uint8_t> bytes;
     if (length == 0) {
         return bytes;
@@ -151,6 +169,15 @@ std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, s
             "declared resource length exceeds what the compressed data can hold. length: {0}, limit: {1}",
             length, deliverable));
     }
+    if (budget != nullptr) {
+        if (budget->Left < static_cast<std::int64_t>(length)) {
+            GZipMemberReader::ThrowOverBudget(*budget);
+        }
+        if (budget->CachedStart == start && budget->Cached.size() >= length) {
+            budget->Left -= length;
+            return std::vector<std::uint8_t>(budget->Cached.begin(), budget->Cached.begin() + length);
+        }
+    }
     stream.SetPosition(start);
     GZipMemberReader member(stream);
     // The output grows as data really arrives, so a false length costs no
@@ -168,8 +195,13 @@ std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, s
     if (delivered < length) {
         ThrowShortResource(delivered, length);
     }
-    if (!member.Finish()) {
+    GZipMemberReader::Charge(budget, delivered);
+    if (!member.Finish(budget)) {
         throw InvalidDataException("damaged gzip data in resource: the member is cut short");
+    }
+    if (budget != nullptr && budget->KeepMember) {
+        budget->CachedStart = start;
+        budget->Cached = bytes;
     }
     return bytes;
 }
@@ -254,12 +286,15 @@ bool PackageSource::ReadHeader(std::int64_t length) {
 }
 
 std::optional<std::vector<std::uint8_t>>
-PackageSource::ReadResource(const std::optional<CVRResourceHeader>& header) const {
+PackageSource::ReadResource(const std::optional<CVRResourceHeader>& header, InflateBudget* call) const {
     if (_stream == nullptr || !header) {
         return std::nullopt;
     }
+    InflateBudget own;
+    own.Left = _decompressionBudget;
     try {
-        return ExtractResource(*_stream, _fileHeader.IsCompressed(), _dataOffset + header->offset, header->length);
+        return ExtractResource(*_stream, _fileHeader.IsCompressed(), _dataOffset + header->offset, header->length,
+                               call == nullptr ? &own : call);
     } catch (const std::exception&) {
         return std::nullopt;
     }

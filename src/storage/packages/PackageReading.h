@@ -28,14 +28,35 @@ inline constexpr std::int64_t MaxDeflateRatio = 1032;
 // process-wide gzip output cap (GZipUtils::MaxDecompressedSize).
 std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t streamLength);
 
+// The decompressed bytes one read call may produce: one lookup, or one whole
+// unpack. Every inflated byte is charged, the discarded tail of a member
+// too, and the resources a call takes from one shared member are charged
+// each time, so a small package whose entries all point at one member
+// cannot make a call produce (or write) more than the budget.
+struct InflateBudget {
+    std::int64_t Left = 0;
+    // The member last inflated in this call, by offset: entries sharing a
+    // member inflate it once per call.
+    std::int64_t CachedStart = -1;
+    std::vector<std::uint8_t> Cached;
+    // Only a call of several reads keeps the member it inflated.
+    bool KeepMember = false;
+    // A read of this call was refused for the budget.
+    bool Spent = false;
+};
+
+inline constexpr std::int64_t DefaultDecompressionBudget = 256LL * 1024 * 1024;
+
 // Reads a resource's `length` bytes from `start`, raw or through a gzip
 // decompressor opened at that position. Throws InvalidDataException
 // "read bytes count not equals to required for resource. read: {0}, req: {1}"
 // when fewer bytes arrive, and InvalidDataException for damaged gzip data or
 // a length no stream of this size can deliver (checked before allocating).
-// Throws IOException for read errors. A length of 0 reads nothing.
+// Throws IOException for read errors. A length of 0 reads nothing. With a
+// budget, compressed data beyond what is left of it throws
+// InvalidDataException before more is inflated.
 std::vector<std::uint8_t> ExtractResource(ReadStream& stream, bool compressed, std::int64_t start,
-                                          std::uint32_t length);
+                                          std::uint32_t length, InflateBudget* budget = nullptr);
 
 // Reads `count` table entries of `entrySize` bytes from the current position,
 // `batchEntries` at a time (at least one), and hands each entry's bytes to
@@ -80,8 +101,15 @@ public:
     bool ReadHeader(std::int64_t length);
 
     // The resource of `header` (none: not found); none when it is absent,
-    // cut short or damaged. Never throws for bad data.
-    std::optional<std::vector<std::uint8_t>> ReadResource(const std::optional<CVRResourceHeader>& header) const;
+    // cut short, damaged or over the budget. Never throws for bad data.
+    // Without `call`, the read is a call of its own with a fresh budget.
+    std::optional<std::vector<std::uint8_t>> ReadResource(const std::optional<CVRResourceHeader>& header,
+                                                          InflateBudget* call = nullptr) const;
+
+    // A fresh budget for one read call.
+    InflateBudget NewCall() const { return InflateBudget{_decompressionBudget, -1, {}, true, false}; }
+    // The setting: decompressed bytes per read call.
+    void SetDecompressionBudget(std::int64_t bytes) { _decompressionBudget = bytes; }
 
     const CVRFileHeader& FileHeader() const { return _fileHeader; }
     std::int64_t DataOffset() const { return _dataOffset; }
@@ -91,6 +119,7 @@ private:
     std::unique_ptr<ReadStream> _stream;
     CVRFileHeader _fileHeader;
     std::int64_t _dataOffset = 0;
+    std::int64_t _decompressionBudget = DefaultDecompressionBudget;
 };
 
 } // namespace Corvane::CVR::Detail

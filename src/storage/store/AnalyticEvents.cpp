@@ -147,6 +147,16 @@ void AnalyticEvents::SendIncorrectBackupNamingError(const std::vector<std::strin
     Send({Join(relative), "incorrect_backup_naming_failure", std::nullopt});
 }
 
+void AnalyticEvents::SendNotAFileAtCopyName(const std::string& path) {
+    {
+        std::lock_guard lock(_notAFileLock);
+        if (!_notAFileReported.insert(path).second) {
+            return;
+        }
+    }
+    SendIncorrectBackupNamingError({path});
+}
+
 void AnalyticEvents::SendIncorrectPathOnDataWrapperCreation(std::string_view directory, std::string_view fileName,
                                                             std::string_view wrapperName,
                                                             std::string_view exceptionMessage) {

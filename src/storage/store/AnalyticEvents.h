@@ -5,7 +5,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,9 @@ public:
                               std::exception_ptr exception = nullptr);
     // Reports the first 20 calls of the process.
     void SendIncorrectBackupNamingError(const std::vector<std::string>& backups);
+    // A folder standing at a copy's name, reported (as a badly named copy)
+    // once per path for the life of this object: every save meets it again.
+    void SendNotAFileAtCopyName(const std::string& path);
     void SendIncorrectPathOnDataWrapperCreation(std::string_view directory, std::string_view fileName,
                                                 std::string_view wrapperName, std::string_view exceptionMessage);
     void SendUnexpectedTaskException(std::exception_ptr exception);
@@ -89,6 +94,8 @@ private:
     LimitLogsSetting _limitLogs;
     std::atomic<bool> _isConfigLoaded{false};
     std::atomic<bool> _isLogLengthLimitEnabled{true};
+    std::mutex _notAFileLock;
+    std::set<std::string> _notAFileReported;
 };
 
 } // namespace Corvane::LocalDataStorage

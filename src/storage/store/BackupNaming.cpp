@@ -1,5 +1,7 @@
 #include "storage/store/BackupNaming.h"
 
+#include "core/data/AtomicFile.h"
+
 namespace Corvane::LocalDataStorage {
 namespace {
 constexpr std::size_t IndexDigits = 2;
@@ -38,15 +40,16 @@ std::optional<int> BackupNaming::TryParseIndex(std::string_view candidate, std::
     return (digits[0] - '0') * 10 + (digits[1] - '0');
 }
 
-std::string BackupNaming::TempName(std::string_view copyName) {
-    std::string name(copyName);
-    name.append(TempSuffix);
-    return name;
-}
-
 bool BackupNaming::MatchesTempPattern(std::string_view candidate, std::string_view fileName) {
-    return candidate.ends_with(TempSuffix) &&
-           MatchesCopyPattern(candidate.substr(0, candidate.size() - TempSuffix.size()), fileName);
+    if (candidate.ends_with(LegacyTempSuffix) &&
+        MatchesCopyPattern(candidate.substr(0, candidate.size() - LegacyTempSuffix.size()), fileName)) {
+        return true;
+    }
+    // ".<copy>.tmp-XXXXXX": the copy's name is at a fixed place.
+    const std::size_t copyLength = fileName.size() + Infix.size() + IndexDigits;
+    return candidate.size() > 1 + copyLength &&
+           MatchesCopyPattern(candidate.substr(1, copyLength), fileName) &&
+           DataManagement::AtomicFile::IsTemporaryName(candidate, candidate.substr(1, copyLength));
 }
 
 } // namespace Corvane::LocalDataStorage

@@ -10,11 +10,13 @@ namespace Corvane::LocalDataStorage {
 // two digits ("_back00", "_back07", "_back11"). A copy is recognised by its
 // exact prefix and length, never by a wildcard pattern, so a name that merely
 // resembles a copy cannot widen the match. The temporary file a copy is
-// written to first ends in ".tmp" and so can never look like a copy.
+// written to first is the crash-safe writer's hidden ".<copy>.tmp-XXXXXX"
+// and so can never look like a copy.
 namespace BackupNaming {
 
 inline constexpr std::string_view Infix = "_back";
-inline constexpr std::string_view TempSuffix = ".tmp";
+// What earlier builds named a copy's temporary file: <copy>.tmp.
+inline constexpr std::string_view LegacyTempSuffix = ".tmp";
 
 // F + "_back" + index formatted "00".
 std::string CopyName(std::string_view fileName, int index);
@@ -24,9 +26,8 @@ bool MatchesCopyPattern(std::string_view candidate, std::string_view fileName);
 // The index of a well-named copy: the two characters after "_back" must be
 // ASCII digits. None for anything else.
 std::optional<int> TryParseIndex(std::string_view candidate, std::string_view fileName);
-// The temporary name a copy is written under before it is renamed.
-std::string TempName(std::string_view copyName);
-// True for the temporary file of one of F's copies.
+// True for the temporary file of one of F's copies, in the form the
+// crash-safe writer makes or the one earlier builds made.
 bool MatchesTempPattern(std::string_view candidate, std::string_view fileName);
 } // namespace BackupNaming
 

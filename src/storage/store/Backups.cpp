@@ -13,8 +13,10 @@ namespace Corvane::LocalDataStorage {
 namespace fs = std::filesystem;
 namespace {
 
+// Files (anything but folders) whose names match, or with `folders` the
+// folders whose names match.
 template <typename Match>
-std::vector<std::string> ListMatching(const PathData& pathData, Match&& match) {
+std::vector<std::string> ListMatching(const PathData& pathData, Match&& match, bool folders = false) {
     std::vector<std::string> found;
     std::error_code error;
     fs::directory_iterator it(pathData.PathToDirectory, error);
@@ -30,7 +32,7 @@ std::vector<std::string> ListMatching(const PathData& pathData, Match&& match) {
         }
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (match(name) && !it->is_directory(typeError)) {
+        if (match(name) && it->is_directory(typeError) == folders) {
             found.push_back(it->path().string());
         }
     }
@@ -50,6 +52,24 @@ std::optional<std::int64_t> WriteTimeNs(const std::string& path) {
 Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover, AnalyticEvents* analytic)
     : _saveFilesCount(saveFilesCount), _fileName(pathData.FileName), _pathToDirectory(pathData.PathToDirectory),
       _fullPath(pathData.FullPath) {
+    // A folder at a copy's name can never be replaced by a file, so its
+    // index leaves the rotation instead of failing every later save.
+    std::vector<int> blocked;
+    for (const std::string& folder : ListMatching(
+             pathData, [&](const std::string& name) { return BackupNaming::TryParseIndex(name, _fileName).has_value(); },
+             true)) {
+        blocked.push_back(*BackupNaming::TryParseIndex(fs::path(folder).filename().string(), _fileName));
+        if (analytic != nullptr) {
+            analytic->SendNotAFileAtCopyName(folder);
+        }
+    }
+    for (int index = 0; index <= MaxIndex && saveFilesCount >= 0 &&
+                        static_cast<int>(_indexOfPlace.size()) <= saveFilesCount;
+         ++index) {
+        if (std::find(blocked.begin(), blocked.end(), index) == blocked.end()) {
+            _indexOfPlace.push_back(index);
+        }
+    }
     std::vector<BackupCopy> parsed;
     std::vector<std::string> badlyNamed;
     for (std::string& file : FindBackups(pathData)) {
@@ -61,7 +81,7 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover
         }
         // A copy deleted since the listing is simply not part of the set.
         if (const std::optional<std::int64_t> time = WriteTimeNs(file)) {
-            parsed.push_back(BackupCopy{*index, std::move(file), *time});
+            parsed.push_back(BackupCopy{PlaceOf(*index), std::move(file), *time});
         }
     }
     if (!badlyNamed.empty() && analytic != nullptr) {
@@ -95,8 +115,15 @@ std::vector<std::string> Backups::FindTempFiles(const PathData& pathData) {
                         [&](const std::string& name) { return BackupNaming::MatchesTempPattern(name, pathData.FileName); });
 }
 
+int Backups::PlaceOf(int index) const {
+    const auto found = std::find(_indexOfPlace.begin(), _indexOfPlace.end(), index);
+    // Any other index lies above every place, so it keeps its own number.
+    return found != _indexOfPlace.end() ? static_cast<int>(found - _indexOfPlace.begin()) : index;
+}
+
 std::string Backups::GetWritePath() const {
-    const int index = _sortedBackups.GetNextWriteIndex(_saveFilesCount);
+    const int place = _sortedBackups.GetNextWriteIndex(_saveFilesCount);
+    const int index = place >= 0 && place < static_cast<int>(_indexOfPlace.size()) ? _indexOfPlace[static_cast<std::size_t>(place)] : place;
     return (fs::path(_pathToDirectory) / BackupNaming::CopyName(_fileName, index)).string();
 }
 

@@ -34,7 +34,8 @@ public:
     // Full paths of temporary files of F's copies left by an interrupted write.
     static std::vector<std::string> FindTempFiles(const PathData& pathData);
 
-    // The folder joined with the copy name of the next write index.
+    // The folder joined with the copy name of the next write index; an index
+    // where a folder stands is skipped (reported once through `analytic`).
     std::string GetWritePath() const;
     // Calls `remove` with the oldest copy when the set holds exactly the
     // save-files count of copies (the write made one more).
@@ -68,12 +69,22 @@ public:
 
 private:
     Backups() = default;
+    // The place in the rotation of a copy index.
+    int PlaceOf(int index) const;
+
+    // Two digits.
+    static constexpr int MaxIndex = 99;
 
     std::vector<std::string> _checkedBackups;
     int _saveFilesCount = -1;
     std::string _fileName;
     std::string _pathToDirectory;
     std::string _fullPath;
+    // The rotation runs over places 0..S; place p is copy index
+    // _indexOfPlace[p]. Without folders at copy names the two are the same;
+    // a folder's index is left out and the places move up past it. The
+    // sorted set holds places, not indices.
+    std::vector<int> _indexOfPlace;
     SortedBackups _sortedBackups;
 };
 

@@ -1,53 +1,13 @@
 #include "storage/store/DataReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-
-#include "core/data/UniqueFd.h"
+#include "core/data/RegularFile.h"
 #include "storage/store/AnalyticEvents.h"
 
 namespace Corvane::LocalDataStorage {
-namespace {
-
-std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot open '" + path + "'");
-    }
-    const DataManagement::UniqueFd file(fd);
-    struct stat info {};
-    // The size is a hint: the file may still change while it is read.
-    std::vector<std::uint8_t> bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1
-                                                                                 : 64 * 1024);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
-        }
-        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw std::system_error(errno, std::generic_category(), "cannot read '" + path + "'");
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    return bytes;
-}
-
-} // namespace
-
-DataReader::DataReader(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, DataRemover remover)
-    : _saveFilesCount(saveFilesCount), _analytic(std::move(analytic)), _remover(std::move(remover)) {}
+DataReader::DataReader(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEvents> analytic,
+                       DataRemover remover)
+    : _saveFilesCount(saveFilesCount), _maxCopyBytes(maxCopyBytes), _analytic(std::move(analytic)),
+      _remover(std::move(remover)) {}
 
 std::optional<PathData> DataReader::TryCreatePathData(const std::string& fullPath, ReadResult& failedResult) const {
     std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
@@ -71,14 +31,14 @@ ReadResult DataReader::ReadSync(const PathData& pathData, const ReadResult::Rest
     }
     const std::string latest = backups->GetLatest();
     backups->AddChecked(latest);
-    return Read(latest, *backups, restore);
+    return Read(latest, *backups, restore, _maxCopyBytes);
 }
 
 ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
-                            const ReadResult::RestoreFunction& restore) {
+                            const ReadResult::RestoreFunction& restore, std::size_t maxBytes) {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = ReadAllBytes(backup);
+        bytes = DataManagement::RegularFile::ReadAll(backup, maxBytes);
     } catch (...) {
         return ReadResult::FromFailure(ReadFailureReason::Undefined, backups, std::current_exception());
     }

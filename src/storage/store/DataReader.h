@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ class AnalyticEvents;
 // Reads single copies of a saved file.
 class DataReader {
 public:
-    DataReader(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, DataRemover remover);
+    // A copy larger than `maxCopyBytes` fails to read (Undefined).
+    DataReader(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEvents> analytic,
+               DataRemover remover);
 
     // Splits the path; a malformed one gives `failedResult` (IncorrectPath
     // with an empty set), already reported as "read_failure".
@@ -24,12 +27,16 @@ public:
     // FileNotFound without copies, FileIsEmpty for no bytes, Undefined with
     // the exception when reading (or listing) threw.
     ReadResult ReadSync(const PathData& pathData, const ReadResult::RestoreFunction& restore) const;
-    // Reads the copy `backup` of the set `backups`.
+    // Reads the copy `backup` of the set `backups`: a regular file of at most
+    // `maxBytes`, never through a link and never waiting on a FIFO; anything
+    // else fails at once (Undefined, with the IOException).
     static ReadResult Read(const std::string& backup, const Backups& backups,
-                           const ReadResult::RestoreFunction& restore);
+                           const ReadResult::RestoreFunction& restore, std::size_t maxBytes);
+    std::size_t MaxCopyBytes() const { return _maxCopyBytes; }
 
 private:
     int _saveFilesCount;
+    std::size_t _maxCopyBytes;
     std::shared_ptr<AnalyticEvents> _analytic;
     DataRemover _remover;
 };

@@ -1,7 +1,6 @@
 #include "storage/store/FileWriter.h"
 
 #include "core/data/AtomicFile.h"
-#include "storage/store/BackupNaming.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -11,7 +10,6 @@ void AtomicFileWriter::WriteAllBytes(const std::string& path, std::span<const st
     options.Cancellation = token;
     options.NotBeforeNs = notBeforeNs;
     options.NewFileMode = 0644;
-    options.TemporaryPath = BackupNaming::TempName(path);
     options.Fault = _fault;
     DataManagement::AtomicFile::WriteAllBytes(path, bytes, options);
 }

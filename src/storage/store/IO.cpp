@@ -18,8 +18,9 @@ namespace {
 class RestoredBackups final : public ReadResultSequence {
 public:
     RestoredBackups(Backups backups, std::shared_ptr<AnalyticEvents> analytic,
-                    std::shared_ptr<ProcessingFiles> processingFiles)
-        : _backups(std::move(backups)), _analytic(std::move(analytic)), _processingFiles(std::move(processingFiles)) {}
+                    std::shared_ptr<ProcessingFiles> processingFiles, std::size_t maxCopyBytes)
+        : _backups(std::move(backups)), _analytic(std::move(analytic)), _processingFiles(std::move(processingFiles)),
+          _maxCopyBytes(maxCopyBytes) {}
 
     std::optional<ReadResult> Next() override {
         const std::string& fullPath = _backups.FullPath();
@@ -38,7 +39,7 @@ public:
                 continue;
             }
             ReadResult read;
-            _processingFiles->RunInQueueSync(fullPath, [&] { read = DataReader::Read(copy, _backups, {}); });
+            _processingFiles->RunInQueueSync(fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes); });
             if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
@@ -56,6 +57,7 @@ private:
     Backups _backups;
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<ProcessingFiles> _processingFiles;
+    std::size_t _maxCopyBytes;
     std::vector<std::string> _toRead;
     std::size_t _cursor = 0;
     std::optional<ReadResult> _handed;
@@ -65,16 +67,18 @@ private:
 
 } // namespace
 
-IO::IO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<const Disk> disk,
-       std::shared_ptr<IFileWriter> fileWriter)
-    : _saveFilesCount(saveFilesCount), _analytic(analytic), _processingFiles(std::make_shared<ProcessingFiles>()),
-      _dataRemover(analytic), _dataReader(saveFilesCount, analytic, _dataRemover),
+IO::IO(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEvents> analytic,
+       std::shared_ptr<const Disk> disk, std::shared_ptr<IFileWriter> fileWriter, PostFunction post)
+    : _saveFilesCount(saveFilesCount), _maxCopyBytes(maxCopyBytes),
+      _post(post ? std::move(post) : PostFunction(Core::GamehostMainThreadDispatcher::EnqueueStatic)),
+      _analytic(analytic), _processingFiles(std::make_shared<ProcessingFiles>()), _dataRemover(analytic),
+      _dataReader(saveFilesCount, maxCopyBytes, analytic, _dataRemover),
       _dataWriter(std::make_shared<DataWriter>(DataWriter::InitializationData{
           saveFilesCount, analytic, std::move(disk), std::move(fileWriter), [] { OutOfDiskSpace(); }})) {}
 
 ReadResult::RestoreFunction IO::GetRestoredBackups() const {
-    return [analytic = _analytic, processingFiles = _processingFiles](const Backups& backups) {
-        return std::make_unique<RestoredBackups>(backups, analytic, processingFiles);
+    return [analytic = _analytic, processingFiles = _processingFiles, max = _maxCopyBytes](const Backups& backups) {
+        return std::make_unique<RestoredBackups>(backups, analytic, processingFiles, max);
     };
 }
 
@@ -107,7 +111,7 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
          unchecked = backups.GetUncheckedBackupsToRead()) {
         const std::string& copy = unchecked.front();
         backups.AddChecked(copy);
-        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups());
+        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes);
         if (read.IsSuccess()) {
             _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
             return read;
@@ -142,9 +146,11 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     Core::Tasks::TaskCompletionSource<WriteResult> completion;
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    try {
     _processingFiles->RunInQueueAsync(
-        fullPath, [writer = _dataWriter, analytic = _analytic, pathData = *pathData, bytes = std::move(bytes),
-                   token = std::move(token), completion]() mutable {
+        fullPath, [writer = _dataWriter, analytic = _analytic, post = _post, pathData = *pathData,
+                   bytes = std::move(bytes), token = std::move(token), completion]() mutable {
             std::optional<WriteResult> result;
             std::exception_ptr error;
             try {
@@ -157,15 +163,28 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
             }
             // Queued before the path is released, so whoever waits for the
             // path finds the completion already on its way to the main thread.
-            Core::GamehostMainThreadDispatcher::EnqueueStatic(
-                [completion, result = std::move(result), error]() mutable {
+            try {
+                post([completion, result = std::move(result), error]() mutable {
                     if (error) {
                         completion.TrySetException(error);
                     } else {
                         completion.TrySetResult(std::move(*result));
                     }
                 });
+            } catch (...) {
+                // Awaiting coroutines still resume on the main thread: the
+                // task's continuations go through the dispatcher themselves.
+                WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath,
+                                                              std::current_exception());
+                analytic->SendWriteFailure(failed, pathData.FullPath, static_cast<std::int64_t>(bytes.size()));
+                completion.TrySetResult(std::move(failed));
+            }
         });
+    } catch (...) {
+        WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined, fullPath, std::current_exception());
+        _analytic->SendWriteFailure(failed, fullPath, size);
+        return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
+    }
     return completion.GetTask();
 }
 
@@ -189,14 +208,21 @@ bool IO::IsExists(const std::string& fullPath) {
     return exists;
 }
 
-void IO::DeleteFileWithBackups(const std::string& fullPath) {
+void IO::DeleteFileWithBackups(const std::string& fullPath) { DeleteInQueue(fullPath, true); }
+
+void IO::RemoveStaleTemporaryFiles(const std::string& fullPath) { DeleteInQueue(fullPath, false); }
+
+void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
     const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
     if (!pathData) {
         return;
     }
     _processingFiles->RunInQueueSync(fullPath, [&] {
         try {
-            _dataRemover.DeleteFiles(Backups::FindBackups(*pathData));
+            if (copiesToo) {
+                _dataRemover.DeleteFiles(Backups::FindBackups(*pathData));
+            }
+            // Unlinking removes a planted link itself, never its target.
             _dataRemover.DeleteFiles(Backups::FindTempFiles(*pathData));
         } catch (const std::exception& error) {
             _analytic->SendDeleteFailure(error.what(), fullPath);

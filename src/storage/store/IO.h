@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,9 +32,14 @@ class ProcessingFiles;
 // unreadable files.
 class IO {
 public:
-    // `fileWriter` may be null: the crash-safe AtomicFileWriter.
-    IO(int saveFilesCount, std::shared_ptr<AnalyticEvents> analytic, std::shared_ptr<const Disk> disk,
-       std::shared_ptr<IFileWriter> fileWriter = nullptr);
+    // Hands an action to the main thread; may throw when it cannot.
+    using PostFunction = std::function<void(std::function<void()>)>;
+
+    // `fileWriter` may be null: the crash-safe AtomicFileWriter; `post` may be
+    // empty: the main-thread dispatcher. A copy larger than `maxCopyBytes`
+    // does not read.
+    IO(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEvents> analytic,
+       std::shared_ptr<const Disk> disk, std::shared_ptr<IFileWriter> fileWriter = nullptr, PostFunction post = {});
 
     // Reads on the calling thread, after the path's queued writes.
     ReadResult Read(const std::string& fullPath);
@@ -42,7 +49,9 @@ public:
     // completes on the main thread (through the dispatcher), in queue order
     // for one path; by then a failure has been reported. A write cancelled
     // through `token` before its copy is in place gives OperationCanceled,
-    // unreported.
+    // unreported. A completion that cannot be queued for the main thread
+    // (or a write that cannot be queued at all) completes the task at once,
+    // failed with Undefined, instead of leaving it pending for ever.
     Core::Tasks::Task<WriteResult> WriteAsync(const std::string& fullPath, std::vector<std::uint8_t> bytes,
                                               Core::Tasks::CancellationToken token = {});
     // The path is well formed, its folder exists and holds a copy. Creates
@@ -52,6 +61,12 @@ public:
     // its copies (also badly named ones and left-over temporary files). A
     // file at the path itself is not touched.
     void DeleteFileWithBackups(const std::string& fullPath);
+
+    // After the path's queued operations, deletes the temporary files of its
+    // copies that a killed write left behind. The store calls it when a
+    // wrapper of the path starts: no write of this process can be under way
+    // for the path then. Failures are reported, never thrown.
+    void RemoveStaleTemporaryFiles(const std::string& fullPath);
 
     // Blocks until the path's queued operations have ended.
     void WaitQueueSync(const std::string& fullPath);
@@ -63,11 +78,15 @@ public:
 
 private:
     ReadResult ReadFromBackups(const ReadResult& readResult) const;
+    // In the path's turn: its temporary files, and with `copiesToo` its copies.
+    void DeleteInQueue(const std::string& fullPath, bool copiesToo);
     ReadResult::RestoreFunction GetRestoredBackups() const;
     // Nothing reacts to a full disk yet beyond the report.
     static void OutOfDiskSpace() {}
 
     int _saveFilesCount;
+    std::size_t _maxCopyBytes;
+    PostFunction _post;
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<ProcessingFiles> _processingFiles;
     DataRemover _dataRemover;

@@ -31,7 +31,9 @@ LocalStorage::LocalStorage(const LocalStorageConfig& config, LocalStorageEnviron
                                                      : std::move(environment.PersistentDataPath),
                                                  _disk, std::move(environment.LimitLogs))),
       _saveFilesCount(ExtractAndValidateSaveFilesCount(config)),
-      _io(std::make_shared<LocalDataStorage::IO>(_saveFilesCount, _analytic, _disk, std::move(environment.FileWriter))),
+      _io(std::make_shared<LocalDataStorage::IO>(_saveFilesCount, config.MaxCopyBytes(), _analytic, _disk,
+                                                 std::move(environment.FileWriter),
+                                                 std::move(environment.PostToMainThread))),
       _migration(std::make_unique<LocalDataStorage::Migration>(_saveFilesCount, _analytic)) {}
 
 int LocalStorage::ExtractAndValidateSaveFilesCount(const LocalStorageConfig& config) {
@@ -56,6 +58,7 @@ std::string LocalStorage::GetFullPath(const std::string& directory, const std::s
 }
 
 void LocalStorage::InitializeWrapper(UntypedDataWrapper& wrapper, std::string path) const {
+    _io->RemoveStaleTemporaryFiles(path);
     wrapper.Initialize(_io, _analytic, std::move(path));
 }
 

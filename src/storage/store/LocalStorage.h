@@ -28,6 +28,9 @@ struct LocalStorageEnvironment {
     std::shared_ptr<IFileWriter> FileWriter;
     // The remote setting "lds_limit_logs"; unknown (limit on) by default.
     AnalyticEvents::LimitLogsSetting LimitLogs;
+    // How a write's completion reaches the main thread; the dispatcher's
+    // queue by default.
+    IO::PostFunction PostToMainThread;
 };
 
 // The saved-file store of the modules: each module keeps each saved record

@@ -335,7 +335,7 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
     app.add_option("--level", options.Level,
                    "The level of this call, for every command (default: the working level, else 1); for batch "
                    "the last level")
-        ->check(Tools::Between(1, std::numeric_limits<int>::max()));
+        ->check(Tools::Between(1, MaxLevelNumber));
     app.add_option("--width", options.Width, "Grid width")->check(Tools::Between(1, 255));
     app.add_option("--rows", options.Rows, "Grid rows")->check(Tools::Between(1, 1000));
     app.require_subcommand(1, 0);

@@ -23,6 +23,9 @@ struct LevelGenEnvironment {
 };
 
 // Exit codes of tallyrun-levelgen: those of every tool.
+// Levels are numbered 1 to this; every level has files of its own.
+constexpr int MaxLevelNumber = 9999;
+
 constexpr int LevelGenExitOk = Tools::ExitOk;
 constexpr int LevelGenExitFailed = Tools::ExitFailed;
 constexpr int LevelGenExitUsage = Tools::ExitUsage;

@@ -17,6 +17,7 @@
 namespace Corvane::Tallyrun::Tools::PlayTest {
 namespace {
 
+constexpr int MaxAdds = 255;
 constexpr const char* InvalidHeader = "Invalid header format ('seed', 'pluses' and 'tries' are mandatory)";
 
 float Mean(std::int64_t sum, int runs) {
@@ -209,8 +210,11 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
         entry.Seed = FixSeed(Field(fields, seedColumn, i, "seed"));
         entry.Adds =
             ParseInt(Field(fields, plusesColumn, i, "pluses"), Base::Format("Line {0}: pluses", i + 1));
-        if (entry.Adds < 0) {
-            throw Base::FormatException(Base::Format("Line {0}: pluses must not be negative", i + 1));
+        // As --adds: the board format keeps the adds count in one byte, and
+        // every add costs memory in each game.
+        if (entry.Adds < 0 || entry.Adds > MaxAdds) {
+            throw Base::FormatException(
+                Base::Format("Line {0}: pluses must be from 0 to {1}, not {2}", i + 1, MaxAdds, entry.Adds));
         }
         entry.Tries =
             ParseInt(Field(fields, triesColumn, i, "tries"), Base::Format("Line {0}: tries", i + 1));

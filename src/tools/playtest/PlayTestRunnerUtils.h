@@ -50,7 +50,7 @@ public:
     // and "tries" ("pattern" is optional). A header without them writes
     // "Invalid header format ('seed', 'pluses' and 'tries' are mandatory)"
     // to the engine's error log and gives settings without tests. A field
-    // that is not an integer, a negative adds count, or a line too short for
+    // that is not an integer, an adds count outside 0 to 255, or a line too short for
     // a required column throws FormatException naming the line; a missing or
     // empty pattern is no pattern. Tests with tries below 1 or an invalid
     // seed text are skipped, each named in the settings' Skipped lines. A file

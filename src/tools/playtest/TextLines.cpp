@@ -1,10 +1,8 @@
 #include "tools/playtest/TextLines.h"
 
 #include "core/data/AtomicFile.h"
-#include "core/data/IOException.h"
+#include "core/data/RegularFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <span>
 
 namespace Corvane::Tallyrun::Tools::PlayTest {
@@ -45,15 +43,8 @@ std::vector<std::string> SplitAtCommas(std::string_view line) {
 }
 
 std::string ReadAllText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw DataManagement::IOException("Cannot open " + path.string());
-    }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throw DataManagement::IOException("Cannot read " + path.string());
-    }
-    return text;
+    const auto bytes = DataManagement::RegularFile::ReadAll(path, MaxTextFileBytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::vector<std::string> ReadAllLines(const std::filesystem::path& path) {

@@ -39,22 +39,22 @@ struct Pbkdf2Case {
 
 class Pbkdf2Vectors : public testing::TestWithParam<Pbkdf2Case> {};
 
-TEST_P(Pbkdf2Vectors, MatchRfc6070) {
+TEST_P(Pbkdf2Vectors, MatchKnownSha256Vectors) {
     const Pbkdf2Case& c = GetParam();
     const Bytes expected = FromHex(c.Hex);
-    EXPECT_EQ(Pbkdf2HmacSha1(Text(c.Password), Text(c.Salt), c.Iterations, expected.size()), expected);
+    EXPECT_EQ(Pbkdf2HmacSha256(Text(c.Password), Text(c.Salt), c.Iterations, expected.size()), expected);
 }
 
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
-    Rfc6070, Pbkdf2Vectors,
-    testing::Values(Pbkdf2Case{"One", "password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
-                    Pbkdf2Case{"Two", "password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
-                    Pbkdf2Case{"Many", "password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+    Sha256, Pbkdf2Vectors,
+    testing::Values(Pbkdf2Case{"One", "password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+                    Pbkdf2Case{"Two", "password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+                    Pbkdf2Case{"Many", "password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
                     Pbkdf2Case{"LongOutput", "passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt",
-                               4096, "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-                    Pbkdf2Case{"EmbeddedZeros", "pass\0word"s, "sa\0lt"s, 4096, "56fa6aa75548099dcc37d7f03425e0c3"}),
+                               4096, "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+                    Pbkdf2Case{"EmbeddedZeros", "pass\0word"s, "sa\0lt"s, 4096, "89b69d0516f829893c696226650a8687"}),
     CaseName());
 
 // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt) and F.2.6 (CBC-AES256.Decrypt).
@@ -216,11 +216,22 @@ TEST(CryptoSettings, DefaultSaltAndJsonOverride) {
     EXPECT_THROW(CryptoSettings::FromJsonText("{"), Corvane::Base::FormatException);
     EXPECT_THROW(CryptoSettings::FromJsonText(R"({"Salt": 5})"), Corvane::Base::FormatException);
     EXPECT_THROW(CryptoSettings::FromJsonText(R"({"Salt": "Zm9"})"), Corvane::Base::FormatException);
+    EXPECT_EQ(CryptoSettings{}.Iterations, 100'000);
+    EXPECT_EQ(CryptoSettings::FromJsonText(R"({"Iterations": 5})").Iterations, 5);
+    for (const char* bad : {R"({"Iterations": 0})", R"({"Iterations": "9"})", R"({"Iterations": 1.5})",
+                            R"({"Iterations": 9999999999})"}) {
+        EXPECT_THROW(CryptoSettings::FromJsonText(bad), Corvane::Base::FormatException) << bad;
+    }
 
     // The settings' salt is the salt the provider uses.
     const AesCryptoProvider fromSettings("pw", CryptoSettings{});
     const AesCryptoProvider fromSalt("pw", Text("TallyrunSalt1"));
     EXPECT_EQ(fromSalt.DecryptString(fromSettings.EncryptString("v")), "v");
+
+    // The count is part of the key: another count cannot read the value.
+    CryptoSettings fewer;
+    fewer.Iterations = 1000;
+    EXPECT_THROW(AesCryptoProvider("pw", fewer).DecryptString(fromSettings.EncryptString("v")), CryptographicException);
 }
 
 TEST(CryptoProvider, SaltsHaveNoZeroBytes) {

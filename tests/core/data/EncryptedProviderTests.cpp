@@ -96,7 +96,7 @@ TEST_F(EncryptedFileDataProviderTest, FailedEncipheringOrWritingIsLoggedAndNothi
         std::string Value;
     };
     const std::vector<Case> cases = {
-        {"empty text", provider.GetPath("name"), ""},
+        {"empty text", *provider.GetPath("name"), ""},
         {"missing folder", _dir / "no-folder" / "name.dat", "x"},
     };
     for (const auto& c : cases) {
@@ -108,10 +108,26 @@ TEST_F(EncryptedFileDataProviderTest, FailedEncipheringOrWritingIsLoggedAndNothi
     }
 }
 
+TEST_F(EncryptedFileDataProviderTest, KeysLeadingOutsideTheFolderTouchNothingThere) {
+    auto provider = Make("secret", "");
+    const std::filesystem::path victim = _dir / "victim";
+    WriteFileBytes(victim, ToBytes("kept"));
+    for (const std::string& key : std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
+        SCOPED_TRACE(key);
+        LogCapture log;
+        EXPECT_FALSE(provider.GetPath(key));
+        provider.Delete(key);
+        provider.SetValue(key, 7);
+        EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 1u);
+        EXPECT_FALSE(provider.HasKey(key));
+        EXPECT_EQ(ReadFileBytes(victim), ToBytes("kept"));
+    }
+}
+
 TEST_F(EncryptedFileDataProviderTest, PathsKeysAndDeletion) {
     auto provider = Make("secret");
-    EXPECT_EQ(provider.GetPath("a"), _dir / "vault" / "a.dat");
-    EXPECT_EQ(Make("secret", "").GetPath("a"), _dir / "vault" / "a");
+    EXPECT_EQ(*provider.GetPath("a"), _dir / "vault" / "a.dat");
+    EXPECT_EQ(*Make("secret", "").GetPath("a"), _dir / "vault" / "a");
 
     provider.SetValue("a", 1);
     provider.SetValue("b", 2);

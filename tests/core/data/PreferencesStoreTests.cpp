@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/IOException.h"
@@ -19,14 +21,7 @@ using Status = PreferencesStore::LoadStatus;
 
 namespace {
 
-std::vector<std::string> FileNames(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> FileNames(const std::filesystem::path& dir) { return Corvane::Tests::ListFolder(dir); }
 
 TEST(AtomicFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     TempDirectory dir;
@@ -94,7 +89,7 @@ TEST(AtomicFile, OptionsStopAWriteBeforeTheTargetChanges) {
     }
 }
 
-TEST(AtomicFile, OptionsSetTheModificationTimeTheModeAndTheTemporaryName) {
+TEST(AtomicFile, OptionsSetTheModificationTimeAndTheMode) {
     TempDirectory dir;
     AtomicFile::WriteOptions options;
     // A day ahead of the clock: the file must still come out later.
@@ -102,14 +97,26 @@ TEST(AtomicFile, OptionsSetTheModificationTimeTheModeAndTheTemporaryName) {
     options.NotBeforeNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(tomorrow.time_since_epoch()).count();
     options.NewFileMode = 0600;
-    options.TemporaryPath = dir / "f.tmp";
-    WriteFileBytes(dir / "f.tmp", ToBytes("stale temporary file of a killed write"));
     AtomicFile::WriteAllBytes(dir / "f", ToBytes("new"), options);
     EXPECT_EQ(ReadFileBytes(dir / "f"), ToBytes("new"));
     EXPECT_GT(std::chrono::file_clock::to_sys(std::filesystem::last_write_time(dir / "f")), tomorrow);
     EXPECT_EQ(std::filesystem::status(dir / "f").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"}) << "the stale temporary file was replaced";
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"f"});
+}
+
+TEST(AtomicFile, TemporaryNamesAreHiddenAndUniquePerTarget) {
+    EXPECT_TRUE(AtomicFile::IsTemporaryName(".f.tmp-a1B2c3", "f"));
+    for (const char* other : {"f.tmp-a1B2c3", ".f.tmp-a1B2c", ".g.tmp-a1B2c3", ".f.tmp-a1B2c3x", ".ff.tmp-a1B2c3", ".f"}) {
+        EXPECT_FALSE(AtomicFile::IsTemporaryName(other, "f")) << other;
+    }
+}
+
+// Read from the process's status, without setting the mask to read it.
+TEST(AtomicFile, TheUmaskIsTheProcesss) {
+    const mode_t current = ::umask(022);
+    ::umask(current);
+    EXPECT_EQ(AtomicFile::ProcessUmask(), static_cast<unsigned>(current));
 }
 
 struct LoadCase {

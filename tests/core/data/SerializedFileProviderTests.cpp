@@ -124,6 +124,21 @@ TEST_P(SerializedFileProviders, WriteIntoAMissingSubfolderRaises) {
     EXPECT_THROW(_provider->SetValue("no/such/folder", 1), IOException);
 }
 
+TEST_P(SerializedFileProviders, KeysLeadingOutsideTheFolderTouchNothingThere) {
+    const std::filesystem::path victim = _dir / "victim";
+    WriteFileBytes(victim, ToBytes("kept"));
+    for (const std::string& key : std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
+        SCOPED_TRACE(key);
+        LogCapture log;
+        _provider->Delete<int>(key);
+        _provider->SetValue(key, 7);
+        EXPECT_EQ(log.Count(ConsoleLevel::Error), 1u);
+        EXPECT_FALSE(_provider->HasKey<int>(key));
+        EXPECT_EQ(_provider->GetValue(key, 3), 3);
+        EXPECT_EQ(ReadFileBytes(victim), ToBytes("kept"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SerializedFileProviders,
     testing::Values(ProviderKind{"Plain",

@@ -119,7 +119,7 @@ TEST(StreamingAssetPaths, PathAndGuid) {
         EXPECT_EQ(StreamingAssetPathAttribute::GetPath(c.Value).has_value(), c.HasPath);
     }
     EXPECT_EQ(StreamingAssetPathAttribute::ValueFromPathAndGuid("p", "g"), "p,g");
-    EXPECT_THROW(Core::AssetPath::AssetPathAttribute(Core::TypeKey()), Base::ArgumentException);
+    EXPECT_THROW((void)Core::AssetPath::AssetPathAttribute(Core::TypeKey{}), Base::ArgumentException);
 }
 
 } // namespace

@@ -485,3 +485,66 @@ TEST(PackageBuild, SamplePackageIsBuiltFromReadableSources) {
 }
 
 } // namespace
+
+namespace {
+
+// `entries` resources that all point at one gzip member of `each` zero bytes:
+// a package of a few kilobytes that lists entries * each bytes.
+Bytes SharedMemberPackage(std::uint32_t entries, std::uint32_t each) {
+    RawPackage raw;
+    raw.DataType = static_cast<std::uint8_t>(CVRDataType::TYPE_COMPRESSED);
+    raw.Data = GZipUtils::Compress(Bytes(each, 0));
+    for (std::uint32_t i = 1; i <= entries; ++i) {
+        raw.Resources.push_back({i, 0, each});
+    }
+    return raw.Build();
+}
+
+TEST(PackageUnpacking, EntriesSharingOneMemberAreRefusedWithinTheBudget) {
+    constexpr std::uint32_t Each = 100 * 1024;
+    constexpr std::int64_t Budget = 4 * 1024 * 1024;
+    const Bytes package = SharedMemberPackage(10'000, Each); // lists 1 GB
+    ASSERT_LT(package.size(), 200'000u);
+    TempDirectory folder;
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+    parser.SetDecompressionBudget(Budget);
+    const UnpackResult unpacked = parser.UnpackByHashes(folder.Path());
+    ASSERT_FALSE(unpacked);
+    EXPECT_NE(unpacked.Error().message.find("decompression budget"), std::string::npos) << unpacked.Error().message;
+    // What was written stayed within the budget.
+    EXPECT_LE(static_cast<std::int64_t>(folder.List().size()) * Each, Budget);
+    // Each lookup is a call of its own and still reads.
+    EXPECT_EQ(parser.TryGetResourceBytes(7), Bytes(Each, 0));
+    parser.SetDecompressionBudget(Each - 1);
+    EXPECT_FALSE(parser.TryGetResourceBytes(7));
+}
+
+TEST(PackageUnpacking, LinksStandingInTheDestinationAreNeverWrittenThrough) {
+    TempDirectory folder;
+    const fs::path destination = folder.Path() / "dest";
+    const fs::path outside = folder.Path() / "outside";
+    fs::create_directories(destination);
+    fs::create_directories(outside);
+    WriteFileBytes(outside / "victim", ToBytes("victim"));
+    fs::create_symlink(outside / "victim", destination / "a.txt");
+    fs::create_symlink(outside, destination / "sub");
+
+    const Bytes package = PackageWithListing(R"({"resources":[{"name":"a","path":"/a.txt"}]})", {{"a", "new"}});
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+    ASSERT_TRUE(parser.UnpackByContentFile(destination));
+    EXPECT_EQ(ReadFileText(destination / "a.txt"), "new");
+    EXPECT_FALSE(fs::is_symlink(destination / "a.txt"));
+
+    const Bytes throughFolder =
+        PackageWithListing(R"({"resources":[{"name":"a","path":"/sub/victim"}]})", {{"a", "new"}});
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(throughFolder)));
+    const UnpackResult unpacked = parser.UnpackByContentFile(destination);
+    ASSERT_FALSE(unpacked);
+    EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::PathLeavesDestination);
+    EXPECT_EQ(ReadFileText(outside / "victim"), "victim");
+    EXPECT_EQ(fs::directory_iterator(outside)->path().filename(), "victim");
+}
+
+} // namespace

@@ -89,6 +89,10 @@ TEST(BackupNamingTest, CopyNamesAreFormattedAndParsedStrictly) {
         EXPECT_EQ(BackupNaming::TryParseIndex(c.Candidate, "x"), c.Index) << c.Candidate;
     }
     EXPECT_TRUE(BackupNaming::MatchesTempPattern("x_back01.tmp", "x"));
+    EXPECT_TRUE(BackupNaming::MatchesTempPattern(".x_back01.tmp-Ab3dE9", "x"));
+    EXPECT_FALSE(BackupNaming::MatchesTempPattern(".x_back01.tmp-Ab3dE", "x"));
+    EXPECT_FALSE(BackupNaming::MatchesTempPattern(".y_back01.tmp-Ab3dE9", "x"));
+    EXPECT_FALSE(BackupNaming::MatchesTempPattern(".x.tmp-Ab3dE9", "x"));
     EXPECT_FALSE(BackupNaming::MatchesTempPattern("x_back01", "x"));
 }
 

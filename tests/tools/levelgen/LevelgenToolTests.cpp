@@ -30,7 +30,10 @@ TEST(LevelgenTool, UsageErrorsNameWhatWasWrong) {
          "tallyrun-levelgen: Unknown option or argument: '--level', '2'. Run 'tallyrun-levelgen --help' for "
          "usage.\n"},
         {{"--dir", folder, "--level", std::string(300, '9'), "show"},
-         "tallyrun-levelgen: --level: must be between 1 and 2147483647. Run 'tallyrun-levelgen --help' for "
+         "tallyrun-levelgen: --level: must be between 1 and 9999. Run 'tallyrun-levelgen --help' for "
+         "usage.\n"},
+        {{"--dir", folder, "--level", "20000000", "clear"},
+         "tallyrun-levelgen: --level: must be between 1 and 9999. Run 'tallyrun-levelgen --help' for "
          "usage.\n"},
         {{"--dir", folder, "set", "--pairs", "17"},
          "tallyrun-levelgen: --pairs: must be between 0 and 16. Run 'tallyrun-levelgen --help' for usage.\n"},

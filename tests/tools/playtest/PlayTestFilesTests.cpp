@@ -94,7 +94,9 @@ TEST(TestFile, BadFieldsFailNamingTheLine) {
          "Line 3: tries is not an integer: 'many'"},
         {"seed,pluses,tries\n00000000323,5.5,1\n", "Line 2: pluses is not an integer: '5.5'"},
         {"seed,pluses,tries\n00000000323,5,99999999999\n", "Line 2: tries is not an integer: '99999999999'"},
-        {"seed,pluses,tries\n00000000323,-1,1\n", "Line 2: pluses must not be negative"},
+        {"seed,pluses,tries\n00000000323,-1,1\n", "Line 2: pluses must be from 0 to 255, not -1"},
+        // Refused before anything is allocated for the adds.
+        {"seed,pluses,tries\n00000000323,2000000000,1\n", "Line 2: pluses must be from 0 to 255, not 2000000000"},
         {"seed,pluses,tries\n00000000323,5\n", "Line 2 has no 'tries' field"},
         {"seed,pluses,tries\n00000000323,5,1\n\n", "Line 3 has no 'seed' field"}};
     for (const auto& c : cases) {

@@ -1,0 +1,77 @@
+#include "core/data/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/data/IOException.h"
+
+namespace Corvane::DataManagement::RegularFile {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
+    throw IOException("Could not " + what + " '" + path.string() + "': " + std::strerror(error),
+                      std::error_code(error, std::generic_category()));
+}
+
+} // namespace
+
+UniqueFd Open(const std::filesystem::path& path) {
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.Valid()) {
+        // ELOOP is what O_NOFOLLOW gives for a link.
+        Fail(errno == ELOOP ? "open a link as" : "open", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        Fail("read the status of", path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw IOException("Could not read '" + path.string() + "': it is not a regular file.",
+                          std::make_error_code(std::errc::invalid_argument));
+    }
+    return file;
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    const UniqueFd file = Open(path);
+    struct stat info {};
+    const std::size_t hint = ::fstat(file.Get(), &info) == 0 && info.st_size > 0
+                                 ? static_cast<std::size_t>(info.st_size)
+                                 : std::size_t{64 * 1024};
+    // The size is only a hint (the file may change while it is read), so the
+    // limit is checked against what is read: one byte more than allowed fails.
+    std::vector<std::uint8_t> bytes(std::min(hint, maxBytes) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes) {
+                throw IOException("Could not read '" + path.string() + "': it is larger than " +
+                                      std::to_string(maxBytes) + " bytes.",
+                                  std::make_error_code(std::errc::file_too_large));
+            }
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("read", path, errno);
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace Corvane::DataManagement::RegularFile

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <new>
+
+#include "StoreTestSupport.h"
+
+namespace Corvane::LocalDataStorage::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Core::Tasks::Task;
+
+// A folder someone else can write into: links, FIFOs and folders planted
+// where the store reads and writes.
+class HostileFolder : public StoreTest {
+protected:
+    std::string Path() const { return _dir / "save" / "x"; }
+    fs::path Folder() const { return _dir / "save"; }
+    void SetUp() override {
+        StoreTest::SetUp();
+        fs::create_directories(Folder());
+        WriteFileBytes(_dir / "victim", ToBytes("victim"));
+    }
+    Bytes Victim() const { return ReadFileBytes(_dir / "victim"); }
+};
+
+TEST_F(HostileFolder, LinksAtTemporaryAndCopyNamesAreNeverWrittenThrough) {
+    const auto store = MakeStore(1);
+    // Where earlier builds put a copy's temporary file, and a copy's own name.
+    for (const char* name : {"x_back00.tmp", "x_back01.tmp", "x_back02.tmp", "x_back01"}) {
+        fs::create_symlink(_dir / "victim", Folder() / name);
+    }
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("save " + std::to_string(i))).IsSuccess()) << i;
+    }
+    EXPECT_EQ(Victim(), ToBytes("victim"));
+    EXPECT_EQ(ToText(store->IO()->Read(Path()).Bytes()), "save 3");
+}
+
+struct PlantedCopy {
+    const char* Name;
+    void (*Plant)(const fs::path& copy, const fs::path& victim);
+};
+
+class HostileCopies : public HostileFolder, public testing::WithParamInterface<PlantedCopy> {};
+
+// The newest copy is replaced by something that would hang or never end; the
+// read fails at once and falls back to the older copy.
+TEST_P(HostileCopies, FailAtOnceAndTheOlderCopyIsRead) {
+    LocalStorageConfig config = LocalStorageConfig::Create(1);
+    config.SetMaxCopyBytes(1000);
+    LocalStorageEnvironment environment;
+    environment.PersistentDataPath = _dir.Path().string();
+    LocalStorage store(config, std::move(environment));
+    ASSERT_TRUE(store.IO()->Write(Path(), ToBytes("older")).IsSuccess());
+    ASSERT_TRUE(store.IO()->Write(Path(), ToBytes("newest")).IsSuccess());
+    const fs::path newest = Folder() / "x_back01";
+    fs::remove(newest);
+    GetParam().Plant(newest, _dir / "victim");
+
+    const ReadResult read = store.IO()->Read(Path());
+    ASSERT_TRUE(read.IsSuccess());
+    EXPECT_EQ(ToText(read.Bytes()), "older");
+    const std::vector<StoreReport> reports = Reports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].Reason, "read_failure");
+    EXPECT_NE(reports[0].Message->find("failure: Undefined"), std::string::npos) << *reports[0].Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HostileCopies,
+    testing::Values(PlantedCopy{"Fifo", [](const fs::path& copy, const fs::path&) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }},
+                    PlantedCopy{"LinkToDevZero",
+                                [](const fs::path& copy, const fs::path&) { fs::create_symlink("/dev/zero", copy); }},
+                    PlantedCopy{"LinkToAnotherFile",
+                                [](const fs::path& copy, const fs::path& victim) { fs::create_symlink(victim, copy); }},
+                    PlantedCopy{"OverTheSizeLimit",
+                                [](const fs::path& copy, const fs::path&) { WriteFileBytes(copy, Bytes(1001, 'x')); }}),
+    [](const testing::TestParamInfo<PlantedCopy>& p) { return std::string(p.param.Name); });
+
+TEST_F(HostileFolder, AFolderAtTheNextCopyNameIsSkippedAndReportedOnce) {
+    const auto store = MakeStore(1);
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("v0")).IsSuccess());
+    fs::create_directory(Folder() / "x_back01");
+    ClearReports();
+    const std::vector<std::vector<std::string>> expected = {
+        {"x_back00", "x_back01", "x_back02"},
+        {"x_back01", "x_back02", "x_back03"},
+        {"x_back00", "x_back01", "x_back03"},
+        {"x_back00", "x_back01", "x_back02"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string content = "v" + std::to_string(i + 1);
+        ASSERT_TRUE(store->IO()->Write(Path(), ToBytes(content)).IsSuccess()) << i;
+        EXPECT_EQ(Corvane::Tests::ListFolder(Folder()), expected[i]) << "after write " << i;
+        const ReadResult read = store->IO()->Read(Path());
+        ASSERT_TRUE(read.IsSuccess());
+        EXPECT_EQ(ToText(read.Bytes()), content);
+    }
+    EXPECT_TRUE(fs::is_directory(Folder() / "x_back01"));
+    EXPECT_EQ(ReportReasons(), std::vector<std::string>{"incorrect_backup_naming_failure"});
+}
+
+TEST_F(HostileFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
+    {
+        const auto store = MakeStore(1);
+        ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("kept")).IsSuccess());
+    }
+    // What killed writes leave: the writer's hidden temporary files, the form
+    // earlier builds used, and a planted link in the same shape.
+    WriteFileBytes(Folder() / ".x_back01.tmp-Ab12Cd", ToBytes("torn"));
+    WriteFileBytes(Folder() / "x_back02.tmp", ToBytes("torn"));
+    fs::create_symlink(_dir / "victim", Folder() / ".x_back02.tmp-Zz99Yy");
+    WriteFileBytes(Folder() / ".y_back01.tmp-Ab12Cd", ToBytes("another file's"));
+
+    const auto store = MakeStore(1);
+    const auto wrapper = store->CreateDataWrapper<NoteWrapper>(Folder().string(), "x");
+    EXPECT_EQ(Corvane::Tests::ListFolder(Folder()), (std::vector<std::string>{".y_back01.tmp-Ab12Cd", "x_back00"}));
+    EXPECT_EQ(Victim(), ToBytes("victim"));
+}
+
+TEST_F(HostileFolder, AWriteWhoseCompletionCannotBeQueuedCompletesFailed) {
+    LocalStorageEnvironment environment;
+    environment.PostToMainThread = [](const std::function<void()>&) { throw std::bad_alloc(); };
+    const auto store = MakeStore(1, std::move(environment));
+    Task<WriteResult> write = store->IO()->WriteAsync(Path(), ToBytes("a"));
+    store->IO()->WaitQueueSync(Path());
+    ASSERT_TRUE(write.IsCompleted());
+    EXPECT_EQ(write.Result().FailureReason(), WriteFailureReason::Undefined);
+    EXPECT_EQ(ReportReasons(), std::vector<std::string>{"write_failure"});
+}
+
+} // namespace
+} // namespace Corvane::LocalDataStorage::Testing
