@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/AbstractWindowView.h"
+#include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/WindowControllerBase.h"
 
@@ -232,6 +233,34 @@ TEST_F(WindowBaseTest, UnloadDestroysTheViewAndReachesOnFinalizeOnce) {
     EXPECT_FALSE(object);
     EXPECT_EQ(calls, (std::vector<std::string>{"OnFinalize"}));
     EXPECT_EQ(controller.GetView(), nullptr);
+}
+
+class TestViewController : public AbstractWindowViewController {
+public:
+    std::string ScreenId() const override { return "Combined"; }
+
+protected:
+    void AfterShow() override { calls.push_back("AfterShow"); }
+    void AfterHide() override { calls.push_back("AfterHide"); }
+};
+
+TEST_F(WindowBaseTest, AViewControllerStaysVisibleAndListeningUnderAPopup) {
+    auto* window = GameObject::Create("Combined", root->transform())->AddComponent<TestViewController>();
+    window->Init(&manager, nullptr, listener);
+    window->transform()->SetAsFirstSibling();
+    window->Show(false);
+    EXPECT_EQ(window->transform()->localScale(), Vector3(-1, 1, 1));
+    EXPECT_EQ(window->transform()->GetSiblingIndex(), root->transform()->childCount() - 1);
+    window->Hide(true, false);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    listener->Switch("de");
+    EXPECT_EQ(window->transform()->localScale(), Vector3(1, 1, 1));
+    window->Hide(false, false);
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    listener->Switch("ar");
+    EXPECT_EQ(window->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"AfterShow", "AfterHide", "AfterHide"}));
 }
 
 } // namespace
