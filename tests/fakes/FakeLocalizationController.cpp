@@ -2,12 +2,18 @@
 
 namespace Corvane::Fakes {
 
-std::optional<std::string> FakeLocalizationController::GetValueByKey(std::string_view key) const {
+std::string FakeLocalizationController::GetValueByKey(std::string_view key) const {
     const auto it = _texts.find(key);
-    if (it == _texts.end()) {
-        return std::nullopt;
+    return it == _texts.end() ? std::string() : it->second;
+}
+
+void FakeLocalizationController::SetLanguage(std::string_view languageCode) {
+    if (languageCode.empty() || languageCode == _code) {
+        return;
     }
-    return it->second;
+    _code = std::string(languageCode);
+    _isArabic = _code == "ar";
+    _onLanguageChange.Invoke();
 }
 
 ScopedFakeLocalization::ScopedFakeLocalization()

@@ -4,20 +4,37 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::Fakes {
 
-// A localisation controller over a table of texts the test fills.
+// A localisation controller over a table of texts the test fills; one
+// language, "en", left to right.
 class FakeLocalizationController : public Localization::ILocalizationController {
 public:
-    std::optional<std::string> GetValueByKey(std::string_view key) const override;
+    Base::Event<>& OnLanguageChange() override { return _onLanguageChange; }
+    void Initialize() override {}
+    std::string GetValueByKey(std::string_view key) const override;
+    std::vector<std::string> GetLanguagesList() const override { return {_code}; }
+    std::vector<std::string> GetLanguagesListUnique() const override { return {_code}; }
+    std::string GetActual() const override { return _code; }
+    std::string GetDefault() const override { return "en"; }
+    bool IsExist(std::string_view language) const override { return language == _code; }
+    bool IsArabic() const override { return _isArabic; }
+    bool UseHindu() const override { return _isArabic; }
+    bool UseHijriCalendar() const override { return false; }
+    // Takes any code; "ar" is right to left.
+    void SetLanguage(std::string_view languageCode) override;
+
     void SetText(std::string key, std::string text) { _texts[std::move(key)] = std::move(text); }
 
 private:
     std::map<std::string, std::string, std::less<>> _texts;
+    Base::Event<> _onLanguageChange;
+    std::string _code = "en";
+    bool _isArabic = false;
 };
 
 // Installs a FakeLocalizationController as the static instance for the

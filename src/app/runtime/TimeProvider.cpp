@@ -30,12 +30,11 @@ std::string TimeProvider::GetMonthWithDayLocalized(Core::DateTime time) {
     if (!controller) {
         return {};
     }
-    const std::optional<std::string> text =
-        controller->GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
-    if (!text) {
+    const std::string text = controller->GetValueByKey(Base::Format("month_{0:00}_day", time.Month()));
+    if (text.empty()) {
         return {};
     }
-    return Base::Format(*text, time.Day());
+    return Base::Format(text, time.Day());
 }
 
 std::string TimeProvider::GetMonthWithDayNowLocalized() {

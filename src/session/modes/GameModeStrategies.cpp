@@ -119,7 +119,7 @@ std::string GameModeStrategy::GetGameTitleLocalization() {
     if (!localization) {
         return {};
     }
-    return localization->GetValueByKey("notification_settings_name").value_or(std::string());
+    return localization->GetValueByKey("notification_settings_name");
 }
 
 ScoreMode GameModeStrategy::GetScoreMode() const {

@@ -16,8 +16,8 @@ namespace Corvane::LocalDataStorage {
 
 class Disk;
 struct MigrationInfo;
-struct ReadResult;
-struct WriteResult;
+class ReadResult;
+class WriteResult;
 
 // The store's failure reports. The store never shows a failure to the player
 // and never throws for bad files; every failure, and every rescue from an

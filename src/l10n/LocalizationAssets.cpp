@@ -1,0 +1,255 @@
+#include "l10n/LocalizationAssets.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/ContainedPath.h"
+#include "engine/text/DefaultFonts.h"
+#include "l10n/LocalizationAnalytics.h"
+#include "l10n/LocalizationSettingsChecker.h"
+#include "l10n/LocalizationTextFileProvider.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
+
+namespace Corvane::Localization {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Reason = LocalizationAnalytics::ExceptionReason;
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The settings object of `path`, or null after a report.
+std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_view source) {
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) {
+        LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
+        return std::nullopt;
+    }
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        LocalizationAnalytics::SendHandledException(source, Reason::parse_error, path.filename().string(),
+                                                    "The settings file is not a JSON object");
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::string Text(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Flag(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::vector<LocalizationLanguage> Languages(const nlohmann::json& entry) {
+    std::vector<LocalizationLanguage> languages;
+    const auto list = entry.find("Languages");
+    if (list == entry.end() || !list->is_array()) {
+        return languages;
+    }
+    for (const nlohmann::json& language : *list) {
+        if (language.is_object()) {
+            languages.emplace_back(Text(language, "Code"), Text(language, "Country"), Text(language, "Script"));
+        }
+    }
+    return languages;
+}
+
+// One package shared by the entries, opened on the first read.
+class PackageTexts {
+public:
+    explicit PackageTexts(fs::path package) : _package(std::move(package)) {}
+
+    std::optional<std::string> Read(const std::string& name) {
+        const std::lock_guard lock(_mutex);
+        if (!_parser) {
+            _parser = std::make_unique<CVR::SimpleCvrPackageParser>();
+            if (!_parser->Initialize(_package)) {
+                _parser.reset();
+                return std::nullopt;
+            }
+        }
+        std::optional<std::vector<std::uint8_t>> bytes = _parser->ResourceBytes(name);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return std::string(bytes->begin(), bytes->end());
+    }
+
+private:
+    fs::path _package;
+    std::mutex _mutex;
+    std::unique_ptr<CVR::SimpleCvrPackageParser> _parser;
+};
+
+std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
+    // The defaults carry their style variants and fallbacks.
+    if (fileName == "DejaVuSans.ttf") {
+        return Engine::DefaultFonts::Sans();
+    }
+    if (fileName == "NotoSansArabic-Regular.ttf") {
+        return Engine::DefaultFonts::Arabic();
+    }
+    if (fileName.find('/') != std::string_view::npos || Engine::DefaultFonts::FindFile(std::string(fileName)).empty()) {
+        return nullptr;
+    }
+    return Engine::DefaultFonts::Load(std::string(fileName));
+}
+
+} // namespace
+
+std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadComponentFiles(const fs::path& assets) {
+    auto files = std::make_shared<LocalizationFiles>();
+    const std::optional<nlohmann::json> settings =
+        ReadSettings(assets / "settings" / "LocalizationTextComponentFiles.json", "LocalizationTextComponentFiles");
+    if (!settings) {
+        return files;
+    }
+    files->UseHindu = Flag(*settings, "UseHindu");
+    files->UseHijriCalendar = Flag(*settings, "UseHijriCalendar");
+    auto package = std::make_shared<PackageTexts>(assets / "l10n.cvr");
+    for (const nlohmann::json& entry : settings->value("FilesList", nlohmann::json::array())) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        const std::string name = Text(entry, "File");
+        auto asset = std::make_shared<TextAsset>(name, [package, name] { return package->Read(name); });
+        files->Files.push_back(std::make_shared<LocalizationTextTextFile>(
+            Languages(entry), Text(entry, "LanguageCode"), std::move(asset), Flag(entry, "IsArabic"), Flag(entry, "IsDefault")));
+    }
+    return files;
+}
+
+std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile, const fs::path& folder) {
+    auto files = std::make_shared<LocalizationFiles>();
+    const std::optional<nlohmann::json> settings = ReadSettings(settingsFile, "LocalizationTextFiles");
+    if (!settings) {
+        return files;
+    }
+    files->UseHindu = Flag(*settings, "UseHindu");
+    files->UseHijriCalendar = Flag(*settings, "UseHijriCalendar");
+    for (const nlohmann::json& entry : settings->value("FilesList", nlohmann::json::array())) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        const std::string name = Text(entry, "File");
+        // A listed name stays inside the folder.
+        const std::optional<fs::path> path = DataManagement::ContainedPath(folder, name);
+        auto asset = std::make_shared<TextAsset>(fs::path(name).stem().string(), [path]() -> std::optional<std::string> {
+            return path ? ReadText(*path) : std::nullopt;
+        });
+        files->Files.push_back(std::make_shared<LocalizationTextFile>(Text(entry, "LanguageCode"), std::move(asset),
+                                                                      Flag(entry, "IsArabic"), Flag(entry, "IsDefault"),
+                                                                      Languages(entry)));
+    }
+    return files;
+}
+
+std::shared_ptr<CultureInfoConfig> LocalizationAssets::LoadCultureInfoConfig(const fs::path& assets) {
+    auto config = std::make_shared<CultureInfoConfig>();
+    const std::optional<nlohmann::json> settings = ReadSettings(assets / "settings" / "CultureInfoConfig.json", "CultureInfoConfig");
+    if (!settings) {
+        return config;
+    }
+    for (const nlohmann::json& entry : settings->value("CulturesInfo", nlohmann::json::array())) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        CultureInfoData data;
+        for (const nlohmann::json& code : entry.value("languageCodes", nlohmann::json::array())) {
+            if (code.is_string()) {
+                data.languageCodes.push_back(code.get<std::string>());
+            }
+        }
+        for (const nlohmann::json& separator : entry.value("separators", nlohmann::json::array())) {
+            if (!separator.is_object()) {
+                continue;
+            }
+            const std::string type = Text(separator, "type");
+            if (type != "NumberGroupSeparator" && type != "NumberDecimalSeparator") {
+                continue;
+            }
+            data.separators.push_back({type == "NumberGroupSeparator" ? SeparatorType::NumberGroupSeparator
+                                                                      : SeparatorType::NumberDecimalSeparator,
+                                       Text(separator, "separator")});
+        }
+        config->CulturesInfo.push_back(std::move(data));
+    }
+    return config;
+}
+
+std::shared_ptr<TextFontsControllerSettings> LocalizationAssets::LoadFontsSettings(const fs::path& assets) {
+    auto fonts = std::make_shared<TextFontsControllerSettings>();
+    const std::optional<nlohmann::json> settings =
+        ReadSettings(assets / "settings" / "TextFontsControllerSettings.json", "TextFontsControllerSettings");
+    if (!settings) {
+        return fonts;
+    }
+    for (const nlohmann::json& entry : settings->value("Fonts", nlohmann::json::array())) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        auto meta = std::make_shared<TextFontFileMeta>();
+        for (const nlohmann::json& code : entry.value("Languages", nlohmann::json::array())) {
+            if (code.is_string()) {
+                meta->Languages.push_back(code.get<std::string>());
+            }
+        }
+        meta->IsDynamic = !entry.contains("IsDynamic") || Flag(entry, "IsDynamic");
+        meta->CgasLink = Text(entry, "CgasLink");
+        if (const std::string file = Text(entry, "FontFile"); !file.empty()) {
+            const std::optional<fs::path> path = DataManagement::ContainedPath(assets, file);
+            meta->FontFileReference = [path, file]() -> std::shared_ptr<TextFontFile> {
+                const std::optional<std::string> text = path ? ReadText(*path) : std::nullopt;
+                if (!text) {
+                    LocalizationAnalytics::SendHandledException("TextFontFile", Reason::no_file, file);
+                    return nullptr;
+                }
+                auto parsed = TextFontFile::Parse(*text, ShippedFont);
+                if (!parsed) {
+                    LocalizationAnalytics::SendHandledException("TextFontFile", Reason::parse_error, file,
+                                                                parsed.Error().message);
+                    return nullptr;
+                }
+                return std::make_shared<TextFontFile>(std::move(parsed).Value());
+            };
+        }
+        fonts->Fonts.push_back(std::move(meta));
+    }
+    return fonts;
+}
+
+LocalizationAssets::Services LocalizationAssets::Start(const fs::path& assets,
+                                                       std::shared_ptr<ILanguageDetector> detector,
+                                                       std::shared_ptr<Net::IResourcesProvider> resourcesProvider) {
+    std::shared_ptr<TextFontsControllerSettings> fontsSettings = LoadFontsSettings(assets);
+    auto checker = std::make_shared<LocalizationSettingsChecker>(fontsSettings);
+    auto provider = std::make_shared<LocalizationTextFileProvider>(LoadComponentFiles(assets), detector,
+                                                                   LoadCultureInfoConfig(assets), checker);
+    Services services;
+    services.Controller = std::make_shared<LocalizationController>(provider);
+    provider->Initialize();
+    services.Controller->Initialize();
+    services.Listener = std::make_shared<LocalizationListener>(services.Controller);
+    TextFontsControllerSetup setup;
+    setup.ResourcesProvider = std::move(resourcesProvider);
+    services.Fonts = std::make_shared<TextFontsController>(services.Controller, fontsSettings, std::move(setup));
+    services.Fonts->Initialize();
+    return services;
+}
+
+} // namespace Corvane::Localization

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "l10n/CultureNumberFormatter.h"
+#include "l10n/LanguageDetector.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationFiles.h"
+#include "l10n/LocalizationListener.h"
+#include "l10n/TextFontFile.h"
+#include "l10n/TextFontsController.h"
+#include "net/api/IResourcesProvider.h"
+#include "platform/api/IVaneUtils.h"
+
+// The shipped localisation assets, read by name from the assets folder:
+//   settings/LocalizationTextComponentFiles.json  the program's language files
+//   l10n.cvr                                      their compiled texts (built)
+//   settings/CultureInfoConfig.json               number separators per language
+//   settings/TextFontsControllerSettings.json     font files per language
+// A settings file that is missing or unreadable is reported as a handled
+// exception and read as empty, so the game still starts (keys show empty).
+namespace Corvane::Localization::LocalizationAssets {
+
+// Entries over compiled files in l10n.cvr, read from the package on first use.
+std::shared_ptr<LocalizationFiles> LoadComponentFiles(const std::filesystem::path& assets);
+// JSON language files listed by `settingsFile` ({"UseHindu", "FilesList":
+// [{"LanguageCode", "File", "IsArabic", "IsDefault", "Languages"}]}), each
+// "File" a name inside `folder`.
+std::shared_ptr<LocalizationFiles> LoadTextFiles(const std::filesystem::path& settingsFile,
+                                                 const std::filesystem::path& folder);
+std::shared_ptr<CultureInfoConfig> LoadCultureInfoConfig(const std::filesystem::path& assets);
+// Shipped font files are named inside the assets folder; their fonts are the
+// system's font files by name (DefaultFonts).
+std::shared_ptr<TextFontsControllerSettings> LoadFontsSettings(const std::filesystem::path& assets);
+
+// The localisation services in their start-up order.
+struct Services {
+    std::shared_ptr<LocalizationController> Controller;
+    std::shared_ptr<LocalizationListener> Listener;
+    std::shared_ptr<TextFontsController> Fonts;
+};
+
+// Makes the checker and the provider, the controller over it, initialises
+// both (the controller becomes the static instance and announces the
+// language), then the listener and the fonts controller (the static fonts
+// instance).
+Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDetector> detector,
+               std::shared_ptr<Net::IResourcesProvider> resourcesProvider);
+
+} // namespace Corvane::Localization::LocalizationAssets

@@ -1,0 +1,24 @@
+#include "l10n/LocalizationSettingsChecker.h"
+
+#include <string>
+
+#include "l10n/LocalizationAnalytics.h"
+
+namespace Corvane::Localization {
+
+bool LocalizationSettingsChecker::HasFontForCode(std::string_view code) const {
+    if (_fontsControllerSettings) {
+        for (const auto& meta : _fontsControllerSettings->Fonts) {
+            if (meta && meta->Serves(code)) {
+                return true;
+            }
+        }
+    }
+    LocalizationAnalytics::SendHandledException("LocalizationSettingsChecker",
+                                                LocalizationAnalytics::ExceptionReason::invalid_value,
+                                                "TextFontsControllerSettings",
+                                                "HasFontForCode " + std::string(code) + " - false. Need to fix settings");
+    return false;
+}
+
+} // namespace Corvane::Localization

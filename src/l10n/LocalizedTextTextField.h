@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "l10n/ArabicTaggedString.h"
+#include "l10n/LocalizedTextComponent.h"
+
+namespace Corvane::Localization {
+
+// Text by key on the rich text, with font, right-to-left layout, shaping
+// and line re-ordering. Before its start-up the key is stored only.
+class LocalizedTextTextField final : public LocalizedTextComponent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextField>& d) {
+        d.Base<LocalizedTextComponent>()
+            .Field(&LocalizedTextTextField::Key)
+            .Field(&LocalizedTextTextField::NeedUpdateFonts)
+            .Field(&LocalizedTextTextField::NeedArabicFix)
+            .Field(&LocalizedTextTextField::NeedArabicScaleInverse)
+            .Field(&LocalizedTextTextField::NeedPreserveTags)
+            .Field(&LocalizedTextTextField::NeedFixLinesOrder)
+            .Field(&LocalizedTextTextField::NeedFixLinesOrderDynamically)
+            .Field(&LocalizedTextTextField::UseHinduIfPossible)
+            .Field(&LocalizedTextTextField::NeedInversePosition)
+            .Field(&LocalizedTextTextField::FontStyle);
+    }
+
+    // The width change (and the least width) that counts for line re-ordering.
+    static constexpr float RectTransformSizeDelta = 0.1f;
+
+    std::string Key;
+    bool NeedUpdateFonts = true;
+    bool NeedArabicFix = true;
+    bool NeedArabicScaleInverse = true;
+    bool NeedPreserveTags = false;
+    bool NeedFixLinesOrder = false;
+    bool NeedFixLinesOrderDynamically = false;
+    bool UseHinduIfPossible = true;
+    bool NeedInversePosition = false;
+    ProjectFontStyle FontStyle = ProjectFontStyle::BodyDefault;
+
+    const std::string& KeyProperty() const { return Key; }
+    void SetKeyProperty(std::string key);
+    ProjectFontStyle projectFontStyle() const override { return FontStyle; }
+    void SetProjectFontStyle(ProjectFontStyle style) override { ChangeFontStyle(FontStyle, style); }
+    void UpdateFonts() override;
+    // Runs once (see LocalizedTextFont::StartUp).
+    void StartUp() { StartUpOnce(false); }
+    void UpdateTextValue();
+    void FixArabicLinesOrder(const std::string& text = {});
+
+protected:
+    void Start() override { StartUp(); }
+    void OnRectTransformDimensionsChange() override;
+    void OnLanguageChange() override { UpdateTextValue(); }
+    void OnTextComponentsUpdate() override { UpdateTextValue(); }
+
+private:
+    std::string _arabicTextWithoutBreaks;
+    float _previousTransformWidth = 0;
+    bool _hasDelayedLinesOrderFix = false;
+    std::optional<ArabicTaggedString> _taggedString;
+};
+
+// Text by key that leaves right-to-left drawing to the text component
+// (logical order, right-to-left mode on).
+class LocalizedTextTextFieldV2 final : public LocalizedTextComponent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextFieldV2>& d) {
+        d.Base<LocalizedTextComponent>()
+            .Field(&LocalizedTextTextFieldV2::_key)
+            .Field(&LocalizedTextTextFieldV2::NeedArabicFix)
+            .Field(&LocalizedTextTextFieldV2::NeedScaleInverse)
+            .Field(&LocalizedTextTextFieldV2::NeedPreserveTags)
+            .Field(&LocalizedTextTextFieldV2::NeedInversePosition)
+            .Field(&LocalizedTextTextFieldV2::FontStyle);
+    }
+
+    bool NeedArabicFix = true;
+    bool NeedScaleInverse = true;
+    bool NeedPreserveTags = false;
+    bool NeedInversePosition = false;
+    ProjectFontStyle FontStyle = ProjectFontStyle::BodyDefault;
+
+    const std::string& Key() const { return _key; }
+    void SetKey(std::string key);
+    ProjectFontStyle projectFontStyle() const override { return FontStyle; }
+    void SetProjectFontStyle(ProjectFontStyle style) override { ChangeFontStyle(FontStyle, style); }
+    void StartUp() { StartUpOnce(false); }
+    void UpdateTextValue();
+
+protected:
+    void Start() override { StartUp(); }
+    void OnLanguageChange() override { UpdateTextValue(); }
+    void OnTextComponentsUpdate() override { UpdateTextValue(); }
+
+private:
+    std::string _key;
+};
+
+} // namespace Corvane::Localization

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Localization {
+
+// A named text or binary asset whose content is read on first use and kept.
+// The loader answers none when the asset cannot be read.
+class TextAsset {
+public:
+    using Loader = std::function<std::optional<std::string>()>;
+
+    TextAsset(std::string name, Loader loader) : _name(std::move(name)), _loader(std::move(loader)) {}
+    static std::shared_ptr<TextAsset> FromText(std::string name, std::string text);
+
+    const std::string& name() const { return _name; }
+    // The content; none when it could not be read (asked again next time).
+    const std::optional<std::string>& Content();
+
+private:
+    std::string _name;
+    Loader _loader;
+    std::optional<std::string> _content;
+};
+
+} // namespace Corvane::Localization

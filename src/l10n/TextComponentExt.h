@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/TextAlignmentOptions.h"
+#include "engine/text/Text.h"
+
+namespace Corvane::Engine {
+class TextComponent;
+}
+
+namespace Corvane::Localization {
+
+class ArabicTaggedString;
+
+// Line re-ordering of shaped (visual-order) texts: after wrapping, the
+// text's beginning sits on the last line, so the laid-out lines are cut
+// again in reverse order and the text reads from the top.
+namespace TextComponentExt {
+
+// False, touching nothing, unless isFixArabic; an empty text means the
+// component's own. True when the text spans two lines or more and was re-cut.
+bool FixArabicLines(Engine::TextComponent& textField, bool isFixArabic, std::string text = {});
+// The same over a tagged text; every piece keeps its tags. Null makes one of
+// the component's text.
+bool FixArabicLinesTagged(Engine::TextComponent& textField, ArabicTaggedString* taggedString);
+
+} // namespace TextComponentExt
+
+// Left and right swapped; centred, justified, flush and geometry alignments stay.
+namespace ArabicTextTextHelper {
+Engine::TextAlignmentOptions InvertHorizontalTextAlignment(Engine::TextAlignmentOptions alignment);
+}
+
+// For the basic text's nine anchors: left and right columns swap.
+namespace ArabicTextHelper {
+Engine::TextAnchor InvertHorizontalTextAnchor(Engine::TextAnchor anchor);
+}
+
+} // namespace Corvane::Localization

@@ -1,0 +1,120 @@
+// tallyrun-l10n: compiles readable language files (JSON) into the binary
+// language file container the game ships, and prints compiled files back as
+// JSON.
+//
+//   tallyrun-l10n compile assets/l10n/texts/en.json build/generated/l10n/texts/en.bytes
+//   tallyrun-l10n dump build/generated/l10n/texts/en.bytes
+//
+// Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "core/data/AtomicFile.h"
+#include "l10n/LocalizationTextFileUtils.h"
+
+namespace fs = std::filesystem;
+using namespace Corvane::Localization;
+
+namespace {
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Compile(const fs::path& source, const fs::path& output) {
+    const std::optional<std::string> text = ReadFile(source);
+    if (!text) {
+        std::cerr << "tallyrun-l10n: cannot read " << source.string() << "\n";
+        return 2;
+    }
+    LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(std::string_view(*text), false, false);
+    if (!parsed) {
+        std::cerr << "tallyrun-l10n: " << source.string() << ": " << parsed.Error().message << "\n";
+        return 1;
+    }
+    if (parsed->LocalizationList.empty()) {
+        // A binary file without items cannot be read back, so it must not ship.
+        std::cerr << "tallyrun-l10n: " << source.string() << " has no texts\n";
+        return 1;
+    }
+    const std::vector<std::uint8_t> bytes = LocalizationDataSerializerFacade::Serialize(*parsed);
+    try {
+        if (output.has_parent_path()) {
+            fs::create_directories(output.parent_path());
+        }
+        Corvane::DataManagement::AtomicFile::WriteAllBytes(output, bytes);
+    } catch (const std::exception& e) {
+        std::cerr << "tallyrun-l10n: cannot write " << output.string() << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Dump(const fs::path& file) {
+    const std::optional<std::string> content = ReadFile(file);
+    if (!content) {
+        std::cerr << "tallyrun-l10n: cannot read " << file.string() << "\n";
+        return 2;
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+    LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(bytes, false, false);
+    if (!parsed) {
+        std::cerr << parsed.Error().message << "\n";
+        return 1;
+    }
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const LocalizationItem& item : parsed->LocalizationList) {
+        list.push_back({{"Key", item.Key}, {"Value", item.Value}});
+    }
+    nlohmann::ordered_json root;
+    root["LocalizationList"] = std::move(list);
+    std::cout << root.dump(2) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Compiles language files for the game and prints compiled ones.\n"
+                 "Example:\n"
+                 "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
+                 "  tallyrun-l10n dump en.bytes"};
+    app.require_subcommand(1);
+    std::string source;
+    std::string output;
+    std::string file;
+    CLI::App* compile = app.add_subcommand("compile", "Check a JSON language file and write its binary form");
+    compile->add_option("SRC", source, "The JSON language file")->required();
+    compile->add_option("OUT", output, "The binary file to write")->required();
+    CLI::App* dump = app.add_subcommand("dump", "Print a binary language file as JSON");
+    dump->add_option("FILE", file, "The binary language file")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    try {
+        if (compile->parsed()) {
+            return Compile(source, output);
+        }
+        return Dump(file);
+    } catch (const std::exception& e) {
+        std::cerr << "tallyrun-l10n: " << e.what() << "\n";
+        return 1;
+    }
+}

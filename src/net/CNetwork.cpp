@@ -1,0 +1,342 @@
+#include "net/CNetwork.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "base/Exceptions.h"
+#include "core/log/EngineConsole.h"
+#include "core/utils/ApplicationUtils.h"
+#include "engine/Application.h"
+#include "engine/Gamehost.h"
+#include "net/CNetworkRequestHelper.h"
+#include "net/RequestCallbacks.h"
+#include "net/UrlPolicy.h"
+#include "net/WebRequestGamehost.h"
+
+namespace Corvane::Net {
+
+namespace {
+std::atomic<bool> g_isQuit{false};
+
+bool WithoutRetries(std::int64_t code) { return code == 400 || code == 406 || code == 422; }
+
+} // namespace
+
+struct CNetwork::Request {
+    std::uint64_t Id = 0;
+    CNetworkRequestType Type = CNetworkRequestType::Get;
+    std::uint8_t AttemptNumber = 0;
+    std::shared_ptr<const CNetworkRequestModel> Model;
+    std::unique_ptr<IWebRequest> GamehostWebRequest;
+    bool IsAborted = false;
+    std::optional<float> TimeOutSecondsLast;
+    float LastAttemptSeconds = 0;
+    float BackoffLeft = 0;
+
+    void CountDown(float delta) {
+        if (TimeOutSecondsLast) {
+            *TimeOutSecondsLast -= delta;
+        }
+    }
+    bool TimedOut() const { return TimeOutSecondsLast && *TimeOutSecondsLast < 0; }
+};
+
+bool CNetwork::IsQuit() { return g_isQuit.load(); }
+void CNetwork::SetQuit() { g_isQuit.store(true); }
+
+CNetwork::CNetwork(std::uint8_t concurrentRequestsAvailable, CNetworkOptions options)
+    : _concurrentRequestsAvailable(concurrentRequestsAvailable), _options(std::move(options)) {
+    if (!_options.TransportFactory) {
+        _options.TransportFactory = [](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
+            return std::make_unique<WebRequestGamehost>(type, url);
+        };
+    }
+    if (_options.CreateDriver && Engine::Gamehost::CurrentOrNull()) {
+        CNetworkRequestHelper* helper = CNetworkRequestHelper::Create(HelperObjectName);
+        _tick = helper->OnUpdate().Subscribe([this](float delta) { Tick(delta); });
+        _quitting = Engine::Application::quitting().Subscribe([] { SetQuit(); });
+    }
+}
+
+CNetwork::~CNetwork() {
+    for (auto& [id, request] : _requestsInProcess) {
+        request->IsAborted = true;
+        ReleaseAttempt(*request, false);
+    }
+}
+
+bool CNetwork::HasInternet() const {
+    return _options.HasInternet ? _options.HasInternet() : Utils::ApplicationUtils::IsInternetConnection();
+}
+
+std::uint64_t CNetwork::Post(std::shared_ptr<const CNetworkRequestModel> model) { return Submit(CNetworkRequestType::Post, std::move(model)); }
+std::uint64_t CNetwork::Get(std::shared_ptr<const CNetworkRequestModel> model) { return Submit(CNetworkRequestType::Get, std::move(model)); }
+
+std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const CNetworkRequestModel> model) {
+    if (!model) {
+        throw Base::ArgumentNullException("model");
+    }
+    if (!model->DownloadHandlerProvider) {
+        throw Base::ArgumentException("Every request needs a download handler provider.", "DownloadHandlerProvider");
+    }
+    auto refuse = [&model](CNetworkRequestFailedReason reason) -> std::uint64_t {
+        RequestCallbacks::Invoke(model->OnFailed, CNetworkRequestFailedResult(reason, -1, model->Url));
+        return 0;
+    };
+    if (IsQuit()) {
+        return refuse(CNetworkRequestFailedReason::Undefined);
+    }
+    if (const std::optional<std::string> refusal = UrlPolicy::Refusal(model->Url)) {
+        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + *refusal + "): '" + model->Url + "'");
+        return refuse(CNetworkRequestFailedReason::Undefined);
+    }
+    if (model->InternetCheck && !HasInternet()) {
+        return refuse(CNetworkRequestFailedReason::NoInternet);
+    }
+    auto request = std::make_shared<Request>();
+    request->Id = ++_requestsCreated;
+    request->Type = type;
+    request->Model = std::move(model);
+    Place(request);
+    return request->Id;
+}
+
+void CNetwork::Place(const RequestPtr& request) {
+    if (RequestsInProcessNow() < _concurrentRequestsAvailable) {
+        Execute(request);
+        return;
+    }
+    const auto before = std::find_if(_waitList.begin(), _waitList.end(),
+                                     [&request](const RequestPtr& w) { return w->Model->Priority <= request->Model->Priority; });
+    _waitList.insert(before, request);
+}
+
+void CNetwork::Execute(const RequestPtr& request) {
+    if (IsQuit()) {
+        return;
+    }
+    const CNetworkRequestModel& model = *request->Model;
+    ++request->AttemptNumber;
+    request->LastAttemptSeconds = 0;
+    request->GamehostWebRequest = _options.TransportFactory(request->Type, model.Url);
+    IWebRequest& transport = *request->GamehostWebRequest;
+    if (model.Data && !model.Data->empty()) {
+        transport.SetUploadHandler(*model.Data);
+    }
+    SetHeaders(*request);
+    transport.SetTimeout(model.TimeOutSeconds > 0 ? static_cast<int>(std::ceil(model.TimeOutSeconds)) : 0);
+    transport.SetDisposeDownloadHandlerOnDispose(false);
+    transport.SetDownloadHandler(model.DownloadHandlerProvider());
+    request->IsAborted = false;
+    _requestsInProcess[request->Id] = request;
+    transport.SendWebRequest();
+    if (request->AttemptNumber == 1 && model.TimeOutSeconds > 0) {
+        request->TimeOutSecondsLast = model.TimeOutSeconds;
+    }
+}
+
+void CNetwork::SetHeaders(Request& request) {
+    IWebRequest& transport = *request.GamehostWebRequest;
+    auto set = [&transport](const std::string& key, const std::string& value) { RequestCallbacks::SetHeader(transport, key, value); };
+    if (request.Model->Headers) {
+        for (const auto& [key, value] : *request.Model->Headers) {
+            if (!key.empty() && value) {
+                set(key, *value);
+            }
+        }
+    }
+    const std::string connection = transport.GetRequestHeader(RequestHeaderConnection);
+    if (connection.empty()) {
+        set(RequestHeaderConnection, RequestHeaderConnectionValue);
+        set(RequestHeaderKeepAlive, RequestHeaderKeepAliveValue);
+    } else if (connection == RequestHeaderConnectionValue) {
+        set(RequestHeaderKeepAlive, RequestHeaderKeepAliveValue);
+    }
+}
+
+void CNetwork::ReleaseAttempt(Request& request, bool keepHandler) {
+    if (!request.GamehostWebRequest) {
+        return;
+    }
+    std::shared_ptr<Engine::DownloadHandler> handler = request.GamehostWebRequest->downloadHandler();
+    request.GamehostWebRequest->Dispose();
+    request.GamehostWebRequest.reset();
+    if (handler && !keepHandler) {
+        handler->Dispose();
+    }
+}
+
+void CNetwork::Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code) {
+    RequestCallbacks::Invoke(request.Model->OnFailed, CNetworkRequestFailedResult(reason, code, request.Model->Url));
+}
+
+bool CNetwork::TimeOutUnfinished(Request& request) {
+    if (request.IsAborted) {
+        return true;
+    }
+    if (!request.TimedOut()) {
+        return false;
+    }
+    request.IsAborted = true;
+    if (request.GamehostWebRequest) {
+        request.GamehostWebRequest->Abort();
+    }
+    Fail(request, CNetworkRequestFailedReason::TimeOut, -1);
+    ReleaseAttempt(request, false);
+    return true;
+}
+
+float CNetwork::BackoffBefore(std::uint8_t retry) const {
+    const auto& delays = _options.RetryBackoffSeconds;
+    if (delays.empty() || retry == 0) {
+        return 0;
+    }
+    return delays[std::min<std::size_t>(retry - 1, delays.size() - 1)];
+}
+
+void CNetwork::FillFreeSlots() {
+    if (IsQuit()) {
+        return;
+    }
+    while (RequestsInProcessNow() < _concurrentRequestsAvailable && !_waitList.empty()) {
+        RequestPtr head = _waitList.front();
+        _waitList.erase(_waitList.begin());
+        Execute(head);
+    }
+}
+
+void CNetwork::Tick(float deltaSeconds) {
+    // Retries waiting for a slot or backing off spend their budget; requests
+    // that never started do not.
+    std::vector<RequestPtr> timedOut;
+    std::erase_if(_waitList, [&](const RequestPtr& r) {
+        if (r->AttemptNumber == 0) {
+            return false;
+        }
+        r->CountDown(deltaSeconds);
+        if (r->TimedOut()) {
+            timedOut.push_back(r);
+            return true;
+        }
+        return false;
+    });
+    std::vector<RequestPtr> due;
+    std::erase_if(_backingOff, [&](const RequestPtr& r) {
+        r->CountDown(deltaSeconds);
+        if (r->TimedOut()) {
+            timedOut.push_back(r);
+            return true;
+        }
+        r->BackoffLeft -= deltaSeconds;
+        if (r->BackoffLeft <= 0) {
+            due.push_back(r);
+            return true;
+        }
+        return false;
+    });
+    for (const RequestPtr& r : timedOut) {
+        r->IsAborted = true;
+        Fail(*r, CNetworkRequestFailedReason::TimeOut, -1);
+    }
+
+    std::vector<RequestPtr> retries;
+    if (!_requestsInProcess.empty()) {
+        std::vector<RequestPtr> snapshot;
+        snapshot.reserve(_requestsInProcess.size());
+        for (const auto& [id, r] : _requestsInProcess) {
+            snapshot.push_back(r);
+        }
+        std::vector<std::uint64_t> finished;
+        for (const RequestPtr& r : snapshot) {
+            if (r->IsAborted || !r->GamehostWebRequest) {
+                finished.push_back(r->Id);
+                continue;
+            }
+            r->CountDown(deltaSeconds);
+            r->LastAttemptSeconds += deltaSeconds;
+            IWebRequest& transport = *r->GamehostWebRequest;
+            if (!transport.isDone()) {
+                if (TimeOutUnfinished(*r)) {
+                    finished.push_back(r->Id);
+                }
+                continue;
+            }
+            const bool succeeded = !transport.isHttpError() && !transport.isNetworkError();
+            const std::shared_ptr<Engine::DownloadHandler> handler = transport.downloadHandler();
+            bool keepHandler = false;
+            if (!handler || handler->isDisposed()) {
+                Fail(*r, CNetworkRequestFailedReason::DownloadHandlerDisposed, -1);
+            } else if (succeeded) {
+                CNetworkRequestSucceedResult result{r->Model->Url,
+                                                    transport.GetResponseHeaders(),
+                                                    transport.responseCode(),
+                                                    static_cast<std::int32_t>(r->AttemptNumber) - 1,
+                                                    r->LastAttemptSeconds,
+                                                    handler};
+                keepHandler = !r->Model->DisposeDownloadHandlerAfterSuccess;
+                RequestCallbacks::Invoke(r->Model->OnSuccess, result);
+            } else {
+                const std::int64_t code = transport.responseCode();
+                if (WithoutRetries(code)) {
+                    Fail(*r, CNetworkRequestFailedReason::ResponseCode, code);
+                } else if (r->TimedOut()) {
+                    Fail(*r, CNetworkRequestFailedReason::TimeOut, -1);
+                } else if (r->AttemptNumber <= _RetryAttempts) {
+                    retries.push_back(r);
+                } else {
+                    Fail(*r, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved, code);
+                }
+            }
+            finished.push_back(r->Id);
+            ReleaseAttempt(*r, keepHandler);
+        }
+        if (!finished.empty()) {
+            for (std::uint64_t id : finished) {
+                _requestsInProcess.erase(id);
+            }
+            FillFreeSlots();
+        }
+    }
+    for (const RequestPtr& r : retries) {
+        if (r->IsAborted) {
+            continue;
+        }
+        const float wait = BackoffBefore(r->AttemptNumber);
+        if (wait > 0) {
+            r->BackoffLeft = wait;
+            _backingOff.push_back(r);
+        } else {
+            Place(r);
+        }
+    }
+    for (const RequestPtr& r : due) {
+        if (!r->IsAborted) {
+            Place(r);
+        }
+    }
+}
+
+void CNetwork::Abort(std::uint64_t id) {
+    if (auto it = _requestsInProcess.find(id); it != _requestsInProcess.end()) {
+        RequestPtr request = it->second;
+        request->IsAborted = true;
+        if (request->GamehostWebRequest) {
+            request->GamehostWebRequest->Abort();
+        }
+        ReleaseAttempt(*request, false);
+        _requestsInProcess.erase(it);
+        FillFreeSlots();
+        return;
+    }
+    for (auto* list : {&_waitList, &_backingOff}) {
+        auto found = std::find_if(list->begin(), list->end(), [id](const RequestPtr& r) { return r->Id == id; });
+        if (found != list->end()) {
+            (*found)->IsAborted = true;
+            list->erase(found);
+            return;
+        }
+    }
+}
+
+} // namespace Corvane::Net

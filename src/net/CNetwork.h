@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Subscription.h"
+#include "net/CNetworkRequestModel.h"
+#include "net/CNetworkRequestType.h"
+#include "net/IWebRequest.h"
+
+namespace Corvane::Net {
+
+class CNetworkRequestHelper;
+
+using WebRequestFactory = std::function<std::unique_ptr<IWebRequest>(CNetworkRequestType, const std::string& url)>;
+
+struct CNetworkOptions {
+    // The transport of each attempt; the engine's HTTP client when empty.
+    WebRequestFactory TransportFactory;
+    // Network reachability; the application's when empty.
+    std::function<bool()> HasInternet;
+    // The wait before the n-th retry; missing entries repeat the last one,
+    // zeros (or none) retry at once.
+    std::vector<float> RetryBackoffSeconds{0.5f, 1, 2, 4, 8};
+    // A "[NTWK]RequestHelper" object that ticks the queue each frame, made
+    // when an engine host is current. Without it the owner calls Tick.
+    bool CreateDriver = true;
+};
+
+// The shared, prioritised HTTP request queue. At most `limit` requests run
+// at once; the rest wait ordered by priority (higher first; among equals the
+// latest placed first). A failed attempt is retried up to five times after a
+// back-off, within the request's time budget. Exactly one callback reports
+// each accepted request, unless it is aborted or the application quits
+// before it starts. Main thread only; callbacks may submit and abort.
+class CNetwork {
+public:
+    static constexpr std::uint8_t _DefaultConcurrentRequestsAvailable = 7;
+    static constexpr int _RetryAttempts = 5;
+    static constexpr const char* HelperObjectName = "[NTWK]RequestHelper";
+    static constexpr const char* RequestHeaderConnection = "connection";
+    static constexpr const char* RequestHeaderConnectionValue = "keep-alive";
+    static constexpr const char* RequestHeaderKeepAlive = "keep-alive";
+    static constexpr const char* RequestHeaderKeepAliveValue = "timeout=600, max=1000";
+
+    explicit CNetwork(std::uint8_t concurrentRequestsAvailable = _DefaultConcurrentRequestsAvailable, CNetworkOptions options = {});
+    ~CNetwork();
+    CNetwork(const CNetwork&) = delete;
+    CNetwork& operator=(const CNetwork&) = delete;
+
+    // The request id, or 0 when the request was refused at once (quitting, a
+    // URL that is not absolute http or https with a host, no reachability
+    // with InternetCheck); its failure callback has then already run. A model
+    // without a download handler factory is a programmer error
+    // (ArgumentException).
+    std::uint64_t Post(std::shared_ptr<const CNetworkRequestModel> model);
+    std::uint64_t Get(std::shared_ptr<const CNetworkRequestModel> model);
+    // Cancels a running, waiting or backing-off request; no callback follows.
+    void Abort(std::uint64_t id);
+
+    std::int32_t RequestsInProcessNow() const { return static_cast<std::int32_t>(_requestsInProcess.size()); }
+    std::size_t WaitingCount() const { return _waitList.size(); }
+    bool HasInternet() const;
+
+    // One frame of `deltaSeconds` (unscaled frame time).
+    void Tick(float deltaSeconds);
+
+    // Set when the application begins quitting; never cleared.
+    static bool IsQuit();
+    static void SetQuit();
+
+private:
+    struct Request;
+    using RequestPtr = std::shared_ptr<Request>;
+
+    std::uint64_t Submit(CNetworkRequestType type, std::shared_ptr<const CNetworkRequestModel> model);
+    void Place(const RequestPtr& request);
+    void Execute(const RequestPtr& request);
+    void SetHeaders(Request& request);
+    bool TimeOutUnfinished(Request& request);
+    void FillFreeSlots();
+    void Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code);
+    static void ReleaseAttempt(Request& request, bool keepHandler);
+    float BackoffBefore(std::uint8_t retry) const;
+
+    std::uint8_t _concurrentRequestsAvailable;
+    CNetworkOptions _options;
+    std::vector<RequestPtr> _waitList;
+    std::map<std::uint64_t, RequestPtr> _requestsInProcess;
+    std::vector<RequestPtr> _backingOff;
+    std::uint64_t _requestsCreated = 0;
+    Base::Subscription _tick;
+    Base::Subscription _quitting;
+};
+
+} // namespace Corvane::Net

@@ -1,0 +1,29 @@
+#include "net/ServerSettings.h"
+
+namespace Corvane::Net::ServerSettings {
+
+namespace {
+std::shared_ptr<ServerSettingsScrObj>& Published() {
+    static std::shared_ptr<ServerSettingsScrObj> instance;
+    return instance;
+}
+} // namespace
+
+void Init(std::shared_ptr<ServerSettingsScrObj> instance) { Published() = std::move(instance); }
+std::shared_ptr<ServerSettingsScrObj> Instance() { return Published(); }
+
+std::optional<std::string> GetLink(const std::string& moduleName) {
+    return Published() ? Published()->GetLink(moduleName) : std::nullopt;
+}
+
+std::int32_t GetTimeout(const std::string& moduleName) { return Published() ? Published()->GetTimeout(moduleName) : -1; }
+
+std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName) {
+    return Published() ? Published()->GetRequestDelays(moduleName) : std::nullopt;
+}
+
+std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName) {
+    return Published() ? Published()->GetLinkObject(moduleName) : nullptr;
+}
+
+} // namespace Corvane::Net::ServerSettings

@@ -1,0 +1,96 @@
+#include "net/ServerSettingsScrObj.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Net {
+
+using LoadResult = Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError>;
+
+LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
+    }
+    std::vector<std::shared_ptr<BaseServerLink>> links;
+    const auto found = document.find("links");
+    if (found != document.end()) {
+        if (!found->is_array()) {
+            return Base::Fail(ServerSettingsLoadError::Malformed, "\"links\" is not a list.");
+        }
+        for (const nlohmann::json& item : *found) {
+            if (!item.is_object() || !item.contains("moduleName") || !item["moduleName"].is_string()) {
+                return Base::Fail(ServerSettingsLoadError::Malformed, "A server link has no \"moduleName\".");
+            }
+            const auto link = item.value("link", std::string{});
+            const auto timeout = item.value("timeout", std::int32_t{0});
+            std::optional<std::vector<std::int32_t>> delays;
+            if (item.contains("requestDelays") && item["requestDelays"].is_array()) {
+                delays = item["requestDelays"].get<std::vector<std::int32_t>>();
+            }
+            links.push_back(std::make_shared<ServerLink>(item["moduleName"].get<std::string>(), link, timeout, std::move(delays)));
+        }
+    }
+    auto settings = std::make_shared<ServerSettingsScrObj>(std::move(links));
+    if (document.contains("retryBackoffSeconds")) {
+        const nlohmann::json& delays = document["retryBackoffSeconds"];
+        if (!delays.is_array() || !std::all_of(delays.begin(), delays.end(), [](const nlohmann::json& d) { return d.is_number() && d >= 0; })) {
+            return Base::Fail(ServerSettingsLoadError::Malformed, "\"retryBackoffSeconds\" is not a list of seconds.");
+        }
+        settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
+    }
+    settings->_limits.maxBodyBytes = document.value("maxResponseBytes", settings->_limits.maxBodyBytes);
+    settings->_limits.connectSeconds = document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
+    settings->_limits.stallSeconds = document.value("stallTimeoutSeconds", settings->_limits.stallSeconds);
+    if (settings->_limits.maxBodyBytes == 0 || settings->_limits.connectSeconds <= 0 || settings->_limits.stallSeconds <= 0) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The transport limits must be above 0.");
+    }
+    return settings;
+}
+
+LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return Base::Fail(ServerSettingsLoadError::Missing, "Cannot read " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromJson(text.str());
+}
+
+LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
+    try {
+        return Parse(text);
+    } catch (const nlohmann::json::exception&) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings have a wrong value type.");
+    }
+}
+
+std::shared_ptr<BaseServerLink> ServerSettingsScrObj::GetLinkObject(const std::string& moduleName) const {
+    for (const auto& link : _links) {
+        if (link && link->ModuleName() == moduleName) {
+            return link;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> ServerSettingsScrObj::GetLink(const std::string& moduleName) const {
+    const auto link = GetLinkObject(moduleName);
+    return link ? std::optional<std::string>(link->GetLink()) : std::nullopt;
+}
+
+std::int32_t ServerSettingsScrObj::GetTimeout(const std::string& moduleName) const {
+    const auto link = GetLinkObject(moduleName);
+    return link ? link->GetTimeout() : -1;
+}
+
+std::optional<std::vector<std::int32_t>> ServerSettingsScrObj::GetRequestDelays(const std::string& moduleName) const {
+    const auto link = GetLinkObject(moduleName);
+    return link ? link->GetRequestDelays() : std::nullopt;
+}
+
+} // namespace Corvane::Net

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Result.h"
+#include "engine/WebRequest.h"
+#include "net/BaseServerLink.h"
+
+namespace Corvane::Net {
+
+enum class ServerSettingsLoadError { Missing, Malformed };
+
+// The list of server links. Lookups take the first link whose module name
+// equals the name exactly (case-sensitive); nothing is cached.
+class ServerSettingsScrObj {
+public:
+    static constexpr const char* AssetName = "server_settings.json";
+
+    ServerSettingsScrObj() = default;
+    explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links) : _links(std::move(links)) {}
+
+    // {"links": [{"moduleName", "link", "timeout", "requestDelays"}],
+    //  "retryBackoffSeconds": [...], "maxResponseBytes", "connectTimeoutSeconds", "stallTimeoutSeconds"};
+    // a missing value keeps its default.
+    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> FromJson(const std::string& text);
+    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Load(const std::filesystem::path& file);
+
+    std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName) const;
+    std::optional<std::string> GetLink(const std::string& moduleName) const;
+    // -1 when there is no link.
+    std::int32_t GetTimeout(const std::string& moduleName) const;
+    std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName) const;
+    const std::vector<std::shared_ptr<BaseServerLink>>& links() const { return _links; }
+
+    // The request queue's waits before each retry.
+    const std::vector<float>& RetryBackoffSeconds() const { return _retryBackoffSeconds; }
+    // For Engine::WebRequest::SetLimits at start-up.
+    const Engine::WebRequestLimits& TransportLimits() const { return _limits; }
+
+private:
+    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Parse(const std::string& text);
+
+    std::vector<std::shared_ptr<BaseServerLink>> _links;
+    std::vector<float> _retryBackoffSeconds{0.5f, 1, 2, 4, 8};
+    Engine::WebRequestLimits _limits;
+};
+
+} // namespace Corvane::Net

@@ -1,0 +1,102 @@
+// tallyrun-uigallery: shows one page of the UI kits in a resizable window,
+// or draws it offscreen with --headless and saves a frame.
+//
+//   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Gamehost.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Window.h"
+#include "ui/gallery/TextsPage.h"
+
+using namespace Corvane;
+using namespace Corvane::Engine;
+
+int main(int argc, char** argv) {
+    CLI::App app{"Shows a page of the UI kits.\nExample:\n"
+                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png"};
+    std::string page = "texts";
+    std::string language = "en";
+    std::string assets = TALLYRUN_DEFAULT_ASSETS;
+    bool headless = false;
+    int frames = 0;
+    std::string screenshot;
+    std::string script;
+    int width = 375;
+    int height = 667;
+    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts"}));
+    app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
+    app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
+    app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
+    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
+    app.add_option("--script", script, "Input script to run headless (tap, drag, key, step, screenshot)");
+    app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
+    app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (!script.empty() && !headless) {
+        std::fprintf(stderr, "tallyrun-uigallery: --script needs --headless\n");
+        return 2;
+    }
+
+    try {
+        const auto profile = DeviceProfile::ForWindow(width, height, 160);
+        auto run = [&](Gamehost& host, auto&& drawFrames) {
+            host.SetClearColor(0.96f, 0.95f, 0.92f);
+            const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
+            Gallery::BuildTextsPage(*localization.Services.Controller);
+            return drawFrames();
+        };
+        if (headless) {
+            HeadlessHarness harness(profile);
+            return run(harness.host(), [&]() -> int {
+                harness.Step(frames > 0 ? frames : 60);
+                if (!script.empty()) {
+                    std::ifstream in(script);
+                    if (!in) {
+                        std::fprintf(stderr, "tallyrun-uigallery: cannot read %s\n", script.c_str());
+                        return 2;
+                    }
+                    if (auto ran = harness.RunScript(in); !ran) {
+                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(), ran.Error().message.c_str());
+                        return ran.Error().reason == ScriptFailure::CannotWrite ? 1 : 2;
+                    }
+                }
+                if (!screenshot.empty()) {
+                    if (auto saved = harness.Screenshot(screenshot); !saved) {
+                        std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
+                                     saved.Error().message.c_str());
+                        return 1;
+                    }
+                }
+                return 0;
+            });
+        }
+        Gamehost host(profile);
+        auto window = Window::Open("Tallyrun UI gallery", width, height);
+        window->Attach(host);
+        return run(host, [&]() -> int {
+            window->RunLoop(host, frames);
+            if (!screenshot.empty()) {
+                if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
+                    std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
+                                 saved.Error().message.c_str());
+                    return 1;
+                }
+            }
+            return 0;
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tallyrun-uigallery: %s\n", e.what());
+        return 1;
+    }
+}

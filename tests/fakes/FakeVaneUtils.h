@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/api/IVaneUtils.h"
+
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// Device utilities of a device whose preferred languages the test sets;
+// everything else answers as a device without those features.
+class FakeVaneUtils final : public Platform::IVaneUtils {
+public:
+    std::vector<Platform::Language> Languages;
+
+    bool IsInitialized() const override { return true; }
+    Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    bool IsStatusBarShowLastInvoke() override { return true; }
+    Platform::StatusBarStyle StatusBar() override { return Platform::StatusBarStyle::Default; }
+    void SetStatusBar(Platform::StatusBarStyle) override {}
+    Base::Event<Platform::RateDialogState>& RateDialogStateChanged() override { return _rate; }
+    Base::Event<bool>& RequestForNotificationsResult() override { return _notifications; }
+    Base::Event<std::string>& AdidUpdated() override { return _adid; }
+    Base::Event<std::string>& RemoteNotificationsTokenUpdated() override { return _token; }
+    std::string GetRemoteNotificationsToken() override { return {}; }
+    bool ShowRateDialog(std::int32_t) override { return false; }
+    void ShowStatusBar() override {}
+    void HideStatusBar() override {}
+    void SetActiveScreenToModule(const std::string&, bool) override {}
+    bool IsHapticSupported() override { return false; }
+    void Haptic(Platform::HapticType) override {}
+    std::int64_t SecondsFromLastAnr() override { return -1; }
+    std::int64_t SecondsFromLastFreezing() override { return -1; }
+    std::int64_t SecondsFromLastCrash() override { return -1; }
+    std::vector<Platform::Language> GetDevicePreferredLanguages() override { return Languages; }
+    void RequestPermissionForNotifications() override {}
+    void RegisterForRemoteNotifications() override {}
+    std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override { return {375, 667}; }
+    void ShareImage(const std::string&, Platform::ScreenVector, Platform::ScreenVector) override {}
+    std::int64_t GetAvailableDiskMemoryBytes() override { return 0; }
+    std::int64_t GetAvailableDiskCapacityBytes() override { return 0; }
+    bool IsStreamMute(std::int32_t) override { return false; }
+    std::int32_t GetStreamVolume(std::int32_t) override { return 0; }
+    std::string GetAdjustDeeplink() override { return {}; }
+    std::string GetAdjustId() override { return {}; }
+
+private:
+    Core::CInitializedEvent _initialized;
+    Base::Event<Platform::RateDialogState> _rate;
+    Base::Event<bool> _notifications;
+    Base::Event<std::string> _adid;
+    Base::Event<std::string> _token;
+};
+
+} // namespace Corvane::Fakes

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "base/Utf8.h"
+#include "engine_text/TextTestSupport.h"
+#include "l10n/ArabicFixers.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/ArabicTaggedString.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "l10n/TextComponentExt.h"
+
+namespace Corvane::Localization {
+namespace {
+
+using Engine::TextAlignmentOptions;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++n;
+    }
+    return n;
+}
+
+bool HasPresentationForms(const std::string& text) {
+    for (const char32_t c : Base::Utf8::ToCodePoints(text)) {
+        if (c >= 0xFE70 && c <= 0xFEFC) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ArabicFix, KeepsPlaceholdersWhateverTheShapingDoes) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        std::vector<std::pair<std::string, std::size_t>> Kept; // text and how often it comes back
+    };
+    const Case cases[] = {
+        {"one placeholder", "لديك {0} عملة", {{"{0}", 1}}},
+        {"two placeholders", "من {0} إلى {1}", {{"{0}", 1}, {"{1}", 1}}},
+        {"one twice", "{0} و {0}", {{"{0}", 2}}},
+        {"three in a row", "المجموع {0}{1}{2}", {{"{0}", 1}, {"{1}", 1}, {"{2}", 1}}},
+        {"a typed tilde", "مرحبا ~ {0}", {{"~", 1}, {"{0}", 1}}},
+        {"format digits stay Western", "اليوم {0:00}", {{"{0:00}", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string fixed = ArabicSupport::Fix(c.Text);
+        for (const auto& [kept, times] : c.Kept) {
+            EXPECT_EQ(Count(fixed, kept), times) << fixed;
+        }
+        EXPECT_TRUE(HasPresentationForms(fixed)) << fixed;
+    }
+}
+
+TEST(ArabicFix, LamAlefAndHinduDigits) {
+    EXPECT_EQ(Base::Utf8::ToCodePoints(ArabicSupport::Fix("لا")), std::u32string(1, U'\uFEFB'));
+    const std::string digits = ArabicSupport::Fix("اليوم 25");
+    EXPECT_NE(digits.find("\u0662\u0665"), std::string::npos) << digits;
+    EXPECT_NE(ArabicSupport::Fix("اليوم 25", false, false).find("25"), std::string::npos);
+}
+
+TEST(ArabicFix, MixedTextLeavesCasedWordsAlone) {
+    const std::string fixed = ArabicSupport::Fix("Tallyrun مرحبا Board", false);
+    EXPECT_TRUE(fixed.starts_with("Tallyrun ")) << fixed;
+    EXPECT_TRUE(fixed.ends_with("Board ")) << fixed;
+    EXPECT_TRUE(HasPresentationForms(fixed));
+}
+
+TEST(ArabicTaggedText, SplitsTheBoldExampleIntoTwoParts) {
+    const ArabicTaggedString tagged("a<b>b</b>");
+    const auto& parts = tagged.Parts();
+    ASSERT_EQ(parts.size(), 2U);
+    EXPECT_EQ(parts[0].Value, U"a");
+    EXPECT_EQ(parts[0].StartIndex, 0);
+    EXPECT_EQ(parts[0].EndIndex, 0);
+    EXPECT_EQ(parts[0].OpenTag, "");
+    EXPECT_EQ(parts[0].CloseTag, "");
+    EXPECT_EQ(parts[1].Value, U"b");
+    EXPECT_EQ(parts[1].StartIndex, 1);
+    EXPECT_EQ(parts[1].EndIndex, 1);
+    EXPECT_EQ(parts[1].OpenTag, "<b>");
+    EXPECT_EQ(parts[1].CloseTag, "</b>");
+    EXPECT_EQ(tagged.Substring(0, 2, true), "a<b>b</b>");
+    EXPECT_EQ(tagged.Substring(1, 1, false), "b");
+}
+
+TEST(ArabicTaggedText, AdjacentTagsAndALoneGreaterSignDoNotShiftIndexes) {
+    const ArabicTaggedString tagged("x > y<b><i>z</i></b>w");
+    const auto& parts = tagged.Parts();
+    ASSERT_EQ(parts.size(), 3U);
+    EXPECT_EQ(parts[0].Value, U"x > y");
+    EXPECT_EQ(parts[1].Value, U"z");
+    EXPECT_EQ(parts[1].StartIndex, 5);
+    EXPECT_EQ(parts[1].OpenTag, "<i>");
+    EXPECT_EQ(parts[1].CloseTag, "</i>");
+    EXPECT_EQ(parts[2].StartIndex, 6);
+}
+
+TEST(TextDirectionTables, MirrorAlignmentsAndAnchors) {
+    const std::pair<TextAlignmentOptions, TextAlignmentOptions> swapped[] = {
+        {TextAlignmentOptions::TopLeft, TextAlignmentOptions::TopRight},
+        {TextAlignmentOptions::Left, TextAlignmentOptions::Right},
+        {TextAlignmentOptions::BottomLeft, TextAlignmentOptions::BottomRight},
+        {TextAlignmentOptions::BaselineLeft, TextAlignmentOptions::BaselineRight},
+        {TextAlignmentOptions::MidlineLeft, TextAlignmentOptions::MidlineRight},
+        {TextAlignmentOptions::CaplineLeft, TextAlignmentOptions::CaplineRight},
+    };
+    for (const auto& [left, right] : swapped) {
+        EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(left), right);
+        EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(right), left);
+    }
+    for (const TextAlignmentOptions same : {TextAlignmentOptions::Center, TextAlignmentOptions::TopJustified,
+                                            TextAlignmentOptions::BottomFlush, TextAlignmentOptions::CenterGeoAligned}) {
+        EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(same), same);
+    }
+    const int anchors[] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(static_cast<int>(ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(i))), anchors[i]);
+    }
+    EXPECT_EQ(static_cast<int>(ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(9))), 9);
+}
+
+class LinesTest : public Engine::Testing::TextTest {
+protected:
+    LinesTest() : _previous(ILocalizationController::Instance()) {}
+    ~LinesTest() override { ILocalizationController::SetInstance(_previous); }
+
+    void StartLocalization() {
+        auto provider = std::make_shared<LocalizationTextFileProvider>(
+            Testing::FilesOf({Testing::JsonFile("en", {{"p", "one two three"}}, true, false, {Testing::Lang("en")}),
+                              Testing::JsonFile("ar", {{"p", "واحد اثنان ثلاثة"}}, false, true, {Testing::Lang("ar")})},
+                             true),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        controller = std::make_shared<LocalizationController>(provider);
+        controller->Initialize();
+    }
+
+    Engine::TextComponent* Paragraph(const std::string& text, float width) {
+        Engine::TextComponent* t = MakeText(text, {width, 200});
+        t->SetFont(Engine::DefaultFonts::Sans());
+        t->SetFontSize(20);
+        return t;
+    }
+
+    std::shared_ptr<LocalizationController> controller;
+
+private:
+    std::shared_ptr<ILocalizationController> _previous;
+};
+
+TEST_F(LinesTest, ThreeLinesComeBackLastLineFirst) {
+    Engine::TextComponent* t = Paragraph("aaaa bbbb cccc", 70);
+    ASSERT_EQ(t->GetTextInfo("aaaa bbbb cccc").lineCount, 3);
+    EXPECT_TRUE(TextComponentExt::FixArabicLines(*t, true));
+    EXPECT_EQ(t->text(), "cccc\nbbbb \naaaa ");
+    EXPECT_EQ(t->overflowMode(), Engine::TextOverflowModes::Overflow);
+
+    Engine::TextComponent* one = Paragraph("aaaa", 300);
+    EXPECT_FALSE(TextComponentExt::FixArabicLines(*one, true));
+    EXPECT_EQ(one->text(), "aaaa");
+    EXPECT_FALSE(TextComponentExt::FixArabicLines(*t, false, "x"));
+}
+
+TEST_F(LinesTest, ATaggedWordKeepsItsTagsAcrossLines) {
+    Engine::TextComponent* t = Paragraph("", 70);
+    ArabicTaggedString tagged("aaaa <b>bbbb</b> cccc");
+    // Made of letters without shaping, the construction only reverses them.
+    const std::string laidOut = tagged.ConstructLtr();
+    ASSERT_NE(laidOut.find("<b>"), std::string::npos);
+    EXPECT_TRUE(TextComponentExt::FixArabicLinesTagged(*t, &tagged));
+    EXPECT_EQ(Count(t->text(), "<b>"), 1U) << t->text();
+    EXPECT_EQ(Count(t->text(), "</b>"), 1U) << t->text();
+    const std::size_t open = t->text().find("<b>");
+    EXPECT_EQ(t->text().substr(open, 11), "<b>bbbb</b>") << t->text();
+}
+
+TEST_F(LinesTest, SwitchingEnArEnRestoresTheAuthoredLayout) {
+    StartLocalization();
+    Engine::TextComponent* t = Paragraph("", 120);
+    t->SetAlignment(TextAlignmentOptions::TopLeft);
+    Engine::RectTransform* rect = t->rectTransform();
+    rect->SetPivot({0.25f, 0.75f});
+    rect->SetAnchoredPosition({12, -8});
+    rect->SetLocalScale({1.5f, 2, 1});
+    auto* field = t->gameObject()->AddComponent<LocalizedTextTextField>();
+    field->Key = "p";
+    field->NeedInversePosition = true;
+    field->StartUp();
+    EXPECT_EQ(t->text(), "one two three");
+
+    controller->SetLanguage("ar");
+    EXPECT_EQ(t->alignment(), TextAlignmentOptions::TopRight);
+    EXPECT_EQ(rect->localScale().x, -1.5f);
+    EXPECT_EQ(rect->pivot().x, 0.75f);
+    EXPECT_EQ(rect->anchoredPosition().x, -12);
+    EXPECT_TRUE(HasPresentationForms(t->text()));
+
+    controller->SetLanguage("en");
+    controller->SetLanguage("ar");
+    controller->SetLanguage("en");
+    EXPECT_EQ(t->alignment(), TextAlignmentOptions::TopLeft);
+    EXPECT_EQ(rect->localScale(), (Engine::Vector3{1.5f, 2, 1}));
+    EXPECT_EQ(rect->pivot(), (Engine::Vector2{0.25f, 0.75f}));
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{12, -8}));
+    EXPECT_EQ(t->text(), "one two three");
+}
+
+TEST_F(LinesTest, LineOrderWaitsForAWidthAndFollowsItDynamically) {
+    StartLocalization();
+    controller->SetLanguage("ar");
+    Engine::TextComponent* t = Paragraph("", 0);
+    auto* field = t->gameObject()->AddComponent<LocalizedTextTextField>();
+    field->Key = "p";
+    field->NeedFixLinesOrder = true;
+    field->NeedFixLinesOrderDynamically = true;
+    field->StartUp();
+    harness.Step(); // the engine takes the first size as the start, not a change
+    const std::string unbroken = t->text();
+    EXPECT_EQ(unbroken.find('\n'), std::string::npos);
+
+    // The first width above 0.1 runs the delayed re-ordering.
+    t->rectTransform()->SetSizeDelta({60, 200});
+    harness.Step();
+    EXPECT_NE(t->text().find('\n'), std::string::npos) << t->text();
+
+    const std::string marker = "marker";
+    auto widthIs = [&](float width) {
+        t->SetText(marker);
+        t->rectTransform()->SetSizeDelta({width, 200});
+        harness.Step();
+        return t->text() != marker;
+    };
+    EXPECT_TRUE(widthIs(200));    // from 0: re-ordered anew from the unbroken text
+    EXPECT_FALSE(widthIs(200.05f));
+    EXPECT_TRUE(widthIs(250));
+    EXPECT_EQ(t->text(), unbroken); // one line at this width: nothing to re-cut
+}
+
+TEST_F(LinesTest, AnInactiveViewFlipsWhenEnabledOnce) {
+    StartLocalization();
+    Engine::TextComponent* t = Paragraph("", 100);
+    auto* fixer = t->gameObject()->AddComponent<TransformArabicFixer>();
+    t->gameObject()->SetActive(false);
+    controller->SetLanguage("ar");
+    EXPECT_EQ(t->rectTransform()->localScale().x, 1);
+    t->gameObject()->SetActive(true);
+    EXPECT_EQ(t->rectTransform()->localScale().x, -1);
+    EXPECT_TRUE(fixer->IsReverted());
+    t->gameObject()->SetActive(false);
+    t->gameObject()->SetActive(true);
+    EXPECT_EQ(t->rectTransform()->localScale().x, -1);
+    controller->SetLanguage("en");
+    EXPECT_EQ(t->rectTransform()->localScale().x, 1);
+}
+
+} // namespace
+} // namespace Corvane::Localization

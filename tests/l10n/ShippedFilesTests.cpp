@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "fakes/FakeResourcesProvider.h"
+#include "fakes/RecordingAnalytics.h"
+#include "l10n/LocalizationAssets.h"
+#include "support/TempFiles.h"
+
+namespace Corvane::Localization {
+namespace {
+
+// The device as a test describes it.
+class Device final : public ILanguageDetector {
+public:
+    explicit Device(std::vector<LocalizationLanguage> languages) : _languages(std::move(languages)) {}
+    std::vector<std::string> GetLocalizationCodes() override { return {}; }
+    std::vector<LocalizationLanguage> GetLanguages() override { return _languages; }
+
+private:
+    std::vector<LocalizationLanguage> _languages;
+};
+
+class ShippedFiles : public ::testing::Test {
+protected:
+    ShippedFiles() : _previous(ILocalizationController::Instance()) {}
+    ~ShippedFiles() override { ILocalizationController::SetInstance(_previous); }
+
+    LocalizationAssets::Services Start(const std::string& device) {
+        return LocalizationAssets::Start(TALLYRUN_BUILD_ASSETS,
+                                         std::make_shared<Device>(std::vector<LocalizationLanguage>{{device, "", ""}}),
+                                         std::make_shared<Fakes::FakeResourcesProvider>());
+    }
+
+private:
+    std::shared_ptr<ILocalizationController> _previous;
+};
+
+TEST_F(ShippedFiles, EveryLanguageHasTheKitsKeysAndAFont) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    const std::array<const char*, 7> keys{"um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s",
+                                          "um_counter_mask", "um_counter_k", "um_counter_m"};
+    for (const char* device : {"en", "ar", "de"}) {
+        SCOPED_TRACE(device);
+        const LocalizationAssets::Services services = Start(device);
+        const std::string expected = std::string(device) == "ar" ? "ar" : "en";
+        EXPECT_EQ(services.Controller->GetActual(), expected);
+        EXPECT_EQ(services.Controller->IsArabic(), expected == "ar");
+        for (const char* key : keys) {
+            EXPECT_FALSE(services.Controller->GetValueByKey(key).empty()) << key;
+        }
+        EXPECT_FALSE(services.Controller->GetValueByKey("month_12_day").empty());
+        EXPECT_TRUE(services.Fonts->GetFont(ProjectFontStyle::BodyDefault));
+        EXPECT_TRUE(services.Fonts->GetFont(ProjectFontStyle::Title3Bold));
+        EXPECT_EQ(services.Listener->GetDefaultLanguageCode(), "en");
+    }
+    EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
+    const LocalizationAssets::Services arabic = Start("ar");
+    EXPECT_TRUE(arabic.Controller->UseHindu());
+    EXPECT_EQ(arabic.Controller->NumberFormatter()->FormatNumber(std::int64_t{1200000}), "1٬200٬000");
+}
+
+TEST_F(ShippedFiles, MissingSettingsAreReportedAndTheGameStillStarts) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    Tests::TempDirectory empty;
+    const LocalizationAssets::Services services = LocalizationAssets::Start(
+        empty.Path(), std::make_shared<Device>(std::vector<LocalizationLanguage>{{"en", "", ""}}),
+        std::make_shared<Fakes::FakeResourcesProvider>());
+    EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "");
+    EXPECT_EQ(services.Controller->GetActual(), "");
+    EXPECT_FALSE(analytics->EventsNamed("game_handled_exception").empty());
+}
+
+std::string RunTool(const std::string& arguments, int& exitCode) {
+    const std::string command = std::string(TALLYRUN_L10N_TOOL) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) {
+        output += buffer.data();
+    }
+    const int status = pipe ? pclose(pipe) : -1;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+TEST(L10nTool, DumpsACompiledFileAsItsSource) {
+    int code = -1;
+    const std::string dump = RunTool(std::string("dump ") + TALLYRUN_L10N_GENERATED + "/texts/en.bytes", code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(dump.find("\"Key\": \"um_counter_mask\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Value\": \"{0}{1}{2}\""), std::string::npos) << dump;
+}
+
+TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
+    Tests::TempDirectory temp;
+    std::ifstream in(std::string(TALLYRUN_L10N_GENERATED) + "/texts/ar.bytes", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto truncated = temp.Write("truncated.bytes", whole.substr(0, whole.size() / 2));
+    int code = -1;
+    EXPECT_EQ(RunTool("dump " + truncated.string(), code), "Can't deserialize bytes with vane serializer\n");
+    EXPECT_EQ(code, 1);
+
+    const auto repeated = temp.Write("repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");
+    EXPECT_NE(RunTool("compile " + repeated.string() + " " + (temp / "out.bytes").string(), code).find("Key: a"), std::string::npos);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(std::filesystem::exists(temp / "out.bytes"));
+
+    const auto empty = temp.Write("empty.json", R"({"LocalizationList":[]})");
+    RunTool("compile " + empty.string() + " " + (temp / "out.bytes").string(), code);
+    EXPECT_EQ(code, 1);
+
+    RunTool("compile " + (temp / "missing.json").string() + " " + (temp / "out.bytes").string(), code);
+    EXPECT_EQ(code, 2);
+    RunTool("frobnicate", code);
+    EXPECT_EQ(code, 2);
+
+    const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
+    RunTool("compile " + good.string() + " " + (temp / "good.bytes").string(), code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(RunTool("dump " + (temp / "good.bytes").string(), code).find("\"Value\": \"\""), std::string::npos);
+}
+
+} // namespace
+} // namespace Corvane::Localization

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "base/Exceptions.h"
+#include "net/GamehostWebRequestProvider.h"
+#include "net/ServerSettings.h"
+
+namespace Corvane::Net {
+namespace {
+
+class OtherLink final : public ServerLink {
+public:
+    using ServerLink::ServerLink;
+};
+
+class ServerSettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { ServerSettings::Init(nullptr); }
+};
+
+TEST_F(ServerSettingsTest, BeforeInitEveryLookupIsAnUnknownModule) {
+    ServerSettings::Init(nullptr);
+    EXPECT_FALSE(ServerSettings::GetLink("Tournaments"));
+    EXPECT_EQ(ServerSettings::GetTimeout("Tournaments"), -1);
+    EXPECT_FALSE(ServerSettings::GetRequestDelays("Tournaments"));
+    EXPECT_EQ(ServerSettings::GetLinkObject<ServerLink>("Tournaments"), nullptr);
+}
+
+TEST_F(ServerSettingsTest, TheFirstExactMatchAnswers) {
+    auto settings = ServerSettingsScrObj::FromJson(R"({"links": [
+        {"moduleName": "Tournaments", "link": "https://first.test/", "timeout": 10, "requestDelays": [1, 2]},
+        {"moduleName": "Tournaments", "link": "https://second.test/", "timeout": 20},
+        {"moduleName": "Avatars", "link": "https://avatars.test/"}]})");
+    ASSERT_TRUE(settings);
+    ServerSettings::Init(*settings);
+    EXPECT_EQ(ServerSettings::GetLink("Tournaments"), "https://first.test/");
+    EXPECT_EQ(ServerSettings::GetTimeout("Tournaments"), 10);
+    EXPECT_EQ(ServerSettings::GetRequestDelays("Tournaments"), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(ServerSettings::GetRequestDelays("Avatars"));
+    EXPECT_FALSE(ServerSettings::GetLink("tournaments")) << "case-sensitive";
+    EXPECT_EQ(ServerSettings::GetTimeout("Nobody"), -1);
+    EXPECT_EQ(ServerSettings::GetLinkObject<ServerLink>("Avatars")->GetLink(), "https://avatars.test/");
+    EXPECT_THROW(ServerSettings::GetLinkObject<OtherLink>("Avatars"), Base::InvalidCastException);
+}
+
+TEST_F(ServerSettingsTest, BadSettingsAreAReasonNotACrash) {
+    for (const char* text : {"", "[]", R"({"links": 3})", R"({"links": [{"link": "x"}]})", R"({"links": [{"moduleName": "m", "timeout": "x"}]})",
+                             R"({"retryBackoffSeconds": [-1]})", R"({"maxResponseBytes": 0})"}) {
+        SCOPED_TRACE(text);
+        auto settings = ServerSettingsScrObj::FromJson(text);
+        ASSERT_FALSE(settings);
+        EXPECT_EQ(settings.Error().reason, ServerSettingsLoadError::Malformed);
+    }
+    EXPECT_EQ(ServerSettingsScrObj::Load("/nonexistent/server_settings.json").Error().reason, ServerSettingsLoadError::Missing);
+}
+
+TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    auto settings = ServerSettingsScrObj::Load(std::filesystem::path(source) / "assets/settings" / ServerSettingsScrObj::AssetName);
+    ASSERT_TRUE(settings) << settings.Error().message;
+    EXPECT_TRUE((*settings)->links().empty());
+    EXPECT_EQ((*settings)->RetryBackoffSeconds(), (std::vector<float>{0.5f, 1, 2, 4, 8}));
+    EXPECT_EQ((*settings)->TransportLimits().maxBodyBytes, std::size_t{64} << 20);
+    EXPECT_EQ((*settings)->TransportLimits().connectSeconds, 30);
+    EXPECT_EQ((*settings)->TransportLimits().stallSeconds, 60);
+
+    // Offline: the module's request fails at once, saying why.
+    ServerSettings::Init(*settings);
+    GamehostWebRequestProvider backend(nullptr);
+    std::optional<WebRequestResponse> response;
+    const std::string url = ServerSettings::GetLink("Tournaments").value_or("") + "/v1/state";
+    EXPECT_EQ(backend.Post(url, ServerSettings::GetTimeout("Tournaments"), {}, std::nullopt, [&](const WebRequestResponse& r) { response = r; }, true),
+              nullptr);
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->Success);
+    EXPECT_EQ(response->Code, -1);
+    EXPECT_EQ(response->Error, "No server link");
+}
+
+} // namespace
+} // namespace Corvane::Net
