@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
-#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/IWindowsManager.h"
@@ -55,9 +54,7 @@ void AbstractWindowViewController::Subscribe() {
     if (_raycaster) _raycaster->SetEnabled(true);
     OnSubscribe();
     _isSubscribed = true;
-    _wasMultiTouch = Engine::Input::multiTouchEnabled();
-    if (_multiTouch == VaneUiMultiTouch::Disabled) Engine::Input::SetMultiTouchEnabled(false);
-    if (_multiTouch == VaneUiMultiTouch::Enabled) Engine::Input::SetMultiTouchEnabled(true);
+    _wasMultiTouch = ApplyMultiTouch(_multiTouch);
 }
 
 void AbstractWindowViewController::Unsubscribe() {
@@ -65,7 +62,7 @@ void AbstractWindowViewController::Unsubscribe() {
     if (_raycaster) _raycaster->SetEnabled(false);
     OnUnsubscribe();
     _isSubscribed = false;
-    if (_multiTouch != VaneUiMultiTouch::Ignore) Engine::Input::SetMultiTouchEnabled(_wasMultiTouch);
+    RestoreMultiTouch(_multiTouch, _wasMultiTouch);
 }
 
 void AbstractWindowViewController::Show(bool playAnimation, std::function<void()> onComplete) {

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowView.h"
+#include "ui/windows/WindowTransitionSlots.h"
 
 namespace Corvane::Engine {
 class GraphicRaycaster;
@@ -21,7 +22,7 @@ namespace Corvane::VaneUI {
 // orientation. The current language is applied when the show completes (an
 // animated show applies it as soon as the window becomes visible). The
 // manager must outlive the component.
-class AbstractWindowViewController : public Engine::Behaviour, public IWindowViewController {
+class AbstractWindowViewController : public Engine::Behaviour, public IWindowViewController, public WindowTransitionSlots {
 public:
     VaneUiMultiTouch MultiTouch() const final { return _multiTouch; }
     bool IsStatusBar() const final { return _isStatusBar; }
@@ -30,14 +31,6 @@ public:
     bool IsShown() const final { return _isShown; }
     bool IsOneOff() const final { return _isOneOff; }
     SafeAreaBase* SafeArea() const final { return _safeArea; }
-    std::shared_ptr<IWindowTransition> DefaultOpenTransaction() const final { return _defaultOpenTransaction; }
-    void SetDefaultOpenTransaction(std::shared_ptr<IWindowTransition> transition) final {
-        _defaultOpenTransaction = std::move(transition);
-    }
-    std::shared_ptr<IWindowTransition> DefaultCloseTransaction() const final { return _defaultCloseTransaction; }
-    void SetDefaultCloseTransaction(std::shared_ptr<IWindowTransition> transition) final {
-        _defaultCloseTransaction = std::move(transition);
-    }
     // Its own class.
     Core::TypeKey ViewType() const final { return Core::TypeKey::OfObject(*this); }
     VaneScreenOrientation ActualWindowOrientation() const { return _orientation; }
@@ -90,8 +83,6 @@ private:
     bool _isOneOff = false;
     SafeAreaBase* _safeArea = nullptr;
     VaneUiMultiTouch _multiTouch = VaneUiMultiTouch::Ignore;
-    std::shared_ptr<IWindowTransition> _defaultOpenTransaction;
-    std::shared_ptr<IWindowTransition> _defaultCloseTransaction;
     Engine::GraphicRaycaster* _raycaster = nullptr;
     bool _wasMultiTouch = false;
     bool _unloaded = false;

@@ -4,7 +4,6 @@
 
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/IWindowsManager.h"
@@ -48,12 +47,7 @@ void WindowControllerBase::Subscribe() {
     OnSubscribe();
     if (_view) _view->Subscribe();
     _isSubscribed = true;
-    _wasMultiTouch = Engine::Input::multiTouchEnabled();
-    switch (MultiTouch()) {
-        case VaneUiMultiTouch::Enabled: Engine::Input::SetMultiTouchEnabled(true); break;
-        case VaneUiMultiTouch::Disabled: Engine::Input::SetMultiTouchEnabled(false); break;
-        case VaneUiMultiTouch::Ignore: break;
-    }
+    _wasMultiTouch = ApplyMultiTouch(MultiTouch());
 }
 
 void WindowControllerBase::Unsubscribe() {
@@ -61,7 +55,7 @@ void WindowControllerBase::Unsubscribe() {
     if (_view) _view->Unsubscribe();
     OnUnsubscribe();
     _isSubscribed = false;
-    if (MultiTouch() != VaneUiMultiTouch::Ignore) Engine::Input::SetMultiTouchEnabled(_wasMultiTouch);
+    RestoreMultiTouch(MultiTouch(), _wasMultiTouch);
 }
 
 void WindowControllerBase::Show(bool playAnimation, std::function<void()> onComplete) {

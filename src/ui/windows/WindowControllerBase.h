@@ -7,6 +7,7 @@
 #include "base/Subscription.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowView.h"
+#include "ui/windows/WindowTransitionSlots.h"
 
 namespace Corvane::VaneUI {
 
@@ -20,7 +21,7 @@ namespace Corvane::VaneUI {
 // runs AfterShow/AfterHide first, then `onComplete`. Hide with
 // `beforePopup` only runs AfterHide and completes. The manager must outlive
 // the controller; a view outliving it no longer calls back.
-class WindowControllerBase : public IWindowController {
+class WindowControllerBase : public WindowTransitionSlots {
 public:
     VaneUiMultiTouch MultiTouch() const final;
     bool IsStatusBar() const final;
@@ -29,14 +30,6 @@ public:
     bool IsShown() const final { return _isShown; }
     bool IsOneOff() const final;
     SafeAreaBase* SafeArea() const final;
-    std::shared_ptr<IWindowTransition> DefaultOpenTransaction() const final { return _defaultOpenTransaction; }
-    void SetDefaultOpenTransaction(std::shared_ptr<IWindowTransition> transition) final {
-        _defaultOpenTransaction = std::move(transition);
-    }
-    std::shared_ptr<IWindowTransition> DefaultCloseTransaction() const final { return _defaultCloseTransaction; }
-    void SetDefaultCloseTransaction(std::shared_ptr<IWindowTransition> transition) final {
-        _defaultCloseTransaction = std::move(transition);
-    }
     // The view's orientation flags (Nothing without a view).
     VaneScreenOrientation Orientation() const;
     // The manager's orientation as this controller last saw it.
@@ -97,8 +90,6 @@ private:
     bool _unloaded = false;
     bool _isShown = false;
     VaneScreenOrientation _orientation = VaneScreenOrientation::Nothing;
-    std::shared_ptr<IWindowTransition> _defaultOpenTransaction;
-    std::shared_ptr<IWindowTransition> _defaultCloseTransaction;
     Base::Subscription _orientationSubscription;
     Base::Subscription _languageSubscription;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

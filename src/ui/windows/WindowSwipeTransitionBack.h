@@ -1,22 +1,16 @@
 #pragma once
 
-#include "ui/windows/CSwipeAnimationType.h"
-#include "ui/windows/IWindowTransition.h"
+#include "ui/windows/SwipeTransition.h"
 
 namespace Corvane::VaneUI {
 
 // Slides the old window out over the new one, then puts it back at (0, 0)
-// for its next show; the new one stays. Reusable; needs a running engine host.
-class WindowSwipeTransitionBack : public IWindowTransition {
+// for its next show; the new one stays.
+class WindowSwipeTransitionBack : public SwipeTransition {
 public:
-    WindowSwipeTransitionBack(CSwipeAnimationType animationType, float duration)
-        : _animationType(animationType), _duration(duration) {}
+    using SwipeTransition::SwipeTransition;
     void Transition(Engine::GameObject* oldWindow, Engine::GameObject* newWindow,
                     std::function<void()> onComplete) override;
-
-private:
-    CSwipeAnimationType _animationType;
-    float _duration;
 };
 
 } // namespace Corvane::VaneUI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Vector2.h"
+#include "ui/windows/IWindowTransition.h"
 
 namespace Corvane::VaneUI {
 
@@ -12,5 +13,17 @@ enum class CSwipeAnimationType { FromLeftToRight = 0, FromRightToLeft = 1, Down 
 // on the side it comes from; the opposite offset is where it leaves to. Any
 // other value moves nothing.
 Engine::Vector2 SwipeEntryOffset(CSwipeAnimationType type, Engine::Vector2 size);
+
+// What both swipe transitions hold: reusable for any number of transitions;
+// they need a running engine host.
+class SwipeTransition : public IWindowTransition {
+public:
+    SwipeTransition(CSwipeAnimationType animationType, float duration)
+        : _animationType(animationType), _duration(duration) {}
+
+protected:
+    CSwipeAnimationType _animationType;
+    float _duration;
+};
 
 } // namespace Corvane::VaneUI
