@@ -42,7 +42,7 @@ constexpr std::size_t PlayableCells = 300;
 
 void Play(const std::shared_ptr<BoardData>& data) {
     BoardModel board(data->Clone(), BoardModel::Settings::Default());
-    auto& matches = board.Matches();
+    const auto matches = board.Matches();
     matches.EnumeratePairsNonIntersectingEdmondBlossom(false);
     matches.FindCellThatCreatesPairIfDestroyed();
     if (const auto pair = matches.TryFindFirstPair(false)) {

@@ -7,7 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/InvalidDataException.h"
-#include "core/data/PVRImage.h"
+#include "core/pvr/PVRImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -137,16 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(fromParser == fromSimple);
         }
 
-        Bytes optimized;
-        CvrFailMessage fail;
-        const bool found =
-            OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash, optimized, fail);
-        Check(found == (fail.Reason == CvrFailReason::None));
-        Check(found || optimized.empty());
-        if (found && fromParser) {
-            Check(optimized == *fromParser);
+        const auto optimized = OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, hash);
+        if (optimized) {
+            if (fromParser) {
+                Check(*optimized == *fromParser);
+            }
+        } else {
+            Check(optimized.Error().reason != CvrFailReason::None);
+            (void)GetAsStringMessage(optimized.Error());
         }
-        (void)fail.GetAsStringMessage();
 
         MemoryReadStream stream(package);
         SingleResourceCvrPackageParser single;

@@ -22,19 +22,20 @@ using namespace Corvane::Serialization;
 
 template <class T>
 void CheckStable(std::span<const std::uint8_t> bytes) {
-    std::optional<T> record;
-    std::exception_ptr error;
-    if (!GeneratedContainer<T>::DeserializeContainerSafe(bytes, record, error)) {
+    const auto record = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
+    if (!record) {
         return;
     }
-    std::vector<std::uint8_t> written;
-    if (!GeneratedContainer<T>::SerializeContainerSafe(*record, written, error)) {
+    const auto written = GeneratedContainer<T>::SerializeContainerSafe(*record);
+    if (!written) {
         __builtin_trap(); // whatever was read must be writable
     }
-    std::optional<T> again;
-    std::vector<std::uint8_t> rewritten;
-    if (!GeneratedContainer<T>::DeserializeContainerSafe(written, again, error) ||
-        !GeneratedContainer<T>::SerializeContainerSafe(*again, rewritten, error) || rewritten != written) {
+    const auto again = GeneratedContainer<T>::DeserializeContainerSafe(*written);
+    if (!again) {
+        __builtin_trap();
+    }
+    const auto rewritten = GeneratedContainer<T>::SerializeContainerSafe(*again);
+    if (!rewritten || *rewritten != *written) {
         __builtin_trap();
     }
 }

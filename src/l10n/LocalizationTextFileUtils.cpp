@@ -44,7 +44,7 @@ LanguageFileResult LocalizationTextFileUtils::TryParse(std::string_view text, bo
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also a number too large for a double
         return ParseFailure(Base::Format("The language file is not valid JSON ({0})", e.what()));
     }
     if (!root.is_object()) {

@@ -125,6 +125,7 @@ TEST(LanguageFileJson, ParsesOrFailsAsAWhole) {
         {"null key", R"({"LocalizationList":[{"Key":null,"Value":"x"}]})", false, {}},
         {"not JSON", R"({"LocalizationList":[)", false, {}},
         {"empty text", "", false, {}},
+        {"number too large for a double", R"({"V":3e4523})", false, {}},
     };
     for (const JsonCase& c : cases) {
         SCOPED_TRACE(c.Name);

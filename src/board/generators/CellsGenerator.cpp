@@ -37,14 +37,23 @@ private:
 };
 
 // A board, or the preview of a plain copy, as a grid of cells in reading
-// order. Positions past the last cell hold no cell.
+// order: flat arrays of digits and open flags, and for a board its cells,
+// which a new digit also goes to. Positions past the last cell hold no cell.
 class Grid {
 public:
-    Grid(std::vector<BoardCellData*> cells, int width) : _cells(std::move(cells)), _width(width) {}
+    Grid(std::vector<std::uint8_t> digits, std::vector<std::uint8_t> open, int width,
+         const BoardData::CellList* cells = nullptr)
+        : _digits(std::move(digits)), _open(std::move(open)), _width(width), _cells(cells) {}
 
-    int Count() const { return static_cast<int>(_cells.size()); }
-    BoardCellData& At(int i) const { return *_cells[static_cast<std::size_t>(i)]; }
-    bool IsOpen(int i) const { return !At(i).IsClosed(); }
+    int Count() const { return static_cast<int>(_digits.size()); }
+    int Digit(int i) const { return _digits[static_cast<std::size_t>(i)]; }
+    void SetDigit(int i, std::uint8_t digit) {
+        _digits[static_cast<std::size_t>(i)] = digit;
+        if (_cells != nullptr) {
+            (*_cells)[static_cast<std::size_t>(i)]->SetNumber(digit);
+        }
+    }
+    bool IsOpen(int i) const { return _open[static_cast<std::size_t>(i)] != 0; }
     int Row(int i) const { return i / _width; }
     int Col(int i) const { return i % _width; }
     int Width() const { return _width; }
@@ -111,17 +120,30 @@ public:
     }
 
 private:
-    std::vector<BoardCellData*> _cells;
+    std::vector<std::uint8_t> _digits;
+    std::vector<std::uint8_t> _open;
     int _width;
+    const BoardData::CellList* _cells;
 };
 
-Grid BoardGrid(const BoardModel& board) {
-    std::vector<BoardCellData*> cells;
-    cells.reserve(board.Cells().size());
-    for (const auto& cell : board.Cells()) {
-        cells.push_back(cell.get());
+// The board's digits and open flags, as the data keeps them when in step.
+std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> FlatCells(const BoardData& data) {
+    if (data.IsInStep()) {
+        return {data.Digits(), data.OpenFlags()};
     }
-    return Grid(std::move(cells), board.Width());
+    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> flat;
+    flat.first.reserve(data.Cells().size());
+    flat.second.reserve(data.Cells().size());
+    for (const auto& cell : data.Cells()) {
+        flat.first.push_back(cell->Number());
+        flat.second.push_back(cell->IsClosed() ? 0 : 1);
+    }
+    return flat;
+}
+
+Grid BoardGrid(const BoardModel& board) {
+    auto [digits, open] = FlatCells(board.GetData());
+    return Grid(std::move(digits), std::move(open), board.Width(), &board.Cells());
 }
 
 bool DigitsMatch(int a, int b) {
@@ -163,7 +185,7 @@ public:
                 continue;
             }
             _open.push_back(i);
-            const int digit = _grid.At(i).Number();
+            const int digit = _grid.Digit(i);
             if (!seen.Contains(digit)) {
                 seen.Add(digit);
                 _available.push_back(digit);
@@ -198,7 +220,7 @@ public:
                 continue;
             }
             const int digit = safe ? ChooseSafeNumber(idx) : _draw.GetFromArray(_available);
-            _grid.At(idx).SetNumber(static_cast<std::uint8_t>(digit));
+            _grid.SetDigit(idx, static_cast<std::uint8_t>(digit));
             if (safe) {
                 _finalized[static_cast<std::size_t>(idx)] = true;
             }
@@ -220,14 +242,14 @@ private:
         std::vector<int> digits;
         digits.reserve(indices.size());
         for (const int idx : indices) {
-            digits.push_back(grid.At(idx).Number());
+            digits.push_back(grid.Digit(idx));
         }
         return digits;
     }
 
     bool IsNew(int idx) const { return _isNew[static_cast<std::size_t>(idx)]; }
     bool IsFinalized(int idx) const { return _finalized[static_cast<std::size_t>(idx)]; }
-    int Digit(int idx) const { return _grid.At(idx).Number(); }
+    int Digit(int idx) const { return _grid.Digit(idx); }
     CellAndPos Entry(int idx) const {
         return {_board.Cells()[static_cast<std::size_t>(idx)], _board.FindPos(idx)};
     }
@@ -278,7 +300,7 @@ private:
                     continue;
                 }
                 const std::array<int, 1> digit = {Digit(partnerIdx)};
-                _grid.At(cell).SetNumber(static_cast<std::uint8_t>(_draw.GetFromArray(digit)));
+                _grid.SetDigit(cell, static_cast<std::uint8_t>(_draw.GetFromArray(digit)));
                 _finalized[static_cast<std::size_t>(cell)] = true;
                 _finalized[static_cast<std::size_t>(partnerIdx)] = true;
                 candidates.Erase(partnerIdx);
@@ -502,17 +524,23 @@ void CellsGenerator::AddTutorialCells(BoardModel& board) {
 }
 
 std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) {
-    const std::vector<CellAndPos> preview = board.GetCloneDuplicatedCells();
-    std::vector<BoardCellData*> cells;
-    cells.reserve(preview.size());
-    for (const auto& entry : preview) {
-        cells.push_back(entry.Cell.get());
+    // The board as the classic add step would leave it, as flat arrays: the
+    // copies are the entries past the board's own cells (not told by
+    // generation, which may wrap), made into cells only where they pair.
+    auto [digits, open] = FlatCells(board.GetData());
+    const auto appended = board.GetDuplicatedCells();
+    const int firstCopy = static_cast<int>(digits.size());
+    for (const auto& cell : appended) {
+        digits.push_back(cell.Number);
+        open.push_back(cell.Number == 0 ? 0 : 1);
     }
-    const Grid grid(std::move(cells), board.Width());
-    // The copies are the entries past the board's own cells (not told by
-    // generation, which may wrap).
-    const int firstCopy = static_cast<int>(board.Cells().size());
-    std::vector<bool> used(preview.size(), false);
+    const Grid grid(std::move(digits), std::move(open), board.Width());
+    const auto copyAt = [&](int j) -> CellAndPos {
+        const auto& face = appended[static_cast<std::size_t>(j - firstCopy)];
+        const auto id = static_cast<std::uint32_t>(board.NextCellId().Value + static_cast<std::uint32_t>(j - firstCopy));
+        return {std::make_shared<BoardCellData>(id, face.Number, face.Number == 0, face.Generation), board.FindPos(j)};
+    };
+    std::vector<bool> used(static_cast<std::size_t>(grid.Count()), false);
     std::vector<CellAndPos> result;
     std::array<int, 8> neighbours{};
     for (int old = 0; old < firstCopy; ++old) {
@@ -523,15 +551,15 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
         int best = -1;
         for (int k = 0; k < count; ++k) {
             const int j = neighbours[static_cast<std::size_t>(k)];
-            if (j >= firstCopy && !used[static_cast<std::size_t>(j)] &&
-                DigitsMatch(grid.At(old).Number(), grid.At(j).Number()) && (best < 0 || j < best)) {
+            if (j >= firstCopy && !used[static_cast<std::size_t>(j)] && DigitsMatch(grid.Digit(old), grid.Digit(j)) &&
+                (best < 0 || j < best)) {
                 best = j;
             }
         }
         if (best >= 0) {
             used[static_cast<std::size_t>(best)] = true;
-            result.push_back(preview[static_cast<std::size_t>(old)]);
-            result.push_back(preview[static_cast<std::size_t>(best)]);
+            result.push_back({board.Cells()[static_cast<std::size_t>(old)], board.FindPos(old)});
+            result.push_back(copyAt(best));
         }
     }
     return result;

@@ -2,17 +2,49 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "board/model/BoardData.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 
 BoardCellData::BoardCellData(std::uint32_t id, std::uint8_t number, bool isClosed, std::uint8_t generation)
     : _id(id), _generation(generation), _number(number), _isClosed(isClosed) {}
 
+BoardCellData::BoardCellData(const BoardCellData& other)
+    : _id(other._id), _generation(other._generation), _number(other._number), _isClosed(other._isClosed) {}
+
+BoardCellData& BoardCellData::operator=(const BoardCellData& other) {
+    if (this != &other) {
+        _id = other._id;
+        _generation = other._generation;
+        _number = other._number;
+        _isClosed = other._isClosed;
+        Changed();
+    }
+    return *this;
+}
+
+void BoardCellData::SetNumber(std::uint8_t number) {
+    _number = number;
+    Changed();
+}
+
+void BoardCellData::SetIsClosed(bool isClosed) {
+    _isClosed = isClosed;
+    Changed();
+}
+
 void BoardCellData::Close() {
     if (_isClosed) {
         throw Base::InvalidOperationException("Cell is already closed");
     }
     _isClosed = true;
+    Changed();
+}
+
+void BoardCellData::Changed() {
+    if (_owner != nullptr) {
+        _owner->OnCellChanged(*this);
+    }
 }
 
 int BoardCellData::CompareTo(const BoardCellData& other) const {

@@ -6,22 +6,31 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+class BoardData;
+
 // One cell of the board. Cells are shared by identity: a MatchInfo, the
 // views and the pair search hold the very objects the board holds, so there
 // is no value equality (see CellsValueComparer for an ordering by value).
+//
+// A cell on a board tells the board's data of every change of its digit or
+// open state, so the board's flat arrays stay in step with its cells; a
+// copy of a cell is on no board.
 class BoardCellData {
 public:
     // The argument order differs from the field order; callers rely on it.
     BoardCellData(std::uint32_t id, std::uint8_t number, bool isClosed, std::uint8_t generation);
+    BoardCellData(const BoardCellData& other);
+    BoardCellData& operator=(const BoardCellData& other);
+    ~BoardCellData() = default;
 
     std::uint32_t Id() const { return _id; }
     // The add step of the current stage that made the cell; 0 for start cells.
     std::uint8_t Generation() const { return _generation; }
     // 1 to 9; 0 only in a pattern placeholder.
     std::uint8_t Number() const { return _number; }
-    void SetNumber(std::uint8_t number) { _number = number; }
+    void SetNumber(std::uint8_t number);
     bool IsClosed() const { return _isClosed; }
-    void SetIsClosed(bool isClosed) { _isClosed = isClosed; }
+    void SetIsClosed(bool isClosed);
     // A closed cell without a digit that only fills a non-playable position.
     bool IsPattern() const { return _isClosed && _number == 0; }
 
@@ -34,6 +43,12 @@ public:
     std::string ToString() const;
 
 private:
+    friend class BoardData;
+    void Changed();
+
+    // The data whose list holds the cell, or null; set and cleared only by
+    // that data.
+    BoardData* _owner = nullptr;
     std::uint32_t _id;
     std::uint8_t _generation;
     std::uint8_t _number;

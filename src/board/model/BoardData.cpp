@@ -2,6 +2,9 @@
 
 #include "base/Exceptions.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
 
@@ -28,7 +31,7 @@ std::uint8_t CountModLength(std::size_t count, const std::optional<BitArray>& pa
 BoardData::BoardData(int width, int capacity, BoardRules rules)
     : _rules(std::move(rules)), _width(CheckedWidth(width)), _nextCellId(0), _nextPatternIdx(0),
       _cellGeneration(0), _matchSettings(MatchSettings::Everything) {
-    _cells.reserve(static_cast<std::size_t>(capacity > 0 ? capacity : 0));
+    ReserveCells(static_cast<std::size_t>(capacity > 0 ? capacity : 0));
 }
 
 BoardData::BoardData(int width, CellList cells, BoardRules rules, std::optional<CellId> nextCellId,
@@ -36,6 +39,12 @@ BoardData::BoardData(int width, CellList cells, BoardRules rules, std::optional<
                      std::uint8_t cellGeneration, MatchSettings matchSettings)
     : _cells(std::move(cells)), _rules(std::move(rules)), _width(CheckedWidth(width)),
       _pattern(NonEmpty(std::move(pattern))), _cellGeneration(cellGeneration), _matchSettings(matchSettings) {
+    _digits.reserve(_cells.size());
+    _open.reserve(_cells.size());
+    for (const auto& cell : _cells) {
+        Adopt(cell);
+    }
+    RebuildOpenBits(0);
     if (nextPatternIdx) {
         _nextPatternIdx = *nextPatternIdx;
     } else {
@@ -46,6 +55,179 @@ BoardData::BoardData(int width, CellList cells, BoardRules rules, std::optional<
     } else {
         _nextCellId = _cells.empty() ? CellId(0) : CellId(_cells.back()->Id() + 1);
     }
+}
+
+BoardData::~BoardData() {
+    for (const auto& cell : _cells) {
+        Release(cell);
+    }
+}
+
+void BoardData::Adopt(const BoardCellPtr& cell) {
+    if (!cell) {
+        _inStep = false;
+        _digits.push_back(0);
+        _open.push_back(0);
+        return;
+    }
+    if (cell->_owner == this) {
+        // The same cell twice on the list: a change would reach one slot.
+        _inStep = false;
+    } else if (cell->_owner != nullptr) {
+        // The other list's arrays no longer hear of this cell's changes.
+        cell->_owner->_inStep = false;
+    }
+    cell->_owner = this;
+    _digits.push_back(cell->Number());
+    _open.push_back(cell->IsClosed() ? 0 : 1);
+}
+
+void BoardData::Release(const BoardCellPtr& cell) {
+    if (cell && cell->_owner == this) {
+        cell->_owner = nullptr;
+    }
+}
+
+void BoardData::OnCellChanged(const BoardCellData& cell) {
+    const int idx = IndexOf(cell.Id());
+    if (idx < 0 || _cells[static_cast<std::size_t>(idx)].get() != &cell) {
+        _inStep = false;
+        return;
+    }
+    const auto i = static_cast<std::size_t>(idx);
+    _digits[i] = cell.Number();
+    SetOpen(i, !cell.IsClosed());
+}
+
+void BoardData::SetOpen(std::size_t idx, bool open) {
+    _open[idx] = open ? 1 : 0;
+    const std::uint64_t bit = std::uint64_t{1} << (idx % 64);
+    if (open) {
+        _openBits[idx / 64] |= bit;
+    } else {
+        _openBits[idx / 64] &= ~bit;
+    }
+}
+
+void BoardData::RebuildOpenBits(std::size_t first) {
+    const std::size_t count = _cells.size();
+    _openBits.resize((count + 63) / 64);
+    for (std::size_t word = first / 64; word < _openBits.size(); ++word) {
+        std::uint64_t bits = 0;
+        const std::size_t end = std::min(count, (word + 1) * 64);
+        for (std::size_t i = word * 64; i < end; ++i) {
+            bits |= std::uint64_t{_open[i]} << (i % 64);
+        }
+        _openBits[word] = bits;
+    }
+}
+
+void BoardData::AppendCell(BoardCellPtr cell) {
+    if (!cell) {
+        throw Base::ArgumentNullException("cell");
+    }
+    Adopt(cell);
+    _cells.push_back(std::move(cell));
+    const std::size_t idx = _cells.size() - 1;
+    if (idx % 64 == 0) {
+        _openBits.push_back(0);
+    }
+    SetOpen(idx, _open[idx] != 0);
+}
+
+void BoardData::ReserveCells(std::size_t extra) {
+    const std::size_t needed = _cells.size() + extra;
+    if (needed > _cells.capacity()) {
+        const std::size_t room = std::max(needed, _cells.capacity() * 2);
+        _cells.reserve(room);
+        _digits.reserve(room);
+        _open.reserve(room);
+        _openBits.reserve((room + 63) / 64);
+    }
+}
+
+void BoardData::EraseCells(std::size_t first, std::size_t count) {
+    const auto begin = static_cast<std::ptrdiff_t>(first);
+    const auto end = static_cast<std::ptrdiff_t>(first + count);
+    for (auto it = _cells.begin() + begin; it != _cells.begin() + end; ++it) {
+        Release(*it);
+    }
+    _cells.erase(_cells.begin() + begin, _cells.begin() + end);
+    _digits.erase(_digits.begin() + begin, _digits.begin() + end);
+    _open.erase(_open.begin() + begin, _open.begin() + end);
+    RebuildOpenBits(first);
+}
+
+void BoardData::ClearCells() {
+    for (const auto& cell : _cells) {
+        Release(cell);
+    }
+    _cells.clear();
+    _digits.clear();
+    _open.clear();
+    _openBits.clear();
+}
+
+int BoardData::IndexOf(std::uint32_t id) const {
+    // Ids ascend strictly, so where none were removed below it a cell's
+    // index is its distance from the first id; else the search finds it.
+    if (!_cells.empty() && _cells.front() && id >= _cells.front()->Id()) {
+        const std::uint64_t guess = std::uint64_t{id} - _cells.front()->Id();
+        if (guess < _cells.size()) {
+            const auto& cell = _cells[static_cast<std::size_t>(guess)];
+            if (cell && cell->Id() == id) {
+                return static_cast<int>(guess);
+            }
+        }
+    }
+    if (!_inStep && std::find(_cells.begin(), _cells.end(), nullptr) != _cells.end()) {
+        return -1;
+    }
+    const auto it = std::lower_bound(_cells.begin(), _cells.end(), id,
+                                     [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
+    if (it == _cells.end() || (*it)->Id() != id) {
+        return -1;
+    }
+    return static_cast<int>(it - _cells.begin());
+}
+
+int BoardData::NextOpen(int from) const {
+    const auto count = static_cast<int>(_cells.size());
+    if (from >= count || count == 0) {
+        return -1;
+    }
+    std::size_t word = from < 0 ? 0 : static_cast<std::size_t>(from) / 64;
+    std::uint64_t bits = _openBits[word];
+    if (from > 0) {
+        bits &= ~std::uint64_t{0} << (static_cast<unsigned>(from) % 64);
+    }
+    while (bits == 0) {
+        if (++word == _openBits.size()) {
+            return -1;
+        }
+        bits = _openBits[word];
+    }
+    return static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
+int BoardData::PreviousOpen(int from) const {
+    if (from < 0 || _cells.empty()) {
+        return -1;
+    }
+    const auto last = static_cast<std::size_t>(std::min(from, static_cast<int>(_cells.size()) - 1));
+    std::size_t word = last / 64;
+    const unsigned bit = static_cast<unsigned>(last % 64);
+    std::uint64_t bits = _openBits[word];
+    if (bit != 63) {
+        bits &= (std::uint64_t{1} << (bit + 1)) - 1;
+    }
+    while (bits == 0) {
+        if (word == 0) {
+            return -1;
+        }
+        bits = _openBits[--word];
+    }
+    return static_cast<int>(word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
 }
 
 void BoardData::SetPattern(std::optional<BitArray> pattern) {

@@ -15,6 +15,13 @@ namespace Corvane::Tallyrun::Gameplay {
 
 // The board's state, apart from the model so that it can be saved, copied
 // and rebuilt. The cells lie in reading order with ascending ids.
+//
+// Beside the cells the data keeps flat arrays of their digits and open
+// flags and a bit per open cell, in step with the cells: the list changes
+// only through the data, and a cell on the list reports its own changes.
+// A cell also held by another data's list leaves this one's arrays out of
+// step for good; the searches then read the cells (see IsInStep). The
+// data is not copyable: cells belong to one list, and Clone copies them.
 class BoardData {
 public:
     using CellList = std::vector<BoardCellPtr>;
@@ -28,9 +35,33 @@ public:
     BoardData(int width, CellList cells, BoardRules rules, std::optional<CellId> nextCellId,
               std::optional<BitArray> pattern, std::optional<std::uint8_t> nextPatternIdx,
               std::uint8_t cellGeneration, MatchSettings matchSettings);
+    BoardData(const BoardData&) = delete;
+    BoardData& operator=(const BoardData&) = delete;
+    ~BoardData();
 
-    CellList& Cells() { return _cells; }
     const CellList& Cells() const { return _cells; }
+    // A null cell throws ArgumentNullException("cell").
+    void AppendCell(BoardCellPtr cell);
+    // Room for `extra` more cells, growing at least geometrically so that
+    // repeated small appends stay amortised.
+    void ReserveCells(std::size_t extra);
+    // Removes `count` cells from `first` on; the range must lie on the list.
+    void EraseCells(std::size_t first, std::size_t count);
+    void ClearCells();
+
+    // The index of a cell by id, or -1.
+    int IndexOf(std::uint32_t id) const;
+
+    // Whether the flat arrays below hold the cells' state.
+    bool IsInStep() const { return _inStep; }
+    // Per cell, its digit and whether it is open (0 or 1).
+    const std::vector<std::uint8_t>& Digits() const { return _digits; }
+    const std::vector<std::uint8_t>& OpenFlags() const { return _open; }
+    // The first open cell at `from` or after, or -1; `from` may be anywhere.
+    int NextOpen(int from) const;
+    // The last open cell at `from` or before, or -1.
+    int PreviousOpen(int from) const;
+    bool HasOpenCell() const { return NextOpen(0) >= 0; }
     const BoardRules& Rules() const { return _rules; }
     int Width() const { return _width; }
 
@@ -61,7 +92,19 @@ public:
     std::shared_ptr<BoardData> Clone() const;
 
 private:
+    friend class BoardCellData;
+    void OnCellChanged(const BoardCellData& cell);
+    void Adopt(const BoardCellPtr& cell);
+    void Release(const BoardCellPtr& cell);
+    void SetOpen(std::size_t idx, bool open);
+    // Rebuilds the open bits from cell `first` on.
+    void RebuildOpenBits(std::size_t first);
+
     CellList _cells;
+    std::vector<std::uint8_t> _digits;
+    std::vector<std::uint8_t> _open;
+    std::vector<std::uint64_t> _openBits;
+    bool _inStep = true;
     BoardRules _rules;
     int _width;
     std::optional<BitArray> _pattern;

@@ -7,6 +7,7 @@
 #include "board/model/Utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Gameplay {
@@ -21,20 +22,15 @@ constexpr std::size_t MaxNeighbours = 8;
 // seen as a closed copy of itself (the hammer's trial), the board untouched.
 //
 // A board without rules (the bot's, the tools', most of the game's) is read
-// through flat arrays of its digits and open flags, filled from a cell the
-// first time a walk reaches it: then a cell is matchable when it is open and
-// may be crossed when it is closed, which is what the rules' absence makes
-// of the model's tests.
-// A thread's working storage for its walkers, reused from walk to walk so
-// that a search allocates nothing once the thread has seen a board as big.
+// through the data's flat arrays of digits and open flags, kept in step
+// with the cells: then a cell is matchable when it is open and may be
+// crossed when it is closed, which is what the rules' absence makes of the
+// model's tests, and a walk along the reading order jumps over closed runs
+// by the open bits.
+// A thread's neighbour list for its walkers, reused from walk to walk so
+// that a search allocates nothing once the thread has made one.
 struct Scratch {
     std::vector<int> Indices;
-    // Per cell: the digit in the low four bits, 16 when open; valid where
-    // the stamp is this walk's generation, so a walk starts without
-    // clearing anything.
-    std::vector<std::uint8_t> Packed;
-    std::vector<std::uint32_t> Stamp;
-    std::uint32_t Generation = 0;
     bool InUse = false;
 };
 
@@ -46,27 +42,19 @@ Scratch& ThreadScratch() {
 class Walker {
 public:
     explicit Walker(const BoardModel& model, int trialIdx = -1)
-        : _model(model), _cells(model.Cells()), _width(model.Width()), _count(static_cast<int>(_cells.size())),
-          _trialIdx(trialIdx), _plain(model.Rules().empty()), _shared(ThreadScratch()),
-          _scratch(_shared.InUse ? _own : _shared), _indices(_scratch.Indices) {
+        : _model(model), _data(model.GetData()), _cells(model.Cells()), _width(model.Width()),
+          _count(static_cast<int>(_cells.size())), _trialIdx(trialIdx),
+          _plain(model.Rules().empty() && _data.IsInStep()), _digits(_data.Digits().data()),
+          _open(_data.OpenFlags().data()), _shared(ThreadScratch()), _scratch(_shared.InUse ? _own : _shared),
+          _indices(_scratch.Indices) {
         // A walker made while another lives on this thread keeps its own.
         _scratch.InUse = true;
-        if (trialIdx >= 0) {
+        if (trialIdx >= 0 && !_plain) {
             _trialCell = _cells[static_cast<std::size_t>(trialIdx)]->Clone();
             _trialCell->SetIsClosed(true);
         }
         _indices.clear();
         _indices.reserve(MaxNeighbours);
-        if (_plain) {
-            if (_scratch.Stamp.size() < static_cast<std::size_t>(_count)) {
-                _scratch.Stamp.resize(static_cast<std::size_t>(_count), 0);
-                _scratch.Packed.resize(static_cast<std::size_t>(_count));
-            }
-            if (++_scratch.Generation == 0) {
-                std::fill(_scratch.Stamp.begin(), _scratch.Stamp.end(), 0u);
-                _scratch.Generation = 1;
-            }
-        }
     }
     ~Walker() {
         if (&_scratch == &_shared) {
@@ -82,25 +70,38 @@ public:
     const BoardCellData& Cell(int idx) const {
         return idx == _trialIdx ? *_trialCell : *_cells[static_cast<std::size_t>(idx)];
     }
-    int Number(int idx) {
+    int Number(int idx) const {
         if (_plain) {
-            return Packed(idx) & DigitMask;
+            return _digits[static_cast<std::size_t>(idx)];
         }
         return Cell(idx).Number();
     }
-    bool Matchable(int idx) {
+    bool Matchable(int idx) const {
         if (_plain) {
-            return (Packed(idx) & OpenBit) != 0;
+            return Open(idx);
         }
         return _model.IsCellMatchable(Cell(idx));
     }
-    bool Crossable(int idx) {
+    bool Crossable(int idx) const {
         if (_plain) {
-            return (Packed(idx) & OpenBit) == 0;
+            return !Open(idx);
         }
         return _model.IsMatchableOver(Cell(idx));
     }
     bool Plain() const { return _plain; }
+    // The first matchable cell from `from` up to before `end`, or -1.
+    int NextMatchable(int from, int end) const {
+        if (_plain) {
+            const int found = Scan(from - 1, 1, StraightLine);
+            return found < end ? found : -1;
+        }
+        for (int i = std::max(from, 0); i < end; ++i) {
+            if (Matchable(i)) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
     CellPair MakePair(int a, int b) const {
         return {_cells[static_cast<std::size_t>(a)], _model.FindPos(a), _cells[static_cast<std::size_t>(b)],
@@ -112,14 +113,33 @@ public:
     // first. A diagonal walk (columnSide not StraightLine) also ends where
     // its column would leave that side of i's column, that is, at the
     // board's edge.
-    int Scan(int i, int step, int columnSide) {
-        const int col = i % _width;
+    int Scan(int i, int step, int columnSide) const {
         if (_plain) {
             // Every closed cell may be crossed: the first open cell ends it.
-            const int end = step > 0 ? _count : -1;
+            if (step == 1) {
+                // Most runs of closed cells are short: the next cell first.
+                if (i + 1 < _count && Open(i + 1)) {
+                    return i + 1;
+                }
+                int j = _data.NextOpen(i + 1);
+                while (j >= 0 && j == _trialIdx) {
+                    j = _data.NextOpen(j + 1);
+                }
+                return j;
+            }
+            if (step == -1) {
+                if (i - 1 >= 0 && i - 1 < _count && Open(i - 1)) {
+                    return i - 1;
+                }
+                int j = _data.PreviousOpen(i - 1);
+                while (j >= 0 && j == _trialIdx) {
+                    j = _data.PreviousOpen(j - 1);
+                }
+                return j;
+            }
             if (columnSide == StraightLine) {
-                for (int j = i + step; j != end && (step > 0 ? j < end : j > end); j += step) {
-                    if ((Packed(j) & OpenBit) != 0) {
+                for (int j = i + step; step > 0 ? j < _count : j >= 0; j += step) {
+                    if (Open(j)) {
                         return j;
                     }
                 }
@@ -127,6 +147,7 @@ public:
             }
             // A diagonal walk moves one column a row: it leaves i's side
             // after as many steps as columns lie on that side.
+            const int col = i % _width;
             const int steps = columnSide == KeepLeft ? col : _width - 1 - col;
             int j = i;
             for (int k = 0; k < steps; ++k) {
@@ -134,12 +155,13 @@ public:
                 if (j < 0 || j >= _count) {
                     return -1;
                 }
-                if ((Packed(j) & OpenBit) != 0) {
+                if (Open(j)) {
                     return j;
                 }
             }
             return -1;
         }
+        const int col = i % _width;
         for (int j = i + step; j >= 0 && j < _count; j += step) {
             if ((columnSide == KeepLeft && j % _width >= col) || (columnSide == KeepRight && j % _width <= col)) {
                 return -1;
@@ -173,16 +195,18 @@ public:
 
     std::optional<CellPair> FirstPair(bool forHighlight) {
         if (_plain && !forHighlight) {
-            for (int i = 0; i + 1 < _count; ++i) {
-                if (!Matchable(i)) {
-                    continue;
-                }
+            // Each open cell's forward neighbour is the next open cell.
+            for (int i = Scan(-1, 1, StraightLine); i >= 0 && i + 1 < _count;) {
+                const int forward = Scan(i, 1, StraightLine);
+                _indices.clear();
+                AppendGreater(i, forward);
                 const int digit = Number(i);
-                for (const int j : Greater(i)) {
+                for (const int j : _indices) {
                     if (Utils::NumbersMatch(digit, Number(j))) {
                         return MakePair(i, j);
                     }
                 }
+                i = forward;
             }
             return std::nullopt;
         }
@@ -205,23 +229,10 @@ public:
     }
 
 private:
-    static constexpr std::uint8_t DigitMask = 15;
-    static constexpr std::uint8_t OpenBit = 16;
+    bool Open(int idx) const { return _open[static_cast<std::size_t>(idx)] != 0 && idx != _trialIdx; }
 
-    // The cell as the flat arrays hold it, read from the cell the first
-    // time this walk asks.
-    std::uint8_t Packed(int idx) {
-        const auto i = static_cast<std::size_t>(idx);
-        if (_scratch.Stamp[i] != _scratch.Generation) {
-            const BoardCellData& cell = Cell(idx);
-            _scratch.Stamp[i] = _scratch.Generation;
-            _scratch.Packed[i] = static_cast<std::uint8_t>((cell.IsClosed() ? 0 : OpenBit) | (cell.Number() & DigitMask));
-        }
-        return _scratch.Packed[i];
-    }
-
-    void AppendGreater(int i) {
-        const int forward = Scan(i, 1, StraightLine);
+    void AppendGreater(int i) { AppendGreater(i, Scan(i, 1, StraightLine)); }
+    void AppendGreater(int i, int forward) {
         if (forward >= 0) {
             _indices.push_back(forward);
         }
@@ -247,11 +258,14 @@ private:
     }
 
     const BoardModel& _model;
+    const BoardData& _data;
     const std::vector<BoardCellPtr>& _cells;
     int _width;
     int _count;
     int _trialIdx;
     bool _plain;
+    const std::uint8_t* _digits;
+    const std::uint8_t* _open;
     BoardCellPtr _trialCell;
     Scratch _own;
     Scratch& _shared;
@@ -275,17 +289,17 @@ std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly(Base::Random
     Walker walker(*_model);
     const int count = walker.Count();
     const int start = random.Next(count);
-    for (int k = 0; k < count; ++k) {
-        const int i = (start + k) % count;
-        if (!walker.Matchable(i)) {
-            continue;
-        }
-        auto& indices = walker.Greater(i);
-        Tallyrun::Utils::ListExtensions::Shuffle(indices, random);
-        const int digit = walker.Number(i);
-        for (const int j : indices) {
-            if (Utils::NumbersMatch(digit, walker.Number(j))) {
-                return walker.MakePair(i, j);
+    // From the start to the end, then from the first cell to the start.
+    const std::array<std::pair<int, int>, 2> ranges = {{{start, count}, {0, start}}};
+    for (const auto& [begin, end] : ranges) {
+        for (int i = walker.NextMatchable(begin, end); i >= 0; i = walker.NextMatchable(i + 1, end)) {
+            auto& indices = walker.Greater(i);
+            Tallyrun::Utils::ListExtensions::Shuffle(indices, random);
+            const int digit = walker.Number(i);
+            for (const int j : indices) {
+                if (Utils::NumbersMatch(digit, walker.Number(j))) {
+                    return walker.MakePair(i, j);
+                }
             }
         }
     }

@@ -59,22 +59,7 @@ int BoardModel::Height() const {
 }
 
 int BoardModel::IndexOf(CellId id) const {
-    const auto& cells = Cells();
-    // Ids ascend strictly, so where none were removed below it a cell's
-    // index is its distance from the first id; else the search finds it.
-    if (!cells.empty() && id.Value >= cells.front()->Id()) {
-        const std::uint64_t guess = std::uint64_t{id.Value} - cells.front()->Id();
-        if (guess < cells.size() && cells[static_cast<std::size_t>(guess)]->Id() == id.Value) {
-            return static_cast<int>(guess);
-        }
-    }
-    const auto it =
-        std::lower_bound(cells.begin(), cells.end(), id.Value,
-                         [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
-    if (it == cells.end() || (*it)->Id() != id.Value) {
-        return -1;
-    }
-    return static_cast<int>(it - cells.begin());
+    return _data->IndexOf(id.Value);
 }
 
 BoardCellPtr BoardModel::FindCell(CellId id) const {
@@ -178,6 +163,9 @@ std::vector<BoardCellPtr> BoardModel::ActiveCells() const {
 }
 
 bool BoardModel::IsCompleted() const {
+    if (_data->IsInStep()) {
+        return !_data->HasOpenCell();
+    }
     return std::all_of(Cells().begin(), Cells().end(),
                        [](const BoardCellPtr& cell) { return cell->IsClosed(); });
 }

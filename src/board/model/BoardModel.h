@@ -141,6 +141,15 @@ public:
     // The board as the classic add step would leave it, in new objects; the
     // board itself does not change.
     std::vector<CellAndPos> GetCloneDuplicatedCells() const;
+    // The cells the classic add step would append, in order, as digit and
+    // generation; a placeholder of the pattern is digit 0 of generation 0.
+    // A new cell is closed when its digit is 0, and the n-th one takes the
+    // id NextCellId() + n.
+    struct AppendedCell {
+        std::uint8_t Number;
+        std::uint8_t Generation;
+    };
+    std::vector<AppendedCell> GetDuplicatedCells() const;
     // With applyOnExistingCells every cell's digit is laid out again through
     // the new pattern with new ids (closed digits reopen).
     void ApplyPattern(std::optional<BitArray> pattern, bool applyOnExistingCells);

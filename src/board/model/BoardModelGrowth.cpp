@@ -24,16 +24,6 @@ int RoundHalfToEven(double value) {
     return static_cast<int>(result);
 }
 
-// Room for `extra` more cells in one reservation (placeholders of a pattern
-// may still add to it), growing at least geometrically so that repeated
-// small appends stay amortised.
-void ReserveFor(BoardData::CellList& cells, std::size_t extra) {
-    const std::size_t needed = cells.size() + extra;
-    if (needed > cells.capacity()) {
-        cells.reserve(std::max(needed, cells.capacity() * 2));
-    }
-}
-
 } // namespace
 
 void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
@@ -42,33 +32,33 @@ void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
         for (int inserted = 0; inserted < MaxPlaceholdersPerCell && !data.IsNextPositionPlayable();
              ++inserted) {
             const CellId id = data.GetNextCellId();
-            data.Cells().push_back(std::make_shared<BoardCellData>(id.Value, 0, true, 0));
+            data.AppendCell(std::make_shared<BoardCellData>(id.Value, 0, true, 0));
         }
     }
     const CellId id = data.GetNextCellId();
-    data.Cells().push_back(std::make_shared<BoardCellData>(id.Value, number, number == 0, generation));
+    data.AppendCell(std::make_shared<BoardCellData>(id.Value, number, number == 0, generation));
 }
 
 void BoardModel::AddCells(std::span<const std::int32_t> numbers, std::uint8_t generation) {
-    ReserveFor(_data->Cells(), numbers.size());
+    _data->ReserveCells(numbers.size());
     for (const std::int32_t number : numbers) {
         AddCell(static_cast<std::uint8_t>(static_cast<std::uint32_t>(number) & 0xFFu), generation);
     }
 }
 
 void BoardModel::AddCells(std::span<const std::uint8_t> numbers, std::uint8_t generation) {
-    ReserveFor(_data->Cells(), numbers.size());
+    _data->ReserveCells(numbers.size());
     for (const std::uint8_t number : numbers) {
         AddCell(number, generation);
     }
 }
 
 BoardActionEvents BoardModel::DuplicateNonClosedCells() {
-    auto& cells = _data->Cells();
+    const auto& cells = _data->Cells();
     const std::size_t count = cells.size();
     const auto generation = static_cast<std::uint8_t>(_data->CellGeneration() + 1);
     _data->SetCellGeneration(generation);
-    ReserveFor(cells, static_cast<std::size_t>(
+    _data->ReserveCells(static_cast<std::size_t>(
                           std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& c) { return !c->IsClosed(); })));
     for (std::size_t i = 0; i < count; ++i) {
         const BoardCellData& cell = *cells[i];
@@ -146,28 +136,36 @@ BoardActionEvents BoardModel::AddNonClosedCells(int count) {
     return events;
 }
 
-std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
-    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
-    const std::size_t count = preview.size();
+std::vector<BoardModel::AppendedCell> BoardModel::GetDuplicatedCells() const {
+    std::vector<AppendedCell> appended;
     const auto& pattern = _data->Pattern();
     const std::size_t length = pattern ? pattern->size() : 0;
-    std::uint32_t nextId = _data->NextCellId().Value;
     std::size_t patternIdx = _data->NextPatternIdx();
     const auto generation = static_cast<std::uint8_t>(_data->CellGeneration() + 1);
     const auto append = [&](std::uint8_t number, std::uint8_t cellGeneration) {
         patternIdx = length != 0 ? (patternIdx + 1) % length : 0;
-        auto cell = std::make_shared<BoardCellData>(nextId++, number, number == 0, cellGeneration);
-        preview.push_back({std::move(cell), FindPos(static_cast<int>(preview.size()))});
+        appended.push_back({number, cellGeneration});
     };
-    for (std::size_t i = 0; i < count; ++i) {
-        const BoardCellData& cell = *preview[i].Cell;
-        if (cell.IsClosed()) {
+    for (const auto& cell : Cells()) {
+        if (cell->IsClosed()) {
             continue;
         }
         for (int k = 0; length != 0 && k < MaxPlaceholdersPerCell && !(*pattern)[patternIdx % length]; ++k) {
             append(0, 0);
         }
-        append(cell.Number(), generation);
+        append(cell->Number(), generation);
+    }
+    return appended;
+}
+
+std::vector<CellAndPos> BoardModel::GetCloneDuplicatedCells() const {
+    std::vector<CellAndPos> preview = GetCellsCounter().EnumerateCells();
+    const auto appended = GetDuplicatedCells();
+    preview.reserve(preview.size() + appended.size());
+    std::uint32_t nextId = _data->NextCellId().Value;
+    for (const auto& [number, generation] : appended) {
+        auto cell = std::make_shared<BoardCellData>(nextId++, number, number == 0, generation);
+        preview.push_back({std::move(cell), FindPos(static_cast<int>(preview.size()))});
     }
     return preview;
 }
@@ -180,7 +178,7 @@ void BoardModel::ApplyPattern(std::optional<BitArray> pattern, bool applyOnExist
         for (const auto& cell : Cells()) {
             digits.push_back(cell->Number());
         }
-        _data->Cells().clear();
+        _data->ClearCells();
         AddCells(digits, 0);
     } else {
         const int length = _data->PatternLength();

@@ -21,6 +21,17 @@ void Append(BoardActionEvents& events, BoardActionEvents more) {
 bool BoardModel::IsCrossable(int from, int to, int step, int& passed) const {
     passed = 0;
     const auto& cells = Cells();
+    if (Rules().empty() && _data->IsInStep()) {
+        // Without rules exactly the closed cells may be crossed.
+        const auto& open = _data->OpenFlags();
+        for (int i = from + step; i < to; i += step) {
+            if (open[static_cast<std::size_t>(i)] != 0) {
+                return false;
+            }
+            ++passed;
+        }
+        return true;
+    }
     for (int i = from + step; i < to; i += step) {
         if (!IsMatchableOver(*cells[static_cast<std::size_t>(i)])) {
             return false;
@@ -37,6 +48,15 @@ bool BoardModel::IsRowClosedExcept(int row, const BoardCellData* a, const BoardC
     const auto& cells = Cells();
     const auto start = static_cast<std::size_t>(row) * static_cast<std::size_t>(Width());
     const auto end = std::min(cells.size(), start + static_cast<std::size_t>(Width()));
+    if (_data->IsInStep()) {
+        const auto& open = _data->OpenFlags();
+        for (auto i = start; i < end; ++i) {
+            if (open[i] != 0 && cells[i].get() != a && cells[i].get() != b) {
+                return false;
+            }
+        }
+        return true;
+    }
     for (auto i = start; i < end; ++i) {
         const BoardCellData* cell = cells[i].get();
         if (!cell->IsClosed() && cell != a && cell != b) {
@@ -207,12 +227,11 @@ void BoardModel::RemoveLine(int row) {
     if (row < 0 || row >= height) {
         throw Base::ArgumentOutOfRangeException("row");
     }
-    auto& cells = _data->Cells();
     const int width = Width();
     const bool lastRow = row == height - 1;
-    const int removed = lastRow ? static_cast<int>(cells.size()) - row * width : width;
-    const auto begin = cells.begin() + static_cast<std::ptrdiff_t>(row) * width;
-    cells.erase(begin, begin + removed);
+    const int removed = lastRow ? static_cast<int>(Cells().size()) - row * width : width;
+    _data->EraseCells(static_cast<std::size_t>(row) * static_cast<std::size_t>(width),
+                      static_cast<std::size_t>(removed));
     if (lastRow && _data->Pattern()) {
         // A partial last row moves the index on to where the completed row
         // would have left it; a full one leaves it where it was.
@@ -275,7 +294,7 @@ void BoardModel::CloseCell(CellPos pos) {
 }
 
 void BoardModel::Clear() {
-    _data->Cells().clear();
+    _data->ClearCells();
 }
 
 bool BoardModel::CanCollapse() const {

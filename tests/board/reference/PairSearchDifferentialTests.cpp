@@ -7,6 +7,7 @@
 #include "board/reference/ReferencePairSearch.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -93,6 +94,23 @@ constexpr std::uint64_t AddStepDigests[Shards] = {
     0x87c5d8a524d0acdeULL, 0x3df33deb5f34c22dULL, 0x6794c1272bc59aeaULL, 0x262515b30a6865b0ULL,
 };
 
+// Every search of the board against the reference; seed draws the random ones.
+void ExpectSameSearches(const BoardModel& board, int seed) {
+    const auto matches = board.Matches();
+    ASSERT_EQ(matches.TryFindFirstPair(false), Reference::FirstPair(board, false));
+    ASSERT_EQ(matches.TryFindFirstPair(true), Reference::FirstPair(board, true));
+    ASSERT_EQ(matches.EnumeratePairsIntersecting(), Reference::EveryPair(board));
+    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(false), Reference::DisjointPairs(board, false));
+    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(true), Reference::DisjointPairs(board, true));
+    ASSERT_EQ(matches.FindCellThatCreatesPairIfDestroyed(), Reference::Hammer(board));
+    Random fast(seed);
+    Random reference(seed);
+    ASSERT_EQ(matches.TryFindRandomPairNonUniformly(fast), Reference::RandomPairNonUniformly(board, reference));
+    ASSERT_EQ(fast.Next(), reference.Next());
+    ASSERT_EQ(board.IsCompleted(), std::all_of(board.Cells().begin(), board.Cells().end(),
+                                                [](const BoardCellPtr& cell) { return cell->IsClosed(); }));
+}
+
 TEST_P(PairSearchDifferential, SameResultsAsTheReference) {
     const int shard = GetParam();
     std::uint64_t addSteps = 0xCBF29CE484222325ULL;
@@ -100,20 +118,72 @@ TEST_P(PairSearchDifferential, SameResultsAsTheReference) {
         const int k = shard * BoardsPerShard + n;
         const auto board = RandomBoard(k);
         SCOPED_TRACE(testing::Message() << "board " << k << ", " << board->Cells().size() << " cells");
-        const auto matches = board->Matches();
-        ASSERT_EQ(matches.TryFindFirstPair(false), Reference::FirstPair(*board, false));
-        ASSERT_EQ(matches.TryFindFirstPair(true), Reference::FirstPair(*board, true));
-        ASSERT_EQ(matches.EnumeratePairsIntersecting(), Reference::EveryPair(*board));
-        ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(false), Reference::DisjointPairs(*board, false));
-        ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(true), Reference::DisjointPairs(*board, true));
-        ASSERT_EQ(matches.FindCellThatCreatesPairIfDestroyed(), Reference::Hammer(*board));
-        Random fast(k);
-        Random reference(k);
-        ASSERT_EQ(matches.TryFindRandomPairNonUniformly(fast), Reference::RandomPairNonUniformly(*board, reference));
-        ASSERT_EQ(fast.Next(), reference.Next());
+        ExpectSameSearches(*board, k);
+        if (HasFatalFailure()) {
+            return;
+        }
         Mix(addSteps, AddStepsDigest(*board, k));
     }
     EXPECT_EQ(addSteps, AddStepDigests[shard]) << "shard " << shard << ": 0x" << std::hex << addSteps << "ULL";
+}
+
+// The searches read flat copies of the cells' digits and open flags, which
+// every change must reach: matches with their row removals, add steps, the
+// collapse, and cells changed through their own pointers.
+TEST_P(PairSearchDifferential, SameResultsAsTheBoardChanges) {
+    const int shard = GetParam();
+    for (int n = 0; n < 5; ++n) {
+        const int k = shard * 5 + n;
+        auto board = RandomBoard(k * 31 + 7);
+        if (board->Cells().size() > 400) {
+            continue; // the reference hammer is quadratic
+        }
+        Random random(k);
+        for (int step = 0; step < 30 && !board->Cells().empty(); ++step) {
+            const int action = random.Next(6);
+            const auto& cells = board->Cells();
+            const auto any = cells[static_cast<std::size_t>(random.Next(static_cast<int>(cells.size())))];
+            if (action == 0 || action == 1) {
+                if (const auto pair = board->Matches().TryFindRandomPairNonUniformly(random)) {
+                    board->PerformMatch(board->GetMatchInfo(pair->CellA, pair->CellB));
+                }
+            } else if (action == 2) {
+                BoardActionEvents events;
+                CellsGenerator::Generate(random.Next(2) == 0 ? CellsGeneratorEnum::SavePairs
+                                                             : CellsGeneratorEnum::Classic,
+                                         *board, 12, false, events, random);
+            } else if (action == 3) {
+                board->PerformCollapse();
+            } else if (action == 4) {
+                any->SetNumber(static_cast<std::uint8_t>(1 + random.Next(9)));
+            } else {
+                any->SetIsClosed(!any->IsClosed());
+            }
+            SCOPED_TRACE(testing::Message() << "board " << k << ", step " << step << ", action " << action);
+            ExpectSameSearches(*board, k + step);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+// A cell that a second board's list also holds no longer reports to the
+// first, which then reads its cells: the searches stay right on both.
+TEST(PairSearchDifferentialShared, CellsHeldByTwoBoards) {
+    auto board = RandomBoard(42);
+    ASSERT_TRUE(board->GetData().IsInStep());
+    BoardData::CellList half(board->Cells().begin(), board->Cells().begin() + board->Cells().size() / 2);
+    BoardModel other(std::make_shared<BoardData>(board->Width(), half, BoardRules{}, std::nullopt, std::nullopt,
+                                                 std::nullopt, 0, MatchSettings::Everything),
+                     {});
+    EXPECT_FALSE(board->GetData().IsInStep());
+    for (std::size_t i = 0; i < half.size(); i += 3) {
+        half[i]->SetIsClosed(!half[i]->IsClosed());
+        half[i]->SetNumber(static_cast<std::uint8_t>(1 + i % 9));
+    }
+    ExpectSameSearches(*board, 1);
+    ExpectSameSearches(other, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PairSearchDifferential, testing::Range(0, Shards));
