@@ -119,6 +119,11 @@ struct FakeUserProfileManager final : public Tallyrun::Data::IUserProfileManager
     std::int32_t StartedLevels = 0;
     std::int32_t TotalStartedLevels() const override { return StartedLevels; }
     void SetTotalStartedLevels(std::int32_t value) override { StartedLevels = value; }
+    std::int32_t FinishedLevels = 0;
+    std::int32_t HintsHeld = 0;
+    std::int32_t TotalFinishedLevels() const override { return FinishedLevels; }
+    std::int32_t Hints() const override { return HintsHeld; }
+    void SetHints(std::int32_t value) override { HintsHeld = value; }
 };
 
 struct FakeExtraChallengeDataManager final : public Tallyrun::Economy::IExtraChallengeDataManager {

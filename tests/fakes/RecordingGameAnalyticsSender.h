@@ -20,6 +20,11 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
         Sent.push_back("g_game_continue:" + std::to_string(gameType));
     }
     void SendGameQuit() override { Sent.emplace_back("g_game_quit"); }
+    void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+                     std::string_view reason) override {
+        Sent.push_back("g_hint_add:" + std::string(type) + ":" + std::to_string(addedCount) + ":" +
+                       std::to_string(totalCount) + ":" + std::string(reason));
+    }
 };
 
 } // namespace Corvane::Fakes

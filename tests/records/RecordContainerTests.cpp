@@ -4,8 +4,6 @@
 #include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/BinarySerializerFacade.h"
-#include "records/serialization/BonusBalanceConfig.h"
-#include "records/serialization/BonusModificatorSaveData.h"
 #include "records/serialization/CoinsData.h"
 #include "records/serialization/DevelopProfileData.h"
 #include "records/serialization/DigitCountingData.h"
@@ -26,6 +24,7 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
+#include "session/bonus/BonusRecords.h"
 
 #include <functional>
 #include <gtest/gtest.h>

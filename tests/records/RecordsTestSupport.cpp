@@ -1,9 +1,12 @@
 #include "RecordsTestSupport.h"
 
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +40,22 @@ std::string ToHex(const Bytes& bytes) {
         text.pop_back();
     }
     return text;
+}
+
+Bytes PackageOf(const std::string& name, const std::string& text) {
+    CVR::CvrPackageWriter writer(false);
+    const Bytes bytes(text.begin(), text.end());
+    writer.AddResource(CVR::HashValue::Hash(name), bytes);
+    return writer.Build();
+}
+
+int RunFrames(const std::function<bool()>& done, int frames) {
+    int drains = 0;
+    while (!done() && drains < frames) {
+        Core::GamehostMainThreadDispatcher::Drain();
+        ++drains;
+    }
+    return drains;
 }
 
 SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ using Bytes = std::vector<std::uint8_t>;
 // "01 05 00" -> {0x01, 0x05, 0x00}; blanks are ignored.
 Bytes Hex(const std::string& text);
 std::string ToHex(const Bytes& bytes);
+
+// A package of one resource `name` holding `text`.
+Bytes PackageOf(const std::string& name, const std::string& text);
+// Runs the main-thread dispatcher until `task` is done (at most `frames`
+// drains) and returns the number of drains it took.
+int RunFrames(const std::function<bool()>& done, int frames = 1000);
 
 // Both save stacks as start-up builds them, over a fresh folder, with a
 // recording error sender installed: each disk is queued over the safe

@@ -88,6 +88,37 @@ DateTime DateTime::FromFileTimeUtc(std::int64_t fileTime) {
 
 DateTime DateTime::FromFileTime(std::int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
 
+std::int64_t DateTime::ToBinary() const {
+    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+    switch (Kind()) {
+    case DateTimeKind::Utc:
+        return Ticks() | (std::int64_t{1} << 62);
+    case DateTimeKind::Local: {
+        std::int64_t ticks = ToUniversalTime().Ticks();
+        if (ticks < 0) {
+            ticks += std::int64_t{1} << 62;
+        }
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) | (std::uint64_t{1} << 63));
+    }
+    case DateTimeKind::Unspecified:
+        break;
+    }
+    return Ticks();
+}
+
+DateTime DateTime::FromBinary(std::int64_t binary) {
+    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+    const std::int64_t ticks = binary & TicksMask;
+    const auto kind = static_cast<std::uint64_t>(binary) >> 62;
+    if (ticks > MaxTicks) {
+        return DateTime();
+    }
+    if (kind == 2 || kind == 3) {
+        return FromTicks(ticks, DateTimeKind::Utc).ToLocalTime();
+    }
+    return FromTicks(ticks, kind == 1 ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+}
+
 std::int64_t DateTime::ToFileTimeUtc() const {
     const std::int64_t ticks = (_kind == DateTimeKind::Local ? ToUniversalTime() : *this)._ticks - FileTimeOffsetTicks;
     if (ticks < 0) {

@@ -42,6 +42,11 @@ public:
     // Throws ArgumentOutOfRangeException("fileTime") for a value no date has.
     static DateTime FromFileTimeUtc(std::int64_t fileTime);
     static DateTime FromFileTime(std::int64_t fileTime);
+    // The 64-bit binary form saved records keep: a local time as its UTC
+    // ticks with the top bit set, a UTC time with bit 62, an unmarked one as
+    // its bare ticks. Reading a local form gives the reader's local time.
+    std::int64_t ToBinary() const;
+    static DateTime FromBinary(std::int64_t binary);
     // A date not marked local is taken as UTC. Throws for dates before 1601.
     std::int64_t ToFileTimeUtc() const;
     // A date not marked UTC is taken as local.

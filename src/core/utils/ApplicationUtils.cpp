@@ -32,13 +32,15 @@ Folders& State() {
     return *folders;
 }
 
+// "persistent" inside the game's data folder, so that the modules' data and
+// the device's files sit beside it in the same folder.
 std::string DefaultPersistentDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return (std::filesystem::path(xdg) / "tallyrun").string();
+        return (std::filesystem::path(xdg) / "tallyrun" / "persistent").string();
     }
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home != nullptr && *home != '\0' ? home : ".";
-    return (base / ".local" / "share" / "tallyrun").string();
+    return (base / ".local" / "share" / "tallyrun" / "persistent").string();
 }
 
 std::string Join(const std::string& a, const std::string& b) { return (std::filesystem::path(a) / b).string(); }

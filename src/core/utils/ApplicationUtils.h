@@ -31,8 +31,8 @@ inline constexpr const char* _CorvaneData = "CorvaneData";
 
 
 // The persistent, app-private data folder: the one given with
-// SetPersistentDirectory, else $XDG_DATA_HOME/tallyrun, else
-// ~/.local/share/tallyrun.
+// SetPersistentDirectory, else "persistent" in the game's data folder
+// ($XDG_DATA_HOME/tallyrun, else ~/.local/share/tallyrun).
 std::string PersistentDirectory();
 // Set once at start-up (from --data-dir, say), before the folders are
 // first used; setting it again starts the cached folders afresh.

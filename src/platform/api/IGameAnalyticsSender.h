@@ -18,6 +18,10 @@ public:
     virtual void SendGameContinue(std::int32_t gameType) = 0;
     // "g_game_quit".
     virtual void SendGameQuit() = 0;
+    // "g_hint_add": `type` is the booster type's name ("Hint", "Hammer"),
+    // `reason` why the boosters came ("free" for the start grants).
+    virtual void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+                             std::string_view reason) = 0;
 };
 
 } // namespace Corvane::Platform

@@ -189,36 +189,11 @@ std::optional<Core::DateTime> WrapperSaveHelper::TryToReadDate(const std::string
 }
 
 std::int64_t WrapperSaveHelper::ToBinary(const Core::DateTime& date) {
-    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
-    switch (date.Kind()) {
-    case Core::DateTimeKind::Utc:
-        return date.Ticks() | (std::int64_t{1} << 62);
-    case Core::DateTimeKind::Local: {
-        std::int64_t ticks = date.ToUniversalTime().Ticks();
-        if (ticks < 0) {
-            ticks += std::int64_t{1} << 62;
-        }
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) |
-                                         (std::uint64_t{1} << 63));
-    }
-    case Core::DateTimeKind::Unspecified:
-        break;
-    }
-    return date.Ticks();
+    return date.ToBinary();
 }
 
 Core::DateTime WrapperSaveHelper::FromBinary(std::int64_t binary) {
-    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
-    const std::int64_t ticks = binary & TicksMask;
-    const auto kind = static_cast<std::uint64_t>(binary) >> 62;
-    if (ticks > Core::DateTime::MaxTicks) {
-        return Core::DateTime();
-    }
-    if (kind == 2 || kind == 3) {
-        return Core::DateTime::FromTicks(ticks, Core::DateTimeKind::Utc).ToLocalTime();
-    }
-    return Core::DateTime::FromTicks(ticks,
-                                     kind == 1 ? Core::DateTimeKind::Utc : Core::DateTimeKind::Unspecified);
+    return Core::DateTime::FromBinary(binary);
 }
 
 } // namespace Corvane::Platform

@@ -3,17 +3,14 @@
 #include "base/Base64.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/CellsGeneratorConfig.h"
+#include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
-#include "records/serialization/BonusBalanceConfig.h"
-#include "records/serialization/BonusModificatorSaveData.h"
 #include "records/serialization/CoinsData.h"
 #include "records/serialization/DevelopProfileData.h"
 #include "records/serialization/DigitCountingData.h"
 #include "records/serialization/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
-#include "session/analytics/GameMatchesAnalyticsData.h"
-#include "records/api/GameProfileData.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/GlobalParametersData.h"
 #include "records/serialization/HighScoresData.h"
@@ -27,6 +24,8 @@
 #include "records/serialization/StoreUserData.h"
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
+#include "session/analytics/GameMatchesAnalyticsData.h"
+#include "session/bonus/BonusRecords.h"
 
 #include <algorithm>
 #include <string>

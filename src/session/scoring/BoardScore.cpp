@@ -63,7 +63,10 @@ std::int32_t BoardScore::GetStageMultiplier() const {
     }
     const int last = static_cast<int>(coefficients.size()) - 1;
     const int index = std::clamp(_services.GameProfileManager->Data().Clears, 0, last);
-    return bonus * _config->Coefficients.IntValue(index);
+    // The bonus multiplier can be large after many stages: keep the product
+    // in 64 bits and cap it as scores are capped.
+    const std::int64_t product = std::int64_t{bonus} * _config->Coefficients.IntValue(index);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(product, StageMatchScoreInfo::MaxScore));
 }
 
 StageMatchScoreInfo BoardScore::CalculateScore(const MatchInfo& matchInfo,

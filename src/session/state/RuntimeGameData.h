@@ -52,6 +52,8 @@ public:
     const std::shared_ptr<BoardModel>& GetBoardModel() const { return _boardModel; }
     void SetBoardModel(std::shared_ptr<BoardModel> model) { _boardModel = std::move(model); }
     std::optional<CellId> ActiveCellId;
+    // Installed in the allowance while the game window is hidden.
+    BoardAllowanceRulePtr FocusLostRule;
     std::int32_t Width = 9;
 
     // Set once, when the end begins; never cleared.

@@ -117,7 +117,8 @@ std::string PreferredLanguagesJson() {
 } // namespace
 
 fs::path DesktopNativeHost::DefaultFolder() {
-    return fs::path(Utils::ApplicationUtils::PersistentDirectory()) / "native";
+    // Beside the persistent folder, as the modules' data folder is.
+    return fs::absolute(fs::path(Utils::ApplicationUtils::PersistentDirectory())).parent_path() / "native";
 }
 
 DesktopNativeHost::DesktopNativeHost(Options options)

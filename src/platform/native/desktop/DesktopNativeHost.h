@@ -42,7 +42,7 @@ public:
         bool AutomaticMessages = true;
     };
 
-    // The game's folder for the host: <data folder>/native.
+    // The game's folder for the host: "native" beside the persistent folder.
     static std::filesystem::path DefaultFolder();
 
     explicit DesktopNativeHost(Options options);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Corvane::Tallyrun {
+
+// The screen's sleep timeout values.
+namespace SleepTimeout {
+inline constexpr std::int32_t NeverSleep = -1;
+inline constexpr std::int32_t SystemSetting = -2;
+} // namespace SleepTimeout
+
+// What the sleep timeout needs to know of a window that opened.
+enum class OpenedWindowKind { Game, Tutorial, Other };
+
+// Keeps the screen on while the board or the tutorial is the newest window,
+// unless the player turned auto-lock on; every other window returns to the
+// system timeout. The window managers report each opened window through
+// OnWindowOpened; nothing happens before Init.
+class SleepTimeoutController {
+public:
+    // Reads the player's auto-lock setting when a window opens.
+    using AutoLockSetting = std::function<bool()>;
+    // Applies a timeout to the screen.
+    using ScreenTimeout = std::function<void(std::int32_t)>;
+
+    // The one controller of the app, enabled from the start.
+    static SleepTimeoutController& Instance();
+
+    void Init(AutoLockSetting isAutoLock, ScreenTimeout applyTimeout);
+    void SetEnabled(bool enabled) { _isEnabled = enabled; }
+    void OnWindowOpened(OpenedWindowKind window);
+
+private:
+    AutoLockSetting _isAutoLock;
+    ScreenTimeout _applyTimeout;
+    bool _isEnabled = true;
+};
+
+} // namespace Corvane::Tallyrun

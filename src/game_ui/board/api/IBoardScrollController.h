@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Event.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The board's scrolling as the game session waits on it.
+class IBoardScrollController {
+public:
+    virtual ~IBoardScrollController() = default;
+
+    virtual bool IsScrollEnabled() const = 0;
+    // Raised with true when the board starts scrolling and false when it stops.
+    [[nodiscard]] virtual Base::Subscription
+    SubscribeIsScrollingChanged(Base::Event<bool>::Handler handler) = 0;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Net {
+
+// A resource the provider keeps up to date: downloaded from the remote path
+// when there is one, else (or until then) read from the shipped path below
+// the game's assets.
+struct ResourceDescriptorV2 {
+    std::string Id;
+    std::optional<std::string> RemotePath;
+    std::string ShippedPath;
+};
+
+struct LoadResult {
+    // The best copy available (downloaded, cached or shipped); none when
+    // there is none at all.
+    std::optional<std::vector<std::uint8_t>> Data;
+};
+
+class IResourceProviderFacade {
+public:
+    virtual ~IResourceProviderFacade() = default;
+
+    virtual void RegisterResource(ResourceDescriptorV2 descriptor) = 0;
+    // Completes on the main thread; a failure of the load faults the task.
+    virtual Core::Tasks::Task<LoadResult> Load(std::string id, Core::Tasks::CancellationToken token) = 0;
+    // Raised with the descriptor of a registered resource that got a new copy.
+    [[nodiscard]] virtual Base::Subscription
+    SubscribeResourceUpdated(std::function<void(const ResourceDescriptorV2&)> handler) = 0;
+};
+
+} // namespace Corvane::Net

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Platform {
+
+// The states of one rewarded-advert flow that callers act on.
+enum class RewardedState : std::int32_t { CompletedAd = 3, FinallyDone = 7 };
+
+// The rewarded-advert flow: asks for a reward under a key and reports each
+// state change as (state, count, fallbackData, additionalData).
+class IRewardedWrapper {
+public:
+    using Callback = std::function<void(RewardedState, std::int32_t, const std::string&, const std::string&)>;
+
+    virtual ~IRewardedWrapper() = default;
+
+    virtual void GetReward(std::string_view key, Callback callback) = 0;
+};
+
+} // namespace Corvane::Platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "records/balance/GameSettings.h"
+#include "records/settings/GameBalanceConstants.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Tallyrun {
+
+// Turns an installed balance package into the game balance.
+class GameBalanceLoader {
+public:
+    explicit GameBalanceLoader(GameBalanceFolders folders);
+
+    // The balance of the package `name` ("1.cvr" is the shipped one, any
+    // other lies in the balance folder). No file gives the defaults without
+    // a report; a package that does not open, lacks "GameSettingsRes" or
+    // holds JSON that does not read gives the defaults and one report
+    // ("Cannot parse game settings CVR. Replaced with default value."). A
+    // name that is no plain file name is refused the same way.
+    std::shared_ptr<GameSettings> Load(const std::string& name) const;
+
+    // The balance of a package's JSON text; none when it does not read.
+    // Members the text lacks keep their defaults.
+    static std::optional<GameSettings> Parse(std::string_view json);
+
+private:
+    GameBalanceFolders _folders;
+};
+
+} // namespace Corvane::Tallyrun

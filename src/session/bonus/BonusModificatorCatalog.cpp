@@ -1,0 +1,94 @@
+#include "session/bonus/BonusModificatorCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+
+namespace {
+
+template <class T> const T* At(const std::vector<T>& list, std::int32_t variant) {
+    if (variant < 0 || static_cast<std::size_t>(variant) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<std::size_t>(variant)];
+}
+
+template <class T, class Read>
+std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusModificatorType kind,
+                        Read read) {
+    const auto& list = document.at(name);
+    if (!list.is_array() || list.size() != static_cast<std::size_t>(VariantCount(kind))) {
+        throw std::invalid_argument(std::string(name) + " must list " + std::to_string(VariantCount(kind)) +
+                                    " entries");
+    }
+    std::vector<T> entries;
+    for (const auto& entry : list) {
+        entries.push_back(read(entry));
+    }
+    return entries;
+}
+
+std::int32_t Int(const nlohmann::json& entry, const char* name) {
+    return entry.at(name).get<std::int32_t>();
+}
+
+} // namespace
+
+std::optional<std::int32_t> BonusModificatorCatalog::Coins(std::int32_t variant) const {
+    const auto* e = At(CoinsBonusModificatorDefinitions, variant);
+    return e ? std::optional(e->Coins) : std::nullopt;
+}
+std::optional<std::int32_t> BonusModificatorCatalog::Hints(std::int32_t variant) const {
+    const auto* e = At(ExtraHintBonusModificatorDefinitions, variant);
+    return e ? std::optional(e->Hints) : std::nullopt;
+}
+std::optional<std::int32_t> BonusModificatorCatalog::Plus(std::int32_t variant) const {
+    const auto* e = At(ExtraPlusBonusModificatorDefinitions, variant);
+    return e ? std::optional(e->Plus) : std::nullopt;
+}
+std::optional<RemoveNumbersBonusModificatorDefinition>
+BonusModificatorCatalog::RemoveNumbers(std::int32_t variant) const {
+    const auto* e = At(RemoveNumbersBonusModificatorDefinitions, variant);
+    return e ? std::optional(*e) : std::nullopt;
+}
+std::optional<std::int32_t> BonusModificatorCatalog::Rows(std::int32_t variant) const {
+    const auto* e = At(RowsBonusModificatorDefinitions, variant);
+    return e ? std::optional(e->Rows) : std::nullopt;
+}
+std::optional<std::int32_t> BonusModificatorCatalog::Multiplier(std::int32_t variant) const {
+    const auto* e = At(ScoreBonusModificatorDefinitions, variant);
+    return e ? std::optional(e->Multiplayer) : std::nullopt;
+}
+
+Base::Result<BonusModificatorCatalog, CatalogFailure>
+BonusModificatorCatalog::FromJson(std::string_view text) {
+    try {
+        const auto document = nlohmann::json::parse(text);
+        using T = BonusModificatorType;
+        BonusModificatorCatalog catalog;
+        catalog.CoinsBonusModificatorDefinitions = ReadList<CoinsBonusModificatorDefinition>(
+            document, "CoinsBonusModificatorDefinitions", T::Coins,
+            [](const auto& e) { return CoinsBonusModificatorDefinition{Int(e, "Coins")}; });
+        catalog.ExtraHintBonusModificatorDefinitions = ReadList<ExtraHintBonusModificatorDefinition>(
+            document, "ExtraHintBonusModificatorDefinitions", T::ExtraHint,
+            [](const auto& e) { return ExtraHintBonusModificatorDefinition{Int(e, "Hints")}; });
+        catalog.ExtraPlusBonusModificatorDefinitions = ReadList<ExtraPlusBonusModificatorDefinition>(
+            document, "ExtraPlusBonusModificatorDefinitions", T::ExtraPlus,
+            [](const auto& e) { return ExtraPlusBonusModificatorDefinition{Int(e, "Plus")}; });
+        catalog.RemoveNumbersBonusModificatorDefinitions = ReadList<RemoveNumbersBonusModificatorDefinition>(
+            document, "RemoveNumbersBonusModificatorDefinitions", T::RemoveNumbers, [](const auto& e) {
+                return RemoveNumbersBonusModificatorDefinition{Int(e, "FirstNumber"), Int(e, "SecondNumber")};
+            });
+        catalog.RowsBonusModificatorDefinitions = ReadList<RowsBonusModificatorDefinition>(
+            document, "RowsBonusModificatorDefinitions", T::Field,
+            [](const auto& e) { return RowsBonusModificatorDefinition{Int(e, "Rows")}; });
+        catalog.ScoreBonusModificatorDefinitions = ReadList<ScoreBonusModificatorDefinition>(
+            document, "ScoreBonusModificatorDefinitions", T::Score,
+            [](const auto& e) { return ScoreBonusModificatorDefinition{Int(e, "Multiplayer")}; });
+        return catalog;
+    } catch (const std::exception& error) {
+        return Base::Fail(CatalogFailure::Malformed, std::string("Bonus catalog: ") + error.what());
+    }
+}
+
+} // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

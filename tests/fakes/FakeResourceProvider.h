@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/Event.h"
+#include "net/api/IResourceProviderFacade.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// A resource provider that answers each load at once with the bytes the test
+// put under the id (none when it put nothing), or fails the load when told to.
+class FakeResourceProvider final : public Net::IResourceProviderFacade {
+public:
+    void RegisterResource(Net::ResourceDescriptorV2 descriptor) override {
+        Registered.push_back(std::move(descriptor));
+    }
+    Core::Tasks::Task<Net::LoadResult> Load(std::string id, Core::Tasks::CancellationToken) override {
+        ++Loads;
+        if (FailLoads) {
+            return Core::Tasks::Task<Net::LoadResult>::FromException(
+                std::make_exception_ptr(std::runtime_error("load failed")));
+        }
+        Net::LoadResult result;
+        if (const auto it = Resources.find(id); it != Resources.end()) {
+            result.Data = it->second;
+        }
+        return Core::Tasks::Task<Net::LoadResult>::FromResult(std::move(result));
+    }
+    Base::Subscription
+    SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)> handler) override {
+        return Updated.Subscribe(std::move(handler));
+    }
+    // Puts new bytes under the id and announces them, as a download would.
+    void Update(const std::string& id, std::vector<std::uint8_t> bytes) {
+        Resources[id] = std::move(bytes);
+        Net::ResourceDescriptorV2 descriptor;
+        descriptor.Id = id;
+        Updated.Invoke(descriptor);
+    }
+
+    std::vector<Net::ResourceDescriptorV2> Registered;
+    std::map<std::string, std::vector<std::uint8_t>> Resources;
+    bool FailLoads = false;
+    int Loads = 0;
+    Base::Event<const Net::ResourceDescriptorV2&> Updated;
+};
+
+} // namespace Corvane::Fakes
