@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/Event.h"
+#include "ui/windows/IWindowController.h"
+#include "ui/windows/IWindowTransition.h"
+
+namespace Corvane::VaneUI {
+
+class IWindowView;
+class UiSceneSettingsBase;
+
+// Answers whether the device is a tablet.
+class IDeviceTypeProvider {
+public:
+    virtual ~IDeviceTypeProvider() = default;
+    virtual bool IsTablet() const = 0;
+};
+
+// The windows manager as every window and every subsystem sees it. Windows
+// are opened by controller type; the typed operations below are thin fronts
+// on the ones that take a type key.
+class IWindowsManager : public IDeviceTypeProvider {
+public:
+    // The controller that became the top window after an open or a return.
+    virtual Base::Event<const WindowControllerPtr&>& OpenWindow() = 0;
+    // A window closed, hidden under another full window, or unloaded.
+    virtual Base::Event<const WindowControllerPtr&>& WindowClosed() = 0;
+    // After the canvas was laid out for a new orientation.
+    virtual Base::Event<VaneScreenOrientation>& OrientationChanged() = 0;
+    virtual VaneScreenOrientation Orientation() const = 0;
+    // Replaces the default back-key handling while set; every open, back and
+    // close clears it.
+    virtual const std::function<void()>& OnEscape() const = 0;
+    virtual void SetOnEscape(std::function<void()> onEscape) = 0;
+
+    virtual bool IsOpened(const Core::TypeKey& controllerType) const = 0;
+    virtual WindowControllerPtr GetTop() const = 0;
+    // The controller of the window, or null (not a window, no template).
+    virtual WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
+                                     bool isPopup) = 0;
+    // The window on top afterwards, or null.
+    virtual WindowControllerPtr Back(std::shared_ptr<IWindowTransition> transition = {}) = 0;
+    virtual WindowControllerPtr Back(int count, std::shared_ptr<IWindowTransition> transition = {}) = 0;
+    virtual WindowControllerPtr BackToSelectWindow(const Core::TypeKey& controllerType,
+                                                   std::shared_ptr<IWindowTransition> transition = {}) = 0;
+    virtual bool Close(const Core::TypeKey& controllerType, bool withOpenPrevious = true) = 0;
+    virtual bool CloseTopmost(bool withOpenPrevious = false) = 0;
+    // The view of that type for the current orientation, made from its
+    // template when needed; null without one.
+    virtual IWindowView* GetView(const Core::TypeKey& viewType) = 0;
+    virtual void AddUiSceneSettings(std::shared_ptr<UiSceneSettingsBase> sceneSettings) = 0;
+    virtual void RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& sceneSettings) = 0;
+    virtual void Unload() = 0;
+
+    template <typename T>
+    bool IsOpened() const { return IsOpened(Core::TypeKey::Of<T>()); }
+    template <typename T>
+    std::shared_ptr<T> Open(bool isPopup = false) {
+        return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), nullptr, isPopup));
+    }
+    template <typename T>
+    std::shared_ptr<T> Open(std::shared_ptr<IWindowTransition> transition, bool isPopup = false) {
+        return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), std::move(transition), isPopup));
+    }
+    template <typename T>
+    WindowControllerPtr BackToSelectWindow(std::shared_ptr<IWindowTransition> transition = {}) {
+        return BackToSelectWindow(Core::TypeKey::Of<T>(), std::move(transition));
+    }
+    template <typename T>
+    bool Close(bool withOpenPrevious = true) { return Close(Core::TypeKey::Of<T>(), withOpenPrevious); }
+};
+
+} // namespace Corvane::VaneUI
