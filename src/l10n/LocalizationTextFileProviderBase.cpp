@@ -43,10 +43,19 @@ void LocalizationTextFileProviderBase::ConfigureDefaultCode() {
 }
 
 bool LocalizationTextFileProviderBase::ParseLanguages(const std::vector<LocalizationLanguage>& languages) {
-    return TrySetLanguages(languages) || TrySetLanguages(_defaultLanguages);
+    std::optional<ChosenFile> chosen = ChooseByLanguages(languages);
+    if (!chosen) {
+        chosen = ChooseByLanguages(_defaultLanguages);
+    }
+    if (!chosen) {
+        return false;
+    }
+    SetActualLanguage(*chosen->File, std::move(chosen->Data));
+    return true;
 }
 
-bool LocalizationTextFileProviderBase::TrySetLanguages(const std::vector<LocalizationLanguage>& languages) {
+std::optional<LocalizationTextFileProviderBase::ChosenFile>
+LocalizationTextFileProviderBase::ChooseByLanguages(const std::vector<LocalizationLanguage>& languages) {
     const auto files = FileList();
     for (const LocalizationLanguage& language : languages) {
         const std::shared_ptr<ILocalizationFile> file = LocalizationFileSelector::SelectPreferredFile(language, files);
@@ -57,24 +66,27 @@ bool LocalizationTextFileProviderBase::TrySetLanguages(const std::vector<Localiz
         if (!HasFontForCode(codes.empty() ? std::string_view() : std::string_view(codes.front()))) {
             continue;
         }
-        std::optional<LocalizationData> data = file->CreateData();
-        if (!data) {
-            continue;
+        if (std::optional<LocalizationData> data = file->CreateData()) {
+            return ChosenFile{file, std::move(*data)};
         }
-        SetActualLanguage(*file, std::move(*data));
-        return true;
     }
-    return false;
+    return std::nullopt;
 }
 
 void LocalizationTextFileProviderBase::ParseLanguageCodes(const std::vector<std::string>& preferredCodes) {
+    std::optional<ChosenFile> chosen;
     for (const std::string& code : preferredCodes) {
         const std::optional<std::string> fixed = FixCode(code);
-        if (HasFontForCode(fixed.value_or("")) && fixed && TrySetCode(*fixed)) {
-            return;
+        if (HasFontForCode(fixed.value_or("")) && fixed && (chosen = ChooseByCode(*fixed))) {
+            break;
         }
     }
-    TrySetCode(_defaultCode);
+    if (!chosen) {
+        chosen = ChooseByCode(_defaultCode);
+    }
+    if (chosen) {
+        SetActualLanguage(*chosen->File, std::move(chosen->Data));
+    }
 }
 
 void LocalizationTextFileProviderBase::TryUpdateLanguageCode(std::string_view code) {
@@ -113,7 +125,8 @@ std::optional<std::string> LocalizationTextFileProviderBase::ParseLanguageCode(s
     return std::nullopt;
 }
 
-bool LocalizationTextFileProviderBase::TrySetCode(std::string_view code) {
+std::optional<LocalizationTextFileProviderBase::ChosenFile>
+LocalizationTextFileProviderBase::ChooseByCode(std::string_view code) const {
     for (const auto& file : FileList()) {
         if (!file) {
             continue;
@@ -123,11 +136,10 @@ bool LocalizationTextFileProviderBase::TrySetCode(std::string_view code) {
             continue;
         }
         if (std::optional<LocalizationData> data = file->CreateData()) {
-            SetActualLanguage(*file, std::move(*data));
-            return true;
+            return ChosenFile{file, std::move(*data)};
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void LocalizationTextFileProviderBase::SetActualLanguage(const ILocalizationFile& file, LocalizationData data) {

@@ -54,8 +54,15 @@ protected:
     bool _isInitialized = false;
 
 private:
-    bool TrySetLanguages(const std::vector<LocalizationLanguage>& languages);
-    bool TrySetCode(std::string_view code);
+    // A language file that loaded, not yet made the actual language.
+    struct ChosenFile {
+        std::shared_ptr<ILocalizationFile> File;
+        LocalizationData Data;
+    };
+    // The first of the languages whose file has a font and loads.
+    std::optional<ChosenFile> ChooseByLanguages(const std::vector<LocalizationLanguage>& languages);
+    // The first file listing the code that loads.
+    std::optional<ChosenFile> ChooseByCode(std::string_view code) const;
     std::optional<std::string> FixCode(std::string_view code) const;
     std::optional<std::string> ParseLanguageCode(std::string_view langCode) const;
     void SetActualLanguage(const ILocalizationFile& file, LocalizationData data);
