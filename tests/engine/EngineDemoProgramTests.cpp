@@ -1,15 +1,14 @@
 // tallyrun-enginedemo as a user runs it: exit codes, messages, the script.
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessHarness.h"
 #include "engine/demo/DemoTree.h"
+#include "support/Program.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Engine::Testing {
@@ -23,23 +22,8 @@ struct Outcome {
 };
 
 Outcome RunDemo(const std::vector<std::string>& args) {
-    std::string command = TALLYRUN_ENGINEDEMO_TOOL;
-    for (const std::string& a : args) {
-        command += " '" + a + "'";
-    }
-    command += " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return outcome;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        outcome.output += buffer;
-    }
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    const Tests::ProgramOutcome run = Tests::RunProgram(TALLYRUN_ENGINEDEMO_TOOL, args);
+    return Outcome{run.ExitCode, run.Out + run.Err};
 }
 
 class EngineDemoProgramTest : public ::testing::Test {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/LocalizationAssets.h"
+#include "support/Program.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Localization {
@@ -74,22 +74,16 @@ TEST_F(ShippedFiles, MissingSettingsAreReportedAndTheGameStillStarts) {
     EXPECT_FALSE(analytics->EventsNamed("game_handled_exception").empty());
 }
 
-std::string RunTool(const std::string& arguments, int& exitCode) {
-    const std::string command = std::string(TALLYRUN_L10N_TOOL) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) {
-        output += buffer.data();
-    }
-    const int status = pipe ? pclose(pipe) : -1;
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+// What the tool printed, standard output then error.
+std::string RunTool(const std::vector<std::string>& arguments, int& exitCode) {
+    const Tests::ProgramOutcome run = Tests::RunProgram(TALLYRUN_L10N_TOOL, arguments);
+    exitCode = run.ExitCode;
+    return run.Out + run.Err;
 }
 
 TEST(L10nTool, DumpsACompiledFileAsItsSource) {
     int code = -1;
-    const std::string dump = RunTool(std::string("dump ") + TALLYRUN_L10N_GENERATED + "/texts/en.bytes", code);
+    const std::string dump = RunTool({"dump", std::string(TALLYRUN_L10N_GENERATED) + "/texts/en.bytes"}, code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(dump.find("\"Key\": \"um_counter_mask\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"Value\": \"{0}{1}{2}\""), std::string::npos) << dump;
@@ -101,27 +95,27 @@ TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
     const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto truncated = temp.Write("truncated.bytes", whole.substr(0, whole.size() / 2));
     int code = -1;
-    EXPECT_EQ(RunTool("dump " + truncated.string(), code), "Can't deserialize bytes with vane serializer\n");
+    EXPECT_EQ(RunTool({"dump", truncated.string()}, code), "Can't deserialize bytes with vane serializer\n");
     EXPECT_EQ(code, 1);
 
     const auto repeated = temp.Write("repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");
-    EXPECT_NE(RunTool("compile " + repeated.string() + " " + (temp / "out.bytes").string(), code).find("Key: a"), std::string::npos);
+    EXPECT_NE(RunTool({"compile", repeated.string(), (temp / "out.bytes").string()}, code).find("Key: a"), std::string::npos);
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(std::filesystem::exists(temp / "out.bytes"));
 
     const auto empty = temp.Write("empty.json", R"({"LocalizationList":[]})");
-    RunTool("compile " + empty.string() + " " + (temp / "out.bytes").string(), code);
+    RunTool({"compile", empty.string(), (temp / "out.bytes").string()}, code);
     EXPECT_EQ(code, 1);
 
-    RunTool("compile " + (temp / "missing.json").string() + " " + (temp / "out.bytes").string(), code);
+    RunTool({"compile", (temp / "missing.json").string(), (temp / "out.bytes").string()}, code);
     EXPECT_EQ(code, 2);
-    RunTool("frobnicate", code);
+    RunTool({"frobnicate"}, code);
     EXPECT_EQ(code, 2);
 
     const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
-    RunTool("compile " + good.string() + " " + (temp / "good.bytes").string(), code);
+    RunTool({"compile", good.string(), (temp / "good.bytes").string()}, code);
     EXPECT_EQ(code, 0);
-    EXPECT_NE(RunTool("dump " + (temp / "good.bytes").string(), code).find("\"Value\": \"\""), std::string::npos);
+    EXPECT_NE(RunTool({"dump", (temp / "good.bytes").string()}, code).find("\"Value\": \"\""), std::string::npos);
 }
 
 } // namespace
