@@ -82,6 +82,16 @@ WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type, bool isPopu
     return PushController(controller, isPopup, std::move(transition));
 }
 
+WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type,
+                                          const std::function<void(IWindowController&)>& handOver, bool isPopup,
+                                          std::shared_ptr<IWindowTransition> transition) {
+    auto controller = FindOrMake(type);
+    if (!controller) return nullptr;
+    if (_top && _top->Controller == controller) return controller;
+    handOver(*controller);
+    return PushController(controller, isPopup, std::move(transition));
+}
+
 WindowControllerPtr NavigationStack::PushController(const WindowControllerPtr& controller, bool isPopup,
                                                     std::shared_ptr<IWindowTransition> transition) {
     auto entry = std::make_shared<NavigationObject>(
@@ -325,6 +335,14 @@ void NavigationStack::Unload(const WindowControllerPtr& controller) {
     std::erase_if(_list, [&](const EntryPtr& e) {
         return std::ranges::find(holding, e) != holding.end();
     });
+}
+
+WindowControllerPtr NavigationStack::ReopenLast() {
+    if (_top || _list.empty()) return nullptr;
+    _top = _list.back();
+    _isTransition = true;
+    ShowEntry(_top, true);
+    return _top->Controller;
 }
 
 void NavigationStack::Unload() {
