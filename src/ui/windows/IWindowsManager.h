@@ -46,9 +46,9 @@ public:
     // `handOver` throws when the controller does not take it, and nothing is
     // pushed then. The window already on top is returned without it. A
     // manager that cannot hand arguments over throws NotSupportedException.
-    virtual WindowControllerPtr Open(const Core::TypeKey& controllerType,
-                                     const std::function<void(IWindowController&)>& handOver,
-                                     std::shared_ptr<IWindowTransition> transition, bool isPopup) {
+    virtual WindowControllerPtr OpenWithArgument(const Core::TypeKey& controllerType,
+                                                 const std::function<void(IWindowController&)>& handOver,
+                                                 std::shared_ptr<IWindowTransition> transition, bool isPopup) {
         (void)controllerType;
         (void)handOver;
         (void)transition;
@@ -83,7 +83,8 @@ public:
     template <typename T, typename TValue>
     std::shared_ptr<T> Open(const TValue& value, bool isPopup = false,
                             std::shared_ptr<IWindowTransition> transition = {}) {
-        return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), HandOver(value), std::move(transition), isPopup));
+        return std::dynamic_pointer_cast<T>(
+            OpenWithArgument(Core::TypeKey::Of<T>(), HandOver(value), std::move(transition), isPopup));
     }
     template <typename TValue>
     static std::function<void(IWindowController&)> HandOver(const TValue& value) {

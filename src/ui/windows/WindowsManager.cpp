@@ -167,8 +167,8 @@ WindowControllerPtr WindowsManager::Open(const Core::TypeKey& controllerType,
     return Opened(_stack->Push(controllerType, isPopup, std::move(transition)));
 }
 
-WindowControllerPtr WindowsManager::Open(const Core::TypeKey& controllerType,
-                                         const std::function<void(IWindowController&)>& handOver,
+WindowControllerPtr WindowsManager::OpenWithArgument(const Core::TypeKey& controllerType,
+                                                     const std::function<void(IWindowController&)>& handOver,
                                          std::shared_ptr<IWindowTransition> transition, bool isPopup) {
     if (!Core::TypeKey::Of<IWindowController>().IsAssignableFrom(controllerType))
         throw Base::ArgumentException(std::string(Tag) + " " + (controllerType ? controllerType.ShortName() : "null") +

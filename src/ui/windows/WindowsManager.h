@@ -85,9 +85,9 @@ public:
     // Throws ArgumentException for a type that is not a window controller.
     WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
                              bool isPopup) override;
-    WindowControllerPtr Open(const Core::TypeKey& controllerType,
-                             const std::function<void(IWindowController&)>& handOver,
-                             std::shared_ptr<IWindowTransition> transition, bool isPopup) override;
+    WindowControllerPtr OpenWithArgument(const Core::TypeKey& controllerType,
+                                         const std::function<void(IWindowController&)>& handOver,
+                                         std::shared_ptr<IWindowTransition> transition, bool isPopup) override;
     using IWindowsManager::Open;
     WindowControllerPtr Back(std::shared_ptr<IWindowTransition> transition = {}) override;
     WindowControllerPtr Back(int count, std::shared_ptr<IWindowTransition> transition = {}) override;
