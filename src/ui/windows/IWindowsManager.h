@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "base/Event.h"
 #include "base/Exceptions.h"
@@ -79,8 +80,11 @@ public:
     std::shared_ptr<T> Open(std::shared_ptr<IWindowTransition> transition, bool isPopup = false) {
         return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), std::move(transition), isPopup));
     }
-    // Throws InvalidOperationException when T is not an IOpen<TValue>.
+    // Throws InvalidOperationException when T is not an IOpen<TValue>. A
+    // bool or a transition is never taken for an argument: those calls are
+    // the forms above.
     template <typename T, typename TValue>
+        requires(!std::is_same_v<TValue, bool> && !std::is_convertible_v<TValue, std::shared_ptr<IWindowTransition>>)
     std::shared_ptr<T> Open(const TValue& value, bool isPopup = false,
                             std::shared_ptr<IWindowTransition> transition = {}) {
         return std::dynamic_pointer_cast<T>(

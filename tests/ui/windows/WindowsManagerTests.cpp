@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "TestWindows.h"
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowSwipeTransitionBack.h"
+#include "ui/windows/WindowSwipeTransitionForward.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
@@ -356,6 +359,58 @@ TEST_F(ManagerTest, BadRequestsAreReportedAndOpenNothing) {
                              "error: [VaneUI] IWindowController: NeedsArgumentController hasn't public parameterless "
                              "constructor",
                              "error: [VaneUI] No template of type: LostView for orientation: Portrait"}));
+}
+
+} // namespace
+} // namespace Corvane::VaneUI::Testing
+
+namespace Corvane::VaneUI::Testing {
+namespace {
+
+void Seconds(Engine::HeadlessHarness& harness, float s) { harness.Step(static_cast<int>(s * 60.0f + 0.5f)); }
+
+TEST_F(ManagerTest, AWindowDestroyedMidSwipeEndsTheTransition) {
+    Initialize();
+    auto menu = manager->Open<MenuController>();
+    auto forward = std::make_shared<WindowSwipeTransitionForward>(CSwipeAnimationType::FromRightToLeft, 0.5f);
+    auto dialog = manager->Open<DialogController>(forward);
+    Seconds(harness, 0.2f);
+    ASSERT_TRUE(manager->Stack()->IsTransition());
+    Engine::Object::Destroy(dialog->GetView());
+    harness.Step(1);
+    EXPECT_FALSE(manager->Stack()->IsTransition());
+    EXPECT_FALSE(menu->IsShown());
+
+    // The stack takes returns again; the one sliding away goes mid-way too.
+    auto back = std::make_shared<WindowSwipeTransitionBack>(CSwipeAnimationType::DownUp, 0.4f);
+    EXPECT_EQ(manager->Back(back), menu);
+    Seconds(harness, 0.5f);
+    EXPECT_FALSE(manager->Stack()->IsTransition());
+    auto banner = manager->Open<BannerWindow>(false);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(manager->Back(back), menu);
+    Seconds(harness, 0.1f);
+    ASSERT_TRUE(manager->Stack()->IsTransition());
+    Engine::Object::Destroy(banner->GetView());
+    harness.Step(1);
+    EXPECT_FALSE(manager->Stack()->IsTransition());
+    EXPECT_TRUE(menu->IsSubscribed());
+}
+
+TEST_F(ManagerTest, UnloadingDuringASwipeRaisesNothingAfterwards) {
+    Initialize();
+    manager->Open<MenuController>();
+    auto forward = std::make_shared<WindowSwipeTransitionForward>(CSwipeAnimationType::FromRightToLeft, 0.5f);
+    auto dialog = manager->Open<DialogController>(forward);
+    Seconds(harness, 0.1f);
+    TakeLog();
+    manager->Unload();
+    Seconds(harness, 1.0f);
+    EXPECT_FALSE(manager->Stack()->IsTransition());
+    EXPECT_FALSE(dialog->IsSubscribed());
+    const auto lines = TakeLog();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "closed Menu"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "closed Dialog"), 1);
 }
 
 } // namespace
