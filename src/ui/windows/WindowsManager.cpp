@@ -393,28 +393,27 @@ void WindowsManager::RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBa
     std::erase_if(_viewTypesPerSettings, [&](const Recorded& r) { return r.Settings == sceneSettings; });
 }
 
-bool WindowsManager::ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
-                                     bool isTablet) {
+bool WindowsManager::ReplaceInAll(ReplaceOperation replace, const Core::TypeKey& type,
+                                  const Engine::TemplateReference& replacement, bool isTablet) {
     bool any = false;
     for (const auto& settings : *_settings)
-        if (settings) any = settings->ReplaceTemplate(type, replacement, isTablet) || any;
+        if (settings) any = ((*settings).*replace)(type, replacement, isTablet) || any;
     return any;
+}
+
+bool WindowsManager::ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
+                                     bool isTablet) {
+    return ReplaceInAll(&UiSceneSettingsBase::ReplaceTemplate, type, replacement, isTablet);
 }
 
 bool WindowsManager::ReplaceViewController(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                                            bool isTablet) {
-    bool any = false;
-    for (const auto& settings : *_settings)
-        if (settings) any = settings->ReplaceViewController(type, replacement, isTablet) || any;
-    return any;
+    return ReplaceInAll(&UiSceneSettingsBase::ReplaceViewController, type, replacement, isTablet);
 }
 
 bool WindowsManager::ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                                  bool isTablet) {
-    bool any = false;
-    for (const auto& settings : *_settings)
-        if (settings) any = settings->ReplaceView(type, replacement, isTablet) || any;
-    return any;
+    return ReplaceInAll(&UiSceneSettingsBase::ReplaceView, type, replacement, isTablet);
 }
 
 // ---- unload and rotation ----

@@ -135,7 +135,11 @@ private:
         std::set<std::string> Names;
     };
 
+    using ReplaceOperation = bool (UiSceneSettingsBase::*)(const Core::TypeKey&, const Engine::TemplateReference&,
+                                                           bool);
     static VaneScreenOrientation ScreenOrientation();
+    bool ReplaceInAll(ReplaceOperation replace, const Core::TypeKey& type,
+                      const Engine::TemplateReference& replacement, bool isTablet);
     WindowControllerPtr Opened(WindowControllerPtr controller);
     void RaiseOpened(const WindowControllerPtr& controller);
     void OnWindowClosed(const WindowControllerPtr& controller);

@@ -43,22 +43,6 @@ private:
     bool _tablet;
 };
 
-class Listener : public Localization::ILocalizationListener {
-public:
-    Base::Event<const std::string&>& LocalizationChanged() override { return _changed; }
-    std::string GetLanguageCode() const override { return _code; }
-    std::string GetDefaultLanguageCode() const override { return "en"; }
-    bool IsArabic() const override { return _code == "ar"; }
-    void Switch(const std::string& code) {
-        _code = code;
-        _changed(code);
-    }
-
-private:
-    std::string _code = "ar";
-    Base::Event<const std::string&> _changed;
-};
-
 // A manager on a canvas of a 375 x 667 phone with a back-key listener and a
 // canvas scaler utility; the log holds the open and close events and the
 // engine's errors.
@@ -249,7 +233,7 @@ TEST_F(ManagerTest, ASecondInitializeUnloadsEverythingOfTheFirst) {
 }
 
 TEST_F(ManagerTest, AnArabicListenerMirrorsShownViewsAndBack) {
-    auto listener = std::make_shared<Listener>();
+    auto listener = std::make_shared<FakeListener>();
     Initialize(listener);
     auto menu = manager->Open<MenuController>();
     EXPECT_EQ(menu->Current()->transform()->localScale(), Vector3(-1, 1, 1));
