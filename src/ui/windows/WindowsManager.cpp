@@ -147,6 +147,11 @@ bool WindowsManager::IsTopPopup() const { return _stack && _stack->IsTopPopup();
 
 // ---- open, back, close ----
 
+NavigationStack& WindowsManager::InitializedStack() const {
+    if (!_stack) throw Base::InvalidOperationException("The windows manager needs Initialize before windows open.");
+    return *_stack;
+}
+
 void WindowsManager::RaiseOpened(const WindowControllerPtr& controller) {
     _openWindow.Invoke(controller);
     OpenWindowStatic().Invoke(controller, *this);
@@ -164,7 +169,7 @@ WindowControllerPtr WindowsManager::Open(const Core::TypeKey& controllerType,
                                           " not implements IWindowController",
                                       "type");
     _onEscape = nullptr;
-    return Opened(_stack->Push(controllerType, isPopup, std::move(transition)));
+    return Opened(InitializedStack().Push(controllerType, isPopup, std::move(transition)));
 }
 
 WindowControllerPtr WindowsManager::OpenWithArgument(const Core::TypeKey& controllerType,
@@ -175,7 +180,7 @@ WindowControllerPtr WindowsManager::OpenWithArgument(const Core::TypeKey& contro
                                           " not implements IWindowController",
                                       "type");
     _onEscape = nullptr;
-    return Opened(_stack->Push(controllerType, handOver, isPopup, std::move(transition)));
+    return Opened(InitializedStack().Push(controllerType, handOver, isPopup, std::move(transition)));
 }
 
 WindowControllerPtr WindowsManager::Back(std::shared_ptr<IWindowTransition> transition) {
@@ -193,17 +198,17 @@ WindowControllerPtr WindowsManager::Back(int count, std::shared_ptr<IWindowTrans
 WindowControllerPtr WindowsManager::BackToSelectWindow(const Core::TypeKey& controllerType,
                                                        std::shared_ptr<IWindowTransition> transition) {
     _onEscape = nullptr;
-    return Opened(_stack->BackToSelectedWindow(controllerType, std::move(transition)));
+    return Opened(InitializedStack().BackToSelectedWindow(controllerType, std::move(transition)));
 }
 
 bool WindowsManager::Close(const Core::TypeKey& controllerType, bool withOpenPrevious) {
     _onEscape = nullptr;
-    return _stack->Close(controllerType, withOpenPrevious);
+    return InitializedStack().Close(controllerType, withOpenPrevious);
 }
 
 bool WindowsManager::CloseTopmost(bool withOpenPrevious) {
     _onEscape = nullptr;
-    return _stack->Pop(nullptr, withOpenPrevious) != nullptr;
+    return InitializedStack().Pop(nullptr, withOpenPrevious) != nullptr;
 }
 
 void WindowsManager::CloseAll() {

@@ -140,6 +140,8 @@ private:
     static VaneScreenOrientation ScreenOrientation();
     bool ReplaceInAll(ReplaceOperation replace, const Core::TypeKey& type,
                       const Engine::TemplateReference& replacement, bool isTablet);
+    // Throws InvalidOperationException before Initialize.
+    NavigationStack& InitializedStack() const;
     WindowControllerPtr Opened(WindowControllerPtr controller);
     void RaiseOpened(const WindowControllerPtr& controller);
     void OnWindowClosed(const WindowControllerPtr& controller);

@@ -318,6 +318,8 @@ TEST_F(ManagerTest, AnArgumentReachesTheWindowBeforeItShows) {
 }
 
 TEST_F(ManagerTest, BadRequestsAreReportedAndOpenNothing) {
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_THROW(manager->Open<MenuController>(), Base::InvalidOperationException) << "not initialised";
     Initialize();
     try {
         manager->Open(Core::TypeKey::Of<NotAWindow>(), nullptr, false);
