@@ -1,6 +1,7 @@
 #include "app/screens/LongClickListener.h"
 
 #include "app/runtime/IHapticProvider.h"
+#include "core/di/ProjectContext.h"
 #include "engine/Time.h"
 
 namespace Corvane::Tallyrun::UI {
@@ -31,8 +32,10 @@ void LongClickListener::Update() {
     if (_onLongClick) {
         _onLongClick->Invoke();
     }
-    if (_hapticProvider) {
-        _hapticProvider->OnMatch();
+    const std::shared_ptr<Haptic::IHapticProvider> haptic =
+        _hapticProvider ? _hapticProvider : Core::DI::ProjectContext::TryGetInstance<Haptic::IHapticProvider>();
+    if (haptic) {
+        haptic->OnMatch();
     }
 }
 

@@ -27,7 +27,8 @@ public:
 
     // Made on first use.
     Base::Event<>& OnLongClick();
-    // The provider whose match feedback a long press plays; none plays nothing.
+    // The provider whose match feedback a long press plays; without one, the
+    // provider bound in the project context, if any.
     void SetHapticProvider(std::shared_ptr<Haptic::IHapticProvider> provider) {
         _hapticProvider = std::move(provider);
     }
