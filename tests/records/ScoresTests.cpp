@@ -115,6 +115,7 @@ TEST(HighScores, NearestBestSkipsPeriodsEqualToTheNextLongerOne) {
     ASSERT_TRUE(none);
     EXPECT_EQ(none->Score, 0);
     EXPECT_TRUE(none->GetScoreHeader().empty());
+    EXPECT_EQ(facade.GetAllTimeHighScore(12345)->ScoreCountText, "12,345");
 }
 
 TEST(HighScores, PassingABestMovesToTheLongerPeriodAsANewRecord) {

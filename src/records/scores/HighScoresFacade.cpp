@@ -7,19 +7,20 @@ namespace Corvane::Tallyrun::Data {
 HighScoresFacade::HighScoresFacade(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                                    std::shared_ptr<const IGameProfileManager> gameProfileManager,
                                    std::shared_ptr<const IGameModelManager> gameModelManager,
-                                   std::shared_ptr<const Localization::ILocalizationController> localization)
+                                   std::shared_ptr<const Localization::ILocalizationController> localization,
+                                   HighScoresViewData::ScoreFormatter formatScore)
     : _highScoresRepository(std::move(gameProfileManager), dataProvider, std::move(gameModelManager),
                             [this](std::int32_t oldBest, std::int32_t newBest) { AllTimeUpdated.Invoke(oldBest, newBest); }),
       _analyticsRepository(dataProvider),
       _dailyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_today",
-                                                          "game_screen_animation_best_score_today", localization)),
+                                                          "game_screen_animation_best_score_today", localization, formatScore)),
       _weeklyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_week",
-                                                           "game_screen_animation_best_score_week", localization)),
+                                                           "game_screen_animation_best_score_week", localization, formatScore)),
       _monthlyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_month",
-                                                            "game_screen_animation_best_score_month", localization)),
+                                                            "game_screen_animation_best_score_month", localization, formatScore)),
       _allTimeViewData(std::make_shared<HighScoresViewData>(
-          "game_screen_best_score_all_time", "game_screen_animation_best_score_all_time", localization)),
-      _nullViewData(std::make_shared<HighScoresViewData>("", "", localization)) {}
+          "game_screen_best_score_all_time", "game_screen_animation_best_score_all_time", localization, formatScore)),
+      _nullViewData(std::make_shared<HighScoresViewData>("", "", localization, formatScore)) {}
 
 void HighScoresFacade::OnGameEnter() {
     _lastReturnedViewData.reset();

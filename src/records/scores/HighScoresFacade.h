@@ -18,11 +18,13 @@ namespace Corvane::Tallyrun::Data {
 class HighScoresFacade {
 public:
     // `dataProvider` is the binary stack with backups. `localization` may be
-    // null (the view texts are then their keys).
+    // null (the view texts are then their keys); `formatScore` is the view
+    // data's score format (see HighScoresViewData).
     HighScoresFacade(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                      std::shared_ptr<const IGameProfileManager> gameProfileManager,
                      std::shared_ptr<const IGameModelManager> gameModelManager,
-                     std::shared_ptr<const Localization::ILocalizationController> localization = nullptr);
+                     std::shared_ptr<const Localization::ILocalizationController> localization = nullptr,
+                     HighScoresViewData::ScoreFormatter formatScore = {});
 
     // (old best, new best) when the all-time best rises.
     Base::Event<std::int32_t, std::int32_t> AllTimeUpdated;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,15 @@ namespace Corvane::Tallyrun::Data {
 // the answer just moved here from a shorter period, and the texts.
 class HighScoresViewData {
 public:
-    // `localization` may be null: the texts are then the keys themselves.
+    // The score as the player reads it; the screens pass the language's
+    // format (SeedsUtils::ScoreFormat).
+    using ScoreFormatter = std::function<std::string(std::int32_t)>;
+
+    // `localization` may be null: the texts are then the keys themselves. An
+    // empty `formatScore` groups digits in threes with commas ("N0").
     HighScoresViewData(std::string scoreHeaderLocalizationKey, std::string newBestScoreLocalizationKey,
-                       std::shared_ptr<const Localization::ILocalizationController> localization = nullptr);
+                       std::shared_ptr<const Localization::ILocalizationController> localization = nullptr,
+                       ScoreFormatter formatScore = {});
 
     const std::string& ScoreHeaderLocalizationKey() const { return _scoreHeaderLocalizationKey; }
     const std::string& NewBestScoreLocalizationKey() const { return _newBestScoreLocalizationKey; }
@@ -41,6 +48,7 @@ private:
     std::string _scoreHeaderLocalizationKey;
     std::string _newBestScoreLocalizationKey;
     std::shared_ptr<const Localization::ILocalizationController> _localization;
+    ScoreFormatter _formatScore;
 };
 
 } // namespace Corvane::Tallyrun::Data
