@@ -3,6 +3,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "core/runtime/DateTime.h"
 #include "records/api/GameProfileData.h"
+#include "records/migration/LegacyGameState.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/CoinsData.h"
@@ -331,6 +332,146 @@ TEST(VersionMigration, FailedWriteOfLegacyCoinsKeepsTheLegacyFileAndRunsAgain) {
     EXPECT_EQ(migration.Stacks.Binary->GetValue<Coins::CoinsData>("save/coins.bin", {}).Coins, 77);
     EXPECT_FALSE(migration.Has("CoinsRepository.CoinsData"));
     EXPECT_EQ(migration.StoredVersion(), 110);
+}
+
+std::vector<int> BoardNumbers(const Bytes& bytes, std::vector<bool>* closed = nullptr) {
+    const auto board = Gameplay::BoardDataSerializer::Deserialize(bytes);
+    std::vector<int> numbers;
+    if (!board) {
+        return {-1};
+    }
+    for (const auto& cell : board->Cells()) {
+        numbers.push_back(cell->Number());
+        if (closed) {
+            closed->push_back(cell->IsClosed());
+        }
+    }
+    return numbers;
+}
+
+TEST(VersionMigration, UnversionedPreferencesTravelThroughTheWholeChain) {
+    Migration migration("unversioned");
+    const std::string preferencesBefore = ReadText(migration.PreferencesFile.Path() / "preferences.json");
+    const auto result = migration.Run();
+    ASSERT_TRUE(result.Completed()) << result.FailureMessage;
+    EXPECT_EQ(result.From, VersionMigrationId::Unversioned);
+    EXPECT_EQ(migration.StoredVersion(), 110);
+
+    // The grid was stored bottom up: the two top rows, top first; the row of
+    // sevens below the empty row is dropped.
+    std::vector<bool> closed;
+    EXPECT_EQ(BoardNumbers(ReadBytes(migration.Stacks.Path("save/game/default/default_data.bin")), &closed),
+              (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(closed, (std::vector<bool>{false, false, true, false}));
+
+    const auto user = migration.Stacks.Binary->GetValue<UserData::UserProfileData>("save/profile.bin", {});
+    EXPECT_TRUE(user.IsSound);
+    EXPECT_TRUE(user.IsVibration);
+    EXPECT_EQ(user.Hints, 3);
+    EXPECT_TRUE(user.IsTutorialComplete); // tutorial step 6 completed the intro
+    EXPECT_EQ(user.AddButtonOnboarding, 0);
+    EXPECT_EQ(migration.Stacks.Binary->GetValue<GameProfileData>("save/game/default/default_profile.bin", {}).Clears, 2);
+    EXPECT_EQ(migration.Stacks.Binary->GetValue<GameData::GameTimeData>("save/game/default/default_time.bin", {})
+                  .LevelTime,
+              75);
+    EXPECT_FALSE(migration.Has("TemplateProject.UserData.LevelProgress"));
+    EXPECT_FALSE(migration.Has("TemplateProject.GameData.GameProfileManager"));
+    EXPECT_FALSE(migration.Has("TemplateProject.UserData.UserProfileManager"));
+    // The preference values stay in place.
+    EXPECT_EQ(ReadText(migration.PreferencesFile.Path() / "preferences.json"), preferencesBefore);
+}
+
+TEST(VersionMigration, OldResourceFoldersMoveUnlessTheTargetIsTaken) {
+    Migration migration;
+    WriteFile(migration.Stacks.Path("game_balance/2.cvr"), std::string("balance"));
+    WriteFile(migration.Stacks.Path("stages_db/a.cvr"), std::string("stages"));
+    WriteFile(migration.Stacks.Path("resources/free.txt"), std::string("moved"));
+    WriteFile(migration.Stacks.Path("resources/taken.txt"), std::string("old"));
+    WriteFile(migration.Stacks.Path("resources/pack/x.bin"), std::string("folder"));
+    WriteFile(migration.Resources.Path() / "taken.txt", "new");
+    migration.Stacks.Text->SetValue<std::string>("balance_version", "2.cvr");
+    ASSERT_TRUE(migration.Run().Completed());
+    EXPECT_EQ(ReadText(migration.Resources.Path() / "game_balance/2.cvr"), "balance");
+    EXPECT_EQ(ReadText(migration.Resources.Path() / "stages_db/a.cvr"), "stages");
+    EXPECT_EQ(ReadText(migration.Resources.Path() / "free.txt"), "moved");
+    EXPECT_EQ(ReadText(migration.Resources.Path() / "taken.txt"), "new");
+    EXPECT_EQ(ReadText(migration.Stacks.Path("resources/taken.txt")), "old");
+    EXPECT_EQ(ReadText(migration.Resources.Path() / "pack/x.bin"), "folder");
+    EXPECT_EQ(migration.Stacks.Text->GetValue<std::string>("save/balance_version", ""), "2.cvr");
+}
+
+namespace Legacy = LegacyGameState;
+
+// A grid from rows written top row first, as texts: a digit is a cell, "." an
+// empty slot, "h" a hidden 5, "c" after a digit closes it.
+Legacy::Grid GridOf(const std::vector<std::string>& rowsTopFirst, bool bottomUp) {
+    const std::size_t height = rowsTopFirst.size();
+    Legacy::Grid grid;
+    for (std::size_t r = 0; r < height; ++r) {
+        const std::string& row = rowsTopFirst[bottomUp ? height - 1 - r : r];
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (row[i] == 'c') {
+                continue;
+            }
+            Legacy::StepCell cell;
+            if (row[i] == 'h') {
+                cell = {Legacy::HiddenOn, 5};
+            } else if (row[i] != '.') {
+                cell = {i + 1 < row.size() && row[i + 1] == 'c' ? Legacy::ClosedOn : 0, row[i] - '0'};
+            }
+            if (grid.size() <= column) {
+                grid.resize(column + 1);
+            }
+            grid[column].push_back(cell);
+            ++column;
+        }
+    }
+    return grid;
+}
+
+TEST(LegacyGameState, UnversionedGridsKeepTheRowsShowingNumbersFromTheTop) {
+    std::vector<std::string> tall(20, ".........");
+    for (int r = 0; r < 6; ++r) {
+        tall[r] = "123456789";
+    }
+    tall[15] = "111111111";
+    EXPECT_EQ(Legacy::TrimUnversionedGrid(GridOf(tall, true)), GridOf(std::vector<std::string>(6, "123456789"), false));
+    EXPECT_EQ(Legacy::TrimUnversionedGrid(GridOf({"hh.", "123"}, true)), Legacy::Grid(3));
+}
+
+TEST(LegacyGameState, BoardStopsAtTheFirstEmptyOrHiddenSlot) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<int> numbers;
+    };
+    for (const Case& c : {Case{"whole", {"123", "45c6"}, {1, 2, 3, 4, 5, 6}},
+                          Case{"empty slot", {"12.", "456"}, {1, 2}},
+                          Case{"hidden first", {"h23456789"}, {}}}) {
+        Legacy::OptimizedProgress progress;
+        progress.Steps.push_back({0, 0, 0, 0, GridOf({"999"}, false)});
+        progress.Steps.push_back({0, 0, 0, 0, GridOf(c.rows, false)});
+        const auto bytes = Legacy::ConvertBoard(progress);
+        ASSERT_TRUE(bytes) << c.name;
+        EXPECT_EQ(BoardNumbers(*bytes), c.numbers) << c.name;
+    }
+    EXPECT_FALSE(Legacy::ConvertBoard({}));
+}
+
+TEST(LegacyGameState, OnboardingStateFollowsTheTooltipCounter) {
+    for (const auto& [counter, session, onboarding, sessionAfter] :
+         {std::tuple{1, 2147483647, 2, 2147483647}, std::tuple{2, 2147483647, 4, 0}, std::tuple{0, 5, 0, 5}}) {
+        Migration migration;
+        migration.Stacks.Text->SetValue<std::int32_t>("save/version_info", 30);
+        WriteFile(migration.Stacks.Path("TemplateProject.GameData.GameProfileManager"),
+                  R"({"TooltipHintShowCounter":)" + std::to_string(counter) + R"(,"AddOnboardingSessionNumber":)" +
+                      std::to_string(session) + "}");
+        ASSERT_TRUE(migration.Run().Completed());
+        const auto user = migration.Stacks.Binary->GetValue<UserData::UserProfileData>("save/profile.bin", {});
+        EXPECT_EQ(user.AddButtonOnboarding, onboarding) << counter;
+        EXPECT_EQ(user.AddOnboardingSessionNumber, sessionAfter) << counter;
+    }
 }
 
 } // namespace
