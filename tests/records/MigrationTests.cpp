@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "board/format/BoardDataSerializer.h"
 #include "core/runtime/DateTime.h"
 #include "records/api/GameProfileData.h"
@@ -14,9 +13,8 @@
 #include "session/analytics/GameMatchesAnalyticsData.h"
 #include "storage/serialization/GeneratedContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,7 +54,9 @@ void WriteFile(const fs::path& file, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void WriteFile(const fs::path& file, const std::string& text) { WriteFile(file, Bytes(text.begin(), text.end())); }
+void WriteFile(const fs::path& file, const std::string& text) {
+    WriteFile(file, Bytes(text.begin(), text.end()));
+}
 
 Bytes ReadBytes(const fs::path& file) {
     const std::string text = ReadText(file);
@@ -69,7 +69,8 @@ struct Migration {
         if (!fixture.empty()) {
             fs::copy(Fixtures / fixture / "persistent", Stacks.Dir.Path(), fs::copy_options::recursive);
             if (fs::exists(Fixtures / fixture / "preferences.json")) {
-                fs::copy(Fixtures / fixture / "preferences.json", PreferencesFile.Path() / "preferences.json");
+                fs::copy(Fixtures / fixture / "preferences.json",
+                         PreferencesFile.Path() / "preferences.json");
             }
         }
     }
@@ -86,7 +87,9 @@ struct Migration {
         return controller.MigrateFilesBeforeInitialization();
     }
 
-    std::int32_t StoredVersion() const { return Stacks.Text->GetValue<std::int32_t>("save/version_info", -1); }
+    std::int32_t StoredVersion() const {
+        return Stacks.Text->GetValue<std::int32_t>("save/version_info", -1);
+    }
     bool Has(const std::string& key) const { return fs::exists(Stacks.Path(key)); }
 
     SaveStacks Stacks;
@@ -110,6 +113,14 @@ TEST(VersionMigration, FreshInstallRunsFromFortyAndEndsAtTheLatestLayout) {
     const auto again = migration.Run();
     EXPECT_EQ(again.From, VersionMigrationId::Latest);
     EXPECT_EQ(migration.Stacks.Files(), before);
+}
+
+TEST(VersionMigration, FirstStartBeforeThePersistentFolderExists) {
+    Migration migration;
+    fs::remove_all(migration.Stacks.Dir.Path());
+    const auto result = migration.Run();
+    EXPECT_TRUE(result.Completed()) << result.FailureMessage;
+    EXPECT_EQ(migration.StoredVersion(), 110);
 }
 
 TEST(VersionMigration, LegacyGameStateOfVersionThirtyBecomesTodaysRecords) {
@@ -137,7 +148,8 @@ TEST(VersionMigration, LegacyGameStateOfVersionThirtyBecomesTodaysRecords) {
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(closed, (std::vector<bool>{false, true, false, false}));
 
-    const auto profile = migration.Stacks.Binary->GetValue<GameProfileData>("save/game/default/default_profile.bin", {});
+    const auto profile =
+        migration.Stacks.Binary->GetValue<GameProfileData>("save/game/default/default_profile.bin", {});
     EXPECT_EQ(profile.Clears, 3);
     EXPECT_EQ(profile.UserScore, 420);
     EXPECT_EQ(profile.UserScoreCurrentStage, 120);
@@ -164,7 +176,8 @@ TEST(VersionMigration, LegacyGameStateOfVersionThirtyBecomesTodaysRecords) {
     EXPECT_EQ(user.AddOnboardingSessionNumber, 2147483647);
     EXPECT_TRUE(user.IsTutorialComplete);
 
-    const auto times = migration.Stacks.Binary->GetValue<GameData::GameTimeData>("save/game/default/default_time.bin", {});
+    const auto times =
+        migration.Stacks.Binary->GetValue<GameData::GameTimeData>("save/game/default/default_time.bin", {});
     EXPECT_EQ(times, (GameData::GameTimeData{120, 50, 40, 30, 0, 0}));
 
     // Per-mode files: the daily one moved, the expired today's goals deleted
@@ -179,14 +192,16 @@ TEST(VersionMigration, LegacyGameStateOfVersionThirtyBecomesTodaysRecords) {
                   .VerticalMatchCount,
               4);
 
-    const auto scores = migration.Stacks.Binary->GetValue<HighScores::HighScoresData>("save/high_scores_data.bin", {});
+    const auto scores =
+        migration.Stacks.Binary->GetValue<HighScores::HighScoresData>("save/high_scores_data.bin", {});
     ASSERT_TRUE(scores.AllTimeHighScore);
     EXPECT_EQ(scores.AllTimeHighScore->Value, 900);
     EXPECT_EQ(Core::DateTime::FromBinary(scores.AllTimeHighScore->DateTimeBinary),
               Core::DateTime(2019, 1, 2, 3, 4, 5, Core::DateTimeKind::Local));
     EXPECT_EQ(scores.DailyHighScore->Value, 300);
 
-    EXPECT_EQ(migration.Stacks.Binary->GetValue<Coins::CoinsData>("save/coins.bin", {}), (Coins::CoinsData{250, 9}));
+    EXPECT_EQ(migration.Stacks.Binary->GetValue<Coins::CoinsData>("save/coins.bin", {}),
+              (Coins::CoinsData{250, 9}));
 
     // Rate-us preferences: 0 is copied, -1 and an empty text are not.
     EXPECT_EQ(migration.Stacks.Text->GetValue<std::int32_t>("save/rate/rate_showing_count", -5), 0);
@@ -205,7 +220,8 @@ TEST(VersionMigration, LegacyGameStateOfVersionThirtyBecomesTodaysRecords) {
 }
 
 Bytes BoardHeader(std::uint16_t version, std::uint8_t width, std::uint32_t count) {
-    Bytes bytes = {static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8), 7, 0, 0, 0, width};
+    Bytes bytes = {
+        static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8), 7, 0, 0, 0, width};
     for (int shift = 0; shift < 32; shift += 8) {
         bytes.push_back(static_cast<std::uint8_t>(count >> shift));
     }
@@ -230,12 +246,14 @@ TEST(VersionMigration, VersionSixBoardFilesThatDoNotReadAsSixAreMarkedFive) {
     Migration migration;
     migration.Stacks.Text->SetValue<std::int32_t>("save/version_info", 65);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        WriteFile(migration.Stacks.Path("save/game/default/b" + std::to_string(i) + "_data.bin"), cases[i].file);
+        WriteFile(migration.Stacks.Path("save/game/default/b" + std::to_string(i) + "_data.bin"),
+                  cases[i].file);
     }
     WriteFile(migration.Stacks.Path("save/extra_challenge.bin"), std::string("kept"));
     ASSERT_TRUE(migration.Run().Completed());
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Bytes after = ReadBytes(migration.Stacks.Path("save/game/default/b" + std::to_string(i) + "_data.bin"));
+        const Bytes after =
+            ReadBytes(migration.Stacks.Path("save/game/default/b" + std::to_string(i) + "_data.bin"));
         Bytes expected = cases[i].file;
         expected[0] = cases[i].firstByteAfter;
         EXPECT_EQ(after, expected) << cases[i].name;
@@ -275,8 +293,9 @@ TEST(VersionMigration, OldBannerHistoryIsRewrittenInTodaysLayout) {
     WriteFile(migration.Stacks.Path("save/banners.bin"), oldBytes);
     ASSERT_TRUE(migration.Run().Completed());
 
-    const auto today = Serialization::GeneratedContainer<UI::Banners::History::BannersHistoryData>::DeserializeContainerSafe(
-        ReadBytes(migration.Stacks.Path("save/banners.bin")));
+    const auto today =
+        Serialization::GeneratedContainer<UI::Banners::History::BannersHistoryData>::DeserializeContainerSafe(
+            ReadBytes(migration.Stacks.Path("save/banners.bin")));
     ASSERT_TRUE(today);
     EXPECT_EQ(today->History, old.History);
     EXPECT_FALSE(Serialization::GeneratedContainer<BannersHistoryV22>::DeserializeContainerSafe(
@@ -298,7 +317,8 @@ TEST(VersionMigration, UnreadableStoredVersionKeepsTodaysFiles) {
     challenge.CurrentBet = std::make_shared<ExtraChallenge::ExtraChallengeBetData>();
     challenge.CurrentBet->Price = 100;
     migration.Stacks.Binary->SetValue("save/extra_challenge.bin", challenge);
-    migration.Stacks.Binary->SetValue("save/game/default/default_time.bin", GameData::GameTimeData{900, 1, 2, 3, 4, 5});
+    migration.Stacks.Binary->SetValue("save/game/default/default_time.bin",
+                                      GameData::GameTimeData{900, 1, 2, 3, 4, 5});
     migration.Stacks.Binary->ForceSave();
     const Bytes challengeBytes = ReadBytes(migration.Stacks.Path("save/extra_challenge.bin"));
     const Bytes timeBytes = ReadBytes(migration.Stacks.Path("save/game/default/default_time.bin"));
@@ -370,10 +390,13 @@ TEST(VersionMigration, UnversionedPreferencesTravelThroughTheWholeChain) {
     EXPECT_EQ(user.Hints, 3);
     EXPECT_TRUE(user.IsTutorialComplete); // tutorial step 6 completed the intro
     EXPECT_EQ(user.AddButtonOnboarding, 0);
-    EXPECT_EQ(migration.Stacks.Binary->GetValue<GameProfileData>("save/game/default/default_profile.bin", {}).Clears, 2);
-    EXPECT_EQ(migration.Stacks.Binary->GetValue<GameData::GameTimeData>("save/game/default/default_time.bin", {})
-                  .LevelTime,
-              75);
+    EXPECT_EQ(migration.Stacks.Binary->GetValue<GameProfileData>("save/game/default/default_profile.bin", {})
+                  .Clears,
+              2);
+    EXPECT_EQ(
+        migration.Stacks.Binary->GetValue<GameData::GameTimeData>("save/game/default/default_time.bin", {})
+            .LevelTime,
+        75);
     EXPECT_FALSE(migration.Has("TemplateProject.UserData.LevelProgress"));
     EXPECT_FALSE(migration.Has("TemplateProject.GameData.GameProfileManager"));
     EXPECT_FALSE(migration.Has("TemplateProject.UserData.UserProfileManager"));
@@ -436,7 +459,8 @@ TEST(LegacyGameState, UnversionedGridsKeepTheRowsShowingNumbersFromTheTop) {
         tall[r] = "123456789";
     }
     tall[15] = "111111111";
-    EXPECT_EQ(Legacy::TrimUnversionedGrid(GridOf(tall, true)), GridOf(std::vector<std::string>(6, "123456789"), false));
+    EXPECT_EQ(Legacy::TrimUnversionedGrid(GridOf(tall, true)),
+              GridOf(std::vector<std::string>(6, "123456789"), false));
     EXPECT_EQ(Legacy::TrimUnversionedGrid(GridOf({"hh.", "123"}, true)), Legacy::Grid(3));
 }
 
@@ -446,9 +470,9 @@ TEST(LegacyGameState, BoardStopsAtTheFirstEmptyOrHiddenSlot) {
         std::vector<std::string> rows;
         std::vector<int> numbers;
     };
-    for (const Case& c : {Case{"whole", {"123", "45c6"}, {1, 2, 3, 4, 5, 6}},
-                          Case{"empty slot", {"12.", "456"}, {1, 2}},
-                          Case{"hidden first", {"h23456789"}, {}}}) {
+    for (const Case& c :
+         {Case{"whole", {"123", "45c6"}, {1, 2, 3, 4, 5, 6}}, Case{"empty slot", {"12.", "456"}, {1, 2}},
+          Case{"hidden first", {"h23456789"}, {}}}) {
         Legacy::OptimizedProgress progress;
         progress.Steps.push_back({0, 0, 0, 0, GridOf({"999"}, false)});
         progress.Steps.push_back({0, 0, 0, 0, GridOf(c.rows, false)});
@@ -461,14 +485,16 @@ TEST(LegacyGameState, BoardStopsAtTheFirstEmptyOrHiddenSlot) {
 
 TEST(LegacyGameState, OnboardingStateFollowsTheTooltipCounter) {
     for (const auto& [counter, session, onboarding, sessionAfter] :
-         {std::tuple{1, 2147483647, 2, 2147483647}, std::tuple{2, 2147483647, 4, 0}, std::tuple{0, 5, 0, 5}}) {
+         {std::tuple{1, 2147483647, 2, 2147483647}, std::tuple{2, 2147483647, 4, 0},
+          std::tuple{0, 5, 0, 5}}) {
         Migration migration;
         migration.Stacks.Text->SetValue<std::int32_t>("save/version_info", 30);
         WriteFile(migration.Stacks.Path("TemplateProject.GameData.GameProfileManager"),
-                  R"({"TooltipHintShowCounter":)" + std::to_string(counter) + R"(,"AddOnboardingSessionNumber":)" +
-                      std::to_string(session) + "}");
+                  R"({"TooltipHintShowCounter":)" + std::to_string(counter) +
+                      R"(,"AddOnboardingSessionNumber":)" + std::to_string(session) + "}");
         ASSERT_TRUE(migration.Run().Completed());
-        const auto user = migration.Stacks.Binary->GetValue<UserData::UserProfileData>("save/profile.bin", {});
+        const auto user =
+            migration.Stacks.Binary->GetValue<UserData::UserProfileData>("save/profile.bin", {});
         EXPECT_EQ(user.AddButtonOnboarding, onboarding) << counter;
         EXPECT_EQ(user.AddOnboardingSessionNumber, sessionAfter) << counter;
     }

@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "core/runtime/CTime.h"
 #include "fakes/FakeGameRecords.h"
 #include "records/game/GameProfileManager.h"
@@ -10,9 +9,8 @@
 #include "records/stats/LevelStatsManager.h"
 #include "session/events/GameEvents.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Data {
 namespace {
@@ -25,7 +23,9 @@ using HighScores::HighScoresData;
 using HighScores::HighScoresRecord;
 using HighScores::HighScoresValuesData;
 
-DateTime Local(int year, int month, int day, int hour = 12) { return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Local); }
+DateTime Local(int year, int month, int day, int hour = 12) {
+    return DateTime(year, month, day, hour, 0, 0, DateTimeKind::Local);
+}
 
 struct FixedClock {
     explicit FixedClock(DateTime now) { Core::CTime::SetUtcNow(now); }
@@ -69,9 +69,12 @@ struct Scores {
     }
     void Store(std::int32_t daily, std::int32_t weekly, std::int32_t monthly, std::int32_t allTime) {
         const auto now = Core::CTime::Now().ToBinary();
-        auto record = [&](std::int32_t v) { return std::make_shared<HighScoresRecord>(HighScoresRecord{now, v}); };
-        stacks.BinaryBackup->SetValue("save/high_scores_data.bin",
-                                      HighScoresData{record(daily), record(weekly), record(monthly), record(allTime)});
+        auto record = [&](std::int32_t v) {
+            return std::make_shared<HighScoresRecord>(HighScoresRecord{now, v});
+        };
+        stacks.BinaryBackup->SetValue(
+            "save/high_scores_data.bin",
+            HighScoresData{record(daily), record(weekly), record(monthly), record(allTime)});
         stacks.BinaryBackup->ForceSave();
     }
     HighScoresFacade& Facade() {
@@ -101,8 +104,9 @@ TEST(HighScores, NearestBestSkipsPeriodsEqualToTheNextLongerOne) {
         const char* header;
         std::int32_t value;
     };
-    for (const Case& c : {Case{300, "game_screen_best_score_month", 500}, Case{500, "game_screen_best_score_month", 500},
-                          Case{501, "game_screen_best_score_all_time", 800}}) {
+    for (const Case& c :
+         {Case{300, "game_screen_best_score_month", 500}, Case{500, "game_screen_best_score_month", 500},
+          Case{501, "game_screen_best_score_all_time", 800}}) {
         const auto view = facade.GetNearestHighScore(c.score, true);
         ASSERT_TRUE(view) << c.score;
         EXPECT_EQ(view->GetScoreHeader(), c.header) << c.score;
@@ -141,16 +145,26 @@ TEST(HighScores, FinishingADefaultGameRaisesTheBests) {
         const char* finish;
         std::int32_t allTimeAfter;
     };
-    for (const Case& c : {Case{900, {100, 400, 400, 800}, "win_screen_title_best_score_all_time",
-                                "all_time,this_month,this_week,today", 900},
-                          Case{600, {-200, 100, 100, 500}, "win_screen_title_best_score_month",
-                                "this_month,this_week,today", 800},
-                          Case{800, {0, 300, 300, 700}, "win_screen_title_best_score_month",
-                                "this_month,this_week,today", 800}}) {
+    for (const Case& c : {Case{900,
+                               {100, 400, 400, 800},
+                               "win_screen_title_best_score_all_time",
+                               "all_time,this_month,this_week,today",
+                               900},
+                          Case{600,
+                               {-200, 100, 100, 500},
+                               "win_screen_title_best_score_month",
+                               "this_month,this_week,today",
+                               800},
+                          Case{800,
+                               {0, 300, 300, 700},
+                               "win_screen_title_best_score_month",
+                               "this_month,this_week,today",
+                               800}}) {
         Scores scores;
         scores.Store(100, 500, 500, 800);
-        const auto allTimeDate = scores.stacks.BinaryBackup->GetValue<HighScoresData>("save/high_scores_data.bin", {})
-                                     .AllTimeHighScore->DateTimeBinary;
+        const auto allTimeDate =
+            scores.stacks.BinaryBackup->GetValue<HighScoresData>("save/high_scores_data.bin", {})
+                .AllTimeHighScore->DateTimeBinary;
         auto& facade = scores.Facade();
         std::vector<std::pair<int, int>> raised;
         auto subscription = facade.AllTimeUpdated.Subscribe([&](int o, int n) { raised.emplace_back(o, n); });
@@ -165,7 +179,8 @@ TEST(HighScores, FinishingADefaultGameRaisesTheBests) {
         EXPECT_EQ(facade.CalculateWinScreenValues().Daily, c.finalScore);
         EXPECT_EQ(raised.size(), c.finalScore > 800 ? 1u : 0u);
         if (c.finalScore == 800) {
-            const auto saved = scores.stacks.BinaryBackup->GetValue<HighScoresData>("save/high_scores_data.bin", {});
+            const auto saved =
+                scores.stacks.BinaryBackup->GetValue<HighScoresData>("save/high_scores_data.bin", {});
             EXPECT_EQ(saved.AllTimeHighScore->DateTimeBinary, allTimeDate);
         }
     }
@@ -224,7 +239,8 @@ TEST(HighScores, UnreadableBestsFallBackToTheBackupThenToZerosDatedNow) {
     scores.Store(10, 20, 30, 40);
     scores.Store(11, 21, 31, 41); // the first version becomes the backup
     {
-        std::ofstream(scores.stacks.Path("save/high_scores_data.bin"), std::ios::binary | std::ios::trunc) << "junk";
+        std::ofstream(scores.stacks.Path("save/high_scores_data.bin"), std::ios::binary | std::ios::trunc)
+            << "junk";
     }
     EXPECT_EQ(scores.Facade().CalculateWinScreenValues(), (HighScoresValuesData{40, 30, 20, 10}));
 
@@ -242,11 +258,12 @@ TEST(HighScores, UnreadableBestsFallBackToTheBackupThenToZerosDatedNow) {
 struct Milestones {
     Milestones() { profile->PrepareGame(GameType::Default, "default"); }
     std::unique_ptr<AnalyticsScoreSender> Make(std::int32_t allTimeBest) {
-        return std::make_unique<AnalyticsScoreSender>([this](std::string_view name) { sent.emplace_back(name); },
-                                                      stacks.Text, profile, allTimeBest);
+        return std::make_unique<AnalyticsScoreSender>(
+            [this](std::string_view name) { sent.emplace_back(name); }, stacks.Text, profile, allTimeBest);
     }
     Testing::SaveStacks stacks;
-    std::shared_ptr<GameProfileManager> profile = std::make_shared<GameProfileManager>(stacks.Binary, nullptr);
+    std::shared_ptr<GameProfileManager> profile =
+        std::make_shared<GameProfileManager>(stacks.Binary, nullptr);
     std::vector<std::string> sent;
 };
 
@@ -333,7 +350,8 @@ TEST(LevelStats, TheTutorialIsNotCounted) {
     Stats stats;
     auto manager = stats.Make();
     Fakes::FakeRecordFolder folder(stats.stacks.Dir.Path());
-    auto model = std::make_shared<Fakes::FakeGameModelManager>(std::make_shared<Fakes::FakeRecordFolder>(folder));
+    auto model =
+        std::make_shared<Fakes::FakeGameModelManager>(std::make_shared<Fakes::FakeRecordFolder>(folder));
     auto events = std::make_shared<Gameplay::GameEvents>();
     LevelStatsHandler handler(manager, events, model);
     handler.Initialize();

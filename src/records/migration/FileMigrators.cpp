@@ -1,6 +1,6 @@
 // The migrators that move, rename, delete or rewrite whole files.
+#include "records/migration/LegacyDates.h"
 #include "records/migration/MigrationContext.h"
-
 #include "records/save/DataProviderKeyDecorator.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/CoinsData.h"
@@ -10,7 +10,6 @@
 #include "records/serialization/StoreUserData.h"
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
-#include "records/migration/LegacyDates.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <cstdint>
@@ -70,7 +69,8 @@ private:
 
 class GP_1_17 final : public Migrator {
 public:
-    explicit GP_1_17(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_17, "VersionMigrator_GP_1_17") {}
+    explicit GP_1_17(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_17, "VersionMigrator_GP_1_17") {}
 
 protected:
     void Upgrading(VersionMigrationId) override {
@@ -98,7 +98,8 @@ void DeleteTopLevel(const fs::path& folder, const std::string& pattern) {
 
 class GP_1_18 final : public Migrator {
 public:
-    explicit GP_1_18(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_18, "VersionMigrator_GP_1_18") {}
+    explicit GP_1_18(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_18, "VersionMigrator_GP_1_18") {}
 
 protected:
     void Upgrading(VersionMigrationId) override {
@@ -210,7 +211,8 @@ void ForEachBoardFile(const fs::path& persistent, const std::function<void(std::
 
 class GP_1_21 final : public Migrator {
 public:
-    explicit GP_1_21(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_21, "VersionMigrator_GP_1_21") {}
+    explicit GP_1_21(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_21, "VersionMigrator_GP_1_21") {}
 
 protected:
     void Upgrading(VersionMigrationId) override {
@@ -269,8 +271,8 @@ protected:
             }
             file.read(reinterpret_cast<char*>(header + 2), 9);
             const std::uint8_t width = header[6];
-            const std::uint32_t count = static_cast<std::uint32_t>(header[7]) | header[8] << 8 | header[9] << 16 |
-                                        static_cast<std::uint32_t>(header[10]) << 24;
+            const std::uint32_t count = static_cast<std::uint32_t>(header[7]) | header[8] << 8 |
+                                        header[9] << 16 | static_cast<std::uint32_t>(header[10]) << 24;
             if (width != 9 || count > 10000) {
                 file.seekp(0);
                 file.put(5);
@@ -281,7 +283,8 @@ protected:
 
 class GP_1_23 final : public Migrator {
 public:
-    explicit GP_1_23(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_23, "VersionMigrator_GP_1_23") {}
+    explicit GP_1_23(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_23, "VersionMigrator_GP_1_23") {}
 
 protected:
     void Upgrading(VersionMigrationId) override { _context.Binary().Delete("save/extra_challenge.bin"); }
@@ -289,7 +292,8 @@ protected:
 
 class GP_1_25 final : public Migrator {
 public:
-    explicit GP_1_25(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_25, "VersionMigrator_GP_1_25") {}
+    explicit GP_1_25(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_25, "VersionMigrator_GP_1_25") {}
 
 protected:
     void Upgrading(VersionMigrationId) override {
@@ -299,8 +303,10 @@ protected:
                 return;
             }
             std::ifstream in(full, std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            auto old = Serialization::GeneratedContainer<OldBannersHistoryData>::DeserializeContainerSafe(bytes);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
+            auto old =
+                Serialization::GeneratedContainer<OldBannersHistoryData>::DeserializeContainerSafe(bytes);
             if (!old) {
                 return;
             }
@@ -322,7 +328,8 @@ protected:
         MigrationContext::Silently([&] {
             auto& source = _context.Preferences();
             DataSave::DataProviderKeyDecorator target(_context.TextPtr(), "save/rate");
-            for (const char* key : {"rate_showing_count", "rate_actual_impression_index", "rate_last_show_Index"}) {
+            for (const char* key :
+                 {"rate_showing_count", "rate_actual_impression_index", "rate_last_show_Index"}) {
                 if (const auto value = source.GetValue<std::int32_t>(key, -1); value >= 0) {
                     target.SetValue<std::int32_t>(key, value);
                 }
@@ -338,7 +345,8 @@ protected:
             if (const auto rated = source.GetValue<std::int32_t>("rate_already_rated", -1); rated != -1) {
                 target.SetValue<std::int32_t>("rate_already_rated", rated);
             }
-            if (const auto code = source.GetValue<std::string>("rate_preferred_language_code", ""); !code.empty()) {
+            if (const auto code = source.GetValue<std::string>("rate_preferred_language_code", "");
+                !code.empty()) {
                 target.SetValue<std::string>("rate_preferred_language_code", code);
             }
             target.ForceSave();
@@ -356,7 +364,8 @@ void MoveIfFree(const fs::path& from, const fs::path& to) {
 
 class GP_1_31 final : public Migrator {
 public:
-    explicit GP_1_31(MigrationContext& context) : Migrator(context, VersionMigrationId::GP_1_31, "VersionMigrator_GP_1_31") {}
+    explicit GP_1_31(MigrationContext& context)
+        : Migrator(context, VersionMigrationId::GP_1_31, "VersionMigrator_GP_1_31") {}
 
 protected:
     void Upgrading(VersionMigrationId) override {
@@ -405,17 +414,29 @@ protected:
 
 } // namespace
 
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_17(MigrationContext& c) { return std::make_unique<GP_1_17>(c); }
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_18(MigrationContext& c) { return std::make_unique<GP_1_18>(c); }
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_21(MigrationContext& c) { return std::make_unique<GP_1_21>(c); }
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_17(MigrationContext& c) {
+    return std::make_unique<GP_1_17>(c);
+}
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_18(MigrationContext& c) {
+    return std::make_unique<GP_1_18>(c);
+}
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_21(MigrationContext& c) {
+    return std::make_unique<GP_1_21>(c);
+}
 std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_iOS_1_14_1(MigrationContext& c) {
     return std::make_unique<iOS_1_14_1>(c);
 }
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_23(MigrationContext& c) { return std::make_unique<GP_1_23>(c); }
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_25(MigrationContext& c) { return std::make_unique<GP_1_25>(c); }
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_23(MigrationContext& c) {
+    return std::make_unique<GP_1_23>(c);
+}
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_25(MigrationContext& c) {
+    return std::make_unique<GP_1_25>(c);
+}
 std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_iOS_1_16_0(MigrationContext& c) {
     return std::make_unique<iOS_1_16_0>(c);
 }
-std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_31(MigrationContext& c) { return std::make_unique<GP_1_31>(c); }
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_GP_1_31(MigrationContext& c) {
+    return std::make_unique<GP_1_31>(c);
+}
 
 } // namespace Corvane::Tallyrun::Data

@@ -2,10 +2,9 @@
 
 #include "core/runtime/DateTime.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Data {
 

@@ -58,7 +58,8 @@ StepCell ReadCell(const nlohmann::json& cell) {
     }
     StepCell read;
     read.CellNumber = Member<std::int32_t>(*dot, "CellNumber");
-    read.Mask = dot->is_object() && dot->contains("Mask") ? Member<std::int32_t>(*dot, "Mask") : FlagsMask(*dot);
+    read.Mask =
+        dot->is_object() && dot->contains("Mask") ? Member<std::int32_t>(*dot, "Mask") : FlagsMask(*dot);
     return read;
 }
 

@@ -3,10 +3,9 @@
 #include "records/api/GameProfileData.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Data {
 

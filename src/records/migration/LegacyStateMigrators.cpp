@@ -1,10 +1,9 @@
 // The two migrators that convert the old game state field by field.
+#include "core/runtime/CTime.h"
+#include "records/game/GameRecordKeys.h"
 #include "records/migration/LegacyDates.h"
 #include "records/migration/LegacyGameState.h"
 #include "records/migration/MigrationContext.h"
-
-#include "core/runtime/CTime.h"
-#include "records/game/GameRecordKeys.h"
 #include "records/serialization/GameTimeData.h"
 #include "records/serialization/HighScoresData.h"
 #include "records/serialization/HighScoresValuesData.h"
@@ -72,15 +71,17 @@ protected:
         }
         auto& legacy = _context.LegacyText();
 
-        const json oldProfile = MigrationContext::ReadDocument(prefs, GameProfileKey).value_or(json::object());
+        const json oldProfile =
+            MigrationContext::ReadDocument(prefs, GameProfileKey).value_or(json::object());
         json profile = Copy(oldProfile, {"Multiplier", "Clears", "Shuffles", "UserScore", "CountAddNumbers",
-                                         "TotalCountPairs", "TotalAddNumbers", "TotalUndo", "TotalClearFields",
-                                         "TotalHints", "TotalStartedLevels", "Hints", "TutorialHints", "BestScore",
-                                         "ShowMultiplier", "AddClicksCounter", "TooltipHintShowCounter",
-                                         "TooltipHintAddShowCounter"});
+                                         "TotalCountPairs", "TotalAddNumbers", "TotalUndo",
+                                         "TotalClearFields", "TotalHints", "TotalStartedLevels", "Hints",
+                                         "TutorialHints", "BestScore", "ShowMultiplier", "AddClicksCounter",
+                                         "TooltipHintShowCounter", "TooltipHintAddShowCounter"});
         profile["TotalFinishedLevels"] = 0;
         profile["ActiveTutorials"] = json::array();
-        profile["CompletedTutorials"] = IntMember(oldProfile, "TutorialStep") > 5 ? json::array({1}) : json::array();
+        profile["CompletedTutorials"] =
+            IntMember(oldProfile, "TutorialStep") > 5 ? json::array({1}) : json::array();
         legacy.SetValue<json>(GameProfileKey, profile);
 
         if (prefs.HasKey(LevelProgressKey)) {
@@ -95,7 +96,8 @@ protected:
                                          {"Multiplier", IntMember(grid, "Mulitplier")},
                                          {"CountAddNumbers", IntMember(grid, "CountAddNumbers")},
                                          {"Score", IntMember(grid, "CurrentScore")},
-                                         {"Cells", GridJson(TrimUnversionedGrid(ReadGrid(grid.value("GridCells", json()))))}});
+                                         {"Cells", GridJson(TrimUnversionedGrid(
+                                                       ReadGrid(grid.value("GridCells", json()))))}});
                     }
                 }
                 const bool isNewRecord = gameData.value("IsNewRecord", false);
@@ -110,16 +112,20 @@ protected:
         json oldUser = MigrationContext::ReadDocument(prefs, UserProfileKey).value_or(json());
         if (!oldUser.is_object()) {
             // The unversioned profile's construction values.
-            oldUser = {{"IsMatchRow", true}, {"IsAllDiagonalCommon", true}, {"IsSound", true},
-                       {"IsMusic", true},    {"IsVibration", true}};
+            oldUser = {{"IsMatchRow", true},
+                       {"IsAllDiagonalCommon", true},
+                       {"IsSound", true},
+                       {"IsMusic", true},
+                       {"IsVibration", true}};
         }
-        json user = Copy(oldUser, {"IsSound", "IsMusic", "IsVibration", "IsMatchRow", "IsUndo", "IsAutoComplete",
-                                   "IsRemoveDigits", "IsAllDiagonalCommon", "IsRestartInGame", "LastSettingsName",
-                                   "IsShowedRateUs"});
+        json user = Copy(oldUser, {"IsSound", "IsMusic", "IsVibration", "IsMatchRow", "IsUndo",
+                                   "IsAutoComplete", "IsRemoveDigits", "IsAllDiagonalCommon",
+                                   "IsRestartInGame", "LastSettingsName", "IsShowedRateUs"});
         user["LastShowInter"] = "0001-01-01T00:00:00";
         legacy.SetValue<json>(UserProfileKey, user);
 
-        for (const char* key : {"Level_Time", "Level_Time_Clear", "Level_Time_Add", "Tutorial_Time", "TutorialStep_Time"}) {
+        for (const char* key :
+             {"Level_Time", "Level_Time_Clear", "Level_Time_Add", "Tutorial_Time", "TutorialStep_Time"}) {
             legacy.SetValue<std::int32_t>(key, prefs.GetValue<std::int32_t>(key, 0));
         }
         legacy.ForceSave();
@@ -144,8 +150,10 @@ std::optional<Gameplay::GameType> GameTypeNamed(const std::string& name) {
 
 Core::DateTime LastWriteTime(const fs::path& file) {
     const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count() / 100;
-    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + ticks, Core::DateTimeKind::Utc).ToLocalTime();
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count() / 100;
+    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + ticks, Core::DateTimeKind::Utc)
+        .ToLocalTime();
 }
 
 // Today's goals are kept for two days only.
@@ -189,7 +197,8 @@ private:
         }
         if (const auto progress = ReadOptimizedProgress(*document)) {
             if (const auto board = ConvertBoard(*progress)) {
-                MigrationContext::WriteVerified(_context.Binary(), GameRecordKey("default", "default", "_data.bin"), *board);
+                MigrationContext::WriteVerified(_context.Binary(),
+                                                GameRecordKey("default", "default", "_data.bin"), *board);
             }
         }
         legacy.Delete(LevelProgressKey);
@@ -203,18 +212,21 @@ private:
             return;
         }
         const GameProfile111 old = ReadGameProfile111(*document);
-        MigrationContext::WriteVerified(_context.Binary(), GameRecordKey("default", "default", "_profile.bin"),
-                                        ConvertProfile(old));
+        MigrationContext::WriteVerified(
+            _context.Binary(), GameRecordKey("default", "default", "_profile.bin"), ConvertProfile(old));
         user.TotalStartedLevels = old.TotalStartedLevels;
         user.TotalFinishedWinLevels = old.TotalFinishedLevels;
         user.FirstSessionFieldWasApplied = old.IsFirstSessionStageFinished;
         user.Hints = old.Hints;
         user.Hammers = old.Hammers;
         user.WasHammerUsed = old.WasHammerUsed;
-        user.AddButtonOnboarding = old.TooltipHintShowCounter == 0 ? 0 : old.TooltipHintShowCounter == 1 ? 2 : 4;
+        user.AddButtonOnboarding = old.TooltipHintShowCounter == 0   ? 0
+                                   : old.TooltipHintShowCounter == 1 ? 2
+                                                                     : 4;
         user.AddOnboardingSessionNumber =
-            old.TooltipHintShowCounter >= 2 && old.AddOnboardingSessionNumber == 2147483647 ? 0
-                                                                                             : old.AddOnboardingSessionNumber;
+            old.TooltipHintShowCounter >= 2 && old.AddOnboardingSessionNumber == 2147483647
+                ? 0
+                : old.AddOnboardingSessionNumber;
         user.IsTutorialComplete = !old.CompletedTutorials.empty();
         MigrationContext::WriteVerified(_context.Binary(), "save/profile.bin", user);
         legacy.Delete(GameProfileKey);
@@ -308,8 +320,9 @@ private:
                         for (char& c : lower) {
                             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                         }
-                        const std::string key = "save/game/" + Gameplay::GameTypeExtensions::ToDataString(*type) +
-                                                "/" + lower + "_tdg_" + (stage ? "stage" : "game") + ".bin";
+                        const std::string key = "save/game/" +
+                                                Gameplay::GameTypeExtensions::ToDataString(*type) + "/" +
+                                                lower + "_tdg_" + (stage ? "stage" : "game") + ".bin";
                         MigrationContext::WriteVerified(_context.Binary(), key, data);
                     }
                 }
@@ -338,7 +351,8 @@ private:
             MigrationContext::WriteVerified(_context.Binary(), "save/high_scores_data.bin", data);
             legacy.Delete("HighScoresRepository.HighScoresData");
         }
-        if (const auto old = MigrationContext::ReadDocument(legacy, "HighScoresRepository.GameQuitAnalyticsData")) {
+        if (const auto old =
+                MigrationContext::ReadDocument(legacy, "HighScoresRepository.GameQuitAnalyticsData")) {
             HighScores::HighScoresValuesData values{IntMember(*old, "AllTime"), IntMember(*old, "Monthly"),
                                                     IntMember(*old, "Weekly"), IntMember(*old, "Daily")};
             MigrationContext::WriteVerified(_context.Binary(), "save/high_scores_analytics.bin", values);
@@ -351,7 +365,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<VersionMigratorBase> MakeVersionMigratorV1_3_0(MigrationContext& c) { return std::make_unique<V1_3_0>(c); }
+std::unique_ptr<VersionMigratorBase> MakeVersionMigratorV1_3_0(MigrationContext& c) {
+    return std::make_unique<V1_3_0>(c);
+}
 std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_iOS_1_11(MigrationContext& c) {
     return std::make_unique<iOS_1_11>(c);
 }

@@ -17,7 +17,12 @@ MigrationContext::~MigrationContext() = default;
 
 DataManagement::IDataProvider& MigrationContext::LegacyText() {
     if (!_legacyText) {
-        auto files = std::make_shared<DataSave::FileDiskOperationsString>(_services.Persistent, _services.StorageInfo);
+        // The files object clears killed writes' temporary files below the
+        // folder on construction: nothing of the save stacks may be in flight.
+        _services.Text->ForceSave();
+        _services.Binary->ForceSave();
+        auto files =
+            std::make_shared<DataSave::FileDiskOperationsString>(_services.Persistent, _services.StorageInfo);
         _legacyText = std::make_shared<DataSave::BackupDataProvider<std::string>>(
             std::make_shared<DataSave::JsonProviderTallyrun>(),
             std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(files));
@@ -30,7 +35,8 @@ DataManagement::IDataProvider& MigrationContext::Preferences() {
         auto store = _services.Preferences;
         if (!store) {
             // Never saved: the chain only reads preferences.
-            store = std::make_shared<DataManagement::PreferencesStore>(_services.Persistent / ".no-preferences");
+            store =
+                std::make_shared<DataManagement::PreferencesStore>(_services.Persistent / ".no-preferences");
         }
         _preferences = std::make_shared<DataManagement::PreferencesDataProvider>(
             std::make_shared<Json::LibraryJsonProvider>(), std::move(store));
@@ -82,9 +88,13 @@ bool NameMatches(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-std::vector<std::filesystem::path> FilesMatching(const std::filesystem::path& folder, const std::string& pattern,
-                                                 bool recursive) {
+std::vector<std::filesystem::path> FilesMatching(const std::filesystem::path& folder,
+                                                 const std::string& pattern, bool recursive) {
     std::vector<std::filesystem::path> files;
+    // A first start may come before the folder exists: nothing to list.
+    if (!std::filesystem::is_directory(folder)) {
+        return files;
+    }
     auto take = [&](const std::filesystem::directory_entry& entry) {
         if (entry.is_regular_file() && NameMatches(entry.path().filename().string(), pattern)) {
             files.push_back(entry.path());

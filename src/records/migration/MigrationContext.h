@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // What the migrators share within one run of the chain. Internal to the
 // migration folder.
@@ -50,7 +49,8 @@ public:
     // Writes `value`, waits until it reached the disk and reads it back;
     // throws MigrationWriteException when it does not read back equal.
     template <class T>
-    static void WriteVerified(DataManagement::IDataProvider& provider, const std::string& key, const T& value) {
+    static void WriteVerified(DataManagement::IDataProvider& provider, const std::string& key,
+                              const T& value) {
         provider.SetValue<T>(key, value);
         provider.ForceSave();
         DataManagement::TypedDataSlot<T> slot;
@@ -74,9 +74,10 @@ private:
     std::shared_ptr<DataManagement::IDataProvider> _preferences;
 };
 
-// Top-level files of `folder` whose names match a '*' pattern, sorted.
-std::vector<std::filesystem::path> FilesMatching(const std::filesystem::path& folder, const std::string& pattern,
-                                                 bool recursive = false);
+// The files of `folder` (and its sub-folders when `recursive`) whose names
+// match a '*' pattern, sorted; none when the folder does not exist.
+std::vector<std::filesystem::path> FilesMatching(const std::filesystem::path& folder,
+                                                 const std::string& pattern, bool recursive = false);
 bool NameMatches(const std::string& name, const std::string& pattern);
 
 // The migrators of the chain, in the chain's order.

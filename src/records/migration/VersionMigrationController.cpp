@@ -14,7 +14,8 @@ constexpr const char* ReportSource = "VersionMigrationController";
 
 void Report(std::string_view object, std::string_view message) {
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::logic_error, object, message);
+        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::logic_error, object,
+                                         message);
     }
 }
 
@@ -38,7 +39,8 @@ std::optional<std::int32_t> ReadVersion(const DataManagement::IDataProvider& pro
 
 } // namespace
 
-VersionMigrationController::VersionMigrationController(MigrationServices services) : _services(std::move(services)) {
+VersionMigrationController::VersionMigrationController(MigrationServices services)
+    : _services(std::move(services)) {
     if (!_services.Text) {
         throw Base::ArgumentNullException("dataProvider");
     }
@@ -62,8 +64,8 @@ bool VersionMigrationController::CurrentFilesPresent() const {
     if (!fs::is_directory(games, error)) {
         return false;
     }
-    for (auto it = fs::recursive_directory_iterator(games, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(games, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_regular_file(error)) {
             return true;
         }
@@ -95,7 +97,8 @@ void VersionMigrationController::LoadVersion() {
             return;
         }
     }
-    _version = static_cast<VersionMigrationId>(old.value_or(static_cast<std::int32_t>(VersionMigrationId::iOS_1_11)));
+    _version = static_cast<VersionMigrationId>(
+        old.value_or(static_cast<std::int32_t>(VersionMigrationId::iOS_1_11)));
 }
 
 void VersionMigrationController::UpdateVersion(VersionMigrationId version) {
@@ -107,18 +110,22 @@ void VersionMigrationController::UpdateVersion(VersionMigrationId version) {
 
 std::vector<std::unique_ptr<VersionMigratorBase>> VersionMigrationController::MakeChain() {
     std::vector<std::unique_ptr<VersionMigratorBase>> chain;
-    for (auto make : {MakeVersionMigratorV1_3_0, MakeVersionMigrator_GP_1_17, MakeVersionMigrator_iOS_1_11,
-                      MakeVersionMigrator_GP_1_18, MakeVersionMigrator_GP_1_21, MakeVersionMigrator_iOS_1_14_1,
-                      MakeVersionMigrator_GP_1_23, MakeVersionMigrator_GP_1_25, MakeVersionMigrator_iOS_1_16_0,
-                      MakeVersionMigrator_GP_1_31}) {
+    for (auto make :
+         {MakeVersionMigratorV1_3_0, MakeVersionMigrator_GP_1_17, MakeVersionMigrator_iOS_1_11,
+          MakeVersionMigrator_GP_1_18, MakeVersionMigrator_GP_1_21, MakeVersionMigrator_iOS_1_14_1,
+          MakeVersionMigrator_GP_1_23, MakeVersionMigrator_GP_1_25, MakeVersionMigrator_iOS_1_16_0,
+          MakeVersionMigrator_GP_1_31}) {
         chain.push_back(make(*_context));
     }
     return chain;
 }
 
-MigrationResult VersionMigrationController::MigrateFilesBeforeInitialization() { return Run(MakeChain()); }
+MigrationResult VersionMigrationController::MigrateFilesBeforeInitialization() {
+    return Run(MakeChain());
+}
 
-MigrationResult VersionMigrationController::Run(const std::vector<std::unique_ptr<VersionMigratorBase>>& chain) {
+MigrationResult
+VersionMigrationController::Run(const std::vector<std::unique_ptr<VersionMigratorBase>>& chain) {
     MigrationResult result;
     result.From = _version;
     result.VersionUnreadable = _versionUnreadable;

@@ -12,7 +12,8 @@ namespace {
 constexpr std::int32_t LastIndex = static_cast<std::int32_t>(AnalyticsScoreSender::Scores.size()) - 1;
 }
 
-AnalyticsScoreSender::AnalyticsScoreSender(SendEvent sender, std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+AnalyticsScoreSender::AnalyticsScoreSender(SendEvent sender,
+                                           std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                                            std::shared_ptr<GameProfileManager> gameProfileManager,
                                            std::int32_t allTimeBest)
     : _sender(std::move(sender)), _dataProvider(std::move(dataProvider)),

@@ -20,9 +20,9 @@ class GameProfileManager;
 class AnalyticsScoreSender {
 public:
     static constexpr const char* StorageKey = "save/score_analytics";
-    static constexpr std::array<std::int32_t, 20> Scores = {500,  700,  900,   1100,  1300,  1500,  1750,
-                                                             2000, 2500, 3000,  4000,  5000,  6000,  8000,
-                                                             10000, 14000, 20000, 25000, 30000, 50000};
+    static constexpr std::array<std::int32_t, 20> Scores = {500,   700,   900,   1100,  1300,  1500, 1750,
+                                                            2000,  2500,  3000,  4000,  5000,  6000, 8000,
+                                                            10000, 14000, 20000, 25000, 30000, 50000};
 
     // Sends a parameterless analytics event of the given name.
     using SendEvent = std::function<void(std::string_view eventName)>;

@@ -9,17 +9,21 @@ HighScoresFacade::HighScoresFacade(std::shared_ptr<DataManagement::IDataProvider
                                    std::shared_ptr<const IGameModelManager> gameModelManager,
                                    std::shared_ptr<const Localization::ILocalizationController> localization,
                                    HighScoresViewData::ScoreFormatter formatScore)
-    : _highScoresRepository(std::move(gameProfileManager), dataProvider, std::move(gameModelManager),
-                            [this](std::int32_t oldBest, std::int32_t newBest) { AllTimeUpdated.Invoke(oldBest, newBest); }),
+    : _highScoresRepository(
+          std::move(gameProfileManager), dataProvider, std::move(gameModelManager),
+          [this](std::int32_t oldBest, std::int32_t newBest) { AllTimeUpdated.Invoke(oldBest, newBest); }),
       _analyticsRepository(dataProvider),
       _dailyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_today",
-                                                          "game_screen_animation_best_score_today", localization, formatScore)),
-      _weeklyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_week",
-                                                           "game_screen_animation_best_score_week", localization, formatScore)),
+                                                          "game_screen_animation_best_score_today",
+                                                          localization, formatScore)),
+      _weeklyViewData(std::make_shared<HighScoresViewData>(
+          "game_screen_best_score_week", "game_screen_animation_best_score_week", localization, formatScore)),
       _monthlyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_month",
-                                                            "game_screen_animation_best_score_month", localization, formatScore)),
-      _allTimeViewData(std::make_shared<HighScoresViewData>(
-          "game_screen_best_score_all_time", "game_screen_animation_best_score_all_time", localization, formatScore)),
+                                                            "game_screen_animation_best_score_month",
+                                                            localization, formatScore)),
+      _allTimeViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_all_time",
+                                                            "game_screen_animation_best_score_all_time",
+                                                            localization, formatScore)),
       _nullViewData(std::make_shared<HighScoresViewData>("", "", localization, formatScore)) {}
 
 void HighScoresFacade::OnGameEnter() {
@@ -58,8 +62,8 @@ std::shared_ptr<HighScoresViewData> HighScoresFacade::GetNearestHighScore(std::o
     return picked;
 }
 
-void HighScoresFacade::PrepareViewData(const std::shared_ptr<HighScoresViewData>& viewData, std::int32_t value,
-                                       bool readOnly) {
+void HighScoresFacade::PrepareViewData(const std::shared_ptr<HighScoresViewData>& viewData,
+                                       std::int32_t value, bool readOnly) {
     const bool changed = _lastReturnedViewData && _lastReturnedViewData != viewData;
     if (changed) {
         viewData->BeatenNewBestScoreText = _lastReturnedViewData->GetNewBestScoreText();
@@ -92,8 +96,8 @@ std::shared_ptr<HighScoresViewData> HighScoresFacade::GetAllTimeHighScore(std::i
 }
 
 HighScores::HighScoresValuesData HighScoresFacade::CalculateWinScreenValues() const {
-    return {_highScoresRepository.GetAllTime(), _highScoresRepository.GetMonthly(), _highScoresRepository.GetWeekly(),
-            _highScoresRepository.GetDaily()};
+    return {_highScoresRepository.GetAllTime(), _highScoresRepository.GetMonthly(),
+            _highScoresRepository.GetWeekly(), _highScoresRepository.GetDaily()};
 }
 
 HighScores::HighScoresValuesData HighScoresFacade::CalculateWinScreenDeltas() {

@@ -53,7 +53,8 @@ public:
     HighScoresRepository& Repository() { return _highScoresRepository; }
 
 private:
-    void PrepareViewData(const std::shared_ptr<HighScoresViewData>& viewData, std::int32_t value, bool readOnly);
+    void PrepareViewData(const std::shared_ptr<HighScoresViewData>& viewData, std::int32_t value,
+                         bool readOnly);
 
     HighScoresRepository _highScoresRepository;
     HighScoresAnalyticsRepository _analyticsRepository;

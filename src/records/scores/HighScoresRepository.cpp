@@ -53,7 +53,9 @@ HighScoresRepository::HighScoresRepository(std::shared_ptr<const IGameProfileMan
     _initialized = true;
 }
 
-std::int32_t HighScoresRepository::GetCurrent() const { return _gameProfileManager->Data().UserScore; }
+std::int32_t HighScoresRepository::GetCurrent() const {
+    return _gameProfileManager->Data().UserScore;
+}
 
 bool HighScoresRepository::HasNonZeroHighScore() const {
     return GetDaily() > 0 || GetWeekly() > 0 || GetMonthly() > 0 || GetAllTime() > 0;
@@ -86,7 +88,9 @@ void HighScoresRepository::UpdateScoreFromValue() {
 
 void HighScoresRepository::UpdateScoreFromDate() {
     const Core::DateTime now = Core::CTime::Now();
-    auto dateOf = [](const HighScoresRecord& record) { return Core::DateTime::FromBinary(record.DateTimeBinary); };
+    auto dateOf = [](const HighScoresRecord& record) {
+        return Core::DateTime::FromBinary(record.DateTimeBinary);
+    };
     if (now.Date() != dateOf(*_highScoresData.DailyHighScore).Date()) {
         Reset(*_highScoresData.DailyHighScore);
     }
@@ -112,6 +116,8 @@ HighScores::HighScoresValuesData HighScoresRepository::GetLastDeltas() {
     return _highScoresLastDeltas.value_or(HighScores::HighScoresValuesData{});
 }
 
-void HighScoresRepository::Save() { _dataProvider->SetValue(DataSaveKey, _highScoresData); }
+void HighScoresRepository::Save() {
+    _dataProvider->SetValue(DataSaveKey, _highScoresData);
+}
 
 } // namespace Corvane::Tallyrun::Data

@@ -27,7 +27,8 @@ public:
     // them, which saves. None of the pointers may be null.
     HighScoresRepository(std::shared_ptr<const IGameProfileManager> gameProfileManager,
                          std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                         std::shared_ptr<const IGameModelManager> gameModelManager, AllTimeUpdated onAllTimeUpdated);
+                         std::shared_ptr<const IGameModelManager> gameModelManager,
+                         AllTimeUpdated onAllTimeUpdated);
 
     std::int32_t GetCurrent() const;
     std::int32_t GetAllTime() const { return _highScoresData.AllTimeHighScore->Value; }
@@ -45,7 +46,9 @@ public:
     void UpdateScoreFromDate();
     // The shell calls it whenever the active scene changes.
     void OnActiveSceneChanged();
-    const std::optional<HighScores::HighScoresValuesData>& LastDeltas() const { return _highScoresLastDeltas; }
+    const std::optional<HighScores::HighScoresValuesData>& LastDeltas() const {
+        return _highScoresLastDeltas;
+    }
     HighScores::HighScoresValuesData GetLastDeltas();
 
 private:

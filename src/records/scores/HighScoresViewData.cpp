@@ -5,12 +5,12 @@
 
 namespace Corvane::Tallyrun::Data {
 
-HighScoresViewData::HighScoresViewData(std::string scoreHeaderLocalizationKey, std::string newBestScoreLocalizationKey,
-                                       std::shared_ptr<const Localization::ILocalizationController> localization,
-                                       ScoreFormatter formatScore)
+HighScoresViewData::HighScoresViewData(
+    std::string scoreHeaderLocalizationKey, std::string newBestScoreLocalizationKey,
+    std::shared_ptr<const Localization::ILocalizationController> localization, ScoreFormatter formatScore)
     : _scoreHeaderLocalizationKey(std::move(scoreHeaderLocalizationKey)),
-      _newBestScoreLocalizationKey(std::move(newBestScoreLocalizationKey)), _localization(std::move(localization)),
-      _formatScore(std::move(formatScore)) {}
+      _newBestScoreLocalizationKey(std::move(newBestScoreLocalizationKey)),
+      _localization(std::move(localization)), _formatScore(std::move(formatScore)) {}
 
 void HighScoresViewData::SetScore(std::int32_t score) {
     Score = score;

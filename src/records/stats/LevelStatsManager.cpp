@@ -4,16 +4,15 @@
 #include "core/runtime/CTime.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Data {
 
 namespace {
 
+using nlohmann::json;
 using Quillet::Scripts::LevelsStats::LevelStatsData;
 using Quillet::Scripts::LevelsStats::LevelStatsDay;
-using nlohmann::json;
 
 std::int32_t IntMember(const json& object, const char* name) {
     if (object.is_object() && object.contains(name) && object[name].is_number_integer()) {
@@ -27,7 +26,8 @@ std::int32_t IntMember(const json& object, const char* name) {
 
 LevelStatsData FromDocument(const json& document) {
     LevelStatsData data;
-    if (!document.is_object() || !document.contains("SerializedStats") || !document["SerializedStats"].is_object()) {
+    if (!document.is_object() || !document.contains("SerializedStats") ||
+        !document["SerializedStats"].is_object()) {
         return data;
     }
     for (const auto& [key, day] : document["SerializedStats"].items()) {
@@ -38,7 +38,8 @@ LevelStatsData FromDocument(const json& document) {
                 continue;
             }
             data.SerializedStats.TryAdd(dayKey, LevelStatsDay{IntMember(day, "SessionsCount"),
-                                                              IntMember(day, "GamesCount"), IntMember(day, "Activity")});
+                                                              IntMember(day, "GamesCount"),
+                                                              IntMember(day, "Activity")});
         } catch (const std::exception&) {
             // A key that is not a number is no day.
         }
@@ -55,7 +56,9 @@ json ToDocument(const LevelStatsData& data) {
     return {{"Stats", json::object()}, {"SerializedStats", days}};
 }
 
-Core::DateTime DateOfKey(std::int64_t key) { return Core::DateTime::FromBinary(key).Date(); }
+Core::DateTime DateOfKey(std::int64_t key) {
+    return Core::DateTime::FromBinary(key).Date();
+}
 
 } // namespace
 
@@ -188,7 +191,8 @@ std::int32_t LevelStatsManager::GetGamesPerDayForWholeLastDays(int days, bool ne
 }
 
 std::optional<LevelStatsManager::AverageActivity>
-LevelStatsManager::TryGetAverageActivityPerDay(int targetDaysCount, bool requireAllDays, bool ignoreInactiveDays) const {
+LevelStatsManager::TryGetAverageActivityPerDay(int targetDaysCount, bool requireAllDays,
+                                               bool ignoreInactiveDays) const {
     if (targetDaysCount > 14 || (requireAllDays && !HasAllDays(targetDaysCount))) {
         return std::nullopt;
     }
@@ -205,7 +209,8 @@ LevelStatsManager::TryGetAverageActivityPerDay(int targetDaysCount, bool require
     if (activeDays == 0) {
         return std::nullopt;
     }
-    return AverageActivity{activeDays, static_cast<std::int32_t>(std::ceil(sum / static_cast<float>(activeDays)))};
+    return AverageActivity{activeDays,
+                           static_cast<std::int32_t>(std::ceil(sum / static_cast<float>(activeDays)))};
 }
 
 std::map<Core::DateTime, std::int32_t> LevelStatsManager::GetPassedLevelsByDays(const Core::DateTime& from,
