@@ -283,6 +283,25 @@ TEST(VersionMigration, VersionFiveBoardsAreMarkedSixFromFifty) {
     EXPECT_EQ(ReadBytes(migration.Stacks.Path("save/game/dc/day_data.bin"))[0], 6);
 }
 
+TEST(VersionMigration, ExtraChallengeTextBecomesABinaryRecordAndTagsTakeTheirBinName) {
+    Migration migration;
+    migration.Stacks.Text->SetValue<std::int32_t>("save/version_info", 50);
+    WriteFile(
+        migration.Stacks.Path("save/extra_challenge.bin"),
+        std::string(
+            R"({"ConsecutiveDenials":2,"CurrentBet":{"Price":100,"Target":900},"CompletedStagesHistory":[3,4]})"));
+    WriteFile(migration.Stacks.Path("save/resource_provider_tags.json"), std::string("tags"));
+    ASSERT_TRUE(migration.Run().Completed());
+    const auto challenge =
+        migration.Stacks.Binary->GetValue<ExtraChallenge::ExtraChallengeData>("save/extra_challenge.bin", {});
+    EXPECT_EQ(challenge.ConsecutiveDenials, 2);
+    ASSERT_TRUE(challenge.CurrentBet);
+    EXPECT_EQ(challenge.CurrentBet->Target, 900);
+    EXPECT_EQ(challenge.CompletedStagesHistory, (Serialization::List<std::int32_t>{3, 4}));
+    EXPECT_EQ(ReadText(migration.Stacks.Path("save/resource_provider_tags.bin")), "tags");
+    EXPECT_FALSE(migration.Has("save/resource_provider_tags.json"));
+}
+
 TEST(VersionMigration, OldBannerHistoryIsRewrittenInTodaysLayout) {
     Migration migration;
     migration.Stacks.Text->SetValue<std::int32_t>("save/version_info", 70);
