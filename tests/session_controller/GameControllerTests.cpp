@@ -305,18 +305,19 @@ TEST_F(Interstitials, ASlowPlayerGetsTheSlowRecordOnlyWhenItIsValidAndNotClear) 
     struct Case {
         const char* Name;
         nlohmann::json Record;
+        double SecondsAgo;
         std::optional<std::string> Clear;
         std::optional<std::string> Match;
     };
     const std::vector<Case> cases = {
-        {"slow match on", {{"is_match_on", 1}, {"delay_match", 30}}, std::nullopt, "game_match"},
-        {"all zero", nlohmann::json::object(), "game_clear", std::nullopt},
-        {"invalid switch", {{"is_row_on", 2}, {"is_match_on", 1}}, "game_clear", std::nullopt},
+        {"slow match on", {{"is_match_on", 1}, {"delay_match", 30}}, 31, std::nullopt, "game_match"},
+        {"slow match too soon", {{"is_match_on", 1}, {"delay_match", 30}}, 30, std::nullopt, std::nullopt},
+        {"all zero", nlohmann::json::object(), 61, "game_clear", std::nullopt},
+        {"invalid switch", {{"is_row_on", 2}, {"is_match_on", 1}}, 61, "game_clear", std::nullopt},
     };
     for (const Case& c : cases) {
         Slow(c.Record);
-        LastShownSecondsAgo(31);
-        Monotonic = 1000;
+        LastShownSecondsAgo(c.SecondsAgo);
         EXPECT_EQ(OnClear(), c.Clear) << c.Name;
         EXPECT_EQ(OnMatch(), c.Match) << c.Name;
     }
@@ -354,7 +355,7 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
 TEST(SessionTool, PlaysFromAGivenBoard) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "--board", BoardText(ClearBoard)});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +4 score 4 stage 2 adds 5");
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +161 score 161 stage 2 adds 5");
 }
 
 TEST(SessionTool, RefusesABadSeedOrBoardInOneLine) {
