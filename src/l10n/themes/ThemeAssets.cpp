@@ -81,10 +81,20 @@ std::vector<ThemeDataSprite> ReadSprites(const std::filesystem::path& assets, co
         if (!file.is_string()) {
             throw Invalid{where + " " + key + ": \"File\" is not a text"};
         }
+        Engine::Vector4 border;
+        if (value.contains("Border")) {
+            const Json& b = value["Border"];
+            if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number() ||
+                !b[3].is_number()) {
+                throw Invalid{where + " " + key + ": \"Border\" is four numbers (left, bottom, right, top)"};
+            }
+            border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        }
         ThemeDataSprite sprite;
         sprite.Key = key;
         sprite.Value = Engine::TextureLoader::SpriteOrPlaceholder(
-            Engine::TextureLoader::FromPngFile((assets / file.get<std::string>()).string()), file.get<std::string>());
+            Engine::TextureLoader::FromPngFile((assets / file.get<std::string>()).string()), file.get<std::string>(), 100,
+            border);
         if (value.contains("PPUMultiplier")) {
             if (!value["PPUMultiplier"].is_number()) {
                 throw Invalid{where + " " + key + ": \"PPUMultiplier\" is not a number"};

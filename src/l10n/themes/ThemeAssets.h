@@ -21,7 +21,7 @@ enum class ThemeAssetsError { Unreadable, Invalid };
 //
 //   {"ThemeName": "Light", "DefaultStatusBarStyle": "Dark", "AlternativeStatusBarStyle": "Light",
 //    "CommonColors": {"Label": "#202430"},
-//    "CommonSprites": {"Background": {"File": "sprites/panel.png", "PPUMultiplier": 1}},
+//    "CommonSprites": {"Background": {"File": "sprites/panel.png", "PPUMultiplier": 1, "Border": [16, 16, 16, 16]}},
 //    "Settings": [{"Setting": "UiElements", "Colors": {...}, "Sprites": {...}, "States": {"key": true}}]}
 //
 // with colours as "#RRGGBB" or "#RRGGBBAA" and sprite files relative to the
