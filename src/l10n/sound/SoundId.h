@@ -5,6 +5,10 @@
 namespace Corvane::Tallyrun::Sound {
 
 // The game's sound ids, each equal to its own name.
+namespace ButtonFeedbackKinds {
+enum class UI { UIMainButtonsPressed = 10, UISecondaryButtonsPressed = 20, UIGameScreenButtons = 30 };
+} // namespace ButtonFeedbackKinds
+
 namespace SoundId {
 
 inline constexpr std::string_view UIMainButtonsPressed = "UIMainButtonsPressed";
@@ -32,8 +36,9 @@ inline constexpr std::string_view All[] = {
     CoinsRewardPopupOpenBox, CoinsRewardPopupOpen, CoinsRewardExtraAdd, CoinsCounterAdd,
 };
 
-// The button feedback kinds.
-enum class UI { UIMainButtonsPressed = 10, UISecondaryButtonsPressed = 20, UIGameScreenButtons = 30 };
+// The button feedback kinds (declared apart so that their members do not
+// hide the ids of the same names).
+using UI = ButtonFeedbackKinds::UI;
 
 // "UIMainButtonsPressed" for 10, "UIGameScreenButtons" for 30, and
 // "UISecondaryButtonsPressed" for every other value.
