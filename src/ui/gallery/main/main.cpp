@@ -2,6 +2,7 @@
 // or draws it offscreen with --headless and saves a frame.
 //
 //   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
+//   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
 
 #include <cstdio>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
+#include "ui/gallery/ThemesPage.h"
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -29,7 +32,9 @@ int main(int argc, char** argv) {
     std::string script;
     int width = 375;
     int height = 667;
-    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts"}));
+    int theme = 0;
+    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts", "themes", "sounds"}));
+    app.add_option("--theme", theme, "The colour theme's index (0 Light, 1 Dark)")->check(CLI::NonNegativeNumber);
     app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
     app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
@@ -53,7 +58,26 @@ int main(int argc, char** argv) {
         auto run = [&](Gamehost& host, auto&& drawFrames) {
             host.SetClearColor(0.96f, 0.95f, 0.92f);
             const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
-            Gallery::BuildTextsPage(*localization.Services.Controller);
+            // Every page runs on the game's themes; the sound device opens
+            // only for the page that plays.
+            auto themes = Gallery::StartThemes(assets, theme);
+            if (!themes) {
+                std::fprintf(stderr, "tallyrun-uigallery: %s\n", themes.Error().message.c_str());
+                return 1;
+            }
+            if (page == "themes") {
+                Gallery::BuildThemesPage(*localization.Services.Controller);
+            } else if (page == "sounds") {
+                auto sounds = Gallery::StartSounds(assets);
+                if (!sounds) {
+                    std::fprintf(stderr, "tallyrun-uigallery: %s\n", sounds.Error().message.c_str());
+                    return 1;
+                }
+                Gallery::BuildSoundsPage(*localization.Services.Controller, *sounds, headless);
+                return drawFrames();
+            } else {
+                Gallery::BuildTextsPage(*localization.Services.Controller);
+            }
             return drawFrames();
         };
         if (headless) {
