@@ -12,6 +12,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/SoundId.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "support/TempFiles.h"
@@ -359,6 +360,19 @@ TEST_F(SoundTest, ShippedSoundSetsHoldEveryGameSoundAndLeaveBadClipsOut) {
     const auto notJson = dir.Write("bad.json", "{");
     EXPECT_FALSE(SoundSettingsAssets::Load(dir.Path(), notJson));
     EXPECT_FALSE(SoundSettingsAssets::Load(dir.Path(), dir / "none.json"));
+}
+
+TEST_F(SoundTest, TheServiceInterfacesReachTheStaticController) {
+    PlaybackController::AddSettings(Set({Sound("Match", Clip("match", 1))}));
+    PlaybackControllerService service;
+    IPlaybackController& playback = service;
+    Localization::IPlaybackMuteReasons& reasons = service;
+    playback.PlaySound("Match", 0);
+    EXPECT_EQ(PlaybackController::GetPlayingSounds("Match"), 1);
+    reasons.AddMusicMuteReason("default");
+    EXPECT_TRUE(PlaybackController::MusicMute());
+    reasons.RemoveMusicMuteReason("default");
+    EXPECT_FALSE(PlaybackController::MusicMute());
 }
 
 TEST(SoundIds, UIKindsMapToTheirIds) {
