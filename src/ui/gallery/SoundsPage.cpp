@@ -12,7 +12,6 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 
@@ -76,11 +75,6 @@ TextComponent* Label(Transform* parent, const std::string& text, float size, Col
     return label;
 }
 
-std::string Text(const Localization::LocalizationControllerBase& localization, const char* key) {
-    std::string text = localization.GetValueByKey(key);
-    return localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, localization.UseHindu()) : text;
-}
-
 } // namespace
 
 Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::path& assets) {
@@ -120,8 +114,8 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
     header->SetOffsetMin({0, -56});
     header->SetOffsetMax({0, 0});
     header->gameObject()->AddComponent<Image>()->SetColor(Color::FromBytes(0x2F, 0x80, 0xED));
-    Label(header, Text(localization, "gallery_sounds_title"), 24, Color::white());
-    Label(Row(background->transform(), 60, 24), Text(localization, "gallery_sounds_hint"), 14,
+    Label(header, PageText(localization, "gallery_sounds_title"), 24, Color::white());
+    Label(Row(background->transform(), 60, 24), PageText(localization, "gallery_sounds_hint"), 14,
           Color::FromBytes(0x4A, 0x50, 0x60));
 
     const float rowHeight = 28;

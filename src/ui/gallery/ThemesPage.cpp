@@ -121,11 +121,6 @@ TextComponent* Label(const char* name, Transform* parent, const std::string& tex
     return label;
 }
 
-std::string Text(const Localization::LocalizationControllerBase& localization, const char* key) {
-    std::string text = localization.GetValueByKey(key);
-    return localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, localization.UseHindu()) : text;
-}
-
 void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const std::string& text, Vector2 at) {
     RectTransform* root = Box("Button", parent, {0, 1}, {0, 1}, {at.x, at.y - 40}, {at.x + 104, at.y});
     RectTransform* shadow = Box("Shadow", root, {0, 0}, {1, 1}, {0, -3}, {0, -3});
@@ -156,6 +151,11 @@ void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const
 }
 
 } // namespace
+
+std::string PageText(const Localization::LocalizationControllerBase& localization, const char* key) {
+    std::string text = localization.GetValueByKey(key);
+    return localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, localization.UseHindu()) : text;
+}
 
 Base::Result<GalleryThemes, GalleryFailure> StartThemes(const std::filesystem::path& assets, int theme) {
     auto catalog = Localization::ThemeAssets::LoadCatalog(assets, assets / "settings" / "themes" / "catalog.json",
@@ -194,7 +194,7 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     ThemedPanel(background, "Background", false);
     RectTransform* header = Box("Header", background, {0, 1}, {1, 1}, {0, -72}, {0, 0});
     ThemedPanel(header, "MainColor", false);
-    Label("Title", header, Text(localization, "gallery_themes_title"), 26, nullptr)->SetColor(Color::white());
+    Label("Title", header, PageText(localization, "gallery_themes_title"), 26, nullptr)->SetColor(Color::white());
 
     RectTransform* card = Box("Card", background, {0, 1}, {1, 1}, {12, -300}, {-12, -88});
     ThemedPanel(card, "Background2", true);
@@ -202,7 +202,7 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     for (int c = 0; c < 3; ++c) {
         RectTransform* heading = Box("Heading", card, {0, 1}, {0, 1}, {12.0f + 114.0f * static_cast<float>(c), -34},
                                      {116.0f + 114.0f * static_cast<float>(c), -8});
-        Label("Text", heading, Text(localization, columns[c]), 14, "Label2");
+        Label("Text", heading, PageText(localization, columns[c]), 14, "Label2");
     }
     const std::pair<ButtonStyle, const char*> styles[] = {{ButtonStyle::Filled, "gallery_style_filled"},
                                                           {ButtonStyle::Elevated, "gallery_style_elevated"},
@@ -211,7 +211,7 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     const VaneButtonState looks[] = {VaneButtonState::Normal, VaneButtonState::Pressed, VaneButtonState::Disabled};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
-            AddButton(card, styles[r].first, looks[c], Text(localization, styles[r].second),
+            AddButton(card, styles[r].first, looks[c], PageText(localization, styles[r].second),
                       {12.0f + 114.0f * static_cast<float>(c), -40.0f - 42.0f * static_cast<float>(r)});
         }
     }
@@ -227,11 +227,11 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
         ThemedPanel(swatch, swatches[i], true);
     }
     RectTransform* note = Box("Note", palette, {0, 0}, {1, 0}, {12, 6}, {-12, 34});
-    Label("Text", note, Text(localization, "gallery_themes_palette"), 14, "Label");
+    Label("Text", note, PageText(localization, "gallery_themes_palette"), 14, "Label");
     RectTransform* separator = Box("Separator", background, {0, 1}, {1, 1}, {24, -437}, {-24, -435});
     ThemedPanel(separator, "Separator", false);
     RectTransform* callout = Box("Callout", background, {0, 1}, {1, 1}, {12, -490}, {-12, -450});
-    Label("Text", callout, Text(localization, "gallery_themes_callout"), 16, "CalloutText");
+    Label("Text", callout, PageText(localization, "gallery_themes_callout"), 16, "CalloutText");
     canvasObject->SetActive(true);
     return canvasObject;
 }

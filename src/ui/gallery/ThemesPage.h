@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
@@ -26,6 +27,9 @@ struct GalleryThemes {
     std::shared_ptr<UiElements::UiElementsController> Controller;
 };
 Base::Result<GalleryThemes, GalleryFailure> StartThemes(const std::filesystem::path& assets, int theme);
+
+// A page text by key in the current language, shaped when it is Arabic.
+std::string PageText(const Localization::LocalizationControllerBase& localization, const char* key);
 
 // The "themes" page: themed panels and the kit's four button styles in
 // their normal, pressed and disabled looks.
