@@ -118,7 +118,7 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
     Label(Row(background->transform(), 60, 24), PageText(localization, "gallery_sounds_hint"), 14,
           Color::FromBytes(0x4A, 0x50, 0x60));
 
-    const float rowHeight = 28;
+    const float rowHeight = 34;
     for (std::size_t i = 0; i < sounds.Ids.size(); ++i) {
         // Two columns of buttons.
         const float top = 90 + rowHeight * static_cast<float>(i / 2);
