@@ -50,6 +50,16 @@ void HeadlessHarness::PressKey(KeyCode key) {
     Step();
 }
 
+void HeadlessHarness::Type(const std::string& text) {
+    _host->input().QueueText(text);
+    Step();
+}
+
+void HeadlessHarness::MovePointer(Vector2 point) {
+    _host->QueuePointer({PointerInput::Phase::Move, 0, point});
+    Step();
+}
+
 void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
     _host->SetRenderTarget(nullptr);
     _target = RenderTarget::CreateOffscreen(profile.width, profile.height);
@@ -70,6 +80,10 @@ bool ParseKey(std::string name, KeyCode& out) {
         out = KeyCode::Return;
     } else if (name == "space") {
         out = KeyCode::Space;
+    } else if (name == "backspace") {
+        out = KeyCode::Backspace;
+    } else if (name == "delete") {
+        out = KeyCode::Delete;
     } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
         out = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     } else {
@@ -120,6 +134,20 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
                 return bad(where + "unknown key");
             }
             PressKey(key);
+        } else if (command == "type") {
+            // The rest of the line, after one space, is the text.
+            std::string text;
+            std::getline(in >> std::ws, text);
+            if (text.empty()) {
+                return bad(where + "type needs a text");
+            }
+            Type(text);
+        } else if (command == "move") {
+            float x, y;
+            if (!(in >> x >> y)) {
+                return bad(where + "move needs X Y");
+            }
+            MovePointer({x, y});
         } else if (command == "screenshot") {
             std::string path;
             if (!(in >> path)) {

@@ -35,6 +35,10 @@ public:
     // Presses at `from`, moves to `to` over `steps` frames, releases; runs
     // every frame of it.
     void Drag(Vector2 from, Vector2 to, int steps);
+    // Types `text` (UTF-8) in the next frame; runs it.
+    void Type(const std::string& text);
+    // Moves the pointer to `point` without pressing; runs one frame.
+    void MovePointer(Vector2 point);
     // Key down in the next frame, up in the one after; runs both.
     void PressKey(KeyCode key);
     // Replaces the screen and resizes the offscreen target to match.
@@ -42,8 +46,9 @@ public:
     Base::Result<void, SaveFailure> Screenshot(const std::string& path) const;
 
     // Runs a script of one command a line: "step N", "tap X Y",
-    // "drag X1 Y1 X2 Y2 STEPS", "key NAME" (escape, return, space or a
-    // letter), "screenshot PATH"; '#' starts a comment. Stops once the
+    // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
+    // return, space, backspace, delete or a letter), "type TEXT" (the rest
+    // of the line), "screenshot PATH"; '#' starts a comment. Stops once the
     // program quit. Answers an empty text, or what was wrong and on which
     // line. Stops early once the host quits.
     Base::Result<void, ScriptFailure> RunScript(std::istream& script);

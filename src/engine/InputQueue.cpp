@@ -48,6 +48,8 @@ void InputQueue::BeginFrame() {
         }
     }
     _queuedKeys.clear();
+    _inputString = std::move(_queuedText);
+    _queuedText.clear();
     _framePointers = std::move(_queuedPointers);
     _queuedPointers.clear();
     for (const auto& p : _framePointers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
     void QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
     void QueueScroll(Vector2 delta) { _queuedScroll += delta; }
+    // Text typed on the keyboard (UTF-8), as the window's text input or a
+    // script delivers it.
+    void QueueText(const std::string& utf8) { _queuedText += utf8; }
     // A finger of the device (any id the device gives it) began, moved,
     // ended or was cancelled; it becomes a touch and a touch pointer whose
     // id is the touch's `fingerId`. Moves and ends of unknown fingers are
@@ -43,6 +47,8 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && _mouseUp; }
     Vector2 mousePosition() const { return _mousePosition; }
     Vector2 mouseScrollDelta() const { return _scrollDelta; }
+    // The text typed since the last frame (UTF-8); empty when none.
+    const std::string& inputString() const { return _inputString; }
     // The fingers on the screen this frame, lifted ones included, by fingerId.
     int touchCount() const { return static_cast<int>(_touches.size()); }
     const std::vector<Touch>& touches() const { return _touches; }
@@ -54,6 +60,7 @@ private:
     std::vector<PointerInput> _queuedPointers;
     std::vector<PointerInput> _framePointers;
     Vector2 _queuedScroll, _scrollDelta;
+    std::string _queuedText, _inputString;
     std::vector<KeyCode> _held, _down, _up;
     bool _mouseHeld = false, _mouseDown = false, _mouseUp = false;
     Vector2 _mousePosition;

@@ -22,6 +22,7 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_DELETE: return KeyCode::Delete;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_LEFT: return KeyCode::LeftArrow;
@@ -42,6 +43,9 @@ bool Queue(const SDL_Event& e, Gamehost& host) {
                 host.QueueKey(k, e.type == SDL_KEYDOWN);
             }
         }
+        return true;
+    case SDL_TEXTINPUT:
+        host.input().QueueText(e.text.text);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -1,0 +1,34 @@
+#include "engine/Clipboard.h"
+
+#include <SDL.h>
+
+#include "engine/SdlVideo.h"
+
+namespace Corvane::Engine::Clipboard {
+
+namespace {
+std::string& Recorded() {
+    static std::string text;
+    return text;
+}
+} // namespace
+
+void SetText(const std::string& text) {
+    Recorded() = text;
+    if (SdlVideo::HasDisplay()) {
+        SDL_SetClipboardText(text.c_str());
+    }
+}
+
+std::string GetText() {
+    if (SdlVideo::HasDisplay() && SDL_HasClipboardText()) {
+        if (char* text = SDL_GetClipboardText()) {
+            std::string result(text);
+            SDL_free(text);
+            return result;
+        }
+    }
+    return Recorded();
+}
+
+} // namespace Corvane::Engine::Clipboard

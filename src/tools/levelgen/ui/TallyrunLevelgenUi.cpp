@@ -1,0 +1,7 @@
+#include "tools/levelgen/ui/LevelGenUiProgram.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return Corvane::Tallyrun::Tools::LevelGen::RunLevelGenUiProgram(argc, argv, std::cout, std::cerr);
+}
