@@ -84,6 +84,10 @@ bool ParseKey(std::string name, KeyCode& out) {
         out = KeyCode::Backspace;
     } else if (name == "delete") {
         out = KeyCode::Delete;
+    } else if (name == "left") {
+        out = KeyCode::LeftArrow;
+    } else if (name == "right") {
+        out = KeyCode::RightArrow;
     } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
         out = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     } else {

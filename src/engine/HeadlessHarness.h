@@ -47,7 +47,7 @@ public:
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
-    // return, space, backspace, delete or a letter), "type TEXT" (the rest
+    // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
     // of the line), "screenshot PATH"; '#' starts a comment. Stops once the
     // program quit. Answers an empty text, or what was wrong and on which
     // line. Stops early once the host quits.
