@@ -30,6 +30,7 @@
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsScrObj.h"
 #include "platform/ab/VaneAbController.h"
+#include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
@@ -157,6 +158,11 @@ void TallyrunProjectContext::InitContainer() {
         if (!Corvane::Utils::ScreenUtils::IsTablet()) {
             host->SetOrientation(Engine::ScreenOrientation::Portrait);
         }
+    }
+    // Reports made before start-up binds the sender still go out.
+    if (!Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        Platform::IGameErrorsAndExceptionsAnalyticsSender::SetInstance(
+            std::make_shared<Platform::GameErrorsAndExceptionsAnalyticsSender>());
     }
     InitServerSettings(_setup.Assets);
 
@@ -306,6 +312,9 @@ void TallyrunProjectContext::Step1() {
 
 void TallyrunProjectContext::Step2() {
     auto& context = *InternalContext();
+    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        BindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(context, errors);
+    }
     _startup->Network = std::make_shared<Net::CNetwork>(std::uint8_t{7});
     BindService<Net::CNetwork>(context, _startup->Network);
     StandIns::Skipped("content chain");
