@@ -1,10 +1,6 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
-#include "records/save/DataProvider.h"
-#include "records/save/DiskOperationsSafeDecorator.h"
-#include "records/save/FileDiskOperations.h"
-#include "records/serialization/BinarySerializerTallyrun.h"
-#include "records/serialization/UserProfileData.h"
+#include "SavedProfiles.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -126,17 +122,6 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A data folder whose player finished the tutorial in an earlier run.
-void SaveProfileWithTutorialDone(const fs::path& data) {
-    using namespace Corvane::Tallyrun;
-    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
-        std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
-    UserData::UserProfileData profile;
-    profile.IsTutorialComplete = true;
-    provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
-}
-
 TEST(Program, AFirstRunStartsUpThenOpensTheTutorialBoard) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
@@ -167,7 +152,7 @@ TEST(Program, AFirstRunStartsUpThenOpensTheTutorialBoard) {
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    SaveProfileWithTutorialDone(data);
+    Corvane::Tallyrun::Testing::SaveProfileWithTutorialDone(data / "persistent");
     const fs::path script = dir.Path() / "play.txt";
     // The play rectangle lies in the middle of the 375x667 screen.
     { std::ofstream(script) << "tap 187 333\nstep 3\nkey escape\nstep 3\nkey return\nstep 3\n"; }

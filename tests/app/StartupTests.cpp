@@ -1,6 +1,8 @@
 // The project context and its start-up, driven by a scripted device: what
 // consent starts, which step runs when, how a wait or a failing step shows,
 // and what destruction releases.
+#include "SavedProfiles.h"
+#include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/runtime/ProjectScenes.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -11,6 +13,8 @@
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
 #include "fakes/RecordingGameErrors.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/bridge/WrapperContext.h"
@@ -208,6 +212,33 @@ TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
     context = nullptr;
     host.reset();
     EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(), std::vector<std::string>{"queue manager"});
+}
+
+TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+    const auto profile = FindService<Data::GameProfileManager>();
+    const auto models = FindService<Data::GameModelManager>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "the menu took the arguments and cleared them";
+    EXPECT_EQ(models->GameType(), Gameplay::GameType::Default) << "the default game is prepared";
+
+    host->QueueKey(Engine::KeyCode::Return, true);
+    Frames(1);
+    host->QueueKey(Engine::KeyCode::Return, false);
+    Frames(3);
+    EXPECT_EQ(sceneNames.back(), "Game");
+    host->QueueKey(Engine::KeyCode::Escape, true);
+    Frames(1);
+    host->QueueKey(Engine::KeyCode::Escape, false);
+    Frames(3);
+    EXPECT_EQ(sceneNames.back(), "Menu");
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "back from the game: given and taken again";
 }
 
 } // namespace
