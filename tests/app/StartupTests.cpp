@@ -15,6 +15,7 @@
 #include "fakes/RecordingGameErrors.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/bridge/WrapperContext.h"
@@ -239,6 +240,20 @@ TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
     Frames(3);
     EXPECT_EQ(sceneNames.back(), "Menu");
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "back from the game: given and taken again";
+}
+
+TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    const auto user = FindService<Data::UserProfileManager>();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->Profile().IsTutorialComplete);
+    Send("CDeleteUserData", "");
+    EXPECT_FALSE(user->Profile().IsTutorialComplete) << "a fresh profile";
+    EXPECT_EQ(device->CallsOf("DeleteUserDataFinished").size(), 1u);
 }
 
 } // namespace

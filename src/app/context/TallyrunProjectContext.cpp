@@ -52,7 +52,10 @@
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/modes/GameModeServices.h"
+#include "session/events/GameEvents.h"
 #include "session/modes/GameStrategyManager.h"
+#include "session/preparation/RestartManager.h"
+#include "session/signals/SignalsToView.h"
 #include "session/preparation/GameManager.h"
 #include "storage/store/LocalStorage.h"
 
@@ -403,7 +406,9 @@ void TallyrunProjectContext::Step3() {
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);
     StandIns::Skipped("game analytics senders");
-    StandIns::Skipped("game events");
+    auto gameEvents = std::make_shared<Gameplay::GameEvents>();
+    BindService<Gameplay::IGameEvents>(context, gameEvents);
+    BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
     StandIns::Skipped("stages database");
     StandIns::Skipped("localisation and fonts");
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
@@ -423,6 +428,11 @@ void TallyrunProjectContext::Step4() {
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
     StandIns::Skipped("daily challenge boards");
     Log::CLog::SetLog("[Game]", true);
+    auto& context = *InternalContext();
+    auto signals = std::make_shared<Gameplay::SignalsToView>();
+    BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
+    BindService<Gameplay::ISignalsToViewSender>(context, signals);
+    StandIns::Skipped("emoji popup events");
     StandIns::Skipped("themes, rewarded, awards, daily challenge, coins, store, live-ops");
     StandIns::Skipped("high scores and level statistics");
     if (_setup.RegisterSeedSources) {
@@ -430,6 +440,8 @@ void TallyrunProjectContext::Step4() {
     } else {
         StandIns::Skipped("seed sources");
     }
+    StandIns::Skipped("choose-bonus controller and start conditions");
+    BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
 
