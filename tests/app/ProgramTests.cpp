@@ -156,8 +156,10 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const fs::path script = dir.Path() / "play.txt";
     // The play rectangle lies in the middle of the 375x667 screen.
     { std::ofstream(script) << "tap 187 333\nstep 3\nkey escape\nstep 3\nkey return\nstep 3\n"; }
+    // A launch link with no module to take it is kept, offered and dropped.
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+                                                       "--script", script.string(), "--deeplink",
+                                                       "game://event?eventid=7"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
               (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",

@@ -54,6 +54,9 @@ comment). Points are pixels from the bottom-left corner of the screen:
   native NAME DATA         the device sends the message NAME with DATA
   screenshot PATH          save the frame as a PNG file
 
+Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
+'startup done') and per scene that becomes active ('scene Gdpr').
+
 Example: run two seconds in a fresh folder and save the last frame
   tallyrun --headless --frames 120 --data-dir /tmp/run1 --screenshot run1.png
 
