@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
+#include "fakes/FakeEventsPublicApi.h"
 #include "fakes/RecordingGameErrors.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -254,6 +255,38 @@ TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
     Send("CDeleteUserData", "");
     EXPECT_FALSE(user->Profile().IsTutorialComplete) << "a fresh profile";
     EXPECT_EQ(device->CallsOf("DeleteUserDataFinished").size(), 1u);
+}
+
+TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
+    scenes = {};
+    host.reset();
+    device.reset();
+    Reset();
+    device = Fakes::InstallScriptedHost(
+        std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
+    Configure({});
+    host = std::make_unique<Engine::Gamehost>();
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    std::vector<std::string> atMenuLoad;
+    std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
+    scenes = host->sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
+        sceneNames.push_back(scene.name);
+        if (scene.name == "Menu") {
+            atMenuLoad = events->Offered;
+        }
+    });
+    Open();
+    // The events framework's entry, as its module will bind it.
+    auto handlers = std::make_shared<Core::ContextBase>();
+    BindService<Events::IEventsPublicApi>(*handlers, events);
+    Core::DI::ProjectContext::RegisterContext(handlers);
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+    EXPECT_TRUE(atMenuLoad.empty()) << "not before the menu's first window";
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
+    Core::DI::ProjectContext::UnregisterContext(handlers);
 }
 
 } // namespace
