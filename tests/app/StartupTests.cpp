@@ -214,6 +214,21 @@ TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
     context = nullptr;
     host.reset();
     EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(), std::vector<std::string>{"queue manager"});
+
+    Reset();
+    Platform::WrapperContext::Reset();
+    Configure({});
+    host = std::make_unique<Engine::Gamehost>();
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    context = nullptr;
+    host.reset();
+    EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
+              (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
+        << "once started up, in this order";
 }
 
 TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {

@@ -31,15 +31,21 @@
 #include "net/ServerSettingsScrObj.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
+#include "records/migration/VersionMigrationController.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
 #include "records/game/StagesDataManager.h"
 #include "records/save/BackupDataProvider.h"
+#include "records/scores/AnalyticsScoreSender.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/stats/LevelStatsHandler.h"
+#include "records/stats/LevelStatsManager.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -84,14 +90,10 @@ void Report(const std::string& source, Platform::ExceptionReason reason, const s
     }
 }
 
-// The stand-in migration: a first run records the layout this build
-// writes, so that a later migration chain knows there is nothing to convert.
-void RecordCurrentVersion(const std::shared_ptr<DataManagement::IDataProvider>& textProvider,
-                          const std::shared_ptr<DataSave::IStorageInfoProvider>&) {
-    static constexpr const char* Key = "save/version_info";
-    if (!textProvider->HasKey(Key)) {
-        textProvider->SetValue<std::int32_t>(Key, TallyrunProjectContext::CurrentSaveVersion);
-    }
+// Brings the saves of older versions to today's layout; a failing migrator
+// is reported by the chain, which runs it again at the next start.
+void MigrateFiles(const Data::MigrationServices& services) {
+    Data::VersionMigrationController(services).MigrateFilesBeforeInitialization();
 }
 
 // The server links and transfer limits; a missing or broken settings file is
@@ -122,6 +124,8 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
+    std::shared_ptr<Data::GameModelManager> GameModelManager;
+    std::shared_ptr<Gameplay::GameEvents> GameEvents;
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
 };
@@ -148,7 +152,7 @@ bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunnin
 void TallyrunProjectContext::InitContainer() {
     _setup = ConfiguredSetup();
     if (!_setup.MigrateFilesBeforeInitialization) {
-        _setup.MigrateFilesBeforeInitialization = RecordCurrentVersion;
+        _setup.MigrateFilesBeforeInitialization = MigrateFiles;
     }
     if (!_setup.MakeExtendedParams) {
         _setup.MakeExtendedParams = [](const auto&, const auto&) { return std::make_shared<ExtendedParamsStandIn>(); };
@@ -326,7 +330,13 @@ void TallyrunProjectContext::Step2() {
     _startup->WebRequestProvider = std::make_shared<Net::GamehostWebRequestProvider>(
         requestHelper->AddComponent<Net::CNetworkRequestHelper>());
     BindService<Net::IWebRequestProvider>(context, _startup->WebRequestProvider);
-    _setup.MigrateFilesBeforeInitialization(_textProvider, _storageInfo);
+    Data::MigrationServices migration;
+    migration.Persistent = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    migration.GameResources = Corvane::Utils::ApplicationUtils::GameResources();
+    migration.Text = _textProvider;
+    migration.Binary = _binaryProvider;
+    migration.StorageInfo = _storageInfo;
+    _setup.MigrateFilesBeforeInitialization(migration);
     _startup->ConfigController = FindService<Platform::IConfigController>();
     if (!_startup->ConfigController) {
         throw Base::ArgumentNullException("IConfigController");
@@ -370,6 +380,7 @@ void TallyrunProjectContext::Step3() {
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
     auto models = std::make_shared<Data::GameModelManager>(_binaryProvider);
+    s.GameModelManager = models;
     BindService<Data::GameModelManager>(context, models);
     auto matches = std::make_shared<Gameplay::GameMatchesAnalyticsManager>(_binaryProvider);
     BindService<Gameplay::GameMatchesAnalyticsManager>(context, matches);
@@ -407,6 +418,7 @@ void TallyrunProjectContext::Step3() {
     context.Bind<Haptic::IHapticProvider>(haptics);
     StandIns::Skipped("game analytics senders");
     auto gameEvents = std::make_shared<Gameplay::GameEvents>();
+    s.GameEvents = gameEvents;
     BindService<Gameplay::IGameEvents>(context, gameEvents);
     BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
     StandIns::Skipped("stages database");
@@ -434,7 +446,27 @@ void TallyrunProjectContext::Step4() {
     BindService<Gameplay::ISignalsToViewSender>(context, signals);
     StandIns::Skipped("emoji popup events");
     StandIns::Skipped("themes, rewarded, awards, daily challenge, coins, store, live-ops");
-    StandIns::Skipped("high scores and level statistics");
+    Startup& s = *_startup;
+    _highScoresFacade =
+        std::make_shared<Data::HighScoresFacade>(_backupBinaryProvider, s.GameProfileManager, s.GameModelManager);
+    BindService<Data::HighScoresFacade>(context, _highScoresFacade);
+    _analyticsScoreSender = std::make_shared<Data::AnalyticsScoreSender>(
+        [](std::string_view eventName) {
+            Platform::CorvaneAnalytics::Create(eventName).Send(false, "AnalyticsScoreSender");
+        },
+        _textProvider, s.GameProfileManager, _highScoresFacade->GetAllTimeHighScore());
+    _levelStatsManager = std::make_shared<Data::LevelStatsManager>(_textProvider);
+    _sessionState = _vaneAppController->SessionStateChanged().Subscribe([this](Platform::VaneSessionState state) {
+        if (state == Platform::VaneSessionState::started) {
+            _levelStatsManager->TrackLaunch();
+        }
+    });
+    _levelStatsManager->TrackLaunch();
+    BindService<Data::LevelStatsManager>(context, _levelStatsManager);
+    auto levelStatsHandler =
+        std::make_shared<Data::LevelStatsHandler>(_levelStatsManager, s.GameEvents, s.GameModelManager);
+    levelStatsHandler->Initialize();
+    BindService<Data::LevelStatsHandler>(context, levelStatsHandler);
     if (_setup.RegisterSeedSources) {
         _setup.RegisterSeedSources();
     } else {
@@ -475,6 +507,15 @@ void TallyrunProjectContext::ForceSave() {
 void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
 
 void TallyrunProjectContext::OnDestroy() {
+    _sessionState = {};
+    if (_highScoresFacade) {
+        _highScoresFacade.reset();
+        _disposed.emplace_back("high scores facade");
+    }
+    if (_analyticsScoreSender) {
+        _analyticsScoreSender->Dispose();
+        _disposed.emplace_back("analytics score sender");
+    }
     if (_queueManager) {
         _queueManager->Dispose();
         _disposed.emplace_back("queue manager");

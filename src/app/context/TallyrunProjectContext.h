@@ -4,6 +4,7 @@
 #include "core/engine/ProjectContextComponent.h"
 #include "engine/Routine.h"
 #include "platform/api/IVaneAppController.h"
+#include "records/migration/MigrationServices.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,11 @@ class IExtendedParamsProvider;
 namespace Corvane::Tallyrun::Queue {
 class VaneQueueManager;
 }
+namespace Corvane::Tallyrun::Data {
+class AnalyticsScoreSender;
+class HighScoresFacade;
+class LevelStatsManager;
+} // namespace Corvane::Tallyrun::Data
 
 namespace Corvane::Tallyrun {
 
@@ -59,11 +65,8 @@ public:
         // done" at the end; may be empty.
         std::function<void(const std::string&)> Progress;
         // The migration of older saves, run in step 2 before any record
-        // manager exists. The default only records the current layout
-        // version when none is stored.
-        std::function<void(const std::shared_ptr<DataManagement::IDataProvider>& textProvider,
-                           const std::shared_ptr<DataSave::IStorageInfoProvider>& storageInfo)>
-            MigrateFilesBeforeInitialization;
+        // manager exists; the default runs the version migration chain.
+        std::function<void(const Data::MigrationServices&)> MigrateFilesBeforeInitialization;
         // The typed remote parameters (step 3); the default gives every
         // parameter its built-in value.
         std::function<std::shared_ptr<Economy::IExtendedParamsProvider>(
@@ -77,9 +80,6 @@ public:
         // empty.
         std::function<void(std::int32_t)> ApplySleepTimeout;
     };
-
-    // The layout version of the saves this build writes.
-    static constexpr std::int32_t CurrentSaveVersion = 110;
 
     // Before the first scene; a later context keeps the setup it was made with.
     static void Configure(Setup setup);
@@ -136,11 +136,15 @@ private:
     std::shared_ptr<DataSave::BackupDataProvider<std::vector<std::uint8_t>>> _backupBinaryProvider;
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
+    std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::shared_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
+    std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
     Base::Subscription _consent;
     Base::Subscription _quitting;
     Base::Subscription _removeUserData;
     Base::Subscription _configUpdated;
+    Base::Subscription _sessionState;
 };
 
 } // namespace Corvane::Tallyrun
