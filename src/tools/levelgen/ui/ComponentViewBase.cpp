@@ -33,12 +33,15 @@ void ComponentViewBase::AddBinding(const std::string& name, Action action) {
     _bindings[name].push_back(std::move(action));
 }
 
-void ComponentViewBase::Bind(Engine::Toggle& toggle, const std::string& name, std::function<bool()> get,
-                             std::function<void(bool)> set) {
+void ComponentViewBase::AddAndApply(const std::string& name, Action update) {
     RequireModel();
-    auto update = [&toggle, get] { toggle.SetIsOn(get()); };
     AddBinding(name, update);
     update();
+}
+
+void ComponentViewBase::Bind(Engine::Toggle& toggle, const std::string& name, std::function<bool()> get,
+                             std::function<void(bool)> set) {
+    AddAndApply(name, [&toggle, get] { toggle.SetIsOn(get()); });
     auto changed = std::make_shared<Base::Subscription>(toggle.onValueChanged().Subscribe(std::move(set)));
     AddCleanup([changed, &toggle] {
         changed->Reset();
@@ -47,25 +50,16 @@ void ComponentViewBase::Bind(Engine::Toggle& toggle, const std::string& name, st
 }
 
 void ComponentViewBase::Bind(Engine::TextComponent& label, const std::string& name, std::function<std::string()> get) {
-    RequireModel();
-    auto update = [&label, get] { label.SetText(get()); };
-    AddBinding(name, update);
-    update();
+    AddAndApply(name, [&label, get] { label.SetText(get()); });
 }
 
 void ComponentViewBase::BindInteractable(Engine::Selectable& control, const std::string& name,
                                          std::function<bool()> get) {
-    RequireModel();
-    auto update = [&control, get] { control.SetInteractable(get()); };
-    AddBinding(name, update);
-    update();
+    AddAndApply(name, [&control, get] { control.SetInteractable(get()); });
 }
 
 void ComponentViewBase::BindActive(Engine::GameObject& object, const std::string& name, std::function<bool()> get) {
-    RequireModel();
-    auto update = [&object, get] { object.SetActive(get()); };
-    AddBinding(name, update);
-    update();
+    AddAndApply(name, [&object, get] { object.SetActive(get()); });
 }
 
 void ComponentViewBase::OnDestroy() {

@@ -44,10 +44,7 @@ public:
     // The field shows the property; the field's changes set it.
     template <typename V>
     void Bind(ValueField<V>& field, const std::string& name, std::function<V()> get, std::function<void(V)> set) {
-        RequireModel();
-        auto update = [&field, get] { field.SetValue(get()); };
-        AddBinding(name, update);
-        update();
+        AddAndApply(name, [&field, get] { field.SetValue(get()); });
         auto changed = std::make_shared<Base::Subscription>(field.OnValueChanged().Subscribe(std::move(set)));
         AddCleanup([changed] { changed->Reset(); });
     }
@@ -83,6 +80,8 @@ protected:
 
 private:
     void RequireModel() const;
+    // Needs a model; stores `update` under `name` and runs it once.
+    void AddAndApply(const std::string& name, Action update);
     void OnModelPropertyChanged(const std::string& name);
 
     GeneratorModelBase* _model = nullptr;
