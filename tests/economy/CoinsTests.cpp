@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/CoinsFacadeDummy.h"
+#include "economy/coins/CreateCoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeGameRecords.h"
@@ -213,6 +214,17 @@ TEST_F(CoinsFixture, ADamagedFileReadsTheBackupAndTwoDamagedFilesStartAgain) {
               (std::vector<std::string>{"save/coins.backup.bin", "save/coins.bin", "save/coins.bin.corrupt"}));
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.bin.corrupt")), damaged);
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.backup.bin")), damaged);
+}
+
+TEST_F(CoinsFixture, StartUpBindsTheDummyWhileCoinsAreOffAndALoadedWalletOtherwise) {
+    Config->Values = {{"coins_start_count", 4}};
+    const auto off = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup, Analytics, Games);
+    EXPECT_NE(dynamic_cast<CoinsFacadeDummy*>(off.get()), nullptr);
+    EXPECT_TRUE(Stacks.Files().empty());
+    Config->Values["coins_enabled"] = 1;
+    const auto on = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup, Analytics, Games);
+    EXPECT_TRUE(on->AreCoinsEnabled());
+    EXPECT_EQ(on->GetActualCount(), 4);
 }
 
 TEST(CoinsDummy, AnswersAsCoinsOff) {
