@@ -41,8 +41,8 @@ std::unique_ptr<BoardModel> MakeBoard(int rows, Kind kind) {
     BoardModelSettings settings;
     settings.Random = std::make_shared<Corvane::Base::Random>(7);
     return std::make_unique<BoardModel>(std::make_shared<BoardData>(width, std::move(cells), BoardRules{},
-                                                                    std::nullopt, std::nullopt, std::nullopt, 0,
-                                                                    MatchSettings::Everything),
+                                                                    std::nullopt, std::nullopt, std::nullopt,
+                                                                    0, MatchSettings::Everything),
                                         settings);
 }
 
@@ -83,10 +83,13 @@ public:
     Corvane::Base::Event<>& ConfigUpdated() override { return _updated; }
     std::optional<std::int32_t> TryGetInt(std::string_view key) override {
         const auto it = Values.find(key);
-        return it != Values.end() && it->is_number_integer() ? std::optional(it->get<std::int32_t>()) : std::nullopt;
+        return it != Values.end() && it->is_number_integer() ? std::optional(it->get<std::int32_t>())
+                                                             : std::nullopt;
     }
     std::optional<float> TryGetFloat(std::string_view) override { return std::nullopt; }
-    std::optional<Corvane::Platform::ConfigText> TryGetText(std::string_view) override { return std::nullopt; }
+    std::optional<Corvane::Platform::ConfigText> TryGetText(std::string_view) override {
+        return std::nullopt;
+    }
     std::optional<nlohmann::json> TryGetObject(std::string_view) override { return std::nullopt; }
     std::optional<nlohmann::json> TryGetMergedValue(std::string_view, const nlohmann::json&) override {
         return std::nullopt;

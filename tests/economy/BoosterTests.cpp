@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "base/Exceptions.h"
 #include "board/BoardFixture.h"
 #include "economy/boosters/BoosterFacade.h"
@@ -36,7 +35,9 @@ struct FakeButton final : BoosterViewController {
     std::function<void()> Click;
 
     void SetShown(bool shown) override { Shown = shown; }
-    void Init(std::shared_ptr<IBoosterViewDataProvider> dataProvider) override { Provider = std::move(dataProvider); }
+    void Init(std::shared_ptr<IBoosterViewDataProvider> dataProvider) override {
+        Provider = std::move(dataProvider);
+    }
     void UpdateView() override {}
     bool IsLogicEnabled() const override { return Logic; }
     void SetIsLogicEnabled(bool enabled) override { Logic = enabled; }
@@ -76,14 +77,20 @@ struct BoosterFixture : ::testing::Test {
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> Params =
         std::make_shared<Economy::ExtendedParamsProvider>(Config, Config, nullptr);
-    std::shared_ptr<Fakes::FakeRecordFolder> Folder = std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path() / "games");
-    std::shared_ptr<Fakes::FakeGameModelManager> Models = std::make_shared<Fakes::FakeGameModelManager>(Folder);
-    std::shared_ptr<Fakes::FakeGameProfileManager> GameProfile = std::make_shared<Fakes::FakeGameProfileManager>(Folder);
-    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> Analytics = std::make_shared<Fakes::RecordingGameAnalyticsSender>();
-    std::shared_ptr<Fakes::RecordingCoinsAnalytics> CoinsAnalytics = std::make_shared<Fakes::RecordingCoinsAnalytics>();
+    std::shared_ptr<Fakes::FakeRecordFolder> Folder =
+        std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path() / "games");
+    std::shared_ptr<Fakes::FakeGameModelManager> Models =
+        std::make_shared<Fakes::FakeGameModelManager>(Folder);
+    std::shared_ptr<Fakes::FakeGameProfileManager> GameProfile =
+        std::make_shared<Fakes::FakeGameProfileManager>(Folder);
+    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> Analytics =
+        std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+    std::shared_ptr<Fakes::RecordingCoinsAnalytics> CoinsAnalytics =
+        std::make_shared<Fakes::RecordingCoinsAnalytics>();
     std::shared_ptr<Gameplay::GameEvents> Events = std::make_shared<Gameplay::GameEvents>();
     std::shared_ptr<Gameplay::SignalsToView> View = std::make_shared<Gameplay::SignalsToView>();
-    std::shared_ptr<Gameplay::SignalsToGameplay> GameplaySignals = std::make_shared<Gameplay::SignalsToGameplay>();
+    std::shared_ptr<Gameplay::SignalsToGameplay> GameplaySignals =
+        std::make_shared<Gameplay::SignalsToGameplay>();
     std::shared_ptr<Gameplay::BoardAllowance> Allowance = std::make_shared<Gameplay::BoardAllowance>();
     std::shared_ptr<GameUi::TouchTypeInfo> Touch = std::make_shared<GameUi::TouchTypeInfo>();
     std::shared_ptr<FakeButton> HintButton = std::make_shared<FakeButton>();
@@ -115,11 +122,13 @@ struct BoosterFixture : ::testing::Test {
     // Builds the game scene as the game controller and window would, over
     // `board`, with the remote values set so far.
     void Start(std::string_view board, Gameplay::GameType type = Gameplay::GameType::Default) {
-        Profile = std::make_shared<Data::UserProfileManager>(Stacks.BinaryBackup, Stacks.Binary, Params, Config, nullptr);
+        Profile = std::make_shared<Data::UserProfileManager>(Stacks.BinaryBackup, Stacks.Binary, Params,
+                                                             Config, nullptr);
         const auto wrapper = std::make_shared<Coins::CoinsParamsWrapper>(Params);
         const auto repository = std::make_shared<Coins::CoinsRepository>(Stacks.BinaryBackup, wrapper);
-        Coins = std::make_shared<Coins::CoinsFacade>(repository, std::make_shared<Coins::DefaultCoinsSource>(repository, wrapper),
-                                                     CoinsAnalytics, wrapper, Models);
+        Coins = std::make_shared<Coins::CoinsFacade>(
+            repository, std::make_shared<Coins::DefaultCoinsSource>(repository, wrapper), CoinsAnalytics,
+            wrapper, Models);
         Coins->Initialize();
         Models->PrepareData(type, "game");
         Models->SetModel(BoardTests::MakeBoard(board));
@@ -148,7 +157,8 @@ struct BoosterFixture : ::testing::Test {
         game.GameModelManager = Models;
         game.SignalsToViewSender = View;
         game.Events = Events;
-        Data = std::make_shared<Gameplay::RuntimeGameData>(game, std::make_shared<Gameplay::GameUiLocker>(View), Allowance);
+        Data = std::make_shared<Gameplay::RuntimeGameData>(
+            game, std::make_shared<Gameplay::GameUiLocker>(View), Allowance);
         Gameplay::GameSelectionController::Services selection;
         selection.SignalsToGameplayReceiver = GameplaySignals;
         selection.SignalsToViewSender = View;
@@ -160,7 +170,8 @@ struct BoosterFixture : ::testing::Test {
 
         Facade->ReceiveGameplayData(Data);
         Facade->ReceiveGameplaySystems(Selection.get());
-        Facade->Init({AddButton, HintButton, HammerButton, AddAnimator, HintAnimator, nullptr}, [this] { return Hand; });
+        Facade->Init({AddButton, HintButton, HammerButton, AddAnimator, HintAnimator, nullptr},
+                     [this] { return Hand; });
         Facade->Subscribe();
         Record();
     }
@@ -175,8 +186,9 @@ struct BoosterFixture : ::testing::Test {
             log("BoosterRewardedRequest(" + std::to_string(static_cast<int>(type)) + "," + key + ")");
         }));
         Tokens.push_back(GameplaySignals->SubscribeAddPointsClick([=] { log("AddPointsClick"); }));
-        Tokens.push_back(Events->SubscribeBoosterClicked(
-            [=](BoosterType type) { log("BoosterClicked(" + std::to_string(static_cast<int>(type)) + ")"); }));
+        Tokens.push_back(Events->SubscribeBoosterClicked([=](BoosterType type) {
+            log("BoosterClicked(" + std::to_string(static_cast<int>(type)) + ")");
+        }));
         Tokens.push_back(Selection->Match.Subscribe([=](const Gameplay::MatchInfo& info, bool hammer) {
             log("Match(" + std::to_string(info.CellA()->Id()) + "," + std::to_string(info.CellB()->Id()) +
                 (hammer ? ",hammer)" : ")"));
@@ -221,8 +233,10 @@ TEST_F(BoosterFixture, AHeldHintShowsThePairAndASecondTapShowsItAgainFree) {
     EXPECT_EQ(Profile->Hints(), 2);
     EXPECT_EQ(GameProfile->Data().HintsUsed, 2);
     const std::string use = "g_hint_use:Hint:3:" + PairsOf(PairBoard);
-    EXPECT_EQ(SentStarting("g_hint_use"), (std::vector<std::string>{use, "g_hint_use:Hint:2:" + PairsOf(PairBoard)}));
-    EXPECT_EQ(SentStarting("g_hint_tap"), (std::vector<std::string>{"g_hint_tap:Hint:3:1", "g_hint_tap:Hint:2:1"}));
+    EXPECT_EQ(SentStarting("g_hint_use"),
+              (std::vector<std::string>{use, "g_hint_use:Hint:2:" + PairsOf(PairBoard)}));
+    EXPECT_EQ(SentStarting("g_hint_tap"),
+              (std::vector<std::string>{"g_hint_tap:Hint:3:1", "g_hint_tap:Hint:2:1"}));
 }
 
 TEST_F(BoosterFixture, AHintWithoutAPairCostsNothingAndPointsAtTheAddButton) {
@@ -259,7 +273,8 @@ TEST_F(BoosterFixture, NoHintsAndTooFewCoinsAskForTheRewardedAdvert) {
     Start(PairBoard);
     Hold(0, 0);
     HintButton->Tap();
-    EXPECT_EQ(Signals, (std::vector<std::string>{"BoosterClicked(0)", "BoosterRewardedRequest(0,game_booster)"}));
+    EXPECT_EQ(Signals,
+              (std::vector<std::string>{"BoosterClicked(0)", "BoosterRewardedRequest(0,game_booster)"}));
     Facade->OnRewardCompleted(BoosterType::Hint);
     EXPECT_EQ(Profile->Hints(), 3);
     EXPECT_TRUE(Sent("g_hint_add:Hint:3:3:ad"));
@@ -391,6 +406,10 @@ TEST_F(BoosterFixture, ClicksDoNothingWhileTheGameEndsOrTheBoardIsLocked) {
     HintButton->Tap();
     EXPECT_TRUE(Signals.empty());
     EXPECT_EQ(Profile->Hints(), 3);
+    // Leaving the game unwires the buttons.
+    Events->InvokeGameExit();
+    EXPECT_EQ(HintButton->Click, nullptr);
+    EXPECT_EQ(AddButton->Click, nullptr);
 }
 
 TEST_F(BoosterFixture, OnlyHintAndHammerCanBeRewarded) {

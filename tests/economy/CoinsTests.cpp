@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "base/Exceptions.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/CoinsFacadeDummy.h"
@@ -10,7 +9,6 @@
 #include "fakes/RecordingCoinsAnalytics.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace Corvane::Tallyrun::Coins {
@@ -35,10 +33,11 @@ struct CoinsFixture : ::testing::Test {
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> Params =
         std::make_shared<Economy::ExtendedParamsProvider>(Config, Config, nullptr);
-    std::shared_ptr<Fakes::RecordingCoinsAnalytics> Analytics = std::make_shared<Fakes::RecordingCoinsAnalytics>();
+    std::shared_ptr<Fakes::RecordingCoinsAnalytics> Analytics =
+        std::make_shared<Fakes::RecordingCoinsAnalytics>();
     std::shared_ptr<FixedRandom> Random = std::make_shared<FixedRandom>();
-    std::shared_ptr<Fakes::FakeGameModelManager> Games =
-        std::make_shared<Fakes::FakeGameModelManager>(std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path()));
+    std::shared_ptr<Fakes::FakeGameModelManager> Games = std::make_shared<Fakes::FakeGameModelManager>(
+        std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path()));
     std::shared_ptr<CoinsRepository> Repository;
     std::shared_ptr<CoinsFacade> Coins;
 
@@ -48,8 +47,9 @@ struct CoinsFixture : ::testing::Test {
     CoinsFacade& Start() {
         const auto wrapper = std::make_shared<CoinsParamsWrapper>(Params);
         Repository = std::make_shared<CoinsRepository>(Stacks.BinaryBackup, wrapper);
-        Coins = std::make_shared<CoinsFacade>(Repository, std::make_shared<DefaultCoinsSource>(Repository, wrapper, Random),
-                                              Analytics, wrapper, Games);
+        Coins = std::make_shared<CoinsFacade>(
+            Repository, std::make_shared<DefaultCoinsSource>(Repository, wrapper, Random), Analytics, wrapper,
+            Games);
         Coins->Initialize();
         return *Coins;
     }
@@ -61,7 +61,8 @@ TEST_F(CoinsFixture, StartCoinsOfANewRecordAreSavedAndQueuedWithoutAnalytics) {
     EXPECT_EQ(coins.GetActualCount(), 25);
     EXPECT_EQ(Stacks.Files(), std::vector<std::string>{"save/coins.bin"});
     EXPECT_EQ(ToHex(Tests::ReadFileBytes(Stacks.Path("save/coins.bin"))),
-              "01 0D 00 01 00 13 00 00 00 06 00 19 00 00 00 08 00 00 00 0D 02 01 CC 02 CC 0D 19 00 00 00 00 00 00 00");
+              "01 0D 00 01 00 13 00 00 00 06 00 19 00 00 00 08 00 00 00 0D 02 01 CC 02 CC 0D 19 00 00 00 00 "
+              "00 00 00");
     EXPECT_EQ(coins.FindLastTransactionSafe(CoinsCountChangeType::Initial),
               (CoinTransactionData{0, 25, CoinsCountChangeType::Initial}));
     EXPECT_TRUE(Analytics->Sent.empty());
@@ -94,13 +95,14 @@ TEST_F(CoinsFixture, ASpendingAboveTheBalanceLeavesNothingAndReportsTheRequest) 
     CoinsFacade& coins = Start();
     coins.AddCoins(30, CoinsCountChangeType::Other);
     std::vector<CoinTransactionData> changes;
-    const auto subscription = coins.CountChanged().Subscribe([&](const CoinTransactionData& c) { changes.push_back(c); });
+    const auto subscription =
+        coins.CountChanged().Subscribe([&](const CoinTransactionData& c) { changes.push_back(c); });
     coins.SubtractCoins(50, "hint");
     coins.SubtractCoins(0, "hint");
     EXPECT_EQ(coins.GetActualCount(), 0);
     EXPECT_EQ(changes, (std::vector<CoinTransactionData>{{30, 0, CoinsCountChangeType::Subtract}}));
-    EXPECT_EQ(Analytics->Sent,
-              (std::vector<std::string>{"g_spent_game_currency:50:0:hint", "g_spent_game_currency:0:0:hint"}));
+    EXPECT_EQ(Analytics->Sent, (std::vector<std::string>{"g_spent_game_currency:50:0:hint",
+                                                         "g_spent_game_currency:0:0:hint"}));
     EXPECT_EQ(coins.FindLastTransactionSafe(CoinsCountChangeType::Subtract),
               (CoinTransactionData{0, 0, CoinsCountChangeType::Subtract}));
 }
@@ -117,7 +119,9 @@ TEST_F(CoinsFixture, TheQueueKeepsTheFourNewestGains) {
 }
 
 TEST_F(CoinsFixture, TheBoxPaysAfterEveryThirdCountedGame) {
-    Config->Values.update({{"coins_box_games_count", 3}, {"coins_box_count_min", 4}, {"coins_box_count_max", 9},
+    Config->Values.update({{"coins_box_games_count", 3},
+                           {"coins_box_count_min", 4},
+                           {"coins_box_count_max", 9},
                            {"coins_ad_multiplier", 2}});
     Random->Value = 7;
     CoinsFacade& coins = Start();
@@ -210,19 +214,21 @@ TEST_F(CoinsFixture, ADamagedFileReadsTheBackupAndTwoDamagedFilesStartAgain) {
     EXPECT_EQ(Start().GetActualCount(), 6);
     // Neither damaged copy is overwritten: the main one is set aside, the
     // backup stays until a readable main file is saved over it.
-    EXPECT_EQ(Stacks.Files(),
-              (std::vector<std::string>{"save/coins.backup.bin", "save/coins.bin", "save/coins.bin.corrupt"}));
+    EXPECT_EQ(Stacks.Files(), (std::vector<std::string>{"save/coins.backup.bin", "save/coins.bin",
+                                                        "save/coins.bin.corrupt"}));
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.bin.corrupt")), damaged);
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.backup.bin")), damaged);
 }
 
 TEST_F(CoinsFixture, StartUpBindsTheDummyWhileCoinsAreOffAndALoadedWalletOtherwise) {
     Config->Values = {{"coins_start_count", 4}};
-    const auto off = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup, Analytics, Games);
+    const auto off = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup,
+                                       Analytics, Games);
     EXPECT_NE(dynamic_cast<CoinsFacadeDummy*>(off.get()), nullptr);
     EXPECT_TRUE(Stacks.Files().empty());
     Config->Values["coins_enabled"] = 1;
-    const auto on = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup, Analytics, Games);
+    const auto on = CreateCoinsFacade(std::make_shared<CoinsParamsWrapper>(Params), Stacks.BinaryBackup,
+                                      Analytics, Games);
     EXPECT_TRUE(on->AreCoinsEnabled());
     EXPECT_EQ(on->GetActualCount(), 4);
 }
@@ -244,7 +250,8 @@ TEST(CoinsProgress, ValuesAndThePreviousStep) {
     EXPECT_TRUE(progress.HasReachedTarget());
     EXPECT_FLOAT_EQ(progress.GetPreviousProgress(), 2.0f / 3.0f);
     EXPECT_FLOAT_EQ(CoinsFinishedGamesProgress(3, 1).GetPreviousProgress(), 0.0f);
-    EXPECT_EQ(CoinTransactionData::Combine({10, 15, CoinsCountChangeType::BoxRegular}, {5, 8, CoinsCountChangeType::Other}),
+    EXPECT_EQ(CoinTransactionData::Combine({10, 15, CoinsCountChangeType::BoxRegular},
+                                           {5, 8, CoinsCountChangeType::Other}),
               (CoinTransactionData{5, 13, CoinsCountChangeType::BoxRegular}));
 }
 

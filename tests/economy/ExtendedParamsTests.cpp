@@ -6,7 +6,6 @@
 #include "fakes/RecordingGameErrors.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +19,8 @@ struct ParamsFixture : ::testing::Test {
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Fakes::RecordingGameErrors> Errors = std::make_shared<Fakes::RecordingGameErrors>();
     std::shared_ptr<ConfigControllerCached> Cached = std::make_shared<ConfigControllerCached>(Config);
-    std::shared_ptr<ExtendedParamsProvider> Params = std::make_shared<ExtendedParamsProvider>(Config, Cached, Errors);
+    std::shared_ptr<ExtendedParamsProvider> Params =
+        std::make_shared<ExtendedParamsProvider>(Config, Cached, Errors);
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> messages;
@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FamilyCase{"BoolOne", ParamCheck::Bool, false, 1, "true", ""},
                       FamilyCase{"BoolZero", ParamCheck::Bool, false, 0, "false", ""},
                       FamilyCase{"BoolTwo", ParamCheck::Bool, false, 2, "default", "Incorrect bool value: 2"},
-                      FamilyCase{"BoolNegative", ParamCheck::Bool, false, -1, "default", "Incorrect bool value: -1"},
+                      FamilyCase{"BoolNegative", ParamCheck::Bool, false, -1, "default",
+                                 "Incorrect bool value: -1"},
                       FamilyCase{"NonNegativeZero", ParamCheck::NonNegative, false, 0, "0", ""},
                       FamilyCase{"NonNegativeLarge", ParamCheck::NonNegative, false, 7000, "7000", ""},
                       FamilyCase{"NonNegativeBelow", ParamCheck::NonNegative, false, -1, "default",
@@ -242,7 +243,8 @@ TEST_F(ParamsFixture, HintButtonTypePlacesTheButtons) {
 }
 
 TEST_F(ParamsFixture, CombinedAndSpecialGetters) {
-    Config->Values = {{"colored_match_animation", 1}, {"hint_emotion_enabled", 2}, {"newfield_balance", nullptr}};
+    Config->Values = {
+        {"colored_match_animation", 1}, {"hint_emotion_enabled", 2}, {"newfield_balance", nullptr}};
     EXPECT_TRUE(Params->GetUseMatchAnimation());
     EXPECT_FALSE(Params->GetHintEmotionEnabled());
     EXPECT_EQ(Params->GetNewFieldBalance(), "");

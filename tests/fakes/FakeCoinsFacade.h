@@ -49,10 +49,13 @@ struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     std::int32_t GetExtraRewardCount() const override { return 0; }
     std::int32_t GetCoinsMultiplier() const override { return 0; }
     void OnPopupClaimButtonClicked() override {}
-    Tallyrun::Coins::CoinTransactionData FindLastTransactionSafe(Tallyrun::Coins::CoinsCountChangeType type) const override {
+    Tallyrun::Coins::CoinTransactionData
+    FindLastTransactionSafe(Tallyrun::Coins::CoinsCountChangeType type) const override {
         return {Coins, Coins, type};
     }
-    Base::Event<const Tallyrun::Coins::CoinTransactionData&>& CountChanged() override { return _countChanged; }
+    Base::Event<const Tallyrun::Coins::CoinTransactionData&>& CountChanged() override {
+        return _countChanged;
+    }
 
 private:
     void Change(std::int32_t to, Tallyrun::Coins::CoinsCountChangeType type) {

@@ -19,9 +19,10 @@ struct RecordingCoinsAnalytics final : public Platform::ICoinsAnalyticsSender {
         Sent.push_back("g_got_game_currency_rewarded:" + std::to_string(giveCount) + ":" +
                        std::to_string(remainingCount));
     }
-    void SendSpentGameCurrency(std::int32_t spentCount, std::int32_t remainingCount, std::string_view type) override {
-        Sent.push_back("g_spent_game_currency:" + std::to_string(spentCount) + ":" + std::to_string(remainingCount) +
-                       ":" + std::string(type));
+    void SendSpentGameCurrency(std::int32_t spentCount, std::int32_t remainingCount,
+                               std::string_view type) override {
+        Sent.push_back("g_spent_game_currency:" + std::to_string(spentCount) + ":" +
+                       std::to_string(remainingCount) + ":" + std::string(type));
     }
 };
 

@@ -12,8 +12,8 @@ enum class CoinsCountChangeType : std::int32_t {
     BoxRewarded = 2,    // the box's extra coins after a rewarded advert
     ExtraChallenge = 3, // the coin bet's prize
     MyPets = 4,
-    Subtract = 5,       // marks a spending in CountChanged
-    Other = 6,          // event rewards, the chosen bonus's coins, a shown value's changes; not reported
+    Subtract = 5, // marks a spending in CountChanged
+    Other = 6,    // event rewards, the chosen bonus's coins, a shown value's changes; not reported
 };
 
 // One change of the coin count.

@@ -6,8 +6,7 @@ namespace Corvane::Tallyrun::Boosters {
 
 void AddBoosterController::Init(std::shared_ptr<BoosterViewController> button,
                                 std::shared_ptr<BoosterAnimationController> animator) {
-    _button = std::move(button);
-    _animator = std::move(animator);
+    SetButton(std::move(button), std::move(animator));
     Activate(true);
 }
 
@@ -17,19 +16,19 @@ std::shared_ptr<IBoosterViewDataProvider> AddBoosterController::GetDataProvider(
 
 void AddBoosterController::OnSubscribe() {
     _subscriptions.clear();
-    _subscriptions.push_back(
-        Services.ViewReceiver->SubscribeAddShowAnimation([this](float delay) { AddButtonBounceAnimation(delay); }));
+    _subscriptions.push_back(Services.ViewReceiver->SubscribeAddShowAnimation(
+        [this](float delay) { AddButtonBounceAnimation(delay); }));
 }
 
 void AddBoosterController::OnEndGame(bool isWin) {
-    if (!isWin && _button) {
-        _button->MoveAboveEndGameOverlay();
+    if (!isWin && View()) {
+        View()->MoveAboveEndGameOverlay();
     }
 }
 
 void AddBoosterController::AddButtonBounceAnimation(float delay) {
-    if (_animator) {
-        _animator->Bounce(delay);
+    if (Animator()) {
+        Animator()->Bounce(delay);
     }
 }
 

@@ -12,11 +12,10 @@ class AddBoosterController final : public BoosterControllerBase {
 public:
     using BoosterControllerBase::BoosterControllerBase;
 
-    BoosterViewController* View() const override { return _button.get(); }
-    BoosterAnimationController* Animator() const override { return _animator.get(); }
     BoosterType Type() const override { return BoosterType::Add; }
 
-    void Init(std::shared_ptr<BoosterViewController> button, std::shared_ptr<BoosterAnimationController> animator);
+    void Init(std::shared_ptr<BoosterViewController> button,
+              std::shared_ptr<BoosterAnimationController> animator);
     // At the start of the end-of-game animation; a loss keeps the button
     // above the overlay.
     void OnEndGame(bool isWin);
@@ -29,8 +28,6 @@ protected:
     void OnClick() override { Services.GameplaySender->SendAddPointsClick(); }
 
 private:
-    std::shared_ptr<BoosterViewController> _button;
-    std::shared_ptr<BoosterAnimationController> _animator;
     std::vector<Base::Subscription> _subscriptions;
 };
 

@@ -27,7 +27,8 @@ void BoosterControllerBase::Activate(bool isEnabled) {
 
 void BoosterControllerBase::Subscribe() {
     _baseSubscriptions.clear();
-    _baseSubscriptions.push_back(Services.ViewReceiver->SubscribeBlockUi([this](bool blocked) { BlockUi(blocked); }));
+    _baseSubscriptions.push_back(
+        Services.ViewReceiver->SubscribeBlockUi([this](bool blocked) { BlockUi(blocked); }));
     _baseSubscriptions.push_back(Services.GameEvents->SubscribeGameExit([this] { Unsubscribe(); }));
     if (Data) {
         BlockUi(Data->IsUiBlocked());
@@ -39,8 +40,6 @@ void BoosterControllerBase::Subscribe() {
 }
 
 void BoosterControllerBase::Unsubscribe() {
-    // The GameExit handler itself may be running: drop the tokens after it.
-    auto tokens = std::move(_baseSubscriptions);
     _baseSubscriptions.clear();
     if (View()) {
         View()->Unsubscribe();

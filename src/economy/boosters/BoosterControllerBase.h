@@ -3,13 +3,17 @@
 #include "base/Subscription.h"
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/BoosterViewController.h"
+#include "session/selection/GameSelectionController.h"
 #include "session/state/RuntimeGameData.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Corvane::Tallyrun::Boosters {
+
+class BoosterFacade;
 
 // Ties one booster button to its view data, the running game and the game's
 // signals. The running game (ReceiveGameplayData) must come before the
@@ -22,10 +26,9 @@ public:
     BoosterControllerBase(const BoosterControllerBase&) = delete;
     BoosterControllerBase& operator=(const BoosterControllerBase&) = delete;
 
-    // The button; null until Init.
-    virtual BoosterViewController* View() const = 0;
-    // May be null.
-    virtual BoosterAnimationController* Animator() const = 0;
+    // The button and its animator; null until Init (and either may stay null).
+    BoosterViewController* View() const { return _button.get(); }
+    BoosterAnimationController* Animator() const { return _animator.get(); }
     virtual BoosterType Type() const = 0;
 
     std::int32_t CurrentValue() const { return DataProvider ? DataProvider->CurrentAmount() : 0; }
@@ -49,12 +52,20 @@ protected:
     virtual void OnSubscribe() = 0;
     virtual void OnUnsubscribe() = 0;
     virtual void OnClick() = 0;
+    // Keeps the game window's button and animator (Init of each booster).
+    void SetButton(std::shared_ptr<BoosterViewController> button,
+                   std::shared_ptr<BoosterAnimationController> animator) {
+        _button = std::move(button);
+        _animator = std::move(animator);
+    }
 
     BoosterServices Services;
     std::shared_ptr<IBoosterViewDataProvider> DataProvider;
     std::shared_ptr<Gameplay::RuntimeGameData> Data;
 
 private:
+    std::shared_ptr<BoosterViewController> _button;
+    std::shared_ptr<BoosterAnimationController> _animator;
     std::vector<Base::Subscription> _baseSubscriptions;
 };
 
@@ -62,7 +73,15 @@ private:
 // a rewarded advert (hint and hammer).
 class BoosterControllerWithAdsBase : public BoosterControllerBase, public IBoosterWithAds {
 public:
-    using BoosterControllerBase::BoosterControllerBase;
+    // `facade` owns this controller and holds the active booster.
+    BoosterControllerWithAdsBase(BoosterServices services, BoosterFacade& facade)
+        : BoosterControllerBase(std::move(services)), Facade(facade) {}
+
+    // Not owned: the selection controller lives as long as the game
+    // controller that hands it over.
+    void SetGameplaySystems(Gameplay::GameSelectionController* selectionController) {
+        Selection = selectionController;
+    }
 
     // The provider as a buyer, or null.
     IBoosterBuyer* BoosterBuyer() const { return dynamic_cast<IBoosterBuyer*>(DataProvider.get()); }
@@ -80,6 +99,22 @@ public:
 protected:
     // Performs the effect; answers whether it took place.
     virtual bool UseBooster(bool usedCoins) = 0;
+    // Init of the hint and the hammer: a null hand state reads None.
+    void SetButton(std::shared_ptr<BoosterViewController> button,
+                   std::shared_ptr<BoosterAnimationController> animator,
+                   std::function<HandState()> getOnboardingState) {
+        BoosterControllerBase::SetButton(std::move(button), std::move(animator));
+        _getOnboardingState = std::move(getOnboardingState);
+    }
+    HandState OnboardingState() const {
+        return _getOnboardingState ? _getOnboardingState() : HandState::None;
+    }
+
+    BoosterFacade& Facade;
+    Gameplay::GameSelectionController* Selection = nullptr;
+
+private:
+    std::function<HandState()> _getOnboardingState;
 };
 
 } // namespace Corvane::Tallyrun::Boosters

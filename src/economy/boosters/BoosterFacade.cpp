@@ -15,7 +15,8 @@ BoosterFacade::BoosterFacade(BoosterServices services)
 void BoosterFacade::Init(Buttons buttons, std::function<HandState()> getOnboardingState) {
     _add->Init(std::move(buttons.Add), std::move(buttons.AddAnimator));
     _hint->Init(std::move(buttons.Hint), std::move(buttons.HintAnimator), getOnboardingState);
-    _hammer->Init(std::move(buttons.Hammer), std::move(buttons.HammerAnimator), std::move(getOnboardingState));
+    _hammer->Init(std::move(buttons.Hammer), std::move(buttons.HammerAnimator),
+                  std::move(getOnboardingState));
 }
 
 void BoosterFacade::ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) {

@@ -31,7 +31,7 @@ public:
 
     void Init(Buttons buttons, std::function<HandState()> getOnboardingState);
     void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data);
-    // Not owned; see HintBoosterController::SetGameplaySystems.
+    // Not owned; see BoosterControllerWithAdsBase::SetGameplaySystems.
     void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController);
     void Subscribe();
     void Unsubscribe();

@@ -24,7 +24,8 @@ void BoosterServices::Require() const {
     RequiredArgument(GameplayReceiver, "signalsToGameplayReceiver");
 }
 
-ProfileBoosterViewDataProvider::ProfileBoosterViewDataProvider(const BoosterServices& services, BoosterType type)
+ProfileBoosterViewDataProvider::ProfileBoosterViewDataProvider(const BoosterServices& services,
+                                                               BoosterType type)
     : _services(services), _type(type) {
     const std::string_view property = type == BoosterType::Hint ? "Hints" : "Hammers";
     _subscriptions.push_back(_services.UserProfile->PropertyChanged.Subscribe(
@@ -34,8 +35,8 @@ ProfileBoosterViewDataProvider::ProfileBoosterViewDataProvider(const BoosterServ
             }
         }));
     if (_services.Store->IsUserEligibleToBuyBoosters()) {
-        _subscriptions.push_back(
-            _services.Coins->CountChanged().Subscribe([this](const Coins::CoinTransactionData&) { _amountChanged.Invoke(); }));
+        _subscriptions.push_back(_services.Coins->CountChanged().Subscribe(
+            [this](const Coins::CoinTransactionData&) { _amountChanged.Invoke(); }));
     }
 }
 
@@ -45,12 +46,13 @@ std::int32_t ProfileBoosterViewDataProvider::CurrentAmountChangeable() const {
 
 void ProfileBoosterViewDataProvider::SetCurrentAmountChangeable(std::int32_t value) {
     _services.UserProfile->Set(_type == BoosterType::Hint ? &UserData::UserProfileData::Hints
-                                                         : &UserData::UserProfileData::Hammers,
+                                                          : &UserData::UserProfileData::Hammers,
                                value);
 }
 
 void ProfileBoosterViewDataProvider::BuyBooster() {
-    _services.Coins->SubtractCoins(std::max(GetPrice(), 0), _type == BoosterType::Hint ? "hint" : "hammer_booster");
+    _services.Coins->SubtractCoins(std::max(GetPrice(), 0),
+                                   _type == BoosterType::Hint ? "hint" : "hammer_booster");
 }
 
 } // namespace Corvane::Tallyrun::Boosters

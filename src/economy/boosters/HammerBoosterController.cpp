@@ -9,14 +9,12 @@
 namespace Corvane::Tallyrun::Boosters {
 
 HammerBoosterController::HammerBoosterController(BoosterServices services, BoosterFacade& facade)
-    : BoosterControllerWithAdsBase(std::move(services)), _facade(facade) {}
+    : BoosterControllerWithAdsBase(std::move(services), facade) {}
 
 void HammerBoosterController::Init(std::shared_ptr<BoosterViewController> button,
                                    std::shared_ptr<BoosterAnimationController> animator,
                                    std::function<HandState()> getOnboardingState) {
-    _button = std::move(button);
-    _animator = std::move(animator);
-    _getOnboardingState = std::move(getOnboardingState);
+    SetButton(std::move(button), std::move(animator), std::move(getOnboardingState));
     Activate(BoosterGameQueries::IsHammerEnabled(Services) &&
              Services.GameModel->GameType() != Gameplay::GameType::Tutorial);
 }
@@ -27,8 +25,10 @@ std::shared_ptr<IBoosterViewDataProvider> HammerBoosterController::GetDataProvid
 
 void HammerBoosterController::OnSubscribe() {
     _subscriptions.clear();
-    _subscriptions.push_back(Services.GameplayReceiver->SubscribeAddPointsClick([this] { RemoveHammerOnboardingRule(); }));
-    _subscriptions.push_back(Services.GameplayReceiver->SubscribeHint([this](bool) { RemoveHammerOnboardingRule(); }));
+    _subscriptions.push_back(
+        Services.GameplayReceiver->SubscribeAddPointsClick([this] { RemoveHammerOnboardingRule(); }));
+    _subscriptions.push_back(
+        Services.GameplayReceiver->SubscribeHint([this](bool) { RemoveHammerOnboardingRule(); }));
 }
 
 void HammerBoosterController::OnUnsubscribe() {
@@ -36,14 +36,14 @@ void HammerBoosterController::OnUnsubscribe() {
 }
 
 void HammerBoosterController::OnClick() {
-    if (_facade.ActiveBooster() == BoosterType::Hammer) {
+    if (Facade.ActiveBooster() == BoosterType::Hammer) {
         // A second tap leaves hammer mode free of charge.
         RemoveHammerOnboardingRule();
-        _facade.SetActiveBooster(std::nullopt);
+        Facade.SetActiveBooster(std::nullopt);
         Services.ViewSender->SendHammerDeactivate();
         return;
     }
-    if (_facade.ActiveBooster() == BoosterType::Hint) {
+    if (Facade.ActiveBooster() == BoosterType::Hint) {
         Services.ViewSender->SendHintUnhighlightAll();
     }
     const bool onboarding = OnboardingState() == HandState::Hammer;
@@ -60,25 +60,25 @@ void HammerBoosterController::OnClick() {
 }
 
 void HammerBoosterController::EnableHammerMode() {
-    _facade.SetActiveBooster(BoosterType::Hammer);
+    Facade.SetActiveBooster(BoosterType::Hammer);
     HammerActivate();
-    if (_selection) {
-        _selection->UnselectCells(Gameplay::UnselectReason::Hammer);
+    if (Selection) {
+        Selection->UnselectCells(Gameplay::UnselectReason::Hammer);
     }
     Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);
 }
 
 void HammerBoosterController::HammerActivate() {
-    if (_button) {
-        _button->SetActiveFrame(true);
-        _button->SetTooltipShown(true);
+    if (View()) {
+        View()->SetActiveFrame(true);
+        View()->SetTooltipShown(true);
     }
 }
 
 void HammerBoosterController::HammerDeactivate() {
-    if (_button) {
-        _button->SetActiveFrame(false);
-        _button->SetTooltipShown(false);
+    if (View()) {
+        View()->SetActiveFrame(false);
+        View()->SetTooltipShown(false);
     }
 }
 
@@ -94,22 +94,22 @@ void HammerBoosterController::OnBoosterUsed() {
     } else if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
         // Coins spent after hammer mode was switched on for coins: the hit
         // goes on unpaid.
-        errors->SendGameHandledException("hammers_subtraction", Platform::ExceptionReason::invalid_value,
-                                         std::nullopt,
-                                         "Unable to subtract hammer price (hammers: " + std::to_string(held) +
-                                             ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
+        errors->SendGameHandledException(
+            "hammers_subtraction", Platform::ExceptionReason::invalid_value, std::nullopt,
+            "Unable to subtract hammer price (hammers: " + std::to_string(held) +
+                ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
     }
     const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
-    Services.Analytics->SendHintUse("Hammer", DataProvider->CurrentAmount(), BoosterGameQueries::PairsCount(board),
-                                    reason);
+    Services.Analytics->SendHintUse("Hammer", DataProvider->CurrentAmount(),
+                                    BoosterGameQueries::PairsCount(board), reason);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
-    _facade.SetActiveBooster(std::nullopt);
+    Facade.SetActiveBooster(std::nullopt);
     Services.ViewSender->SendHammerDeactivate();
     RemoveHammerOnboardingRule();
 }
 
 bool HammerBoosterController::UseBooster(bool) {
-    _facade.SetActiveBooster(BoosterType::Hammer);
+    Facade.SetActiveBooster(BoosterType::Hammer);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
     HammerActivate();
     Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);

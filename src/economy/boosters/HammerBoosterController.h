@@ -2,7 +2,6 @@
 
 #include "economy/api/IBoosterFacade.h"
 #include "economy/boosters/BoosterControllerBase.h"
-#include "session/selection/GameSelectionController.h"
 
 #include <functional>
 #include <memory>
@@ -20,17 +19,14 @@ class HammerBoosterController final : public BoosterControllerWithAdsBase, publi
 public:
     HammerBoosterController(BoosterServices services, BoosterFacade& facade);
 
-    BoosterViewController* View() const override { return _button.get(); }
-    BoosterAnimationController* Animator() const override { return _animator.get(); }
     BoosterType Type() const override { return BoosterType::Hammer; }
     std::string Placement() const override { return "game_hammer"; }
 
     // Hidden in tutorial games, while "hammer_enabled" is off and until the
     // game after the one that finished the add onboarding.
-    void Init(std::shared_ptr<BoosterViewController> button, std::shared_ptr<BoosterAnimationController> animator,
+    void Init(std::shared_ptr<BoosterViewController> button,
+              std::shared_ptr<BoosterAnimationController> animator,
               std::function<HandState()> getOnboardingState);
-    // Not owned; see HintBoosterController::SetGameplaySystems.
-    void SetGameplaySystems(Gameplay::GameSelectionController* selectionController) { _selection = selectionController; }
     void SetHintController(HintBoosterController* hint) { _hint = hint; }
 
     void HammerActivate();
@@ -50,16 +46,10 @@ protected:
     bool UseBooster(bool usedCoins) override;
 
 private:
-    HandState OnboardingState() const { return _getOnboardingState ? _getOnboardingState() : HandState::None; }
     void EnableHammerMode();
     void AddHammerOnboardingRule();
 
-    BoosterFacade& _facade;
     HintBoosterController* _hint = nullptr;
-    Gameplay::GameSelectionController* _selection = nullptr;
-    std::shared_ptr<BoosterViewController> _button;
-    std::shared_ptr<BoosterAnimationController> _animator;
-    std::function<HandState()> _getOnboardingState;
     Gameplay::BoardAllowanceRulePtr _hammerOnboardingRule;
     std::vector<Base::Subscription> _subscriptions;
 };

@@ -8,14 +8,12 @@
 namespace Corvane::Tallyrun::Boosters {
 
 HintBoosterController::HintBoosterController(BoosterServices services, BoosterFacade& facade)
-    : BoosterControllerWithAdsBase(std::move(services)), _facade(facade) {}
+    : BoosterControllerWithAdsBase(std::move(services), facade) {}
 
 void HintBoosterController::Init(std::shared_ptr<BoosterViewController> button,
                                  std::shared_ptr<BoosterAnimationController> animator,
                                  std::function<HandState()> getOnboardingState) {
-    _button = std::move(button);
-    _animator = std::move(animator);
-    _getOnboardingState = std::move(getOnboardingState);
+    SetButton(std::move(button), std::move(animator), std::move(getOnboardingState));
     Activate(true);
 }
 
@@ -38,7 +36,8 @@ void HintBoosterController::OnClick() {
     if (state == HandState::Hint) {
         if (IsAddButtonHintMustBeShown()) {
             auto view = Services.ViewSender;
-            TryPlayHintAnimation(false, [view] { view->SendShowHintTooltip(TooltipAddKey, 3); }, true);
+            TryPlayHintAnimation(
+                false, [view] { view->SendShowHintTooltip(TooltipAddKey, 3); }, true);
             return;
         }
         if (IsHammerButtonHintMustBeShown()) {
@@ -46,11 +45,11 @@ void HintBoosterController::OnClick() {
             return;
         }
     }
-    if (_facade.ActiveBooster() == BoosterType::Hint) {
+    if (Facade.ActiveBooster() == BoosterType::Hint) {
         UseBooster(false);
         return;
     }
-    if (_facade.ActiveBooster() == BoosterType::Hammer) {
+    if (Facade.ActiveBooster() == BoosterType::Hammer) {
         if (_hammer) {
             _hammer->RemoveHammerOnboardingRule();
         }
@@ -59,7 +58,7 @@ void HintBoosterController::OnClick() {
     if (!Data->GetBoardAllowance()->IsAllowed(Gameplay::BoardInputCommandHint(state == HandState::Hint))) {
         return;
     }
-    _facade.SetActiveBooster(std::nullopt);
+    Facade.SetActiveBooster(std::nullopt);
     if (DataProvider->CurrentAmount() >= 1) {
         ConsumeBooster(false);
     } else {
@@ -69,10 +68,10 @@ void HintBoosterController::OnClick() {
 
 bool HintBoosterController::UseBooster(bool usedCoins) {
     const std::int32_t held = DataProvider->CurrentAmount();
-    const float addDelay = _animator ? _animator->GetAddBounceDelay(false) : 0.0f;
-    const auto pair = _selection ? _selection->TryToHighlightPair(addDelay, true) : std::nullopt;
+    const float addDelay = Animator() ? Animator()->GetAddBounceDelay(false) : 0.0f;
+    const auto pair = Selection ? Selection->TryToHighlightPair(addDelay, true) : std::nullopt;
     if (pair) {
-        _facade.SetActiveBooster(BoosterType::Hint);
+        Facade.SetActiveBooster(BoosterType::Hint);
         Services.GameplaySender->SendHint(OnboardingState() == HandState::Hint);
         _isNeedShowNoPairAnimations = true;
         Services.GameProfile->Change([](Data::GameProfileData& data) { ++data.HintsUsed; });
@@ -94,11 +93,13 @@ void HintBoosterController::TryPlayHintAnimation(bool hasPair, std::function<voi
     if (playEmotion) {
         Services.Analytics->SendNoPairsGameMessage();
     }
-    if (playEmotion && _animator) {
+    if (playEmotion && Animator()) {
         Services.ViewSender->SendStopHandsAnimations();
         auto view = Services.ViewSender;
-        _animator->PlayHintAnimationEmotion(
-            [view] { view->SendShowEmojiPopup(GameUi::EmojiPopupKind::NoPairsHint, std::string(), nullptr, 0); },
+        Animator()->PlayHintAnimationEmotion(
+            [view] {
+                view->SendShowEmojiPopup(GameUi::EmojiPopupKind::NoPairsHint, std::string(), nullptr, 0);
+            },
             [] {}, onTooltipShown ? std::move(onTooltipShown) : [] {}, isOnboarding);
     } else if (onTooltipShown) {
         onTooltipShown();
@@ -117,15 +118,16 @@ void HintBoosterController::TryAddBonusHints(bool isGameWindowOpen) {
     }
     Services.UserProfile->SetHints(count);
     Services.Analytics->SendHintAdd("Hint", count, count, "free");
-    if (isGameWindowOpen && _animator) {
-        _animator->Animate(0, count, 0.5f);
+    if (isGameWindowOpen && Animator()) {
+        Animator()->Animate(0, count, 0.5f);
     }
 }
 
 bool HintBoosterController::IsAddButtonHintMustBeShown() const {
     const auto state = Services.UserProfile->AddButtonOnboarding();
     const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
-    return (state == Data::AddButtonOnboardingState::FirstTime || state == Data::AddButtonOnboardingState::SecondTime) &&
+    return (state == Data::AddButtonOnboardingState::FirstTime ||
+            state == Data::AddButtonOnboardingState::SecondTime) &&
            !BoosterGameQueries::PairExistsOrEmpty(board) && Services.GameProfile->Data().AddsLeft() >= 1 &&
            (HasHints() || Services.Store->CanBuyBooster(BoosterType::Hint));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/boosters/BoosterControllerBase.h"
-#include "session/selection/GameSelectionController.h"
 
 #include <functional>
 #include <memory>
@@ -23,17 +22,13 @@ public:
 
     HintBoosterController(BoosterServices services, BoosterFacade& facade);
 
-    BoosterViewController* View() const override { return _button.get(); }
-    BoosterAnimationController* Animator() const override { return _animator.get(); }
     BoosterType Type() const override { return BoosterType::Hint; }
     std::string Placement() const override { return "game_booster"; }
 
     // The button and animator may be null; a null hand state reads None.
-    void Init(std::shared_ptr<BoosterViewController> button, std::shared_ptr<BoosterAnimationController> animator,
+    void Init(std::shared_ptr<BoosterViewController> button,
+              std::shared_ptr<BoosterAnimationController> animator,
               std::function<HandState()> getOnboardingState);
-    // Not owned: the selection controller lives as long as the game
-    // controller that hands it over.
-    void SetGameplaySystems(Gameplay::GameSelectionController* selectionController) { _selection = selectionController; }
     void SetHammerController(HammerBoosterController* hammer) { _hammer = hammer; }
 
     // At the end of preparing a new game: free hints for a player who has
@@ -52,15 +47,9 @@ protected:
     bool UseBooster(bool usedCoins) override;
 
 private:
-    HandState OnboardingState() const { return _getOnboardingState ? _getOnboardingState() : HandState::None; }
     void TryPlayHintAnimation(bool hasPair, std::function<void()> onTooltipShown, bool isOnboarding);
 
-    BoosterFacade& _facade;
     HammerBoosterController* _hammer = nullptr;
-    Gameplay::GameSelectionController* _selection = nullptr;
-    std::shared_ptr<BoosterViewController> _button;
-    std::shared_ptr<BoosterAnimationController> _animator;
-    std::function<HandState()> _getOnboardingState;
     bool _isNeedShowNoPairAnimations = true;
     std::vector<Base::Subscription> _subscriptions;
 };

@@ -4,8 +4,10 @@
 
 namespace Corvane::Tallyrun::Coins {
 
-CoinsParamsWrapper::CoinsParamsWrapper(std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider)
-    : _provider(DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")),
+CoinsParamsWrapper::CoinsParamsWrapper(
+    std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider)
+    : _provider(
+          DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")),
       _areCoinsEnabled(_provider->GetAreCoinsEnabled()), _hintCoinsPrice(_provider->GetHintCoinsPrice()),
       _hammerCoinsPrice(_provider->GetHammerCoinsPrice()) {}
 

@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Coins {
 class CoinsParamsWrapper {
 public:
     // A null provider throws ArgumentNullException("extendedParamsProvider").
-    explicit CoinsParamsWrapper(std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider);
+    explicit CoinsParamsWrapper(
+        std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider);
 
     bool AreCoinsEnabled() const { return _areCoinsEnabled; }
     std::int32_t GetHintCoinsPrice() const { return _hintCoinsPrice; }

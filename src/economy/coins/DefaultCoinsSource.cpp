@@ -22,8 +22,8 @@ void DefaultCoinsSource::Recalculate() {
     const std::int32_t max = _params->GetCoinsBoxCountMax();
     const std::int32_t low = std::min(min, max);
     const std::int32_t high = std::max(min, max);
-    _lastCalculatedValue =
-        high == std::numeric_limits<std::int32_t>::max() ? _random->Next(low, high) : _random->Next(low, high + 1);
+    _lastCalculatedValue = high == std::numeric_limits<std::int32_t>::max() ? _random->Next(low, high)
+                                                                            : _random->Next(low, high + 1);
     // A multiplier below 1 gives no extra (never a negative one).
     const std::int64_t extra =
         static_cast<std::int64_t>(_lastCalculatedValue) * (std::max(_params->GetCoinsAdMultiplier(), 1) - 1);

@@ -15,7 +15,8 @@ class DefaultCoinsSource final : public ICoinsSource {
 public:
     // Repository and parameters are required; a null `random` draws from a
     // time-seeded generator.
-    DefaultCoinsSource(std::shared_ptr<CoinsRepository> repository, std::shared_ptr<const CoinsParamsWrapper> params,
+    DefaultCoinsSource(std::shared_ptr<CoinsRepository> repository,
+                       std::shared_ptr<const CoinsParamsWrapper> params,
                        std::shared_ptr<Base::Random> random = nullptr);
 
     std::int32_t GetCount() const override { return _lastCalculatedValue; }

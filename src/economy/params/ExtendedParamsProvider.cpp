@@ -56,14 +56,16 @@ void ExtendedParamsProvider::SendGameDataError(std::string_view paramName, std::
     if (!_shouldSendErrorsToAnalytics) {
         return;
     }
-    const auto sender = _errorsSender ? _errorsSender : Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
+    const auto sender =
+        _errorsSender ? _errorsSender : Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
     if (sender) {
         sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::invalid_value, paramName,
                                   std::string(message) + std::to_string(value));
     }
 }
 
-std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t value, ParamCheck check) const {
+std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t value,
+                                             ParamCheck check) const {
     switch (check) {
     case ParamCheck::NonNegative:
         if (value < 0) {
@@ -83,8 +85,8 @@ std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t
 }
 
 bool ExtendedParamsProvider::ReadBool(Param param) const {
-    const ParamSpec& spec =
-        SpecOfFamily(param, [](ParamCheck check) { return check == ParamCheck::Bool; }, "A bool read");
+    const ParamSpec& spec = SpecOfFamily(
+        param, [](ParamCheck check) { return check == ParamCheck::Bool; }, "A bool read");
     const std::int32_t value = _configController->GetConfigValue(spec.Key, spec.Default);
     if (value == 0 || value == 1) {
         return value == 1;
@@ -104,8 +106,8 @@ std::int32_t ExtendedParamsProvider::ReadInt(Param param) const {
 }
 
 std::optional<std::string> ExtendedParamsProvider::ReadText(Param param) const {
-    const ParamSpec& spec =
-        SpecOfFamily(param, [](ParamCheck check) { return check == ParamCheck::Text; }, "A text read");
+    const ParamSpec& spec = SpecOfFamily(
+        param, [](ParamCheck check) { return check == ParamCheck::Text; }, "A text read");
     const std::optional<Platform::ConfigText> text = _configController->TryGetText(spec.Key);
     if (!text) {
         return spec.TextDefault ? std::optional<std::string>(spec.TextDefault) : std::nullopt;

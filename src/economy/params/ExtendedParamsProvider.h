@@ -56,7 +56,9 @@ public:
     InteractionParams GetInteractionParamsSlow() const;
     bool SegmentationOnMatchEnabled() const { return ReadBool(Param::SegmentationMatchEnabled); }
     std::int32_t CountClearsForSegmentation() const { return ReadInt(Param::CountClearsSegmentation); }
-    std::int32_t ThresholdSecondsForSegmentation() const { return ReadInt(Param::ThresholdSecondsSegmentation); }
+    std::int32_t ThresholdSecondsForSegmentation() const {
+        return ReadInt(Param::ThresholdSecondsSegmentation);
+    }
 
     // Coins, boosters and the theme store.
     bool GetAreCoinsEnabled() const { return ReadBool(Param::CoinsEnabled); }
@@ -150,7 +152,9 @@ public:
     std::optional<std::string> GetFirstSessionField() const { return ReadText(Param::FirstSessionField); }
     bool GetChooseBonusEnabled() const override { return ReadBool(Param::ChooseBonusEnabled); }
     std::int32_t GetChooseBonusFinishes() const override { return ReadInt(Param::ChooseBonusFinishes); }
-    double GetChooseBonusStartHoursDelay() const override { return ReadInt(Param::ChooseBonusStartHoursDelay); }
+    double GetChooseBonusStartHoursDelay() const override {
+        return ReadInt(Param::ChooseBonusStartHoursDelay);
+    }
     // Empty when none is configured.
     std::string GetChooseBonusBalance() const override {
         return ReadText(Param::ChooseBonusBalance).value_or(std::string());
@@ -158,7 +162,9 @@ public:
     bool GetChooseBonusShowCommonTagsEnabled() const override {
         return ReadBool(Param::ChooseBonusShowCommonTagEnabled);
     }
-    bool GetChooseBonusAnimationEnabled() const override { return ReadBool(Param::ChooseBonusAnimationEnabled); }
+    bool GetChooseBonusAnimationEnabled() const override {
+        return ReadBool(Param::ChooseBonusAnimationEnabled);
+    }
     bool GetIsRuntimeDebugMenuEnabled() const { return ReadBool(Param::RuntimeDebugMenu); }
     bool GetIsNewDcBalance() const { return ReadBool(Param::NewBalanceDcLo); }
     bool GetIsCustomLoEnabled() const { return ReadBool(Param::CustomLo); }

@@ -26,7 +26,8 @@ bool StoreRepository::IsUserEligibleToBuyBoosters() const {
 }
 
 bool StoreRepository::CanBuyBooster(Boosters::BoosterType type) const {
-    return IsUserEligibleToBuyBoosters() && _coinsFacade->HasEnoughCoinsFor(_coinsFacade->GetBoosterPrice(type));
+    return IsUserEligibleToBuyBoosters() &&
+           _coinsFacade->HasEnoughCoinsFor(_coinsFacade->GetBoosterPrice(type));
 }
 
 } // namespace Corvane::Tallyrun::Economy
