@@ -412,6 +412,29 @@ TEST_F(BoosterFixture, ClicksDoNothingWhileTheGameEndsOrTheBoardIsLocked) {
     EXPECT_EQ(AddButton->Click, nullptr);
 }
 
+TEST_F(BoosterFixture, DuringTheOnboardingsTheHintLeadsToTheAddAndHammerButtons) {
+    Config->Values["hammer_enabled"] = 1;
+    Start(StuckBoard);
+    std::vector<std::string> tooltips;
+    Tokens.push_back(View->SubscribeShowHintTooltip(
+        [&](std::optional<std::string> key, float delay) { tooltips.push_back(key.value_or("") + "/" + std::to_string(static_cast<int>(delay))); }));
+    Hold(1, 1);
+    Hand = HandState::Hint;
+    Profile->SetAddButtonOnboarding(1);
+    HintButton->Tap();
+    EXPECT_EQ(tooltips, std::vector<std::string>{"tooltip_hint/3"});
+    // With the add onboarding over (in an earlier game) the hammer is next.
+    FinishAddOnboarding();
+    EXPECT_TRUE(Facade->Hint().IsHammerButtonHintMustBeShown());
+    HintButton->Tap();
+    EXPECT_EQ(tooltips.back(), "game_screen_hammer_hint/3");
+    EXPECT_EQ(Profile->Hints(), 1);
+    EXPECT_TRUE(SentStarting("g_hint_use").empty());
+    // Once a hammer was used, its hint is no longer due.
+    Profile->Set(&UserData::UserProfileData::WasHammerUsed, true);
+    EXPECT_FALSE(Facade->Hint().IsHammerButtonHintMustBeShown());
+}
+
 TEST_F(BoosterFixture, OnlyHintAndHammerCanBeRewarded) {
     Start(PairBoard);
     try {
