@@ -189,9 +189,11 @@ struct BoosterFixture : ::testing::Test {
         Tokens.push_back(Events->SubscribeBoosterClicked([=](BoosterType type) {
             log("BoosterClicked(" + std::to_string(static_cast<int>(type)) + ")");
         }));
-        Tokens.push_back(Selection->Match.Subscribe([=](const Gameplay::MatchInfo& info, bool hammer) {
+        // The game controller's part: the board performs the match.
+        Tokens.push_back(Selection->Match.Subscribe([=, this](const Gameplay::MatchInfo& info, bool hammer) {
             log("Match(" + std::to_string(info.CellA()->Id()) + "," + std::to_string(info.CellB()->Id()) +
                 (hammer ? ",hammer)" : ")"));
+            Data->GetBoardModel()->PerformMatch(info);
         }));
     }
 
@@ -300,6 +302,7 @@ TEST_F(BoosterFixture, HeldHammerClosesTheTappedCell) {
     EXPECT_TRUE(Sent("g_hint_tap:Hammer:2:1"));
     Selection->OnCellClicked(CellId(5));
     EXPECT_EQ(Signals.back(), "Match(5,5,hammer)");
+    EXPECT_TRUE(Data->GetBoardModel()->FindCell(CellId(5))->IsClosed());
     EXPECT_EQ(Profile->Hammers(), 1);
     EXPECT_TRUE(Profile->Profile().WasHammerUsed);
     EXPECT_EQ(Facade->ActiveBooster(), std::nullopt);
@@ -346,6 +349,7 @@ TEST_F(BoosterFixture, AnUnpaidHitStillClosesTheCellAndIsReported) {
     Coins->SubtractCoins(8, "coins_shop_item");
     Selection->OnCellClicked(CellId(5));
     EXPECT_EQ(Signals.back(), "Match(5,5,hammer)");
+    EXPECT_TRUE(Data->GetBoardModel()->FindCell(CellId(5))->IsClosed());
     EXPECT_EQ(Coins->GetActualCount(), 2);
     const auto reports = Stacks.Errors->Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -416,8 +420,9 @@ TEST_F(BoosterFixture, DuringTheOnboardingsTheHintLeadsToTheAddAndHammerButtons)
     Config->Values["hammer_enabled"] = 1;
     Start(StuckBoard);
     std::vector<std::string> tooltips;
-    Tokens.push_back(View->SubscribeShowHintTooltip(
-        [&](std::optional<std::string> key, float delay) { tooltips.push_back(key.value_or("") + "/" + std::to_string(static_cast<int>(delay))); }));
+    Tokens.push_back(View->SubscribeShowHintTooltip([&](std::optional<std::string> key, float delay) {
+        tooltips.push_back(key.value_or("") + "/" + std::to_string(static_cast<int>(delay)));
+    }));
     Hold(1, 1);
     Hand = HandState::Hint;
     Profile->SetAddButtonOnboarding(1);
