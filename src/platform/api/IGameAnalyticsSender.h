@@ -32,6 +32,14 @@ public:
     virtual void SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) = 0;
     // The game message "no_pairs_emotion" (only while "hint_emotion_enabled" is 1).
     virtual void SendNoPairsGameMessage() = 0;
+    // "g_stage_finish": the stage that ended, with the open cells left.
+    virtual void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) = 0;
+    // "g_game_clear".
+    virtual void SendGameClear() = 0;
+    // "g_game_add" with the disjoint pairs that were open when add was pressed.
+    virtual void SendGameAdd(std::int32_t pairsAvailable) = 0;
+    // "g_segment_change" with the player's new segment.
+    virtual void SendSegmentChange(bool isSlowPlayer) = 0;
 };
 
 } // namespace Corvane::Platform
