@@ -8,10 +8,10 @@
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "records/save/BackupDataProvider.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
-#include "records/serialization/BinarySerializerTallyrun.h"
 
 #include <cstdio>
 
@@ -84,32 +84,26 @@ std::string SeedTextGeneratorWrapper::SeedOfStage(int stage) const {
 
 std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
 SeedTextGeneratorWrapper::GetParameters(GameType, const GameSettings&, int stage, int width,
-                                        const std::optional<BitArray>& mask,
-                                        const Generators::SeedInfo& forcedSeed) {
+                                        const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) {
     Generators::SeedInfo seed = forcedSeed;
     if (seed.IsEmpty() || !Generators::GeneratorParameters::IsSeedValid(*seed.Seed)) {
-        seed = Generators::SeedInfo{SeedOfStage(stage), std::string("seed_text"),
-                                    static_cast<std::uint16_t>(stage)};
+        seed = Generators::SeedInfo{SeedOfStage(stage), std::string("seed_text"), static_cast<std::uint16_t>(stage)};
     }
-    return {Generators::GeneratorParameters::FromSeed(
-                *seed.Seed, width, Generators::GeneratorParameters::_PairsDefault,
-                Generators::GeneratorParameters::_MaxAttemptsDefault, mask),
+    return {Generators::GeneratorParameters::FromSeed(*seed.Seed, width, Generators::GeneratorParameters::_PairsDefault,
+                                                      Generators::GeneratorParameters::_MaxAttemptsDefault, mask),
             seed};
 }
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
-                           std::shared_ptr<Platform::IConfigController> config)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
     using namespace DataSave;
-    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr,
-                                                            DataManagement::AtomicFile::WriteOptions{});
-    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), _queue);
+    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr, DataManagement::AtomicFile::WriteOptions{});
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
+                                                              _queue);
     _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
-    _binaryBackup =
-        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
     if (!config) {
         config = std::make_shared<NoRemoteConfig>();
@@ -120,12 +114,10 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.ExtendedParamsProvider = params;
     s.Config = config;
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
-    s.UserProfileManager =
-        std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
+    s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
     s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary);
     s.StagesDataManager = std::make_shared<Data::StagesDataManager>(_binary);
-    s.GameTimeManager =
-        std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
+    s.GameTimeManager = std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
     s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
     auto modes = std::make_shared<GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
@@ -149,9 +141,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
-    s.CoinsFacade =
-        Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
-                                 std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
+    s.CoinsFacade = Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
+                                             std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -163,15 +154,13 @@ HeadlessGame::~HeadlessGame() {
     _queue->WaitForAll();
 }
 
-void HeadlessGame::StartDefaultGame(const std::string& seedText,
-                                    const std::optional<std::string>& boardBase64) {
+void HeadlessGame::StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64) {
     _services.GeneratorWrapper = std::make_shared<SeedTextGeneratorWrapper>(seedText);
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
     }
     _services.GameManager->PrepareGame(GameType::Default);
-    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() +
-                                                        1);
+    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() + 1);
     _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
                                                    std::make_shared<BoardAllowance>());
     _controller->StartGame();

@@ -62,8 +62,7 @@ public:
     // text (valid, see GeneratorParameters::IsSeedValid) or, with `board`,
     // from a board in Base64; the later stages from the seed text (a fixed
     // one when only a board is given).
-    void StartDefaultGame(const std::string& seedText,
-                          const std::optional<std::string>& boardBase64 = std::nullopt);
+    void StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64 = std::nullopt);
     GameController& Controller() { return *_controller; }
     const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
 

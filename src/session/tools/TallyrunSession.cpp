@@ -21,8 +21,8 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -181,13 +181,12 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     };
     std::optional<bool> won;
     std::int32_t points = 0;
-    auto onMatch =
-        game.Events()->SubscribeMatch([&](Corvane::Core::Tasks::CancellationToken, MatchEventData data) {
-            points = data.ScoreInfo.Total();
-            return Corvane::Core::Tasks::Task<>();
-        });
-    auto onFinished = game.Events()->SubscribeGameFinished(
-        [&](Corvane::Core::Tasks::CancellationToken, GameFinishedData data) {
+    auto onMatch = game.Events()->SubscribeMatch([&](Corvane::Core::Tasks::CancellationToken, MatchEventData data) {
+        points = data.ScoreInfo.Total();
+        return Corvane::Core::Tasks::Task<>();
+    });
+    auto onFinished =
+        game.Events()->SubscribeGameFinished([&](Corvane::Core::Tasks::CancellationToken, GameFinishedData data) {
             won = data.IsWin;
             return Corvane::Core::Tasks::Task<>();
         });
@@ -217,8 +216,8 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 << " score " << data.UserScore << " stage " << data.Clears + 1 << " adds " << data.AddsLeft()
                 << wallet() << "\n";
         } else {
-            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft()
-                << wallet() << "\n";
+            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft() << wallet()
+                << "\n";
         }
         if (options.ShowBoard) {
             PrintBoard(out, *controller.Data()->GetBoardModel());
@@ -241,15 +240,13 @@ int main(int argc, char** argv) {
     PlayOptions options;
     auto* play = app.add_subcommand(
         "play", "Play a default game to its end: always the first pair, add when no pair is left");
-    play->footer(
-        "Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
+    play->footer("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
     play->add_option("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
     play->add_option("--board", options.Board, "Start from this board (Base64, the board format) instead");
     play->add_flag("--show-board", options.ShowBoard, "Print the board after each step");
-    play->add_option(
-        "--data-dir", options.DataDir,
-        "Save the game in this folder and take the remote values from its native/remote_config.json "
-        "(default: a temporary folder, removed at the end)");
+    play->add_option("--data-dir", options.DataDir,
+                     "Save the game in this folder and take the remote values from its native/remote_config.json "
+                     "(default: a temporary folder, removed at the end)");
     if (const auto exit = Corvane::Tallyrun::Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
