@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/params/InteractionParams.h"
+#include "economy/api/InteractionParams.h"
 
 #include <array>
 #include <cstddef>

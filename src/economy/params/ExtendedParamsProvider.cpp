@@ -24,22 +24,6 @@ const ParamSpec& SpecOfFamily(Param param, bool (*fits)(ParamCheck), const char*
     return spec;
 }
 
-// A member of the slow-player record: 0 when absent, none when it is not a
-// 32-bit integer (the whole record then reads as the default).
-std::optional<std::int32_t> RecordMember(const nlohmann::json& record, const char* name) {
-    const auto it = record.find(name);
-    if (it == record.end()) {
-        return 0;
-    }
-    if (it->is_number_integer()) {
-        const auto value = it->get<std::int64_t>();
-        if (value >= INT32_MIN && value <= INT32_MAX) {
-            return static_cast<std::int32_t>(value);
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 ExtendedParamsProvider::ExtendedParamsProvider(
@@ -118,24 +102,11 @@ std::optional<std::string> ExtendedParamsProvider::ReadText(Param param) const {
 InteractionParams ExtendedParamsProvider::GetInteractionParamsSlow() const {
     const ParamSpec& spec = Spec(Param::InteractionSlow);
     const std::optional<nlohmann::json> record = _configController->TryGetObject(spec.Key);
-    if (!record || !record->is_object()) {
+    if (!record) {
         return ExtendedParamsConstants::DefaultInteractionParams;
     }
-    InteractionParams params;
-    const std::pair<const char*, std::int32_t InteractionParams::*> members[] = {
-        {"is_clear_on", &InteractionParams::is_clear_on}, {"delay_clear", &InteractionParams::delay_clear},
-        {"is_add_on", &InteractionParams::is_add_on},     {"delay_add", &InteractionParams::delay_add},
-        {"is_row_on", &InteractionParams::is_row_on},     {"delay_row", &InteractionParams::delay_row},
-        {"is_match_on", &InteractionParams::is_match_on}, {"delay_match", &InteractionParams::delay_match},
-    };
-    for (const auto& [name, field] : members) {
-        const std::optional<std::int32_t> value = RecordMember(*record, name);
-        if (!value) {
-            return ExtendedParamsConstants::DefaultInteractionParams;
-        }
-        params.*field = *value;
-    }
-    return params.IsValid() ? params : ExtendedParamsConstants::DefaultInteractionParams;
+    const std::optional<InteractionParams> params = InteractionParams::FromRecord(*record);
+    return params && params->IsValid() ? *params : ExtendedParamsConstants::DefaultInteractionParams;
 }
 
 std::int32_t ExtendedParamsProvider::GetCoinsBoxCountMin() const {

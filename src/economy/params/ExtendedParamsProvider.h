@@ -2,7 +2,7 @@
 
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsConstants.h"
-#include "economy/params/InteractionParams.h"
+#include "economy/api/InteractionParams.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
