@@ -56,7 +56,8 @@ struct FirstSession {
     };
     std::unique_ptr<Run> Start() {
         auto provider = std::make_shared<FirstSessionProvider>(Profile, AppController, Params);
-        auto run = std::make_unique<Run>(Run{provider, GeneratorWrapper(std::make_shared<Corvane::Fakes::FakeExtendedParams>()), {}});
+        auto run = std::make_unique<Run>(
+            Run{provider, GeneratorWrapper(std::make_shared<Corvane::Fakes::FakeExtendedParams>()), {}});
         run->Wrapper.RegisterSeedSource(10, std::make_shared<FirstSessionSeedSource>(provider));
         run->Wrapper.RegisterSeedSource(100, std::make_shared<FakeSeedSource>());
         return run;
@@ -117,7 +118,8 @@ TEST(FirstSessionSeed, ABoardFieldIsLeftToTheSession) {
 
 TEST(FirstSessionSeed, AMissingServiceIsNamed) {
     FirstSession f;
-    EXPECT_THROW(FirstSessionProvider(nullptr, f.AppController, f.Params), Corvane::Base::ArgumentNullException);
+    EXPECT_THROW(FirstSessionProvider(nullptr, f.AppController, f.Params),
+                 Corvane::Base::ArgumentNullException);
     EXPECT_THROW(FirstSessionSeedSource(nullptr), Corvane::Base::ArgumentNullException);
 }
 

@@ -46,8 +46,8 @@ TEST(SeedSourceRegistration, TheFirstSessionFieldComesBeforeTheModeSeedsAndTheMo
     services.FirstSessionFlag = std::make_shared<Flag>();
     services.AppController = std::make_shared<Fakes::FakeVaneAppController>();
     services.GameModeSeeds = modeSeeds;
-    services.StagesDbManager =
-        std::make_shared<Corvane::Tallyrun::GameStagesDbManager>(dir.Path() / "resources", TALLYRUN_SHIPPED_FILES);
+    services.StagesDbManager = std::make_shared<Corvane::Tallyrun::GameStagesDbManager>(
+        dir.Path() / "resources", TALLYRUN_SHIPPED_FILES);
     services.ResourceProvider = resources;
     services.Config = std::make_shared<Fakes::FakeConfigController>();
     services.DataProvider = std::make_shared<DataSave::DataProvider<std::vector<std::uint8_t>>>(

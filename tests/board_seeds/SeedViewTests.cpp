@@ -19,11 +19,14 @@ struct View {
     Engine::HeadlessHarness Harness;
     Corvane::Tests::TempDirectory Dir;
     std::shared_ptr<Fakes::FakeRecordFolder> Folder = std::make_shared<Fakes::FakeRecordFolder>(Dir.Path());
-    std::shared_ptr<Fakes::FakeGameProfileManager> Profile = std::make_shared<Fakes::FakeGameProfileManager>(Folder);
-    std::shared_ptr<Fakes::FakeStagesDataManager> Stages = std::make_shared<Fakes::FakeStagesDataManager>(Folder);
+    std::shared_ptr<Fakes::FakeGameProfileManager> Profile =
+        std::make_shared<Fakes::FakeGameProfileManager>(Folder);
+    std::shared_ptr<Fakes::FakeStagesDataManager> Stages =
+        std::make_shared<Fakes::FakeStagesDataManager>(Folder);
     GameEvents Events;
     Engine::GameObject* Object = Engine::GameObject::Create("SeedView");
-    Engine::Text* Label = Engine::GameObject::Create("Label", Object->transform())->AddComponent<Engine::Text>();
+    Engine::Text* Label =
+        Engine::GameObject::Create("Label", Object->transform())->AddComponent<Engine::Text>();
     SeedView* Seed = Object->AddComponent<SeedView>();
 
     explicit View(bool devBuild) {

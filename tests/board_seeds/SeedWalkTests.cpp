@@ -98,11 +98,16 @@ TEST(SeedWalk, UseSeededGeneratorFollowsTheSwitchOfTheGameType) {
         bool Lo, Dc, Default, Expected;
     };
     const Case cases[] = {
-        {GameType::Default, false, false, true, true},   {GameType::Default, true, true, false, false},
-        {GameType::Daily, false, true, false, true},     {GameType::Daily, true, false, true, false},
-        {GameType::TeamRace, true, false, false, true},  {GameType::WaterSort, true, false, false, true},
-        {GameType::Postcard, false, true, true, false},  {GameType::LiveOps, true, true, true, false},
-        {GameType::Tutorial, true, true, true, false},   {GameType::TodaysGoals, true, true, true, false},
+        {GameType::Default, false, false, true, true},
+        {GameType::Default, true, true, false, false},
+        {GameType::Daily, false, true, false, true},
+        {GameType::Daily, true, false, true, false},
+        {GameType::TeamRace, true, false, false, true},
+        {GameType::WaterSort, true, false, false, true},
+        {GameType::Postcard, false, true, true, false},
+        {GameType::LiveOps, true, true, true, false},
+        {GameType::Tutorial, true, true, true, false},
+        {GameType::TodaysGoals, true, true, true, false},
         {static_cast<GameType>(55), true, true, true, false},
     };
     for (const auto& c : cases) {

@@ -46,8 +46,12 @@ Data::SeedsSequenceConfig Sequences(std::vector<std::vector<std::string>> lists)
 }
 
 Data::SeedsAutoBalanceConfig Balance(int window, int medium, int hard) {
-    return {static_cast<std::uint8_t>(window), static_cast<std::uint8_t>(medium), static_cast<std::uint8_t>(hard),
-            "light", "medium", "hard"};
+    return {static_cast<std::uint8_t>(window),
+            static_cast<std::uint8_t>(medium),
+            static_cast<std::uint8_t>(hard),
+            "light",
+            "medium",
+            "hard"};
 }
 
 constexpr const char* A = "0000000A323";
@@ -90,18 +94,25 @@ protected:
         Serve("seeds_auto_balance_config", ConfigPackage("seeds_auto_balance_config", config),
               "smart_seeds/remote_balance.cvr");
     }
-    AutoBalanceSeedsProvider& AutoBalance() { return dynamic_cast<AutoBalanceSeedsProvider&>(*Controller->Provider()); }
+    AutoBalanceSeedsProvider& AutoBalance() {
+        return dynamic_cast<AutoBalanceSeedsProvider&>(*Controller->Provider());
+    }
 
     Corvane::Tests::TempDirectory Dir;
     std::shared_ptr<Fakes::FakeResourceProvider> Resources = std::make_shared<Fakes::FakeResourceProvider>();
     std::shared_ptr<Fakes::FakeSeedsParams> Params = std::make_shared<Fakes::FakeSeedsParams>();
-    std::shared_ptr<Fakes::FakeRecordFolder> Folder = std::make_shared<Fakes::FakeRecordFolder>(Dir.Path() / "games");
-    std::shared_ptr<Fakes::FakeGameProfileManager> Profile = std::make_shared<Fakes::FakeGameProfileManager>(Folder);
-    std::shared_ptr<Fakes::FakeGameModelManager> Model = std::make_shared<Fakes::FakeGameModelManager>(Folder);
-    std::shared_ptr<Fakes::FakeStagesDataManager> Stages = std::make_shared<Fakes::FakeStagesDataManager>(Folder);
+    std::shared_ptr<Fakes::FakeRecordFolder> Folder =
+        std::make_shared<Fakes::FakeRecordFolder>(Dir.Path() / "games");
+    std::shared_ptr<Fakes::FakeGameProfileManager> Profile =
+        std::make_shared<Fakes::FakeGameProfileManager>(Folder);
+    std::shared_ptr<Fakes::FakeGameModelManager> Model =
+        std::make_shared<Fakes::FakeGameModelManager>(Folder);
+    std::shared_ptr<Fakes::FakeStagesDataManager> Stages =
+        std::make_shared<Fakes::FakeStagesDataManager>(Folder);
     std::shared_ptr<GameEvents> Events = std::make_shared<GameEvents>();
     std::shared_ptr<Corvane::Tallyrun::GameStagesDbManager> StagesDb =
-        std::make_shared<Corvane::Tallyrun::GameStagesDbManager>(Dir.Path() / "resources", TALLYRUN_SHIPPED_FILES);
+        std::make_shared<Corvane::Tallyrun::GameStagesDbManager>(Dir.Path() / "resources",
+                                                                 TALLYRUN_SHIPPED_FILES);
     std::unique_ptr<SmartSeedsController> Controller;
     Fakes::ScopedRecordingGameErrors Errors;
 };
@@ -150,8 +161,8 @@ TEST_F(SmartSeeds, ASequenceWithAnInvalidSeedIsAcceptedAndTheWalkGoesOnToTheData
     auto params = std::make_shared<Fakes::FakeExtendedParams>();
     Corvane::Tallyrun::Generators::GeneratorWrapper wrapper(params);
     auto database = std::make_shared<FakeSeedSource>(SeedInfo{C, "db", 3});
-    wrapper.RegisterSeedSource(30, std::shared_ptr<Corvane::Tallyrun::Generators::ISeedSource>(
-                                       Controller.get(), [](auto*) {}));
+    wrapper.RegisterSeedSource(
+        30, std::shared_ptr<Corvane::Tallyrun::Generators::ISeedSource>(Controller.get(), [](auto*) {}));
     wrapper.RegisterSeedSource(100, database);
     const auto [parameters, info] =
         wrapper.GetParameters(GameType::Default, Corvane::Tallyrun::GameSettings(), 0, 9, std::nullopt, {});

@@ -87,8 +87,8 @@ TEST_F(StartConditions, NothingIsRegisteredWhilePatternsAreOff) {
 }
 
 TEST_F(StartConditions, AnUnsafeNameIsRefusedAndTheBuiltInPackageStays) {
-    for (const char* name : {"../x", "a/b", "a.b", "x y",
-                             "an_overly_long_name_of_sixty_five_characters_0123456789abcdefghij"}) {
+    for (const char* name :
+         {"../x", "a/b", "a.b", "x y", "an_overly_long_name_of_sixty_five_characters_0123456789abcdefghij"}) {
         Seeds->VscConfig = name;
         Make();
         ASSERT_FALSE(Resources->Registered.empty()) << name;

@@ -27,7 +27,8 @@ int ErrorMode(GameType type) {
 
 } // namespace
 
-GeneratorWrapper::GeneratorWrapper(std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider)
+GeneratorWrapper::GeneratorWrapper(
+    std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider)
     : _extendedParamsProvider(
           DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")) {}
 
@@ -70,7 +71,8 @@ void GeneratorWrapper::PrepareNextSeed(GameType type, int stage, const SeedInfo&
 
 std::pair<GeneratorParameters, SeedInfo>
 GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings, int stage, int width,
-                                const std::optional<Gameplay::BitArray>& mask, const SeedInfo& seedInfoForced) {
+                                const std::optional<Gameplay::BitArray>& mask,
+                                const SeedInfo& seedInfoForced) {
     const bool newField = _extendedParamsProvider->GetIsNewFieldEnabled();
     PrepareNextSeed(type, stage, seedInfoForced);
     if (!_nextSeedInfo.IsEmpty()) {
@@ -81,9 +83,10 @@ GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings,
             // would rebuild it; the report keeps a bad remote seed from
             // going unnoticed.
             if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-                sender->SendGameDataError("content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
-                                          info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
-                                          "Invalid seed: " + *info.Seed);
+                sender->SendGameDataError(
+                    "content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
+                    info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
+                    "Invalid seed: " + *info.Seed);
             }
         }
         auto parameters = GeneratorParameters::FromSeed(*info.Seed, width, Pairs, MaxAttempts, mask);
@@ -95,8 +98,8 @@ GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings,
     } else if (type == GameType::Default) {
         count = GeneratorParameters::CountDefaultCore;
     }
-    return {GeneratorParameters(count, width, CalculatePairsCount(gameSettings, stage), std::nullopt, MaxAttempts,
-                                mask),
+    return {GeneratorParameters(count, width, CalculatePairsCount(gameSettings, stage), std::nullopt,
+                                MaxAttempts, mask),
             SeedInfo{}};
 }
 

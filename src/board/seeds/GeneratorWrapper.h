@@ -34,10 +34,9 @@ public:
     // `stage`: fields cleared so far in the game; `mask`: the field's start
     // pattern or none; `seedInfoForced`: a seed the caller wants used, or the
     // empty SeedInfo. The SeedInfo returned is what the stage record keeps.
-    std::pair<GeneratorParameters, SeedInfo> GetParameters(Gameplay::GameType type, const GameSettings& gameSettings,
-                                                           int stage, int width,
-                                                           const std::optional<Gameplay::BitArray>& mask,
-                                                           const SeedInfo& seedInfoForced);
+    std::pair<GeneratorParameters, SeedInfo>
+    GetParameters(Gameplay::GameType type, const GameSettings& gameSettings, int stage, int width,
+                  const std::optional<Gameplay::BitArray>& mask, const SeedInfo& seedInfoForced);
 
     // StartPairsMax - stage * StartPairsDecrease, at least
     // StartPairsMinAbsolute, and 1 when that is below 2.

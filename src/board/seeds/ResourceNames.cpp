@@ -8,7 +8,8 @@ namespace Corvane::Tallyrun::Generators::ResourceNames {
 
 bool IsSafeName(std::string_view name) {
     return !name.empty() && name.size() <= MaxNameLength && std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
     });
 }
 

@@ -17,7 +17,8 @@ SeedInfo SeedInfoFromStageSeeds(const std::optional<StageSeeds>& stages, Base::R
     if (!stages) {
         return {};
     }
-    return SeedInfo{PickSeed(stages->Seeds, random), stages->Source, static_cast<std::uint16_t>(stages->DbStage)};
+    return SeedInfo{PickSeed(stages->Seeds, random), stages->Source,
+                    static_cast<std::uint16_t>(stages->DbStage)};
 }
 
 FirstSessionSeedSource::FirstSessionSeedSource(std::shared_ptr<FirstSessionProvider> provider)
@@ -32,7 +33,8 @@ SeedInfo FirstSessionSeedSource::GetSeed(Gameplay::GameType type, int, bool) {
     return SeedInfo{*text, std::string(Name), 1};
 }
 
-SeedDbSource::SeedDbSource(std::shared_ptr<GameStagesDbManager> stagesDbManager, std::shared_ptr<Base::Random> random)
+SeedDbSource::SeedDbSource(std::shared_ptr<GameStagesDbManager> stagesDbManager,
+                           std::shared_ptr<Base::Random> random)
     : _stagesDbManager(DataManagement::RequiredArgument(std::move(stagesDbManager), "stagesDbManager")),
       _random(std::move(random)) {}
 

@@ -12,7 +12,9 @@ public:
     explicit UserProfileFirstSessionFlag(std::shared_ptr<Data::UserProfileManager> profile)
         : _profile(DataManagement::RequiredArgument(std::move(profile), "UserProfileManager")) {}
 
-    bool FirstSessionFieldWasApplied() const override { return _profile->Profile().FirstSessionFieldWasApplied; }
+    bool FirstSessionFieldWasApplied() const override {
+        return _profile->Profile().FirstSessionFieldWasApplied;
+    }
     void SetFirstSessionFieldWasApplied() override {
         _profile->Set(&UserData::UserProfileData::FirstSessionFieldWasApplied, true);
     }
@@ -30,8 +32,8 @@ std::shared_ptr<IFirstSessionFlag> FirstSessionFlagOf(std::shared_ptr<Data::User
 SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     SeedSources sources;
     sources.Wrapper = std::make_shared<GeneratorWrapper>(services.ExtendedParams);
-    sources.FirstSession =
-        std::make_shared<FirstSessionProvider>(services.FirstSessionFlag, services.AppController, services.SeedsParams);
+    sources.FirstSession = std::make_shared<FirstSessionProvider>(
+        services.FirstSessionFlag, services.AppController, services.SeedsParams);
     sources.Wrapper->RegisterSeedSource(10, std::make_shared<FirstSessionSeedSource>(sources.FirstSession));
     if (services.GameModeSeeds) {
         sources.Wrapper->RegisterSeedSource(20, services.GameModeSeeds);

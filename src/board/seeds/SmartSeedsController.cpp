@@ -34,18 +34,19 @@ void SmartSeedsController::CreateProvider() {
     const auto type = params.GetSmartSeedsType();
     if (type != 0 && type != 1) {
         if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-            sender->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, "SmartSeedsType",
-                                      fmt::format("Invalid value: {}", type));
+            sender->SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value,
+                                      "SmartSeedsType", fmt::format("Invalid value: {}", type));
         }
         return;
     }
-    auto balanceId = Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance");
+    auto balanceId =
+        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance");
     if (type == 0) {
-        _seedsProvider =
-            std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager, std::move(balanceId));
+        _seedsProvider = std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager,
+                                                                 std::move(balanceId));
     } else {
-        _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(_services.ResourceProvider, _dataManager,
-                                                                    std::move(balanceId), _services.AutoBalance);
+        _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(
+            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance);
     }
 }
 

@@ -30,14 +30,16 @@ std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Sender() {
     return Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
 }
 
-void SendConfigError(ExceptionReason reason, std::string_view object, std::optional<std::string_view> message) {
+void SendConfigError(ExceptionReason reason, std::string_view object,
+                     std::optional<std::string_view> message) {
     if (const auto sender = Sender()) {
         sender->SendGameDataError("game_config", 1, reason, object, message);
     }
 }
 
 // The resource's bytes, or none (reported) when the package lacks it.
-std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> package, const char* name) {
+std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> package,
+                                                      const char* name) {
     CVR::SimpleCvrPackageParser parser;
     std::optional<std::vector<std::uint8_t>> resource;
     if (!package.empty() && parser.Initialize(package)) {
@@ -57,7 +59,8 @@ SmartSeedsProviderBase::SmartSeedsProviderBase(std::shared_ptr<Net::IResourcePro
                                                std::shared_ptr<SmartSeedsDataManager> dataManager,
                                                std::optional<std::string> balanceId)
     : ResourceProvider(RequiredArgument(std::move(resourceProvider), "IResourceProviderFacade")),
-      DataManager(RequiredArgument(std::move(dataManager), "dataManager")), _balanceId(std::move(balanceId)) {}
+      DataManager(RequiredArgument(std::move(dataManager), "dataManager")), _balanceId(std::move(balanceId)) {
+}
 
 SmartSeedsProviderBase::~SmartSeedsProviderBase() {
     SmartSeedsProviderBase::Dispose();
@@ -70,8 +73,10 @@ void SmartSeedsProviderBase::Start(std::string_view resourceId, std::string_view
         OnBalanceIdChanged();
         DataManager->SetLastBalanceId(balanceId);
     }
-    _resourceUpdated = ResourceProvider->SubscribeResourceUpdated(
-        [this](const Net::ResourceDescriptorV2& descriptor) { ResourceProviderOnResourceUpdated(descriptor); });
+    _resourceUpdated =
+        ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& descriptor) {
+            ResourceProviderOnResourceUpdated(descriptor);
+        });
     Net::ResourceDescriptorV2 descriptor;
     descriptor.Id = std::string(resourceId);
     descriptor.RemotePath = GetRemoteUrl(_balanceId);
@@ -146,7 +151,8 @@ Core::Tasks::Task<> SeedsSequenceProvider::Update(std::shared_ptr<SeedsSequenceP
         co_return;
     }
     if (auto config = TryToParseConfig(*loaded.Data)) {
-        (*self)->_data.emplace(GetResourceIdFromUrl(loaded.Name.value_or(ResourceProviderId)), std::move(*config));
+        (*self)->_data.emplace(GetResourceIdFromUrl(loaded.Name.value_or(ResourceProviderId)),
+                               std::move(*config));
     }
 }
 
@@ -157,7 +163,8 @@ SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
         if (!resource) {
             return std::nullopt;
         }
-        auto read = Serialization::GeneratedContainer<Data::SeedsSequenceConfig>::DeserializeContainerSafe(*resource);
+        auto read =
+            Serialization::GeneratedContainer<Data::SeedsSequenceConfig>::DeserializeContainerSafe(*resource);
         if (!read) {
             return std::nullopt;
         }
@@ -165,15 +172,16 @@ SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package) {
             for (const auto& seed : sequence) {
                 if (!Generators::GeneratorParameters::IsSeedValid(seed)) {
                     SendConfigError(ExceptionReason::invalid_value, ResourceProviderId,
-                                    "File contains invalid seed: " + (seed.empty() ? std::string("null") : seed));
+                                    "File contains invalid seed: " +
+                                        (seed.empty() ? std::string("null") : seed));
                 }
             }
         }
         return std::move(read).Value();
     } catch (const std::exception& error) {
         if (const auto sender = Sender()) {
-            sender->SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value, ResourceProviderId,
-                                             error.what());
+            sender->SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value,
+                                             ResourceProviderId, error.what());
         }
         return std::nullopt;
     }
@@ -188,7 +196,8 @@ SeedInfo SeedsSequenceProvider::GetSeed(GameType type, int stageIdx, bool) {
     }
     const auto& sequences = _data->second.Sequences;
     const auto index = static_cast<std::size_t>(DataManager->SequenceIdx());
-    if (index >= sequences.size() || stageIdx < 0 || static_cast<std::size_t>(stageIdx) >= sequences[index].size()) {
+    if (index >= sequences.size() || stageIdx < 0 ||
+        static_cast<std::size_t>(stageIdx) >= sequences[index].size()) {
         return {};
     }
     return SeedInfo{sequences[index][static_cast<std::size_t>(stageIdx)], _data->first,
@@ -197,9 +206,10 @@ SeedInfo SeedsSequenceProvider::GetSeed(GameType type, int stageIdx, bool) {
 
 // ---- auto-balance ----
 
-AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                                                   std::shared_ptr<SmartSeedsDataManager> dataManager,
-                                                   std::optional<std::string> balanceId, Services services)
+AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(
+    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
+    std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
+    Services services)
     : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)),
       _services(std::move(services)), _self(std::make_shared<AutoBalanceSeedsProvider*>(this)) {
     RequiredArgument(_services.StagesDbManager, "GameStagesDbManager");
@@ -229,7 +239,8 @@ void AutoBalanceSeedsProvider::Dispose() {
     SmartSeedsProviderBase::Dispose();
 }
 
-void AutoBalanceSeedsProvider::ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) {
+void AutoBalanceSeedsProvider::ResourceProviderOnResourceUpdated(
+    const Net::ResourceDescriptorV2& descriptor) {
     if (descriptor.Id != _ResourceProviderConfigId) {
         return;
     }
@@ -273,8 +284,8 @@ AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package
         if (!resource) {
             return std::nullopt;
         }
-        auto read =
-            Serialization::GeneratedContainer<Data::SeedsAutoBalanceConfig>::DeserializeContainerSafe(*resource);
+        auto read = Serialization::GeneratedContainer<Data::SeedsAutoBalanceConfig>::DeserializeContainerSafe(
+            *resource);
         if (!read) {
             return std::nullopt;
         }

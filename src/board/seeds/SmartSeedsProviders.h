@@ -57,7 +57,8 @@ public:
 protected:
     // `balanceId` is a checked plain name or none.
     SmartSeedsProviderBase(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                           std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId);
+                           std::shared_ptr<SmartSeedsDataManager> dataManager,
+                           std::optional<std::string> balanceId);
 
     // The end of construction, called by each provider's constructor once
     // it can take virtual calls: records a changed balance id, registers the
@@ -83,7 +84,8 @@ public:
     static constexpr const char* _BuiltInConfigId = "sequence_v1";
 
     SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                          std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId);
+                          std::shared_ptr<SmartSeedsDataManager> dataManager,
+                          std::optional<std::string> balanceId);
     ~SeedsSequenceProvider() override;
 
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
@@ -129,8 +131,8 @@ public:
 
     // Every service but Random is required (ArgumentNullException naming it).
     AutoBalanceSeedsProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                             std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
-                             Services services);
+                             std::shared_ptr<SmartSeedsDataManager> dataManager,
+                             std::optional<std::string> balanceId, Services services);
     ~AutoBalanceSeedsProvider() override;
 
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
@@ -139,7 +141,8 @@ public:
     // The database for the player's recent first-field record.
     std::string GetPlayerDbId() const;
     // The configuration in a package's bytes; the first broken rule is reported.
-    static std::optional<Data::SeedsAutoBalanceConfig> TryToParseConfig(std::span<const std::uint8_t> package);
+    static std::optional<Data::SeedsAutoBalanceConfig>
+    TryToParseConfig(std::span<const std::uint8_t> package);
     const std::optional<Data::SeedsAutoBalanceConfig>& Config() const { return _config; }
 
 protected:

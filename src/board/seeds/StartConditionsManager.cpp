@@ -115,8 +115,8 @@ StartConditionsManager::StartConditionsManager(Services services)
             RequestConfigIfIdChanged(false);
         }
     });
-    _resourceUpdated =
-        _services.ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& updated) {
+    _resourceUpdated = _services.ResourceProvider->SubscribeResourceUpdated(
+        [this](const Net::ResourceDescriptorV2& updated) {
             if (updated.Id == ResourceId) {
                 StartUpdate();
             }
@@ -140,11 +140,13 @@ void StartConditionsManager::Dispose() {
 }
 
 bool StartConditionsManager::IsPatternEnabled() const {
-    return _services.ExtendedParams->GetIsSeededGeneratorEnabled() && _services.SeedsParams->GetIsVscEnabled();
+    return _services.ExtendedParams->GetIsSeededGeneratorEnabled() &&
+           _services.SeedsParams->GetIsVscEnabled();
 }
 
 void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
-    const auto name = Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config");
+    const auto name =
+        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config");
     std::optional<std::string> remotePath;
     if (name) {
         remotePath = std::string(ResourceId) + "/" + *name + ".cvr";
@@ -157,7 +159,9 @@ void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
     descriptor.Id = ResourceId;
     descriptor.RemotePath = std::move(remotePath);
     descriptor.ShippedPath = BuiltInPath;
-    descriptor.Validator = [](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes).has_value(); };
+    descriptor.Validator = [](std::span<const std::uint8_t> bytes) {
+        return TryToParseConfig(bytes).has_value();
+    };
     _services.ResourceProvider->RegisterResource(std::move(descriptor));
 }
 
@@ -206,14 +210,15 @@ StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
     return data;
 }
 
-std::optional<StartConditionsData> StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package) {
+std::optional<StartConditionsData>
+StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package) {
     auto parsed = Parse(package);
     if (parsed) {
         return std::move(parsed).Value();
     }
     if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value, DataResourceName,
-                                         parsed.Error().message);
+        sender->SendGameHandledException(ReportSource, Platform::ExceptionReason::invalid_value,
+                                         DataResourceName, parsed.Error().message);
     }
     return std::nullopt;
 }

@@ -97,7 +97,8 @@ public:
 
     // The patterns in a package's bytes; a failure carries the message that
     // TryToParseConfig reports.
-    static Base::Result<StartConditionsData, StartConditionsParseFailure> Parse(std::span<const std::uint8_t> package);
+    static Base::Result<StartConditionsData, StartConditionsParseFailure>
+    Parse(std::span<const std::uint8_t> package);
     // Parse, with a failure reported as a handled exception (source
     // "StartConditionsManager", object "data").
     static std::optional<StartConditionsData> TryToParseConfig(std::span<const std::uint8_t> package);

@@ -38,7 +38,8 @@ public:
 
     virtual void RegisterResource(ResourceDescriptorV2 descriptor) = 0;
     // Completes on the main thread; a failure of the load faults the task.
-    virtual Core::Tasks::Task<ResourceLoadResult> Load(std::string id, Core::Tasks::CancellationToken token) = 0;
+    virtual Core::Tasks::Task<ResourceLoadResult> Load(std::string id,
+                                                       Core::Tasks::CancellationToken token) = 0;
     // Raised with the descriptor of a registered resource that got a new copy.
     [[nodiscard]] virtual Base::Subscription
     SubscribeResourceUpdated(std::function<void(const ResourceDescriptorV2&)> handler) = 0;

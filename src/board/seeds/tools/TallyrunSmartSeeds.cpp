@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string source;
     std::string output;
-    for (auto* command : {app.add_subcommand("sequence", "Seed sequences: {\"Sequences\": [[\"seed\", ...], ...]}"),
-                          app.add_subcommand("auto-balance", "Auto-balance thresholds and database names")}) {
+    for (auto* command :
+         {app.add_subcommand("sequence", "Seed sequences: {\"Sequences\": [[\"seed\", ...], ...]}"),
+          app.add_subcommand("auto-balance", "Auto-balance thresholds and database names")}) {
         command->add_option("SOURCE", source, "The configuration as JSON text")->required();
         command->add_option("OUT", output, "The record file to write")->required();
     }
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
             std::cerr << "tallyrun-smart-seeds: " << source << ": " << config.Error().message << "\n";
             return Tools::ExitUsage;
         }
-        return Write(output, Corvane::Serialization::GeneratedContainer<Data::SeedsSequenceConfig>::SerializeContainer(
-                                 *config));
+        return Write(
+            output, Corvane::Serialization::GeneratedContainer<Data::SeedsSequenceConfig>::SerializeContainer(
+                        *config));
     }
     const auto config = ConfigJson::AutoBalanceFromJson(text.str());
     if (!config) {
@@ -79,5 +81,6 @@ int main(int argc, char** argv) {
         return Tools::ExitUsage;
     }
     return Write(output,
-                 Corvane::Serialization::GeneratedContainer<Data::SeedsAutoBalanceConfig>::SerializeContainer(*config));
+                 Corvane::Serialization::GeneratedContainer<Data::SeedsAutoBalanceConfig>::SerializeContainer(
+                     *config));
 }

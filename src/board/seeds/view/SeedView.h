@@ -21,7 +21,8 @@ public:
     // Who holds the view hands it its services once; `label` is the text
     // it writes (owned by the object tree) and may be null until then.
     void Bind(std::shared_ptr<Data::IGameProfileManager> gameProfileManager,
-              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label, bool isDevBuild);
+              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label,
+              bool isDevBuild);
 
     void Subscribe(IGameEvents& gameEvents);
     void OnUnsubscribe();
