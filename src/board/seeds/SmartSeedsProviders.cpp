@@ -59,15 +59,17 @@ SmartSeedsProviderBase::SmartSeedsProviderBase(std::shared_ptr<Net::IResourcePro
                                                std::shared_ptr<SmartSeedsDataManager> dataManager,
                                                std::optional<std::string> balanceId)
     : ResourceProvider(RequiredArgument(std::move(resourceProvider), "IResourceProviderFacade")),
-      DataManager(RequiredArgument(std::move(dataManager), "dataManager")), _balanceId(std::move(balanceId)) {
-}
+      DataManager(RequiredArgument(std::move(dataManager), "dataManager")), _balanceId(std::move(balanceId)),
+      _self(std::make_shared<SmartSeedsProviderBase*>(this)) {}
 
 SmartSeedsProviderBase::~SmartSeedsProviderBase() {
     SmartSeedsProviderBase::Dispose();
 }
 
 void SmartSeedsProviderBase::Start(std::string_view resourceId, std::string_view builtInConfigId,
+                                   std::string operationId,
                                    std::function<bool(std::span<const std::uint8_t>)> validator) {
+    _operationId = std::move(operationId);
     const std::string balanceId = _balanceId.value_or(std::string());
     if (balanceId != DataManager->LastBalanceId()) {
         OnBalanceIdChanged();
@@ -85,8 +87,22 @@ void SmartSeedsProviderBase::Start(std::string_view resourceId, std::string_view
     ResourceProvider->RegisterResource(std::move(descriptor));
 }
 
+void SmartSeedsProviderBase::StartUpdate(UpdateOperation update) {
+    Utils::AsyncOperationManager::ExecuteSingle(
+        [self = _self, provider = ResourceProvider, update](Core::Tasks::CancellationToken token) {
+            return update(self, provider, std::move(token));
+        },
+        _operationId);
+}
+
 void SmartSeedsProviderBase::Dispose() {
     _resourceUpdated.Reset();
+    if (*_self) {
+        *_self = nullptr;
+        if (!_operationId.empty()) {
+            Utils::AsyncOperationManager::CancelOperation(_operationId);
+        }
+    }
 }
 
 std::optional<std::string> SmartSeedsProviderBase::GetRemoteUrl(const std::optional<std::string>& id) {
@@ -114,36 +130,18 @@ std::string SmartSeedsProviderBase::GetResourceIdFromUrl(std::string_view url) {
 SeedsSequenceProvider::SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                                              std::shared_ptr<SmartSeedsDataManager> dataManager,
                                              std::optional<std::string> balanceId)
-    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)),
-      _self(std::make_shared<SeedsSequenceProvider*>(this)) {
-    Start(ResourceProviderId, _BuiltInConfigId,
+    : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)) {
+    Start(ResourceProviderId, _BuiltInConfigId, SequenceOperationId,
           [](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes).has_value(); });
 }
 
-SeedsSequenceProvider::~SeedsSequenceProvider() {
-    SeedsSequenceProvider::Dispose();
-}
-
-void SeedsSequenceProvider::Dispose() {
-    if (_self && *_self) {
-        *_self = nullptr;
-        Utils::AsyncOperationManager::CancelOperation(SequenceOperationId);
-    }
-    SmartSeedsProviderBase::Dispose();
-}
-
 void SeedsSequenceProvider::ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) {
-    if (descriptor.Id != ResourceProviderId) {
-        return;
+    if (descriptor.Id == ResourceProviderId) {
+        StartUpdate(&Update);
     }
-    Utils::AsyncOperationManager::ExecuteSingle(
-        [self = _self, provider = ResourceProvider](Core::Tasks::CancellationToken token) {
-            return Update(self, provider, std::move(token));
-        },
-        SequenceOperationId);
 }
 
-Core::Tasks::Task<> SeedsSequenceProvider::Update(std::shared_ptr<SeedsSequenceProvider*> self,
+Core::Tasks::Task<> SeedsSequenceProvider::Update(Self self,
                                                   std::shared_ptr<Net::IResourceProviderFacade> provider,
                                                   Core::Tasks::CancellationToken token) {
     const Net::ResourceLoadResult loaded = co_await provider->Load(ResourceProviderId, token);
@@ -151,8 +149,8 @@ Core::Tasks::Task<> SeedsSequenceProvider::Update(std::shared_ptr<SeedsSequenceP
         co_return;
     }
     if (auto config = TryToParseConfig(*loaded.Data)) {
-        (*self)->_data.emplace(GetResourceIdFromUrl(loaded.Name.value_or(ResourceProviderId)),
-                               std::move(*config));
+        static_cast<SeedsSequenceProvider*>(*self)->_data.emplace(
+            GetResourceIdFromUrl(loaded.Name.value_or(ResourceProviderId)), std::move(*config));
     }
 }
 
@@ -211,13 +209,13 @@ AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(
     std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
     Services services)
     : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId)),
-      _services(std::move(services)), _self(std::make_shared<AutoBalanceSeedsProvider*>(this)) {
+      _services(std::move(services)) {
     RequiredArgument(_services.StagesDbManager, "GameStagesDbManager");
     RequiredArgument(_services.GameProfileManager, "GameProfileManager");
     RequiredArgument(_services.GameModelManager, "GameModelManager");
     RequiredArgument(_services.GameEvents, "GameEvents");
     RequiredArgument(_services.StagesDataManager, "StagesDataManager");
-    Start(_ResourceProviderConfigId, _BuiltInConfigId,
+    Start(_ResourceProviderConfigId, _BuiltInConfigId, AutoBalanceOperationId,
           [](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes).has_value(); });
     _gameFinished = _services.GameEvents->SubscribeGameFinished(
         [this](Core::Tasks::CancellationToken, GameFinishedData) -> Core::Tasks::Task<> {
@@ -232,26 +230,17 @@ AutoBalanceSeedsProvider::~AutoBalanceSeedsProvider() {
 
 void AutoBalanceSeedsProvider::Dispose() {
     _gameFinished.Reset();
-    if (_self && *_self) {
-        *_self = nullptr;
-        Utils::AsyncOperationManager::CancelOperation(AutoBalanceOperationId);
-    }
     SmartSeedsProviderBase::Dispose();
 }
 
 void AutoBalanceSeedsProvider::ResourceProviderOnResourceUpdated(
     const Net::ResourceDescriptorV2& descriptor) {
-    if (descriptor.Id != _ResourceProviderConfigId) {
-        return;
+    if (descriptor.Id == _ResourceProviderConfigId) {
+        StartUpdate(&Update);
     }
-    Utils::AsyncOperationManager::ExecuteSingle(
-        [self = _self, provider = ResourceProvider](Core::Tasks::CancellationToken token) {
-            return Update(self, provider, std::move(token));
-        },
-        AutoBalanceOperationId);
 }
 
-Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(std::shared_ptr<AutoBalanceSeedsProvider*> self,
+Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
                                                      std::shared_ptr<Net::IResourceProviderFacade> provider,
                                                      Core::Tasks::CancellationToken token) {
     const Net::ResourceLoadResult loaded = co_await provider->Load(_ResourceProviderConfigId, token);
@@ -264,7 +253,7 @@ Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(std::shared_ptr<AutoBalance
     if (token.IsCancellationRequested() || !*self) {
         co_return;
     }
-    auto& provider_ = **self;
+    auto& provider_ = *static_cast<AutoBalanceSeedsProvider*>(*self);
     if (loaded.Data) {
         if (auto config = TryToParseConfig(*loaded.Data)) {
             provider_._config = std::move(config);

@@ -60,11 +60,19 @@ protected:
                            std::shared_ptr<SmartSeedsDataManager> dataManager,
                            std::optional<std::string> balanceId);
 
+    // The provider while it is alive; null once disposed.
+    using Self = std::shared_ptr<SmartSeedsProviderBase*>;
+    using UpdateOperation = Core::Tasks::Task<> (*)(Self self,
+                                                    std::shared_ptr<Net::IResourceProviderFacade> provider,
+                                                    Core::Tasks::CancellationToken token);
+
     // The end of construction, called by each provider's constructor once
     // it can take virtual calls: records a changed balance id, registers the
     // provider's resource and listens to its updates.
-    void Start(std::string_view resourceId, std::string_view builtInConfigId,
+    void Start(std::string_view resourceId, std::string_view builtInConfigId, std::string operationId,
                std::function<bool(std::span<const std::uint8_t>)> validator);
+    // Runs `update` under the provider's operation id, cancelling a running one.
+    void StartUpdate(UpdateOperation update);
     virtual void OnBalanceIdChanged() = 0;
     virtual void ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2&) {}
 
@@ -73,7 +81,9 @@ protected:
 
 private:
     std::optional<std::string> _balanceId;
+    std::string _operationId;
     Base::Subscription _resourceUpdated;
+    Self _self;
 };
 
 // Fixed lists of seed texts: each new default game takes the next list, one
@@ -103,12 +113,10 @@ protected:
     void ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) override;
 
 private:
-    static Core::Tasks::Task<> Update(std::shared_ptr<SeedsSequenceProvider*> self,
-                                      std::shared_ptr<Net::IResourceProviderFacade> provider,
+    static Core::Tasks::Task<> Update(Self self, std::shared_ptr<Net::IResourceProviderFacade> provider,
                                       Core::Tasks::CancellationToken token);
 
     std::optional<std::pair<std::string, Data::SeedsSequenceConfig>> _data;
-    std::shared_ptr<SeedsSequenceProvider*> _self;
 };
 
 // Picks among a light, a medium and a hard stages database by how often the
@@ -150,15 +158,13 @@ protected:
     void ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) override;
 
 private:
-    static Core::Tasks::Task<> Update(std::shared_ptr<AutoBalanceSeedsProvider*> self,
-                                      std::shared_ptr<Net::IResourceProviderFacade> provider,
+    static Core::Tasks::Task<> Update(Self self, std::shared_ptr<Net::IResourceProviderFacade> provider,
                                       Core::Tasks::CancellationToken token);
     void OnGameFinished();
 
     Services _services;
     std::optional<Data::SeedsAutoBalanceConfig> _config;
     Base::Subscription _gameFinished;
-    std::shared_ptr<AutoBalanceSeedsProvider*> _self;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::SmartSeeds
