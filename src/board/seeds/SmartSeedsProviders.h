@@ -96,10 +96,8 @@ public:
     SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                           std::shared_ptr<SmartSeedsDataManager> dataManager,
                           std::optional<std::string> balanceId);
-    ~SeedsSequenceProvider() override;
 
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
-    void Dispose() override;
 
     // The configuration in a package's bytes; a package without
     // "seeds_sequence" and each invalid seed text are reported, a failed
