@@ -1,4 +1,5 @@
 #include "SeedsTestSupport.h"
+#include "board/seeds/ResourceNames.h"
 #include "board/seeds/StartConditionsManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeConfigController.h"
@@ -216,6 +217,34 @@ TEST(StartConditionsBuiltIn, AStageRecordGivesItsPattern) {
     stage.PatternWeight = 0.5f;
     EXPECT_EQ(PatternInfoFromStage(stage), (PatternInfo{BitArray{false, true}, "10", "s", "n", 0.5f}));
     EXPECT_EQ(PatternInfoFromStage({}).Pattern, std::nullopt);
+}
+
+} // namespace
+} // namespace SeedsTests
+
+namespace SeedsTests {
+namespace {
+
+namespace Names = Corvane::Tallyrun::Generators::ResourceNames;
+
+TEST(ResourceNames, OnlyPlainShortNamesAreSafe) {
+    for (const char* name : {"abc", "A-b_9", "x"}) {
+        EXPECT_TRUE(Names::IsSafeName(name)) << name;
+    }
+    EXPECT_TRUE(Names::IsSafeName(std::string(64, 'a')));
+    for (const char* name : {"", "..", "../x", "a/b", "a\\b", "a.b", "a b", "\xc3\xa9"}) {
+        EXPECT_FALSE(Names::IsSafeName(name)) << name;
+    }
+    EXPECT_FALSE(Names::IsSafeName(std::string(65, 'a')));
+}
+
+TEST(ResourceNames, ALoadedPackageIsNamedWithoutItsFolderAndExtension) {
+    EXPECT_EQ(Names::NameAfterFolder("start_conditions/abc.cvr"), "abc");
+    EXPECT_EQ(Names::NameAfterFolder("start_conditions/default.cvr"), "default");
+    // Too short to hold a name: kept as it is rather than read outside it.
+    EXPECT_EQ(Names::NameAfterFolder("x/ab"), "x/ab");
+    EXPECT_EQ(Names::NameAfterFolder("ab"), "ab");
+    EXPECT_EQ(Names::NameAfterFolder(""), "");
 }
 
 } // namespace
