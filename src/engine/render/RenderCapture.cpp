@@ -1,8 +1,5 @@
 #include "engine/render/RenderCapture.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
@@ -10,6 +7,9 @@
 #include "engine/TextureImage.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Engine::RenderCapture {
 
@@ -30,7 +30,6 @@ std::shared_ptr<Texture2D> TextureOf(RenderTarget& target) {
     return texture;
 }
 
-
 } // namespace
 
 int AreaScreenshotSide(Rect screenRect) {
@@ -43,8 +42,14 @@ int AreaScreenshotSide(Rect screenRect) {
 }
 
 std::shared_ptr<Sprite> AreaScreenshot(Rect screenRect, Camera* camera) {
+    return AreaScreenshot(screenRect, camera, AreaScreenshotSide(screenRect));
+}
+
+std::shared_ptr<Sprite> AreaScreenshot(Rect screenRect, Camera* camera, int side) {
+    if (side < 1 || side > 4096) {
+        throw Base::ArgumentOutOfRangeException("side", "A picture is 1 to 4096 pixels wide.");
+    }
     CanvasSystem& canvases = Canvases();
-    const int side = AreaScreenshotSide(screenRect);
     auto target = RenderTarget::CreateOffscreen(side, side);
     target->ClearTransparent();
     canvases.RenderArea(*target, screenRect, camera);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Rect.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
@@ -23,6 +23,8 @@ int AreaScreenshotSide(Rect screenRect);
 // AreaScreenshotSide. Where the camera does not clear, the picture starts
 // transparent.
 std::shared_ptr<Sprite> AreaScreenshot(Rect screenRect, Camera* camera);
+// The same over a square sprite of `side` pixels (1 to 4096).
+std::shared_ptr<Sprite> AreaScreenshot(Rect screenRect, Camera* camera, int side);
 // `root` and what lies below it over its bounds on screen, stretched over a
 // texture of `width` × `height` (each 1 to 4096) on a transparent ground.
 std::shared_ptr<Texture2D> RenderSubtree(const Transform* root, int width, int height);

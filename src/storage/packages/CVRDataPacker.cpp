@@ -1,13 +1,12 @@
 #include "storage/packages/CVRDataPacker.h"
 
+#include "base/Exceptions.h"
+#include "core/data/AtomicFile.h"
+#include "core/json/IJsonProvider.h"
 #include "storage/packages/DataUtils.h"
 #include "storage/packages/PackageErrors.h"
-#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/ProcessRunner.h"
-
-#include "base/Exceptions.h"
-#include "core/json/IJsonProvider.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,8 +131,9 @@ PackResult CVRDataPacker::CreateCvrDataContentFileData(const fs::path& dataPath)
     }
     const CvrContentData listing = MakeContentData(dataPath);
     const std::string json = _jsonProvider ? _jsonProvider->ToJson(listing) : listing.ToJson();
-    DataManagement::AtomicFile::WriteAllBytes(FullFolderPath(dataPath) / ContentFile,
-                          std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+    DataManagement::AtomicFile::WriteAllBytes(
+        FullFolderPath(dataPath) / ContentFile,
+        std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
     return {};
 }
 
@@ -153,7 +153,7 @@ std::string CVRDataPacker::GetPackerScriptPath(const fs::path& contentFolderPath
 }
 
 PackResult CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& dataPath,
-                                  const fs::path& outputPath) const {
+                                   const fs::path& outputPath) const {
     if (PackResult listed = CreateCvrDataContentFileData(dataPath); !listed) {
         return listed;
     }
@@ -169,14 +169,16 @@ PackResult CVRDataPacker::PackData(const fs::path& packerPath, const fs::path& d
         return Base::Fail(PackFailureReason::NoOutputFolder, "Output directory was not selected");
     }
     const fs::path folder = FullFolderPath(dataPath);
-    // The tool refuses an output folder that does not exist; here the folder
-    // was chosen on purpose, so it is made.
+    // The tool refuses an output folder that does not exist; here the
+    // package's folder was chosen on purpose, so it is made.
     try {
-        Detail::CreateDirectories(outputPath);
+        if (outputPath.has_parent_path()) {
+            Detail::CreateDirectories(outputPath.parent_path());
+        }
     } catch (const IOException& folderError) {
         return Base::Fail(PackFailureReason::NoOutputFolder, folderError.Message(), std::current_exception());
     }
-    const fs::path package = outputPath / (DataUtils::GetDirectoryName(folder.string()) + ".cvr");
+    const fs::path& package = outputPath;
     std::vector<std::string> arguments{"pack", folder.string(), package.string(), "--listing",
                                        (folder / ContentFile).string()};
     if (_CompressData) {

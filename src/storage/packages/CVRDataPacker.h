@@ -14,7 +14,13 @@ class IJsonProvider;
 
 namespace Corvane::CVR {
 
-enum class PackFailureReason { WrongDataFolder, WrongPackerFolder, PackerNotFound, NoOutputFolder, PackerFailed };
+enum class PackFailureReason {
+    WrongDataFolder,
+    WrongPackerFolder,
+    PackerNotFound,
+    NoOutputFolder,
+    PackerFailed
+};
 using PackResult = Base::Result<void, PackFailureReason>;
 
 // The authoring side of packages: writes a content folder's listing
@@ -34,7 +40,8 @@ public:
 
     // The listing's text comes from `jsonProvider`; a null provider throws
     // ArgumentNullException("jsonProvider").
-    explicit CVRDataPacker(std::shared_ptr<const Json::IJsonProvider> jsonProvider, bool skipContentFile = false);
+    explicit CVRDataPacker(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
+                           bool skipContentFile = false);
     // Writes the listing with the library's own JSON writer.
     explicit CVRDataPacker(bool skipContentFile = false);
 
@@ -45,8 +52,8 @@ public:
     PackResult CreateCvrDataContentFileData(const std::filesystem::path& dataPath) const;
 
     // Writes the listing, then runs the packing tool found in `packerPath` to
-    // write `outputPath`/<folder name>.cvr, compressed, making the output
-    // folder when missing. Succeeds when the tool exits with 0; otherwise the
+    // write the package file `outputPath`, compressed, making its folder when
+    // missing. Succeeds when the tool exits with 0; otherwise the
     // failure's message is the tool's whole output, or "Wrong CvrPacker
     // Directory", "Can't Find CvrPacker" or "Output directory was not
     // selected".

@@ -1,9 +1,9 @@
 #include "storage/packages/CVRPackageParser.h"
 
 #include "base/Format.h"
+#include "core/data/AtomicFile.h"
 #include "storage/packages/HashValue.h"
 #include "storage/packages/PackageErrors.h"
-#include "core/data/AtomicFile.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/PackageLog.h"
 #include "storage/packages/PackageReading.h"
@@ -119,7 +119,7 @@ std::int32_t CVRPackageParser::ResourceIndex(std::uint32_t hash) const {
 }
 
 std::optional<std::vector<std::uint8_t>> CVRPackageParser::ReadByHash(std::uint32_t assetHash,
-                                                                       Detail::InflateBudget* call) {
+                                                                      Detail::InflateBudget* call) {
     const std::int32_t index = ResourceIndex(assetHash);
     std::optional<CVRResourceHeader> header;
     if (index >= 0) {
@@ -128,12 +128,16 @@ std::optional<std::vector<std::uint8_t>> CVRPackageParser::ReadByHash(std::uint3
     return _source.ReadResource(header, call);
 }
 
-std::optional<std::string> CVRPackageParser::TryGetResourceString(std::string_view assetName) {
-    return TryGetResourceString(HashValue::Hash(assetName));
+std::optional<std::string>
+CVRPackageParser::TryGetResourceString(std::string_view assetName,
+                                       DataManagement::TextEncoding::Encoding encoding) {
+    return TryGetResourceString(HashValue::Hash(assetName), encoding);
 }
 
-std::optional<std::string> CVRPackageParser::TryGetResourceString(std::uint32_t assetHash) {
-    return Detail::AsText(TryGetResourceBytes(assetHash));
+std::optional<std::string>
+CVRPackageParser::TryGetResourceString(std::uint32_t assetHash,
+                                       DataManagement::TextEncoding::Encoding encoding) {
+    return Detail::AsText(TryGetResourceBytes(assetHash), encoding);
 }
 
 bool CVRPackageParser::ContainsHash(std::uint32_t hashName) const {
@@ -142,7 +146,9 @@ bool CVRPackageParser::ContainsHash(std::uint32_t hashName) const {
 
 std::int32_t CVRPackageParser::CategoryCount(std::uint32_t hashName) const {
     const auto found = _categoryByHash.find(hashName);
-    return found == _categoryByHash.end() ? -1 : _cvrCategoryHeaders[static_cast<std::size_t>(found->second)].count;
+    return found == _categoryByHash.end()
+               ? -1
+               : _cvrCategoryHeaders[static_cast<std::size_t>(found->second)].count;
 }
 
 std::int32_t CVRPackageParser::FindIndexOfFirstSorted(std::uint32_t x,
@@ -187,61 +193,63 @@ std::optional<CvrContentData> CVRPackageParser::FindContent() {
     return std::nullopt;
 }
 
-UnpackResult CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destination) {
+bool CVRPackageParser::UnpackByContentFile(const std::filesystem::path& destination) {
     Detail::CreateDirectories(destination);
     const auto content = FindContent();
     if (!content) {
-        return Base::Fail(UnpackFailureReason::NoListing, "the package holds no content listing");
+        return false;
     }
     Detail::InflateBudget call = _source.NewCall();
     for (const auto& resource : content->resources) {
         const auto target = Detail::ResolveInside(destination, resource.path);
         if (!target) {
-            return Base::Fail(UnpackFailureReason::PathLeavesDestination,
-                              "the listed path '" + resource.path + "' of resource '" + resource.name +
-                                  "' leaves the destination folder");
+            throw UnpackException(UnpackFailureReason::PathLeavesDestination,
+                                  "the listed path '" + resource.path + "' of resource '" + resource.name +
+                                      "' leaves the destination folder");
         }
         const auto bytes = ReadByHash(HashValue::Hash(resource.name), &call);
         if (!bytes) {
             if (call.Spent) {
-                return Base::Fail(UnpackFailureReason::ResourceDamaged,
-                                  "the listed resource '" + resource.name +
-                                      "' was not read: the package inflates to more than the decompression budget");
+                throw UnpackException(
+                    UnpackFailureReason::ResourceDamaged,
+                    "the listed resource '" + resource.name +
+                        "' was not read: the package inflates to more than the decompression budget");
             }
             if (ContainsHash(HashValue::Hash(resource.name))) {
-                return Base::Fail(UnpackFailureReason::ResourceDamaged,
-                                  "the listed resource '" + resource.name +
-                                      "' could not be read: its data is damaged or cut short");
+                throw UnpackException(UnpackFailureReason::ResourceDamaged,
+                                      "the listed resource '" + resource.name +
+                                          "' could not be read: its data is damaged or cut short");
             }
-            return Base::Fail(UnpackFailureReason::ResourceMissing,
-                              "the listed resource '" + resource.name + "' is not in the package");
+            throw UnpackException(UnpackFailureReason::ResourceMissing,
+                                  "the listed resource '" + resource.name + "' is not in the package");
         }
         Detail::CreateDirectories(target->parent_path());
         DataManagement::AtomicFile::WriteAllBytes(*target, *bytes);
     }
-    return {};
+    return true;
 }
 
-UnpackResult CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination) {
+void CVRPackageParser::UnpackByHashes(const std::filesystem::path& destination) {
     Detail::CreateDirectories(destination);
     Detail::InflateBudget call = _source.NewCall();
     for (const auto& header : _cvrResourceHeaders) {
         // As every lookup, a repeated hash gives the first header's data.
         const auto bytes = ReadByHash(header.hash_name, &call);
         if (!bytes && call.Spent) {
-            return Base::Fail(UnpackFailureReason::ResourceDamaged,
-                              Base::Format("the resource {0} was not read: the package inflates to more than the "
-                                           "decompression budget",
-                                           header.hash_name));
+            throw UnpackException(
+                UnpackFailureReason::ResourceDamaged,
+                Base::Format("the resource {0} was not read: the package inflates to more than the "
+                             "decompression budget",
+                             header.hash_name));
         }
         if (!bytes) {
-            return Base::Fail(UnpackFailureReason::ResourceDamaged,
-                              Base::Format("the resource {0} could not be read: its data is damaged or cut short",
-                                           header.hash_name));
+            throw UnpackException(
+                UnpackFailureReason::ResourceDamaged,
+                Base::Format("the resource {0} could not be read: its data is damaged or cut short",
+                             header.hash_name));
         }
         DataManagement::AtomicFile::WriteAllBytes(destination / std::to_string(header.hash_name), *bytes);
     }
-    return {};
 }
 
 void CVRPackageParser::Dispose() {

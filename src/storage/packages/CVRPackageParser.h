@@ -5,6 +5,7 @@
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/CvrContentData.h"
+#include "storage/packages/PackageErrors.h"
 #include "storage/packages/PackageReading.h"
 #include "storage/packages/ReadStream.h"
 
@@ -19,8 +20,19 @@
 
 namespace Corvane::CVR {
 
-enum class UnpackFailureReason { NoListing, PathLeavesDestination, ResourceMissing, ResourceDamaged };
-using UnpackResult = Base::Result<void, UnpackFailureReason>;
+enum class UnpackFailureReason { PathLeavesDestination, ResourceMissing, ResourceDamaged };
+
+// Unpacking stopped on a listed path or a resource it could not write out;
+// the reason says which, the message names the resource.
+class UnpackException : public InvalidDataException {
+public:
+    UnpackException(UnpackFailureReason reason, const std::string& message)
+        : InvalidDataException(message), _reason(reason) {}
+    UnpackFailureReason Reason() const { return _reason; }
+
+private:
+    UnpackFailureReason _reason;
+};
 
 // Opens a resource package once, keeps its header tables and serves any
 // number of lookups by name or hash from the still-open stream.
@@ -56,9 +68,13 @@ public:
     // The first header with the hash wins; none when it is absent, cut short
     // or damaged.
     std::optional<std::vector<std::uint8_t>> TryGetResourceBytes(std::uint32_t assetHash);
-    // The resource's bytes as UTF-8 text (the system's one text encoding).
-    std::optional<std::string> TryGetResourceString(std::string_view assetName);
-    std::optional<std::string> TryGetResourceString(std::uint32_t assetHash);
+    // The resource's bytes read as text in `encoding`, given as UTF-8.
+    std::optional<std::string> TryGetResourceString(
+        std::string_view assetName,
+        DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+    std::optional<std::string> TryGetResourceString(
+        std::uint32_t assetHash,
+        DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
 
     bool ContainsHash(std::uint32_t hashName) const;
     // The count of the first category with the hash; -1 when none.
@@ -77,15 +93,15 @@ public:
     // that parses as a listing with at least one resource entry.
     std::optional<CvrContentData> FindContent();
     // Writes every listed resource to destination + its listed path, each
-    // through the core's AtomicFile. A path that leaves the destination, a
-    // listed resource the package lacks or cannot deliver, or a missing
-    // listing ends the operation with a failure whose message says which;
-    // files already written stay. Folders that cannot be made and files that
-    // cannot be written throw IOException.
-    UnpackResult UnpackByContentFile(const std::filesystem::path& destination);
+    // through the core's AtomicFile; false when the package has no listing.
+    // A path that leaves the destination or a listed resource the package
+    // lacks or cannot deliver throws UnpackException; files already written
+    // stay. Folders that cannot be made and files that cannot be written
+    // throw IOException.
+    bool UnpackByContentFile(const std::filesystem::path& destination);
     // Writes every resource in table order to destination/<decimal hash>.
-    // An unreadable resource ends the operation with a failure.
-    UnpackResult UnpackByHashes(const std::filesystem::path& destination);
+    // An unreadable resource throws UnpackException.
+    void UnpackByHashes(const std::filesystem::path& destination);
 
     // Closes and releases the stream; lookups fail afterwards.
     void Dispose();

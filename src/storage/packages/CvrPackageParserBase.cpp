@@ -101,12 +101,16 @@ std::optional<std::vector<std::uint8_t>> CvrPackageParserBase::TryGetResourceByt
     return _source.ReadResource(GetResourceHeader(assetHash));
 }
 
-std::optional<std::string> CvrPackageParserBase::TryGetResourceString(std::string_view assetName) {
-    return TryGetResourceString(HashValue::Hash(assetName));
+std::optional<std::string>
+CvrPackageParserBase::TryGetResourceString(std::string_view assetName,
+                                           DataManagement::TextEncoding::Encoding encoding) {
+    return TryGetResourceString(HashValue::Hash(assetName), encoding);
 }
 
-std::optional<std::string> CvrPackageParserBase::TryGetResourceString(std::uint32_t assetHash) {
-    return Detail::AsText(TryGetResourceBytes(assetHash));
+std::optional<std::string>
+CvrPackageParserBase::TryGetResourceString(std::uint32_t assetHash,
+                                           DataManagement::TextEncoding::Encoding encoding) {
+    return Detail::AsText(TryGetResourceBytes(assetHash), encoding);
 }
 
 void CvrPackageParserBase::Dispose() {

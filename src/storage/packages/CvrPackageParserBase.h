@@ -42,9 +42,13 @@ public:
     std::optional<std::vector<std::uint8_t>> ResourceBytes(std::uint32_t hashName);
     // None when the resource is absent, cut short or damaged.
     std::optional<std::vector<std::uint8_t>> TryGetResourceBytes(std::uint32_t assetHash);
-    // The resource's bytes as UTF-8 text.
-    std::optional<std::string> TryGetResourceString(std::string_view assetName);
-    std::optional<std::string> TryGetResourceString(std::uint32_t assetHash);
+    // The resource's bytes read as text in `encoding`, given as UTF-8.
+    std::optional<std::string> TryGetResourceString(
+        std::string_view assetName,
+        DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+    std::optional<std::string> TryGetResourceString(
+        std::uint32_t assetHash,
+        DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
 
     // Closes and releases the stream.
     virtual void Dispose();

@@ -80,8 +80,9 @@ std::int64_t SkipCategories(ReadStream& stream, std::int64_t length, const RawFi
     return end;
 }
 
-std::optional<RawResourceHeader> FindResource(ReadStream& stream, std::int64_t length, std::int64_t tableStart,
-                                              const RawFileHeader& fileHeader, std::uint32_t resourceHash) {
+std::optional<RawResourceHeader> FindResource(ReadStream& stream, std::int64_t length,
+                                              std::int64_t tableStart, const RawFileHeader& fileHeader,
+                                              std::uint32_t resourceHash) {
     const std::int64_t tableSize =
         static_cast<std::int64_t>(fileHeader.resources_count()) * ResourceHeaderSize;
     if (tableStart + tableSize > length) {
@@ -140,11 +141,11 @@ CvrResult<Bytes> Read(ReadStream* stream, std::uint32_t resourceHash) {
     }
 }
 
-CvrResult<std::string> AsText(CvrResult<Bytes>&& bytes) {
+CvrResult<std::string> AsText(CvrResult<Bytes>&& bytes, DataManagement::TextEncoding::Encoding encoding) {
     if (!bytes) {
         return bytes.Error();
     }
-    return std::string(bytes->begin(), bytes->end());
+    return DataManagement::TextEncoding::Decode(*bytes, encoding);
 }
 
 } // namespace
@@ -198,23 +199,29 @@ CvrResult<Bytes> TryGetBytes(ReadStream* stream, std::string_view resourceName) 
     return Read(stream, HashValue::Hash(resourceName));
 }
 
-CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash) {
-    return AsText(TryGetBytes(packageName, resourceHash));
+CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(packageName, resourceHash), encoding);
 }
-CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::string_view resourceName) {
-    return AsText(TryGetBytes(packageName, resourceName));
+CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::string_view resourceName,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(packageName, resourceName), encoding);
 }
-CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash) {
-    return AsText(TryGetBytes(data, resourceHash));
+CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(data, resourceHash), encoding);
 }
-CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName) {
-    return AsText(TryGetBytes(data, resourceName));
+CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(data, resourceName), encoding);
 }
-CvrResult<std::string> TryGetString(ReadStream* stream, std::uint32_t resourceHash) {
-    return AsText(TryGetBytes(stream, resourceHash));
+CvrResult<std::string> TryGetString(ReadStream* stream, std::uint32_t resourceHash,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(stream, resourceHash), encoding);
 }
-CvrResult<std::string> TryGetString(ReadStream* stream, std::string_view resourceName) {
-    return AsText(TryGetBytes(stream, resourceName));
+CvrResult<std::string> TryGetString(ReadStream* stream, std::string_view resourceName,
+                                    DataManagement::TextEncoding::Encoding encoding) {
+    return AsText(TryGetBytes(stream, resourceName), encoding);
 }
 
 } // namespace OptimizedSingleResourceCvrPackageParser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/TextEncoding.h"
 #include "storage/packages/CvrFailMessage.h"
 #include "storage/packages/ReadStream.h"
 
@@ -36,12 +37,25 @@ CvrResult<Bytes> TryGetBytes(std::span<const std::uint8_t> data, std::string_vie
 CvrResult<Bytes> TryGetBytes(ReadStream* stream, std::uint32_t resourceHash);
 CvrResult<Bytes> TryGetBytes(ReadStream* stream, std::string_view resourceName);
 
-// The same six, giving the bytes as UTF-8 text.
-CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash);
-CvrResult<std::string> TryGetString(const std::filesystem::path& packageName, std::string_view resourceName);
-CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash);
-CvrResult<std::string> TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName);
-CvrResult<std::string> TryGetString(ReadStream* stream, std::uint32_t resourceHash);
-CvrResult<std::string> TryGetString(ReadStream* stream, std::string_view resourceName);
+// The same six, giving the bytes read as text in `encoding` (UTF-8 when
+// none is given), as UTF-8.
+CvrResult<std::string>
+TryGetString(const std::filesystem::path& packageName, std::uint32_t resourceHash,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+CvrResult<std::string>
+TryGetString(const std::filesystem::path& packageName, std::string_view resourceName,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+CvrResult<std::string>
+TryGetString(std::span<const std::uint8_t> data, std::uint32_t resourceHash,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+CvrResult<std::string>
+TryGetString(std::span<const std::uint8_t> data, std::string_view resourceName,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+CvrResult<std::string>
+TryGetString(ReadStream* stream, std::uint32_t resourceHash,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
+CvrResult<std::string>
+TryGetString(ReadStream* stream, std::string_view resourceName,
+             DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8);
 
 } // namespace Corvane::CVR::OptimizedSingleResourceCvrPackageParser

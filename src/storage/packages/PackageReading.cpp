@@ -252,11 +252,12 @@ std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path) {
     }
 }
 
-std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes) {
+std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes,
+                                  DataManagement::TextEncoding::Encoding encoding) {
     if (!bytes) {
         return std::nullopt;
     }
-    return std::string(bytes->begin(), bytes->end());
+    return DataManagement::TextEncoding::Decode(*bytes, encoding);
 }
 
 bool PackageSource::Open(const std::filesystem::path& packageName) {
@@ -293,8 +294,8 @@ PackageSource::ReadResource(const std::optional<CVRResourceHeader>& header, Infl
     InflateBudget own;
     own.Left = _decompressionBudget;
     try {
-        return ExtractResource(*_stream, _fileHeader.IsCompressed(), _dataOffset + header->offset, header->length,
-                               call == nullptr ? &own : call);
+        return ExtractResource(*_stream, _fileHeader.IsCompressed(), _dataOffset + header->offset,
+                               header->length, call == nullptr ? &own : call);
     } catch (const std::exception&) {
         return std::nullopt;
     }

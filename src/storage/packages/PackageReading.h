@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/TextEncoding.h"
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/CVRResourceHeader.h"
 #include "storage/packages/ReadStream.h"
@@ -73,8 +74,9 @@ bool HasValidMagicAndVersion(const CVRFileHeader& header);
 // Opens a package file for reading; logs and gives null when it cannot.
 std::unique_ptr<ReadStream> OpenPackageFile(const std::filesystem::path& path);
 
-// The bytes as UTF-8 text (the system's one text encoding); none for none.
-std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes);
+// The bytes read as text in `encoding`, given as UTF-8; none for none.
+std::optional<std::string> AsText(const std::optional<std::vector<std::uint8_t>>& bytes,
+                                  DataManagement::TextEncoding::Encoding encoding);
 
 // What both families of header-list readers hold and do alike: the package
 // stream, its checked file header and where its data area starts, and the

@@ -95,11 +95,12 @@ bool SingleResourceCvrPackageParser::Initialize(ReadStream* stream, std::uint32_
     }
 }
 
-std::optional<std::string> SingleResourceCvrPackageParser::TryGetResourceString() const {
+std::optional<std::string>
+SingleResourceCvrPackageParser::TryGetResourceString(DataManagement::TextEncoding::Encoding encoding) const {
     if (!_resourceData) {
         return std::nullopt;
     }
-    return std::string(_resourceData->begin(), _resourceData->end());
+    return DataManagement::TextEncoding::Decode(*_resourceData, encoding);
 }
 
 } // namespace Corvane::CVR

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/TextEncoding.h"
 #include "storage/packages/CVRFileHeader.h"
 #include "storage/packages/ReadStream.h"
 
@@ -27,8 +28,10 @@ public:
     bool Initialize(std::span<const std::uint8_t> data, std::string_view resourceName);
 
     const std::optional<std::vector<std::uint8_t>>& TryGetResourceBytes() const { return _resourceData; }
-    // The kept bytes as UTF-8 text; none when nothing was found.
-    std::optional<std::string> TryGetResourceString() const;
+    // The kept bytes read as text in `encoding`, given as UTF-8; none when
+    // nothing was found.
+    std::optional<std::string> TryGetResourceString(
+        DataManagement::TextEncoding::Encoding encoding = DataManagement::TextEncoding::Encoding::Utf8) const;
 
     const CVRFileHeader& FileHeader() const { return _cvrFileHeader; }
 

@@ -69,7 +69,8 @@ void OpenPackage(const fs::path& path, CVRPackageParser& parser) {
     } catch (const std::exception& error) {
         throw ToolError(error.what());
     }
-    const auto listing = OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"));
+    const auto listing =
+        OptimizedSingleResourceCvrPackageParser::TryGetBytes(stream.get(), HashValue::Hash("cvr_content"));
     if (!listing && listing.Error().reason == CvrFailReason::Exception) {
         throw ToolError(path.string() + " is not a resource package (" +
                         GetAsStringMessage(listing.Error()).value_or("unreadable header") + ")");
@@ -183,8 +184,8 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
     }
     const auto bytes = parser.TryGetResourceBytes(hash);
     if (!bytes) {
-        throw ToolError("resource '" + name + "' is damaged: it could not be read (" + ReadFailure(path, hash) +
-                        ")");
+        throw ToolError("resource '" + name + "' is damaged: it could not be read (" +
+                        ReadFailure(path, hash) + ")");
     }
     if (!bytes->empty() && std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size()) {
         throw ToolError("could not write to standard output");
@@ -195,13 +196,15 @@ int Get(const fs::path& path, const std::string& name, bool byHash) {
 int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
     CVRPackageParser parser;
     OpenPackage(path, parser);
-    const UnpackResult done = byHash ? parser.UnpackByHashes(destination) : parser.UnpackByContentFile(destination);
-    if (!done) {
-        if (!byHash && !parser.FindContent()) {
+    try {
+        if (byHash) {
+            parser.UnpackByHashes(destination);
+        } else if (!parser.UnpackByContentFile(destination)) {
             throw ToolError(path.string() +
                             " has no content listing; --by-hash writes its resources by hash");
         }
-        throw ToolError(done.Error().message);
+    } catch (const UnpackException& error) {
+        throw ToolError(error.Message());
     }
     return ExitOk;
 }

@@ -39,7 +39,8 @@ template <typename Parser> std::optional<Bytes> ReadWithHeaderList(const Bytes& 
 }
 
 std::optional<Bytes> ReadOptimized(const Bytes& package, std::uint32_t hash) {
-    auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
+    auto read =
+        OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
     if (!read) {
         EXPECT_NE(read.Error().reason, CvrFailReason::None);
         return std::nullopt;
@@ -78,9 +79,40 @@ Bytes CompressedPackage(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 CvrFailMessage OptimizedFailure(const Bytes& package, std::uint32_t hash) {
-    const auto read = OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
+    const auto read =
+        OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(package), hash);
     EXPECT_FALSE(read);
     return read ? CvrFailMessage{} : read.Error();
+}
+
+TEST(PackageReaders, StringReadersDecodeInTheGivenEncoding) {
+    using Corvane::DataManagement::TextEncoding::Encoding;
+    using Corvane::DataManagement::TextEncoding::ToUtf16LE;
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x82\xAC";
+    CvrPackageWriter writer(true);
+    writer.AddResource(HashValue::Hash("wide"), ToUtf16LE(text));
+    writer.AddResource(HashValue::Hash("bad"), Bytes{'a', 0xFF});
+    const Bytes package = writer.Build();
+
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
+    EXPECT_EQ(parser.TryGetResourceString("wide", Encoding::Utf16LE), text);
+    EXPECT_EQ(parser.TryGetResourceString("bad"), "a\xEF\xBF\xBD") << "UTF-8 unless told otherwise";
+    EXPECT_EQ(parser.TryGetResourceString("none", Encoding::Utf16LE), std::nullopt);
+    SimpleCvrPackageParser simple;
+    ASSERT_TRUE(simple.Initialize(std::span<const std::uint8_t>(package)));
+    EXPECT_EQ(simple.TryGetResourceString(HashValue::Hash("wide"), Encoding::Utf16LE), text);
+    SingleResourceCvrPackageParser single;
+    ASSERT_TRUE(single.Initialize(std::span<const std::uint8_t>(package), "wide"));
+    EXPECT_EQ(single.TryGetResourceString(Encoding::Utf16LE), text);
+    const auto optimized = OptimizedSingleResourceCvrPackageParser::TryGetString(
+        std::span<const std::uint8_t>(package), "wide", Encoding::Utf16LE);
+    ASSERT_TRUE(optimized);
+    EXPECT_EQ(*optimized, text);
+    EXPECT_EQ(
+        *OptimizedSingleResourceCvrPackageParser::TryGetString(std::span<const std::uint8_t>(package), "bad"),
+        "a\xEF\xBF\xBD");
 }
 
 TEST(PackageReaders, ReadTheWorkedPackage) {
@@ -307,14 +339,16 @@ TEST(PackageReaders, OptimizedReaderTellsWhyItFailed) {
         EXPECT_FALSE(read);
         return read ? std::nullopt : GetAsStringMessage(read.Error());
     };
-    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(worked), "")),
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
+                  std::span<const std::uint8_t>(worked), "")),
               "InvalidResourceName");
     EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path(), AbcHash)),
               "InvalidPackageName");
-    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::filesystem::path("/nonexistent/p.cvr"),
-                                                                           "abc")),
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(
+                  std::filesystem::path("/nonexistent/p.cvr"), "abc")),
               "PackageNotFound");
-    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr), AbcHash)),
+    EXPECT_EQ(message(OptimizedSingleResourceCvrPackageParser::TryGetBytes(static_cast<ReadStream*>(nullptr),
+                                                                           AbcHash)),
               "PackageStreamIsNull");
     EXPECT_EQ(GetAsStringMessage(CvrFailMessage{}), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "PackageTestSupport.h"
 #include "base/Exceptions.h"
 #include "core/data/GZipUtils.h"
+#include "core/json/LibraryJsonProvider.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CategorizedQuickCvrPackageParser.h"
@@ -15,9 +16,10 @@
 #include "storage/packages/SimpleCvrPackageParser.h"
 #include "storage/packages/SingleResourceCvrPackageParser.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
-
-#include "core/json/LibraryJsonProvider.h"
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,16 @@ std::vector<std::string> Names(const CvrContentData& listing) {
         names.push_back(resource.name + " " + resource.path);
     }
     return names;
+}
+
+// The error an unpack throws, or none when it finished.
+std::optional<UnpackException> UnpackError(const std::function<void()>& unpack) {
+    try {
+        unpack();
+    } catch (const UnpackException& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 // A package whose listing is given as text, with one resource per named file.
@@ -60,8 +72,8 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
 
     const auto refused = RunTool({"pack", content.string(), package.string(), "--gzip"});
     EXPECT_EQ(refused.ExitCode, 2) << refused.Output;
-    EXPECT_EQ(refused.Output, "tallyrun-cvr: the output folder " + (folder.Path() / "out").string() +
-                                  " does not exist\n");
+    EXPECT_EQ(refused.Output,
+              "tallyrun-cvr: the output folder " + (folder.Path() / "out").string() + " does not exist\n");
     EXPECT_FALSE(fs::exists(folder.Path() / "out")) << "a missing output folder is not made";
 
     fs::create_directory(folder.Path() / "out");
@@ -98,9 +110,10 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
         EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(package, name).ValueOr(Bytes{1}),
                   ToBytes(data))
             << name;
-        EXPECT_EQ(OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name)
-                      .ValueOr(Bytes{1}),
-                  ToBytes(data))
+        EXPECT_EQ(
+            OptimizedSingleResourceCvrPackageParser::TryGetBytes(std::span<const std::uint8_t>(bytes), name)
+                .ValueOr(Bytes{1}),
+            ToBytes(data))
             << name;
         SingleResourceCvrPackageParser single;
         // The single-resource reader does not count an empty resource as found.
@@ -121,7 +134,7 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     EXPECT_EQ(parser.CategoryCount(HashValue::Hash("levels")), 1);
 
     const fs::path byHash = folder.Path() / "by_hash";
-    ASSERT_TRUE(parser.UnpackByHashes(byHash));
+    parser.UnpackByHashes(byHash);
     EXPECT_EQ(ReadFileText(byHash / std::to_string(HashValue::Hash("settings"))), "{\"days\":31}");
     EXPECT_EQ(ReadFileText(byHash / std::to_string(HashValue::Hash("empty"))), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(byHash), fs::directory_iterator()), 4);
@@ -139,7 +152,8 @@ TEST(PackageTool, PacksAFolderThatEveryReaderReadsBack) {
     const auto list = RunTool({"list", package.string()});
     EXPECT_EQ(list.ExitCode, 0);
     EXPECT_NE(list.Output.find("\nkind\thash\tcount\tname\ncategory\t"), std::string::npos) << list.Output;
-    EXPECT_NE(list.Output.find("\nkind\thash\tbytes\tname\tpath\nresource\t"), std::string::npos) << list.Output;
+    EXPECT_NE(list.Output.find("\nkind\thash\tbytes\tname\tpath\nresource\t"), std::string::npos)
+        << list.Output;
     EXPECT_NE(list.Output.find("resource\t" + std::to_string(HashValue::Hash("levels/day1")) +
                                "\t4\tlevels/day1\t/levels/day1.bin\n"),
               std::string::npos)
@@ -195,7 +209,8 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
          "short.cvr is not a resource package (provided stream is too small to contain a valid header"},
         {"bad magic",
          {"list", file("magic.cvr", badMagic.Build())},
-         "is not a resource package (provided stream is not a valid CVR file. header.resource_definition. has: 4660, valid: 2020"},
+         "is not a resource package (provided stream is not a valid CVR file. header.resource_definition. "
+         "has: 4660, valid: 2020"},
         {"0xFFFFFFFF resources",
          {"unpack", file("many.cvr", manyResources.Build()), out},
          "provided stream is too small to contain declared resources count"},
@@ -212,8 +227,10 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         // Input that names nothing to work on is refused as a usage error.
         {"missing package", {"list", (folder.Path() / "none.cvr").string()}, "No such file or directory", 2},
         {"not a folder", {"pack", (folder.Path() / "none").string(), out}, "is not a folder", 2},
-        {"hash that is not a number", {"get", file("hash.cvr", WorkedPackage()), "x1", "--hash"},
-         "'x1' is not a 32-bit decimal hash", 2},
+        {"hash that is not a number",
+         {"get", file("hash.cvr", WorkedPackage()), "x1", "--hash"},
+         "'x1' is not a 32-bit decimal hash",
+         2},
         {"unknown subcommand", {"unknown-command"}, "unknown subcommand 'unknown-command'", 2},
         {"unknown option", {"list", "--fast", "p.cvr"}, "unknown option '--fast'", 2},
         {"no subcommand", {}, "a subcommand is needed", 2},
@@ -227,7 +244,8 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
     const auto help = RunTool({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Output.find("tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip"), std::string::npos)
+    EXPECT_NE(help.Output.find("tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip"),
+              std::string::npos)
         << help.Output;
 }
 
@@ -252,11 +270,11 @@ TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {
             {{"ok", "fine"}, {"a", "x"}});
         CVRPackageParser parser;
         ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-        const UnpackResult unpacked = parser.UnpackByContentFile(destination);
-        ASSERT_FALSE(unpacked) << path;
-        EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::PathLeavesDestination) << path;
-        EXPECT_NE(unpacked.Error().message.find("leaves the destination"), std::string::npos)
-            << path << ": " << unpacked.Error().message;
+        const auto error = UnpackError([&] { parser.UnpackByContentFile(destination); });
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->Reason(), UnpackFailureReason::PathLeavesDestination) << path;
+        EXPECT_NE(error->Message().find("leaves the destination"), std::string::npos)
+            << path << ": " << error->Message();
         EXPECT_EQ(ReadFileText(destination / "ok.txt"), "fine") << "files written before stay";
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "escape"));
@@ -277,10 +295,10 @@ TEST(PackageUnpacking, ListedResourceMissingFromThePackageEndsWithAnError) {
         R"({"resources":[{"name":"a","path":"/a.txt"},{"name":"gone","path":"/gone.txt"}]})", {{"a", "x"}});
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
-    const UnpackResult unpacked = parser.UnpackByContentFile(folder.Path());
-    ASSERT_FALSE(unpacked);
-    EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::ResourceMissing);
-    EXPECT_EQ(unpacked.Error().message, "the listed resource 'gone' is not in the package");
+    const auto error = UnpackError([&] { parser.UnpackByContentFile(folder.Path()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason(), UnpackFailureReason::ResourceMissing);
+    EXPECT_EQ(error->Message(), "the listed resource 'gone' is not in the package");
     EXPECT_EQ(ReadFileText(folder.Path() / "a.txt"), "x");
 }
 
@@ -304,6 +322,10 @@ TEST(PackageUnpacking, FindContentFallsBackToAnyResourceThatIsAListing) {
     CVRPackageParser brokenParser;
     ASSERT_TRUE(brokenParser.Initialize(std::span<const std::uint8_t>(brokenPackage)));
     EXPECT_EQ(brokenParser.FindContent(), std::nullopt);
+    // Without a listing there is nothing to unpack by it: false, no folder content.
+    TempDirectory folder;
+    EXPECT_FALSE(brokenParser.UnpackByContentFile(folder.Path() / "dest"));
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "dest"));
 }
 
 TEST(ContentListing, IsMadeFromTheFolderByItsRules) {
@@ -416,23 +438,27 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     folder.Write("pack/sub/b.txt", "beta");
     folder.Write("tools/readme", "no packer here");
     const fs::path packerFolder = Tool.parent_path();
-    const fs::path output = folder.Path() / "out";
+    const fs::path output = folder.Path() / "out" / "pack.cvr";
     const CVRDataPacker packer;
-    const auto message = [](const PackResult& packed) { return packed ? std::string() : packed.Error().message; };
+    const auto message = [](const PackResult& packed) {
+        return packed ? std::string() : packed.Error().message;
+    };
 
-    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "missing", output)), "Wrong CvrData Directory");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "missing", output)),
+              "Wrong CvrData Directory");
     EXPECT_EQ(message(packer.PackData(folder.Path() / "nowhere", folder.Path() / "pack", output)),
               "Wrong CvrPacker Directory");
     EXPECT_EQ(message(packer.PackData(folder.Path() / "tools", folder.Path() / "pack", output)),
               "Can't Find CvrPacker");
-    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "pack", "")), "Output directory was not selected");
+    EXPECT_EQ(message(packer.PackData(packerFolder, folder.Path() / "pack", "")),
+              "Output directory was not selected");
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(packerFolder), Tool.string());
     EXPECT_EQ(CVRDataPacker::GetPackerScriptPath(folder.Path() / "tools"), "");
 
     const PackResult packed = packer.PackData(packerFolder, folder.Path() / "pack", output);
     ASSERT_TRUE(packed) << message(packed);
     CVRPackageParser parser;
-    ASSERT_TRUE(parser.Initialize(output / "pack.cvr"));
+    ASSERT_TRUE(parser.Initialize(output));
     EXPECT_EQ(parser.FileHeader().data_type, 2);
     EXPECT_EQ(parser.ResourceBytes("sub/b"), ToBytes("beta"));
     EXPECT_EQ(parser.ResourceBytes("cvr_content"),
@@ -445,7 +471,8 @@ TEST(PackData, RunsThePackingToolAndKeepsItsMessages) {
     const PackResult failed = packer.PackData(packerFolder, folder.Path() / "odd pack; $(x)", output);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.Error().reason, PackFailureReason::PackerFailed);
-    EXPECT_NE(failed.Error().message.find("have the same name hash"), std::string::npos) << failed.Error().message;
+    EXPECT_NE(failed.Error().message.find("have the same name hash"), std::string::npos)
+        << failed.Error().message;
 }
 
 TEST(DataUtils, PathTexts) {
@@ -509,9 +536,9 @@ TEST(PackageUnpacking, EntriesSharingOneMemberAreRefusedWithinTheBudget) {
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
     parser.SetDecompressionBudget(Budget);
-    const UnpackResult unpacked = parser.UnpackByHashes(folder.Path());
-    ASSERT_FALSE(unpacked);
-    EXPECT_NE(unpacked.Error().message.find("decompression budget"), std::string::npos) << unpacked.Error().message;
+    const auto error = UnpackError([&] { parser.UnpackByHashes(folder.Path()); });
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->Message().find("decompression budget"), std::string::npos) << error->Message();
     // What was written stayed within the budget.
     EXPECT_LE(static_cast<std::int64_t>(folder.List().size()) * Each, Budget);
     // Each lookup is a call of its own and still reads.
@@ -530,7 +557,8 @@ TEST(PackageUnpacking, LinksStandingInTheDestinationAreNeverWrittenThrough) {
     fs::create_symlink(outside / "victim", destination / "a.txt");
     fs::create_symlink(outside, destination / "sub");
 
-    const Bytes package = PackageWithListing(R"({"resources":[{"name":"a","path":"/a.txt"}]})", {{"a", "new"}});
+    const Bytes package =
+        PackageWithListing(R"({"resources":[{"name":"a","path":"/a.txt"}]})", {{"a", "new"}});
     CVRPackageParser parser;
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(package)));
     ASSERT_TRUE(parser.UnpackByContentFile(destination));
@@ -540,9 +568,9 @@ TEST(PackageUnpacking, LinksStandingInTheDestinationAreNeverWrittenThrough) {
     const Bytes throughFolder =
         PackageWithListing(R"({"resources":[{"name":"a","path":"/sub/victim"}]})", {{"a", "new"}});
     ASSERT_TRUE(parser.Initialize(std::span<const std::uint8_t>(throughFolder)));
-    const UnpackResult unpacked = parser.UnpackByContentFile(destination);
-    ASSERT_FALSE(unpacked);
-    EXPECT_EQ(unpacked.Error().reason, UnpackFailureReason::PathLeavesDestination);
+    const auto error = UnpackError([&] { parser.UnpackByContentFile(destination); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason(), UnpackFailureReason::PathLeavesDestination);
     EXPECT_EQ(ReadFileText(outside / "victim"), "victim");
     EXPECT_EQ(fs::directory_iterator(outside)->path().filename(), "victim");
 }
