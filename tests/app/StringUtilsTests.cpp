@@ -4,7 +4,7 @@
 
 namespace {
 
-using Corvane::Tallyrun::Utils::StringUtils;
+namespace StringUtils = Corvane::Tallyrun::Utils::StringUtils;
 using Fields = std::vector<std::string>;
 
 struct SplitCase {

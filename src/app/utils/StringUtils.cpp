@@ -1,6 +1,6 @@
 #include "app/utils/StringUtils.h"
 
-namespace Corvane::Tallyrun::Utils {
+namespace Corvane::Tallyrun::Utils::StringUtils {
 namespace {
 
 bool IsSpace(char c) {
@@ -21,7 +21,7 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> StringUtils::SplitCsvLine(std::string_view csvLine) {
+std::vector<std::string> SplitCsvLine(std::string_view csvLine) {
     std::vector<std::string> fields;
     // One buffer serves every field of the line.
     std::string buffer;
@@ -48,4 +48,4 @@ std::vector<std::string> StringUtils::SplitCsvLine(std::string_view csvLine) {
     return fields;
 }
 
-} // namespace Corvane::Tallyrun::Utils
+} // namespace Corvane::Tallyrun::Utils::StringUtils

@@ -513,6 +513,8 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
             ci.xAdvance = c.advance;
             ci.pointSize = c.size;
             ci.isVisible = c.ink;
+            ci.hasColor = c.hasColor;
+            ci.color = c.color;
             x += c.advance;
             if (!IsSpace(c.source) && !IsLineBreak(c.source)) {
                 contentEnd = x;

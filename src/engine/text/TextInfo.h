@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Color.h"
+
 namespace Corvane::Engine {
 
 // Layout information of a laid-out text. Character indexes count the code
@@ -30,6 +32,10 @@ struct TextCharacterInfo {
     float baseline = 0;
     float xAdvance = 0;
     float pointSize = 0;
+    // The colour of the <color> tag the character is in, when it is in one;
+    // other characters take the component's colour.
+    bool hasColor = false;
+    Color color = Color::white();
 };
 
 struct TextInfo {

@@ -1,0 +1,98 @@
+#include "app/screens/TextComponentExt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "base/Utf8.h"
+#include "engine/text/TextComponent.h"
+
+namespace Corvane::Tallyrun::UI::TextComponentExt {
+
+namespace {
+
+bool SameColor(Engine::Color a, Engine::Color b) {
+    const float dr = a.r - b.r;
+    const float dg = a.g - b.g;
+    const float db = a.b - b.b;
+    const float da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+std::string HexOf(Engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return buffer;
+}
+
+bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+
+// One laid-out line, its closing break left out (the caller joins lines).
+std::string LineText(const Engine::TextInfo& info, const Engine::TextLineInfo& line, Engine::Color fieldColor,
+                     bool restoreTags) {
+    int last = line.firstCharacterIndex + line.characterCount - 1;
+    while (last >= line.firstCharacterIndex &&
+           IsBreak(info.characterInfo[static_cast<std::size_t>(last)].character)) {
+        --last;
+    }
+    std::u32string plain;
+    std::string out;
+    std::optional<Engine::Color> open;
+    for (int i = line.firstCharacterIndex; i <= last; ++i) {
+        const Engine::TextCharacterInfo& ch = info.characterInfo[static_cast<std::size_t>(i)];
+        if (!restoreTags) {
+            plain += ch.character;
+            continue;
+        }
+        const Engine::Color color = ch.hasColor ? ch.color : fieldColor;
+        if (SameColor(color, fieldColor)) {
+            if (open) {
+                out += Base::Utf8::FromCodePoints(plain) + "</color>";
+                plain.clear();
+                open.reset();
+            }
+        } else if (!open || !SameColor(*open, color)) {
+            out += Base::Utf8::FromCodePoints(plain);
+            plain.clear();
+            if (open) {
+                out += "</color>";
+            }
+            out += "<color=#" + HexOf(color) + ">";
+            open = color;
+        }
+        plain += ch.character;
+    }
+    out += Base::Utf8::FromCodePoints(plain);
+    if (open) {
+        out += "</color>";
+    }
+    return out;
+}
+
+} // namespace
+
+void FixArabicLines(Engine::TextComponent& textField, bool restoreTags) {
+    const Engine::TextOverflowModes overflow = textField.overflowMode();
+    textField.SetOverflowMode(Engine::TextOverflowModes::Overflow);
+    const float preferredHeight = textField.preferredHeight();
+    const Engine::TextInfo& info = textField.textInfo();
+    if (info.lineCount >= 2 && !info.lineInfo.empty() &&
+        std::fabs(info.lineInfo.front().lineHeight - preferredHeight) > 0.01f) {
+        std::string result;
+        for (int line = info.lineCount - 1; line >= 0; --line) {
+            result += LineText(info, info.lineInfo[static_cast<std::size_t>(line)], textField.color(), restoreTags);
+            if (line > 0) {
+                result += '\n';
+            }
+        }
+        textField.SetText(std::move(result));
+    }
+    textField.SetOverflowMode(overflow);
+}
+
+} // namespace Corvane::Tallyrun::UI::TextComponentExt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Sprite.h"
+
+namespace Corvane::Tallyrun::UI {
+
+// The sliced sprites of a list element for each place in its group.
+struct VaneRoundedUiElementScriptableObject {
+    std::shared_ptr<Engine::Sprite> PixelSprite;
+    std::shared_ptr<Engine::Sprite> RoundedTopSprite;
+    std::shared_ptr<Engine::Sprite> RoundedBottomSprite;
+    std::shared_ptr<Engine::Sprite> RoundedAroundSprite;
+};
+
+} // namespace Corvane::Tallyrun::UI

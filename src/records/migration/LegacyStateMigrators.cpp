@@ -1,0 +1,375 @@
+// The two migrators that convert the old game state field by field.
+#include "core/runtime/CTime.h"
+#include "records/game/GameRecordKeys.h"
+#include "records/migration/LegacyDates.h"
+#include "records/migration/LegacyGameState.h"
+#include "records/migration/MigrationContext.h"
+#include "records/serialization/GameTimeData.h"
+#include "records/serialization/HighScoresData.h"
+#include "records/serialization/HighScoresValuesData.h"
+#include "records/serialization/UserProfileData.h"
+#include "session/analytics/GameMatchesAnalyticsData.h"
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <regex>
+
+namespace Corvane::Tallyrun::Data {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace LegacyGameState;
+
+constexpr const char* GameProfileKey = "TemplateProject.GameData.GameProfileManager";
+constexpr const char* LevelProgressKey = "TemplateProject.UserData.LevelProgress";
+constexpr const char* UserProfileKey = "TemplateProject.UserData.UserProfileManager";
+
+json GridJson(const Grid& grid) {
+    json columns = json::array();
+    for (const auto& column : grid) {
+        json cells = json::array();
+        for (const auto& cell : column) {
+            cells.push_back({{"Mask", cell.Mask}, {"CellNumber", cell.CellNumber}});
+        }
+        columns.push_back(std::move(cells));
+    }
+    return columns;
+}
+
+json Copy(const json& from, std::initializer_list<const char*> names) {
+    json to = json::object();
+    for (const char* name : names) {
+        if (from.is_object() && from.contains(name)) {
+            to[name] = from[name];
+        }
+    }
+    return to;
+}
+
+std::int32_t IntMember(const json& object, const char* name) {
+    if (object.is_object() && object.contains(name) && object[name].is_number_integer()) {
+        return object[name].get<std::int32_t>();
+    }
+    return 0;
+}
+
+class V1_3_0 final : public VersionMigratorBase {
+public:
+    explicit V1_3_0(MigrationContext& context) : _context(context) {}
+    VersionMigrationId Version() const override { return VersionMigrationId::V1_3_0; }
+    std::string_view Name() const override { return "VersionMigratorV1_3_0"; }
+
+protected:
+    // No error handling: an error stops the chain and the step runs again.
+    void Upgrading(VersionMigrationId) override {
+        auto& prefs = _context.Preferences();
+        if (!prefs.HasKey(GameProfileKey)) {
+            return;
+        }
+        auto& legacy = _context.LegacyText();
+
+        const json oldProfile =
+            MigrationContext::ReadDocument(prefs, GameProfileKey).value_or(json::object());
+        json profile = Copy(oldProfile, {"Multiplier", "Clears", "Shuffles", "UserScore", "CountAddNumbers",
+                                         "TotalCountPairs", "TotalAddNumbers", "TotalUndo",
+                                         "TotalClearFields", "TotalHints", "TotalStartedLevels", "Hints",
+                                         "TutorialHints", "BestScore", "ShowMultiplier", "AddClicksCounter",
+                                         "TooltipHintShowCounter", "TooltipHintAddShowCounter"});
+        profile["TotalFinishedLevels"] = 0;
+        profile["ActiveTutorials"] = json::array();
+        profile["CompletedTutorials"] =
+            IntMember(oldProfile, "TutorialStep") > 5 ? json::array({1}) : json::array();
+        legacy.SetValue<json>(GameProfileKey, profile);
+
+        if (prefs.HasKey(LevelProgressKey)) {
+            const json old = MigrationContext::ReadDocument(prefs, LevelProgressKey).value_or(json::object());
+            if (old.is_object() && old.contains("gameData") && old["gameData"].is_object()) {
+                const json& gameData = old["gameData"];
+                json steps = json::array();
+                if (gameData.contains("Steps") && gameData["Steps"].is_array()) {
+                    for (const auto& text : gameData["Steps"]) {
+                        const json grid = json::parse(text.get<std::string>());
+                        steps.push_back({{"Clears", IntMember(grid, "Clears")},
+                                         {"Multiplier", IntMember(grid, "Mulitplier")},
+                                         {"CountAddNumbers", IntMember(grid, "CountAddNumbers")},
+                                         {"Score", IntMember(grid, "CurrentScore")},
+                                         {"Cells", GridJson(TrimUnversionedGrid(
+                                                       ReadGrid(grid.value("GridCells", json()))))}});
+                    }
+                }
+                const bool isNewRecord = gameData.value("IsNewRecord", false);
+                json optimized = {{"IsLevelWithoutMoves", IntMember(profile, "UserScore") < 1},
+                                  {"IsNewRecord", isNewRecord},
+                                  {"Steps", steps},
+                                  {"IsConstructed", true}};
+                legacy.SetValue<json>(LevelProgressKey, json{{"gameData", optimized}});
+            }
+        }
+
+        json oldUser = MigrationContext::ReadDocument(prefs, UserProfileKey).value_or(json());
+        if (!oldUser.is_object()) {
+            // The unversioned profile's construction values.
+            oldUser = {{"IsMatchRow", true},
+                       {"IsAllDiagonalCommon", true},
+                       {"IsSound", true},
+                       {"IsMusic", true},
+                       {"IsVibration", true}};
+        }
+        json user = Copy(oldUser, {"IsSound", "IsMusic", "IsVibration", "IsMatchRow", "IsUndo",
+                                   "IsAutoComplete", "IsRemoveDigits", "IsAllDiagonalCommon",
+                                   "IsRestartInGame", "LastSettingsName", "IsShowedRateUs"});
+        user["LastShowInter"] = "0001-01-01T00:00:00";
+        legacy.SetValue<json>(UserProfileKey, user);
+
+        for (const char* key :
+             {"Level_Time", "Level_Time_Clear", "Level_Time_Add", "Tutorial_Time", "TutorialStep_Time"}) {
+            legacy.SetValue<std::int32_t>(key, prefs.GetValue<std::int32_t>(key, 0));
+        }
+        legacy.ForceSave();
+    }
+
+private:
+    MigrationContext& _context;
+};
+
+std::optional<Gameplay::GameType> GameTypeNamed(const std::string& name) {
+    if (name == "Daily") {
+        return Gameplay::GameType::Daily;
+    }
+    if (name == "LiveOps") {
+        return Gameplay::GameType::LiveOps;
+    }
+    if (name == "TodaysGoals") {
+        return Gameplay::GameType::TodaysGoals;
+    }
+    return std::nullopt;
+}
+
+Core::DateTime LastWriteTime(const fs::path& file) {
+    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count() / 100;
+    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + ticks, Core::DateTimeKind::Utc)
+        .ToLocalTime();
+}
+
+// Today's goals are kept for two days only.
+bool IsExpired(Gameplay::GameType type, Core::DateTime now, Core::DateTime lastWriteTime) {
+    return type == Gameplay::GameType::TodaysGoals && (now - lastWriteTime).TotalDays() > 2;
+}
+
+json ReadJsonFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return json::parse(text);
+}
+
+class iOS_1_11 final : public VersionMigratorBase {
+public:
+    explicit iOS_1_11(MigrationContext& context) : _context(context) {}
+    VersionMigrationId Version() const override { return VersionMigrationId::iOS_1_11; }
+    std::string_view Name() const override { return "VersionMigrator_iOS_1_11"; }
+
+protected:
+    void Upgrading(VersionMigrationId) override {
+        MigrationContext::Silently([&] {
+            for (const auto& file : FilesMatching(_context.Persistent(), "*_backup", true)) {
+                fs::remove(file);
+            }
+        });
+        MigrationContext::Silently([&] { DefaultBoard(); });
+        MigrationContext::Silently([&] { Profiles(); });
+        MigrationContext::Silently([&] { PerModeFiles(); });
+        MigrationContext::Silently([&] { Times(); });
+        MigrationContext::Silently([&] { MatchStatistics(); });
+        MigrationContext::Silently([&] { BestScores(); });
+    }
+
+private:
+    void DefaultBoard() {
+        auto& legacy = _context.LegacyText();
+        const auto document = MigrationContext::ReadDocument(legacy, LevelProgressKey);
+        if (!document) {
+            return;
+        }
+        if (const auto progress = ReadOptimizedProgress(*document)) {
+            if (const auto board = ConvertBoard(*progress)) {
+                MigrationContext::WriteVerified(_context.Binary(),
+                                                GameRecordKey("default", "default", "_data.bin"), *board);
+            }
+        }
+        legacy.Delete(LevelProgressKey);
+    }
+
+    void Profiles() {
+        auto& legacy = _context.LegacyText();
+        auto user = _context.Binary().GetValue<UserData::UserProfileData>("save/profile.bin", {});
+        const auto document = MigrationContext::ReadDocument(legacy, GameProfileKey);
+        if (!document) {
+            return;
+        }
+        const GameProfile111 old = ReadGameProfile111(*document);
+        MigrationContext::WriteVerified(
+            _context.Binary(), GameRecordKey("default", "default", "_profile.bin"), ConvertProfile(old));
+        user.TotalStartedLevels = old.TotalStartedLevels;
+        user.TotalFinishedWinLevels = old.TotalFinishedLevels;
+        user.FirstSessionFieldWasApplied = old.IsFirstSessionStageFinished;
+        user.Hints = old.Hints;
+        user.Hammers = old.Hammers;
+        user.WasHammerUsed = old.WasHammerUsed;
+        user.AddButtonOnboarding = old.TooltipHintShowCounter == 0   ? 0
+                                   : old.TooltipHintShowCounter == 1 ? 2
+                                                                     : 4;
+        user.AddOnboardingSessionNumber =
+            old.TooltipHintShowCounter >= 2 && old.AddOnboardingSessionNumber == 2147483647
+                ? 0
+                : old.AddOnboardingSessionNumber;
+        user.IsTutorialComplete = !old.CompletedTutorials.empty();
+        MigrationContext::WriteVerified(_context.Binary(), "save/profile.bin", user);
+        legacy.Delete(GameProfileKey);
+    }
+
+    void PerModeFiles() {
+        const Core::DateTime now = Core::CTime::Now();
+        static const std::regex pattern("Saved(?:Progress|Profile)__(Daily|LiveOps|TodaysGoals)_(.+)");
+        auto target = [&](const fs::path& file, const char* suffix) -> std::string {
+            std::smatch parts;
+            const std::string path = file.string();
+            if (!std::regex_search(path, parts, pattern)) {
+                return {};
+            }
+            const auto type = GameTypeNamed(parts[1].str());
+            if (!type || IsExpired(*type, now, LastWriteTime(file))) {
+                return {};
+            }
+            // Throws for the types without a data string: the file stays.
+            return GameRecordKey(*type, parts[2].str(), suffix);
+        };
+        for (const auto& file : FilesMatching(_context.Persistent(), "SavedProgress__*")) {
+            try {
+                const auto progress = ReadOptimizedProgress(ReadJsonFile(file));
+                const auto board = progress ? ConvertBoard(*progress) : std::nullopt;
+                if (board) {
+                    if (const auto key = target(file, "_data.bin"); !key.empty()) {
+                        MigrationContext::WriteVerified(_context.Binary(), key, *board);
+                    }
+                }
+                fs::remove(file);
+            } catch (const MigrationWriteException&) {
+                throw;
+            } catch (const std::exception&) {
+            }
+        }
+        for (const auto& file : FilesMatching(_context.Persistent(), "SavedProfile__*")) {
+            try {
+                const auto profile = ConvertProfile(ReadGameProfile111(ReadJsonFile(file)));
+                if (const auto key = target(file, "_profile.bin"); !key.empty()) {
+                    MigrationContext::WriteVerified(_context.Binary(), key, profile);
+                }
+                fs::remove(file);
+            } catch (const MigrationWriteException&) {
+                throw;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    void Times() {
+        auto& legacy = _context.LegacyText();
+        GameData::GameTimeData times;
+        times.LevelTime = legacy.GetValue<std::int32_t>("Level_Time", 0);
+        times.LevelTimeAction = legacy.GetValue<std::int32_t>("Level_Time_Action", 0);
+        times.LevelTimeAdd = legacy.GetValue<std::int32_t>("Level_Time_Add", 0);
+        times.LevelTimeClear = legacy.GetValue<std::int32_t>("Level_Time_Clear", 0);
+        MigrationContext::WriteVerified(_context.Binary(), "save/game/default/default_time.bin", times);
+        for (const char* key : {"Level_Time", "Level_Time_Action", "Level_Time_Add", "Level_Time_Clear"}) {
+            legacy.Delete(key);
+        }
+    }
+
+    void MatchStatistics() {
+        const Core::DateTime now = Core::CTime::Now();
+        static const std::regex pattern(R"(TodaysGoalsAnalyticsRepository\.(Stage\.)?(.+))");
+        for (const auto& file : FilesMatching(_context.Persistent(), "TodaysGoalsAnalyticsRepository*")) {
+            try {
+                const json document = ReadJsonFile(file);
+                if (document.is_null()) {
+                    continue;
+                }
+                const auto data = document.get<Gameplay::GameMatchesAnalyticsData>();
+                std::smatch parts;
+                const std::string name = file.filename().string();
+                if (std::regex_match(name, parts, pattern)) {
+                    const bool stage = parts[1].matched;
+                    const std::string id = parts[2].str();
+                    std::optional<Gameplay::GameType> type;
+                    if (id == "Default") {
+                        type = Gameplay::GameType::Default;
+                    } else if (id.starts_with("dc")) {
+                        type = Gameplay::GameType::Daily;
+                    } else if (id.find('.') != std::string::npos) {
+                        type = Gameplay::GameType::LiveOps;
+                    } else if (std::isdigit(static_cast<unsigned char>(id.front()))) {
+                        type = Gameplay::GameType::TodaysGoals;
+                    }
+                    if (type && !IsExpired(*type, now, LastWriteTime(file))) {
+                        std::string lower = id;
+                        for (char& c : lower) {
+                            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        }
+                        const std::string key = "save/game/" +
+                                                Gameplay::GameTypeExtensions::ToDataString(*type) + "/" +
+                                                lower + "_tdg_" + (stage ? "stage" : "game") + ".bin";
+                        MigrationContext::WriteVerified(_context.Binary(), key, data);
+                    }
+                }
+                fs::remove(file);
+            } catch (const MigrationWriteException&) {
+                throw;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    void BestScores() {
+        auto& legacy = _context.LegacyText();
+        if (const auto old = MigrationContext::ReadDocument(legacy, "HighScoresRepository.HighScoresData")) {
+            auto record = [&](const char* name) {
+                auto read = std::make_shared<HighScores::HighScoresRecord>();
+                if (old->contains(name) && (*old)[name].is_object()) {
+                    const json& item = (*old)[name];
+                    read->DateTimeBinary = LegacyDates::ReadDate(item, "DateTime").ToBinary();
+                    read->Value = IntMember(item, "Value");
+                }
+                return read;
+            };
+            HighScores::HighScoresData data{record("DailyHighScore"), record("WeeklyHighScore"),
+                                            record("MonthlyHighScore"), record("AllTimeHighScore")};
+            MigrationContext::WriteVerified(_context.Binary(), "save/high_scores_data.bin", data);
+            legacy.Delete("HighScoresRepository.HighScoresData");
+        }
+        if (const auto old =
+                MigrationContext::ReadDocument(legacy, "HighScoresRepository.GameQuitAnalyticsData")) {
+            HighScores::HighScoresValuesData values{IntMember(*old, "AllTime"), IntMember(*old, "Monthly"),
+                                                    IntMember(*old, "Weekly"), IntMember(*old, "Daily")};
+            MigrationContext::WriteVerified(_context.Binary(), "save/high_scores_analytics.bin", values);
+            legacy.Delete("HighScoresRepository.GameQuitAnalyticsData");
+        }
+    }
+
+    MigrationContext& _context;
+};
+
+} // namespace
+
+std::unique_ptr<VersionMigratorBase> MakeVersionMigratorV1_3_0(MigrationContext& c) {
+    return std::make_unique<V1_3_0>(c);
+}
+std::unique_ptr<VersionMigratorBase> MakeVersionMigrator_iOS_1_11(MigrationContext& c) {
+    return std::make_unique<iOS_1_11>(c);
+}
+
+} // namespace Corvane::Tallyrun::Data

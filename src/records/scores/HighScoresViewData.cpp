@@ -1,0 +1,28 @@
+#include "records/scores/HighScoresViewData.h"
+
+#include "base/Format.h"
+#include "l10n/api/ILocalizationController.h"
+
+namespace Corvane::Tallyrun::Data {
+
+HighScoresViewData::HighScoresViewData(
+    std::string scoreHeaderLocalizationKey, std::string newBestScoreLocalizationKey,
+    std::shared_ptr<const Localization::ILocalizationController> localization, ScoreFormatter formatScore)
+    : _scoreHeaderLocalizationKey(std::move(scoreHeaderLocalizationKey)),
+      _newBestScoreLocalizationKey(std::move(newBestScoreLocalizationKey)),
+      _localization(std::move(localization)), _formatScore(std::move(formatScore)) {}
+
+void HighScoresViewData::SetScore(std::int32_t score) {
+    Score = score;
+    HasScore = score > 0;
+    ScoreCountText = _formatScore ? _formatScore(score) : Base::Format("{0:N0}", score);
+}
+
+std::string HighScoresViewData::Text(const std::string& key) const {
+    if (key.empty()) {
+        return {};
+    }
+    return _localization ? _localization->GetValueByKey(key) : key;
+}
+
+} // namespace Corvane::Tallyrun::Data
