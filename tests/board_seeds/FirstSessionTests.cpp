@@ -44,6 +44,10 @@ struct FirstSession {
         return params;
     }();
 
+    std::function<std::int32_t()> SessionNumber() const {
+        return [app = AppController] { return app->SessionNumber(); };
+    }
+
     // One run of the app: a wrapper with the first-session source and a
     // source behind it that has nothing.
     struct Run {
@@ -55,7 +59,7 @@ struct FirstSession {
         }
     };
     std::unique_ptr<Run> Start() {
-        auto provider = std::make_shared<FirstSessionProvider>(Profile, AppController, Params);
+        auto provider = std::make_shared<FirstSessionProvider>(Profile, SessionNumber(), Params);
         auto run = std::make_unique<Run>(
             Run{provider, GeneratorWrapper(std::make_shared<Corvane::Fakes::FakeExtendedParams>()), {}});
         run->Wrapper.RegisterSeedSource(10, std::make_shared<FirstSessionSeedSource>(provider));
@@ -99,7 +103,7 @@ TEST(FirstSessionSeed, TheFieldAppliesOnlyToADefaultGameOfTheFirstSessionWithThe
 
 TEST(FirstSessionSeed, TheSessionNumberIsReadOncePerRun) {
     FirstSession f;
-    FirstSessionProvider provider(f.Profile, f.AppController, f.Params);
+    FirstSessionProvider provider(f.Profile, f.SessionNumber(), f.Params);
     EXPECT_TRUE(provider.IsFirstSessionGame(GameType::Default));
     f.AppController->Session = 5;
     EXPECT_TRUE(provider.IsFirstSessionGame(GameType::Default));
@@ -118,8 +122,9 @@ TEST(FirstSessionSeed, ABoardFieldIsLeftToTheSession) {
 
 TEST(FirstSessionSeed, AMissingServiceIsNamed) {
     FirstSession f;
-    EXPECT_THROW(FirstSessionProvider(nullptr, f.AppController, f.Params),
+    EXPECT_THROW(FirstSessionProvider(nullptr, f.SessionNumber(), f.Params),
                  Corvane::Base::ArgumentNullException);
+    EXPECT_THROW(FirstSessionProvider(f.Profile, nullptr, f.Params), Corvane::Base::ArgumentNullException);
     EXPECT_THROW(FirstSessionSeedSource(nullptr), Corvane::Base::ArgumentNullException);
 }
 

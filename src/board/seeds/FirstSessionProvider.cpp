@@ -1,5 +1,6 @@
 #include "board/seeds/FirstSessionProvider.h"
 
+#include "base/Exceptions.h"
 #include "core/data/RequiredArgument.h"
 
 namespace Corvane::Tallyrun::Generators {
@@ -7,11 +8,15 @@ namespace Corvane::Tallyrun::Generators {
 using DataManagement::RequiredArgument;
 
 FirstSessionProvider::FirstSessionProvider(std::shared_ptr<IFirstSessionFlag> profile,
-                                           std::shared_ptr<Platform::IVaneAppController> appController,
+                                           std::function<std::int32_t()> sessionNumber,
                                            std::shared_ptr<const Economy::ISeedsParamsProvider> seedsParams)
     : _profile(RequiredArgument(std::move(profile), "UserProfileManager")),
-      _appController(RequiredArgument(std::move(appController), "VaneAppController")),
-      _seedsParams(RequiredArgument(std::move(seedsParams), "ExtendedParamsProvider")) {}
+      _readSessionNumber(std::move(sessionNumber)),
+      _seedsParams(RequiredArgument(std::move(seedsParams), "ExtendedParamsProvider")) {
+    if (!_readSessionNumber) {
+        throw Base::ArgumentNullException("VaneAppController");
+    }
+}
 
 bool FirstSessionProvider::IsFirstSessionGame(Gameplay::GameType type) {
     if (type != Gameplay::GameType::Default || _profile->FirstSessionFieldWasApplied() ||
@@ -19,7 +24,7 @@ bool FirstSessionProvider::IsFirstSessionGame(Gameplay::GameType type) {
         return false;
     }
     if (!_sessionNumber) {
-        _sessionNumber = _appController->SessionNumber();
+        _sessionNumber = _readSessionNumber();
     }
     return *_sessionNumber < 2;
 }

@@ -2,10 +2,10 @@
 
 #include "board/seeds/IFirstSessionFlag.h"
 #include "economy/api/ISeedsParamsProvider.h"
-#include "platform/api/IVaneAppController.h"
 #include "session/types/GameType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +17,11 @@ namespace Corvane::Tallyrun::Generators {
 // been used once, and only in the app's first session. Main thread.
 class FirstSessionProvider {
 public:
-    // Each service is required: a missing one throws ArgumentNullException naming it.
+    // `sessionNumber` gives the app's session number (the app controller's);
+    // it is asked once, when first needed. Each service is required: a
+    // missing one throws ArgumentNullException naming it.
     FirstSessionProvider(std::shared_ptr<IFirstSessionFlag> profile,
-                         std::shared_ptr<Platform::IVaneAppController> appController,
+                         std::function<std::int32_t()> sessionNumber,
                          std::shared_ptr<const Economy::ISeedsParamsProvider> seedsParams);
 
     // A default game, the profile flag not set, "first_session_enabled" on
@@ -31,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<IFirstSessionFlag> _profile;
-    std::shared_ptr<Platform::IVaneAppController> _appController;
+    std::function<std::int32_t()> _readSessionNumber;
     std::shared_ptr<const Economy::ISeedsParamsProvider> _seedsParams;
     std::optional<std::int32_t> _sessionNumber;
 };

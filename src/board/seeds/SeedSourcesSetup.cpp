@@ -32,8 +32,10 @@ std::shared_ptr<IFirstSessionFlag> FirstSessionFlagOf(std::shared_ptr<Data::User
 SeedSources RegisterSeedSources(const SeedSourcesServices& services) {
     SeedSources sources;
     sources.Wrapper = std::make_shared<GeneratorWrapper>(services.ExtendedParams);
+    const auto appController = DataManagement::RequiredArgument(services.AppController, "VaneAppController");
     sources.FirstSession = std::make_shared<FirstSessionProvider>(
-        services.FirstSessionFlag, services.AppController, services.SeedsParams);
+        services.FirstSessionFlag, [appController] { return appController->SessionNumber(); },
+        services.SeedsParams);
     sources.Wrapper->RegisterSeedSource(10, std::make_shared<FirstSessionSeedSource>(sources.FirstSession));
     if (services.GameModeSeeds) {
         sources.Wrapper->RegisterSeedSource(20, services.GameModeSeeds);

@@ -4,6 +4,7 @@
 #include "board/seeds/GeneratorWrapper.h"
 #include "board/seeds/SmartSeedsController.h"
 #include "board/seeds/StartConditionsManager.h"
+#include "platform/api/IVaneAppController.h"
 #include "records/user/UserProfileManager.h"
 
 #include <memory>
