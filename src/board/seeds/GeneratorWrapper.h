@@ -5,6 +5,7 @@
 #include "board/model/BitArray.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "records/balance/GameSettings.h"
+#include "session/controller/IGeneratorWrapper.h"
 #include "session/types/ISeedSource.h"
 
 #include <map>
@@ -18,7 +19,7 @@ namespace Corvane::Tallyrun::Generators {
 // ascending priority until one gives a valid seed text. A text that is not
 // valid does not stop the walk, but when the last source gives one the
 // field is still built from it (seed 0, 35 cells) and reported. Main thread.
-class GeneratorWrapper final {
+class GeneratorWrapper final : public IGeneratorWrapper {
 public:
     // A null provider throws ArgumentNullException("extendedParamsProvider").
     explicit GeneratorWrapper(std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider);
@@ -36,7 +37,7 @@ public:
     // empty SeedInfo. The SeedInfo returned is what the stage record keeps.
     std::pair<GeneratorParameters, SeedInfo>
     GetParameters(Gameplay::GameType type, const GameSettings& gameSettings, int stage, int width,
-                  const std::optional<Gameplay::BitArray>& mask, const SeedInfo& seedInfoForced);
+                  const std::optional<Gameplay::BitArray>& mask, const SeedInfo& seedInfoForced) override;
 
     // StartPairsMax - stage * StartPairsDecrease, at least
     // StartPairsMinAbsolute, and 1 when that is below 2.
