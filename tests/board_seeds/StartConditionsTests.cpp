@@ -107,7 +107,7 @@ TEST_F(StartConditions, AnUnsafeNameIsRefusedAndTheBuiltInPackageStays) {
 
 TEST_F(StartConditions, ALoadedPackageGivesADrawnPatternNamedAfterIt) {
     auto& manager = Make(std::make_shared<Corvane::Tallyrun::Utils::RandomExtended>(1));
-    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), PatternInfo{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), StagePattern{});
     Serve(PatternsJson({{"holes", 2.0f, "0110"}}));
     EXPECT_EQ(manager.ConfigName(), "abc");
     const auto info = manager.GetPatternInfo(GameType::Default);
@@ -121,14 +121,14 @@ TEST_F(StartConditions, ALoadedPackageGivesADrawnPatternNamedAfterIt) {
 TEST_F(StartConditions, OnlyADefaultGameWithBothSwitchesOnGetsAPattern) {
     auto& manager = Make();
     Serve(PatternsJson({{"p", 1.0f, "01"}}));
-    EXPECT_EQ(manager.GetPatternInfo(GameType::Daily), PatternInfo{});
-    EXPECT_EQ(manager.GetPatternInfo(GameType::TeamRace), PatternInfo{});
-    EXPECT_NE(manager.GetPatternInfo(GameType::Default), PatternInfo{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::Daily), StagePattern{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::TeamRace), StagePattern{});
+    EXPECT_NE(manager.GetPatternInfo(GameType::Default), StagePattern{});
     Seeds->VscEnabled = false;
-    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), PatternInfo{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), StagePattern{});
     Seeds->VscEnabled = true;
     Extended->SeededGenerator = false;
-    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), PatternInfo{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), StagePattern{});
 }
 
 TEST_F(StartConditions, PatternsAreDrawnByWeight) {
@@ -163,10 +163,10 @@ TEST_F(StartConditions, ABadPackageIsReportedAndRemovesThePatterns) {
     auto& manager = Make();
     for (const auto& c : cases) {
         Serve(PatternsJson({{"good", 1.0f, "0"}}));
-        ASSERT_NE(manager.GetPatternInfo(GameType::Default), PatternInfo{}) << c.Name;
+        ASSERT_NE(manager.GetPatternInfo(GameType::Default), StagePattern{}) << c.Name;
         const auto before = Errors->Reports().size();
         Serve(c.Json);
-        EXPECT_EQ(manager.GetPatternInfo(GameType::Default), PatternInfo{}) << c.Name;
+        EXPECT_EQ(manager.GetPatternInfo(GameType::Default), StagePattern{}) << c.Name;
         const auto reports = Errors->Reports();
         ASSERT_EQ(reports.size(), before + 1) << c.Name;
         EXPECT_EQ(reports.back().Source, "StartConditionsManager") << c.Name;
@@ -195,7 +195,7 @@ TEST_F(StartConditions, ThePackageWithoutPatternsHasNone) {
     auto& manager = Make();
     Serve("{}");
     ASSERT_TRUE(manager.LoadedData());
-    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), PatternInfo{});
+    EXPECT_EQ(manager.GetPatternInfo(GameType::Default), StagePattern{});
     EXPECT_TRUE(Errors->Reports().empty());
 }
 
@@ -215,8 +215,9 @@ TEST(StartConditionsBuiltIn, AStageRecordGivesItsPattern) {
     stage.PatternName = "n";
     stage.PatternSource = "s";
     stage.PatternWeight = 0.5f;
-    EXPECT_EQ(PatternInfoFromStage(stage), (PatternInfo{BitArray{false, true}, "10", "s", "n", 0.5f}));
-    EXPECT_EQ(PatternInfoFromStage({}).Pattern, std::nullopt);
+    // The stored text reads back as the package's pattern did: "0" playable.
+    EXPECT_EQ(StagePattern::FromRecord(stage), (StagePattern{BitArray{false, true}, "10", "n", "s", 0.5f}));
+    EXPECT_EQ(StagePattern::FromRecord({}).Pattern, std::nullopt);
 }
 
 } // namespace

@@ -84,26 +84,6 @@ std::optional<Failure> CheckPatterns(const StartConditionsData& data, std::strin
 
 } // namespace
 
-BitArray StartConditionsPatternParser::Parse(std::string_view text) {
-    BitArray mask(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        mask[i] = text[i] == '0';
-    }
-    return mask;
-}
-
-PatternInfo PatternInfoFromStage(const Data::StageProfileData& stage) {
-    PatternInfo info;
-    if (!stage.PatternString.empty()) {
-        info.Pattern = StartConditionsPatternParser::Parse(stage.PatternString);
-    }
-    info.PatternString = stage.PatternString;
-    info.Source = stage.PatternSource;
-    info.Name = stage.PatternName;
-    info.Weight = stage.PatternWeight;
-    return info;
-}
-
 StartConditionsManager::StartConditionsManager(Services services)
     : _services(std::move(services)), _self(std::make_shared<StartConditionsManager*>(this)) {
     RequiredArgument(_services.ResourceProvider, "IResourceProviderFacade");
@@ -223,7 +203,7 @@ StartConditionsManager::TryToParseConfig(std::span<const std::uint8_t> package) 
     return std::nullopt;
 }
 
-PatternInfo StartConditionsManager::GetPatternInfo(GameType gameType) {
+StagePattern StartConditionsManager::GetPatternInfo(GameType gameType) {
     if (!IsPatternEnabled() || !_data || !_data->Patterns || gameType != GameType::Default ||
         _data->Patterns->empty()) {
         return {};
@@ -238,7 +218,7 @@ PatternInfo StartConditionsManager::GetPatternInfo(GameType gameType) {
         index = random.GetWeighedRandomIndex(static_cast<int>(patterns.size()), weight);
     }
     const auto& drawn = patterns[static_cast<std::size_t>(index.value_or(0))];
-    PatternInfo info;
+    StagePattern info;
     info.Pattern = StartConditionsPatternParser::Parse(drawn.Pattern);
     info.PatternString = drawn.Pattern;
     info.Source = _configName.value_or(std::string());

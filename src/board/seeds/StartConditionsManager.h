@@ -3,14 +3,14 @@
 #include "base/Result.h"
 #include "base/Subscription.h"
 #include "board/generators/RandomExtended.h"
-#include "board/seeds/api/IStartConditionsManager.h"
+#include "board/seeds/api/StartConditionsPatternParser.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/api/ISeedsParamsProvider.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IConfigController.h"
-#include "records/api/StageProfileData.h"
+#include "session/controller/GameBoardInitializer.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,23 +46,13 @@ enum class StartConditionsParseFailure {
     InvalidPattern,
 };
 
-namespace StartConditionsPatternParser {
-
-// A mask as long as the text: bit i is true exactly when character i is "0".
-BitArray Parse(std::string_view text);
-
-} // namespace StartConditionsPatternParser
-
-// A PatternInfo from a stage record's pattern fields; none for an empty text.
-PatternInfo PatternInfoFromStage(const Data::StageProfileData& stage);
-
 // Keeps the start-pattern package current and draws a pattern by weight for
 // every new field of a default game, while "seed_gen" and "vsc_enabled" are
 // on. The package is registered as "start_conditions", downloaded as
 // "start_conditions/" + "vsc_config" + ".cvr" and shipped as
 // "start_conditions/default.cvr". A package that does not parse is reported
 // and leaves no patterns until a good one arrives. Main thread.
-class StartConditionsManager final : public IStartConditionsManager {
+class StartConditionsManager final {
 public:
     static constexpr const char* ResourceId = "start_conditions";
     static constexpr const char* BuiltInPath = "start_conditions/default.cvr";
@@ -84,10 +74,13 @@ public:
     explicit StartConditionsManager(Services services);
     StartConditionsManager(const StartConditionsManager&) = delete;
     StartConditionsManager& operator=(const StartConditionsManager&) = delete;
-    ~StartConditionsManager() override;
+    ~StartConditionsManager();
 
     bool IsPatternEnabled() const;
-    PatternInfo GetPatternInfo(GameType gameType) override;
+    // The pattern of a new field whose stage record has none: drawn by
+    // weight, or the empty pattern unless patterns are on, a package has
+    // been loaded and the game is a default one.
+    StagePattern GetPatternInfo(GameType gameType);
     // Stops following configuration and resource updates.
     void Dispose();
 
