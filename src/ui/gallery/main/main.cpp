@@ -2,6 +2,7 @@
 // or draws it offscreen with --headless and saves a frame.
 //
 //   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
+//   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
 
 #include <cstdio>
 #include <fstream>
@@ -13,13 +14,15 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
 #include "ui/gallery/TextsPage.h"
+#include "ui/gallery/WindowsPage.h"
 
 using namespace Corvane;
 using namespace Corvane::Engine;
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows a page of the UI kits.\nExample:\n"
-                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png"};
+                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png\n"
+                 "  tallyrun-uigallery --page windows --headless --script tests/data/windows.script"};
     std::string page = "texts";
     std::string language = "en";
     std::string assets = TALLYRUN_DEFAULT_ASSETS;
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     std::string script;
     int width = 375;
     int height = 667;
-    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts"}));
+    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts", "windows"}));
     app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
     app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
@@ -53,7 +56,10 @@ int main(int argc, char** argv) {
         auto run = [&](Gamehost& host, auto&& drawFrames) {
             host.SetClearColor(0.96f, 0.95f, 0.92f);
             const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
-            Gallery::BuildTextsPage(*localization.Services.Controller);
+            if (page == "windows")
+                Gallery::BuildWindowsPage();
+            else
+                Gallery::BuildTextsPage(*localization.Services.Controller);
             return drawFrames();
         };
         if (headless) {
