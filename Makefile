@@ -12,7 +12,8 @@ TSAN_DIR ?= build/tsan
 TSAN_TESTS ?= core storage tools/levelgen tools/playtest engine
 FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 20
-RUN_ARGS ?= play
+# What `make run` plays: a default game in the terminal, the board after each step.
+RUN_ARGS ?= play 00000000323 --show-board
 
 .PHONY: deps run test build build-test bench fuzz tsan clean format
 
@@ -24,7 +25,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/board/tools/tallyrun-board $(RUN_ARGS)
+	$(BUILD_DIR)/src/session/tools/tallyrun-session $(RUN_ARGS)
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF

@@ -25,6 +25,17 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
         Sent.push_back("g_hint_add:" + std::string(type) + ":" + std::to_string(addedCount) + ":" +
                        std::to_string(totalCount) + ":" + std::string(reason));
     }
+    void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) override {
+        Sent.push_back("g_stage_finish:" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose") + ":" +
+                       std::to_string(openCells));
+    }
+    void SendGameClear() override { Sent.emplace_back("g_game_clear"); }
+    void SendGameAdd(std::int32_t pairsAvailable) override {
+        Sent.push_back("g_game_add:" + std::to_string(pairsAvailable));
+    }
+    void SendSegmentChange(bool isSlowPlayer) override {
+        Sent.push_back(std::string("g_segment_change:") + (isSlowPlayer ? "slow" : "fast"));
+    }
 };
 
 } // namespace Corvane::Fakes

@@ -22,6 +22,7 @@ struct Flags final : GameUi::IScreenImprovementsWrapper {
     bool UseEndGameSecondChance() const override { return false; }
     bool UseNewScoreAnimation() const override { return NewScore; }
     bool UseMatchAnimation() const override { return MatchAnimation; }
+    bool UseNewEndGameAnimation() const override { return false; }
 };
 
 struct Bonus final : IScoreMultiplierSource {

@@ -53,6 +53,7 @@ struct Wallet final : Corvane::Tallyrun::Coins::ICoinsFacade {
     void AddCoins(std::int32_t count, Corvane::Tallyrun::Coins::CoinsCountChangeType) override {
         Added += count;
     }
+    void OnGameFinished() override {}
 };
 
 struct Tags final : IBonusModificatorTagContainerView {

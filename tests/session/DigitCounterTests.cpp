@@ -20,6 +20,9 @@ using namespace Corvane::Tallyrun::Gameplay::CountingDigits;
 struct Emoji final : GameUi::IEmojiDataProvider {
     bool Due = false;
     bool WillEmojiPopupBeShown(GameUi::EmojiPopupKind) override { return Due; }
+    void ForceEmojiOnce(GameUi::EmojiPopupKind) override {}
+    void ResetMask() override {}
+    bool UseEmojiPopup(GameUi::EmojiPopupKind) const override { return true; }
 };
 
 struct Activation final : IBoardDigitCounterActivation {

@@ -38,6 +38,7 @@ struct Booster final : Boosters::IBoosterFacade {
 struct Hammer final : Boosters::IHammerBoosterController {
     int Used = 0;
     void OnBoosterUsed() override { ++Used; }
+    bool IsHammerButtonHintMustBeShown() const override { return false; }
 };
 
 struct Scroll final : GameUi::IBoardScrollController {

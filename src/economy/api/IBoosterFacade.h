@@ -20,6 +20,8 @@ public:
 
     // Consumes one hammer (or buys one), leaves hammer mode and reports the use.
     virtual void OnBoosterUsed() = 0;
+    // The hint at the hammer button is due when no pair is left.
+    virtual bool IsHammerButtonHintMustBeShown() const = 0;
 };
 
 } // namespace Corvane::Tallyrun::Boosters

@@ -12,6 +12,8 @@ public:
     virtual ~ICoinsFacade() = default;
 
     virtual void AddCoins(std::int32_t count, CoinsCountChangeType changeType) = 0;
+    // Outside the tutorial, counts a finished game toward the coin box.
+    virtual void OnGameFinished() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Coins

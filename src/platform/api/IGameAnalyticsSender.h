@@ -22,6 +22,14 @@ public:
     // `reason` why the boosters came ("free" for the start grants).
     virtual void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
                              std::string_view reason) = 0;
+    // "g_stage_finish": the stage that ended, with the open cells left.
+    virtual void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) = 0;
+    // "g_game_clear".
+    virtual void SendGameClear() = 0;
+    // "g_game_add" with the disjoint pairs that were open when add was pressed.
+    virtual void SendGameAdd(std::int32_t pairsAvailable) = 0;
+    // "g_segment_change" with the player's new segment.
+    virtual void SendSegmentChange(bool isSlowPlayer) = 0;
 };
 
 } // namespace Corvane::Platform

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "ui/windows/IWindowView.h"
+#include "ui/windows/utils/SafeAreaBase.h"
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -20,6 +21,18 @@ namespace Corvane::VaneUI {
 // animations and destroys its object on unload.
 class AbstractWindowView : public Engine::Behaviour, public IWindowView {
 public:
+    // What a copy of a template takes over; a view class describes itself
+    // with `d.Base<AbstractWindowView>()` and its own fields.
+    static void DescribeCopy(Engine::CopyDescription<AbstractWindowView>& d) {
+        d.Base<Engine::Behaviour>()
+            .Field(&AbstractWindowView::_isStatusBar)
+            .Field(&AbstractWindowView::_statusBarStyle)
+            .Field(&AbstractWindowView::_isOneOff)
+            .Field(&AbstractWindowView::_multiTouch)
+            .Field(&AbstractWindowView::_orientation)
+            .Reference(&AbstractWindowView::_safeArea);
+    }
+
     VaneUiMultiTouch MultiTouch() const final { return _multiTouch; }
     bool IsStatusBar() const final { return _isStatusBar; }
     Core::StatusBarStyle StatusBar() const final { return _statusBarStyle; }

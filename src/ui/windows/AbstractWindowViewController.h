@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowView.h"
+#include "ui/windows/utils/SafeAreaBase.h"
 #include "ui/windows/WindowTransitionSlots.h"
 
 namespace Corvane::Engine {
@@ -24,6 +25,17 @@ namespace Corvane::VaneUI {
 // manager must outlive the component.
 class AbstractWindowViewController : public Engine::Behaviour, public IWindowViewController, public WindowTransitionSlots {
 public:
+    // What a copy of a template takes over; a window class describes itself
+    // with `d.Base<AbstractWindowViewController>()` and its own fields.
+    static void DescribeCopy(Engine::CopyDescription<AbstractWindowViewController>& d) {
+        d.Base<Engine::Behaviour>()
+            .Field(&AbstractWindowViewController::_isStatusBar)
+            .Field(&AbstractWindowViewController::_statusBarStyle)
+            .Field(&AbstractWindowViewController::_isOneOff)
+            .Field(&AbstractWindowViewController::_multiTouch)
+            .Reference(&AbstractWindowViewController::_safeArea);
+    }
+
     VaneUiMultiTouch MultiTouch() const final { return _multiTouch; }
     bool IsStatusBar() const final { return _isStatusBar; }
     Core::StatusBarStyle StatusBar() const final { return _statusBarStyle; }

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "base/Event.h"
+#include "base/Exceptions.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 
@@ -41,6 +43,19 @@ public:
     // The controller of the window, or null (not a window, no template).
     virtual WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
                                      bool isPopup) = 0;
+    // The same, handing the argument to the window before it is shown:
+    // `handOver` throws when the controller does not take it, and nothing is
+    // pushed then. The window already on top is returned without it. A
+    // manager that cannot hand arguments over throws NotSupportedException.
+    virtual WindowControllerPtr OpenWithArgument(const Core::TypeKey& controllerType,
+                                                 const std::function<void(IWindowController&)>& handOver,
+                                                 std::shared_ptr<IWindowTransition> transition, bool isPopup) {
+        (void)controllerType;
+        (void)handOver;
+        (void)transition;
+        (void)isPopup;
+        throw Base::NotSupportedException("This windows manager cannot hand an argument to a window.");
+    }
     // The window on top afterwards, or null.
     virtual WindowControllerPtr Back(std::shared_ptr<IWindowTransition> transition = {}) = 0;
     virtual WindowControllerPtr Back(int count, std::shared_ptr<IWindowTransition> transition = {}) = 0;
@@ -64,6 +79,24 @@ public:
     template <typename T>
     std::shared_ptr<T> Open(std::shared_ptr<IWindowTransition> transition, bool isPopup = false) {
         return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), std::move(transition), isPopup));
+    }
+    // Throws InvalidOperationException when T is not an IOpen<TValue>. A
+    // bool or a transition is never taken for an argument: those calls are
+    // the forms above.
+    template <typename T, typename TValue>
+        requires(!std::is_same_v<TValue, bool> && !std::is_convertible_v<TValue, std::shared_ptr<IWindowTransition>>)
+    std::shared_ptr<T> Open(const TValue& value, bool isPopup = false,
+                            std::shared_ptr<IWindowTransition> transition = {}) {
+        return std::dynamic_pointer_cast<T>(
+            OpenWithArgument(Core::TypeKey::Of<T>(), HandOver(value), std::move(transition), isPopup));
+    }
+    template <typename TValue>
+    static std::function<void(IWindowController&)> HandOver(const TValue& value) {
+        return [&value](IWindowController& controller) {
+            auto* open = dynamic_cast<IOpen<TValue>*>(&controller);
+            if (!open) throw Base::InvalidOperationException("This window need to inherited from IOpen<T> class for open");
+            open->Open(value);
+        };
     }
     template <typename T>
     WindowControllerPtr BackToSelectWindow(std::shared_ptr<IWindowTransition> transition = {}) {

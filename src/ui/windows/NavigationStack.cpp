@@ -82,6 +82,16 @@ WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type, bool isPopu
     return PushController(controller, isPopup, std::move(transition));
 }
 
+WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type,
+                                          const std::function<void(IWindowController&)>& handOver, bool isPopup,
+                                          std::shared_ptr<IWindowTransition> transition) {
+    auto controller = FindOrMake(type);
+    if (!controller) return nullptr;
+    if (_top && _top->Controller == controller) return controller;
+    handOver(*controller);
+    return PushController(controller, isPopup, std::move(transition));
+}
+
 WindowControllerPtr NavigationStack::PushController(const WindowControllerPtr& controller, bool isPopup,
                                                     std::shared_ptr<IWindowTransition> transition) {
     auto entry = std::make_shared<NavigationObject>(
@@ -96,11 +106,14 @@ WindowControllerPtr NavigationStack::PushController(const WindowControllerPtr& c
         oldController->Unsubscribe();
         controller->Show(false);
         transition->Transition(ViewOf(oldController), ViewOf(controller),
-                               Guard([this, old, oldController, controller, isPopup] {
+                               Guard([this, old, oldController, entry, controller, isPopup] {
                                    _isTransition = false;
-                                   oldController->Hide(isPopup, false);
-                                   if (!isPopup) CloseEntry(old);
-                                   controller->Subscribe();
+                                   // Either window may have been unloaded meanwhile.
+                                   if (old->Controller == oldController) {
+                                       oldController->Hide(isPopup, false);
+                                       if (!isPopup) CloseEntry(old);
+                                   }
+                                   if (_top == entry && entry->Controller == controller) controller->Subscribe();
                                }));
     } else if (isPopup) {
         if (oldController) {
@@ -137,11 +150,14 @@ void NavigationStack::Reopen(const EntryPtr& old, const WindowControllerPtr& old
     if (transition) {
         targetController->Show(false);
         transition->Transition(ViewOf(oldController), ViewOf(targetController),
-                               Guard([this, old, oldController, targetController] {
+                               Guard([this, old, oldController, target, targetController] {
                                    _isTransition = false;
-                                   if (oldController) oldController->Hide(false, false);
-                                   CloseEntry(old);
-                                   targetController->Subscribe();
+                                   if (old->Controller == oldController) {
+                                       if (oldController) oldController->Hide(false, false);
+                                       CloseEntry(old);
+                                   }
+                                   if (_top == target && target->Controller == targetController)
+                                       targetController->Subscribe();
                                }));
         return;
     }
@@ -327,11 +343,26 @@ void NavigationStack::Unload(const WindowControllerPtr& controller) {
     });
 }
 
+WindowControllerPtr NavigationStack::ReopenLast() {
+    if (_top || _list.empty()) return nullptr;
+    _top = _list.back();
+    _isTransition = true;
+    ShowEntry(_top, true);
+    return _top->Controller;
+}
+
 void NavigationStack::Unload() {
-    if (_top) UnloadFromStack(_top->Controller);
-    for (std::size_t i = 0; i + 1 < _list.size(); ++i) UnloadFromStack(_list[i]->Controller);
+    std::vector<WindowControllerPtr> controllers;
+    if (_top) controllers.push_back(_top->Controller);
+    for (std::size_t i = 0; i + 1 < _list.size(); ++i) controllers.push_back(_list[i]->Controller);
+    // Emptied first: a transition that ends while its windows go (a swipe
+    // whose window is destroyed) finds nothing left to show or close.
+    if (_top) _top->Controller = nullptr;
+    for (const auto& e : _list) e->Controller = nullptr;
     _list.clear();
     _top = nullptr;
+    _isTransition = false;
+    for (const auto& controller : controllers) UnloadFromStack(controller);
 }
 
 } // namespace Corvane::VaneUI

@@ -8,6 +8,7 @@
 #include "ui/windows/IControllersFactory.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
+#include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::VaneUI {
 
@@ -62,14 +63,12 @@ public:
     template <typename T, typename TValue>
     WindowControllerPtr Push(const TValue& value, bool isPopup,
                              std::shared_ptr<IWindowTransition> transition = {}) {
-        auto controller = FindOrMake(Core::TypeKey::Of<T>());
-        if (!controller) return nullptr;
-        if (_top && _top->Controller == controller) return controller;
-        auto* open = dynamic_cast<IOpen<TValue>*>(controller.get());
-        if (!open) throw Base::InvalidOperationException("This window need to inherited from IOpen<T> class for open");
-        open->Open(value);
-        return PushController(controller, isPopup, std::move(transition));
+        return Push(Core::TypeKey::Of<T>(), IWindowsManager::HandOver(value), isPopup, std::move(transition));
     }
+    // The same with the hand-over as a call that throws for a window that
+    // does not take the argument.
+    WindowControllerPtr Push(const Core::TypeKey& type, const std::function<void(IWindowController&)>& handOver,
+                             bool isPopup, std::shared_ptr<IWindowTransition> transition = {});
 
     // Returns to the topmost window of that type, closing everything above.
     WindowControllerPtr BackToSelectedWindow(const Core::TypeKey& type,
@@ -94,6 +93,10 @@ public:
     // below is not shown.
     void Unload(const WindowControllerPtr& controller);
     void Unload();
+    // After an unload left no top: the last entry becomes the top and is
+    // shown and subscribed, as a return would; its controller, or null
+    // (nothing left, or it cannot be remade).
+    WindowControllerPtr ReopenLast();
 
 private:
     WindowControllerPtr FindOrMake(const Core::TypeKey& type);

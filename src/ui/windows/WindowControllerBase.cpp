@@ -37,9 +37,17 @@ void WindowControllerBase::Init(IWindowsManager* manager, IWindowView* view,
     if (view && !AcceptsView(view))
         throw Base::InvalidCastException("Unable to cast the view to the view type of " + ScreenId());
     _view = view;
-    if (_view) _view->SetFinalizeCallback(Guard([this] { OnFinalize(); }));
+    if (_view) WatchView(_view);
     if (_manager) _orientation = _manager->Orientation();
     OnInit();
+}
+
+void WindowControllerBase::WatchView(IWindowView* view) {
+    view->SetFinalizeCallback(Guard([this, view] {
+        OnFinalize();
+        // Destroyed by another route than Unload: never reached again.
+        if (_view == view) _view = nullptr;
+    }));
 }
 
 void WindowControllerBase::Subscribe() {
@@ -136,6 +144,7 @@ void WindowControllerBase::ChangeOrientation(VaneScreenOrientation orientation) 
     Unsubscribe();
     Hide(false, false);
     _view = next;
+    WatchView(next);
     Engine::Transform* placed = next->Object() ? next->Object()->transform() : nullptr;
     const int place = placed ? placed->GetSiblingIndex() : 0;
     Show(false);

@@ -80,6 +80,8 @@ private:
     // Whether the view is of the class the controller needs.
     virtual bool AcceptsView(IWindowView* view) const = 0;
     void ChangeOrientation(VaneScreenOrientation orientation);
+    // Forgets the view when its object is destroyed.
+    void WatchView(IWindowView* view);
     std::function<void()> Guard(std::function<void()> fn) const;
 
     IWindowView* _view = nullptr;

@@ -15,11 +15,14 @@ Engine::Vector2 SlideSize(Engine::GameObject* oldWindow, Engine::GameObject* new
     return {rect.width, rect.height};
 }
 
+// `onComplete` runs once the slide ends, also when the moving window is
+// destroyed on the way (the linked tween is then killed without completing),
+// so that whoever waits for the transition is never left waiting.
 void Slide(Engine::GameObject* moving, Engine::Vector2 end, float duration, std::function<void()> onComplete) {
     Engine::Tweens::AnchoredPosition(moving->rectTransform(), end, duration)
         .SetEase(Engine::Ease::OutQuart)
         .SetLink(moving)
-        .OnComplete(std::move(onComplete));
+        .OnKill(std::move(onComplete));
 }
 
 } // namespace
@@ -52,10 +55,10 @@ void WindowSwipeTransitionBack::Transition(Engine::GameObject* oldWindow, Engine
     }
     oldWindow->transform()->SetAsLastSibling();
     const Engine::Vector2 end = -SwipeEntryOffset(_animationType, SlideSize(oldWindow, newWindow));
-    Engine::RectTransform* moved = oldWindow->rectTransform();
+    Engine::Handle<Engine::RectTransform> moved = oldWindow->rectTransform();
     Slide(oldWindow, end, _duration, [moved, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
-        moved->SetAnchoredPosition({0, 0});
+        if (Engine::RectTransform* still = moved.Get()) still->SetAnchoredPosition({0, 0});
     });
 }
 

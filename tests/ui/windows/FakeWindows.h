@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
 #include "core/log/Logging.h"
+#include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/IControllersFactory.h"
 #include "ui/windows/IWindowTransition.h"
 
@@ -170,6 +172,23 @@ public:
 
 private:
     Log::Sink _previous;
+};
+
+// A language listener that starts in Arabic; Switch changes the language.
+class FakeListener : public Localization::ILocalizationListener {
+public:
+    Base::Event<const std::string&>& LocalizationChanged() override { return _changed; }
+    std::string GetLanguageCode() const override { return _code; }
+    std::string GetDefaultLanguageCode() const override { return "en"; }
+    bool IsArabic() const override { return _code == "ar"; }
+    void Switch(const std::string& code) {
+        _code = code;
+        _changed(code);
+    }
+
+private:
+    std::string _code = "ar";
+    Base::Event<const std::string&> _changed;
 };
 
 } // namespace Corvane::VaneUI::Testing

@@ -18,9 +18,12 @@
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/WindowControllerBase.h"
+#include "FakeWindows.h"
 
 namespace Corvane::VaneUI {
 namespace {
+
+using Testing::FakeListener;
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -49,22 +52,6 @@ protected:
     void OnLanguageChanged(const std::string& code) override { calls.push_back("OnLanguageChanged " + code); }
     void OnViewChange(IWindowView*, IWindowView*) override { calls.push_back("OnViewChange"); }
     void OnFinalize() override { calls.push_back("OnFinalize"); }
-};
-
-class FakeListener : public Localization::ILocalizationListener {
-public:
-    Base::Event<const std::string&>& LocalizationChanged() override { return _changed; }
-    std::string GetLanguageCode() const override { return _code; }
-    std::string GetDefaultLanguageCode() const override { return "en"; }
-    bool IsArabic() const override { return _code == "ar"; }
-    void Switch(const std::string& code) {
-        _code = code;
-        _changed(code);
-    }
-
-private:
-    std::string _code = "ar";
-    Base::Event<const std::string&> _changed;
 };
 
 // Only what the window bases ask of a manager: its orientation and a view

@@ -2,6 +2,7 @@
 
 #include "events/framework/api/EventPlayRequest.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,6 +23,11 @@ public:
                                 const std::map<std::string, std::string>& boosters) = 0;
     // The localised title of the event; the last good one when the lookup fails.
     virtual std::string GetEventTitle(const EventPlayRequest& request) = 0;
+    // Any game's level: `id` is the level's id or "default", `mode` the game
+    // type's number.
+    virtual void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) = 0;
+    virtual void AnyLevelCompleted(bool useAdditionalData) = 0;
+    virtual void AnyLevelLose(bool useAdditionalData) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events

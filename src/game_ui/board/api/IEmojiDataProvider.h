@@ -11,6 +11,12 @@ public:
     // Whether a popup of the kind would be shown now; a forced-once flag of
     // the kind is consumed by the call.
     virtual bool WillEmojiPopupBeShown(EmojiPopupKind kind) = 0;
+    // Marks the kind to be shown once, at its next chance.
+    virtual void ForceEmojiOnce(EmojiPopupKind kind) = 0;
+    // Forgets which kinds were shown once in this stage.
+    virtual void ResetMask() = 0;
+    // Whether the game shows the popup of that kind at all.
+    virtual bool UseEmojiPopup(EmojiPopupKind kind) const = 0;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

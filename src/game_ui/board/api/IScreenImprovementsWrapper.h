@@ -11,6 +11,8 @@ public:
     virtual bool UseEndGameSecondChance() const = 0;
     virtual bool UseNewScoreAnimation() const = 0;
     virtual bool UseMatchAnimation() const = 0;
+    // The end of a game plays the emoji popup and end animation before the result.
+    virtual bool UseNewEndGameAnimation() const = 0;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -2,24 +2,30 @@
 // or draws it offscreen with --headless and saves a frame.
 //
 //   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
-
-#include <cstdio>
-#include <fstream>
-#include <string>
-
-#include <CLI/CLI.hpp>
+//   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
+//   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
 
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
+#include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WindowsPage.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows a page of the UI kits.\nExample:\n"
-                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png"};
+                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png\n"
+                 "  tallyrun-uigallery --page windows --headless --script tests/data/windows.script\n"
+                 "  tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png"};
     std::string page = "texts";
     std::string language = "en";
     std::string assets = TALLYRUN_DEFAULT_ASSETS;
@@ -29,11 +35,16 @@ int main(int argc, char** argv) {
     std::string script;
     int width = 375;
     int height = 667;
-    app.add_option("--page", page, "The page to show")->check(CLI::IsMember({"texts"}));
+    int theme = 0;
+    app.add_option("--page", page, "The page to show")
+        ->check(CLI::IsMember({"texts", "windows", "themes", "sounds"}));
+    app.add_option("--theme", theme, "The colour theme's index (0 Light, 1 Dark)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
     app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
-    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run headless (tap, drag, key, step, screenshot)");
     app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
@@ -53,7 +64,28 @@ int main(int argc, char** argv) {
         auto run = [&](Gamehost& host, auto&& drawFrames) {
             host.SetClearColor(0.96f, 0.95f, 0.92f);
             const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
-            Gallery::BuildTextsPage(*localization.Services.Controller);
+            // Every page runs on the game's themes; the sound device opens
+            // only for the page that plays.
+            auto themes = Gallery::StartThemes(assets, theme);
+            if (!themes) {
+                std::fprintf(stderr, "tallyrun-uigallery: %s\n", themes.Error().message.c_str());
+                return 1;
+            }
+            if (page == "windows") {
+                Gallery::BuildWindowsPage();
+            } else if (page == "themes") {
+                Gallery::BuildThemesPage(*localization.Services.Controller);
+            } else if (page == "sounds") {
+                auto sounds = Gallery::StartSounds(assets);
+                if (!sounds) {
+                    std::fprintf(stderr, "tallyrun-uigallery: %s\n", sounds.Error().message.c_str());
+                    return 1;
+                }
+                Gallery::BuildSoundsPage(*localization.Services.Controller, *sounds, headless);
+                return drawFrames();
+            } else {
+                Gallery::BuildTextsPage(*localization.Services.Controller);
+            }
             return drawFrames();
         };
         if (headless) {
@@ -67,7 +99,8 @@ int main(int argc, char** argv) {
                         return 2;
                     }
                     if (auto ran = harness.RunScript(in); !ran) {
-                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(), ran.Error().message.c_str());
+                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(),
+                                     ran.Error().message.c_str());
                         return ran.Error().reason == ScriptFailure::CannotWrite ? 1 : 2;
                     }
                 }

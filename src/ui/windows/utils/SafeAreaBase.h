@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "ui/windows/VaneScreenOrientation.h"
 
@@ -9,12 +10,22 @@ namespace Corvane::VaneUI {
 // Views apply it on their first show and pass rotations on to it.
 class SafeAreaBase : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<SafeAreaBase>& d) { d.Base<Engine::Behaviour>(); }
+
+    // After every apply, not only the first.
+    Base::Event<>& Applied() { return _applied; }
     virtual bool IsApplied() const = 0;
     virtual void SetIsApplied(bool value) = 0;
     virtual void Apply() = 0;
     // Applies again even when applied already.
     virtual void ApplyForce() { Apply(); }
     virtual void OnRotate(VaneScreenOrientation newOrientation) = 0;
+
+protected:
+    void RaiseApplied() { _applied.Invoke(); }
+
+private:
+    Base::Event<> _applied;
 };
 
 } // namespace Corvane::VaneUI

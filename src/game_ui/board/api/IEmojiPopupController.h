@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/model/MatchInfo.h"
+#include "core/tasks/Task.h"
+#include "game_ui/board/api/EmojiPopupKind.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The game screen's emoji popups that follow the player's moves.
+class IEmojiPopupController {
+public:
+    virtual ~IEmojiPopupController() = default;
+
+    // The popup a match earns, if any: its animation, to run in the game
+    // screen's queue, or none when the match earns no popup.
+    // `isGameFinished` answers whether the game is ending.
+    virtual std::optional<std::function<Core::Tasks::Task<>()>>
+    RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std::int32_t matchScore,
+                    const std::function<bool()>& isGameFinished, bool isMatchPlacement) = 0;
+    // The popup of the add button; completes when it has played.
+    virtual Core::Tasks::Task<> RunOnAddEmoji() = 0;
+    // Shows the popup at once; `markShown` counts it as shown in the stage.
+    virtual void ForceShowEmojiPopup(EmojiPopupKind kind, bool markShown,
+                                     std::optional<std::string> message) = 0;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,63 @@
+#include "l10n/themes/ThemedColorBase.h"
+
+#include "core/log/EngineConsole.h"
+#include "engine/GameObject.h"
+#include "l10n/themes/ThemeManager.h"
+
+namespace Corvane::Localization {
+
+void ThemedColorBase::SelectItem() {
+    if (_graphic) {
+        return;
+    }
+    Engine::Graphic* found = gameObject()->GetComponent<Engine::Graphic>();
+    if (!found) {
+        found = gameObject()->GetComponentInChildren<Engine::Graphic>(true);
+    }
+    _graphic = found;
+}
+
+void ThemedColorBase::OnApply() {
+    Engine::Graphic* graphic = _graphic.Get();
+    if (!graphic) {
+        Log::EngineConsole::LogError("[ThemeManager] ThemedColor. Try Apply without graphic object");
+        return;
+    }
+    auto color = ThemeManager::GetColorStatic(_key);
+    if (!color) {
+        return;
+    }
+    if (!_useAlpha) {
+        color->a = graphic->color().a;
+    }
+    graphic->SetColor(*color);
+}
+
+void ThemedSpriteBase::SelectItem() {
+    if (_image) {
+        return;
+    }
+    Engine::Image* found = gameObject()->GetComponent<Engine::Image>();
+    if (!found) {
+        found = gameObject()->GetComponentInChildren<Engine::Image>(true);
+    }
+    _image = found;
+}
+
+void ThemedSpriteBase::OnApply() {
+    Engine::Image* image = _image.Get();
+    if (!image) {
+        Log::EngineConsole::LogError("[ThemeManager] ThemedSprite. Try Apply without image");
+        return;
+    }
+    auto sprite = ThemeManager::GetSpriteExtendedStatic(_key);
+    if (!sprite) {
+        return;
+    }
+    image->SetSprite(sprite->Sprite);
+    if (_usePPU) {
+        image->SetPixelsPerUnitMultiplier(UsableMultiplier(sprite->PPUMultiplier));
+    }
+}
+
+} // namespace Corvane::Localization

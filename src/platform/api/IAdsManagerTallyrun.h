@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/tasks/Task.h"
+
+#include <string>
+
+namespace Corvane::Platform {
+
+// The game's interstitial adverts, as the placements between moves use them.
+class IAdsManagerTallyrun {
+public:
+    virtual ~IAdsManagerTallyrun() = default;
+
+    // Interstitials are switched on for this player.
+    virtual bool IsInterstitialEnable() const = 0;
+    virtual bool IsInterstitialReady(const std::string& placement) const = 0;
+    // A show request under `placement` whose result nobody waits for; also
+    // how a placement earned with no advert ready is recorded.
+    virtual void ShowInterstitialAd(const std::string& placement) = 0;
+    // Shows the advert and completes when it is over (or was not shown).
+    virtual Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) = 0;
+};
+
+} // namespace Corvane::Platform

@@ -1,0 +1,217 @@
+#include "session/headless/HeadlessGame.h"
+
+#include "base/Exceptions.h"
+#include "board/format/CustomLevelBoardData.h"
+#include "board/generators/Generator.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/TaskClock.h"
+#include "records/save/BackupDataProvider.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/QueuedDiskOperations.h"
+
+#include <cstdio>
+
+namespace Corvane::Tallyrun::Gameplay::Headless {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The built-in defaults of every typed remote parameter.
+class BuiltInExtendedParams final : public Economy::IExtendedParamsProvider {
+public:
+    bool GetChooseBonusEnabled() const override { return false; }
+    bool GetIsDcLoTypeNew() const override { return false; }
+    bool GetIsNewSeedGenEnabledForDc() const override { return false; }
+    bool GetIsNewSeedGenEnabledForLo() const override { return false; }
+    bool GetIsSeededGeneratorEnabled() const override { return false; }
+    bool GetIsRestartEnabled() const override { return false; }
+    bool IsAddOnGameboardType() const override { return false; }
+    bool GetIsNewFieldEnabled() const override { return false; }
+    std::string GetNewFieldBalance() const override { return "newfield_balance.cvr"; }
+    std::optional<std::string> GetStagesDb() const override { return std::nullopt; }
+    bool GetIsHammerEnabled() const override { return false; }
+    std::int32_t GetHammersStartCount() const override { return 2; }
+    std::int32_t GetHintsInstallCount() const override { return 3; }
+    bool GetIsHapticEnabledByDefault() const override { return false; }
+    std::int32_t GetChooseBonusFinishes() const override { return 0; }
+    double GetChooseBonusStartHoursDelay() const override { return 0; }
+    bool GetChooseBonusAnimationEnabled() const override { return false; }
+    bool GetChooseBonusShowCommonTagsEnabled() const override { return false; }
+    std::string GetChooseBonusBalance() const override { return ""; }
+    bool GetDigitGameViewPanel() const override { return true; }
+    std::int32_t GetDigitGameViewPanelGamesRequired() const override { return 3; }
+    std::int32_t GetDigitGameViewPanelDaysRequired() const override { return 0; }
+};
+
+// A remote configuration that never arrives: every reader keeps its default.
+class NoRemoteConfig final : public Platform::IConfigController {
+public:
+    bool IsInitialized() const override { return true; }
+    Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    Base::Event<>& ConfigUpdated() override { return _updated; }
+    std::optional<std::int32_t> TryGetInt(std::string_view) override { return std::nullopt; }
+    std::optional<float> TryGetFloat(std::string_view) override { return std::nullopt; }
+    std::optional<Platform::ConfigText> TryGetText(std::string_view) override { return std::nullopt; }
+    std::optional<nlohmann::json> TryGetObject(std::string_view) override { return std::nullopt; }
+    std::optional<nlohmann::json> TryGetMergedValue(std::string_view, const nlohmann::json&) override {
+        return std::nullopt;
+    }
+    bool IsConfigLoaded() override { return false; }
+    std::optional<std::string> GetParamDictionaryJson() override { return std::nullopt; }
+
+private:
+    Core::CInitializedEvent _initialized;
+    Base::Event<> _updated;
+};
+
+// No booster is ever active.
+class NoBoosters final : public Boosters::IBoosterFacade {
+public:
+    std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
+};
+
+// No coin bet is ever held.
+class NoBet final : public Economy::IExtraChallengeDataManager {
+public:
+    bool HasCurrentBet() const override { return false; }
+};
+
+// The seed value of a seed text (its first eight hex digits) and the rest.
+std::uint32_t SeedValue(const std::string& text) {
+    return static_cast<std::uint32_t>(std::stoul(text.substr(0, 8), nullptr, 16));
+}
+
+} // namespace
+
+SeedTextGeneratorWrapper::SeedTextGeneratorWrapper(std::string seedText) : _seedText(std::move(seedText)) {
+    if (!Generators::GeneratorParameters::IsSeedValid(_seedText)) {
+        throw Base::ArgumentException("Invalid seed text", "seedText");
+    }
+}
+
+std::string SeedTextGeneratorWrapper::SeedOfStage(int stage) const {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08X", SeedValue(_seedText) + static_cast<std::uint32_t>(stage));
+    return std::string(hex) + _seedText.substr(8);
+}
+
+std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
+SeedTextGeneratorWrapper::GetParameters(GameType, const GameSettings&, int stage, int width,
+                                        const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) {
+    Generators::SeedInfo seed = forcedSeed;
+    if (seed.IsEmpty() || !Generators::GeneratorParameters::IsSeedValid(*seed.Seed)) {
+        seed = Generators::SeedInfo{SeedOfStage(stage), std::string("seed_text"), static_cast<std::uint16_t>(stage)};
+    }
+    return {Generators::GeneratorParameters::FromSeed(*seed.Seed, width, Generators::GeneratorParameters::_PairsDefault,
+                                                      Generators::GeneratorParameters::_MaxAttemptsDefault, mask),
+            seed};
+}
+
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
+    : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
+      _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
+      _gameplay(std::make_shared<SignalsToGameplay>()) {
+    using namespace DataSave;
+    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr, DataManagement::AtomicFile::WriteOptions{});
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
+                                                              _queue);
+    _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+
+    auto params = std::make_shared<BuiltInExtendedParams>();
+    auto config = std::make_shared<NoRemoteConfig>();
+    auto& s = _services;
+    s.ExtendedParamsProvider = params;
+    s.Config = config;
+    s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
+    s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
+    s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary);
+    s.StagesDataManager = std::make_shared<Data::StagesDataManager>(_binary);
+    s.GameTimeManager = std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
+    s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
+    auto modes = std::make_shared<GameModeServices>();
+    modes->GameProfileManager = s.GameProfileManager;
+    modes->GameTimeManager = s.GameTimeManager;
+    modes->ExtendedParams = params;
+    s.GameStrategyManager = std::make_shared<GameStrategyManager>(modes);
+    GameManager::Services manager;
+    manager.GameProfileManager = s.GameProfileManager;
+    manager.StagesDataManager = s.StagesDataManager;
+    manager.GameTimeManager = s.GameTimeManager;
+    manager.GameStrategyManager = s.GameStrategyManager;
+    manager.GameModelManager = s.GameModelManager;
+    manager.MatchesAnalyticsManager = s.MatchesAnalyticsManager;
+    manager.UserProfileManager = s.UserProfileManager;
+    manager.ExtraChallengeDataManager = std::make_shared<NoBet>();
+    s.GameManager = std::make_shared<GameManager>(std::move(manager));
+    s.GameEvents = _events;
+    s.GameEventsInvoker = _events;
+    s.SignalsToViewSender = _view;
+    s.SignalsToGameplayReceiver = _gameplay;
+    s.Generator = std::make_shared<Generators::Generator>();
+    s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
+    s.BoosterFacade = std::make_shared<NoBoosters>();
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (_controller) {
+        _controller->Dispose();
+    }
+    // Let the cancelled steps end before the services they use go.
+    Core::GamehostMainThreadDispatcher::Drain();
+    _queue->WaitForAll();
+}
+
+void HeadlessGame::StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64) {
+    _services.GeneratorWrapper = std::make_shared<SeedTextGeneratorWrapper>(seedText);
+    if (boardBase64) {
+        _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
+    }
+    _services.GameManager->PrepareGame(GameType::Default);
+    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() + 1);
+    _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
+                                                   std::make_shared<BoardAllowance>());
+    _controller->StartGame();
+    _controller->TryToRunOnboardingOnStart();
+}
+
+bool HeadlessGame::RunUntilIdle(double maxSeconds) {
+    constexpr double frame = 1.0 / 60.0;
+    double elapsed = 0;
+    Core::GamehostMainThreadDispatcher::Drain();
+    while (_controller->Tasks()->Count() > 0) {
+        if (elapsed >= maxSeconds) {
+            return false;
+        }
+        Core::Tasks::TaskClock::Game().Advance(frame);
+        elapsed += frame;
+        Core::GamehostMainThreadDispatcher::Drain();
+    }
+    return true;
+}
+
+void HeadlessGame::FlushSaves() {
+    _queue->WaitForAll();
+}
+
+bool HeadlessGame::PlayOneStep() {
+    const auto& board = _controller->Data()->GetBoardModel();
+    if (_controller->IsGameOver() || !board) {
+        return false;
+    }
+    if (const auto pair = board->Matches().TryFindFirstPair(false)) {
+        _controller->ProcessMatch(board->GetMatchInfo(pair->CellA, pair->CellB), false);
+        return true;
+    }
+    if (_services.GameProfileManager->AddsLeft() >= 1) {
+        _gameplay->SendAddPointsClick();
+        return true;
+    }
+    return false;
+}
+
+} // namespace Corvane::Tallyrun::Gameplay::Headless

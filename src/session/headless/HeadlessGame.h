@@ -1,0 +1,88 @@
+#pragma once
+
+#include "board/generators/SeedInfo.h"
+#include "records/save/DataProvider.h"
+#include "records/save/SaveWriteQueue.h"
+#include "session/controller/GameController.h"
+#include "session/controller/GameControllerServices.h"
+#include "session/events/GameEvents.h"
+#include "session/signals/SignalsToGameplay.h"
+#include "session/signals/SignalsToView.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Gameplay::Headless {
+
+// Seeds every stage of a game from one seed text: the first stage takes the
+// text, stage k the same text with its seed moved on by k, so one text
+// replays a whole game. The text decides the pairs and the cell count as a
+// stored seed does; a stored stage seed wins. Until the seed sources are
+// in, this is where a new field's generator parameters come from.
+class SeedTextGeneratorWrapper final : public Generators::IGeneratorWrapper {
+public:
+    // `seedText` must be a valid seed text.
+    explicit SeedTextGeneratorWrapper(std::string seedText);
+
+    std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
+    GetParameters(GameType gameType, const GameSettings& settings, int stage, int width,
+                  const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) override;
+    // The seed text of a stage.
+    std::string SeedOfStage(int stage) const;
+
+private:
+    std::string _seedText;
+};
+
+// One game played in memory, saving to a data folder through the real save
+// layer (its writer thread included). Main thread only; drives the shared
+// dispatcher and game clock itself.
+class HeadlessGame {
+public:
+    // The save stacks and records over `dataFolder`, the hub and the buses,
+    // and stand-ins for every service not built yet. Services() may then be
+    // changed before Start.
+    explicit HeadlessGame(std::filesystem::path dataFolder);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    ~HeadlessGame();
+
+    GameControllerServices& Services() { return _services; }
+    const std::shared_ptr<GameEvents>& Events() const { return _events; }
+    const std::shared_ptr<SignalsToView>& View() const { return _view; }
+    const std::shared_ptr<SignalsToGameplay>& Gameplay() const { return _gameplay; }
+
+    // Prepares and starts a new default game: its first field from the seed
+    // text (valid, see GeneratorParameters::IsSeedValid) or, with `board`,
+    // from a board in Base64; the later stages from the seed text (a fixed
+    // one when only a board is given).
+    void StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64 = std::nullopt);
+    GameController& Controller() { return *_controller; }
+    const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
+
+    // Runs the dispatcher and moves the game clock on until no step runs
+    // (at most `maxSeconds` of game time); false when steps still run.
+    bool RunUntilIdle(double maxSeconds = 60.0);
+    // Waits until the writer thread has written every queued save.
+    void FlushSaves();
+
+    // One step of the bot: the first pair, else add. False when neither is possible.
+    bool PlayOneStep();
+
+private:
+    std::filesystem::path _folder;
+    std::shared_ptr<DataSave::SaveWriteQueue> _queue;
+    std::shared_ptr<DataManagement::IDataProvider> _binary;
+    std::shared_ptr<DataManagement::IDataProvider> _binaryBackup;
+    std::shared_ptr<GameEvents> _events;
+    std::shared_ptr<SignalsToView> _view;
+    std::shared_ptr<SignalsToGameplay> _gameplay;
+    GameControllerServices _services;
+    std::shared_ptr<GameController> _controller;
+};
+
+} // namespace Corvane::Tallyrun::Gameplay::Headless

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Corvane::Tallyrun::Tournaments {
+
+class ITournamentsWrapper {
+public:
+    virtual ~ITournamentsWrapper() = default;
+
+    // Forwards a finished game's score to the tournament's listener, if any.
+    virtual void OnLevelCompleted(std::int32_t score) = 0;
+};
+
+} // namespace Corvane::Tallyrun::Tournaments

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Subscription.h"
+#include "engine/Behaviour.h"
+#include "ui/elements/DeviceSpecificValue.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::UiElements {
+
+// Applies a device-specific value to a target on its own object when it
+// wakes and again after each orientation change the windows manager bound
+// in the project context reports. Without a project context or a manager it
+// applies once. A missing target or value applies nothing.
+class DeviceSpecificComponent : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificComponent>& d) { d.Base<Engine::Behaviour>(); }
+
+    const std::shared_ptr<VaneUI::IWindowsManager>& Manager() const { return _manager; }
+
+protected:
+    virtual void OnAwake() {}
+    virtual void SetupWindowManager();
+    virtual void OnOrientationChanged(VaneUI::VaneScreenOrientation) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<VaneUI::IWindowsManager> _manager;
+    Base::Subscription _orientationSubscription;
+};
+
+class DeviceSpecificLayoutElementComponent final : public DeviceSpecificComponent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutElementComponent>& d) {
+        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutElementComponent::Value);
+    }
+    std::shared_ptr<const DeviceSpecificLayoutElementSettings> Value;
+
+protected:
+    void OnAwake() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation) override;
+
+private:
+    Engine::Handle<Engine::LayoutElement> _layoutElement;
+};
+
+class DeviceSpecificLayoutGroupComponent final : public DeviceSpecificComponent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutGroupComponent>& d) {
+        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutGroupComponent::Value);
+    }
+    std::shared_ptr<const DeviceSpecificLayoutGroupSettings> Value;
+
+protected:
+    void OnAwake() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation) override;
+
+private:
+    Engine::Handle<Engine::HorizontalOrVerticalLayoutGroup> _group;
+};
+
+class DeviceSpecificRectTransformComponent final : public DeviceSpecificComponent {
+public:
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificRectTransformComponent>& d) {
+        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificRectTransformComponent::Value);
+    }
+    std::shared_ptr<const DeviceSpecificRectTransform> Value;
+
+protected:
+    void OnAwake() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation) override;
+
+private:
+    Engine::Handle<Engine::RectTransform> _rect;
+};
+
+} // namespace Corvane::UiElements

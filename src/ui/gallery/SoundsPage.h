@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Result.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/sound/SoundModels.h"
+#include "ui/gallery/ThemesPage.h"
+
+namespace Corvane::Engine {
+class GameObject;
+}
+
+namespace Corvane::Gallery {
+
+// The game's two shipped sound sets registered with the playback
+// controller, played through the SDL mixer (SDL_AUDIODRIVER=dummy plays
+// into nothing). Fails with a message when the sets or the sound device
+// cannot be had.
+struct GallerySounds {
+    std::vector<std::shared_ptr<Tallyrun::Sound::ISoundEngineSettings>> Sets;
+    std::vector<std::string> Ids;
+};
+Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::path& assets);
+
+// The "sounds" page: one button per sound id, each tap plays it. With
+// `playEvery` it also plays every id in turn, a few frames apart, as the
+// headless check does.
+Engine::GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& localization,
+                                    const GallerySounds& sounds, bool playEvery);
+
+} // namespace Corvane::Gallery

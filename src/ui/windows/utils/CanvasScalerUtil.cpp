@@ -1,0 +1,36 @@
+#include "ui/windows/utils/CanvasScalerUtil.h"
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::VaneUI {
+
+void CanvasScalerUtil::FindParts() {
+    if (!_windowsManager) _windowsManager = GetComponent<WindowsManager>();
+    if (!_canvasScaler) _canvasScaler = GetComponent<Engine::CanvasScaler>();
+}
+
+void CanvasScalerUtil::Awake() {
+    FindParts();
+    ApplyDefaultReferenceResolution();
+}
+
+Engine::Vector2 CanvasScalerUtil::DefaultReferenceResolution() const {
+    const bool landscape = Utils::ScreenUtils::IsLandscape();
+    if (Utils::ScreenUtils::IsTablet())
+        return landscape ? DefaultTabletLandscapeReferenceResolution : DefaultTabletReferenceResolution;
+    return landscape ? DefaultPhoneLandscapeReferenceResolution : DefaultPhoneReferenceResolution;
+}
+
+void CanvasScalerUtil::ApplyDefaultReferenceResolution() {
+    FindParts();
+    if (_canvasScaler) _canvasScaler->SetReferenceResolution(DefaultReferenceResolution());
+}
+
+void CanvasScalerUtil::ApplyDynamicReferenceResolution(float) {
+    if (!_canvasScaler) FindParts();
+}
+
+} // namespace Corvane::VaneUI

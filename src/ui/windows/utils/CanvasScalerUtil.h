@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Vector2.h"
+
+namespace Corvane::Engine {
+class CanvasScaler;
+}
+
+namespace Corvane::VaneUI {
+
+class WindowsManager;
+
+// Gives the UI canvas on its object its reference resolution by device kind
+// and orientation: at creation and whenever asked (the windows manager asks
+// on every orientation change it detects). A size change alone does nothing.
+class CanvasScalerUtil : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d) {
+        // The scaler and the manager are found again on the copy's object.
+        d.Base<Engine::Behaviour>()
+            .Field(&CanvasScalerUtil::DefaultPhoneReferenceResolution)
+            .Field(&CanvasScalerUtil::DefaultPhoneLandscapeReferenceResolution)
+            .Field(&CanvasScalerUtil::DefaultTabletReferenceResolution)
+            .Field(&CanvasScalerUtil::DefaultTabletLandscapeReferenceResolution);
+    }
+
+    Engine::Vector2 DefaultPhoneReferenceResolution{375, 667};
+    Engine::Vector2 DefaultPhoneLandscapeReferenceResolution{667, 375};
+    Engine::Vector2 DefaultTabletReferenceResolution{768, 1024};
+    Engine::Vector2 DefaultTabletLandscapeReferenceResolution{1024, 768};
+
+    // The resolution for the device kind and orientation of the screen now.
+    Engine::Vector2 DefaultReferenceResolution() const;
+    void ApplyDefaultReferenceResolution();
+    void ApplyReferenceResolution() { ApplyDefaultReferenceResolution(); }
+    // Only finds the scaler and the manager on its object when no scaler is
+    // known yet; `scaleFactor` is not used.
+    void ApplyDynamicReferenceResolution(float scaleFactor);
+
+protected:
+    void Awake() override;
+
+private:
+    void FindParts();
+
+    WindowsManager* _windowsManager = nullptr;
+    Engine::CanvasScaler* _canvasScaler = nullptr;
+};
+
+} // namespace Corvane::VaneUI

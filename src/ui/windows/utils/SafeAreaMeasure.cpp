@@ -1,0 +1,42 @@
+#include "ui/windows/utils/SafeAreaMeasure.h"
+
+#include <algorithm>
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/Screen.h"
+
+namespace Corvane::VaneUI {
+
+bool SafeAreaMeasure::Measure(Engine::Vector2 size) {
+    if (_isInitialized) return true;
+    _isInitialized = true;
+    _size = size;
+    if (static_cast<int>(size.x) == static_cast<int>(size.y) && _ratioCheckCount <= 1) {
+        ++_ratioCheckCount;
+        _isInitialized = false;
+    }
+    return _isInitialized;
+}
+
+Engine::Vector2 SafeAreaMeasure::Oriented() {
+    const float small = std::min(_size.x, _size.y);
+    const float large = std::max(_size.x, _size.y);
+    const bool portrait = Engine::Screen::width() < Engine::Screen::height();
+    _size = portrait ? Engine::Vector2{small, large} : Engine::Vector2{large, small};
+    return _size;
+}
+
+Engine::Rect SafeAreaMeasure::TakeArea(bool force) {
+    _lastArea = force ? Utils::ScreenUtils::SafeAreaForce() : Utils::ScreenUtils::SafeArea();
+    _width = Engine::Screen::width();
+    return _lastArea;
+}
+
+bool SafeAreaMeasure::DeviceChanged() const {
+    const Engine::Rect now = Utils::ScreenUtils::SafeArea();
+    return !(now.x == _lastArea.x && now.y == _lastArea.y && now.width == _lastArea.width &&
+             now.height == _lastArea.height) ||
+           Engine::Screen::width() != _width;
+}
+
+} // namespace Corvane::VaneUI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/tasks/Task.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// Interstitials that are enabled and ready as the test says; every request
+// and show is kept by name, and a show completes at once.
+class FakeAdsManager final : public Platform::IAdsManagerTallyrun {
+public:
+    bool Enabled = true;
+    bool Ready = true;
+    std::vector<std::string> Requests;
+    std::vector<std::string> Shown;
+
+    bool IsInterstitialEnable() const override { return Enabled; }
+    bool IsInterstitialReady(const std::string&) const override { return Ready; }
+    void ShowInterstitialAd(const std::string& placement) override { Requests.push_back(placement); }
+    Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) override {
+        Shown.push_back(placement);
+        return Core::Tasks::CompletedTask();
+    }
+};
+
+} // namespace Corvane::Fakes

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "core/log/EngineConsole.h"
+#include "l10n/themes/CommonThemeColor.h"
+#include "l10n/themes/ThemeAssets.h"
+#include "l10n_themes/ThemeFixtures.h"
+
+namespace Corvane::Localization {
+namespace {
+
+using namespace Testing;
+
+// Answers only the keys it was given and logs what it is told.
+class RecordingProvider final : public IThemeProvider {
+public:
+    RecordingProvider(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
+    std::optional<Engine::Color> GetColor(std::string_view key) override {
+        return key == "ProviderKey" ? std::optional(Blue) : std::nullopt;
+    }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) override { return std::nullopt; }
+    std::optional<ThemeSprite> GetSpriteExtended(std::string_view) override { return std::nullopt; }
+    std::optional<bool> GetState(std::string_view key) override {
+        return key == "ProviderState" ? std::optional(true) : std::nullopt;
+    }
+    void ThemeChanged(const std::string& themeName) override { _log.push_back(_name + " told " + themeName); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _name;
+};
+
+class ThemeManagerTest : public ::testing::Test {
+protected:
+    ThemeManagerReset reset;
+    SavedPreferences saved;
+};
+
+TEST_F(ThemeManagerTest, WithoutAManagerEveryLookupMissesWithTheDefaults) {
+    EXPECT_FALSE(ThemeManager::GetColorStatic("Label"));
+    const auto sprite = ThemeManager::GetSpriteExtendedStatic("Background");
+    EXPECT_FALSE(sprite);
+    EXPECT_EQ(sprite.value_or(ThemeSprite{}).PPUMultiplier, 1);
+    EXPECT_FALSE(ThemeManager::GetStateStatic("ShowStars"));
+    EXPECT_EQ(ThemeManager::ThemeStatic(), -1);
+    EXPECT_EQ(ThemeManager::ThemeCount(), -1);
+    EXPECT_FALSE(ThemeManager::ThemeName());
+    ThemeManager::SetThemeStatic(1); // nothing to set
+    EXPECT_EQ(ThemeManager::ThemeStatic(), -1);
+}
+
+TEST_F(ThemeManagerTest, LooksKeysUpInTheCurrentThemeThenTheDefaultTheme) {
+    struct Case {
+        const char* name;
+        int theme;
+        const char* key;
+        std::optional<Engine::Color> expected;
+    };
+    const Case cases[] = {
+        {"the default theme's common colour", 0, "Label", Red},
+        {"a setting beats the common list", 1, "Label", Blue},
+        {"the default theme fills a miss", 1, "OnlyLight", Green},
+        {"an empty entry reads as the default theme", 2, "Label", Red},
+        {"a key no theme holds", 1, "Nowhere", std::nullopt},
+        {"an enum member asks by its name", 0, "CalloutText", HalfGray},
+    };
+    auto manager = StartManager(saved.Provider);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->SetTheme(c.theme);
+        EXPECT_EQ(ThemeManager::GetColorStatic(c.key), c.expected);
+    }
+    manager->SetTheme(0);
+    EXPECT_EQ(ThemeManager::GetColorStatic(CommonThemeColor::CalloutText), HalfGray);
+    EXPECT_EQ(Base::NameOf(CommonThemeColor::CalloutText), "CalloutText");
+}
+
+TEST_F(ThemeManagerTest, TheCatalogFindsNothingOutsideItsListButAProviderAnswers) {
+    const auto catalog = TwoThemes();
+    EXPECT_FALSE(catalog->GetColor(catalog->Count(), "Label"));
+    EXPECT_FALSE(catalog->GetColor(-1, "Label"));
+    EXPECT_EQ(catalog->GetState(1, "ShowStars"), true);
+    EXPECT_FALSE(catalog->GetState(0, "ShowStars")) << "the default theme has no states";
+
+    std::vector<std::string> log;
+    auto provider = std::make_shared<RecordingProvider>(log, "p");
+    ThemeManager::RegisterThemeProvider(provider);
+    ThemeManager::RegisterThemeProvider(provider); // once only
+    ThemeManager::RegisterThemeProvider(nullptr);
+    auto manager = StartManager(saved.Provider, catalog);
+    manager->SetTheme(catalog->Count());
+    EXPECT_EQ(ThemeManager::GetColorStatic("ProviderKey"), Blue);
+    EXPECT_EQ(ThemeManager::GetStateStatic("ProviderState"), true);
+    EXPECT_FALSE(ThemeManager::ThemeName()) << "no name for an index outside the catalog";
+    EXPECT_TRUE(log.empty()) << "an index outside the catalog tells no provider";
+    EXPECT_TRUE(ThemeManager::UnregisterThemeProvider(provider));
+    EXPECT_FALSE(ThemeManager::UnregisterThemeProvider(provider));
+    EXPECT_FALSE(ThemeManager::GetColorStatic("ProviderKey"));
+}
+
+TEST_F(ThemeManagerTest, ChangingTheThemeSavesTellsTheProvidersThenRaisesTheEvent) {
+    std::vector<std::string> log;
+    ThemeManager::RegisterThemeProvider(std::make_shared<RecordingProvider>(log, "first"));
+    ThemeManager::RegisterThemeProvider(std::make_shared<RecordingProvider>(log, "second"));
+    auto manager = StartManager(saved.Provider);
+    auto subscription = ThemeManager::OnThemeChanged().Subscribe([&] {
+        const auto stored = saved.Store->GetString(ThemeManager::DATA_KEY);
+        log.push_back("changed, saved " + stored.value_or("nothing"));
+    });
+
+    ThemeManager::SetThemeStatic(0); // already the theme
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(saved.Store->GetString(ThemeManager::DATA_KEY)) << "an unchanged theme is not saved";
+
+    ThemeManager::SetThemeStatic(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first told Dark", "second told Dark",
+                                             R"(changed, saved {"CurrentTheme":1,"IsLocked":false})"}));
+    EXPECT_EQ(ThemeManager::ThemeStatic(), 1);
+    EXPECT_EQ(ThemeManager::ThemeName(), "Dark");
+    EXPECT_EQ(ThemeManager::ThemeCount(), 3);
+
+    // The next start reads the saved choice.
+    ThemeManager::ResetForTesting();
+    StartManager(saved.Provider);
+    EXPECT_EQ(ThemeManager::ThemeStatic(), 1);
+}
+
+TEST_F(ThemeManagerTest, AnUnreadableOrOutOfRangeSavedChoiceStartsOnAReadableTheme) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int theme;           // ThemeStatic after start-up
+        bool keptInTheStore; // the stored text is left alone
+    };
+    const Case cases[] = {
+        {"a text for the index", R"({"CurrentTheme":"x"})", 0, false},
+        {"not JSON", "{nope", 0, false},
+        {"an index past the catalog", R"({"CurrentTheme":99})", 99, true},
+        {"a negative index", R"({"CurrentTheme":-4})", -4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThemeManager::ResetForTesting();
+        saved.Store->SetString(ThemeManager::DATA_KEY, c.stored);
+        std::vector<std::string> errors;
+        auto old = Log::EngineConsole::SetSink([&errors](Log::ConsoleLevel level, const std::string& text) {
+            if (level == Log::ConsoleLevel::Error) {
+                errors.push_back(text);
+            }
+        });
+        StartManager(saved.Provider);
+        Log::EngineConsole::SetSink(std::move(old));
+        EXPECT_EQ(ThemeManager::ThemeStatic(), c.theme);
+        EXPECT_EQ(ThemeManager::GetColorStatic("Label"), Red) << "the default theme's colours show";
+        EXPECT_EQ(saved.Store->GetString(ThemeManager::DATA_KEY).has_value(), c.keptInTheStore);
+        EXPECT_EQ(errors.size(), c.keptInTheStore ? 0u : 1u);
+    }
+}
+
+TEST_F(ThemeManagerTest, TheSavedRecordHasNoThemeNameWhileNone) {
+    auto manager = StartManager(saved.Provider);
+    manager->SetTheme(1);
+    EXPECT_EQ(saved.Store->GetString(ThemeManager::DATA_KEY), R"({"CurrentTheme":1,"IsLocked":false})");
+    EXPECT_EQ(manager->Data(), (ThemeManagerData{std::nullopt, 1, false}));
+}
+
+TEST_F(ThemeManagerTest, SpritesCarryTheirMultiplier) {
+    auto manager = StartManager(saved.Provider);
+    const auto found = ThemeManager::GetSpriteExtendedStatic("Background");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->PPUMultiplier, 0) << "the common entry's own multiplier";
+    EXPECT_FALSE(ThemeManager::GetSpriteExtendedStatic("NoSprite"));
+}
+
+TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
+    auto catalog = ThemeAssets::LoadCatalog(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) + "/settings/themes/catalog.json");
+    ASSERT_TRUE(catalog) << catalog.Error().message;
+    ASSERT_EQ(catalog->Count(), 2);
+    EXPECT_EQ(catalog->DefaultThemeIndex, 0);
+    EXPECT_EQ(catalog->Themes[0]->ThemeName, "Light");
+    EXPECT_EQ(catalog->Themes[1]->ThemeName, "Dark");
+    for (const auto& theme : catalog->Themes) {
+        for (const auto& entry : EnumNames(CommonThemeColor{})) {
+            if (entry.Value != CommonThemeColor::None) {
+                EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
+            }
+        }
+        ASSERT_EQ(theme->Settings.size(), 1u);
+        EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
+        const auto sprite = theme->GetSpriteExtended("Background");
+        ASSERT_TRUE(sprite && sprite->Sprite);
+    }
+    EXPECT_NE(catalog->Themes[0]->GetColor("Background"), catalog->Themes[1]->GetColor("Background"));
+}
+
+TEST(ThemeAssets, BadThemeFilesFailWithAMessage) {
+    Tests::TempDirectory dir;
+    struct Case {
+        const char* name;
+        const char* catalog;
+        const char* theme;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not JSON", "{", "", "not valid JSON"},
+        {"no default theme", R"({"DefaultThemeIndex": 1, "Themes": ["t.json"]})", R"({"ThemeName": "T"})", "names no theme"},
+        {"a bad colour", R"({"DefaultThemeIndex": 0, "Themes": ["t.json"]})",
+         R"({"ThemeName": "T", "CommonColors": {"Label": "#zz"}})", "is not a colour"},
+        {"a missing theme file", R"({"DefaultThemeIndex": 0, "Themes": ["gone.json"]})", "", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir.Write("catalog.json", c.catalog);
+        dir.Write("t.json", c.theme);
+        auto loaded = ThemeAssets::LoadCatalog(dir.Path(), file);
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.Error().message.find(c.message), std::string::npos) << loaded.Error().message;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Localization

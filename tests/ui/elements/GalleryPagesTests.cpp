@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/di/ProjectContext.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/image/Image.h"
+#include "l10n/api/ILocalizationController.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+#include "ui/elements/VaneAnimatedButton.h"
+#include "ui/gallery/TextsPage.h"
+#include "ui/gallery/ThemesPage.h"
+
+namespace Corvane::UiElements {
+namespace {
+
+class GalleryThemes : public ::testing::TestWithParam<int> {
+protected:
+    GalleryThemes() : _previous(Localization::ILocalizationController::Instance()) {}
+    ~GalleryThemes() override {
+        Localization::ILocalizationController::SetInstance(_previous);
+        Localization::ThemeManager::ResetForTesting();
+        Core::DI::ProjectContext::ResetForTesting();
+    }
+
+private:
+    std::shared_ptr<Localization::ILocalizationController> _previous;
+};
+
+TEST_P(GalleryThemes, DrawsTheButtonStylesAndPanelsInTheTheme) {
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+    harness.host().SetClearColor(0.96f, 0.95f, 0.92f);
+    const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+    auto themes = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, GetParam());
+    ASSERT_TRUE(themes) << themes.Error().message;
+    Engine::GameObject* page = Gallery::BuildThemesPage(*localization.Services.Controller);
+    harness.Step(30);
+    // Every button found its style; filled ones are not left in their template's white.
+    for (auto* button : page->GetComponentsInChildren<VaneAnimatedButton>(true)) {
+        ASSERT_NE(button->StyleSettings, nullptr);
+        if (button->Style == ButtonStyle::Filled) {
+            EXPECT_NE(button->Background->color(), Engine::Color::white());
+        }
+    }
+    Testing::ExpectMatchesGolden(harness.target(), "gallery_themes_" + std::to_string(GetParam()) + ".png", 8, 80);
+    Engine::Object::DestroyImmediate(page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GalleryThemes, ::testing::Values(0, 1));
+
+TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Tests::TempDirectory temp;
+    const auto shot = temp / "dark.png";
+    auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "1", "--headless", "--frames", "30",
+                                                      "--screenshot", shot.string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "x"});
+    EXPECT_EQ(run.ExitCode, 2);
+}
+
+} // namespace
+} // namespace Corvane::UiElements
