@@ -21,7 +21,7 @@ public:
     bool UseNewAddAnimation() const;
     bool UseNewScoreAnimation() const override;
     bool UseBoosterAnimations() const;
-    bool UseNewEndGameAnimation() const;
+    bool UseNewEndGameAnimation() const override;
     bool UseStageAddAnimation() const;
     bool UseAdaptiveUi() const;
     bool UseToolbarLocking() const;
