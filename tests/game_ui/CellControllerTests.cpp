@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Corvane::Tallyrun::GameUi {
 namespace {
 
@@ -237,6 +239,31 @@ TEST_F(CellControllerTest, SpriteNumbersAndAnUnknownState) {
         EXPECT_EQ(e.ParamName(), "state");
     }
     EXPECT_THROW(controller->SetStateTransition(S::HighlightedViaHintWave), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(CellControllerTest, RemoveNumberBonusEndsClosedAndCallsBackOnce) {
+    auto& cell = Cell();
+    const auto size = view->BackgroundRectTransform->sizeDelta();
+    int completed = 0;
+    cell.CloseWithRemoveNumberBonus(false, 0, [&] { ++completed; });
+    EXPECT_EQ(cell.CurrentState(), S::ClosedByRemoveNumberBonus);
+    EXPECT_EQ(Background(), KeyColor(K::RemoveNumberBonusStartColor));
+    Advance(0.45f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_NE(Background(), KeyColor(K::ClosedBackgroundColor));
+    Advance(0.55f);
+    EXPECT_EQ(completed, 1);
+    // The timeline runs through an ease curve, whose end is 1 to within rounding.
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+               std::abs(a.a - b.a) < 1e-4f;
+    };
+    EXPECT_TRUE(near(Background(), KeyColor(K::ClosedBackgroundColor)));
+    EXPECT_TRUE(near(Text(), KeyColor(K::ClosedTextColor)));
+    EXPECT_EQ(view->BackgroundRectTransform->sizeDelta(), size);
+    EXPECT_FLOAT_EQ(view->Background->pixelsPerUnitMultiplier(), 1);
+    Advance(1);
+    EXPECT_EQ(completed, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/CellView.h"
@@ -430,14 +431,16 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
                              std::move(onComplete));
         return;
-    case S::ClosedByHammer:
     case S::ClosedByRemoveNumberBonus:
+        PlayRemoveNumberBonus(std::move(onComplete));
+        return;
+    case S::ClosedByHammer:
     case S::AppearingNew:
     case S::AppearFast:
         // Their overlays and flights are not drawn yet: the cell takes the
         // look it ends in.
         _view->EndColorTweens(true);
-        if (state == S::ClosedByHammer || state == S::ClosedByRemoveNumberBonus) {
+        if (state == S::ClosedByHammer) {
             _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
                                  std::move(onComplete));
         } else {
@@ -453,6 +456,54 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
     }
     throw Base::ArgumentOutOfRangeException("state", "Specified argument was out of the range of valid values. (Parameter 'state')\nActual value was " +
                                                          std::to_string(static_cast<int>(state)) + ".");
+}
+
+void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
+    Engine::Image* background = _view->Background;
+    Engine::Image* number = _view->NumberImage;
+    Engine::RectTransform* backgroundRect = _view->BackgroundRectTransform;
+    const float multiplier = background->pixelsPerUnitMultiplier();
+    const Engine::Vector2 size = backgroundRect->sizeDelta();
+
+    background->SetPixelsPerUnitMultiplier(0.25f);
+    background->SetColor(Color(K::RemoveNumberBonusStartColor));
+    backgroundRect->SetSizeDelta({0, 0});
+    _view->EndColorTweens(true);
+    // Drawn above the neighbouring cells while it grows past them.
+    Engine::GameObject* cell = _view->gameObject();
+    auto* layer = cell->GetComponent<Engine::Canvas>();
+    const bool addedLayer = layer == nullptr;
+    if (addedLayer) {
+        layer = cell->AddComponent<Engine::Canvas>();
+    }
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(2);
+
+    const auto& ease = UI::Curves::Default();
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    sequence.Insert(0, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusEndColor), 0.2f));
+    sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f).SetEase(UI::Curves::EaseOut()));
+    sequence.Insert(0.02f, Engine::Tweens::GraphicColor(number, Color(K::SelectTransitionColor), 0.18f).SetEase(ease));
+    sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f).SetEase(UI::Curves::EaseIn()));
+    sequence.Insert(0.2f, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusStartColor), 0.2f));
+    sequence.Insert(0.2f, Engine::Tweens::Value(0.25f, 5, 0.2f, [background](float v) {
+                              background->SetPixelsPerUnitMultiplier(v);
+                          })
+                              .SetEase(Engine::Ease::InQuad)
+                              .OnComplete([background, multiplier] { background->SetPixelsPerUnitMultiplier(multiplier); }));
+    sequence.Insert(0.35f, Engine::Tweens::GraphicColor(number, Color(K::DefaultTextColor), 0.1f).SetEase(ease));
+    sequence.Insert(0.75f, Engine::Tweens::GraphicColor(background, Color(K::ClosedBackgroundColor), 0.2f));
+    sequence.Insert(0.8f, Engine::Tweens::GraphicColor(number, Color(K::ClosedTextColor), 0.1f).SetEase(ease));
+    sequence.SetEase(ease);
+    sequence.SetLink(cell);
+    sequence.OnComplete([cell, addedLayer, onComplete = std::move(onComplete)] {
+        if (auto* added = cell->GetComponent<Engine::Canvas>(); added && addedLayer) {
+            Engine::Object::Destroy(added);
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    });
 }
 
 // Painting at once.

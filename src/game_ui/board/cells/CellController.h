@@ -121,6 +121,7 @@ private:
     // Throws ArgumentOutOfRangeException("state") for a state without an
     // entry action.
     void DoTransition(CellViewState state, std::function<void()> onComplete);
+    void PlayRemoveNumberBonus(std::function<void()> onComplete);
     void StoreParameters(bool skip, float delay);
     void ClearParameters();
     Engine::Color Color(BoardStyleColorKey key) const;
