@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/api/IExtendedParamsProvider.h"
-#include "economy/params/ExtendedParamsConstants.h"
 #include "economy/api/InteractionParams.h"
+#include "economy/params/ExtendedParamsConstants.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
@@ -172,7 +172,7 @@ public:
     bool GetExtraChallengeEnabled() const { return false; }
 
 private:
-    std::int32_t Checked(const ParamSpec& spec, std::int32_t value, ParamCheck check) const;
+    std::int32_t Checked(const ParamEntry& entry, std::int32_t value, ParamCheck check) const;
 
     const std::shared_ptr<Platform::IConfigController> _configController;
     const std::shared_ptr<Platform::IConfigController> _configControllerCached;
