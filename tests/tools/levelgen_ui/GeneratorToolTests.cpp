@@ -7,11 +7,14 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Texture2D.h"
+#include "engine/Sprite.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "support/GoldenImage.h"
 #include "tools/ToolsFixture.h"
+#include "tools/levelgen/ui/BoardCellStyle.h"
 #include "tools/levelgen/ui/DragResize.h"
 #include "tools/levelgen/ui/GeneratorBoardView.h"
 #include "tools/levelgen/ui/GeneratorCellView.h"
@@ -39,6 +42,12 @@ using Engine::Vector2;
 using ToolsTests::TempDirectory;
 using RunResults = GeneratorTestsRunner::RunResults;
 namespace PlayTest = Corvane::Tallyrun::Tools::PlayTest;
+
+// The repository, where the shipped board style is (ctest names it).
+std::filesystem::path SourceDir() {
+    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 720;
@@ -70,11 +79,13 @@ Vector2 Centre(const Engine::Component& part) {
 struct ToolFixture : ::testing::Test {
     TempDirectory Dir;
     Engine::HeadlessHarness Harness{Engine::DeviceProfile::ForWindow(ScreenWidth, ScreenHeight, 96)};
+    std::shared_ptr<const GeneratorCellStyle> Style = LoadBoardCellStyle(SourceDir() / "assets");
     std::unique_ptr<GeneratorTool> Tool;
 
     ToolFixture() {
         GeneratorTool::Options options;
         options.BotRunner = WinningBot(95);
+        options.Layout.CellStyle = Style;
         Tool = std::make_unique<GeneratorTool>(std::move(options));
         Harness.Step(2);
     }
@@ -104,22 +115,27 @@ TEST_F(ToolFixture, TheGridTakesItsSizeFromTheScreen) {
 }
 
 TEST_F(ToolFixture, CellsShowTheirStateAndTheLabelCountsThem) {
+    const auto& style = Style;
+    ASSERT_TRUE(style->Digits[6]);
     auto* board = Tool->Screen().Board;
     auto* label = board->gameObject()->GetComponentInChildren<Engine::TextComponent>();
     EXPECT_EQ(Label(label), "Active cells: 0");
     Cell(0).SetNumber(std::uint8_t{0});
     Cell(1).SetNumber(std::uint8_t{7});
     Harness.Step();
-    const auto digitShown = [this](int i) {
-        for (auto* text : CellView(i).gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
-            return text->gameObject()->activeSelf() ? text->text() : std::string();
-        }
-        return std::string("none");
+    // The sprite a cell shows, or null when it shows no digit.
+    const auto digitShown = [this](int i) -> const Engine::Sprite* {
+        auto* image = CellView(i).gameObject()->GetComponentInChildren<Engine::Image>(true);
+        return image->gameObject()->activeSelf() ? image->sprite() : nullptr;
     };
-    EXPECT_EQ(digitShown(0), ""); // the placeholder: background only
-    EXPECT_EQ(digitShown(1), "7");
+    const auto background = [this](int i) {
+        return CellView(i).transform()->GetChild(0)->gameObject()->GetComponent<Engine::Graphic>()->color();
+    };
+    EXPECT_EQ(digitShown(0), nullptr); // the placeholder: background only
+    EXPECT_EQ(background(0), style->DefaultBackgroundColor);
+    EXPECT_EQ(digitShown(1), style->Digits[6].get());
     Cell(1).SetNumber(std::nullopt);
-    EXPECT_EQ(digitShown(1), "");
+    EXPECT_EQ(digitShown(1), nullptr);
 
     // A click toggles; a drag with the button held paints every cell it enters.
     Run("tap " + At(Centre(CellView(4))) + "\n");
@@ -133,9 +149,22 @@ TEST_F(ToolFixture, CellsShowTheirStateAndTheLabelCountsThem) {
     }
     EXPECT_FALSE(Cell(14).IsActive());
     EXPECT_EQ(Label(label), "Active cells: 5");
-    const Engine::Graphic* background =
-        CellView(9).transform()->GetChild(0)->gameObject()->GetComponent<Engine::Graphic>();
-    EXPECT_EQ(background->color(), PlainCellStyle()->SelectedBackgroundColor);
+    EXPECT_EQ(background(9), style->SelectedBackgroundColor);
+}
+
+TEST_F(ToolFixture, WithoutDigitSpritesTheDigitsAreText) {
+    Tool.reset();
+    GeneratorTool::Options options;
+    options.Layout.CellStyle = PlainCellStyle();
+    Tool = std::make_unique<GeneratorTool>(std::move(options));
+    Cell(2).SetNumber(std::uint8_t{4});
+    Cell(3).SetNumber(std::uint8_t{0});
+    const auto text = [this](int i) {
+        auto* label = CellView(i).gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
+        return label->gameObject()->activeSelf() ? label->text() : std::string();
+    };
+    EXPECT_EQ(text(2), "4");
+    EXPECT_EQ(text(3), "");
 }
 
 TEST_F(ToolFixture, TheDialogHidesBeforeItsActionAndDropsItsListeners) {
@@ -334,13 +363,14 @@ TEST(LevelGenUiProgram, RunsAScriptHeadless) {
     const char* argv[] = {"tallyrun-levelgen-ui", "--dir", levels.c_str(), "--headless",
                           "--script", scriptText.c_str(), "--screenshot", shotText.c_str()};
     std::ostringstream out, err;
-    EXPECT_EQ(RunLevelGenUiProgram(8, argv, out, err, WinningBot(50)), 0) << err.str();
+    const std::string assets = (SourceDir() / "assets").string();
+    EXPECT_EQ(RunLevelGenUiProgram(8, argv, out, err, assets, WinningBot(50)), 0) << err.str();
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_TRUE(std::filesystem::is_directory(levels));
 
     const char* bad[] = {"tallyrun-levelgen-ui", "--script", scriptText.c_str()};
     std::ostringstream out2, err2;
-    EXPECT_EQ(RunLevelGenUiProgram(3, bad, out2, err2), 2);
+    EXPECT_EQ(RunLevelGenUiProgram(3, bad, out2, err2, assets), 2);
     EXPECT_NE(err2.str().find("--headless"), std::string::npos);
 }
 

@@ -164,6 +164,11 @@ void BuildBoard(GeneratorScreen& screen, Transform* canvas, const GeneratorScree
     RectTransform* rows = Box("Rows", view, {0.5f, 1}, {0, -56},
                               {gridWidth, static_cast<float>(layout.GridRows) * (CellSize + CellGap)});
     const std::shared_ptr<const GeneratorCellStyle> style = layout.CellStyle ? layout.CellStyle : PlainCellStyle();
+    // The gaps between the cells show the grid's lines.
+    RectTransform* lines = Box("Lines", view, {0.5f, 1}, {0, -56 + CellGap},
+                               {gridWidth + 2 * CellGap, static_cast<float>(layout.GridRows) * (CellSize + CellGap) + CellGap});
+    Fill(lines, style->GridColor)->SetRaycastTarget(false);
+    lines->SetAsFirstSibling();
     for (int r = 0; r < layout.GridRows; ++r) {
         RectTransform* row =
             Box("Row", rows, {0, 1}, {0, -static_cast<float>(r) * (CellSize + CellGap)}, {gridWidth, CellSize});
@@ -179,9 +184,10 @@ void BuildBoard(GeneratorScreen& screen, Transform* canvas, const GeneratorScree
             digitRect->Stretch();
             auto* digit = digitRect->gameObject()->AddComponent<Engine::Image>();
             digit->SetRaycastTarget(false);
+            digit->SetColor(style->DigitColor);
             digit->SetPreserveAspect(true);
             digitRect->gameObject()->SetActive(false);
-            TextComponent* digitLabel = Label(cell, "", 22, Ink, TextAlignmentOptions::Center);
+            TextComponent* digitLabel = Label(cell, "", 22, style->DigitColor, TextAlignmentOptions::Center);
             digitLabel->gameObject()->SetActive(false);
             auto* cellView = cell->gameObject()->AddComponent<GeneratorCellView>();
             cellView->Setup(digit, digitLabel, fill, button, style);
@@ -292,6 +298,8 @@ std::shared_ptr<const GeneratorCellStyle> PlainCellStyle() {
     auto style = std::make_shared<GeneratorCellStyle>();
     style->SelectedBackgroundColor = Color::FromBytes(0xFF, 0xE3, 0x8A);
     style->DefaultBackgroundColor = Color::FromBytes(0xD9, 0xDC, 0xE2);
+    style->DigitColor = Ink;
+    style->GridColor = Color::FromBytes(0xB8, 0xBE, 0xC8);
     return style;
 }
 

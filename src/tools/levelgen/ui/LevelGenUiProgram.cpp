@@ -5,6 +5,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
 #include "tools/common/ToolCli.h"
+#include "tools/levelgen/ui/BoardCellStyle.h"
 #include "tools/levelgen/ui/GeneratorTool.h"
 
 #include <CLI/CLI.hpp>
@@ -19,7 +20,7 @@ constexpr const char* Name = "tallyrun-levelgen-ui";
 }
 
 int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                         GeneratorTestsRunner::BotRunner botRunner) {
+                         const std::string& defaultAssets, GeneratorTestsRunner::BotRunner botRunner) {
     CLI::App app{"The level generator tool in a window: paint a level's shape on the grid, generate its\n"
                  "digits, watch the play tests and the log, save.\n"
                  "Example:\n"
@@ -27,6 +28,7 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
                  "  tallyrun-levelgen-ui --dir levels --headless --script paint.script --screenshot out.png",
                  Name};
     std::string dir;
+    std::string assets = defaultAssets;
     bool headless = false;
     std::string script;
     std::string screenshot;
@@ -34,6 +36,7 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
     int width = 1280;
     int height = 720;
     app.add_option("--dir", dir, "The level folder to open (made when missing)");
+    app.add_option("--assets", assets, "The shipped assets folder (the board style)")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
     app.add_option("--script", script, "Input script to run headless (tap, drag, move, key, type, step, screenshot)");
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
@@ -62,6 +65,7 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
             host.SetClearColor(0.93f, 0.94f, 0.95f);
             GeneratorTool::Options options;
             options.BotRunner = botRunner;
+            options.Layout.CellStyle = LoadBoardCellStyle(assets);
             auto tool = std::make_unique<GeneratorTool>(std::move(options));
             if (!dir.empty()) {
                 tool->SelectFolder(dir);

@@ -3,5 +3,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return Corvane::Tallyrun::Tools::LevelGen::RunLevelGenUiProgram(argc, argv, std::cout, std::cerr);
+    return Corvane::Tallyrun::Tools::LevelGen::RunLevelGenUiProgram(argc, argv, std::cout, std::cerr, TALLYRUN_DEFAULT_ASSETS);
 }
