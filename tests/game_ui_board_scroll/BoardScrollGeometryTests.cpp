@@ -1,7 +1,6 @@
-#include "board/model/BoardData.h"
-#include "board/model/BoardModel.h"
 #include "game_ui/board/scroll/BoardScrollGeometry.h"
 #include "game_ui/board/scroll/ScrollButtonsDistance.h"
+#include "game_ui_board_scroll/ScrollBoards.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -72,23 +71,9 @@ TEST(BoardScrollGeometry, CellRectanglesAndGridUvs) {
     EXPECT_EQ(Geometry::GridUvRect(9, 25, 35), Engine::Rect(0, 0, 9 - 1.0f / 35, 25 - 1.0f / 35));
 }
 
-std::shared_ptr<Gameplay::BoardModel> Board(int cells, std::optional<Gameplay::BitArray> pattern,
-                                            int nextPattern, int placeholderAt = -1) {
-    Gameplay::BoardData::CellList list;
-    for (int i = 0; i < cells; ++i) {
-        const bool placeholder = i == placeholderAt;
-        list.push_back(
-            std::make_shared<Gameplay::BoardCellData>(i, placeholder ? 0 : 1 + i % 9, placeholder, 0));
-    }
-    auto data = std::make_shared<Gameplay::BoardData>(
-        3, std::move(list), Gameplay::BoardRules{}, std::nullopt, std::move(pattern),
-        static_cast<std::uint8_t>(nextPattern), 0, Gameplay::MatchSettings{});
-    return std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{});
-}
-
 TEST(BoardScrollGeometry, EmptyCellsFollowThePatternPastTheLastCell) {
     // Three wide, four cells, pattern 1 0 1 1 continuing at index 2.
-    const auto patterned = Board(4, Gameplay::BitArray{true, false, true, true}, 2, 1);
+    const auto patterned = Testing::ScrollBoard(3, 4, Gameplay::BitArray{true, false, true, true}, 2, 1);
     const struct {
         CellPos pos;
         bool empty;
@@ -102,7 +87,7 @@ TEST(BoardScrollGeometry, EmptyCellsFollowThePatternPastTheLastCell) {
         SCOPED_TRACE(c.pos.ToString());
         EXPECT_EQ(Geometry::IsCellEmpty(*patterned, 6, c.pos), c.empty);
     }
-    const auto plain = Board(4, std::nullopt, 0);
+    const auto plain = Testing::ScrollBoard(3, 4);
     EXPECT_FALSE(Geometry::IsCellEmpty(*plain, 6, {5, 2}));
     EXPECT_TRUE(Geometry::IsCellEmpty(*plain, 6, {6, 2}));
 }
