@@ -5,7 +5,6 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/context/standins/ExtendedParamsStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/context/standins/SupportDeskStandIn.h"
@@ -18,6 +17,7 @@
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -155,7 +155,9 @@ void TallyrunProjectContext::InitContainer() {
         _setup.MigrateFilesBeforeInitialization = MigrateFiles;
     }
     if (!_setup.MakeExtendedParams) {
-        _setup.MakeExtendedParams = [](const auto&, const auto&) { return std::make_shared<ExtendedParamsStandIn>(); };
+        _setup.MakeExtendedParams = [](const auto& config, const auto& cached) {
+            return std::make_shared<Economy::ExtendedParamsProvider>(config, cached, nullptr);
+        };
     }
     _startup = std::make_unique<Startup>();
     auto& context = *InternalContext();

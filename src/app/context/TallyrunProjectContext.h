@@ -67,8 +67,8 @@ public:
         // The migration of older saves, run in step 2 before any record
         // manager exists; the default runs the version migration chain.
         std::function<void(const Data::MigrationServices&)> MigrateFilesBeforeInitialization;
-        // The typed remote parameters (step 3); the default gives every
-        // parameter its built-in value.
+        // The typed remote parameters (step 3); the default reads them from
+        // the remote configuration through ExtendedParamsProvider.
         std::function<std::shared_ptr<Economy::IExtendedParamsProvider>(
             const std::shared_ptr<Platform::IConfigController>& config,
             const std::shared_ptr<ConfigControllerCached>& cached)>

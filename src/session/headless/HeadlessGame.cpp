@@ -3,13 +3,18 @@
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
+#include "board/seeds/GeneratorWrapper.h"
+#include "board/seeds/SeedSources.h"
+#include "board/seeds/SeedSourcesSetup.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
+#include "economy/coins/CreateCoinsFacade.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "records/save/BackupDataProvider.h"
-#include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
 
 #include <cstdio>
 
@@ -19,31 +24,17 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The built-in defaults of every typed remote parameter.
-class BuiltInExtendedParams final : public Economy::IExtendedParamsProvider {
+// The built-in defaults of the seed sources' remote parameters: every
+// source is off.
+class BuiltInSeedsParams final : public Economy::ISeedsParamsProvider {
 public:
-    bool GetChooseBonusEnabled() const override { return false; }
-    bool GetIsDcLoTypeNew() const override { return false; }
-    bool GetIsNewSeedGenEnabledForDc() const override { return false; }
-    bool GetIsNewSeedGenEnabledForLo() const override { return false; }
-    bool GetIsSeededGeneratorEnabled() const override { return false; }
-    bool GetIsRestartEnabled() const override { return false; }
-    bool IsAddOnGameboardType() const override { return false; }
-    bool GetIsNewFieldEnabled() const override { return false; }
-    std::string GetNewFieldBalance() const override { return "newfield_balance.cvr"; }
-    std::optional<std::string> GetStagesDb() const override { return std::nullopt; }
-    bool GetIsHammerEnabled() const override { return false; }
-    std::int32_t GetHammersStartCount() const override { return 2; }
-    std::int32_t GetHintsInstallCount() const override { return 3; }
-    bool GetIsHapticEnabledByDefault() const override { return false; }
-    std::int32_t GetChooseBonusFinishes() const override { return 0; }
-    double GetChooseBonusStartHoursDelay() const override { return 0; }
-    bool GetChooseBonusAnimationEnabled() const override { return false; }
-    bool GetChooseBonusShowCommonTagsEnabled() const override { return false; }
-    std::string GetChooseBonusBalance() const override { return ""; }
-    bool GetDigitGameViewPanel() const override { return true; }
-    std::int32_t GetDigitGameViewPanelGamesRequired() const override { return 3; }
-    std::int32_t GetDigitGameViewPanelDaysRequired() const override { return 0; }
+    bool GetIsFirstSessionEnabled() const override { return false; }
+    std::optional<std::string> GetFirstSessionField() const override { return std::nullopt; }
+    bool GetIsVscEnabled() const override { return false; }
+    std::optional<std::string> GetVscConfig() const override { return std::nullopt; }
+    bool GetIsSmartSeedsEnabled() const override { return false; }
+    std::int32_t GetSmartSeedsType() const override { return 0; }
+    std::optional<std::string> GetSmartSeedsBalance() const override { return std::nullopt; }
 };
 
 // A remote configuration that never arrives: every reader keeps its default.
@@ -68,6 +59,14 @@ private:
     Base::Event<> _updated;
 };
 
+// The coins' analytics go nowhere.
+class NoCoinsAnalytics final : public Platform::ICoinsAnalyticsSender {
+public:
+    void SendGotCurrency(std::int32_t, std::int32_t, std::string_view) override {}
+    void SendGotCurrencyRewarded(std::int32_t, std::int32_t) override {}
+    void SendSpentGameCurrency(std::int32_t, std::int32_t, std::string_view) override {}
+};
+
 // No booster is ever active.
 class NoBoosters final : public Boosters::IBoosterFacade {
 public:
@@ -87,51 +86,51 @@ std::uint32_t SeedValue(const std::string& text) {
 
 } // namespace
 
-SeedTextGeneratorWrapper::SeedTextGeneratorWrapper(std::string seedText) : _seedText(std::move(seedText)) {
+SeedTextSeedSource::SeedTextSeedSource(std::string seedText) : _seedText(std::move(seedText)) {
     if (!Generators::GeneratorParameters::IsSeedValid(_seedText)) {
         throw Base::ArgumentException("Invalid seed text", "seedText");
     }
 }
 
-std::string SeedTextGeneratorWrapper::SeedOfStage(int stage) const {
+std::string SeedTextSeedSource::SeedOfStage(int stage) const {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08X", SeedValue(_seedText) + static_cast<std::uint32_t>(stage));
     return std::string(hex) + _seedText.substr(8);
 }
 
-std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
-SeedTextGeneratorWrapper::GetParameters(GameType, const GameSettings&, int stage, int width,
-                                        const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) {
-    Generators::SeedInfo seed = forcedSeed;
-    if (seed.IsEmpty() || !Generators::GeneratorParameters::IsSeedValid(*seed.Seed)) {
-        seed = Generators::SeedInfo{SeedOfStage(stage), std::string("seed_text"), static_cast<std::uint16_t>(stage)};
-    }
-    return {Generators::GeneratorParameters::FromSeed(*seed.Seed, width, Generators::GeneratorParameters::_PairsDefault,
-                                                      Generators::GeneratorParameters::_MaxAttemptsDefault, mask),
-            seed};
+Generators::SeedInfo SeedTextSeedSource::GetSeed(GameType, int stageIdx, bool) {
+    return Generators::SeedInfo{SeedOfStage(stageIdx), std::string("seed_text"),
+                                static_cast<std::uint16_t>(stageIdx)};
 }
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
     using namespace DataSave;
-    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr, DataManagement::AtomicFile::WriteOptions{});
-    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
-                                                              _queue);
+    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr,
+                                                            DataManagement::AtomicFile::WriteOptions{});
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), _queue);
     _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
-    _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    _binaryBackup =
+        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
-    auto params = std::make_shared<BuiltInExtendedParams>();
-    auto config = std::make_shared<NoRemoteConfig>();
+    if (!config) {
+        config = std::make_shared<NoRemoteConfig>();
+    }
+    // A run reads its configuration once, so it serves as the cached one too.
+    auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
     auto& s = _services;
     s.ExtendedParamsProvider = params;
     s.Config = config;
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
-    s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
+    s.UserProfileManager =
+        std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
     s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary);
     s.StagesDataManager = std::make_shared<Data::StagesDataManager>(_binary);
-    s.GameTimeManager = std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
+    s.GameTimeManager =
+        std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
     s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
     auto modes = std::make_shared<GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
@@ -155,6 +154,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
+    s.CoinsFacade = Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
+                                             std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -166,13 +167,28 @@ HeadlessGame::~HeadlessGame() {
     _queue->WaitForAll();
 }
 
-void HeadlessGame::StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64) {
-    _services.GeneratorWrapper = std::make_shared<SeedTextGeneratorWrapper>(seedText);
+void HeadlessGame::StartDefaultGame(const std::string& seedText,
+                                    const std::optional<std::string>& boardBase64) {
+    // The fields come through the game's seed sources; the seed text
+    // answers when none of them has a seed.
+    auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
+        Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; },
+        std::make_shared<BuiltInSeedsParams>());
+    auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider);
+    wrapper->RegisterSeedSource(10, std::make_shared<Generators::FirstSessionSeedSource>(firstSession));
+    wrapper->RegisterSeedSource(20, _services.GameStrategyManager);
+    wrapper->RegisterSeedSource(SeedTextSeedSource::Priority, std::make_shared<SeedTextSeedSource>(seedText));
+    _services.GeneratorWrapper = wrapper;
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
+    } else {
+        _services.GetFirstSessionField = [firstSession](GameType type) {
+            return firstSession->GetFirstSessionField(type);
+        };
     }
     _services.GameManager->PrepareGame(GameType::Default);
-    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() + 1);
+    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() +
+                                                        1);
     _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
                                                    std::make_shared<BoardAllowance>());
     _controller->StartGame();

@@ -8,6 +8,7 @@
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
+#include "session/types/ISeedSource.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,17 +21,18 @@ namespace Corvane::Tallyrun::Gameplay::Headless {
 
 // Seeds every stage of a game from one seed text: the first stage takes the
 // text, stage k the same text with its seed moved on by k, so one text
-// replays a whole game. The text decides the pairs and the cell count as a
-// stored seed does; a stored stage seed wins. Until the seed sources are
-// in, this is where a new field's generator parameters come from.
-class SeedTextGeneratorWrapper final : public Generators::IGeneratorWrapper {
+// replays a whole game. The terminal game asks it after every real seed
+// source (the first-session field, the game mode's seeds), in place of a
+// fresh random seed; the text decides the pairs and the cell count as a
+// stored seed does.
+class SeedTextSeedSource final : public Generators::ISeedSource {
 public:
-    // `seedText` must be a valid seed text.
-    explicit SeedTextGeneratorWrapper(std::string seedText);
+    static constexpr int Priority = 1000;
 
-    std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
-    GetParameters(GameType gameType, const GameSettings& settings, int stage, int width,
-                  const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) override;
+    // `seedText` must be a valid seed text.
+    explicit SeedTextSeedSource(std::string seedText);
+
+    Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
     // The seed text of a stage.
     std::string SeedOfStage(int stage) const;
 
@@ -44,9 +46,11 @@ private:
 class HeadlessGame {
 public:
     // The save stacks and records over `dataFolder`, the hub and the buses,
-    // and stand-ins for every service not built yet. Services() may then be
-    // changed before Start.
-    explicit HeadlessGame(std::filesystem::path dataFolder);
+    // the remote parameters and the coins over `config` (null: none ever
+    // arrives, every parameter keeps its default), and stand-ins for every
+    // service not built yet. Services() may then be changed before Start.
+    explicit HeadlessGame(std::filesystem::path dataFolder,
+                          std::shared_ptr<Platform::IConfigController> config = nullptr);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();
@@ -60,7 +64,8 @@ public:
     // text (valid, see GeneratorParameters::IsSeedValid) or, with `board`,
     // from a board in Base64; the later stages from the seed text (a fixed
     // one when only a board is given).
-    void StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64 = std::nullopt);
+    void StartDefaultGame(const std::string& seedText,
+                          const std::optional<std::string>& boardBase64 = std::nullopt);
     GameController& Controller() { return *_controller; }
     const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
 
