@@ -79,6 +79,15 @@ bool ExtendedParamsProvider::ReadBool(Param param) const {
     return entry.Default == 1;
 }
 
+bool ExtendedParamsProvider::GetBoolValue(std::string_view key, bool defaultValue) const {
+    const std::int32_t value = _configController->GetConfigValue(key, defaultValue ? 1 : 0);
+    if (value == 0 || value == 1) {
+        return value == 1;
+    }
+    SendGameDataError(key, value, "Incorrect bool value: ");
+    return defaultValue;
+}
+
 std::int32_t ExtendedParamsProvider::ReadInt(Param param) const {
     const ParamEntry& entry = EntryOfFamily(param, IsIntCheck, "An integer read");
     // The coins switch is read first, as a bool read of its own.

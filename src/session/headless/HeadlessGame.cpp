@@ -24,19 +24,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The built-in defaults of the seed sources' remote parameters: every
-// source is off.
-class BuiltInSeedsParams final : public Economy::ISeedsParamsProvider {
-public:
-    bool GetIsFirstSessionEnabled() const override { return false; }
-    std::optional<std::string> GetFirstSessionField() const override { return std::nullopt; }
-    bool GetIsVscEnabled() const override { return false; }
-    std::optional<std::string> GetVscConfig() const override { return std::nullopt; }
-    bool GetIsSmartSeedsEnabled() const override { return false; }
-    std::int32_t GetSmartSeedsType() const override { return 0; }
-    std::optional<std::string> GetSmartSeedsBalance() const override { return std::nullopt; }
-};
-
 // A remote configuration that never arrives: every reader keeps its default.
 class NoRemoteConfig final : public Platform::IConfigController {
 public:
@@ -103,7 +90,8 @@ Generators::SeedInfo SeedTextSeedSource::GetSeed(GameType, int stageIdx, bool) {
                                 static_cast<std::uint16_t>(stageIdx)};
 }
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
+                           std::shared_ptr<Platform::IConfigController> config)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
@@ -123,6 +111,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Pla
     auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
     auto& s = _services;
     s.ExtendedParamsProvider = params;
+    _seedsParams = params;
     s.Config = config;
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
     s.UserProfileManager =
@@ -154,8 +143,9 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Pla
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
-    s.CoinsFacade = Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
-                                             std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
+    s.CoinsFacade =
+        Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
+                                 std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -172,8 +162,7 @@ void HeadlessGame::StartDefaultGame(const std::string& seedText,
     // The fields come through the game's seed sources; the seed text
     // answers when none of them has a seed.
     auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
-        Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; },
-        std::make_shared<BuiltInSeedsParams>());
+        Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; }, _seedsParams);
     auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider);
     wrapper->RegisterSeedSource(10, std::make_shared<Generators::FirstSessionSeedSource>(firstSession));
     wrapper->RegisterSeedSource(20, _services.GameStrategyManager);

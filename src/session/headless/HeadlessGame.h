@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/generators/SeedInfo.h"
+#include "economy/api/ISeedsParamsProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/SaveWriteQueue.h"
 #include "session/controller/GameController.h"
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<DataSave::SaveWriteQueue> _queue;
     std::shared_ptr<DataManagement::IDataProvider> _binary;
     std::shared_ptr<DataManagement::IDataProvider> _binaryBackup;
+    // The remote parameters the seed sources read.
+    std::shared_ptr<const Economy::ISeedsParamsProvider> _seedsParams;
     std::shared_ptr<GameEvents> _events;
     std::shared_ptr<SignalsToView> _view;
     std::shared_ptr<SignalsToGameplay> _gameplay;
