@@ -36,11 +36,11 @@ struct SegmentedControlsSetupV2 {
 struct SegmentedControlsColorSetup {
     bool NeedUpdateColors = true;
     bool UseDefaultKeys = true;
-    Engine::Color SeparatorColor{};
-    Engine::Color TextSelectedColor{};
-    Engine::Color TextDeselectedColor{};
-    Engine::Color BadgeColor{};
-    Engine::Color BadgeTextColor{};
+    Engine::Color SeparatorColor{0, 0, 0, 0};
+    Engine::Color TextSelectedColor{0, 0, 0, 0};
+    Engine::Color TextDeselectedColor{0, 0, 0, 0};
+    Engine::Color BadgeColor{0, 0, 0, 0};
+    Engine::Color BadgeTextColor{0, 0, 0, 0};
     std::string SeparatorKey;
     std::string TextSelectedKey;
     std::string TextDeselectedKey;

@@ -12,13 +12,13 @@ namespace Corvane::UiElements {
 struct ToastControllerSettings {
     std::string TitleText;
     std::string DescriptionText;
-    Engine::Color BackgroundColor{};
-    Engine::Color BackgroundIconColor{};
-    Engine::Color IconOfflineColor{};
-    Engine::Color TitleColor{};
-    Engine::Color DescriptionColor{};
-    Engine::Color CloseButtonBackgroundColor{};
-    Engine::Color CloseButtonCrossIconColor{};
+    Engine::Color BackgroundColor{0, 0, 0, 0};
+    Engine::Color BackgroundIconColor{0, 0, 0, 0};
+    Engine::Color IconOfflineColor{0, 0, 0, 0};
+    Engine::Color TitleColor{0, 0, 0, 0};
+    Engine::Color DescriptionColor{0, 0, 0, 0};
+    Engine::Color CloseButtonBackgroundColor{0, 0, 0, 0};
+    Engine::Color CloseButtonCrossIconColor{0, 0, 0, 0};
     std::function<void()> OnClickEvent;
     bool OverrideColors = false;
 
