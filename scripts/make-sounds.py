@@ -28,11 +28,11 @@ def sample(shape, phase, rng):
     raise ValueError(f"unknown wave shape {shape}")
 
 
-def render(spec, rate, seed):
+def render(sound, rate, seed):
     rng = random.Random(seed)
     out = []
     phase = 0.0
-    for start, end, seconds in spec["Notes"]:
+    for start, end, seconds in sound["Notes"]:
         frames = int(round(seconds * rate))
         attack = max(1, int(0.005 * rate))
         for i in range(frames):
@@ -40,11 +40,11 @@ def render(spec, rate, seed):
             frequency = start + (end - start) * t
             phase += frequency / rate
             envelope = min(1.0, i / attack) * math.exp(-4.0 * t)
-            value = sample(spec["Wave"], phase, rng)
-            if spec["Wave"] == "noise":
+            value = sample(sound["Wave"], phase, rng)
+            if sound["Wave"] == "noise":
                 # A swept band of noise: noise times a tone of the sweep.
                 value *= math.sin(2 * math.pi * phase)
-            out.append(value * envelope * spec["Volume"])
+            out.append(value * envelope * sound["Volume"])
     return out
 
 
@@ -52,8 +52,8 @@ def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sounds"
     params = json.loads((folder / "sounds.json").read_text())
     rate = params["SampleRate"]
-    for index, (name, spec) in enumerate(sorted(params["Sounds"].items())):
-        samples = render(spec, rate, index)
+    for index, (name, sound) in enumerate(sorted(params["Sounds"].items())):
+        samples = render(sound, rate, index)
         with wave.open(str(folder / f"{name}.wav"), "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)

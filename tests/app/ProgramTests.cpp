@@ -1,5 +1,7 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
+#include "SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -35,7 +37,9 @@ TEST(Program, AFirstRunLaysOutTheDataFolderAndOpensTheConsentScene) {
     const fs::path data = dir.Path() / "fresh" / "data";
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "), std::vector<std::string>{"scene Gdpr"});
+    const auto scenes = LinesStartingWith(outcome.Out, "scene ");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front(), "scene Gdpr");
     for (const char* part : {"persistent", "CorvaneData", "native"}) {
         EXPECT_TRUE(fs::is_directory(data / part)) << part;
     }
@@ -96,6 +100,96 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
                                                        "--data-dir", (dir.Path() / "d").string()});
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_TRUE(fs::exists(shot));
+}
+
+// The lines of the run that tell where the game is: the scenes and the
+// start-up steps.
+std::vector<std::string> FlowLines(const std::string& out) {
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesStartingWith(out, "s")) {
+        if (line.rfind("scene ", 0) == 0 || line.rfind("startup ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+const std::vector<std::string> StartupLines{"startup 0", "startup 1", "startup 2",
+                                            "startup 3", "startup 4", "startup done"};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Program, AFirstRunStartsUpThenOpensTheTutorialBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    const fs::path shot = dir.Path() / "first_run.png";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game"}));
+    const auto lines = FlowLines(outcome.Out);
+    ASSERT_GE(lines.size(), 2u);
+    // Step 0 runs inside the consent handler, before Bootstrap loads.
+    EXPECT_EQ(lines[1], "startup 0");
+    std::vector<std::string> steps;
+    for (const std::string& line : lines) {
+        if (line == "scene Game") {
+            break;
+        }
+        if (line.rfind("startup ", 0) == 0) {
+            steps.push_back(line);
+        }
+    }
+    EXPECT_EQ(steps, StartupLines) << "every step, in order, before the game scene";
+    EXPECT_EQ(ReadText(data / "persistent" / "save" / "version_info"), "110");
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_tutorial_board.png", 8, 40);
+}
+
+TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileWithTutorialDone(data / "persistent");
+    const fs::path script = dir.Path() / "play.txt";
+    // The play rectangle lies in the middle of the 375x667 screen.
+    { std::ofstream(script) << "tap 187 333\nstep 3\nkey escape\nstep 3\nkey return\nstep 3\n"; }
+    // A launch link with no module to take it is kept, offered and dropped.
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--script", script.string(), "--deeplink",
+                                                       "game://event?eventid=7"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
+                                        "scene Game"}));
+}
+
+TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    fs::create_directories(data / "persistent" / "save");
+    { std::ofstream(data / "persistent" / "save" / "profile.bin") << "not a record"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "profile.bin.corrupt"));
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);
+    EXPECT_NE(analytics.find(R"("object":"save/profile.bin")"), std::string::npos);
+}
+
+TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::create_directories(assets / "settings");
+    { std::ofstream(assets / "settings" / "server_settings.json") << "{ not json"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace Corvane::Fakes {
 
 // Keeps the name of every game analytics event sent ("g_game_quit", ...),
-// with the placement or game type appended after a colon where there is one.
+// with its parameters appended after colons.
 struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSender {
     std::vector<std::string> Sent;
 
@@ -25,6 +25,16 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
         Sent.push_back("g_hint_add:" + std::string(type) + ":" + std::to_string(addedCount) + ":" +
                        std::to_string(totalCount) + ":" + std::string(reason));
     }
+    void SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
+                     std::optional<std::string_view> reason) override {
+        Sent.push_back("g_hint_use:" + std::string(type) + ":" + std::to_string(countRemaining) + ":" +
+                       std::to_string(pairsCount) + (reason ? ":" + std::string(*reason) : ""));
+    }
+    void SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) override {
+        Sent.push_back("g_hint_tap:" + std::string(type) + ":" + std::to_string(countRemaining) + ":" +
+                       (isHaveMatch ? "1" : "0"));
+    }
+    void SendNoPairsGameMessage() override { Sent.emplace_back("no_pairs_emotion"); }
     void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) override {
         Sent.push_back("g_stage_finish:" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose") + ":" +
                        std::to_string(openCells));

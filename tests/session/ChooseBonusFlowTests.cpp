@@ -2,6 +2,7 @@
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
+#include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeGameRecords.h"
@@ -48,13 +49,7 @@ struct Counter final : CountingDigits::IBoardDigitCounter {
     std::vector<std::uint8_t> GetRemovedDigits() const override { return {}; }
 };
 
-struct Wallet final : Corvane::Tallyrun::Coins::ICoinsFacade {
-    std::int32_t Added = 0;
-    void AddCoins(std::int32_t count, Corvane::Tallyrun::Coins::CoinsCountChangeType) override {
-        Added += count;
-    }
-    void OnGameFinished() override {}
-};
+struct Wallet final : Corvane::Fakes::FakeCoinsFacade {};
 
 struct Tags final : IBonusModificatorTagContainerView {
     std::vector<std::string> Calls;

@@ -329,8 +329,8 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", Seed});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     std::istringstream lines(run.Out);
-    const std::regex match(R"((\d+) match \d+,\d \d+,\d \+\d+ score \d+ stage \d+ adds \d+)");
-    const std::regex add(R"((\d+) add \+\d+ adds \d+)");
+    const std::regex match(R"((\d+) match \d+,\d \d+,\d \+\d+ score \d+ stage \d+ adds \d+ coins 0 hints 3 hammers 0)");
+    const std::regex add(R"((\d+) add \+\d+ adds \d+ coins 0 hints 3 hammers 0)");
     std::string line;
     int expected = 1;
     std::string last;
@@ -347,7 +347,7 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
     }
     EXPECT_GT(expected, 10);
     EXPECT_TRUE(sawAdd);
-    EXPECT_TRUE(std::regex_match(last, std::regex(R"(won score \d+)"))) << last;
+    EXPECT_TRUE(std::regex_match(last, std::regex(R"(won score \d+ coins 0 hints 3 hammers 0)"))) << last;
     // The same seed plays the same game.
     EXPECT_EQ(Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", Seed}).Out, run.Out);
 }
@@ -355,7 +355,7 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
 TEST(SessionTool, PlaysFromAGivenBoard) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "--board", BoardText(ClearBoard)});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +161 score 161 stage 2 adds 5");
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +161 score 161 stage 2 adds 5 coins 0 hints 3 hammers 0");
 }
 
 TEST(SessionTool, RefusesABadSeedOrBoardInOneLine) {

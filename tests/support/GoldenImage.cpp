@@ -47,4 +47,18 @@ void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& 
     EXPECT_LE(differing, maxDiffering) << fileName << ": worst channel difference " << worst;
 }
 
+void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
+                            int maxDiffering) {
+    SDL_Surface* loaded = IMG_Load(pngPath.c_str());
+    ASSERT_NE(loaded, nullptr) << pngPath << ": " << IMG_GetError();
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(saved, nullptr);
+    {
+        const auto target = Engine::RenderTarget::ForSurface(saved);
+        ExpectMatchesGolden(*target, fileName, channelTolerance, maxDiffering);
+    }
+    SDL_FreeSurface(saved);
+}
+
 } // namespace Corvane::Testing

@@ -15,5 +15,8 @@ namespace Corvane::Testing {
 // instead and the test is skipped: review it before committing.
 void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
                          int maxDiffering);
+// The same check for a picture a program saved as PNG.
+void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
+                            int maxDiffering);
 
 } // namespace Corvane::Testing

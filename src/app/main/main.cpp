@@ -1,13 +1,16 @@
 // The game. Opens a phone-shaped window, or with --headless draws offscreen,
 // runs an input script and saves a frame, so runs can be checked unattended.
 
+#include "app/context/TallyrunProjectContext.h"
 #include "app/runtime/ProjectScenes.h"
+#include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
+#include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 
@@ -51,6 +54,9 @@ comment). Points are pixels from the bottom-left corner of the screen:
   native NAME DATA         the device sends the message NAME with DATA
   screenshot PATH          save the frame as a PNG file
 
+Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
+'startup done') and per scene that becomes active ('scene Gdpr').
+
 Example: run two seconds in a fresh folder and save the last frame
   tallyrun --headless --frames 120 --data-dir /tmp/run1 --screenshot run1.png
 
@@ -89,11 +95,16 @@ Base::Subscription ReportScenes(Engine::Gamehost& host) {
     });
 }
 
-void RegisterScenes(Engine::Gamehost& host) {
-    // The scenes' contents come with the start-up and the scene controllers.
-    for (const auto& scene : EnumNames(Tallyrun::ProjectScenes{})) {
-        host.RegisterScene(static_cast<int>(scene.Value), std::string(scene.Name), [] {});
-    }
+// The game's scenes, with the start-up steps reported a line each.
+void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
+    Tallyrun::TallyrunProjectContext::Setup setup;
+    setup.Assets = assets;
+    setup.Progress = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
+    Tallyrun::RegisterProjectScenes(host);
 }
 
 // Runs the script a line at a time. Each frame starts after the device's
@@ -138,6 +149,15 @@ int RunScript(Engine::HeadlessHarness& harness, Platform::DesktopNativeHost& dev
     return Done;
 }
 
+// The platform modules live in the bridge's own context; they go when the
+// run ends, while the message dispatcher they unregister from still exists.
+struct ReleaseModulesAtEnd {
+    ReleaseModulesAtEnd() = default;
+    ReleaseModulesAtEnd(const ReleaseModulesAtEnd&) = delete;
+    ReleaseModulesAtEnd& operator=(const ReleaseModulesAtEnd&) = delete;
+    ~ReleaseModulesAtEnd() { Platform::WrapperContext::Reset(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +169,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string dataDir;
     std::string assetsDir;
+    std::string deeplink;
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
         ->check(CLI::NonNegativeNumber);
@@ -156,6 +177,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
     app.add_option("--data-dir", dataDir, "The data folder (default: $XDG_DATA_HOME/tallyrun)");
     app.add_option("--assets", assetsDir, "The shipped files (default: assets/ beside the program)");
+    app.add_option("--deeplink", deeplink, "The link the game is opened with (game://...)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -167,7 +189,10 @@ int main(int argc, char** argv) {
     if (!script.empty() && !headless) {
         return Fail(BadInput, "--script needs --headless: a script drives the offscreen game, not the window");
     }
-    const fs::path assets = assetsDir.empty() ? fs::path(argv[0]).parent_path() / "assets" : fs::path(assetsDir);
+    const fs::path beside = fs::path(argv[0]).parent_path() / "assets";
+    const fs::path assets = !assetsDir.empty()          ? fs::path(assetsDir)
+                            : fs::is_directory(beside) ? beside
+                                                       : fs::path(TALLYRUN_DEFAULT_ASSETS);
     if (!assetsDir.empty() && !fs::is_directory(assets)) {
         return Fail(BadInput, "the assets folder " + assetsDir + " does not exist");
     }
@@ -178,9 +203,11 @@ int main(int argc, char** argv) {
     }
 
     try {
+        const ReleaseModulesAtEnd releaseModules;
         Utils::ApplicationUtils::SetPersistentDirectory((dataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();
+        options.LaunchLink = deeplink;
         auto device = std::make_shared<Platform::DesktopNativeHost>(options);
         Platform::NativeRuntime::Set(device);
         Platform::Analytics::InstallAtAppLoad();
@@ -189,7 +216,7 @@ int main(int argc, char** argv) {
             Engine::HeadlessHarness harness(
                 Engine::DeviceProfile::ForWindow(WindowWidth, WindowHeight, 160));
             const Base::Subscription scenes = ReportScenes(harness.host());
-            RegisterScenes(harness.host());
+            RegisterScenes(harness.host(), assets);
             harness.host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
             for (int i = 0; i < (frames > 0 ? frames : HeadlessFrames); ++i) {
                 device->Flush();
@@ -214,7 +241,7 @@ int main(int argc, char** argv) {
         auto window = Engine::Window::Open("Tallyrun", WindowWidth, WindowHeight);
         window->Attach(host);
         const Base::Subscription scenes = ReportScenes(host);
-        RegisterScenes(host);
+        RegisterScenes(host, assets);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
         window->RunLoop(host, frames);
         device->Quit();

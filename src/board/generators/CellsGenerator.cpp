@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <span>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -174,8 +177,9 @@ public:
     Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random)
         : _board(board), _grid(BoardGrid(board)), _random(random), _newCells(Indices(board, newCells)),
           _pool(DigitsOf(_grid, _newCells)), _draw(_pool, random),
-          _isNew(static_cast<std::size_t>(_grid.Count()), false),
-          _finalized(static_cast<std::size_t>(_grid.Count()), false) {}
+          _isNew(static_cast<std::size_t>(_grid.Count()), 0), _finalized(static_cast<std::size_t>(_grid.Count()), 0),
+          _neighbours(std::make_unique_for_overwrite<std::array<int, 8>[]>(static_cast<std::size_t>(_grid.Count()))),
+          _neighbourCounts(static_cast<std::size_t>(_grid.Count()), NotWalked) {}
 
     CellsGenerator::RedealResult Run(int pairsCount,
                                      const std::optional<std::vector<CellPair>>& pairsBefore) {
@@ -247,8 +251,18 @@ private:
         return digits;
     }
 
-    bool IsNew(int idx) const { return _isNew[static_cast<std::size_t>(idx)]; }
-    bool IsFinalized(int idx) const { return _finalized[static_cast<std::size_t>(idx)]; }
+    // The open neighbours of a cell, walked once: a re-deal changes digits,
+    // never which cells are open.
+    std::span<const int> OpenNeighbours(int idx) {
+        const auto i = static_cast<std::size_t>(idx);
+        if (_neighbourCounts[i] == NotWalked) {
+            _neighbourCounts[i] = static_cast<std::int8_t>(_grid.OpenNeighbours(idx, _neighbours[i]));
+        }
+        return {_neighbours[i].data(), static_cast<std::size_t>(_neighbourCounts[i])};
+    }
+
+    bool IsNew(int idx) const { return _isNew[static_cast<std::size_t>(idx)] != 0; }
+    bool IsFinalized(int idx) const { return _finalized[static_cast<std::size_t>(idx)] != 0; }
     int Digit(int idx) const { return _grid.Digit(idx); }
     CellAndPos Entry(int idx) const {
         return {_board.Cells()[static_cast<std::size_t>(idx)], _board.FindPos(idx)};
@@ -269,7 +283,6 @@ private:
         Candidates candidates(shuffled, _finalized.size());
         auto newLeft =
             static_cast<int>(std::count_if(shuffled.begin(), shuffled.end(), [this](int idx) { return IsNew(idx); }));
-        std::array<int, 8> neighbours{};
         for (int pass = 0; pass < pairsCount; ++pass) {
             for (;;) {
                 if (candidates.Size() < 2 || newLeft == 0) {
@@ -282,10 +295,8 @@ private:
                     candidates.PushBack(cell);
                     continue;
                 }
-                const int count = _grid.OpenNeighbours(cell, neighbours);
                 int partnerIdx = -1;
-                for (int k = 0; k < count; ++k) {
-                    const int idx = neighbours[static_cast<std::size_t>(k)];
+                for (const int idx : OpenNeighbours(cell)) {
                     if (!IsNew(idx) && candidates.Contains(idx) &&
                         (partnerIdx < 0 || candidates.Place(idx) < candidates.Place(partnerIdx))) {
                         partnerIdx = idx;
@@ -351,12 +362,9 @@ private:
     };
 
     // Settled new cells that are neighbours of `target`.
-    int FinalizedNewNeighbours(int target, std::array<int, 8>& out) const {
-        std::array<int, 8> all{};
-        const int count = _grid.OpenNeighbours(target, all);
+    int FinalizedNewNeighbours(int target, std::array<int, 8>& out) {
         int n = 0;
-        for (int k = 0; k < count; ++k) {
-            const int c = all[static_cast<std::size_t>(k)];
+        for (const int c : OpenNeighbours(target)) {
             if (c != target && IsNew(c) && IsFinalized(c)) {
                 out[static_cast<std::size_t>(n++)] = c;
             }
@@ -374,8 +382,8 @@ private:
                 forbidden.AddWithComplement(Digit(j));
             }
         }
-        std::array<int, 8> firstOpen{};
-        const int firstOpenCount = _grid.OpenNeighbours(target, firstOpen);
+        const std::span<const int> firstOpen = OpenNeighbours(target);
+        const auto firstOpenCount = static_cast<int>(firstOpen.size());
         for (int k = 0; k < firstOpenCount; ++k) {
             const int j = firstOpen[static_cast<std::size_t>(k)];
             if (IsFinalized(j)) {
@@ -452,8 +460,12 @@ private:
     std::vector<int> _newCells;
     std::vector<int> _pool;
     CellGeneratorRandom _draw;
-    std::vector<bool> _isNew;
-    std::vector<bool> _finalized;
+    // Flags as bytes: a bit vector costs a shift and mask on every test.
+    std::vector<std::uint8_t> _isNew;
+    std::vector<std::uint8_t> _finalized;
+    static constexpr std::int8_t NotWalked = -1;
+    std::unique_ptr<std::array<int, 8>[]> _neighbours;
+    std::vector<std::int8_t> _neighbourCounts;
     std::vector<int> _open;
     std::vector<int> _available;
     CellsGenerator::RedealResult _result;

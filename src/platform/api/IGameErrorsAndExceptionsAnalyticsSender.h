@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -26,6 +29,19 @@ enum class ExceptionReason {
     threading_exception,
     logic_error,
 };
+
+constexpr auto EnumNames(ExceptionReason) {
+    return std::to_array<Base::EnumName<ExceptionReason>>({{ExceptionReason::no_data, "no_data"},
+                                                           {ExceptionReason::invalid_value, "invalid_value"},
+                                                           {ExceptionReason::converting_exception, "converting_exception"},
+                                                           {ExceptionReason::no_file, "no_file"},
+                                                           {ExceptionReason::read_exception, "read_exception"},
+                                                           {ExceptionReason::write_exception, "write_exception"},
+                                                           {ExceptionReason::download_error, "download_error"},
+                                                           {ExceptionReason::invalid_usage, "invalid_usage"},
+                                                           {ExceptionReason::threading_exception, "threading_exception"},
+                                                           {ExceptionReason::logic_error, "logic_error"}});
+}
 
 // The game's sender of handled-error reports (the "game_handled_exception"
 // analytics event with module "game"). Code below the platform bridge reports

@@ -18,16 +18,6 @@ using Core::Tasks::CancellationToken;
 using Core::Tasks::Task;
 using GameUi::EmojiPopupKind;
 
-bool InteractionParams::IsValid() const {
-    const auto isSwitch = [](std::int32_t value) { return value == 0 || value == 1; };
-    return isSwitch(is_clear_on) && isSwitch(is_add_on) && isSwitch(is_row_on) && isSwitch(is_match_on) &&
-           delay_clear >= 0 && delay_add >= 0 && delay_row >= 0 && delay_match >= 0;
-}
-
-bool InteractionParams::IsClear() const {
-    return *this == InteractionParams{};
-}
-
 InterstitialClock::InterstitialClock(std::function<double()> monotonicSeconds)
     : _monotonicSeconds(std::move(monotonicSeconds)) {
     if (!_monotonicSeconds) {
@@ -63,27 +53,11 @@ void GameAds::UpdateParams() {
         return;
     }
     const std::optional<nlohmann::json> record = _services.Config->TryGetObject("interaction_slow");
-    if (!record || !record->is_object()) {
+    if (!record) {
         return;
     }
-    InteractionParams params;
-    const auto read = [&](const char* name, std::int32_t& field) {
-        const auto it = record->find(name);
-        if (it == record->end()) {
-            return true;
-        }
-        if (!it->is_number_integer()) {
-            return false;
-        }
-        field = it->get<std::int32_t>();
-        return true;
-    };
-    const bool readable = read("is_clear_on", params.is_clear_on) && read("delay_clear", params.delay_clear) &&
-                          read("is_add_on", params.is_add_on) && read("delay_add", params.delay_add) &&
-                          read("is_row_on", params.is_row_on) && read("delay_row", params.delay_row) &&
-                          read("is_match_on", params.is_match_on) && read("delay_match", params.delay_match);
-    if (readable && params.IsValid()) {
-        _interactionSlowParams = params;
+    if (const auto params = InteractionParams::FromRecord(*record); params && params->IsValid()) {
+        _interactionSlowParams = *params;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "board/model/MatchInfo.h"
 #include "core/tasks/Task.h"
+#include "economy/api/InteractionParams.h"
 #include "session/controller/GameControllerServices.h"
 #include "session/scoring/StageMatchScoreInfo.h"
 #include "session/state/RuntimeGameData.h"
@@ -17,21 +18,7 @@ namespace Corvane::Tallyrun::Ads {
 
 // The interstitial switches and delays of the slow-player segment, as the
 // remote record "interaction_slow" gives them.
-struct InteractionParams {
-    std::int32_t is_clear_on = 0;
-    std::int32_t delay_clear = 0;
-    std::int32_t is_add_on = 0;
-    std::int32_t delay_add = 0;
-    std::int32_t is_row_on = 0;
-    std::int32_t delay_row = 0;
-    std::int32_t is_match_on = 0;
-    std::int32_t delay_match = 0;
-
-    // Every switch 0 or 1 and every delay 0 or more.
-    bool IsValid() const;
-    bool IsClear() const;
-    friend bool operator==(const InteractionParams&, const InteractionParams&) = default;
-};
+using InteractionParams = Economy::InteractionParams;
 
 // Which interstitial placement a move earns, and showing it. One per game
 // scene; main thread only.

@@ -5,6 +5,8 @@
 #include "board/generators/Generator.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
+#include "economy/coins/CreateCoinsFacade.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
@@ -18,33 +20,6 @@ namespace Corvane::Tallyrun::Gameplay::Headless {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The built-in defaults of every typed remote parameter.
-class BuiltInExtendedParams final : public Economy::IExtendedParamsProvider {
-public:
-    bool GetChooseBonusEnabled() const override { return false; }
-    bool GetIsDcLoTypeNew() const override { return false; }
-    bool GetIsNewSeedGenEnabledForDc() const override { return false; }
-    bool GetIsNewSeedGenEnabledForLo() const override { return false; }
-    bool GetIsSeededGeneratorEnabled() const override { return false; }
-    bool GetIsRestartEnabled() const override { return false; }
-    bool IsAddOnGameboardType() const override { return false; }
-    bool GetIsNewFieldEnabled() const override { return false; }
-    std::string GetNewFieldBalance() const override { return "newfield_balance.cvr"; }
-    std::optional<std::string> GetStagesDb() const override { return std::nullopt; }
-    bool GetIsHammerEnabled() const override { return false; }
-    std::int32_t GetHammersStartCount() const override { return 2; }
-    std::int32_t GetHintsInstallCount() const override { return 3; }
-    bool GetIsHapticEnabledByDefault() const override { return false; }
-    std::int32_t GetChooseBonusFinishes() const override { return 0; }
-    double GetChooseBonusStartHoursDelay() const override { return 0; }
-    bool GetChooseBonusAnimationEnabled() const override { return false; }
-    bool GetChooseBonusShowCommonTagsEnabled() const override { return false; }
-    std::string GetChooseBonusBalance() const override { return ""; }
-    bool GetDigitGameViewPanel() const override { return true; }
-    std::int32_t GetDigitGameViewPanelGamesRequired() const override { return 3; }
-    std::int32_t GetDigitGameViewPanelDaysRequired() const override { return 0; }
-};
 
 // A remote configuration that never arrives: every reader keeps its default.
 class NoRemoteConfig final : public Platform::IConfigController {
@@ -66,6 +41,14 @@ public:
 private:
     Core::CInitializedEvent _initialized;
     Base::Event<> _updated;
+};
+
+// The coins' analytics go nowhere.
+class NoCoinsAnalytics final : public Platform::ICoinsAnalyticsSender {
+public:
+    void SendGotCurrency(std::int32_t, std::int32_t, std::string_view) override {}
+    void SendGotCurrencyRewarded(std::int32_t, std::int32_t) override {}
+    void SendSpentGameCurrency(std::int32_t, std::int32_t, std::string_view) override {}
 };
 
 // No booster is ever active.
@@ -111,7 +94,7 @@ SeedTextGeneratorWrapper::GetParameters(GameType, const GameSettings&, int stage
             seed};
 }
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
@@ -122,8 +105,11 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
     _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
     _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
-    auto params = std::make_shared<BuiltInExtendedParams>();
-    auto config = std::make_shared<NoRemoteConfig>();
+    if (!config) {
+        config = std::make_shared<NoRemoteConfig>();
+    }
+    // A run reads its configuration once, so it serves as the cached one too.
+    auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
     auto& s = _services;
     s.ExtendedParamsProvider = params;
     s.Config = config;
@@ -155,6 +141,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder)
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
+    s.CoinsFacade = Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
+                                             std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -44,9 +44,11 @@ private:
 class HeadlessGame {
 public:
     // The save stacks and records over `dataFolder`, the hub and the buses,
-    // and stand-ins for every service not built yet. Services() may then be
-    // changed before Start.
-    explicit HeadlessGame(std::filesystem::path dataFolder);
+    // the remote parameters and the coins over `config` (null: none ever
+    // arrives, every parameter keeps its default), and stand-ins for every
+    // service not built yet. Services() may then be changed before Start.
+    explicit HeadlessGame(std::filesystem::path dataFolder,
+                          std::shared_ptr<Platform::IConfigController> config = nullptr);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();

@@ -3,17 +3,25 @@
 //
 //   tallyrun-session play SEEDTEXT [--board BASE64] [--show-board] [--data-dir DIR]
 //
+// Each step prints the coins, hints and hammers held after it. With
+// --data-dir, the remote values come from the desktop host's
+// "native/remote_config.json" there (a flat JSON object), and the coins and
+// the profile are kept for the next run.
+//
 // Exit codes, as in every tool: 0 done, 1 the game could not be played to
 // its end, 2 a wrong command line, seed text or board.
 
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "platform/config/VaneConfig.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -53,6 +61,74 @@ public:
 private:
     fs::path _path;
 };
+
+// The desktop host's remote configuration file, read once, looked up with
+// the remote configuration's own conversions.
+class FileConfig final : public Corvane::Platform::IConfigController {
+public:
+    explicit FileConfig(nlohmann::json values) : _values(std::move(values)) {}
+
+    bool IsInitialized() const override { return true; }
+    Corvane::Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    Corvane::Base::Event<>& ConfigUpdated() override { return _updated; }
+    std::optional<std::int32_t> TryGetInt(std::string_view key) override {
+        return Convert(key, &Corvane::Platform::VaneConfig::ToInt);
+    }
+    std::optional<float> TryGetFloat(std::string_view key) override {
+        return Convert(key, &Corvane::Platform::VaneConfig::ToFloat);
+    }
+    std::optional<Corvane::Platform::ConfigText> TryGetText(std::string_view key) override {
+        return Convert(key, &Corvane::Platform::VaneConfig::ToText);
+    }
+    std::optional<nlohmann::json> TryGetObject(std::string_view key) override {
+        return Convert(key, &Corvane::Platform::VaneConfig::ToRecord);
+    }
+    std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
+                                                    const nlohmann::json& defaultValue) override {
+        auto value = TryGetObject(key);
+        if (!value || !value->is_object()) {
+            return std::nullopt;
+        }
+        nlohmann::json merged = defaultValue;
+        Corvane::Platform::VaneConfig::Merge(merged, *value);
+        return merged;
+    }
+    bool IsConfigLoaded() override { return true; }
+    std::optional<std::string> GetParamDictionaryJson() override { return _values.dump(); }
+
+private:
+    template <typename T>
+    std::optional<T>
+    Convert(std::string_view key,
+            Corvane::Platform::VaneConfig::Conversion<T> (*convert)(const nlohmann::json&)) const {
+        const auto it = _values.find(std::string(key));
+        if (it == _values.end()) {
+            return std::nullopt;
+        }
+        auto converted = convert(*it);
+        return converted ? std::optional<T>(std::move(*converted)) : std::nullopt;
+    }
+
+    nlohmann::json _values;
+    Corvane::Core::CInitializedEvent _initialized;
+    Corvane::Base::Event<> _updated;
+};
+
+// The configuration of "native/remote_config.json" in `folder`; null when
+// there is none. A file that is not a JSON object is refused.
+std::shared_ptr<Corvane::Platform::IConfigController> ReadRemoteConfig(const fs::path& folder) {
+    const fs::path path = folder / "native" / "remote_config.json";
+    std::ifstream file(path);
+    if (!file) {
+        return nullptr;
+    }
+    nlohmann::json values = nlohmann::json::parse(file, nullptr, false);
+    if (!values.is_object()) {
+        throw std::runtime_error(path.string() + " is not a JSON object");
+    }
+    return std::make_shared<FileConfig>(std::move(values));
+}
 
 std::string PosText(CellPos pos) {
     return std::to_string(pos.Row) + "," + std::to_string(pos.Col);
@@ -96,7 +172,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         folder = scratch->Path();
     }
 
-    Headless::HeadlessGame game(folder);
+    Headless::HeadlessGame game(folder, ReadRemoteConfig(folder));
+    const auto& user = *game.Services().UserProfileManager;
+    const auto& coins = *game.Services().CoinsFacade;
+    const auto wallet = [&] {
+        return " coins " + std::to_string(coins.GetActualCount()) + " hints " + std::to_string(user.Hints()) +
+               " hammers " + std::to_string(user.Hammers());
+    };
     std::optional<bool> won;
     std::int32_t points = 0;
     auto onMatch = game.Events()->SubscribeMatch([&](Corvane::Core::Tasks::CancellationToken, MatchEventData data) {
@@ -132,9 +214,10 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         if (pair) {
             out << step << " match " << PosText(pair->PosA) << " " << PosText(pair->PosB) << " +" << points
                 << " score " << data.UserScore << " stage " << data.Clears + 1 << " adds " << data.AddsLeft()
-                << "\n";
+                << wallet() << "\n";
         } else {
-            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft() << "\n";
+            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft() << wallet()
+                << "\n";
         }
         if (options.ShowBoard) {
             PrintBoard(out, *controller.Data()->GetBoardModel());
@@ -144,7 +227,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         err << "tallyrun-session: the game did not end\n";
         return Tools::ExitFailed;
     }
-    out << (*won ? "won" : "lost") << " score " << profile.Data().UserScore << "\n";
+    out << (*won ? "won" : "lost") << " score " << profile.Data().UserScore << wallet() << "\n";
     game.FlushSaves();
     return Tools::ExitOk;
 }
@@ -162,7 +245,8 @@ int main(int argc, char** argv) {
     play->add_option("--board", options.Board, "Start from this board (Base64, the board format) instead");
     play->add_flag("--show-board", options.ShowBoard, "Print the board after each step");
     play->add_option("--data-dir", options.DataDir,
-                     "Save the game in this folder (default: a temporary folder, removed at the end)");
+                     "Save the game in this folder and take the remote values from its native/remote_config.json "
+                     "(default: a temporary folder, removed at the end)");
     if (const auto exit = Corvane::Tallyrun::Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }

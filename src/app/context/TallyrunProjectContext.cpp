@@ -1,0 +1,529 @@
+#include "app/context/TallyrunProjectContext.h"
+
+#include "app/context/ConfigControllerCached.h"
+#include "app/context/GlobalParametersController.h"
+#include "app/context/ProjectServices.h"
+#include "app/context/SleepTimeoutController.h"
+#include "app/context/standins/AdsManagerStandIn.h"
+#include "app/context/standins/ExtraChallengeStandIn.h"
+#include "app/context/standins/SkippedStep.h"
+#include "app/context/standins/SupportDeskStandIn.h"
+#include "app/runtime/MockHapticProvider.h"
+#include "app/runtime/SceneHelper.h"
+#include "app/runtime/TimeProvider.h"
+#include "app/runtime/VaneQueueManager.h"
+#include "app/scenes/DeepLinkController.h"
+#include "core/engine/DeviceTypeProvider.h"
+#include "core/log/CLog.h"
+#include "core/log/Logging.h"
+#include "core/utils/ApplicationUtils.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "core/engine/ScreenUtils.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/WebRequest.h"
+#include "net/CNetwork.h"
+#include "net/CNetworkRequestHelper.h"
+#include "net/GamehostWebRequestProvider.h"
+#include "net/ServerSettings.h"
+#include "net/ServerSettingsScrObj.h"
+#include "platform/ab/VaneAbController.h"
+#include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/app/VaneAppController.h"
+#include "platform/config/VaneConfig.h"
+#include "platform/utils/VaneUtils.h"
+#include "records/game/GameModelManager.h"
+#include "records/migration/VersionMigrationController.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
+#include "records/game/StagesDataManager.h"
+#include "records/save/BackupDataProvider.h"
+#include "records/scores/AnalyticsScoreSender.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/stats/LevelStatsHandler.h"
+#include "records/stats/LevelStatsManager.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/JsonProviderTallyrun.h"
+#include "records/save/QueuedDiskOperations.h"
+#include "records/save/SaveWriteQueue.h"
+#include "records/save/TallyrunStorageInfoProvider.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+#include "records/settings/GameBalanceLoader.h"
+#include "records/user/UserProfileManager.h"
+#include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/modes/GameModeServices.h"
+#include "session/events/GameEvents.h"
+#include "session/modes/GameStrategyManager.h"
+#include "session/preparation/RestartManager.h"
+#include "session/signals/SignalsToView.h"
+#include "session/preparation/GameManager.h"
+#include "storage/store/LocalStorage.h"
+
+#include <exception>
+#include <typeinfo>
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A wait unmet for this many frames is logged, once.
+constexpr int WaitReportFrames = 600;
+
+TallyrunProjectContext::Setup& ConfiguredSetup() {
+    static TallyrunProjectContext::Setup setup;
+    return setup;
+}
+
+void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
+            const std::string& message) {
+    Log::Write(Log::LogType::Error, source + ": " + message);
+    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        sender->SendGameHandledException(source, reason, object, message);
+    }
+}
+
+// Brings the saves of older versions to today's layout; a failing migrator
+// is reported by the chain, which runs it again at the next start.
+void MigrateFiles(const Data::MigrationServices& services) {
+    Data::VersionMigrationController(services).MigrateFilesBeforeInitialization();
+}
+
+// The server links and transfer limits; a missing or broken settings file is
+// reported and the game runs with no server.
+void InitServerSettings(const std::filesystem::path& assets) {
+    const std::filesystem::path file = assets / "settings" / Net::ServerSettingsScrObj::AssetName;
+    auto loaded = Net::ServerSettingsScrObj::Load(file);
+    if (!loaded) {
+        Report("Initialization", Platform::ExceptionReason::no_file, file.filename().string(),
+               "cannot read " + file.string() + ": " + loaded.Error().message);
+        Net::ServerSettings::Init(std::make_shared<Net::ServerSettingsScrObj>());
+        return;
+    }
+    Engine::WebRequest::SetLimits(loaded.Value()->TransportLimits());
+    Net::ServerSettings::Init(loaded.Value());
+}
+
+} // namespace
+
+// The values the steps share, kept between frames.
+struct TallyrunProjectContext::Startup {
+    std::shared_ptr<Platform::IVaneUtils> VaneUtils;
+    std::shared_ptr<Platform::IVaneAbController> AbController;
+    std::shared_ptr<Platform::IConfigController> ConfigController;
+    std::shared_ptr<SupportDeskStandIn> SupportDesk;
+    std::shared_ptr<AdsManagerStandIn> Ads;
+    std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
+    std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
+    std::shared_ptr<Data::GameProfileManager> GameProfileManager;
+    std::shared_ptr<Data::UserProfileManager> UserProfileManager;
+    std::shared_ptr<Data::GameModelManager> GameModelManager;
+    std::shared_ptr<Gameplay::GameEvents> GameEvents;
+    std::shared_ptr<Net::CNetwork> Network;
+    std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
+};
+
+void TallyrunProjectContext::Configure(Setup setup) { ConfiguredSetup() = std::move(setup); }
+
+void TallyrunProjectContext::RegisterTemplate() {
+    Engine::TemplateRegistry::Register("ProjectContext", [](Engine::Transform* parent) {
+        Engine::GameObject* go = Engine::GameObject::Create("ProjectContext", parent);
+        go->AddComponent<TallyrunProjectContext>();
+        return go;
+    });
+}
+
+void TallyrunProjectContext::ResetForTesting() {
+    _isInitialized = false;
+    _isQuitting = false;
+    _disposed.clear();
+    ConfiguredSetup() = {};
+}
+
+bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunning(); }
+
+void TallyrunProjectContext::InitContainer() {
+    _setup = ConfiguredSetup();
+    if (!_setup.MigrateFilesBeforeInitialization) {
+        _setup.MigrateFilesBeforeInitialization = MigrateFiles;
+    }
+    if (!_setup.MakeExtendedParams) {
+        _setup.MakeExtendedParams = [](const auto& config, const auto& cached) {
+            return std::make_shared<Economy::ExtendedParamsProvider>(config, cached, nullptr);
+        };
+    }
+    _startup = std::make_unique<Startup>();
+    auto& context = *InternalContext();
+
+    if (auto* host = Engine::Gamehost::CurrentOrNull()) {
+        host->SetTargetFrameRate(60);
+        if (!Corvane::Utils::ScreenUtils::IsTablet()) {
+            host->SetOrientation(Engine::ScreenOrientation::Portrait);
+        }
+    }
+    // Reports made before start-up binds the sender still go out.
+    if (!Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        Platform::IGameErrorsAndExceptionsAnalyticsSender::SetInstance(
+            std::make_shared<Platform::GameErrorsAndExceptionsAnalyticsSender>());
+    }
+    InitServerSettings(_setup.Assets);
+
+    auto app = Platform::VaneAppController::Create();
+    _vaneAppController = app;
+    context.BindWithImplementation<Platform::IVaneAppController>(app);
+    context.Bind<Platform::IVaneAbController>(Platform::VaneAbController::Create());
+    auto utils = Platform::VaneUtils::Create();
+    context.BindWithImplementation<Platform::IVaneUtils>(utils);
+    _startup->VaneUtils = utils;
+    BindDataProviders();
+    // Popup conditions come with the menus.
+    context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(app));
+    context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
+    _startup->Ads = std::make_shared<AdsManagerStandIn>();
+    context.Bind<AdsManagerStandIn>(_startup->Ads);
+    _startup->SupportDesk = std::make_shared<SupportDeskStandIn>();
+    context.Bind<SupportDeskStandIn>(_startup->SupportDesk);
+    _consent = app->ConsentAccepted().Subscribe([this](bool accepted) { OnGdprAccepted(accepted); });
+}
+
+void TallyrunProjectContext::BindDataProviders() {
+    auto& context = *InternalContext();
+    _storageInfo = std::make_shared<DataSave::TallyrunStorageInfoProvider>(_startup->VaneUtils);
+    BindService<DataSave::IStorageInfoProvider>(context, _storageInfo);
+    auto json = std::make_shared<DataSave::JsonProviderTallyrun>();
+    const std::filesystem::path basePath = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    // Saves reach the disk on the writer thread; ForceSave waits for them.
+    _saveQueue = std::make_shared<DataSave::SaveWriteQueue>();
+    auto textDisk = std::make_shared<DataSave::QueuedDiskOperations<std::string>>(
+        std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(
+            std::make_shared<DataSave::FileDiskOperationsString>(basePath, _storageInfo)),
+        _saveQueue);
+    _textProvider = std::make_shared<DataSave::DataProvider<std::string>>(json, textDisk);
+    auto textBackup = std::make_shared<DataSave::BackupDataProvider<std::string>>(json, textDisk);
+    context.Bind<DataSave::JsonProviderTallyrun>(json);
+    BindService<DataManagement::IDataProvider>(context, _textProvider);
+    BindService<DataSave::DataProvider<std::string>>(context, _textProvider);
+    BindService<DataSave::IDiskOperations<std::string>>(context, textDisk);
+    BindService<DataSave::BackupDataProvider<std::string>>(context, textBackup);
+
+    auto binaryDisk = std::make_shared<DataSave::QueuedDiskOperations<Bytes>>(
+        std::make_shared<DataSave::DiskOperationsSafeDecorator<Bytes>>(
+            std::make_shared<DataSave::FileDiskOperationsBinary>(basePath, _storageInfo)),
+        _saveQueue);
+    _binaryProvider =
+        std::make_shared<DataSave::DataProvider<Bytes>>(std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
+    _backupBinaryProvider = std::make_shared<DataSave::BackupDataProvider<Bytes>>(
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
+    BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
+    BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
+}
+
+void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
+    if (!accepted) {
+        return;
+    }
+    _consent = {};
+    _routine = StartCoroutine(Initialization());
+}
+
+Engine::WaitUntil TallyrunProjectContext::WaitFor(int step, const char* typeName, std::function<bool()> ready) {
+    auto frames = std::make_shared<int>(0);
+    return Engine::WaitUntil{[step, typeName, frames, ready = std::move(ready)] {
+        if (ready()) {
+            return true;
+        }
+        if (++*frames == WaitReportFrames) {
+            Log::Write(Log::LogType::Warning,
+                       "startup: step " + std::to_string(step) + " waits for " + std::string(typeName));
+        }
+        return false;
+    }};
+}
+
+bool TallyrunProjectContext::RunStep(int step, void (TallyrunProjectContext::*body)()) {
+    _step = step;
+    if (_setup.Progress) {
+        _setup.Progress("startup " + std::to_string(step));
+    }
+    try {
+        (this->*body)();
+        return true;
+    } catch (const std::exception& e) {
+        Report("Initialization", Platform::ExceptionReason::logic_error, typeid(e).name(),
+               "step " + std::to_string(step) + ": " + e.what());
+        return false;
+    }
+}
+
+Engine::Routine TallyrunProjectContext::Initialization() {
+    if (!RunStep(0, &TallyrunProjectContext::Step0)) {
+        co_return;
+    }
+    co_yield WaitFor(0, "IVaneUtils", [s = _startup.get()] { return s->VaneUtils->IsInitialized(); });
+    if (!RunStep(1, &TallyrunProjectContext::Step1)) {
+        co_return;
+    }
+    co_yield WaitFor(1, "IVaneAbController", [s = _startup.get()] { return s->AbController->IsInitialized(); });
+    if (!RunStep(2, &TallyrunProjectContext::Step2)) {
+        co_return;
+    }
+    co_yield WaitFor(2, "IConfigController", [s = _startup.get()] { return s->ConfigController->IsInitialized(); });
+    if (!RunStep(3, &TallyrunProjectContext::Step3)) {
+        co_return;
+    }
+    co_yield WaitFor(3, "VaneZendesk", [s = _startup.get()] { return s->SupportDesk->IsInitialized(); });
+    if (!RunStep(4, &TallyrunProjectContext::Step4)) {
+        co_return;
+    }
+    _isInitialized = true;
+    if (_setup.Progress) {
+        _setup.Progress("startup done");
+    }
+}
+
+void TallyrunProjectContext::Step0() {
+    _queueManager = std::make_shared<Queue::VaneQueueManager>();
+    InternalContext()->Bind<Queue::VaneQueueManager>(_queueManager);
+    _startup->VaneUtils = FindService<Platform::IVaneUtils>();
+    if (!_startup->VaneUtils) {
+        throw Base::ArgumentNullException("IVaneUtils");
+    }
+}
+
+void TallyrunProjectContext::Step1() {
+    auto& context = *InternalContext();
+    LocalDataStorage::LocalStorageEnvironment environment;
+    environment.AvailableBytes = [utils = _startup->VaneUtils](const std::string&) -> std::optional<std::int64_t> {
+        return utils->GetAvailableDiskMemoryBytes();
+    };
+    environment.LimitLogs = [] () -> std::optional<std::int32_t> {
+        if (const auto config = FindService<Platform::IConfigController>()) {
+            return config->TryGetInt("lds_limit_logs");
+        }
+        return std::nullopt;
+    };
+    _startup->LocalStorage = std::make_shared<LocalDataStorage::LocalStorage>(
+        LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
+    BindService<LocalDataStorage::LocalStorage>(context, _startup->LocalStorage);
+    StandIns::Skipped("metrics");
+    _startup->AbController = FindService<Platform::IVaneAbController>();
+    if (!_startup->AbController) {
+        throw Base::ArgumentNullException("IVaneAbController");
+    }
+}
+
+void TallyrunProjectContext::Step2() {
+    auto& context = *InternalContext();
+    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        BindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(context, errors);
+    }
+    _startup->Network = std::make_shared<Net::CNetwork>(std::uint8_t{7});
+    BindService<Net::CNetwork>(context, _startup->Network);
+    StandIns::Skipped("content chain");
+    Engine::GameObject* requestHelper = Engine::GameObject::Create("RequestHelper");
+    Engine::Object::DontDestroyOnLoad(requestHelper);
+    _startup->WebRequestProvider = std::make_shared<Net::GamehostWebRequestProvider>(
+        requestHelper->AddComponent<Net::CNetworkRequestHelper>());
+    BindService<Net::IWebRequestProvider>(context, _startup->WebRequestProvider);
+    Data::MigrationServices migration;
+    migration.Persistent = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    migration.GameResources = Corvane::Utils::ApplicationUtils::GameResources();
+    migration.Text = _textProvider;
+    migration.Binary = _binaryProvider;
+    migration.StorageInfo = _storageInfo;
+    _setup.MigrateFilesBeforeInitialization(migration);
+    _startup->ConfigController = FindService<Platform::IConfigController>();
+    if (!_startup->ConfigController) {
+        throw Base::ArgumentNullException("IConfigController");
+    }
+}
+
+void TallyrunProjectContext::Step3() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto cached = std::make_shared<ConfigControllerCached>(s.ConfigController);
+    s.ExtendedParams = _setup.MakeExtendedParams(s.ConfigController, cached);
+    if (!s.ExtendedParams) {
+        throw Base::ArgumentNullException("ExtendedParamsProvider");
+    }
+    BindService<Economy::IExtendedParamsProvider>(context, s.ExtendedParams);
+    StandIns::Skipped("banners history");
+    auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
+    globalParameters->Initialize();
+    BindService<IGlobalParametersController>(context, globalParameters);
+    StandIns::Skipped("tutorial manager");
+
+    auto balanceLoader = std::make_shared<GameBalanceLoader>(GameBalanceFolders{
+        Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets, Corvane::Utils::ApplicationUtils::PersistentDirectory()});
+    s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binaryProvider, balanceLoader);
+    s.GameProfileManager->SetGameSettings(std::make_shared<GameSettings>());
+    BindService<Data::GameProfileManager>(context, s.GameProfileManager);
+    auto stages = std::make_shared<Data::StagesDataManager>(_binaryProvider);
+    BindService<Data::StagesDataManager>(context, stages);
+    auto modes = std::make_shared<Gameplay::GameModeServices>();
+    modes->GameProfileManager = s.GameProfileManager;
+    modes->ExtendedParams = s.ExtendedParams;
+    auto strategies = std::make_shared<Gameplay::GameStrategyManager>(modes);
+    BindService<Gameplay::GameStrategyManager>(context, strategies);
+    Data::GameTimeManager::Notifications notifications;
+    if (auto* host = Engine::Gamehost::CurrentOrNull()) {
+        notifications.ApplicationQuitting = &host->quitting();
+        notifications.FocusChanged = &host->focusChanged();
+    }
+    notifications.InterstitialStateChanged = &s.Ads->InterstitialStateChanged();
+    auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
+    modes->GameTimeManager = times;
+    BindService<Data::GameTimeManager>(context, times);
+    auto models = std::make_shared<Data::GameModelManager>(_binaryProvider);
+    s.GameModelManager = models;
+    BindService<Data::GameModelManager>(context, models);
+    auto matches = std::make_shared<Gameplay::GameMatchesAnalyticsManager>(_binaryProvider);
+    BindService<Gameplay::GameMatchesAnalyticsManager>(context, matches);
+
+    s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_backupBinaryProvider, _binaryProvider,
+                                                                     s.ExtendedParams, s.ConfigController, nullptr);
+    StandIns::Skipped("sound settings");
+    auto extraChallenge = std::make_shared<ExtraChallengeStandIn>();
+    BindService<Economy::IExtraChallengeDataManager>(context, extraChallenge);
+
+    Gameplay::GameManager::Services services;
+    services.GameProfileManager = s.GameProfileManager;
+    services.StagesDataManager = stages;
+    services.GameTimeManager = times;
+    services.GameStrategyManager = strategies;
+    services.GameModelManager = models;
+    services.MatchesAnalyticsManager = matches;
+    services.ExtraChallengeDataManager = extraChallenge;
+    services.UserProfileManager = s.UserProfileManager;
+    services.ReloadGameScene = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
+    BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
+
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
+    BindService<Data::UserProfileManager>(context, s.UserProfileManager);
+    StandIns::Skipped("coins parameters");
+    SleepTimeoutController::Instance().Init(
+        [profile = s.UserProfileManager] { return profile->Profile().IsAutoLock; },
+        [apply = _setup.ApplySleepTimeout](std::int32_t timeout) {
+            if (apply) {
+                apply(timeout);
+            }
+        });
+    auto haptics = std::make_shared<Haptic::MockHapticProvider>();
+    haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
+    context.Bind<Haptic::IHapticProvider>(haptics);
+    StandIns::Skipped("game analytics senders");
+    auto gameEvents = std::make_shared<Gameplay::GameEvents>();
+    s.GameEvents = gameEvents;
+    BindService<Gameplay::IGameEvents>(context, gameEvents);
+    BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
+    StandIns::Skipped("stages database");
+    StandIns::Skipped("localisation and fonts");
+    context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
+    StandIns::Skipped("cross-promotion, notifications and rate-us");
+    if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
+        StandIns::Skipped("remote parameter validation");
+    } else {
+        _configUpdated = s.ConfigController->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
+    }
+}
+
+void TallyrunProjectContext::Step4() {
+    StandIns::Skipped("support desk parameters");
+    StandIns::Skipped("balance update: nothing downloads, the built-in balance stays");
+    StandIns::Skipped("status bar");
+    _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
+        [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
+    StandIns::Skipped("daily challenge boards");
+    Log::CLog::SetLog("[Game]", true);
+    auto& context = *InternalContext();
+    auto signals = std::make_shared<Gameplay::SignalsToView>();
+    BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
+    BindService<Gameplay::ISignalsToViewSender>(context, signals);
+    StandIns::Skipped("emoji popup events");
+    StandIns::Skipped("themes, rewarded, awards, daily challenge, coins, store, live-ops");
+    Startup& s = *_startup;
+    _highScoresFacade =
+        std::make_shared<Data::HighScoresFacade>(_backupBinaryProvider, s.GameProfileManager, s.GameModelManager);
+    BindService<Data::HighScoresFacade>(context, _highScoresFacade);
+    _analyticsScoreSender = std::make_shared<Data::AnalyticsScoreSender>(
+        [](std::string_view eventName) {
+            Platform::CorvaneAnalytics::Create(eventName).Send(false, "AnalyticsScoreSender");
+        },
+        _textProvider, s.GameProfileManager, _highScoresFacade->GetAllTimeHighScore());
+    _levelStatsManager = std::make_shared<Data::LevelStatsManager>(_textProvider);
+    _sessionState = _vaneAppController->SessionStateChanged().Subscribe([this](Platform::VaneSessionState state) {
+        if (state == Platform::VaneSessionState::started) {
+            _levelStatsManager->TrackLaunch();
+        }
+    });
+    _levelStatsManager->TrackLaunch();
+    BindService<Data::LevelStatsManager>(context, _levelStatsManager);
+    auto levelStatsHandler =
+        std::make_shared<Data::LevelStatsHandler>(_levelStatsManager, s.GameEvents, s.GameModelManager);
+    levelStatsHandler->Initialize();
+    BindService<Data::LevelStatsHandler>(context, levelStatsHandler);
+    if (_setup.RegisterSeedSources) {
+        _setup.RegisterSeedSources();
+    } else {
+        StandIns::Skipped("seed sources");
+    }
+    StandIns::Skipped("choose-bonus controller and start conditions");
+    BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
+    StandIns::Skipped("events, tournaments, avatars and Me");
+}
+
+void TallyrunProjectContext::OnConfigUpdated() {
+    _configUpdated = {};
+    StandIns::Skipped("remote parameter validation");
+}
+
+void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCallback& callback) {
+    if (_startup && _startup->UserProfileManager) {
+        _startup->UserProfileManager->ClearAllData();
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+void TallyrunProjectContext::OnAppQuiting() {
+    _isQuitting = true;
+    ForceSave();
+}
+
+void TallyrunProjectContext::ForceSave() {
+    // Records are saved as they change; what is still on its way to the disk
+    // gets there before the process ends.
+    if (_saveQueue) {
+        _saveQueue->WaitForAll();
+    }
+}
+
+void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
+
+void TallyrunProjectContext::OnDestroy() {
+    _sessionState = {};
+    if (_highScoresFacade) {
+        _highScoresFacade.reset();
+        _disposed.emplace_back("high scores facade");
+    }
+    if (_analyticsScoreSender) {
+        _analyticsScoreSender->Dispose();
+        _disposed.emplace_back("analytics score sender");
+    }
+    if (_queueManager) {
+        _queueManager->Dispose();
+        _disposed.emplace_back("queue manager");
+    }
+    ForceSave();
+    ProjectContextComponent::OnDestroy();
+}
+
+} // namespace Corvane::Tallyrun

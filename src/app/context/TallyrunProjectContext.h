@@ -1,0 +1,150 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "core/engine/ProjectContextComponent.h"
+#include "engine/Routine.h"
+#include "platform/api/IVaneAppController.h"
+#include "records/migration/MigrationServices.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::DataManagement {
+class IDataProvider;
+}
+namespace Corvane::Platform {
+class IConfigController;
+}
+namespace Corvane::Tallyrun::DataSave {
+class IStorageInfoProvider;
+class SaveWriteQueue;
+template <class T> class DataProvider;
+template <class T> class BackupDataProvider;
+} // namespace Corvane::Tallyrun::DataSave
+namespace Corvane::Tallyrun::Economy {
+class IExtendedParamsProvider;
+}
+namespace Corvane::Tallyrun::Queue {
+class VaneQueueManager;
+}
+namespace Corvane::Tallyrun::Data {
+class AnalyticsScoreSender;
+class HighScoresFacade;
+class LevelStatsManager;
+} // namespace Corvane::Tallyrun::Data
+
+namespace Corvane::Tallyrun {
+
+class ConfigControllerCached;
+
+// The game's root context, alive for the whole run: binds the save stacks
+// and the first platform modules before consent, waits for consent, then
+// runs the start-up routine that builds and binds every other service, one
+// group per step, each step waiting for the module the next one needs:
+//   0  inside the consent handler        waits for IVaneUtils
+//   1  record of metrics, local storage  waits for IVaneAbController
+//   2  network, migration of old saves   waits for IConfigController
+//   3  the game's records and managers   waits for the support desk
+//   4  the rest, in one frame; then IsInitialized() is true.
+// A wait has no time-out; one unmet after 600 frames logs once "startup:
+// step N waits for T". An error thrown in a step is reported (source
+// "Initialization") and ends the routine; IsInitialized() stays false.
+class TallyrunProjectContext final : public Core::DI::ProjectContextComponent {
+public:
+    // What the program hands the context before the first scene loads. The
+    // functions are the seams of modules built elsewhere; each default is a
+    // stand-in.
+    struct Setup {
+        // The shipped files (settings, packages).
+        std::filesystem::path Assets;
+        // Told "startup 0" ... "startup 4" as each step begins and "startup
+        // done" at the end; may be empty.
+        std::function<void(const std::string&)> Progress;
+        // The migration of older saves, run in step 2 before any record
+        // manager exists; the default runs the version migration chain.
+        std::function<void(const Data::MigrationServices&)> MigrateFilesBeforeInitialization;
+        // The typed remote parameters (step 3); the default reads them from
+        // the remote configuration through ExtendedParamsProvider.
+        std::function<std::shared_ptr<Economy::IExtendedParamsProvider>(
+            const std::shared_ptr<Platform::IConfigController>& config,
+            const std::shared_ptr<ConfigControllerCached>& cached)>
+            MakeExtendedParams;
+        // Registers the board's seed sources (step 4) at priorities 10, 20,
+        // 30 and 100; the services come from the project context.
+        std::function<void()> RegisterSeedSources;
+        // Applies a screen sleep timeout (-1 never, -2 the system's); may be
+        // empty.
+        std::function<void(std::int32_t)> ApplySleepTimeout;
+    };
+
+    // Before the first scene; a later context keeps the setup it was made with.
+    static void Configure(Setup setup);
+    // The "ProjectContext" template the core makes the context from.
+    static void RegisterTemplate();
+
+    static bool IsInitialized() { return _isInitialized; }
+    static bool IsQuitting() { return _isQuitting; }
+    // Back to a fresh process's flags and setup, for tests.
+    static void ResetForTesting();
+
+    // The step that ran last (-1 before consent) and whether the routine runs.
+    int StartupStep() const { return _step; }
+    bool IsStartupRunning() const;
+    // What the destruction disposed, in order ("queue manager", ...).
+    static const std::vector<std::string>& DisposedOnDestroy() { return _disposed; }
+
+protected:
+    void InitContainer() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Startup;
+
+    void BindDataProviders();
+    void OnGdprAccepted(bool accepted);
+    void OnAppQuiting();
+    void OnRemoveUserData(const Platform::RemoveUserDataCallback& callback);
+    void OnConfigUpdated();
+    void ForceSave();
+
+    Engine::Routine Initialization();
+    // Runs one step, reporting what it throws; false when it threw.
+    bool RunStep(int step, void (TallyrunProjectContext::*body)());
+    Engine::WaitUntil WaitFor(int step, const char* typeName, std::function<bool()> ready);
+    void Step0();
+    void Step1();
+    void Step2();
+    void Step3();
+    void Step4();
+
+    static inline bool _isInitialized = false;
+    static inline bool _isQuitting = false;
+    static inline std::vector<std::string> _disposed;
+
+    Setup _setup;
+    int _step = -1;
+    Engine::Coroutine _routine;
+    std::shared_ptr<Platform::IVaneAppController> _vaneAppController;
+    std::shared_ptr<DataSave::SaveWriteQueue> _saveQueue;
+    std::shared_ptr<DataSave::DataProvider<std::string>> _textProvider;
+    std::shared_ptr<DataSave::DataProvider<std::vector<std::uint8_t>>> _binaryProvider;
+    std::shared_ptr<DataSave::BackupDataProvider<std::vector<std::uint8_t>>> _backupBinaryProvider;
+    std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
+    std::shared_ptr<Queue::VaneQueueManager> _queueManager;
+    std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::shared_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
+    std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
+    std::unique_ptr<Startup> _startup;
+    Base::Subscription _consent;
+    Base::Subscription _quitting;
+    Base::Subscription _removeUserData;
+    Base::Subscription _configUpdated;
+    Base::Subscription _sessionState;
+};
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Corvane::Tallyrun::StandIns {
+
+// The log switch of the skipped steps; off unless switched on.
+inline constexpr const char* SkippedTag = "[startup]";
+
+// A start-up step whose module is not built yet: logs "startup: skipped
+// <what>" when the switch is on, and does nothing else.
+void Skipped(std::string_view what);
+
+} // namespace Corvane::Tallyrun::StandIns

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Corvane::Tallyrun {
+
+// Where a game was started from: the analytics source of a game start and
+// what the game scene reads when it opens.
+enum class GameStartPlacement : std::int32_t {
+    mainScreen = 0,
+    winScreen = 1,
+    liveopsScreen = 2,
+    dcBanner = 3,
+    dcCalendar = 4,
+    tournamentsScreen = 5,
+    tutorial = 6,
+    bootstrap = 7,
+    pfhScreen = 8,
+    mapUnlockFullScreen = 9,
+    mapUnlockLevelsScreen = 10,
+    bookStoryScreen = 11,
+    teamRaceScreen = 12,
+    teamRaceNoTeamScreen = 13,
+    crocoQuestScreen = 14,
+};
+
+} // namespace Corvane::Tallyrun

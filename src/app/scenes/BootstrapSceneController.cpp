@@ -1,0 +1,37 @@
+#include "app/scenes/BootstrapSceneController.h"
+
+#include "app/context/ProjectServices.h"
+#include "app/context/TallyrunProjectContext.h"
+#include "app/context/standins/SkippedStep.h"
+#include "app/runtime/SceneHelper.h"
+#include "app/scenes/placeholders/SplashPlaceholderView.h"
+#include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
+#include "session/preparation/GameManager.h"
+
+namespace Corvane::Tallyrun {
+
+void BootstrapSceneController::InitializeUI() { Placeholders::ShowSplashPlaceholderView(); }
+
+Engine::Routine BootstrapSceneController::StartRoutine() {
+    co_yield BaseSceneController::StartRoutine();
+    co_yield Engine::WaitUntil{[] { return TallyrunProjectContext::IsInitialized(); }};
+    StandIns::Skipped("notification permission");
+    const auto gameManager = FindService<Gameplay::GameManager>();
+    const auto user = FindService<Data::UserProfileManager>();
+    const auto profile = FindService<Data::GameProfileManager>();
+    if (!gameManager || !user || !profile) {
+        throw Base::ArgumentNullException(!gameManager ? "GameManager" : !user ? "UserProfileManager"
+                                                                                : "GameProfileManager");
+    }
+    if (user->Profile().IsTutorialComplete) {
+        StandIns::Skipped("cross-promotion");
+        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
+        SceneHelper::LoadScene(ProjectScenes::Menu);
+    } else {
+        gameManager->PrepareTutorial();
+        SceneHelper::LoadScene(ProjectScenes::Game);
+    }
+}
+
+} // namespace Corvane::Tallyrun

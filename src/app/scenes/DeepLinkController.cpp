@@ -1,0 +1,102 @@
+#include "app/scenes/DeepLinkController.h"
+
+#include "app/context/ProjectServices.h"
+#include "app/context/standins/AdsManagerStandIn.h"
+#include "app/runtime/SceneHelper.h"
+#include "core/engine/RoutineManager.h"
+#include "events/framework/api/IEventsPublicApi.h"
+#include "platform/utils/VaneUtils.h"
+#include "tournaments/api/ITournamentsController.h"
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+// One frame after focus returns, the platform's current link arrives.
+Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* controller) {
+    co_yield nullptr;
+    if (alive.expired()) {
+        co_return;
+    }
+    const std::string link = Platform::VaneStaticUtils::GetDeeplink();
+    Platform::VaneStaticUtils::ResetDeeplink();
+    controller->OnApplicationDeepLinkActivated(link);
+}
+
+} // namespace
+
+DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
+                                       std::shared_ptr<AdsManagerStandIn> ads) {
+    if (!appController) {
+        throw Base::ArgumentNullException("appController");
+    }
+    _focus = appController->GamehostFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
+    if (ads) {
+        _interstitial = ads->InterstitialStateChanged().Subscribe(
+            [this](Platform::AdState state) { OnInterstitialStateChanged(state); });
+    }
+    std::string launch = Platform::VaneStaticUtils::GetDeeplink();
+    Platform::VaneStaticUtils::ResetDeeplink();
+    if (!launch.empty()) {
+        _deepLink = std::move(launch);
+    }
+}
+
+void DeepLinkController::OnFocusChanged(bool focused) {
+    if (!focused) {
+        return;
+    }
+    if (auto* host = Utils::RoutineManager::Instance()) {
+        host->StartCor(FocusRoutine(_alive, this));
+    }
+}
+
+void DeepLinkController::OnApplicationDeepLinkActivated(const std::string& url) {
+    _deepLink.reset();
+    if (url.empty() || SceneHelper::IsGameScene()) {
+        return;
+    }
+    if (SceneHelper::IsMenuScene()) {
+        ActivateDeepLink(url, false);
+        return;
+    }
+    _deepLink = url;
+}
+
+void DeepLinkController::ActivateDeepLink(bool skipSubscribedCheck) {
+    const std::string url = _deepLink.value_or(std::string());
+    _deepLink.reset();
+    ActivateDeepLink(url, skipSubscribedCheck);
+}
+
+void DeepLinkController::ActivateDeepLink(const std::string& url, bool skipSubscribedCheck) {
+    if (url.empty() || !SceneHelper::IsMenuScene() || _isAdPlaying) {
+        return;
+    }
+    if (_mainScreen) {
+        if (_mainScreen->IsMainScreenOnTop && !_mainScreen->IsMainScreenOnTop()) {
+            return;
+        }
+        if (!skipSubscribedCheck && _mainScreen->IsTopWindowSubscribed && !_mainScreen->IsTopWindowSubscribed()) {
+            return;
+        }
+    }
+    if (const auto tournaments = FindService<Tournaments::ITournamentsController>()) {
+        if (tournaments->IsCurrentTournamentActive() && tournaments->OpenTournamentsScreenFromDeeplink(url)) {
+            return;
+        }
+    }
+    if (const auto events = FindService<Events::IEventsPublicApi>()) {
+        events->TryOpenByDeeplink(url);
+    }
+}
+
+void DeepLinkController::OnInterstitialStateChanged(Platform::AdState state) {
+    if (state == Platform::AdState::showing || state == Platform::AdState::shown) {
+        _isAdPlaying = true;
+    } else if (state == Platform::AdState::closed) {
+        _isAdPlaying = false;
+    }
+}
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "core/di/Bindable.h"
+#include "platform/api/AdState.h"
+#include "platform/api/IVaneAppController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Corvane::Tallyrun {
+
+class AdsManagerStandIn;
+
+// Keeps the link the app was opened or resumed with while the app is not
+// ready for it, and routes it when the Menu scene shows the main screen: to
+// an active tournament first, else to the events framework. It parses
+// nothing itself. Links arriving during a game are dropped for good.
+class DeepLinkController final : public virtual Core::Bindable {
+public:
+    // Whether the main screen is the top window and, for a link that was not
+    // kept, whether the top window is subscribed. Without one (no window
+    // manager yet), both hold.
+    struct MainScreen {
+        std::function<bool()> IsMainScreenOnTop;
+        std::function<bool()> IsTopWindowSubscribed;
+    };
+
+    // Subscribes to focus and interstitial changes and takes the launch link
+    // from the platform (which then forgets it). `ads` may be null.
+    DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
+                       std::shared_ptr<AdsManagerStandIn> ads);
+
+    const std::optional<std::string>& DeepLink() const { return _deepLink; }
+
+    void OnApplicationDeepLinkActivated(const std::string& url);
+    // Takes the kept link, clears it, and routes it.
+    void ActivateDeepLink(bool skipSubscribedCheck);
+    void ActivateDeepLink(const std::string& url, bool skipSubscribedCheck);
+    void OnInterstitialStateChanged(Platform::AdState state);
+
+    // The menu scene's view of its windows, while it is active.
+    void SetMainScreen(std::optional<MainScreen> mainScreen) { _mainScreen = std::move(mainScreen); }
+
+private:
+    void OnFocusChanged(bool focused);
+
+    std::optional<std::string> _deepLink;
+    bool _isAdPlaying = false;
+    std::optional<MainScreen> _mainScreen;
+    Base::Subscription _focus;
+    Base::Subscription _interstitial;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace Corvane::Tallyrun

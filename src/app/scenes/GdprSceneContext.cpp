@@ -1,0 +1,25 @@
+#include "app/scenes/GdprSceneContext.h"
+
+#include "app/context/ProjectServices.h"
+#include "app/runtime/SceneHelper.h"
+#include "platform/api/IVaneAppController.h"
+
+namespace Corvane::Tallyrun {
+
+void GdprSceneContext::InitContainer() {
+    const auto app = FindService<Platform::IVaneAppController>();
+    if (!app) {
+        throw Base::ArgumentNullException("VaneAppController");
+    }
+    _consent = app->ConsentAccepted().Subscribe([this](bool accepted) { OnConsentAccepted(accepted); });
+}
+
+void GdprSceneContext::OnConsentAccepted(bool accepted) {
+    if (!accepted) {
+        return;
+    }
+    _consent = {};
+    SceneHelper::LoadScene(ProjectScenes::Bootstrap);
+}
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,57 @@
+#include "app/scenes/MenuSceneController.h"
+
+#include "app/context/IGlobalParametersController.h"
+#include "app/context/ProjectServices.h"
+#include "app/context/standins/SkippedStep.h"
+#include "app/runtime/SceneHelper.h"
+#include "app/scenes/DeepLinkController.h"
+#include "app/scenes/placeholders/MenuPlaceholderView.h"
+#include "records/game/GameProfileManager.h"
+#include "session/preparation/GameManager.h"
+
+namespace Corvane::Tallyrun {
+
+Engine::Routine MenuSceneController::StartRoutine() {
+    co_yield BaseSceneController::StartRoutine();
+    const auto gameManager = FindService<Gameplay::GameManager>();
+    const auto profile = FindService<Data::GameProfileManager>();
+    if (!gameManager || !profile) {
+        throw Base::ArgumentNullException(!gameManager ? "GameManager" : "GameProfileManager");
+    }
+    if (const auto globalParameters = FindService<IGlobalParametersController>()) {
+        globalParameters->ResetGameId();
+    }
+    _deepLinks = FindService<DeepLinkController>();
+    const std::shared_ptr<Data::MainWindowArgs> args = profile->GetMainWindowArgs();
+    profile->ClearMainWindowArgs();
+    gameManager->PrepareGame(Gameplay::GameType::Default);
+    // The event screen and the daily-challenge calendar come with their
+    // modules; until then every return opens the main menu.
+    if (args && (args->GameData() || args->GameType() == Gameplay::GameType::Daily)) {
+        StandIns::Skipped("event screen and daily-challenge calendar");
+    }
+    Placeholders::MenuPlaceholderView::Show([] { SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen); });
+    _mainScreenShown = true;
+    if (_deepLinks) {
+        _deepLinks->SetMainScreen(DeepLinkController::MainScreen{[this] { return IsMainScreenOnTop(); }, {}});
+    }
+    co_yield nullptr;
+    if (_deepLinks) {
+        _deepLinks->ActivateDeepLink(true);
+    }
+    StandIns::Skipped("launch notification");
+}
+
+void MenuSceneController::OnUnload() {
+    _mainScreenShown = false;
+    if (_deepLinks) {
+        _deepLinks->SetMainScreen(std::nullopt);
+    }
+}
+
+void MenuSceneController::OnDestroy() {
+    OnUnload();
+    BaseSceneController::OnDestroy();
+}
+
+} // namespace Corvane::Tallyrun

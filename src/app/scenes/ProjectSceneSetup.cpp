@@ -1,0 +1,33 @@
+#include "app/scenes/ProjectSceneSetup.h"
+
+#include "app/context/TallyrunProjectContext.h"
+#include "app/runtime/ProjectScenes.h"
+#include "app/scenes/BootstrapSceneController.h"
+#include "app/scenes/GdprSceneContext.h"
+#include "app/scenes/MenuSceneController.h"
+#include "app/scenes/placeholders/GamePlaceholderView.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+template <class T>
+void Scene(Engine::Gamehost& host, ProjectScenes scene, const char* objectName) {
+    host.RegisterScene(static_cast<int>(scene), std::string(Base::NameOf(scene)), [objectName] {
+        Engine::GameObject::Create(objectName)->AddComponent<T>();
+    });
+}
+
+} // namespace
+
+void RegisterProjectScenes(Engine::Gamehost& host) {
+    TallyrunProjectContext::RegisterTemplate();
+    Scene<GdprSceneContext>(host, ProjectScenes::Gdpr, "SceneContext");
+    Scene<BootstrapSceneController>(host, ProjectScenes::Bootstrap, "BootstrapSceneController");
+    Scene<MenuSceneController>(host, ProjectScenes::Menu, "MenuSceneController");
+    Scene<Placeholders::GamePlaceholderView>(host, ProjectScenes::Game, "GameSceneController");
+}
+
+} // namespace Corvane::Tallyrun

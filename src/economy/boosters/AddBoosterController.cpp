@@ -1,0 +1,35 @@
+#include "economy/boosters/AddBoosterController.h"
+
+#include "economy/boosters/BoosterViewDataProviders.h"
+
+namespace Corvane::Tallyrun::Boosters {
+
+void AddBoosterController::Init(std::shared_ptr<BoosterViewController> button,
+                                std::shared_ptr<BoosterAnimationController> animator) {
+    SetButton(std::move(button), std::move(animator));
+    Activate(true);
+}
+
+std::shared_ptr<IBoosterViewDataProvider> AddBoosterController::GetDataProvider() {
+    return std::make_shared<AddButtonViewDataProvider>(Services.GameProfile);
+}
+
+void AddBoosterController::OnSubscribe() {
+    _subscriptions.clear();
+    _subscriptions.push_back(Services.ViewReceiver->SubscribeAddShowAnimation(
+        [this](float delay) { AddButtonBounceAnimation(delay); }));
+}
+
+void AddBoosterController::OnEndGame(bool isWin) {
+    if (!isWin && View()) {
+        View()->MoveAboveEndGameOverlay();
+    }
+}
+
+void AddBoosterController::AddButtonBounceAnimation(float delay) {
+    if (Animator()) {
+        Animator()->Bounce(delay);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Boosters

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "economy/boosters/BoosterServices.h"
+#include "economy/boosters/BoosterViewController.h"
+#include "session/selection/GameSelectionController.h"
+#include "session/state/RuntimeGameData.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Corvane::Tallyrun::Boosters {
+
+class BoosterFacade;
+
+// Ties one booster button to its view data, the running game and the game's
+// signals. The running game (ReceiveGameplayData) must come before the
+// first Subscribe. Main thread only.
+class BoosterControllerBase {
+public:
+    // Throws ArgumentNullException naming a missing service.
+    explicit BoosterControllerBase(BoosterServices services);
+    virtual ~BoosterControllerBase() = default;
+    BoosterControllerBase(const BoosterControllerBase&) = delete;
+    BoosterControllerBase& operator=(const BoosterControllerBase&) = delete;
+
+    // The button and its animator; null until Init (and either may stay null).
+    BoosterViewController* View() const { return _button.get(); }
+    BoosterAnimationController* Animator() const { return _animator.get(); }
+    virtual BoosterType Type() const = 0;
+
+    std::int32_t CurrentValue() const { return DataProvider ? DataProvider->CurrentAmount() : 0; }
+    // Shows or hides the button, makes a new provider and binds the button to it.
+    void Activate(bool isEnabled);
+    // Idempotent: a second Subscribe replaces the first one's handlers.
+    void Subscribe();
+    void Unsubscribe();
+    void UpdateView();
+    // The counter from `from` to `to` after 0.5 s, when there is an animator.
+    void Animate(std::int32_t from, std::int32_t to);
+    void ReceiveGameplayData(std::shared_ptr<Gameplay::RuntimeGameData> data) { Data = std::move(data); }
+    void BlockUi(bool blocked);
+    // The button's click: nothing while unwired or while the game ends.
+    void OnClickBase();
+
+    const std::shared_ptr<IBoosterViewDataProvider>& GetProvider() const { return DataProvider; }
+
+protected:
+    virtual std::shared_ptr<IBoosterViewDataProvider> GetDataProvider() = 0;
+    virtual void OnSubscribe() = 0;
+    virtual void OnUnsubscribe() = 0;
+    virtual void OnClick() = 0;
+    // Keeps the game window's button and animator (Init of each booster).
+    void SetButton(std::shared_ptr<BoosterViewController> button,
+                   std::shared_ptr<BoosterAnimationController> animator) {
+        _button = std::move(button);
+        _animator = std::move(animator);
+    }
+
+    BoosterServices Services;
+    std::shared_ptr<IBoosterViewDataProvider> DataProvider;
+    std::shared_ptr<Gameplay::RuntimeGameData> Data;
+
+private:
+    std::shared_ptr<BoosterViewController> _button;
+    std::shared_ptr<BoosterAnimationController> _animator;
+    std::vector<Base::Subscription> _baseSubscriptions;
+};
+
+// The base of the boosters that can be held, bought with coins or earned by
+// a rewarded advert (hint and hammer).
+class BoosterControllerWithAdsBase : public BoosterControllerBase, public IBoosterWithAds {
+public:
+    // `facade` owns this controller and holds the active booster.
+    BoosterControllerWithAdsBase(BoosterServices services, BoosterFacade& facade)
+        : BoosterControllerBase(std::move(services)), Facade(facade) {}
+
+    // Not owned: the selection controller lives as long as the game
+    // controller that hands it over.
+    void SetGameplaySystems(Gameplay::GameSelectionController* selectionController) {
+        Selection = selectionController;
+    }
+
+    // The provider as a buyer, or null.
+    IBoosterBuyer* BoosterBuyer() const { return dynamic_cast<IBoosterBuyer*>(DataProvider.get()); }
+    // No held booster: with enough coins, the effect and then the price;
+    // otherwise a rewarded-advert request.
+    void TryUseForCoinsOrRewarded();
+    // One held booster for the effect; the count drops only after the effect
+    // took place.
+    bool ConsumeBooster(bool usedCoins);
+    std::int32_t OnRewarded() override;
+
+    // The rewarded-advert key.
+    virtual std::string Placement() const = 0;
+
+protected:
+    // Performs the effect; answers whether it took place.
+    virtual bool UseBooster(bool usedCoins) = 0;
+    // Init of the hint and the hammer: a null hand state reads None.
+    void SetButton(std::shared_ptr<BoosterViewController> button,
+                   std::shared_ptr<BoosterAnimationController> animator,
+                   std::function<HandState()> getOnboardingState) {
+        BoosterControllerBase::SetButton(std::move(button), std::move(animator));
+        _getOnboardingState = std::move(getOnboardingState);
+    }
+    HandState OnboardingState() const {
+        return _getOnboardingState ? _getOnboardingState() : HandState::None;
+    }
+
+    BoosterFacade& Facade;
+    Gameplay::GameSelectionController* Selection = nullptr;
+
+private:
+    std::function<HandState()> _getOnboardingState;
+};
+
+} // namespace Corvane::Tallyrun::Boosters

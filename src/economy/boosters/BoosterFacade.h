@@ -1,0 +1,63 @@
+#pragma once
+
+#include "economy/api/IBoosterFacade.h"
+#include "economy/boosters/AddBoosterController.h"
+#include "economy/boosters/HammerBoosterController.h"
+#include "economy/boosters/HintBoosterController.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Corvane::Tallyrun::Boosters {
+
+// The three buttons of one game window and their shared state. Made once
+// per game scene; the game controller hands over the running game and the
+// selection controller, the game window its buttons, and the rewarded flow
+// of the game window reports back through OnRewardCompleted and
+// OnRewardDone. Main thread only.
+class BoosterFacade final : public IBoosterFacade {
+public:
+    // The buttons of Init; any may be null.
+    struct Buttons {
+        std::shared_ptr<BoosterViewController> Add, Hint, Hammer;
+        std::shared_ptr<BoosterAnimationController> AddAnimator, HintAnimator, HammerAnimator;
+    };
+
+    explicit BoosterFacade(BoosterServices services);
+
+    std::optional<BoosterType> ActiveBooster() const override { return _activeBooster; }
+    void SetActiveBooster(std::optional<BoosterType> booster) { _activeBooster = booster; }
+
+    void Init(Buttons buttons, std::function<HandState()> getOnboardingState);
+    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data);
+    // Not owned; see BoosterControllerWithAdsBase::SetGameplaySystems.
+    void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController);
+    void Subscribe();
+    void Unsubscribe();
+
+    // The advert completed: grants the booster's reward. A type without a
+    // rewardable controller throws ArgumentOutOfRangeException("boosterType").
+    void OnRewardCompleted(BoosterType type);
+    // The rewarded flow ended: after a completed advert, refreshes the button
+    // and animates the grant once.
+    void OnRewardDone(BoosterType type);
+
+    HintBoosterController& Hint() { return *_hint; }
+    HammerBoosterController& Hammer() { return *_hammer; }
+    AddBoosterController& Add() { return *_add; }
+    const std::shared_ptr<HammerBoosterController>& HammerController() const { return _hammer; }
+
+private:
+    BoosterControllerBase* Find(BoosterType type) const;
+
+    const BoosterServices _services;
+    std::optional<BoosterType> _activeBooster;
+    std::shared_ptr<AddBoosterController> _add;
+    std::shared_ptr<HintBoosterController> _hint;
+    std::shared_ptr<HammerBoosterController> _hammer;
+    std::int32_t _latestRewardAmount = 0;
+    bool _isBoosterApplied = false;
+};
+
+} // namespace Corvane::Tallyrun::Boosters

@@ -1,0 +1,137 @@
+#include "economy/params/ExtendedParamsProvider.h"
+
+#include "base/Exceptions.h"
+#include "core/data/RequiredArgument.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Economy {
+
+using ExtendedParamsConstants::Spec;
+
+namespace {
+
+bool IsIntCheck(ParamCheck check) {
+    return check != ParamCheck::Bool && check != ParamCheck::Text && check != ParamCheck::Record;
+}
+
+const ParamSpec& SpecOfFamily(Param param, bool (*fits)(ParamCheck), const char* read) {
+    const ParamSpec& spec = Spec(param);
+    if (!fits(spec.Check)) {
+        throw Base::InvalidOperationException(std::string(read) + " of \"" + std::string(spec.Key) +
+                                              "\", which is not of that type");
+    }
+    return spec;
+}
+
+} // namespace
+
+ExtendedParamsProvider::ExtendedParamsProvider(
+    std::shared_ptr<Platform::IConfigController> configController,
+    std::shared_ptr<Platform::IConfigController> configControllerCached,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errorsSender)
+    : _configController(DataManagement::RequiredArgument(std::move(configController), "configController")),
+      _configControllerCached(
+          DataManagement::RequiredArgument(std::move(configControllerCached), "configControllerCached")),
+      _errorsSender(std::move(errorsSender)) {}
+
+void ExtendedParamsProvider::SendGameDataError(std::string_view paramName, std::int32_t value,
+                                               std::string_view message) const {
+    if (!_shouldSendErrorsToAnalytics) {
+        return;
+    }
+    const auto sender =
+        _errorsSender ? _errorsSender : Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
+    if (sender) {
+        sender->SendGameDataError("game_config", 1, Platform::ExceptionReason::invalid_value, paramName,
+                                  std::string(message) + std::to_string(value));
+    }
+}
+
+std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t value,
+                                             ParamCheck check) const {
+    switch (check) {
+    case ParamCheck::NonNegative:
+        if (value < 0) {
+            SendGameDataError(spec.Key, value, "Value is less than a zero: ");
+            return spec.Default;
+        }
+        return value;
+    case ParamCheck::Positive:
+        if (value <= 0) {
+            SendGameDataError(spec.Key, value, "Value is less or equals zero: ");
+            return spec.Default;
+        }
+        return value;
+    default:
+        return value;
+    }
+}
+
+bool ExtendedParamsProvider::ReadBool(Param param) const {
+    const ParamSpec& spec = SpecOfFamily(
+        param, [](ParamCheck check) { return check == ParamCheck::Bool; }, "A bool read");
+    const std::int32_t value = _configController->GetConfigValue(spec.Key, spec.Default);
+    if (value == 0 || value == 1) {
+        return value == 1;
+    }
+    SendGameDataError(spec.Key, value, "Incorrect bool value: ");
+    return spec.Default == 1;
+}
+
+std::int32_t ExtendedParamsProvider::ReadInt(Param param) const {
+    const ParamSpec& spec = SpecOfFamily(param, IsIntCheck, "An integer read");
+    // The coins switch is read first, as a bool read of its own.
+    const ParamCheck check = spec.Check != ParamCheck::CoinsDependent ? spec.Check
+                             : GetAreCoinsEnabled()                   ? ParamCheck::Positive
+                                                                      : ParamCheck::NonNegative;
+    auto& controller = spec.Check == ParamCheck::CachedInt ? *_configControllerCached : *_configController;
+    return Checked(spec, controller.GetConfigValue(spec.Key, spec.Default), check);
+}
+
+std::optional<std::string> ExtendedParamsProvider::ReadText(Param param) const {
+    const ParamSpec& spec = SpecOfFamily(
+        param, [](ParamCheck check) { return check == ParamCheck::Text; }, "A text read");
+    const std::optional<Platform::ConfigText> text = _configController->TryGetText(spec.Key);
+    if (!text) {
+        return spec.TextDefault ? std::optional<std::string>(spec.TextDefault) : std::nullopt;
+    }
+    return *text;
+}
+
+InteractionParams ExtendedParamsProvider::GetInteractionParamsSlow() const {
+    const ParamSpec& spec = Spec(Param::InteractionSlow);
+    const std::optional<nlohmann::json> record = _configController->TryGetObject(spec.Key);
+    if (!record) {
+        return ExtendedParamsConstants::DefaultInteractionParams;
+    }
+    const std::optional<InteractionParams> params = InteractionParams::FromRecord(*record);
+    return params && params->IsValid() ? *params : ExtendedParamsConstants::DefaultInteractionParams;
+}
+
+std::int32_t ExtendedParamsProvider::GetCoinsBoxCountMin() const {
+    const std::int32_t min = ReadInt(Param::CoinsBoxCountMin);
+    const std::int32_t max = ReadInt(Param::CoinsBoxCountMax);
+    if (max < min) {
+        SendGameDataError(Spec(Param::CoinsBoxCountMin).Key, min, "Min value is more than max: ");
+    }
+    return min;
+}
+
+std::int32_t ExtendedParamsProvider::GetHintsInstallCount() const {
+    if (!GetAreCoinsEnabled() || !GetCanUserBuyBoosters() ||
+        (GetIsStoreEnabled() && !GetCanStoreUserBuyBoosters())) {
+        return ReadInt(Param::HintsStartCount);
+    }
+    return 0;
+}
+
+bool ExtendedParamsProvider::GetUseMatchAnimation() const {
+    return ReadBool(Param::MatchAnimation) || GetUseColoredMatchAnimation();
+}
+
+std::string ExtendedParamsProvider::GetNewFieldBalance() const {
+    return ReadText(Param::NewFieldBalance).value_or(std::string());
+}
+
+} // namespace Corvane::Tallyrun::Economy

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Corvane::Tallyrun::Events {
+
+// The events framework's public entry for deep links: offers the link to the
+// enabled event types in their order until one accepts it and opens its
+// screen.
+class IEventsPublicApi {
+public:
+    virtual ~IEventsPublicApi() = default;
+    virtual bool TryOpenByDeeplink(const std::string& url) = 0;
+};
+
+} // namespace Corvane::Tallyrun::Events

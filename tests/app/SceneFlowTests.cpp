@@ -1,0 +1,205 @@
+// Scene changes and deep links: which scene is active decides what happens
+// to a link, and where a game was started from survives the right loads.
+#include "app/context/ProjectServices.h"
+#include "app/context/standins/AdsManagerStandIn.h"
+#include "app/runtime/IncorrectSceneException.h"
+#include "app/runtime/SceneHelper.h"
+#include "app/scenes/DeepLinkController.h"
+#include "core/di/ProjectContext.h"
+#include "engine/Gamehost.h"
+#include "fakes/FakeEventsPublicApi.h"
+#include "fakes/FakeTournamentsController.h"
+#include "fakes/FakeVaneAppController.h"
+#include "fakes/native/ScriptedNativeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+// A project context holding only the deep links' handlers.
+class HandlersContext : public Core::DI::ProjectContext {
+public:
+    static inline std::shared_ptr<Fakes::FakeTournamentsController> tournaments;
+    static inline std::shared_ptr<Fakes::FakeEventsPublicApi> events;
+
+protected:
+    void InitContainer() override {
+        BindService<Tournaments::ITournamentsController>(*InternalContext(), tournaments);
+        BindService<Events::IEventsPublicApi>(*InternalContext(), events);
+    }
+};
+
+class Scenes : public ::testing::Test {
+protected:
+    explicit Scenes(std::string launchLink = {})
+        : native(Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(
+              Fakes::ScriptedNativeHost::Options{false, std::move(launchLink)}))) {
+        for (const auto& scene : EnumNames(ProjectScenes{})) {
+            host.RegisterScene(static_cast<int>(scene.Value), std::string(scene.Name), [] {});
+        }
+        Core::DI::ProjectContext::ResetForTesting();
+        HandlersContext::tournaments = tournaments;
+        HandlersContext::events = events;
+        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<HandlersContext>(); });
+        Core::DI::ProjectContext::GetInstance<Fakes::FakeVaneAppController>(); // makes the context
+    }
+    ~Scenes() override {
+        Core::DI::ProjectContext::ResetForTesting();
+        HandlersContext::tournaments.reset();
+        HandlersContext::events.reset();
+    }
+    void Load(ProjectScenes scene) { host.LoadSceneNow(static_cast<int>(scene)); }
+
+    std::shared_ptr<Fakes::ScriptedNativeHost> native;
+    Engine::Gamehost host;
+    std::shared_ptr<Fakes::FakeTournamentsController> tournaments = std::make_shared<Fakes::FakeTournamentsController>();
+    std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
+    std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
+    std::shared_ptr<AdsManagerStandIn> ads = std::make_shared<AdsManagerStandIn>();
+};
+
+class LaunchedFromALink : public Scenes {
+protected:
+    LaunchedFromALink() : Scenes("game://event?eventid=7") {}
+};
+
+TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOnce) {
+    Load(ProjectScenes::Gdpr);
+    DeepLinkController links(app, ads);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
+    EXPECT_FALSE(native->CallsOf("ResetDeeplink").empty()) << "the platform forgets the link it handed over";
+    Load(ProjectScenes::Bootstrap);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
+    Load(ProjectScenes::Menu);
+    // The menu's first window is the main screen but not yet marked subscribed.
+    links.SetMainScreen(DeepLinkController::MainScreen{[] { return true; }, [] { return false; }});
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
+    EXPECT_EQ(links.DeepLink(), std::nullopt);
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered.size(), 1u) << "taken once";
+}
+
+TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkIsDropped) {
+    Load(ProjectScenes::Bootstrap);
+    DeepLinkController links(app, ads);
+    Load(ProjectScenes::Menu);
+    links.SetMainScreen(DeepLinkController::MainScreen{[] { return false; }, {}});
+    links.ActivateDeepLink(true);
+    EXPECT_TRUE(events->Offered.empty());
+    EXPECT_EQ(links.DeepLink(), std::nullopt);
+}
+
+TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
+    Load(ProjectScenes::Bootstrap);
+    DeepLinkController links(app, ads);
+    app->GamehostFocusChanged().Invoke(false);
+    host.StepFrames(2, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7") << "losing focus does nothing";
+    app->GamehostFocusChanged().Invoke(true);
+    host.StepFrames(2, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), std::nullopt) << "the platform has no link any more: the empty arrival clears it";
+    Load(ProjectScenes::Menu);
+    links.ActivateDeepLink(true);
+    EXPECT_TRUE(events->Offered.empty());
+}
+
+TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
+    Load(ProjectScenes::Game);
+    DeepLinkController links(app, ads);
+    links.OnApplicationDeepLinkActivated("game://event?eventid=3");
+    EXPECT_EQ(links.DeepLink(), std::nullopt);
+    Load(ProjectScenes::Menu);
+    links.ActivateDeepLink(true);
+    EXPECT_TRUE(events->Offered.empty());
+    EXPECT_TRUE(tournaments->Opened.empty());
+}
+
+TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
+    Load(ProjectScenes::Menu);
+    DeepLinkController links(app, ads);
+    struct Case {
+        const char* Name;
+        bool Active;
+        bool TournamentTakes;
+        bool MainOnTop;
+        bool Subscribed;
+        bool Tournament;
+        bool Events;
+    };
+    const Case cases[] = {
+        {"an active tournament takes it", true, true, true, true, true, false},
+        {"no active tournament: the events", false, true, true, true, false, true},
+        {"an active tournament that refuses it: the events", true, false, true, true, false, true},
+        {"a popup over the main menu: dropped", true, true, false, true, false, false},
+        {"the top window not subscribed: dropped", true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        tournaments->Active = c.Active;
+        tournaments->TakesLinks = c.TournamentTakes;
+        tournaments->Opened.clear();
+        events->Offered.clear();
+        links.SetMainScreen(DeepLinkController::MainScreen{[&c] { return c.MainOnTop; }, [&c] { return c.Subscribed; }});
+        links.OnApplicationDeepLinkActivated("game://tournament?id=1");
+        EXPECT_EQ(tournaments->Opened.size(), c.Tournament ? 1u : 0u);
+        EXPECT_EQ(events->Offered.size(), c.Events ? 1u : 0u);
+        EXPECT_EQ(links.DeepLink(), std::nullopt);
+    }
+}
+
+TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
+    Load(ProjectScenes::Menu);
+    DeepLinkController links(app, ads);
+    ads->InterstitialStateChanged().Invoke(Platform::AdState::showing);
+    ads->InterstitialStateChanged().Invoke(Platform::AdState::clicked);
+    links.OnApplicationDeepLinkActivated("game://event?eventid=1");
+    EXPECT_TRUE(events->Offered.empty());
+    ads->InterstitialStateChanged().Invoke(Platform::AdState::closed);
+    links.OnApplicationDeepLinkActivated("game://event?eventid=1");
+    EXPECT_EQ(events->Offered.size(), 1u);
+}
+
+TEST_F(Scenes, AnEmptyLinkClearsAKeptOne) {
+    Load(ProjectScenes::Bootstrap);
+    DeepLinkController links(app, ads);
+    links.OnApplicationDeepLinkActivated("game://event?eventid=1");
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=1");
+    links.OnApplicationDeepLinkActivated("");
+    EXPECT_EQ(links.DeepLink(), std::nullopt);
+}
+
+TEST_F(Scenes, TheMenuKeepsTheGamePlacementAndAGameWithoutOneClearsIt) {
+    Load(ProjectScenes::Menu);
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::dcCalendar);
+    host.StepFrames(1, 1.0F / 60);
+    EXPECT_TRUE(SceneHelper::IsGameScene());
+    EXPECT_EQ(SceneHelper::GameScenePlacement(), GameStartPlacement::dcCalendar);
+    SceneHelper::LoadScene(ProjectScenes::Menu, GameStartPlacement::winScreen);
+    host.StepFrames(1, 1.0F / 60);
+    EXPECT_TRUE(SceneHelper::IsMenuScene());
+    EXPECT_EQ(SceneHelper::GameScenePlacement(), GameStartPlacement::dcCalendar) << "only a game load changes it";
+    SceneHelper::LoadScene(ProjectScenes::Game);
+    host.StepFrames(1, 1.0F / 60);
+    EXPECT_EQ(SceneHelper::GameScenePlacement(), std::nullopt);
+}
+
+TEST_F(Scenes, BoardOperationsOutsideTheGameSceneAreRefusedWithTheSceneIndexes) {
+    Load(ProjectScenes::Menu);
+    try {
+        SceneHelper::ThrowIfNotGameScene("OnAddButtonClickedAsync");
+        ADD_FAILURE() << "the menu passed as the game scene";
+    } catch (const IncorrectSceneException& e) {
+        EXPECT_STREQ(e.what(), "Idx is 2, must be 3 (OnAddButtonClickedAsync())");
+    }
+    Load(ProjectScenes::Game);
+    EXPECT_NO_THROW(SceneHelper::ThrowIfNotGameScene("OnAddButtonClickedAsync"));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing

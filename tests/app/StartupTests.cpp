@@ -1,0 +1,308 @@
+// The project context and its start-up, driven by a scripted device: what
+// consent starts, which step runs when, how a wait or a failing step shows,
+// and what destruction releases.
+#include "SavedProfiles.h"
+#include "app/context/ProjectServices.h"
+#include "app/context/TallyrunProjectContext.h"
+#include "app/runtime/ProjectScenes.h"
+#include "app/scenes/ProjectSceneSetup.h"
+#include "core/di/ProjectContext.h"
+#include "core/log/Logging.h"
+#include "economy/api/IExtendedParamsProvider.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/TemplateRegistry.h"
+#include "fakes/FakeEventsPublicApi.h"
+#include "fakes/RecordingGameErrors.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
+#include "fakes/native/ScriptedNativeHost.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/bridge/WrapperContext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+constexpr const char* ConsentGiven = R"({"consent":true})";
+constexpr const char* ConsentRefused = R"({"consent":false})";
+
+class Startup : public ::testing::Test {
+protected:
+    Startup() {
+        Reset();
+        host = std::make_unique<Engine::Gamehost>();
+        TallyrunProjectContext::Setup setup;
+        Configure(std::move(setup));
+        previousSink = Log::SetSink([this](Log::LogType, const std::string& line) { logs.push_back(line); });
+        scenes = host->sceneLoaded().Subscribe(
+            [this](Engine::Scene scene, Engine::LoadSceneMode) { sceneNames.push_back(scene.name); });
+    }
+    ~Startup() override {
+        scenes = {};
+        host.reset();
+        Log::SetSink(previousSink);
+        Reset();
+    }
+    static void Reset() {
+        TallyrunProjectContext::ResetForTesting();
+        Core::DI::ProjectContext::ResetForTesting();
+        Engine::TemplateRegistry::Clear();
+    }
+    // The shipped settings, the progress lines and the parameters' maker.
+    void Configure(TallyrunProjectContext::Setup setup) {
+        setup.Assets = TALLYRUN_ASSETS;
+        setup.Progress = [this](const std::string& line) { progress.push_back(line); };
+        setup.MakeExtendedParams = makeExtendedParams;
+        TallyrunProjectContext::Configure(std::move(setup));
+    }
+
+    void Open() {
+        RegisterProjectScenes(*host);
+        host->LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
+        for (Engine::GameObject* kept : host->GetKeptRootGameObjects()) {
+            if (auto* found = kept->GetComponent<TallyrunProjectContext>()) {
+                context = found;
+            }
+        }
+        ASSERT_NE(context, nullptr);
+        ASSERT_EQ(host->reportedExceptions(), 0);
+    }
+    // Frames of 0.1 s; the configuration's own wait ends after 3 s.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            device->Flush();
+            host->Step(0.1F);
+        }
+    }
+    void Send(const char* message, const char* data) {
+        device->EmitAndWait(message, data);
+        Frames(1);
+    }
+    // Everything but consent: the A/B groups and the configuration.
+    void ModulesReady() {
+        Send("CABTestUpdated", "{}");
+        Send("CConfigReceived", R"({"config":"{}"})");
+    }
+    int LogsContaining(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : logs) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::function<std::shared_ptr<Economy::IExtendedParamsProvider>(
+        const std::shared_ptr<Platform::IConfigController>&, const std::shared_ptr<ConfigControllerCached>&)>
+        makeExtendedParams;
+    Fakes::ScopedRecordingGameErrors errors;
+    std::shared_ptr<Fakes::ScriptedNativeHost> device =
+        Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>());
+    std::unique_ptr<Engine::Gamehost> host;
+    TallyrunProjectContext* context = nullptr;
+    std::vector<std::string> progress;
+    std::vector<std::string> logs;
+    std::vector<std::string> sceneNames;
+    Log::Sink previousSink;
+    Base::Subscription scenes;
+};
+
+const std::vector<std::string> AllSteps{"startup 0", "startup 1", "startup 2", "startup 3", "startup 4", "startup done"};
+
+TEST_F(Startup, RefusedConsentKeepsTheConsentSceneAndALaterAcceptanceGoesOn) {
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentRefused);
+    Frames(5);
+    EXPECT_TRUE(progress.empty()) << "nothing starts without consent";
+    EXPECT_EQ(sceneNames, std::vector<std::string>{"Gdpr"});
+
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    EXPECT_EQ(progress, AllSteps);
+    EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}));
+
+    Send("CConsent", ConsentGiven);
+    Frames(5);
+    EXPECT_EQ(progress, AllSteps) << "a second acceptance starts nothing";
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}));
+    EXPECT_EQ(host->reportedExceptions(), 0);
+    for (const auto& report : errors->Reports()) {
+        ADD_FAILURE() << report.Source << ": " << report.Message.value_or("");
+    }
+}
+
+TEST_F(Startup, WithEveryModuleReadyOnlyStepZeroRunsInsideTheConsentHandler) {
+    Open();
+    ModulesReady();
+    // Subscribed after the project context, so it runs right after its handler.
+    std::optional<std::vector<std::string>> insideHandler;
+    const auto app = Core::DI::ProjectContext::TryGetInstance<Platform::IVaneAppController>();
+    ASSERT_NE(app, nullptr);
+    const Base::Subscription after = app->ConsentAccepted().Subscribe([&](bool) {
+        if (!insideHandler) {
+            insideHandler = progress;
+        }
+    });
+    Send("CConsent", ConsentGiven);
+    ASSERT_TRUE(insideHandler);
+    EXPECT_EQ(*insideHandler, std::vector<std::string>{"startup 0"});
+    Frames(40);
+    EXPECT_EQ(progress, AllSteps);
+}
+
+TEST_F(Startup, AnUnansweredABInitKeepsTheSplashAndLogsTheWaitOnce) {
+    Open();
+    Send("CConfigReceived", R"({"config":"{}"})");
+    Send("CConsent", ConsentGiven);
+    Frames(700);
+    EXPECT_EQ(progress, (std::vector<std::string>{"startup 0", "startup 1"}));
+    EXPECT_EQ(context->StartupStep(), 1);
+    EXPECT_TRUE(context->IsStartupRunning());
+    EXPECT_FALSE(TallyrunProjectContext::IsInitialized());
+    EXPECT_EQ(sceneNames.back(), "Bootstrap") << "the splash stays";
+    EXPECT_EQ(LogsContaining("startup: step 1 waits for IVaneAbController"), 1);
+
+    Send("CABTestUpdated", "{}");
+    Frames(40);
+    EXPECT_EQ(progress, AllSteps) << "the wait has no time-out: a late answer goes on";
+}
+
+TEST_F(Startup, AStepThatThrowsIsReportedOnceAndStopsTheStartUp) {
+    makeExtendedParams = [](const auto&, const auto&) -> std::shared_ptr<Economy::IExtendedParamsProvider> {
+        throw std::runtime_error("parameters unreadable");
+    };
+    Configure({});
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    EXPECT_EQ(progress, (std::vector<std::string>{"startup 0", "startup 1", "startup 2", "startup 3"}));
+    EXPECT_FALSE(TallyrunProjectContext::IsInitialized());
+    EXPECT_FALSE(context->IsStartupRunning());
+    const auto reports = errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Source, "Initialization");
+    EXPECT_NE(reports[0].Message.value_or("").find("parameters unreadable"), std::string::npos);
+    EXPECT_EQ(sceneNames.back(), "Bootstrap");
+    EXPECT_EQ(host->reportedExceptions(), 0) << "reported, not thrown into the frame";
+}
+
+TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
+    Open();
+    scenes = {};
+    host.reset();
+    EXPECT_TRUE(TallyrunProjectContext::DisposedOnDestroy().empty()) << "before consent nothing exists";
+
+    Reset();
+    Platform::WrapperContext::Reset(); // the modules of the first run go
+    Configure({});
+    host = std::make_unique<Engine::Gamehost>();
+    Open();
+    Send("CConsent", ConsentGiven); // the A/B groups never come: start-up waits in step 1
+    Frames(3);
+    ASSERT_EQ(context->StartupStep(), 1);
+    context = nullptr;
+    host.reset();
+    EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(), std::vector<std::string>{"queue manager"});
+
+    Reset();
+    Platform::WrapperContext::Reset();
+    Configure({});
+    host = std::make_unique<Engine::Gamehost>();
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    context = nullptr;
+    host.reset();
+    EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
+              (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
+        << "once started up, in this order";
+}
+
+TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+    const auto profile = FindService<Data::GameProfileManager>();
+    const auto models = FindService<Data::GameModelManager>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "the menu took the arguments and cleared them";
+    EXPECT_EQ(models->GameType(), Gameplay::GameType::Default) << "the default game is prepared";
+
+    host->QueueKey(Engine::KeyCode::Return, true);
+    Frames(1);
+    host->QueueKey(Engine::KeyCode::Return, false);
+    Frames(3);
+    EXPECT_EQ(sceneNames.back(), "Game");
+    host->QueueKey(Engine::KeyCode::Escape, true);
+    Frames(1);
+    host->QueueKey(Engine::KeyCode::Escape, false);
+    Frames(3);
+    EXPECT_EQ(sceneNames.back(), "Menu");
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "back from the game: given and taken again";
+}
+
+TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    const auto user = FindService<Data::UserProfileManager>();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->Profile().IsTutorialComplete);
+    Send("CDeleteUserData", "");
+    EXPECT_FALSE(user->Profile().IsTutorialComplete) << "a fresh profile";
+    EXPECT_EQ(device->CallsOf("DeleteUserDataFinished").size(), 1u);
+}
+
+TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
+    scenes = {};
+    host.reset();
+    device.reset();
+    Reset();
+    device = Fakes::InstallScriptedHost(
+        std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
+    Configure({});
+    host = std::make_unique<Engine::Gamehost>();
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    std::vector<std::string> atMenuLoad;
+    std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
+    scenes = host->sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
+        sceneNames.push_back(scene.name);
+        if (scene.name == "Menu") {
+            atMenuLoad = events->Offered;
+        }
+    });
+    Open();
+    // The events framework's entry, as its module will bind it.
+    auto handlers = std::make_shared<Core::ContextBase>();
+    BindService<Events::IEventsPublicApi>(*handlers, events);
+    Core::DI::ProjectContext::RegisterContext(handlers);
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+    EXPECT_TRUE(atMenuLoad.empty()) << "not before the menu's first window";
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
+    Core::DI::ProjectContext::UnregisterContext(handlers);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
