@@ -14,34 +14,12 @@ namespace {
 
 using Axis = Engine::RectTransform::Axis;
 
-const std::shared_ptr<const Engine::EaseCurve>& Curve() {
-    static const auto curve = std::make_shared<const Engine::EaseCurve>(Constants::DefaultCurve());
-    return curve;
-}
-
-Engine::Color Themed(UiElementsThemeColorKey key) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color{0, 0, 0, 0});
-}
-
-Engine::Color KeepAlpha(Engine::Color color, const Engine::Graphic* graphic) {
-    if (graphic) color.a = graphic->color().a;
-    return color;
-}
-
-void Paint(Engine::Graphic* graphic, Engine::Color color) {
-    if (graphic) graphic->SetColor(color);
-}
-
-void SetAlpha(Engine::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    Engine::Color color = graphic->color();
-    color.a = alpha;
-    graphic->SetColor(color);
-}
-
-void SetWidth(Engine::RectTransform* rect, float width) {
-    if (rect) rect->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
-}
+using KitButtonAnimations::Curve;
+using KitButtonAnimations::KeepAlpha;
+using KitButtonAnimations::Paint;
+using KitButtonAnimations::SetAlpha;
+using KitButtonAnimations::SetWidth;
+using KitButtonAnimations::Themed;
 
 void Place(Engine::TextComponent* text, float y) {
     if (text) text->rectTransform()->SetAnchoredPosition({0, y});
@@ -217,12 +195,11 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateState(bool isOn, bool in
     const float resize = Animation.BadgeSizeChangeDuration;
     const float roll = Animation.PressUpDuration;
     if (Engine::RectTransform* badge = BadgeRect.Get()) {
-        join(Engine::Tweens::SizeDelta(badge, {badge->sizeDelta().x + badgeSize.x - badge->rect().width, badge->sizeDelta().y}, resize));
+        join(KitButtonAnimations::WidthTween(badge, badgeSize.x, resize));
     }
     for (Engine::TextComponent* label : {on, off}) {
         if (!label) continue;
-        Engine::RectTransform* rect = label->rectTransform();
-        join(Engine::Tweens::SizeDelta(rect, {rect->sizeDelta().x + textWidth - rect->rect().width, rect->sizeDelta().y}, resize));
+        join(KitButtonAnimations::WidthTween(label->rectTransform(), textWidth, resize));
     }
     if (off) {
         join(Engine::Tweens::AnchoredPositionY(off->rectTransform(), posOff, roll));
@@ -267,11 +244,7 @@ void VaneToggleButton::KillAllAnimations() {
 
 void VaneToggleButton::OnRectTransformDimensionsChange() {
     Engine::Button::OnRectTransformDimensionsChange();
-    const Engine::RectTransform* root = Root.Get();
-    if (!root) return;
-    const float width = root->rect().width;
-    if (std::abs(width - _width) > std::numeric_limits<float>::epsilon() * std::max(1.0f, std::abs(width))) {
-        _width = width;
+    if (KitButtonAnimations::TakeWidthChange(Root.Get(), _width)) {
         UpdateLayout();
     }
 }
