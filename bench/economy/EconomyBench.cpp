@@ -104,8 +104,8 @@ private:
 
 void ParameterRead(benchmark::State& state) {
     const auto config = std::make_shared<JsonConfig>();
-    for (const auto& spec : Corvane::Tallyrun::Economy::ExtendedParamsConstants::Table) {
-        config->Values[std::string(spec.Key)] = spec.Default;
+    for (const auto& entry : Corvane::Tallyrun::Economy::ExtendedParamsConstants::Table) {
+        config->Values[std::string(entry.Key)] = entry.Default;
     }
     config->Values["coins_enabled"] = 1;
     config->Values["hammer_coins_price"] = 4;

@@ -92,4 +92,11 @@ std::optional<Color> TryParseHtmlString(std::string_view text) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+std::optional<Color> TryParseHtmlHexString(std::string_view text) {
+    if (text.empty() || text.front() != '#') {
+        return std::nullopt;
+    }
+    return TryParseHtmlString(text);
+}
+
 } // namespace Corvane::Engine::ColorUtility

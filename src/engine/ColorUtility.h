@@ -12,5 +12,7 @@ namespace Corvane::Engine::ColorUtility {
 // opaque when absent), or one of the basic colour names ("red", "grey",
 // "teal", ...), letter case ignored. None for anything else.
 std::optional<Color> TryParseHtmlString(std::string_view text);
+// The hexadecimal forms only: colour names are refused.
+std::optional<Color> TryParseHtmlHexString(std::string_view text);
 
 } // namespace Corvane::Engine::ColorUtility

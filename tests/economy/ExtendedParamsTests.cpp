@@ -33,36 +33,36 @@ struct ParamsFixture : ::testing::Test {
 
 // Reads a parameter through its own family, as text, so one comparison
 // serves every family.
-std::string Read(const ExtendedParamsProvider& params, const ParamSpec& spec) {
-    switch (spec.Check) {
+std::string Read(const ExtendedParamsProvider& params, const ParamEntry& entry) {
+    switch (entry.Check) {
     case ParamCheck::Bool:
-        return params.ReadBool(spec.Id) ? "true" : "false";
+        return params.ReadBool(entry.Id) ? "true" : "false";
     case ParamCheck::Text:
-        return params.ReadText(spec.Id).value_or("<none>");
+        return params.ReadText(entry.Id).value_or("<none>");
     case ParamCheck::Record:
         return params.GetInteractionParamsSlow().IsClear() ? "clear" : "set";
     default:
-        return std::to_string(params.ReadInt(spec.Id));
+        return std::to_string(params.ReadInt(entry.Id));
     }
 }
 
-std::string DefaultOf(const ParamSpec& spec) {
-    switch (spec.Check) {
+std::string DefaultOf(const ParamEntry& entry) {
+    switch (entry.Check) {
     case ParamCheck::Bool:
-        return spec.Default == 1 ? "true" : "false";
+        return entry.Default == 1 ? "true" : "false";
     case ParamCheck::Text:
-        return spec.TextDefault ? spec.TextDefault : "<none>";
+        return entry.TextDefault ? entry.TextDefault : "<none>";
     case ParamCheck::Record:
         return "clear";
     default:
-        return std::to_string(spec.Default);
+        return std::to_string(entry.Default);
     }
 }
 
 TEST_F(ParamsFixture, EveryAbsentKeyGivesItsDefaultWithoutReport) {
     Params->SetShouldSendErrorsToAnalytics(true);
-    for (const ParamSpec& spec : Table) {
-        EXPECT_EQ(Read(*Params, spec), DefaultOf(spec)) << spec.Key;
+    for (const ParamEntry& entry : Table) {
+        EXPECT_EQ(Read(*Params, entry), DefaultOf(entry)) << entry.Key;
     }
     // With coins off every coins-dependent default passes the non-negative check.
     EXPECT_TRUE(Errors->Reports().empty());
@@ -85,27 +85,27 @@ TEST_P(ParamFamilies, EveryKeyOfTheFamilyChecksItsValue) {
     const FamilyCase& c = GetParam();
     Params->SetShouldSendErrorsToAnalytics(true);
     int keys = 0;
-    for (const ParamSpec& spec : Table) {
-        if (spec.Check != c.Check) {
+    for (const ParamEntry& entry : Table) {
+        if (entry.Check != c.Check) {
             continue;
         }
         ++keys;
         Config->Values = nlohmann::json::object();
-        Config->Values[std::string(spec.Key)] = c.Value;
+        Config->Values[std::string(entry.Key)] = c.Value;
         if (c.CoinsOn) {
             Config->Values["coins_enabled"] = 1;
         }
         const auto before = Errors->Reports().size();
-        EXPECT_EQ(Read(*Params, spec), c.Expected == "default" ? DefaultOf(spec) : c.Expected) << spec.Key;
+        EXPECT_EQ(Read(*Params, entry), c.Expected == "default" ? DefaultOf(entry) : c.Expected) << entry.Key;
         const auto reports = Errors->Reports();
         if (c.Report.empty()) {
-            EXPECT_EQ(reports.size(), before) << spec.Key;
+            EXPECT_EQ(reports.size(), before) << entry.Key;
         } else {
-            ASSERT_EQ(reports.size(), before + 1) << spec.Key;
+            ASSERT_EQ(reports.size(), before + 1) << entry.Key;
             EXPECT_EQ(reports.back().Source, "[GameDataError] Type: game_config, Mode: 1");
             EXPECT_EQ(reports.back().Reason, Platform::ExceptionReason::invalid_value);
-            EXPECT_EQ(reports.back().Object, std::string(spec.Key));
-            EXPECT_EQ(reports.back().Message, c.Report) << spec.Key;
+            EXPECT_EQ(reports.back().Object, std::string(entry.Key));
+            EXPECT_EQ(reports.back().Message, c.Report) << entry.Key;
         }
     }
     EXPECT_GT(keys, 0);

@@ -17,17 +17,20 @@ public:
     void RegisterResource(Net::ResourceDescriptorV2 descriptor) override {
         Registered.push_back(std::move(descriptor));
     }
-    Core::Tasks::Task<Net::LoadResult> Load(std::string id, Core::Tasks::CancellationToken) override {
+    Core::Tasks::Task<Net::ResourceLoadResult> Load(std::string id, Core::Tasks::CancellationToken) override {
         ++Loads;
         if (FailLoads) {
-            return Core::Tasks::Task<Net::LoadResult>::FromException(
+            return Core::Tasks::Task<Net::ResourceLoadResult>::FromException(
                 std::make_exception_ptr(std::runtime_error("load failed")));
         }
-        Net::LoadResult result;
+        Net::ResourceLoadResult result;
         if (const auto it = Resources.find(id); it != Resources.end()) {
             result.Data = it->second;
         }
-        return Core::Tasks::Task<Net::LoadResult>::FromResult(std::move(result));
+        if (const auto it = Names.find(id); it != Names.end()) {
+            result.Name = it->second;
+        }
+        return Core::Tasks::Task<Net::ResourceLoadResult>::FromResult(std::move(result));
     }
     Base::Subscription
     SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)> handler) override {
@@ -43,6 +46,8 @@ public:
 
     std::vector<Net::ResourceDescriptorV2> Registered;
     std::map<std::string, std::vector<std::uint8_t>> Resources;
+    // The path each load reports for the id's copy; none when not set.
+    std::map<std::string, std::string> Names;
     bool FailLoads = false;
     int Loads = 0;
     Base::Event<const Net::ResourceDescriptorV2&> Updated;

@@ -187,7 +187,7 @@ TEST_F(GameControllerTest, AFieldClearStartsTheNextStageWithFullAdds) {
     EXPECT_GT(data.UserScore, 0);
     EXPECT_EQ(data.TotalCountPairs, 1);
     EXPECT_EQ(profile.AddsLeft(), data.MaxAddsAllowed);
-    const Headless::SeedTextGeneratorWrapper seeds(Seed);
+    const Headless::SeedTextSeedSource seeds(Seed);
     EXPECT_EQ(data.Seed, seeds.SeedOfStage(1));
     EXPECT_EQ(game.Services().StagesDataManager->Get(1).Seed, seeds.SeedOfStage(1));
     const auto board = game.Controller().Data()->GetBoardModel();

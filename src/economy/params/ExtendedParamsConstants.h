@@ -131,7 +131,7 @@ enum class Param : std::size_t {
 // One parameter: its key, its check and its built-in default (bools as 0 or
 // 1; texts in TextDefault, null for none; the record's default is
 // ExtendedParamsConstants::DefaultInteractionParams).
-struct ParamSpec {
+struct ParamEntry {
     Param Id;
     std::string_view Key;
     ParamCheck Check;
@@ -145,7 +145,7 @@ inline constexpr InteractionParams DefaultInteractionParams{};
 
 using enum ParamCheck;
 // In the order of Param, which the static_assert below holds.
-inline constexpr std::array<ParamSpec, static_cast<std::size_t>(Param::Count)> Table{{
+inline constexpr std::array<ParamEntry, static_cast<std::size_t>(Param::Count)> Table{{
     {Param::IsInteractionClearOn, "is_interaction_clear_on", Bool, 1},
     {Param::DelayInteractionClear, "delay_interaction_clear", NonNegative, 60},
     {Param::IsInteractionAddOn, "is_interaction_add_on", Bool, 0},
@@ -248,7 +248,7 @@ inline constexpr std::array<ParamSpec, static_cast<std::size_t>(Param::Count)> T
     {Param::CustomLo, "customlo", Bool, 0},
 }};
 
-constexpr const ParamSpec& Spec(Param id) {
+constexpr const ParamEntry& Entry(Param id) {
     return Table[static_cast<std::size_t>(id)];
 }
 

@@ -7,7 +7,7 @@
 
 namespace Corvane::Tallyrun::Economy {
 
-using ExtendedParamsConstants::Spec;
+using ExtendedParamsConstants::Entry;
 
 namespace {
 
@@ -15,13 +15,13 @@ bool IsIntCheck(ParamCheck check) {
     return check != ParamCheck::Bool && check != ParamCheck::Text && check != ParamCheck::Record;
 }
 
-const ParamSpec& SpecOfFamily(Param param, bool (*fits)(ParamCheck), const char* read) {
-    const ParamSpec& spec = Spec(param);
-    if (!fits(spec.Check)) {
-        throw Base::InvalidOperationException(std::string(read) + " of \"" + std::string(spec.Key) +
+const ParamEntry& EntryOfFamily(Param param, bool (*fits)(ParamCheck), const char* read) {
+    const ParamEntry& entry = Entry(param);
+    if (!fits(entry.Check)) {
+        throw Base::InvalidOperationException(std::string(read) + " of \"" + std::string(entry.Key) +
                                               "\", which is not of that type");
     }
-    return spec;
+    return entry;
 }
 
 } // namespace
@@ -48,19 +48,19 @@ void ExtendedParamsProvider::SendGameDataError(std::string_view paramName, std::
     }
 }
 
-std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t value,
+std::int32_t ExtendedParamsProvider::Checked(const ParamEntry& entry, std::int32_t value,
                                              ParamCheck check) const {
     switch (check) {
     case ParamCheck::NonNegative:
         if (value < 0) {
-            SendGameDataError(spec.Key, value, "Value is less than a zero: ");
-            return spec.Default;
+            SendGameDataError(entry.Key, value, "Value is less than a zero: ");
+            return entry.Default;
         }
         return value;
     case ParamCheck::Positive:
         if (value <= 0) {
-            SendGameDataError(spec.Key, value, "Value is less or equals zero: ");
-            return spec.Default;
+            SendGameDataError(entry.Key, value, "Value is less or equals zero: ");
+            return entry.Default;
         }
         return value;
     default:
@@ -69,39 +69,48 @@ std::int32_t ExtendedParamsProvider::Checked(const ParamSpec& spec, std::int32_t
 }
 
 bool ExtendedParamsProvider::ReadBool(Param param) const {
-    const ParamSpec& spec = SpecOfFamily(
+    const ParamEntry& entry = EntryOfFamily(
         param, [](ParamCheck check) { return check == ParamCheck::Bool; }, "A bool read");
-    const std::int32_t value = _configController->GetConfigValue(spec.Key, spec.Default);
+    const std::int32_t value = _configController->GetConfigValue(entry.Key, entry.Default);
     if (value == 0 || value == 1) {
         return value == 1;
     }
-    SendGameDataError(spec.Key, value, "Incorrect bool value: ");
-    return spec.Default == 1;
+    SendGameDataError(entry.Key, value, "Incorrect bool value: ");
+    return entry.Default == 1;
+}
+
+bool ExtendedParamsProvider::GetBoolValue(std::string_view key, bool defaultValue) const {
+    const std::int32_t value = _configController->GetConfigValue(key, defaultValue ? 1 : 0);
+    if (value == 0 || value == 1) {
+        return value == 1;
+    }
+    SendGameDataError(key, value, "Incorrect bool value: ");
+    return defaultValue;
 }
 
 std::int32_t ExtendedParamsProvider::ReadInt(Param param) const {
-    const ParamSpec& spec = SpecOfFamily(param, IsIntCheck, "An integer read");
+    const ParamEntry& entry = EntryOfFamily(param, IsIntCheck, "An integer read");
     // The coins switch is read first, as a bool read of its own.
-    const ParamCheck check = spec.Check != ParamCheck::CoinsDependent ? spec.Check
-                             : GetAreCoinsEnabled()                   ? ParamCheck::Positive
-                                                                      : ParamCheck::NonNegative;
-    auto& controller = spec.Check == ParamCheck::CachedInt ? *_configControllerCached : *_configController;
-    return Checked(spec, controller.GetConfigValue(spec.Key, spec.Default), check);
+    const ParamCheck check = entry.Check != ParamCheck::CoinsDependent ? entry.Check
+                             : GetAreCoinsEnabled()                    ? ParamCheck::Positive
+                                                                       : ParamCheck::NonNegative;
+    auto& controller = entry.Check == ParamCheck::CachedInt ? *_configControllerCached : *_configController;
+    return Checked(entry, controller.GetConfigValue(entry.Key, entry.Default), check);
 }
 
 std::optional<std::string> ExtendedParamsProvider::ReadText(Param param) const {
-    const ParamSpec& spec = SpecOfFamily(
+    const ParamEntry& entry = EntryOfFamily(
         param, [](ParamCheck check) { return check == ParamCheck::Text; }, "A text read");
-    const std::optional<Platform::ConfigText> text = _configController->TryGetText(spec.Key);
+    const std::optional<Platform::ConfigText> text = _configController->TryGetText(entry.Key);
     if (!text) {
-        return spec.TextDefault ? std::optional<std::string>(spec.TextDefault) : std::nullopt;
+        return entry.TextDefault ? std::optional<std::string>(entry.TextDefault) : std::nullopt;
     }
     return *text;
 }
 
 InteractionParams ExtendedParamsProvider::GetInteractionParamsSlow() const {
-    const ParamSpec& spec = Spec(Param::InteractionSlow);
-    const std::optional<nlohmann::json> record = _configController->TryGetObject(spec.Key);
+    const ParamEntry& entry = Entry(Param::InteractionSlow);
+    const std::optional<nlohmann::json> record = _configController->TryGetObject(entry.Key);
     if (!record) {
         return ExtendedParamsConstants::DefaultInteractionParams;
     }
@@ -113,7 +122,7 @@ std::int32_t ExtendedParamsProvider::GetCoinsBoxCountMin() const {
     const std::int32_t min = ReadInt(Param::CoinsBoxCountMin);
     const std::int32_t max = ReadInt(Param::CoinsBoxCountMax);
     if (max < min) {
-        SendGameDataError(Spec(Param::CoinsBoxCountMin).Key, min, "Min value is more than max: ");
+        SendGameDataError(Entry(Param::CoinsBoxCountMin).Key, min, "Min value is more than max: ");
     }
     return min;
 }

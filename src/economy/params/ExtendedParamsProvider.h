@@ -1,8 +1,10 @@
 #pragma once
 
 #include "economy/api/IExtendedParamsProvider.h"
-#include "economy/params/ExtendedParamsConstants.h"
+#include "economy/api/IRemoteBoolParams.h"
+#include "economy/api/ISeedsParamsProvider.h"
 #include "economy/api/InteractionParams.h"
+#include "economy/params/ExtendedParamsConstants.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
@@ -21,7 +23,9 @@ namespace Corvane::Tallyrun::Economy {
 // default of each). Failed checks are reported only while
 // ShouldSendErrorsToAnalytics is set, which the validation pass does. Main
 // thread only.
-class ExtendedParamsProvider final : public IExtendedParamsProvider {
+class ExtendedParamsProvider final : public IExtendedParamsProvider,
+                                     public ISeedsParamsProvider,
+                                     public IRemoteBoolParams {
 public:
     // `configController` and `configControllerCached` are required (the
     // cached one serves the CachedInt keys); a null `errorsSender` reports
@@ -40,6 +44,9 @@ public:
     // A read that does not fit the parameter's family (ReadBool of a text)
     // throws InvalidOperationException.
     bool ReadBool(Param param) const;
+    // A bool by key, for keys read by name: 0 or 1, else `defaultValue`
+    // (reported like the table's bools).
+    bool GetBoolValue(std::string_view key, bool defaultValue) const override;
     std::int32_t ReadInt(Param param) const;
     std::optional<std::string> ReadText(Param param) const;
 
@@ -139,17 +146,24 @@ public:
     bool GetIsCustomDcEnabled() const { return ReadBool(Param::CustomDc); }
     bool GetIsStartConditionsEnabled() const { return ReadBool(Param::VscEnabled); }
     std::optional<std::string> GetStartConditionsConfig() const { return ReadText(Param::VscConfig); }
+    bool GetIsVscEnabled() const override { return GetIsStartConditionsEnabled(); }
+    std::optional<std::string> GetVscConfig() const override { return GetStartConditionsConfig(); }
     bool GetIsRestartEnabled() const override { return ReadBool(Param::RestartEnabled); }
     bool GetAreSmartSeedsEnabled() const { return ReadBool(Param::SmartSeedsEnabled); }
-    std::int32_t GetSmartSeedsType() const { return ReadInt(Param::SmartSeedsType); }
-    std::optional<std::string> GetSmartSeedsBalance() const { return ReadText(Param::SmartSeedsBalance); }
+    bool GetIsSmartSeedsEnabled() const override { return GetAreSmartSeedsEnabled(); }
+    std::int32_t GetSmartSeedsType() const override { return ReadInt(Param::SmartSeedsType); }
+    std::optional<std::string> GetSmartSeedsBalance() const override {
+        return ReadText(Param::SmartSeedsBalance);
+    }
     std::int32_t GetNumberGeneratorType() const { return ReadInt(Param::NumberGeneratorType); }
     bool GetRandomPlusFixedCountEnabled() const { return ReadBool(Param::RandomPlusFixedCountEnabled); }
     std::int32_t GetRandomPlusFixedCount() const { return ReadInt(Param::RandomPlusFixedCount); }
     bool GetIsLiveOpsSegmentationEnabled() const { return ReadBool(Param::LoSegmentationEnabled); }
     bool GetIsBookStorySegmentationEnabled() const { return ReadBool(Param::BookStorySegmentationEnabled); }
-    bool GetIsFirstSessionEnabled() const { return ReadBool(Param::FirstSessionEnabled); }
-    std::optional<std::string> GetFirstSessionField() const { return ReadText(Param::FirstSessionField); }
+    bool GetIsFirstSessionEnabled() const override { return ReadBool(Param::FirstSessionEnabled); }
+    std::optional<std::string> GetFirstSessionField() const override {
+        return ReadText(Param::FirstSessionField);
+    }
     bool GetChooseBonusEnabled() const override { return ReadBool(Param::ChooseBonusEnabled); }
     std::int32_t GetChooseBonusFinishes() const override { return ReadInt(Param::ChooseBonusFinishes); }
     double GetChooseBonusStartHoursDelay() const override {
@@ -172,7 +186,7 @@ public:
     bool GetExtraChallengeEnabled() const { return false; }
 
 private:
-    std::int32_t Checked(const ParamSpec& spec, std::int32_t value, ParamCheck check) const;
+    std::int32_t Checked(const ParamEntry& entry, std::int32_t value, ParamCheck check) const;
 
     const std::shared_ptr<Platform::IConfigController> _configController;
     const std::shared_ptr<Platform::IConfigController> _configControllerCached;

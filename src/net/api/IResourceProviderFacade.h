@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,16 @@ struct ResourceDescriptorV2 {
     std::string Id;
     std::optional<std::string> RemotePath;
     std::string ShippedPath;
+    // When set, a downloaded copy is kept only if this accepts its bytes.
+    std::function<bool(std::span<const std::uint8_t>)> Validator;
 };
 
-struct LoadResult {
+struct ResourceLoadResult {
     // The best copy available (downloaded, cached or shipped); none when
     // there is none at all.
     std::optional<std::vector<std::uint8_t>> Data;
+    // The path of that copy (the remote or the shipped one), when known.
+    std::optional<std::string> Name;
 };
 
 class IResourceProviderFacade {
@@ -33,7 +38,8 @@ public:
 
     virtual void RegisterResource(ResourceDescriptorV2 descriptor) = 0;
     // Completes on the main thread; a failure of the load faults the task.
-    virtual Core::Tasks::Task<LoadResult> Load(std::string id, Core::Tasks::CancellationToken token) = 0;
+    virtual Core::Tasks::Task<ResourceLoadResult> Load(std::string id,
+                                                       Core::Tasks::CancellationToken token) = 0;
     // Raised with the descriptor of a registered resource that got a new copy.
     [[nodiscard]] virtual Base::Subscription
     SubscribeResourceUpdated(std::function<void(const ResourceDescriptorV2&)> handler) = 0;

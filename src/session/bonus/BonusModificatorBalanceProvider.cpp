@@ -62,7 +62,7 @@ Core::Tasks::Task<>
 BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceProvider*> self,
                                         std::shared_ptr<Net::IResourceProviderFacade> provider,
                                         Core::Tasks::CancellationToken token) {
-    Net::LoadResult loaded;
+    Net::ResourceLoadResult loaded;
     try {
         loaded = co_await provider->Load(ResourceId, token);
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/model/BoardCellData.h"
+#include "board/seeds/api/StartConditionsPatternParser.h"
 #include "daily_challenge/api/DcGameData.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
@@ -15,12 +16,9 @@ StagePattern StagePattern::FromRecord(const Data::StageProfileData& record) {
     pattern.Name = record.PatternName;
     pattern.Source = record.PatternSource;
     pattern.Weight = record.PatternWeight;
+    // "0" is a playable cell, as the pattern packages write it.
     if (!record.PatternString.empty() && record.PatternString.find_first_not_of("01") == std::string::npos) {
-        BitArray mask;
-        for (const char c : record.PatternString) {
-            mask.push_back(c == '1');
-        }
-        pattern.Pattern = std::move(mask);
+        pattern.Pattern = StartConditionsPatternParser::Parse(record.PatternString);
     }
     return pattern;
 }
@@ -93,7 +91,8 @@ std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData()
     if (!_services.GetFirstSessionField) {
         return nullptr;
     }
-    const std::optional<std::string> field = _services.GetFirstSessionField(_services.GameModelManager->GameType());
+    const std::optional<std::string> field =
+        _services.GetFirstSessionField(_services.GameModelManager->GameType());
     const auto board = PrepareFirstSessionBoard(field, *_services.StagesDataManager);
     if (board) {
         _services.GameProfileManager->Set(&Data::GameProfileData::Seed, *field);
@@ -103,7 +102,8 @@ std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData()
 
 std::pair<std::shared_ptr<BoardData>, std::int32_t>
 GameBoardInitializer::CreateBoardData(int width, const std::shared_ptr<IGameData>& gameData,
-                                      const std::shared_ptr<const IBoardData>& boardData, StagePattern& pattern) {
+                                      const std::shared_ptr<const IBoardData>& boardData,
+                                      StagePattern& pattern) {
     const auto config = _data->Config();
     std::shared_ptr<const IBoardData> source = boardData;
     if (!source && gameData) {
@@ -120,8 +120,9 @@ GameBoardInitializer::CreateBoardData(int width, const std::shared_ptr<IGameData
             if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
                 const bool daily = std::dynamic_pointer_cast<DailyChallenge::DcGameData>(gameData) != nullptr;
                 const std::optional<std::string> key = gameData ? gameData->SaveDataKey() : std::nullopt;
-                sender->SendGameDataError("content_file", daily ? 2 : 1, Platform::ExceptionReason::converting_exception,
-                                          key ? std::optional<std::string_view>(*key) : std::nullopt, error.what());
+                sender->SendGameDataError(
+                    "content_file", daily ? 2 : 1, Platform::ExceptionReason::converting_exception,
+                    key ? std::optional<std::string_view>(*key) : std::nullopt, error.what());
             }
         }
     }
@@ -141,8 +142,8 @@ GameBoardInitializer::CreateBoardData(int width, const std::shared_ptr<IGameData
         const auto digit = static_cast<std::uint8_t>(numbers[i]);
         cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i), digit, digit == 0, 0));
     }
-    auto board = std::make_shared<BoardData>(width, std::move(cells), BoardRules(), std::nullopt, pattern.Pattern,
-                                             std::nullopt, 0, MatchSettings::Everything);
+    auto board = std::make_shared<BoardData>(width, std::move(cells), BoardRules(), std::nullopt,
+                                             pattern.Pattern, std::nullopt, 0, MatchSettings::Everything);
     return {board, config->MaxAddForBoard};
 }
 
@@ -150,13 +151,14 @@ std::vector<std::int32_t> GameBoardInitializer::GeneratePreset(const StagePatter
                                                                const Generators::SeedInfo& forcedSeed) {
     auto& profile = *_services.GameProfileManager;
     const std::int32_t clears = profile.Data().Clears;
-    auto [parameters, seedInfo] = _services.GeneratorWrapper->GetParameters(
-        _services.GameModelManager->GameType(), *_data->Config(), clears, _data->Width, pattern.Pattern, forcedSeed);
+    auto [parameters, seedInfo] =
+        _services.GeneratorWrapper->GetParameters(_services.GameModelManager->GameType(), *_data->Config(),
+                                                  clears, _data->Width, pattern.Pattern, forcedSeed);
     profile.Set(&Data::GameProfileData::Seed, seedInfo.Seed.value_or(std::string()));
     _services.StagesDataManager->Set(
-        clears, Data::StageProfileData{seedInfo.Seed.value_or(std::string()), seedInfo.Source.value_or(std::string()),
-                                       seedInfo.Stage, pattern.PatternString, pattern.Name, pattern.Source,
-                                       pattern.Weight});
+        clears, Data::StageProfileData{seedInfo.Seed.value_or(std::string()),
+                                       seedInfo.Source.value_or(std::string()), seedInfo.Stage,
+                                       pattern.PatternString, pattern.Name, pattern.Source, pattern.Weight});
     return _services.Generator->GeneratePreset(parameters);
 }
 

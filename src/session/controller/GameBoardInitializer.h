@@ -26,6 +26,7 @@ struct StagePattern {
 
     // From a stage record's pattern text of '0' and '1'; any other text gives no mask.
     static StagePattern FromRecord(const Data::StageProfileData& record);
+    friend bool operator==(const StagePattern&, const StagePattern&) = default;
 };
 
 // Restores the saved board of a continued game or makes the first board of
@@ -48,7 +49,8 @@ public:
                     const std::shared_ptr<const IBoardData>& boardData, StagePattern& pattern);
     // The start digits of the stage of index Clears (0 for a closed
     // placeholder); stores the stage's seed and record.
-    std::vector<std::int32_t> GeneratePreset(const StagePattern& pattern, const Generators::SeedInfo& forcedSeed);
+    std::vector<std::int32_t> GeneratePreset(const StagePattern& pattern,
+                                             const Generators::SeedInfo& forcedSeed);
 
 private:
     std::shared_ptr<RuntimeGameData> _data;

@@ -3,15 +3,18 @@
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
+#include "board/seeds/GeneratorWrapper.h"
+#include "board/seeds/SeedSources.h"
+#include "board/seeds/SeedSourcesSetup.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "records/save/BackupDataProvider.h"
-#include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
 
 #include <cstdio>
 
@@ -70,40 +73,36 @@ std::uint32_t SeedValue(const std::string& text) {
 
 } // namespace
 
-SeedTextGeneratorWrapper::SeedTextGeneratorWrapper(std::string seedText) : _seedText(std::move(seedText)) {
+SeedTextSeedSource::SeedTextSeedSource(std::string seedText) : _seedText(std::move(seedText)) {
     if (!Generators::GeneratorParameters::IsSeedValid(_seedText)) {
         throw Base::ArgumentException("Invalid seed text", "seedText");
     }
 }
 
-std::string SeedTextGeneratorWrapper::SeedOfStage(int stage) const {
+std::string SeedTextSeedSource::SeedOfStage(int stage) const {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08X", SeedValue(_seedText) + static_cast<std::uint32_t>(stage));
     return std::string(hex) + _seedText.substr(8);
 }
 
-std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
-SeedTextGeneratorWrapper::GetParameters(GameType, const GameSettings&, int stage, int width,
-                                        const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) {
-    Generators::SeedInfo seed = forcedSeed;
-    if (seed.IsEmpty() || !Generators::GeneratorParameters::IsSeedValid(*seed.Seed)) {
-        seed = Generators::SeedInfo{SeedOfStage(stage), std::string("seed_text"), static_cast<std::uint16_t>(stage)};
-    }
-    return {Generators::GeneratorParameters::FromSeed(*seed.Seed, width, Generators::GeneratorParameters::_PairsDefault,
-                                                      Generators::GeneratorParameters::_MaxAttemptsDefault, mask),
-            seed};
+Generators::SeedInfo SeedTextSeedSource::GetSeed(GameType, int stageIdx, bool) {
+    return Generators::SeedInfo{SeedOfStage(stageIdx), std::string("seed_text"),
+                                static_cast<std::uint16_t>(stageIdx)};
 }
 
-HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config)
+HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
+                           std::shared_ptr<Platform::IConfigController> config)
     : _folder(std::move(dataFolder)), _queue(std::make_shared<DataSave::SaveWriteQueue>()),
       _events(std::make_shared<GameEvents>()), _view(std::make_shared<SignalsToView>()),
       _gameplay(std::make_shared<SignalsToGameplay>()) {
     using namespace DataSave;
-    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr, DataManagement::AtomicFile::WriteOptions{});
-    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
-                                                              _queue);
+    auto files = std::make_shared<FileDiskOperationsBinary>(_folder, nullptr,
+                                                            DataManagement::AtomicFile::WriteOptions{});
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files), _queue);
     _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
-    _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+    _binaryBackup =
+        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
     if (!config) {
         config = std::make_shared<NoRemoteConfig>();
@@ -112,12 +111,15 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Pla
     auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
     auto& s = _services;
     s.ExtendedParamsProvider = params;
+    _seedsParams = params;
     s.Config = config;
     s.GameProfileManager = std::make_shared<Data::GameProfileManager>(_binary, nullptr);
-    s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
+    s.UserProfileManager =
+        std::make_shared<Data::UserProfileManager>(_binaryBackup, _binary, params, config, nullptr);
     s.GameModelManager = std::make_shared<Data::GameModelManager>(_binary);
     s.StagesDataManager = std::make_shared<Data::StagesDataManager>(_binary);
-    s.GameTimeManager = std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
+    s.GameTimeManager =
+        std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
     s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
     auto modes = std::make_shared<GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
@@ -141,8 +143,9 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder, std::shared_ptr<Pla
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
-    s.CoinsFacade = Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
-                                             std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
+    s.CoinsFacade =
+        Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
+                                 std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -154,13 +157,27 @@ HeadlessGame::~HeadlessGame() {
     _queue->WaitForAll();
 }
 
-void HeadlessGame::StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64) {
-    _services.GeneratorWrapper = std::make_shared<SeedTextGeneratorWrapper>(seedText);
+void HeadlessGame::StartDefaultGame(const std::string& seedText,
+                                    const std::optional<std::string>& boardBase64) {
+    // The fields come through the game's seed sources; the seed text
+    // answers when none of them has a seed.
+    auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
+        Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; }, _seedsParams);
+    auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider);
+    wrapper->RegisterSeedSource(10, std::make_shared<Generators::FirstSessionSeedSource>(firstSession));
+    wrapper->RegisterSeedSource(20, _services.GameStrategyManager);
+    wrapper->RegisterSeedSource(SeedTextSeedSource::Priority, std::make_shared<SeedTextSeedSource>(seedText));
+    _services.GeneratorWrapper = wrapper;
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
+    } else {
+        _services.GetFirstSessionField = [firstSession](GameType type) {
+            return firstSession->GetFirstSessionField(type);
+        };
     }
     _services.GameManager->PrepareGame(GameType::Default);
-    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() + 1);
+    _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() +
+                                                        1);
     _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
                                                    std::make_shared<BoardAllowance>());
     _controller->StartGame();

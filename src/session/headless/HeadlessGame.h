@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/generators/SeedInfo.h"
+#include "economy/api/ISeedsParamsProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/SaveWriteQueue.h"
 #include "session/controller/GameController.h"
@@ -8,6 +9,7 @@
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
+#include "session/types/ISeedSource.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,17 +22,18 @@ namespace Corvane::Tallyrun::Gameplay::Headless {
 
 // Seeds every stage of a game from one seed text: the first stage takes the
 // text, stage k the same text with its seed moved on by k, so one text
-// replays a whole game. The text decides the pairs and the cell count as a
-// stored seed does; a stored stage seed wins. Until the seed sources are
-// in, this is where a new field's generator parameters come from.
-class SeedTextGeneratorWrapper final : public Generators::IGeneratorWrapper {
+// replays a whole game. The terminal game asks it after every real seed
+// source (the first-session field, the game mode's seeds), in place of a
+// fresh random seed; the text decides the pairs and the cell count as a
+// stored seed does.
+class SeedTextSeedSource final : public Generators::ISeedSource {
 public:
-    // `seedText` must be a valid seed text.
-    explicit SeedTextGeneratorWrapper(std::string seedText);
+    static constexpr int Priority = 1000;
 
-    std::pair<Generators::GeneratorParameters, Generators::SeedInfo>
-    GetParameters(GameType gameType, const GameSettings& settings, int stage, int width,
-                  const std::optional<BitArray>& mask, const Generators::SeedInfo& forcedSeed) override;
+    // `seedText` must be a valid seed text.
+    explicit SeedTextSeedSource(std::string seedText);
+
+    Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
     // The seed text of a stage.
     std::string SeedOfStage(int stage) const;
 
@@ -62,7 +65,8 @@ public:
     // text (valid, see GeneratorParameters::IsSeedValid) or, with `board`,
     // from a board in Base64; the later stages from the seed text (a fixed
     // one when only a board is given).
-    void StartDefaultGame(const std::string& seedText, const std::optional<std::string>& boardBase64 = std::nullopt);
+    void StartDefaultGame(const std::string& seedText,
+                          const std::optional<std::string>& boardBase64 = std::nullopt);
     GameController& Controller() { return *_controller; }
     const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
 
@@ -80,6 +84,8 @@ private:
     std::shared_ptr<DataSave::SaveWriteQueue> _queue;
     std::shared_ptr<DataManagement::IDataProvider> _binary;
     std::shared_ptr<DataManagement::IDataProvider> _binaryBackup;
+    // The remote parameters the seed sources read.
+    std::shared_ptr<const Economy::ISeedsParamsProvider> _seedsParams;
     std::shared_ptr<GameEvents> _events;
     std::shared_ptr<SignalsToView> _view;
     std::shared_ptr<SignalsToGameplay> _gameplay;

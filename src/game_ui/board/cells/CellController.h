@@ -1,0 +1,146 @@
+#pragma once
+
+#include "board/model/BoardCellData.h"
+#include "board/model/CellPos.h"
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/tween/Tween.h"
+#include "game_ui/board/cells/CellViewState.h"
+#include "game_ui/board/style/BoardStyleColorKey.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Corvane::Tallyrun::GameUi {
+
+class CellView;
+class IBoardStyle;
+
+// Places a cell view and shows its digit; shared by the board's cells and
+// the preview's.
+class CellControllerBase {
+public:
+    // `view` must not be null and must outlive the controller's use.
+    CellControllerBase(CellView* view, float marginBetweenCells);
+    virtual ~CellControllerBase() = default;
+
+    // Keeps the style (not null) and size, sizes the view and puts it in
+    // the slot of `pos`.
+    virtual void Initialize(Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style);
+
+    // A slot is (column, row); the first cell's edge lies 2 units inside the
+    // top-left corner of the cells rectangle.
+    Engine::Vector2 GetPosition(Engine::Vector2 slot) const;
+    void SetPosition(Engine::Vector2 slot);
+    // 0 hides the digit; a digit beyond the style's sprites shows the last
+    // one; a style without sprites shows none and logs one error.
+    void UpdateNumber(int number);
+
+    CellView* View() const { return _view; }
+    const std::shared_ptr<IBoardStyle>& Style() const { return _style; }
+    float Size() const { return _size; }
+
+protected:
+    CellView* _view;
+    std::shared_ptr<IBoardStyle> _style;
+    float _size = 0;
+    float _marginBetweenCells;
+};
+
+// The visual state machine of one board cell. It keeps the two states
+// before the current one so that transient states can return; it reads
+// only the cell's data and its style. Main thread only.
+class CellController final : public CellControllerBase {
+public:
+    struct Data {
+        // May be null: the cell then rests in Default with no digit.
+        Gameplay::BoardCellPtr CellData;
+    };
+
+    static constexpr float IdleHintAppear = 0.3f;
+    static constexpr int IdleHintYoyo = 6;
+    static constexpr float IdleHintDuration = IdleHintAppear * IdleHintYoyo;
+    static constexpr float ScanOldInDuration = 0.2f;
+    static constexpr float ScanOldOutDuration = 0.15f;
+    static constexpr float AppearingOldInDuration = 0.2f;
+    static constexpr float AppearingOldOutDuration = 0.15f;
+    static constexpr float NewAppearAnimationScanTime = 0.3f;
+    static constexpr float HighlightedDirectionTime = 0.04f;
+    static constexpr float UnselectTimeForced = 0.15f;
+
+    CellController(CellView* view, float marginBetweenCells);
+
+    using CellControllerBase::Initialize;
+    void Initialize(Data data, Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style);
+
+    CellViewState CurrentState() const { return _currentState; }
+    bool IsPattern() const { return _data.CellData && _data.CellData->IsPattern(); }
+    void UpdateNumber();
+    // The visible length of the plain or coloured match burst.
+    static float CloseNewAnimationDuration(bool colored) { return colored ? 0.8f : 0.66f; }
+
+    void ResetState(bool skip, float delay);
+    void Select(bool skip, float delay);
+    void DragStart();
+    void Drag(bool isNeighbours, bool skip, float delay);
+    void Undrag();
+    void UnselectAndUndrag(bool forcedTime, bool skip, float delay);
+    void HighlightDirection(bool skip, float delay);
+    void DeHighlightDirection(bool skip, float delay);
+    void HighlightViaHint(bool value, bool skip, float delay);
+    bool CanBeHighlighted() const;
+    void IdleHint();
+    void CancelIdleHint();
+    void Close(bool skip, float delay, bool withHammer);
+    void CloseNew(bool skip, float delay);
+    void CloseWithRemoveNumberBonus(bool skip, float delay, std::function<void()> onComplete);
+    void Scanning(bool skip, float delay);
+    void ScanningNew();
+    void Appearing(bool skip, float delay);
+    void Destroying(bool skip, float delay);
+    // Repaints the current state (its entry action again) with a new look.
+    void ResetStateStyle(bool skip);
+    void ChangeSelectColor(bool matchable);
+    // Enters `state` without releasing overlays, restoring from an idle hint
+    // or clearing the parameters. Throws ArgumentOutOfRangeException
+    // ("state") for HighlightedViaHintWave and values outside the enumeration.
+    void SetStateTransition(CellViewState state, std::function<void()> onComplete = {});
+
+    // Paints `view` for `state` at once.
+    static void ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state);
+    static BoardStyleColorKey GetTextColorKey(CellViewState state);
+    static BoardStyleColorKey GetBackgroundColorKey(CellViewState state);
+    // The first decimal digit in the name of the view's digit sprite; 1
+    // without one.
+    static int GetSpriteNumber(const CellView& view);
+
+private:
+    CellViewState RestingState() const;
+    void SetState(CellViewState state, std::function<void()> onComplete = {});
+    // Throws ArgumentOutOfRangeException("state") for a state without an
+    // entry action.
+    void DoTransition(CellViewState state, std::function<void()> onComplete);
+    void PlayRemoveNumberBonus(std::function<void()> onComplete);
+    void StoreParameters(bool skip, float delay);
+    void ClearParameters();
+    Engine::Color Color(BoardStyleColorKey key) const;
+    // The standard timing: 0.1 s after the extra delay, at once with skip.
+    void StandardColors(BoardStyleColorKey background, BoardStyleColorKey text, std::function<void()> onComplete);
+    // The controller's own tweens, which follow a forced exit time.
+    std::optional<Engine::Tween> AnimateBackgroundColor(Engine::Color color, float duration, float delay,
+                                                        std::function<void()> onComplete = {});
+    std::optional<Engine::Tween> AnimateTextColor(Engine::Color color, float duration, float delay,
+                                                  std::function<void()> onComplete = {});
+
+    CellViewState _currentState = CellViewState::Default;
+    CellViewState _previousState = CellViewState::Default;
+    CellViewState _beforePreviousState = CellViewState::Default;
+    Data _data;
+    float _stateTransitionAdditionalDelay = 0;
+    float _forcedExitStateAnimationTime = -1;
+    bool _skipStateTransitionAnimation = false;
+    bool _draggingWithNeighbours = false;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

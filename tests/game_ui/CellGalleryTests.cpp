@@ -1,0 +1,41 @@
+#include "game_ui/board/view/CellGallery.h"
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/GameObject.h"
+#include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+std::filesystem::path Assets() {
+    const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
+    return (dir ? std::filesystem::path(dir) : std::filesystem::current_path()) / "assets";
+}
+
+// Every resting state and each animation at its moment, drawn offscreen.
+TEST(CellGallery, MatchesItsReviewedPicture) {
+    Engine::HeadlessHarness h(
+        Engine::DeviceProfile::ForWindow(static_cast<int>(CellGallery::Width), static_cast<int>(CellGallery::Height), 160));
+    {
+        CellGallery gallery(Assets());
+        constexpr float frame = 0.01f;
+        const int frames = static_cast<int>(gallery.Duration() / frame + 0.5f);
+        for (int i = 0; i <= frames; ++i) {
+            gallery.Step(i * frame);
+            h.Step(1, i == frames ? 0.0f : frame);
+        }
+        Testing::ExpectMatchesGolden(h.target(), "board_cell_gallery.png", 4, 30);
+        Engine::Object::DestroyImmediate(gallery.Canvas());
+    }
+    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
+        Core::GamehostMainThreadDispatcher::Drain();
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
