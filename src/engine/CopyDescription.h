@@ -124,6 +124,18 @@ public:
         return *this;
     }
 
+    // A list of references: each element is mapped as Reference maps one.
+    template <typename O>
+    CopyDescription& Reference(std::vector<Handle<O>> T::*member) {
+        Field(member);
+        _copier.References.push_back([member](Component& copy, const CloneMap& map) {
+            for (Handle<O>& target : static_cast<T&>(copy).*member) {
+                target = Handle<O>(map.Map(target.Get()));
+            }
+        });
+        return *this;
+    }
+
 private:
     ComponentCopier& _copier;
 };

@@ -13,8 +13,8 @@ class MultiGraphicsButton : public Engine::Graphic {
 public:
     static void DescribeCopy(Engine::CopyDescription<MultiGraphicsButton>& d) {
         d.Base<Engine::Graphic>()
-            .Field(&MultiGraphicsButton::_graphics)
-            .Field(&MultiGraphicsButton::_flippedAlphaGraphics);
+            .Reference(&MultiGraphicsButton::_graphics)
+            .Reference(&MultiGraphicsButton::_flippedAlphaGraphics);
     }
 
     std::vector<Engine::Handle<Engine::Graphic>>& Graphics() { return _graphics; }

@@ -1,0 +1,220 @@
+#include "ui/elements/TabBarController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/GameObject.h"
+#include "l10n/LocalizationControllerBase.h"
+
+namespace Corvane::UiElements {
+
+std::vector<TabSlot> PhoneTabSlots(float barWidth, int count) {
+    std::vector<TabSlot> slots;
+    const float width = count > 0 ? barWidth / static_cast<float>(count) : 0;
+    for (int i = 0; i < count; ++i) {
+        slots.push_back({width * static_cast<float>(i), width});
+    }
+    return slots;
+}
+
+std::vector<TabSlot> TabletTabSlots(float barWidth, int count, float maxWidth) {
+    std::vector<TabSlot> slots;
+    const float n = static_cast<float>(count);
+    const bool narrow = barWidth < maxWidth * n;
+    const float width = narrow ? (count > 0 ? barWidth / n : 0) : maxWidth;
+    const float start = narrow ? 0 : (barWidth - maxWidth * n) / 2;
+    for (int i = 0; i < count; ++i) {
+        slots.push_back({start + width * static_cast<float>(i), width});
+    }
+    return slots;
+}
+
+void TabBarController::SetButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton) {
+    if (buttons.size() != _buttons.size()) {
+        DestroyButtons();
+        CreateButtons(buttons, activeButton);
+        return;
+    }
+    if (TabBarButton* active = _actualButton.Get()) {
+        active->SetState(false);
+    }
+    _actualButton = nullptr;
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get()) {
+            const bool on = button->Type == activeButton;
+            button->SetState(on);
+            if (on) {
+                _actualButton = button;
+            }
+        }
+    }
+}
+
+void TabBarController::DestroyButtons() {
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get()) {
+            Engine::Object::Destroy(button->gameObject());
+        }
+    }
+    _buttons.clear();
+    _actualButton = nullptr;
+}
+
+void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton) {
+    const auto& templates = Utils::ScreenUtils::IsTablet() ? _buttonsTemplatesTablet : _buttonsTemplatesPhone;
+    Engine::RectTransform* parent = _buttonsParent.Get();
+    int sibling = 1;
+    for (TabBarButtonType type : buttons) {
+        const auto found = std::ranges::find_if(templates, [type](const Engine::Handle<TabBarButton>& t) {
+            return t.Get() && t->Type == type;
+        });
+        if (found == templates.end() || !parent) {
+            continue; // the owner supplies one template per type it asks for
+        }
+        Engine::GameObject* made = Engine::Object::Instantiate((*found)->gameObject(), parent);
+        made->SetActive(true);
+        auto* button = made->GetComponent<TabBarButton>();
+        button->SetState(type == activeButton);
+        if (type == activeButton) {
+            _actualButton = button;
+        }
+        made->transform()->SetSiblingIndex(sibling++);
+        _buttons.emplace_back(button);
+    }
+}
+
+float TabBarController::GetPreferredHeight() const {
+    return Utils::ScreenUtils::IsTablet() ? _heightTablets : _heightPhones;
+}
+
+void TabBarController::Show() {
+    if (Engine::RectTransform* content = _contentParent.Get()) {
+        content->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, GetPreferredHeight());
+        content->gameObject()->SetActive(true);
+    }
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get()) {
+            button->Initialize();
+        }
+    }
+    UpdateLayout();
+}
+
+void TabBarController::Hide() {
+    if (Engine::RectTransform* content = _contentParent.Get()) {
+        content->gameObject()->SetActive(false);
+    }
+}
+
+void TabBarController::Subscribe(std::function<void(TabBarButtonType)> onClick, std::function<void()> onPlaySound) {
+    if (_isSubscribed) {
+        return;
+    }
+    _isSubscribed = true;
+    _onClick = std::move(onClick);
+    _onPlaySound = std::move(onPlaySound);
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get()) {
+            button->OnSubscribe([this](TabBarButtonType type) { OnButtonClick(type); });
+        }
+    }
+    if (const auto controller = Localization::LocalizationControllerBase::Instance()) {
+        _languageChange = controller->OnLanguageChange().Subscribe([this] { UpdateLayout(); });
+    }
+}
+
+void TabBarController::Unsubscribe() {
+    if (!_isSubscribed) {
+        return;
+    }
+    _isSubscribed = false;
+    _onClick = nullptr;
+    _onPlaySound = nullptr;
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get()) {
+            button->OnUnsubscribe();
+        }
+    }
+    _languageChange = {};
+}
+
+void TabBarController::OnButtonClick(TabBarButtonType type) {
+    TabBarButton* active = _actualButton.Get();
+    if ((!active || active->Type != type) && _onPlaySound) {
+        _onPlaySound();
+    }
+    TabBarButton* found = nullptr;
+    for (const auto& handle : _buttons) {
+        if (TabBarButton* button = handle.Get(); button && button->Type == type) {
+            found = button;
+            break;
+        }
+    }
+    if (active) {
+        active->SetState(false);
+    }
+    if (found) {
+        found->SetState(true);
+        _actualButton = found;
+    }
+    if (_onClick) {
+        _onClick(type);
+    }
+}
+
+void TabBarController::UpdateLayout() {
+    Engine::RectTransform* parent = _buttonsParent.Get();
+    if (_isDestroyed || _buttons.empty() || !parent || parent->rect().width < 0.01f) {
+        return;
+    }
+    const float width = parent->rect().width;
+    const int count = static_cast<int>(_buttons.size());
+    const bool tablet = Utils::ScreenUtils::IsTablet();
+    const std::vector<TabSlot> slots =
+        tablet ? TabletTabSlots(width, count, _tabletMaxButtonWidth) : PhoneTabSlots(width, count);
+    for (int i = 0; i < count; ++i) {
+        TabBarButton* button = _buttons[static_cast<std::size_t>(i)].Get();
+        if (!button) {
+            continue;
+        }
+        button->SetWidth(slots[static_cast<std::size_t>(i)].Width);
+        button->SetCommonLayoutParameters();
+        button->SetXPosition(slots[static_cast<std::size_t>(i)].X);
+        if (tablet) {
+            button->UpdateLayoutForTablet();
+        }
+    }
+    if (!tablet) {
+        UpdatePhoneFontSize();
+    }
+}
+
+void TabBarController::UpdatePhoneFontSize() {
+    float smallest = std::numeric_limits<float>::max();
+    std::vector<Engine::TextComponent*> labels;
+    for (const auto& handle : _buttons) {
+        TabBarButton* button = handle.Get();
+        Engine::TextComponent* label = button ? button->Text.Get() : nullptr;
+        if (!label) {
+            continue;
+        }
+        labels.push_back(label);
+        label->SetEnableAutoSizing(true);
+        label->ForceMeshUpdate();
+        smallest = std::min(smallest, label->fontSize());
+    }
+    for (Engine::TextComponent* label : labels) {
+        label->SetEnableAutoSizing(false);
+        label->SetFontSize(smallest);
+    }
+}
+
+void TabBarController::OnRectTransformDimensionsChange() { UpdateLayout(); }
+
+void TabBarController::OnDestroy() {
+    _isDestroyed = true;
+    _languageChange = {};
+}
+
+} // namespace Corvane::UiElements

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/Subscription.h"
+#include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
+#include "ui/elements/TabBarButton.h"
+
+namespace Corvane::UiElements {
+
+// A button's place in the bar.
+struct TabSlot {
+    float X = 0;
+    float Width = 0;
+    bool operator==(const TabSlot&) const = default;
+};
+// Phones: n equal buttons from x 0. Tablets: at most `maxWidth` each, the
+// group centred; narrower when the bar cannot hold n of them.
+std::vector<TabSlot> PhoneTabSlots(float barWidth, int count);
+std::vector<TabSlot> TabletTabSlots(float barWidth, int count, float maxWidth);
+
+// The kit's bottom tab bar: one button per requested type, one active tab,
+// clicks reported by type. The owner decides what a click does and supplies
+// the click sound; a click on the active tab is still reported, silently.
+// Call SetButtons before Subscribe.
+class TabBarController : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TabBarController>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&TabBarController::_contentParent)
+            .Reference(&TabBarController::_buttonsParent)
+            .Field(&TabBarController::_buttonsTemplatesPhone)
+            .Field(&TabBarController::_buttonsTemplatesTablet)
+            .Field(&TabBarController::_heightPhones)
+            .Field(&TabBarController::_heightTablets)
+            .Field(&TabBarController::_tabletMaxButtonWidth);
+    }
+
+    Engine::Handle<Engine::RectTransform> _contentParent;
+    Engine::Handle<Engine::RectTransform> _buttonsParent;
+    std::vector<Engine::Handle<TabBarButton>> _buttonsTemplatesPhone;
+    std::vector<Engine::Handle<TabBarButton>> _buttonsTemplatesTablet;
+    float _heightPhones = 56;
+    float _heightTablets = 50;
+    float _tabletMaxButtonWidth = 200;
+
+    const std::vector<Engine::Handle<TabBarButton>>& Buttons() const { return _buttons; }
+    TabBarButton* ActualButton() const { return _actualButton.Get(); }
+    bool IsSubscribed() const { return _isSubscribed; }
+
+    // A new count of types remakes every button; the same count only moves
+    // the highlight (other types keep the old buttons).
+    virtual void SetButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton);
+    virtual void Subscribe(std::function<void(TabBarButtonType)> onClick, std::function<void()> onPlaySound);
+    virtual void Unsubscribe();
+    virtual void Show();
+    virtual void Hide();
+    virtual void OnButtonClick(TabBarButtonType type);
+    float GetPreferredHeight() const;
+    // Lays the buttons out in the buttons parent's width (phones: one shared
+    // font size, the smallest the labels auto-size to).
+    void UpdateLayout();
+
+protected:
+    void OnRectTransformDimensionsChange() override;
+    void OnDestroy() override;
+
+private:
+    void DestroyButtons();
+    void CreateButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton);
+    void UpdatePhoneFontSize();
+
+    std::vector<Engine::Handle<TabBarButton>> _buttons;
+    Engine::Handle<TabBarButton> _actualButton;
+    std::function<void(TabBarButtonType)> _onClick;
+    std::function<void()> _onPlaySound;
+    bool _isSubscribed = false;
+    bool _isDestroyed = false;
+    Base::Subscription _languageChange;
+};
+
+} // namespace Corvane::UiElements

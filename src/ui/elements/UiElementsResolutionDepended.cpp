@@ -1,0 +1,39 @@
+#include "ui/elements/UiElementsResolutionDepended.h"
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+
+namespace Corvane::UiElements {
+
+float ScaleForExpandMode(const Engine::GameObject* object) {
+    const Engine::CanvasScaler* scaler = object ? object->GetComponentInParent<Engine::CanvasScaler>(true) : nullptr;
+    if (!scaler) {
+        return 1;
+    }
+    const float scale = Utils::ScreenUtils::GetScaleForExpandMode(*scaler);
+    return scale > 0 ? scale : 1;
+}
+
+void UiElementsResolutionDependedLayoutElement::Start() {
+    if (!_layoutElement.Get()) {
+        _layoutElement = gameObject()->GetComponent<Engine::LayoutElement>();
+    }
+    Engine::LayoutElement* element = _layoutElement.Get();
+    if (!element) {
+        return;
+    }
+    _minHeight = element->minHeight();
+    _preferredHeight = element->preferredHeight();
+    const float scale = ScaleForExpandMode(gameObject());
+    element->SetMinHeight(_minHeight / scale);
+    element->SetPreferredHeight(_preferredHeight / scale);
+}
+
+void UiElementsResolutionDependedObject::Start() {
+    Engine::RectTransform* rect = gameObject()->rectTransform();
+    rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
+                                    rect->rect().height / ScaleForExpandMode(gameObject()));
+}
+
+} // namespace Corvane::UiElements

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/DeviceProfile.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+
+namespace Corvane::UiElements::Testing {
+
+// A detector that answers one device kind whatever the screen.
+class FixedDevice final : public Utils::IDeviceTypeDetector {
+public:
+    explicit FixedDevice(Utils::TypeOfMobileDevice type) : _type(type) {}
+    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _type; }
+
+private:
+    Utils::TypeOfMobileDevice _type;
+};
+
+// A headless host whose device kind a test picks; the objects it makes are
+// destroyed with it and the screen state is put back.
+class KitScene {
+public:
+    KitScene() = default;
+    ~KitScene() {
+        for (Engine::GameObject* object : _objects) {
+            Engine::Object::DestroyImmediate(object);
+        }
+        Engine::Time::SetTimeScale(1);
+        Utils::ScreenUtils::SetDeviceTypeDetector(nullptr);
+        Utils::ScreenUtils::Reset();
+    }
+    KitScene(const KitScene&) = delete;
+    KitScene& operator=(const KitScene&) = delete;
+
+    void Device(Utils::TypeOfMobileDevice type, int width = 1080, int height = 2400) {
+        harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
+        Utils::ScreenUtils::Reset();
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(type));
+    }
+    // A root object of the given size, destroyed with the scene.
+    Engine::GameObject* Root(const char* name, Engine::Vector2 size) {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->rectTransform()->SetSizeDelta(size);
+        _objects.push_back(object);
+        return object;
+    }
+    static Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size = {0, 0}) {
+        Engine::GameObject* object = Engine::GameObject::Create(name, parent->transform());
+        object->rectTransform()->SetSizeDelta(size);
+        return object;
+    }
+    // Frames of 1/60 s for about `seconds`.
+    void Seconds(float seconds) { harness.Step(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
+
+    Engine::HeadlessHarness harness;
+
+private:
+    std::vector<Engine::GameObject*> _objects;
+};
+
+} // namespace Corvane::UiElements::Testing
