@@ -10,11 +10,8 @@ void ThemedColorBase::SelectItem() {
     if (_graphic) {
         return;
     }
-    Engine::Graphic* found = gameObject()->GetComponent<Engine::Graphic>();
-    if (!found) {
-        found = gameObject()->GetComponentInChildren<Engine::Graphic>(true);
-    }
-    _graphic = found;
+    // The search starts at this object, so its own graphic wins.
+    _graphic = gameObject()->GetComponentInChildren<Engine::Graphic>(true);
 }
 
 void ThemedColorBase::OnApply() {
@@ -37,11 +34,7 @@ void ThemedSpriteBase::SelectItem() {
     if (_image) {
         return;
     }
-    Engine::Image* found = gameObject()->GetComponent<Engine::Image>();
-    if (!found) {
-        found = gameObject()->GetComponentInChildren<Engine::Image>(true);
-    }
-    _image = found;
+    _image = gameObject()->GetComponentInChildren<Engine::Image>(true);
 }
 
 void ThemedSpriteBase::OnApply() {

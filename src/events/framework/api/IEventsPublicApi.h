@@ -10,6 +10,8 @@ namespace Corvane::Tallyrun::Events {
 class IEventsPublicApi {
 public:
     virtual ~IEventsPublicApi() = default;
+    // True when an event type took the link (its screen opens); false when
+    // none did. Nothing else is handed back.
     virtual bool TryOpenByDeeplink(const std::string& url) = 0;
 };
 
