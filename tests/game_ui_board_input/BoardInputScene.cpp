@@ -113,7 +113,9 @@ BoardInputScene::BoardInputScene(const std::vector<std::string>& rows) {
         _views.push_back(view);
         _cells.emplace(cells[i]->Id(), std::move(controller));
     }
-    Harness.Step();
+    // Past the return to the top of the board that was not scrollable
+    // before its size came.
+    Harness.Step(30, 0.01f);
 }
 
 BoardInputScene::~BoardInputScene() {
