@@ -207,7 +207,7 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     scene.Game->Controller().OnAddButtonClicked();
     scene.Advance(0.1);
     ASSERT_TRUE(run.CellsAddedAt);
-    EXPECT_TRUE(scene.Controller->IsAdditionAnimationActive);
+    EXPECT_TRUE(scene.Controller->IsAdditionAnimationActive());
     EXPECT_EQ(run.StateOf(4), S::Scanning);
     EXPECT_EQ(scene.View(CellId(15)), nullptr) << "nothing appears during the scan";
     // The scan of the old cells ends with column 4's: 0.2 s in, 0.15 s out.
@@ -218,7 +218,7 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     ASSERT_TRUE(scene.AdvanceUntil([&] { return run.AddedShown > 0; }));
     // The longest appear is column 4's: 0.45 + 4 × 0.05 s of delay, then 0.2 + 0.15 s.
     EXPECT_NEAR(*run.AddedShownAt - *run.CellsAddedAt, scan + 0.45 + 4 * 0.05 + 0.2 + 0.15, Slack);
-    EXPECT_FALSE(scene.Controller->IsAdditionAnimationActive);
+    EXPECT_FALSE(scene.Controller->IsAdditionAnimationActive());
     EXPECT_EQ(scene.Controller->Count(), 30);
 }
 
