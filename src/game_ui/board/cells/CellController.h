@@ -196,6 +196,7 @@ private:
     Engine::Vector2 _cachedAnchorMin;
     Engine::Vector2 _cachedAnchorMax;
     Engine::Vector2 _cachedSize;
+    Engine::Vector2 _cachedSizeDelta;
     bool _draggingWithNeighbours = false;
     // The running state animation's sequence (hammer, flight, fast appear)
     // and the running move; callbacks that reach this controller hold
