@@ -17,13 +17,11 @@
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "session/headless/HeadlessGame.h"
 
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -59,8 +57,8 @@ private:
 std::string BoardOfRows(int rows) {
     Gameplay::BoardData::CellList list;
     for (int i = 0; i < rows * 9; ++i) {
-        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                 static_cast<std::uint8_t>(1 + i % 9), i % 4 != 0, 0));
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + i % 9), i % 4 != 0, 0));
     }
     const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::nullopt,
                                    std::nullopt, 0, Gameplay::MatchSettings::Everything);
@@ -85,8 +83,9 @@ struct RunningBoard {
     explicit RunningBoard(int rows) {
         EnterEmptyGameScene(Harness.host());
         Game = std::make_unique<Gameplay::Headless::HeadlessGame>(Folder);
-        Objects = std::make_unique<BoardSceneObjects>(*Game, std::make_shared<ShippedStyle>(),
-                                                      BoardTemplates::LoadSprites(Assets()), BoardSceneOptions{});
+        Objects =
+            std::make_unique<BoardSceneObjects>(*Game, std::make_shared<ShippedStyle>(),
+                                                BoardTemplates::LoadSprites(Assets()), BoardSceneOptions{});
         Objects->Start("00000000323", BoardOfRows(rows));
         Harness.Step(40, Frame);
     }

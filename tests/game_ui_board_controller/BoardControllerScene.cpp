@@ -24,12 +24,14 @@ namespace {
 std::shared_ptr<ScriptableBoardStyle> PlainStyle() {
     std::vector<ScriptableBoardStyle::ColorContainer> colors;
     for (const auto& entry : EnumNames(BoardStyleColorKey{})) {
-        colors.push_back({entry.Value, Engine::Color(static_cast<float>(entry.Value) / 40.0f, 0.5f, 0.5f, 1)});
+        colors.push_back(
+            {entry.Value, Engine::Color(static_cast<float>(entry.Value) / 40.0f, 0.5f, 0.5f, 1)});
     }
     std::vector<std::shared_ptr<Engine::Sprite>> numbers;
     for (int d = 1; d <= 9; ++d) {
-        auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                             Engine::Rect{0, 0, 4, 4});
+        auto sprite =
+            Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
+                                   Engine::Rect{0, 0, 4, 4});
         sprite->SetName("num_" + std::to_string(d));
         numbers.push_back(sprite);
     }
@@ -41,7 +43,8 @@ public:
     const std::shared_ptr<IBoardStyleProvider>& GetBoardStyleProvider() override { return _provider; }
 
 private:
-    std::shared_ptr<IBoardStyleProvider> _provider = std::make_shared<BoardStyleProviderDefault>(PlainStyle());
+    std::shared_ptr<IBoardStyleProvider> _provider =
+        std::make_shared<BoardStyleProviderDefault>(PlainStyle());
 };
 
 } // namespace
@@ -59,7 +62,9 @@ std::string TutorialBoard(const std::string& cells) {
     return Gameplay::BoardDataSerializer::SerializeToBase64(data, Gameplay::BoardDataSerializer::NoAddsCount);
 }
 
-BoardControllerScene::BoardControllerScene() { EnterEmptyGameScene(Harness.host()); }
+BoardControllerScene::BoardControllerScene() {
+    EnterEmptyGameScene(Harness.host());
+}
 
 BoardControllerScene::~BoardControllerScene() {
     Objects.reset();
@@ -71,7 +76,8 @@ BoardControllerScene::~BoardControllerScene() {
 
 void BoardControllerScene::Build(bool dragSelect) {
     Game = std::make_unique<Gameplay::Headless::HeadlessGame>(Dir.Path(), Config);
-    Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(Game->Services().ExtendedParamsProvider);
+    Params =
+        std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(Game->Services().ExtendedParamsProvider);
     BoardSceneOptions options;
     options.DragSelect = dragSelect;
     _styles = std::make_shared<PlainStyleCreator>();
@@ -91,9 +97,13 @@ void BoardControllerScene::Advance(double seconds) {
     Harness.Step(static_cast<int>(seconds / Frame + 0.5), static_cast<float>(Frame));
 }
 
-double BoardControllerScene::Now() const { return Core::Tasks::TaskClock::Game().Now(); }
+double BoardControllerScene::Now() const {
+    return Core::Tasks::TaskClock::Game().Now();
+}
 
-CellController* BoardControllerScene::View(Gameplay::CellId id) const { return Controller()->GetView(id); }
+CellController* BoardControllerScene::View(Gameplay::CellId id) const {
+    return Controller()->GetView(id);
+}
 
 Engine::Vector2 BoardControllerScene::CellPoint(Gameplay::CellId id) const {
     const auto corners = View(id)->View()->RectTransform->GetWorldCorners();

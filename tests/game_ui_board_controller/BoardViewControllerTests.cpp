@@ -1,5 +1,3 @@
-#include "game_ui_board_controller/BoardControllerScene.h"
-
 #include "board/model/BoardData.h"
 #include "board/model/BoardModel.h"
 #include "core/tasks/CancellationToken.h"
@@ -13,11 +11,11 @@
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/window/background/BoardViewBackground.h"
+#include "game_ui_board_controller/BoardControllerScene.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 
@@ -54,14 +52,16 @@ public:
         Scene.Start(board);
         auto& view = *Scene.Game->View();
         auto& events = *Scene.Game->Events();
-        _subscriptions.push_back(events.SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
-            RowsRemovedAt = Scene.Now();
-            return Task<>();
-        }));
-        _subscriptions.push_back(events.SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
-            CellsAddedAt = Scene.Now();
-            return Task<>();
-        }));
+        _subscriptions.push_back(
+            events.SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
+                RowsRemovedAt = Scene.Now();
+                return Task<>();
+            }));
+        _subscriptions.push_back(
+            events.SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
+                CellsAddedAt = Scene.Now();
+                return Task<>();
+            }));
         _subscriptions.push_back(view.SubscribeRowsRemovedAnimationShown([this](Gameplay::RowsRemovedData) {
             ++RemovedShown;
             RemovedShownAt = Scene.Now();
@@ -128,12 +128,14 @@ TEST(BoardViewController, APatternedBoardShowsItsMeshAndGivesPlaceholdersNoViews
     Gameplay::BoardData::CellList cells;
     for (std::uint32_t i = 0; i < 6; ++i) {
         const bool hole = i == 1;
-        cells.push_back(std::make_shared<Gameplay::BoardCellData>(i, static_cast<std::uint8_t>(hole ? 0 : 1 + i), hole, 0));
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+            i, static_cast<std::uint8_t>(hole ? 0 : 1 + i), hole, 0));
     }
-    auto data = std::make_shared<Gameplay::BoardData>(3, std::move(cells), Gameplay::BoardRules{}, std::nullopt,
-                                                      Gameplay::BitArray{true, false, true}, 0, 0,
-                                                      Gameplay::MatchSettings{});
-    scene.Game->View()->SendInitModel(std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{}));
+    auto data = std::make_shared<Gameplay::BoardData>(3, std::move(cells), Gameplay::BoardRules{},
+                                                      std::nullopt, Gameplay::BitArray{true, false, true}, 0,
+                                                      0, Gameplay::MatchSettings{});
+    scene.Game->View()->SendInitModel(
+        std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{}));
     EXPECT_EQ(scene.Controller()->Count(), 5);
     EXPECT_EQ(scene.View(CellId(1)), nullptr);
     EXPECT_TRUE(scene.Tree().CustomBackground->gameObject()->activeSelf());
@@ -254,8 +256,10 @@ TEST(BoardViewController, OnlyTheMatchAnimationMakesAMatchWait) {
         run.Start(TutorialBoard("....." + OpenRows));
         BoardControllerScene& scene = run.Scene;
         // The 4 and the 6 at the top of column 0.
-        const Gameplay::MatchInfo match = c.hammer ? scene.MatchOf(CellId(0), CellId(0)) : scene.MatchOf(CellId(0), CellId(5));
-        const double duration = run.StepDuration([&] { scene.Game->Controller().ProcessMatch(match, c.hammer); });
+        const Gameplay::MatchInfo match =
+            c.hammer ? scene.MatchOf(CellId(0), CellId(0)) : scene.MatchOf(CellId(0), CellId(5));
+        const double duration =
+            run.StepDuration([&] { scene.Game->Controller().ProcessMatch(match, c.hammer); });
         EXPECT_NEAR(duration, c.expected, Slack);
         EXPECT_EQ(run.StateOf(0), c.hammer ? S::ClosedByHammer : S::Closed);
     }

@@ -1,5 +1,3 @@
-#include "game_ui_board_controller/BoardControllerScene.h"
-
 #include "engine/GameObject.h"
 #include "engine/InputQueue.h"
 #include "engine/Material.h"
@@ -13,11 +11,11 @@
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/drag/BoardViewDragLineView.h"
 #include "game_ui/board/drag/DragLineGeometry.h"
+#include "game_ui_board_controller/BoardControllerScene.h"
 #include "session/signals/SignalsToGameplay.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -82,7 +80,8 @@ public:
     }
     // The line runs from `a` to `b`.
     void ExpectLine(Vector2 a, Vector2 b) const {
-        const DragLineGeometry::LineState expected = DragLineGeometry::Between(a, b, BoardViewDragLine::Width);
+        const DragLineGeometry::LineState expected =
+            DragLineGeometry::Between(a, b, BoardViewDragLine::Width);
         EXPECT_NEAR(LineRect().anchoredPosition().x, expected.Centre.x, 0.01);
         EXPECT_NEAR(LineRect().anchoredPosition().y, expected.Centre.y, 0.01);
         EXPECT_NEAR(LineRect().sizeDelta().x, expected.Size.x, 0.01);
@@ -91,7 +90,6 @@ public:
 
     BoardControllerScene Scene;
     std::unique_ptr<BoardViewDragLine> Line;
-
 };
 
 TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) {
