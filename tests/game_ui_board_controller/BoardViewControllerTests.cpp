@@ -312,6 +312,28 @@ TEST(BoardViewController, ACancelledRemovalLowersTheCounter) {
     EXPECT_NEAR(scene.Now() - *run.CellsAddedAt, 4 * 0.05 + 0.2 + 0.15, Slack);
 }
 
+TEST(BoardViewController, AnAddThatEndsTheGameHoldsTheGameUntilItsCellsHaveAppeared) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "the game ends" : "the game goes on");
+        Watched run;
+        run.Start(TutorialBoard("....." + OpenRows));
+        BoardControllerScene& scene = run.Scene;
+        // A new field of the top row's cells: no scan, the longest appear is column 4's.
+        Gameplay::CellsAddedEventData data;
+        const auto& board = *scene.Game->Controller().Data()->GetBoardModel();
+        for (int col = 0; col < 5; ++col) {
+            data.Cells.push_back({board.FindCell(Gameplay::CellPos{0, col}), Gameplay::CellPos{0, col}});
+        }
+        data.GetIsGameFinished = [finished] { return finished; };
+        const double start = scene.Now();
+        Task<> added = scene.Game->Events()->InvokeCellsAdded({}, data);
+        ASSERT_TRUE(scene.AdvanceUntil([&] { return added.IsCompleted(); }));
+        EXPECT_NEAR(scene.Now() - start, finished ? 0.45 + 4 * 0.05 + 0.2 + 0.15 : 0.0, Slack);
+        ASSERT_TRUE(scene.AdvanceUntil([&] { return run.AddedShown > 0; }));
+        EXPECT_NEAR(*run.AddedShownAt - start, 0.45 + 4 * 0.05 + 0.2 + 0.15, Slack);
+    }
+}
+
 TEST(BoardViewController, AnimateAppearSendsGameViewShowedOnce) {
     Watched run;
     run.Start(TutorialBoard("....." + OpenRows));
