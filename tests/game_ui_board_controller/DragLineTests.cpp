@@ -97,6 +97,9 @@ TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) 
     rig.Press(CellId(2));
     rig.MoveTo(CellId(3));
     ASSERT_TRUE(rig.LineShown());
+    // Drawn above the cell views, which were made after it.
+    const Engine::Transform* lineView = rig.Line->View().transform();
+    EXPECT_EQ(lineView->GetSiblingIndex(), lineView->parent()->childCount() - 1);
     // Snapped onto the neighbouring 1, in the colours of a clear path.
     rig.ExpectLine(rig.Slot(CellId(2)), rig.Slot(CellId(3)));
     rig.Scene.Advance(0.35);

@@ -104,6 +104,8 @@ void BoardViewDragLine::OnBeginDrag(Engine::PointerEventData&) {
     }
     // A hide still shrinking from the last drag must not switch this one off.
     _sequenceHide.Kill();
+    // Cell views made since the line was are its later siblings: come above them.
+    _dragLineView->transform()->SetAsLastSibling();
     _line->gameObject()->SetActive(true);
     _dragLineView->DragLine()->SetColor(Engine::Color::white());
 }
