@@ -881,6 +881,13 @@ int CellController::GetSpriteNumber(const CellView& view) {
     return 1;
 }
 
+void CellController::ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state) {
+    if (style) {
+        _style = std::move(style);
+    }
+    ResetStyle(*_view, *_style, state);
+}
+
 void CellController::ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state) {
     view.NumberImage->SetColor(style.GetColor(GetTextColorKey(state)));
     view.NumberImage->SetEnabled(true);
