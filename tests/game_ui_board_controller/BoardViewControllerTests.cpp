@@ -1,5 +1,7 @@
 #include "game_ui_board_controller/BoardControllerScene.h"
 
+#include "board/model/BoardData.h"
+#include "board/model/BoardModel.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "engine/GameObject.h"
@@ -117,6 +119,28 @@ TEST(BoardViewController, TheBoardArrivesWithAViewPerOpenOrClosedCell) {
     EXPECT_EQ(scene.Controller->Count(), 15);
 }
 
+TEST(BoardViewController, APatternedBoardShowsItsMeshAndGivesPlaceholdersNoViews) {
+    Watched run;
+    run.Start(TutorialBoard(std::string(15, '.')));
+    BoardControllerScene& scene = run.Scene;
+    // Three wide, the middle of the top row a hole of the pattern.
+    Gameplay::BoardData::CellList cells;
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        const bool hole = i == 1;
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(i, static_cast<std::uint8_t>(hole ? 0 : 1 + i), hole, 0));
+    }
+    auto data = std::make_shared<Gameplay::BoardData>(3, std::move(cells), Gameplay::BoardRules{}, std::nullopt,
+                                                      Gameplay::BitArray{true, false, true}, 0, 0,
+                                                      Gameplay::MatchSettings{});
+    scene.Game->View()->SendInitModel(std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{}));
+    EXPECT_EQ(scene.Controller->Count(), 5);
+    EXPECT_EQ(scene.View(CellId(1)), nullptr);
+    EXPECT_TRUE(scene.UiData.CustomBackground->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.UiData.Grid->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.UiData.Borders->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.UiData.Background->gameObject()->activeSelf());
+}
+
 TEST(BoardViewController, ARowRemovingMatchShowsItsRemovalAfterTheRowSteps) {
     const struct {
         const char* name;
@@ -183,7 +207,7 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     scene.Game->Controller().OnAddButtonClicked();
     scene.Advance(0.1);
     ASSERT_TRUE(run.CellsAddedAt);
-    EXPECT_TRUE(scene.Controller->IsAdditionAnimationActive);
+    EXPECT_TRUE(scene.Controller->IsAdditionAnimationActive());
     EXPECT_EQ(run.StateOf(4), S::Scanning);
     EXPECT_EQ(scene.View(CellId(15)), nullptr) << "nothing appears during the scan";
     // The scan of the old cells ends with column 4's: 0.2 s in, 0.15 s out.
@@ -194,7 +218,7 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     ASSERT_TRUE(scene.AdvanceUntil([&] { return run.AddedShown > 0; }));
     // The longest appear is column 4's: 0.45 + 4 × 0.05 s of delay, then 0.2 + 0.15 s.
     EXPECT_NEAR(*run.AddedShownAt - *run.CellsAddedAt, scan + 0.45 + 4 * 0.05 + 0.2 + 0.15, Slack);
-    EXPECT_FALSE(scene.Controller->IsAdditionAnimationActive);
+    EXPECT_FALSE(scene.Controller->IsAdditionAnimationActive());
     EXPECT_EQ(scene.Controller->Count(), 30);
 }
 

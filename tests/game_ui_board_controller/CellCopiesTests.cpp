@@ -176,6 +176,8 @@ TEST_F(CellCopiesTest, ACopyMirrorsItsViewUntilReleased) {
     EXPECT_EQ(copy->Number()->sprite(), view->NumberImage->sprite());
     EXPECT_NEAR(copy->Rect()->position().x, view->RectTransform->position().x, 1e-3);
     EXPECT_EQ(copy->Rect()->sizeDelta(), Vector2(Side, Side));
+    EXPECT_EQ(copy->Number()->rectTransform()->anchorMin(), view->NumberImage->rectTransform()->anchorMin());
+    EXPECT_EQ(copy->Number()->rectTransform()->anchorMax(), view->NumberImage->rectTransform()->anchorMax());
 
     // Every frame it follows the view's colour tween and moves.
     view->AnimateBackgroundColor(Color(1, 0, 0, 1), 0.2f, 0, false);

@@ -96,7 +96,7 @@ void BoardViewController::Init(Engine::GameObject* root) {
     if (_uiData.Canvas) {
         _uiData.Canvas->SetActive(true);
     }
-    IsAdditionAnimationActive = false;
+    _isAdditionAnimationActive = false;
 
     _borders = _uiData.Borders;
     _background = _uiData.Background;
@@ -257,7 +257,7 @@ Task<> BoardViewController::WaitForLinesRemove() {
 
 Task<> BoardViewController::WaitForCellsAdded() {
     const std::shared_ptr<BoardViewController> self = shared_from_this();
-    while (self->IsAdditionAnimationActive) {
+    while (self->_isAdditionAnimationActive) {
         co_await Core::Tasks::Yield();
     }
 }
@@ -453,7 +453,7 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
         data.Cells, [](const Gameplay::CellAndPos& cell) { return !cell.Cell->IsPattern(); }));
     int index = 0;
     float longest = 0;
-    self->IsAdditionAnimationActive = true;
+    self->_isAdditionAnimationActive = true;
     const bool newField = !data.OldCells.has_value();
     auto recordOf = [&self](CellId id) { return self->_board ? self->_board->FindCell(id) : nullptr; };
 
@@ -504,7 +504,7 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
 
 void BoardViewController::AfterAddAnimationFinished(const Gameplay::CellsAddedEventData& data) {
     _services.SignalsSender->SendAddCellsAnimationShown(data);
-    IsAdditionAnimationActive = false;
+    _isAdditionAnimationActive = false;
 }
 
 Task<> BoardViewController::RowsRemoved(std::shared_ptr<BoardViewController> self, CancellationToken ct,

@@ -116,7 +116,9 @@ public:
     // Unsubscribes and frees the grid texture; at scene unload.
     void Destroyed();
 
-    bool IsAdditionAnimationActive = false;
+    // From the start of a cells-added reaction until its appear animation
+    // has been reported shown.
+    bool IsAdditionAnimationActive() const { return _isAdditionAnimationActive; }
 
     Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
     void SetCanvasGroup(Engine::CanvasGroup* group) { _canvasGroup = group; }
@@ -189,6 +191,7 @@ private:
     void DisplaceCellViews(const Gameplay::RowsRemovedData& data);
     bool HasView(Gameplay::CellId id) const;
 
+    bool _isAdditionAnimationActive = false;
     BoardViewControllerViews _uiData;
     BoardViewControllerServices _services;
     bool _useMatchAnimation = false;
