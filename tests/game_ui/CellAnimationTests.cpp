@@ -1,5 +1,6 @@
 #include "BoardViewFixture.h"
 
+#include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
@@ -191,6 +192,25 @@ TEST_F(CellAnimationTest, UnselectBurstReturnsToTheStateBeforeAndGivesTheOverlay
     board->Select(2);
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_EQ(cell.CurrentState(), S::Selected);
+}
+
+TEST_F(CellAnimationTest, CollapseFliesTheDigitThenTheViewComesHome) {
+    Make();
+    Build(9);
+    CellView& view = View(1);
+    const Engine::Vector2 home = view.RectTransform->anchoredPosition();
+    board->AnimatePositionForCollapse(1, {.Row = 1, .Col = 0}, 0.2f, Engine::Ease::Linear);
+    EXPECT_EQ(view.transform()->GetSiblingIndex(), cells->childCount() - 1);
+    Advance(0.1f);
+    EXPECT_FALSE(view.Background->enabled());
+    EXPECT_LT(view.RectTransform->anchoredPosition().y, home.y);
+    Advance(0.11f);
+    EXPECT_TRUE(view.Background->enabled());
+    EXPECT_EQ(view.RectTransform->anchoredPosition(), home);
+    EXPECT_EQ(board->GetCellView(1)->CurrentState(), S::Default);
+
+    EXPECT_THROW(board->AnimatePositionForShuffle(2, {.Row = 1, .Col = 1}, 0.2f, Engine::Ease::Linear, false),
+                 Base::NotImplementedException);
 }
 
 TEST_F(CellAnimationTest, ReleasedMidAnimationTheViewCallsNoControllerBack) {

@@ -745,17 +745,25 @@ void CellController::PlayAppearFast(std::function<void()> onComplete) {
 
 // Overlays.
 
-void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
-    CellViewSelectAnimationOverlay* overlay = _selectOverlay;
-    if (!overlay || !_data.SelectAnimationOverlayPool) {
+namespace {
+// Stops the overlay in `slot` and pools it. Completing its animation may run
+// a completion that releases it already: it is pooled once.
+template <typename T>
+void ReleaseOverlay(T*& slot, const std::shared_ptr<UI::IViewPool<T>>& pool, bool resetParent, bool complete) {
+    T* overlay = slot;
+    if (!overlay || !pool) {
         return;
     }
-    // Completing the burst runs its own release; the overlay is pooled once.
     overlay->KillAnimations(complete);
-    if (_selectOverlay == overlay) {
-        _selectOverlay = nullptr;
-        _data.SelectAnimationOverlayPool->ReleaseView(overlay, resetParent);
+    if (slot == overlay) {
+        slot = nullptr;
+        pool->ReleaseView(overlay, resetParent);
     }
+}
+} // namespace
+
+void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
+    ReleaseOverlay(_selectOverlay, _data.SelectAnimationOverlayPool, resetParent, complete);
 }
 
 void CellController::ReleaseMatchOverlay(bool resetParent) {
@@ -769,15 +777,7 @@ void CellController::ReleaseMatchOverlay(bool resetParent) {
 }
 
 void CellController::ReleaseHintWaveOverlay(bool resetParent, bool complete) {
-    CellViewHintWaveAnimationOverlay* overlay = _hintWaveOverlay;
-    if (!overlay || !_data.HintWaveAnimationOverlayPool) {
-        return;
-    }
-    overlay->KillAnimations(complete);
-    if (_hintWaveOverlay == overlay) {
-        _hintWaveOverlay = nullptr;
-        _data.HintWaveAnimationOverlayPool->ReleaseView(overlay, resetParent);
-    }
+    ReleaseOverlay(_hintWaveOverlay, _data.HintWaveAnimationOverlayPool, resetParent, complete);
 }
 
 void CellController::PlayMatchOverlay() {
@@ -879,6 +879,13 @@ int CellController::GetSpriteNumber(const CellView& view) {
         }
     }
     return 1;
+}
+
+void CellController::ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state) {
+    if (style) {
+        _style = std::move(style);
+    }
+    ResetStyle(*_view, *_style, state);
 }
 
 void CellController::ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state) {

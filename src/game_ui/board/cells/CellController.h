@@ -150,6 +150,9 @@ public:
     // ("state") for HighlightedViaHintWave and values outside the enumeration.
     void SetStateTransition(CellViewState state, std::function<void()> onComplete = {});
 
+    // Keeps `style` when given (else the current one) and paints the view
+    // for `state` at once.
+    void ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state);
     // Paints `view` for `state` at once.
     static void ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state);
     static BoardStyleColorKey GetTextColorKey(CellViewState state);
