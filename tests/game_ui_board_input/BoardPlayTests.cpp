@@ -12,6 +12,7 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/demo/BoardSceneObjects.h"
+#include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
@@ -114,7 +115,19 @@ TEST(BoardPlay, TwoCellsPickedWithEitherSelectAreMatched) {
         ASSERT_NE(play.Objects->ViewController()->GetView(0), nullptr);
         EXPECT_FALSE(play.IsClosed(0));
         if (dragSelect) {
-            play.Harness.Drag(play.CellPoint(0), play.CellPoint(1), 6);
+            // The drag line follows the finger from the first cell.
+            const Engine::Vector2 from = play.CellPoint(0);
+            const Engine::Vector2 to = play.CellPoint(1);
+            play.Harness.host().QueuePointer({Engine::PointerInput::Phase::Down, 0, from});
+            play.Harness.Step();
+            for (int i = 1; i <= 6; ++i) {
+                play.Harness.host().QueuePointer({Engine::PointerInput::Phase::Move, 0, from + (to - from) * (i / 6.0f)});
+                play.Harness.Step();
+            }
+            EXPECT_EQ(play.Objects->TouchTypes()->Type, TouchType::Dragging);
+            EXPECT_TRUE(play.Objects->DragLine()->Line()->gameObject()->activeInHierarchy());
+            play.Harness.host().QueuePointer({Engine::PointerInput::Phase::Up, 0, to});
+            play.Harness.Step();
         } else {
             play.Harness.Tap(play.CellPoint(0));
             play.Harness.Tap(play.CellPoint(1));
