@@ -1,26 +1,21 @@
-#include "game_ui_board_controller/BoardControllerScene.h"
-
 #include "engine/GameObject.h"
 #include "engine/InputQueue.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/image/Image.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/copies/CellViewCopy.h"
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/drag/BoardViewDragLineView.h"
 #include "game_ui/board/drag/DragLineGeometry.h"
-#include "game_ui/board/input/BoardViewInputDraggingSelect.h"
-#include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
-#include "game_ui/board/input/InputProvider.h"
+#include "game_ui_board_controller/BoardControllerScene.h"
 #include "session/signals/SignalsToGameplay.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -46,27 +41,19 @@ class DragRig {
 public:
     explicit DragRig(int snapDelayMs = 0) {
         Scene.Config->Values["drag_line_snap_delay"] = snapDelayMs;
-        Scene.Start(TutorialBoard(Open));
+        // The line is made after the dragging select, so the select's start
+        // of a drag reaches it first, and before the game starts.
+        Scene.Build(true);
         auto& game = *Scene.Game;
-        _provider = std::make_unique<InputProvider>(*Scene.Listener, game.View());
-        _select = std::make_unique<BoardViewInputDraggingSelect>(game.Gameplay(), *Scene.Scroll, *_provider,
-                                                                 game.Services().GameModelManager, _touchTypes);
-        _select->Subscribe();
         Line = std::make_unique<BoardViewDragLine>(
-            *Scene.Listener, game.Gameplay(), Scene.ScrollViews.ScrollCellsContent, Scene.Controller,
+            *Scene.Tree().Listener, game.Gameplay(), Scene.Tree().ScrollCellsContent, Scene.Controller(),
             [](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, nullptr); },
-            game.Controller().Data()->GetBoardAllowance(), game.Events(), Scene.Params,
-            game.Services().GameModelManager);
-        _binder = std::make_unique<BoardViewInputScrollRectBinder>(*_provider, *Scene.Scroll);
-        // The line learns the board when the game starts.
-        game.Events()->InvokeGameStarted();
+            Scene.Objects->Allowance(), game.Events(), Scene.Params, game.Services().GameModelManager);
+        Scene.Start(TutorialBoard(Open));
     }
     ~DragRig() {
         Engine::Time::SetTimeScale(1);
-        _binder->Dispose();
-        _provider->Dispose();
-        Line->Dispose();
-        _select->Unsubscribe();
+        Line.reset();
     }
 
     void Pointer(PointerInput::Phase phase, Vector2 point) {
@@ -93,7 +80,8 @@ public:
     }
     // The line runs from `a` to `b`.
     void ExpectLine(Vector2 a, Vector2 b) const {
-        const DragLineGeometry::LineState expected = DragLineGeometry::Between(a, b, BoardViewDragLine::Width);
+        const DragLineGeometry::LineState expected =
+            DragLineGeometry::Between(a, b, BoardViewDragLine::Width);
         EXPECT_NEAR(LineRect().anchoredPosition().x, expected.Centre.x, 0.01);
         EXPECT_NEAR(LineRect().anchoredPosition().y, expected.Centre.y, 0.01);
         EXPECT_NEAR(LineRect().sizeDelta().x, expected.Size.x, 0.01);
@@ -102,12 +90,6 @@ public:
 
     BoardControllerScene Scene;
     std::unique_ptr<BoardViewDragLine> Line;
-
-private:
-    std::shared_ptr<TouchTypeInfo> _touchTypes = std::make_shared<TouchTypeInfo>();
-    std::unique_ptr<InputProvider> _provider;
-    std::unique_ptr<IBoardViewInput> _select;
-    std::unique_ptr<BoardViewInputScrollRectBinder> _binder;
 };
 
 TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) {
@@ -115,6 +97,9 @@ TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) 
     rig.Press(CellId(2));
     rig.MoveTo(CellId(3));
     ASSERT_TRUE(rig.LineShown());
+    // Drawn above the cell views, which were made after it.
+    const Engine::Transform* lineView = rig.Line->View().transform();
+    EXPECT_EQ(lineView->GetSiblingIndex(), lineView->parent()->childCount() - 1);
     // Snapped onto the neighbouring 1, in the colours of a clear path.
     rig.ExpectLine(rig.Slot(CellId(2)), rig.Slot(CellId(3)));
     rig.Scene.Advance(0.35);
@@ -132,7 +117,7 @@ TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) 
     EXPECT_FALSE(rig.Line->View().To()->gameObject()->activeSelf());
     // The fourth event draws to the finger: the end lies beyond cell 3's right edge.
     const float end = rig.LineRect().anchoredPosition().x + rig.LineRect().sizeDelta().x / 2;
-    EXPECT_GT(end, rig.Slot(CellId(3)).x + rig.Scene.Controller->CellViewSize() / 2);
+    EXPECT_GT(end, rig.Slot(CellId(3)).x + rig.Scene.Controller()->CellViewSize() / 2);
     rig.Scene.Advance(0.35);
     ExpectColor(rig.Gradient1(), BoardViewDragLine::LineColorInactiveSource);
 }

@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-CellViewCopy* CellViewCopy::Create(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& background) {
+CellViewCopy* CellViewCopy::Create(Engine::Transform* parent,
+                                   const std::shared_ptr<Engine::Sprite>& background) {
     Engine::GameObject* root = Engine::GameObject::Create("CellViewCopy", parent);
     Engine::RectTransform* rect = root->rectTransform();
     rect->SetAnchorMin({0.5f, 0.5f});
@@ -63,6 +64,8 @@ void CellViewCopy::UpdateCell() {
     _rectTransform->SetSizeDelta(view->RectTransform->rect().size());
 }
 
-void CellViewCopy::Release() { _cellView = nullptr; }
+void CellViewCopy::Release() {
+    _cellView = nullptr;
+}
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -41,15 +41,13 @@ template <typename T> T Required(T value, const char* name) {
 
 } // namespace
 
-BoardViewDragLine::BoardViewDragLine(InputListener& inputListener,
-                                     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplay,
-                                     Engine::RectTransform* lineParent,
-                                     std::shared_ptr<BoardViewController> boardViewController,
-                                     const LineTemplate& lineTemplate,
-                                     std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
-                                     std::shared_ptr<Gameplay::IGameEvents> gameEvents,
-                                     std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
-                                     std::shared_ptr<const Data::IGameModelManager> gameModelManager)
+BoardViewDragLine::BoardViewDragLine(
+    InputListener& inputListener, std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplay,
+    Engine::RectTransform* lineParent, std::shared_ptr<BoardViewController> boardViewController,
+    const LineTemplate& lineTemplate, std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
+    std::shared_ptr<Gameplay::IGameEvents> gameEvents,
+    std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
+    std::shared_ptr<const Data::IGameModelManager> gameModelManager)
     : _signalsToGameplay(Required(std::move(signalsToGameplay), "signalsToGameplay")),
       _lineParent(Required(lineParent, "lineParent")),
       _boardViewController(Required(std::move(boardViewController), "boardViewController")),
@@ -63,11 +61,13 @@ BoardViewDragLine::BoardViewDragLine(InputListener& inputListener,
     _beginDrag = inputListener.BeginDrag().Subscribe([this](Engine::PointerEventData& e) { OnBeginDrag(e); });
     _drag = inputListener.Drag().Subscribe([this](Engine::PointerEventData& e) { OnDrag(e); });
     _endDrag = inputListener.EndDrag().Subscribe([this](Engine::PointerEventData& e) { OnEndDrag(e); });
-    _cellStartDrag = _signalsToGameplay->SubscribeCellStartDrag([this](Gameplay::CellId id) { _fromId = id; });
-    _match = _gameEvents->SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData data) {
-        Hide(data.MatchInfo.GetMatchType() == Gameplay::MatchType::None);
-        return Core::Tasks::Task<>();
-    });
+    _cellStartDrag =
+        _signalsToGameplay->SubscribeCellStartDrag([this](Gameplay::CellId id) { _fromId = id; });
+    _match =
+        _gameEvents->SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData data) {
+            Hide(data.MatchInfo.GetMatchType() == Gameplay::MatchType::None);
+            return Core::Tasks::Task<>();
+        });
     _gameStarted = _gameEvents->SubscribeGameStarted([this] { _model = _gameModelManager->Model(); });
 
     _dragLineView = lineTemplate(_lineParent);
@@ -104,6 +104,8 @@ void BoardViewDragLine::OnBeginDrag(Engine::PointerEventData&) {
     }
     // A hide still shrinking from the last drag must not switch this one off.
     _sequenceHide.Kill();
+    // Cell views made since the line was are its later siblings: come above them.
+    _dragLineView->transform()->SetAsLastSibling();
     _line->gameObject()->SetActive(true);
     _dragLineView->DragLine()->SetColor(Engine::Color::white());
 }
@@ -125,7 +127,8 @@ void BoardViewDragLine::OnDrag(Engine::PointerEventData& e) {
     _dragLineView->SetCellFrom(fromView);
 
     CellView* hitView = BoardHit::FindCellView(e.pointerCurrentRaycast);
-    const Gameplay::BoardCellPtr cell = hitView && _model ? _model->FindCell(Gameplay::CellId(hitView->ID())) : nullptr;
+    const Gameplay::BoardCellPtr cell =
+        hitView && _model ? _model->FindCell(Gameplay::CellId(hitView->ID())) : nullptr;
     if (hitView) {
         _noCellFrames = 0;
     } else if (++_noCellFrames < MaxNoCellFrames) {
@@ -146,7 +149,8 @@ void BoardViewDragLine::OnDrag(Engine::PointerEventData& e) {
         _dragLineView->SetCellTo(hitView);
 
         const auto between = _model->GetCellsInBetween(_fromId, cell->Id());
-        const bool clear = std::ranges::all_of(between, [](const Gameplay::BoardCellPtr& c) { return c->IsClosed(); });
+        const bool clear =
+            std::ranges::all_of(between, [](const Gameplay::BoardCellPtr& c) { return c->IsClosed(); });
         if (clear) {
             ChangeColorsTween(LineColorActiveSource, LineColorActiveEnd);
         } else {
@@ -181,10 +185,13 @@ void BoardViewDragLine::OnDrag(Engine::PointerEventData& e) {
     SetLinePosition(from, pointer);
 }
 
-void BoardViewDragLine::OnEndDrag(Engine::PointerEventData&) { Hide(_toTransform != nullptr); }
+void BoardViewDragLine::OnEndDrag(Engine::PointerEventData&) {
+    Hide(_toTransform != nullptr);
+}
 
 Vector2 BoardViewDragLine::PointerPosition(const Engine::PointerEventData& e) const {
-    const Vector2 local = UI::RectTransformUtils::WorldToAnchorPos({e.position.x, e.position.y, 0}, *_lineParent);
+    const Vector2 local =
+        UI::RectTransformUtils::WorldToAnchorPos({e.position.x, e.position.y, 0}, *_lineParent);
     // Cells are placed from the rectangle's top-left corner.
     const Engine::Rect rect = _lineParent->rect();
     return {local.x - rect.xMin(), local.y - rect.yMax()};
@@ -214,11 +221,9 @@ void BoardViewDragLine::SetLinePositionWithSnap(Vector2 from, Vector2 to, bool n
         Apply(end);
         return;
     }
-    _sequenceSnap = Engine::Tweens::Value(0.0f, 1.0f, SnapDuration,
-                                          [this, start, end](float t) {
-                                              Apply(DragLineGeometry::SnapStep(start, end, t));
-                                          })
-                        .SetLink(_line);
+    _sequenceSnap = Engine::Tweens::Value(0.0f, 1.0f, SnapDuration, [this, start, end](float t) {
+                        Apply(DragLineGeometry::SnapStep(start, end, t));
+                    }).SetLink(_line);
 }
 
 void BoardViewDragLine::ChangeColorsTween(Engine::Color color1, Engine::Color color2) {
@@ -243,12 +248,13 @@ void BoardViewDragLine::Hide(bool animated) {
     if (animated) {
         Engine::Image* image = _dragLineView->DragLine();
         const auto& curve = UI::Curves::Default();
-        _sequenceHide = Engine::Tweens::NewSequence()
-                            .Insert(HideFadeDelay, Engine::Tweens::Alpha(image, 0, HideFadeDuration).SetEase(curve))
-                            .Insert(0, Engine::Tweens::SizeDelta(_line, {_line->sizeDelta().x, 0}, HideShrinkDuration)
-                                           .SetEase(curve))
-                            .OnComplete([lineObject] { lineObject->SetActive(false); })
-                            .SetLink(lineObject);
+        _sequenceHide =
+            Engine::Tweens::NewSequence()
+                .Insert(HideFadeDelay, Engine::Tweens::Alpha(image, 0, HideFadeDuration).SetEase(curve))
+                .Insert(0, Engine::Tweens::SizeDelta(_line, {_line->sizeDelta().x, 0}, HideShrinkDuration)
+                               .SetEase(curve))
+                .OnComplete([lineObject] { lineObject->SetActive(false); })
+                .SetLink(lineObject);
     } else {
         lineObject->SetActive(false);
     }

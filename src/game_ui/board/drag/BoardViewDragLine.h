@@ -68,8 +68,10 @@ public:
     // The references must outlive the line; no pointer may be null.
     BoardViewDragLine(InputListener& inputListener,
                       std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplay,
-                      Engine::RectTransform* lineParent, std::shared_ptr<BoardViewController> boardViewController,
-                      const LineTemplate& lineTemplate, std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
+                      Engine::RectTransform* lineParent,
+                      std::shared_ptr<BoardViewController> boardViewController,
+                      const LineTemplate& lineTemplate,
+                      std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
                       std::shared_ptr<Gameplay::IGameEvents> gameEvents,
                       std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
                       std::shared_ptr<const Data::IGameModelManager> gameModelManager);
