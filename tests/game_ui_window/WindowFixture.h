@@ -203,6 +203,7 @@ public:
         manager = canvas->AddComponent<VaneUI::WindowsManager>();
         canvas->AddComponent<VaneUI::DefaultBackButtonListener>();
         cells = Engine::GameObject::Create("Cells", canvas->transform())->rectTransform();
+        cells->SetSizeDelta({340, 600});
         boardView.Content = cells;
         boardController->Board = &boardView;
         services->GameProfile = profile;

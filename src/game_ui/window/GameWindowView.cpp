@@ -203,7 +203,8 @@ void GameWindowView::SetZendeskUnreadMessageCount(int count) {
 void GameWindowView::SetStoreButtonEnabled(bool enabled) { SetActive(_m.Store, enabled); }
 
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
-    if (!board) {
+    // A board not laid out yet has no width to give.
+    if (!board || board->sizeDelta().x <= 0) {
         return;
     }
     const float width = board->sizeDelta().x;
