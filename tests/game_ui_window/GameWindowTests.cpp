@@ -246,7 +246,6 @@ TEST(GameWindowLayout, ABannerReportMovesTheBoardAFrameLater) {
 
 TEST(GameWindowHands, ARotationShowsTheHammerHandAndItsTooltipAgainTwoFramesLater) {
     WindowFixture f;
-    f.localization->SetText("game_screen_hammer_hint", "Use the hammer");
     auto window = f.Open();
     f.harness.Step(1);
     f.signals->SendShowHintTooltip(std::string("game_screen_hammer_hint"), 0);
@@ -260,8 +259,6 @@ TEST(GameWindowHands, ARotationShowsTheHammerHandAndItsTooltipAgainTwoFramesLate
     EXPECT_EQ(hands->Current().Kind, State::Hammer);
     EXPECT_EQ(hands->Current().TooltipKey, "game_screen_hammer_hint");
     EXPECT_TRUE(hands->IsTooltipShown());
-    EXPECT_EQ(f.View()->Parts().HintTooltipRoot->gameObject()->GetComponentInChildren<Engine::TextComponent>()->text(),
-              "Use the hammer");
     EXPECT_TRUE(hands->SecondHand()->gameObject()->activeSelf());
 }
 

@@ -24,8 +24,9 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 namespace Corvane::Tallyrun::Boosters {
-class BoosterViewController;
-}
+class IBoosterButtonAnimator;
+class IBoosterViewController;
+} // namespace Corvane::Tallyrun::Boosters
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
 }
@@ -162,9 +163,15 @@ public:
     bool IsHintToolbarButton() const { return _layoutType > 0; }
     bool IsAddOnGameBoard() const { return _layoutType == 2; }
 
-    const std::shared_ptr<Boosters::BoosterViewController>& HintsViewController() const { return _hints; }
-    const std::shared_ptr<Boosters::BoosterViewController>& AddViewController() const { return _adds; }
-    const std::shared_ptr<Boosters::BoosterViewController>& HammersViewController() const { return _hammers; }
+    // The buttons and their animators; null where the layout has none.
+    const std::shared_ptr<Boosters::IBoosterViewController>& HintsViewController() const { return _hints.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& AddViewController() const { return _adds.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& HammersViewController() const { return _hammers.View; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HintAnimationController() const { return _hints.Animator; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& AddsAnimationController() const { return _adds.Animator; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HammerAnimationController() const {
+        return _hammers.Animator;
+    }
     GameWindowHandAnimations* HandAnimations() const { return _m.Hands; }
     ScoreView* GetScoreView() const { return _m.Score; }
     Engine::Image* EndGameAnimationOverlay() const { return _m.EndGameOverlay; }
@@ -220,7 +227,11 @@ protected:
 private:
     void CreateHintAndAdd();
     void ApplyBannerHeight();
-    std::shared_ptr<Boosters::BoosterViewController> MakeButton(int kind, Engine::RectTransform* slot) const;
+    struct Button {
+        std::shared_ptr<Boosters::IBoosterViewController> View;
+        std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
+    };
+    static Button MakeButton(int kind, Engine::RectTransform* slot);
     void ShowAddBoard(bool show, bool isImmediately);
 
     template <typename O>
@@ -230,9 +241,9 @@ private:
 
     Members& _m = *this;
     std::shared_ptr<const GameWindowServices> _services;
-    std::shared_ptr<Boosters::BoosterViewController> _hints;
-    std::shared_ptr<Boosters::BoosterViewController> _adds;
-    std::shared_ptr<Boosters::BoosterViewController> _hammers;
+    Button _hints;
+    Button _adds;
+    Button _hammers;
     Engine::Sequence _sequenceNewStage;
     Gameplay::GameType _currentGameType = Gameplay::GameType::Default;
     int _layoutType = 0;
