@@ -327,3 +327,33 @@ TEST(GameWindowFocus, ShowingAndHidingTellTheGame) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+TEST(GameWindowTarget, AnEventGameShowsItsGoalAndAZeroTargetFillsNothing) {
+    struct Case {
+        std::int32_t Target;
+        float Fill;
+    };
+    for (const Case c : {Case{200, 0.25f}, Case{0, 0}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.Target);
+        Testing::WindowFixture f;
+        f.localization->SetText("game_screen_goal", "GOAL");
+        f.model->Type = Gameplay::GameType::Postcard;
+        f.profile->Set(&Data::GameProfileData::EventScoreTarget, c.Target);
+        f.profile->Set(&Data::GameProfileData::UserScore, 50);
+        auto window = f.Open();
+        const auto& parts = f.View()->Parts();
+        EXPECT_EQ(parts.BestScoreRightTitle->text(), "GOAL");
+        EXPECT_EQ(parts.BestScoreRightNumber->text(), std::to_string(c.Target));
+        EXPECT_TRUE(parts.LockTargetContent->activeSelf());
+        EXPECT_FALSE(parts.StarTargetContent->activeSelf());
+        EXPECT_FLOAT_EQ(parts.LockTargetFill->fillAmount(), c.Fill);
+        f.signals->SendUpdateProgressForEvents(0.75f);
+        EXPECT_FLOAT_EQ(parts.LockTargetFill->fillAmount(), 0.75f);
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
