@@ -4,6 +4,7 @@
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/score/ScoreController.h"
+#include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
 
 #include <gtest/gtest.h>
@@ -400,6 +401,22 @@ TEST(GameWindowBlockUi, TheButtonsWaitForTheLockToGo) {
     EXPECT_TRUE(back->Interactable());
     back->Click().Invoke();
     EXPECT_EQ(f.menuLoads, 1) << "the button was wired again";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+TEST(GameWindowBestScore, WithEveryBestZeroThePanelIsHiddenAtOpen) {
+    Testing::WindowFixture f;
+    f.services->HighScores = std::make_shared<Data::HighScoresFacade>(
+        std::make_shared<Testing::DiscardingDataProvider>(), f.profile, f.model);
+    ASSERT_FALSE(f.services->HighScores->CanShowHighScore());
+    auto window = f.Open();
+    EXPECT_FALSE(f.View()->Parts().BestScoreView->activeSelf());
+    EXPECT_TRUE(f.View()->Parts().TopContainerScore->gameObject()->activeSelf());
 }
 
 } // namespace
