@@ -67,5 +67,31 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     EXPECT_EQ(run.ExitCode, 2);
 }
 
+// The controls page as the program draws it after a second: the toast has
+// slid in, the tab bar and the segments are laid out; a tablet in landscape,
+// and mirrored in Arabic.
+TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
+    struct Case {
+        const char* golden;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"gallery_controls_phone.png", {}},
+        {"gallery_controls_tablet.png", {"--width", "1024", "--height", "768"}},
+        {"gallery_controls_ar.png", {"--lang", "ar"}},
+    };
+    Tests::TempDirectory temp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const auto shot = temp / c.golden;
+        std::vector<std::string> arguments = {"--page", "controls", "--headless", "--frames", "60", "--screenshot",
+                                              shot.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        Testing::ExpectPngMatchesGolden(shot.string(), c.golden, 8, 120);
+    }
+}
+
 } // namespace
 } // namespace Corvane::UiElements
