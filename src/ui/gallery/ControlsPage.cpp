@@ -7,7 +7,6 @@
 #include "base/Subscription.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
@@ -28,13 +27,11 @@
 #include "ui/elements/VaneBoosterButton.h"
 #include "ui/elements/VaneToggleButton.h"
 #include "ui/elements/VaneTransition.h"
+#include "ui/gallery/PageParts.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/windows/AbstractWindowView.h"
-#include "ui/windows/DefaultBackButtonListener.h"
-#include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
-#include "ui/windows/utils/CanvasScalerUtil.h"
 
 namespace Corvane::Gallery {
 
@@ -60,16 +57,6 @@ std::shared_ptr<Sprite> Rounded() {
     return Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr);
 }
 
-RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                   Vector2 offsetMax) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform* rect = go->rectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return rect;
-}
 RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
 // A rectangle of `size` whose pivot sits at `at` from the anchor point.
 RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
@@ -577,22 +564,10 @@ ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& l
     TemplateRegistry::Register<ControlsView>("gallery.controls.Controls", BuildControls);
     TemplateRegistry::Register<SheetView>("gallery.controls.Sheet", BuildSheet);
     TemplateRegistry::Register<CloseView>("gallery.controls.Pushed", BuildPushed);
-    auto settings = std::make_shared<UiSceneSettings>();
-    for (const char* name : {"gallery.controls.Controls", "gallery.controls.Sheet", "gallery.controls.Pushed"})
-        settings->Phone().AddWindow(TemplateReference::ByName(name));
-
-    GameObject* root = GameObject::Create("ControlsPage");
-    root->AddComponent<Canvas>();
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({375, 667});
-    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    auto* manager = root->AddComponent<WindowsManager>();
-    root->AddComponent<DefaultBackButtonListener>();
-    root->AddComponent<CanvasScalerUtil>();
-    manager->SetSettings({settings});
-    manager->Initialize(nullptr);
+    WindowsManager* manager = StartWindowsManager(
+        "ControlsPage", {"gallery.controls.Controls", "gallery.controls.Sheet", "gallery.controls.Pushed"});
     manager->Open<ControlsWindow>();
+    GameObject* root = manager->gameObject();
 
     ControlsPage page;
     page.Root = root;
