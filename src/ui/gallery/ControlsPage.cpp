@@ -5,10 +5,8 @@
 #include <string>
 
 #include "base/Subscription.h"
-#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
@@ -101,14 +99,10 @@ Button* TextButton(Transform* parent, const std::string& text, float y, Color co
     return rect->gameObject()->AddComponent<Button>();
 }
 
-// The view's root: full screen, its own canvas and a raycaster that the
-// window switches with its input; mirrored in a right-to-left language.
+// The view's root, mirrored in a right-to-left language.
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->rectTransform()->Stretch();
-    go->AddComponent<Canvas>();
-    go->AddComponent<GraphicRaycaster>()->SetEnabled(false);
+    GameObject* go = ViewRootObject(name, parent);
     go->AddComponent<Localization::TransformArabicFixer>();
     return go->AddComponent<V>();
 }

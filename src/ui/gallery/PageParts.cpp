@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "ui/windows/DefaultBackButtonListener.h"
@@ -25,6 +26,14 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vecto
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return rect;
+}
+
+GameObject* ViewRootObject(const char* name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->rectTransform()->Stretch();
+    go->AddComponent<Canvas>();
+    go->AddComponent<GraphicRaycaster>()->SetEnabled(false);
+    return go;
 }
 
 VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows) {

@@ -5,6 +5,7 @@
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
+class GameObject;
 class RectTransform;
 class Transform;
 } // namespace Corvane::Engine
@@ -19,6 +20,10 @@ namespace Corvane::Gallery {
 // A rectangle under `parent` with the given anchors and offsets.
 Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax);
+
+// A window view's root: full screen, its own canvas and a raycaster that
+// the window switches with its input.
+Engine::GameObject* ViewRootObject(const char* name, Engine::Transform* parent);
 
 // A scaled canvas named `name` with a windows manager (and the back key)
 // whose phone set holds the registered templates `windows`, initialised and

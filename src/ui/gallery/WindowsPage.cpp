@@ -6,10 +6,8 @@
 #include <string>
 
 #include "base/Subscription.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/DefaultFonts.h"
@@ -143,15 +141,9 @@ void Title(Transform* parent, const std::string& text, Color band) {
     Label(header, text, 30, Color::white());
 }
 
-// The view's root: full screen, its own canvas and a raycaster that the
-// window switches with its input.
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->rectTransform()->Stretch();
-    go->AddComponent<Canvas>();
-    go->AddComponent<GraphicRaycaster>()->SetEnabled(false);
-    return go->AddComponent<V>();
+    return ViewRootObject(name, parent)->AddComponent<V>();
 }
 
 GameObject* BuildMenu(Transform* parent) {
