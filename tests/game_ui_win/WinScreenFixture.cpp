@@ -35,7 +35,7 @@ WinScreenScene::WinScreenScene() : harness(Engine::DeviceProfile::ForWindow(375,
     Core::DI::ProjectContext::GetInstance<WinScreenServices>();
     canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<Engine::CanvasScaler>();
+    canvas->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({375, 667});
     manager = canvas->AddComponent<VaneUI::WindowsManager>();
     manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings}),
                         std::make_shared<Phone>(), nullptr, manager->MakeStack());

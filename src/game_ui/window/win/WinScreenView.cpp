@@ -1,6 +1,7 @@
 #include "game_ui/window/win/WinScreenView.h"
 
 #include "core/engine/GamehostEngineComponentExt.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/style/IBoardStyle.h"
 #include "l10n/ArabicSupport.h"

@@ -22,7 +22,7 @@ constexpr Color White{1, 1, 1, 1};
 constexpr Color SkyTop{0.36f, 0.64f, 0.98f, 1};
 constexpr Color SkyBottom{0.16f, 0.39f, 0.86f, 1};
 constexpr Color ButtonBlue{0.15f, 0.35f, 0.82f, 1};
-constexpr float ButtonsHeight = 230;
+constexpr float ButtonsHeight = 120;
 
 GameObject* Node(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
                  Vector2 size = {0, 0}, Vector2 position = {0, 0}) {
@@ -113,11 +113,11 @@ GameObject* Build(Transform* parent) {
     GameObject* lower = Node("BackgroundBottom", top, {0, 0}, {1, 0.5f});
     view->_backgroundGradientBottom = Gradient(lower, SkyBottom, SkyBottom);
 
-    GameObject* rays = Node("Rays", top, {0.5f, 1}, {0.5f, 1}, {1400, 1400}, {0, -420});
+    GameObject* rays = Node("Rays", top, {0.5f, 1}, {0.5f, 1}, {640, 640}, {0, -170});
     view->_raysParent = rays->rectTransform();
     view->_raysCanvasGroup = rays->AddComponent<Engine::CanvasGroup>();
     for (int i = 0; i < 6; ++i) {
-        GameObject* ray = Node("Ray", rays->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 1400});
+        GameObject* ray = Node("Ray", rays->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 640});
         ray->transform()->SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
         Fill(ray, Color{1, 1, 1, 0.08f});
     }
@@ -145,36 +145,36 @@ GameObject* Build(Transform* parent) {
     Transform* rows = content->transform();
 
     auto* layout = root->AddComponent<WinScreenLayoutElements>();
-    layout->_elements.push_back(Spacer("TopSpace", rows, 90, 30, 60, 60, 1));
-    GameObject* title = Row("Title", rows, 70);
-    view->_winTitleText = Text(title, 44, White, "");
+    layout->_elements.push_back(Spacer("TopSpace", rows, 96, 90, 96, 24, 1));
+    GameObject* title = Row("Title", rows, 32);
+    view->_winTitleText = Text(title, 22, White, "");
     auto* titleKey = title->AddComponent<Localization::LocalizedTextTextField>();
     titleKey->SetKeyProperty("win_screen_title");
     view->_winTitleLocalized = titleKey;
-    view->_userScoreText = Text(Row("Score", rows, 110), 84, White, "");
-    GameObject* bestTitle = Row("BestScoreTitle", rows, 70);
-    view->_highScoreTitleText = Text(bestTitle, 40, White, "");
+    view->_userScoreText = Text(Row("Score", rows, 52), 40, White, "");
+    GameObject* bestTitle = Row("BestScoreTitle", rows, 32);
+    view->_highScoreTitleText = Text(bestTitle, 20, White, "");
     bestTitle->SetActive(false);
-    GameObject* bestLine = Row("BestScoreLine", rows, 110);
-    GameObject* cup = Node("Cup", bestLine->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {-170, 0});
+    GameObject* bestLine = Row("BestScoreLine", rows, 52);
+    GameObject* cup = Node("Cup", bestLine->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {-90, 0});
     view->_highScoreCup = Fill(cup, Color{1, 0.8f, 0.25f, 1});
     GameObject* bestScore = Node("Value", bestLine->transform(), {0, 0}, {1, 1});
-    view->_highscoreText = Text(bestScore, 84, White, "");
+    view->_highscoreText = Text(bestScore, 40, White, "");
     bestLine->SetActive(false);
-    GameObject* tutorial = Row("TutorialText", rows, 160);
-    view->_tutorialText = Text(tutorial, 40, White, "");
+    GameObject* tutorial = Row("TutorialText", rows, 70);
+    view->_tutorialText = Text(tutorial, 18, White, "");
     tutorial->SetActive(false);
-    layout->_elements.push_back(Spacer("BoardSpace", rows, 40, 20, 30, 20, 1));
+    layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1));
 
-    GameObject* place = Row("BoardPlace", rows, 560);
+    GameObject* place = Row("BoardPlace", rows, 250);
     view->positionForBoard = place->rectTransform();
     view->positionForBoardCanvasGroup = place->AddComponent<Engine::CanvasGroup>();
-    GameObject* holder = Node("BoardPicture", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 560});
-    GameObject* shadow = Node("Shadow", holder->transform(), {0, 0}, {1, 1}, {24, 24}, {0, -6});
+    GameObject* holder = Node("BoardPicture", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
+    GameObject* shadow = Node("Shadow", holder->transform(), {0, 0}, {1, 1}, {10, 10}, {0, -3});
     view->_shadowImage = Fill(shadow, Color{0, 0, 0, 0.25f});
     GameObject* picture = Node("Board", holder->transform(), {0, 0}, {1, 1});
     view->_previewBoardImage = Fill(picture, White);
-    layout->_elements.push_back(Spacer("CardsSpace", rows, 40, 20, 30, 20, 1));
+    layout->_elements.push_back(Spacer("CardsSpace", rows, 16, 8, 12, 8, 1));
 
     GameObject* cards = Row("Cards", rows, 0);
     cards->GetComponent<Engine::LayoutElement>()->SetPreferredHeight(-1);
@@ -187,12 +187,12 @@ GameObject* Build(Transform* parent) {
     widgets->_scrollRect = scroll;
     widgets->_widgetsParent = cards->rectTransform();
     view->_winScreenWidgets = widgets;
-    layout->_elements.push_back(Spacer("BottomSpace", rows, 40, 20, 40, 40, 0));
+    layout->_elements.push_back(Spacer("BottomSpace", rows, 16, 8, 16, 16, 0));
     view->_winScreenLayoutElements = layout;
 
-    GameObject* overlayTop = Node("OverlayTop", top, {0, 1}, {1, 1}, {0, 120}, {0, -60});
+    GameObject* overlayTop = Node("OverlayTop", top, {0, 1}, {1, 1}, {0, 40}, {0, -20});
     view->_overlayTopImage = Fill(overlayTop, Color{SkyTop.r, SkyTop.g, SkyTop.b, 0});
-    GameObject* overlayTopGradient = Node("OverlayTopGradient", top, {0, 1}, {1, 1}, {0, 60}, {0, -150});
+    GameObject* overlayTopGradient = Node("OverlayTopGradient", top, {0, 1}, {1, 1}, {0, 24}, {0, -52});
     view->_overlayGradientTop = Gradient(overlayTopGradient, Color{SkyTop.r, SkyTop.g, SkyTop.b, 0},
                                          Color{SkyTop.r, SkyTop.g, SkyTop.b, 0});
     GameObject* overlayBottom =
@@ -201,7 +201,7 @@ GameObject* Build(Transform* parent) {
     GameObject* border = Node("OverlayBottomBorder", overlayBottom->transform(), {0, 1}, {1, 1}, {0, 2});
     view->_overlayBottomBoarderImage = Fill(border, SkyBottom);
     GameObject* overlayBottomGradient =
-        Node("OverlayBottomGradient", top, {0, 0}, {1, 0}, {0, 60}, {0, ButtonsHeight + 30});
+        Node("OverlayBottomGradient", top, {0, 0}, {1, 0}, {0, 24}, {0, ButtonsHeight + 12});
     view->_overlayGradientBottom =
         Gradient(overlayBottomGradient, Color{SkyBottom.r, SkyBottom.g, SkyBottom.b, 0}, SkyBottom);
 
@@ -211,13 +211,13 @@ GameObject* Build(Transform* parent) {
     buttonsGroup->SetAlpha(0);
     view->_canvasGroupButtons = buttonsGroup;
     GameObject* opaque =
-        Node("OpaqueButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {560, 110}, {0, -75});
+        Node("OpaqueButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {300, 50}, {0, -40});
     view->_opaqueButton =
-        ButtonWith(opaque, White, ButtonBlue, "win_newgame", 40, view->_opaqueButtonTextField);
+        ButtonWith(opaque, White, ButtonBlue, "win_newgame", 20, view->_opaqueButtonTextField);
     GameObject* transparent =
-        Node("TransparentButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {560, 80}, {0, -175});
+        Node("TransparentButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {300, 40}, {0, -92});
     view->_transparentButton =
-        ButtonWith(transparent, Color{1, 1, 1, 0}, White, "win_home", 36, view->_transparentButtonTextField);
+        ButtonWith(transparent, Color{1, 1, 1, 0}, White, "win_home", 18, view->_transparentButtonTextField);
     buttons->SetActive(false);
 
     GameObject* particles = Node("Particles", top, {0, 1}, {1, 1});
