@@ -144,7 +144,7 @@ TEST_F(WinScreen, PresentationAndButtonsByCase) {
             }
             ASSERT_TRUE(view->ButtonsInteractable());
             s.Take();
-            (opaque ? view->_opaqueButton : view->_transparentButton)->onClick().Invoke();
+            (opaque ? view->_opaqueButton : view->_transparentButton)->Click().Invoke();
             EXPECT_TRUE(Has(s.log, opaque ? c.OpaqueLeadsTo : c.TransparentLeadsTo))
                 << (opaque ? "opaque" : "transparent");
         }
@@ -270,7 +270,7 @@ TEST_F(WinScreen, ANewGameWaitsForTheInterstitialUnderTheLoader) {
     scene.Frames(2);
     scene.game->Target = 0;
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_EQ(scene.log, (Log{"DeleteBonusSaveData", "PrepareGame 0", "CountStartedLevel",
                               "ShowInterstitialAd game_start", "SetLastShowInterNow", "OpenLoaderWindow",
                               "SendScreenAction winsreen restart"}));
@@ -286,7 +286,7 @@ TEST_F(WinScreen, AnInterstitialThatTurnsOutMissingEndsTheLoaderToo) {
     scene.shell->InterstitialShows = true;
     scene.Open(MakeSettings(true, GameType::Default));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     scene.shell->Interstitial.Invoke(Platform::AdState::noads);
     EXPECT_TRUE(Has(scene.log, "CloseLoaderWindow"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -295,7 +295,7 @@ TEST_F(WinScreen, AnInterstitialThatTurnsOutMissingEndsTheLoaderToo) {
 TEST_F(WinScreen, WithoutAnInterstitialTheNewGameStartsAtOnce) {
     scene.Open(MakeSettings(true, GameType::Default));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_FALSE(Has(scene.log, "OpenLoaderWindow"));
     EXPECT_FALSE(Has(scene.log, "CloseLoaderWindow"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -363,7 +363,7 @@ TEST_F(WinScreen, ALostEventRestartsTheSameLevel) {
     scene.Open(MakeSettings(false, GameType::Postcard));
     scene.Frames(2);
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_TRUE(Has(scene.log, "PrepareGame 107"));
     EXPECT_TRUE(Has(scene.log, "SetGameId 107"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -374,7 +374,7 @@ TEST_F(WinScreen, AHowToPlayTutorialReturnsToWhereItStarted) {
     scene.game->InstallTutorial = false;
     scene.Open(MakeSettings(true, GameType::Tutorial));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_TRUE(Has(scene.log, "SendScreenAction tutorial_winsreen continue"));
     EXPECT_TRUE(Has(scene.log, "ReturnFromTutorial"));
     EXPECT_FALSE(Has(scene.log, "CountStartedLevel"));
@@ -385,7 +385,7 @@ TEST_F(WinScreen, TheFirstTutorialStartsACountedDefaultGame) {
     scene.Open(MakeSettings(true, GameType::Tutorial));
     scene.Frames(2);
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_EQ(scene.log, (Log{"SendScreenAction tutorial_winsreen continue", "PrepareGame 0",
                               "CountStartedLevel", "SetLastShowInterNow", "LoadGameScene 6"}));
 }
