@@ -390,6 +390,49 @@ TEST_F(WinScreen, TheFirstTutorialStartsACountedDefaultGame) {
                               "CountStartedLevel", "SetLastShowInterNow", "LoadGameScene 6"}));
 }
 
+TEST_F(WinScreen, ContentThatFitsTurnsScrollingOff) {
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Seconds(1);
+    EXPECT_FALSE(scene.View()->_scrollRect->vertical());
+}
+
+TEST_F(WinScreen, ScrollingFadesInTheTopOverlayAndFadesOutTheHeading) {
+    scene.Open(MakeSettings(
+        true, GameType::Default,
+        {{Template("one"), {}, WidgetsPriority::Default}, {Template("two"), {}, WidgetsPriority::Default}}));
+    scene.Seconds(1);
+    WinScreenView* view = scene.View();
+    Engine::ScrollRect* scroll = view->_scrollRect.Get();
+    ASSERT_TRUE(scroll->vertical());
+    const float range = scroll->content()->rect().height - view->Viewport()->rect().height;
+    ASSERT_GT(range, 50);
+    const Engine::Vector2 start = scroll->content()->anchoredPosition();
+    const float titleBelowTop =
+        view->rectTransform()->rect().height * (1 - view->rectTransform()->pivot().y) -
+        view->rectTransform()->InverseTransformPoint(view->_winTitleText->transform()->position()).y;
+    auto scrollBy = [&](float units) {
+        scroll->SetNormalizedPosition({0, 1 - units / range});
+        scene.Frames(1);
+    };
+    auto titleAlpha = [&] { return view->_winTitleText->color().a; };
+
+    scrollBy(25);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y - start.y, 25, 0.01);
+    EXPECT_NEAR(view->_overlayTopImage->color().a, 0.5f, 0.01);
+    // The heading fades out between 80 and 40 units below the top edge.
+    auto headingAlpha = [&](float scrolled) {
+        return 1 - std::clamp((80 - (titleBelowTop - scrolled)) / 40, 0.0f, 1.0f);
+    };
+    EXPECT_NEAR(titleAlpha(), headingAlpha(25), 0.01);
+    scrollBy(range);
+    EXPECT_FLOAT_EQ(view->_overlayTopImage->color().a, 1);
+    EXPECT_NEAR(titleAlpha(), headingAlpha(range), 0.01);
+    EXPECT_LT(titleAlpha(), 1);
+    scrollBy(0);
+    EXPECT_FLOAT_EQ(view->_overlayTopImage->color().a, 0);
+    EXPECT_FLOAT_EQ(titleAlpha(), 1);
+}
+
 TEST(WinScreenLayout, NoBoardSpaceIsSharedByTheMultipliers) {
     Engine::HeadlessHarness harness;
     Engine::GameObject* root = Engine::GameObject::Create("Layout");
