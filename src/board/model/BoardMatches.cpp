@@ -285,7 +285,70 @@ std::optional<CellPair> BoardMatches::TryFindFirstPair(bool forHighlight) const 
     return walker.FirstPair(forHighlight);
 }
 
+namespace {
+
+// The random search on a board without rules, over the data's flat arrays:
+// the same cells in the same order, the same neighbour lists and the same
+// draws as the walker's, with the neighbours in a fixed array and the next
+// open cell found by the open bits.
+std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& random) {
+    const BoardData& data = model.GetData();
+    const std::uint8_t* digits = data.Digits().data();
+    const std::uint8_t* open = data.OpenFlags().data();
+    const int count = static_cast<int>(data.Cells().size());
+    const int width = data.Width();
+    const int start = random.Next(count);
+    const auto nearest = [&](int i, int step, int steps) {
+        // The first open cell within `steps` steps, or -1.
+        for (int j = i + step; steps > 0 && j < count; j += step, --steps) {
+            if (open[j] != 0) {
+                return j;
+            }
+        }
+        return -1;
+    };
+    const std::array<std::pair<int, int>, 2> ranges = {{{start, count}, {0, start}}};
+    for (const auto& [begin, end] : ranges) {
+        int i = data.NextOpen(begin);
+        while (i >= 0 && i < end) {
+            const int forward = data.NextOpen(i + 1);
+            std::array<int, 4> indices{};
+            int n = 0;
+            if (forward >= 0) {
+                indices[static_cast<std::size_t>(n++)] = forward;
+            }
+            const int col = i % width;
+            for (const int found : {nearest(i, width, count), nearest(i, width - 1, col),
+                                    nearest(i, width + 1, width - 1 - col)}) {
+                if (found >= 0 && found != forward) {
+                    indices[static_cast<std::size_t>(n++)] = found;
+                }
+            }
+            // The list shuffle: each index in turn swaps with a draw.
+            for (int k = 0; k < n; ++k) {
+                std::swap(indices[static_cast<std::size_t>(k)], indices[static_cast<std::size_t>(random.NextIndex(n))]);
+            }
+            const int digit = digits[i];
+            for (int k = 0; k < n; ++k) {
+                const int j = indices[static_cast<std::size_t>(k)];
+                if (Utils::NumbersMatch(digit, digits[j])) {
+                    const auto& cells = data.Cells();
+                    return CellPair{cells[static_cast<std::size_t>(i)], model.FindPos(i),
+                                    cells[static_cast<std::size_t>(j)], model.FindPos(j)};
+                }
+            }
+            i = forward;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly(Base::Random& random) const {
+    if (_model->Rules().empty() && _model->GetData().IsInStep()) {
+        return RandomPairPlain(*_model, random);
+    }
     Walker walker(*_model);
     const int count = walker.Count();
     const int start = random.Next(count);

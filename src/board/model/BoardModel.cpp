@@ -50,6 +50,16 @@ BoardModel& BoardModel::operator=(const BoardModel& other) {
     return *this;
 }
 
+void BoardModel::Reset(Settings settings, BoardRules rules) {
+    _data->Reset(std::move(rules));
+    _settings = std::move(settings);
+    _random = RandomOf(_settings);
+    _runtimeData = {};
+    for (const auto& rule : _data->Rules()) {
+        rule->Init(_settings);
+    }
+}
+
 int BoardModel::CalculateHeight(int count, int width) {
     return Utils::CalculateHeight(count, width);
 }

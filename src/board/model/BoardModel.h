@@ -157,6 +157,11 @@ public:
 
     // A copy, as the copy constructor makes it.
     std::unique_ptr<BoardModel> Clone() const;
+    // Empties the model to the state BoardModel(Width(), settings, rules)
+    // starts in, keeping its storage and cell objects: a caller that plays
+    // many boards one after another reuses one model instead of allocating
+    // a board each time. The data object stays the same (see BoardData::Reset).
+    void Reset(Settings settings, BoardRules rules);
 
 private:
     bool IsRowClosedExcept(int row, const BoardCellData* a, const BoardCellData* b) const;
