@@ -160,6 +160,31 @@ TEST(BoardModel, ResetStartsLikeANewModel) {
     EXPECT_EQ(reused.GetData().Digits(), fresh.GetData().Digits());
 }
 
+// A model reset from a board's data is what a clone of that data makes.
+TEST(BoardModel, ResetFromDataMatchesAClone) {
+    auto board = MakeBoard("123456789*9.5*1*2455556677", 9, BitArray{true, true, true, false});
+    board->RemoveLine(0);
+    board->GetData().SetCellGeneration(4);
+    const BoardModel clone(board->GetData().Clone(), BoardModelSettings::Default());
+    BoardModel reused(7, BoardModelSettings::Default(), {});
+    reused.AddCells(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, 2);
+    reused.Reset(board->GetData(), BoardModelSettings::Default());
+    EXPECT_EQ(reused.Width(), clone.Width());
+    EXPECT_EQ(BoardExtensions::Print(reused), BoardExtensions::Print(clone));
+    ASSERT_EQ(reused.Cells().size(), clone.Cells().size());
+    for (std::size_t i = 0; i < clone.Cells().size(); ++i) {
+        EXPECT_EQ(reused.Cells()[i]->ToString(), clone.Cells()[i]->ToString()) << i;
+        EXPECT_NE(reused.Cells()[i], board->Cells()[i]) << i;
+    }
+    EXPECT_EQ(reused.NextCellId().Value, clone.NextCellId().Value);
+    EXPECT_EQ(reused.NextPatternIdx(), clone.NextPatternIdx());
+    EXPECT_EQ(reused.Generation(), clone.Generation());
+    EXPECT_EQ(reused.Pattern(), clone.Pattern());
+    EXPECT_EQ(reused.GetData().OpenFlags(), clone.GetData().OpenFlags());
+    EXPECT_EQ(reused.GetData().NextOpen(0), clone.GetData().NextOpen(0));
+    EXPECT_EQ(reused.Matches().EnumeratePairsIntersecting().size(), clone.Matches().EnumeratePairsIntersecting().size());
+}
+
 TEST(BoardModel, HeightCountsAPartialLastRow) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {18, 2}, {19, 3}};
     for (const auto& [count, height] : cases) {

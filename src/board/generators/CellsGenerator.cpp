@@ -511,6 +511,8 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
                                                  RedealResult* redeal) {
     const std::size_t before = board.Cells().size();
     RedealResult result;
+    // The new cells, listed once: a re-deal changes their digits, not the cells.
+    std::optional<std::vector<CellAndPos>> added;
     switch (type) {
     case CellsGeneratorEnum::SavePairs:
     case CellsGeneratorEnum::Random:
@@ -524,11 +526,12 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
             auto pairsBefore = board.Matches().EnumeratePairsNonIntersectingEdmondBlossom(false);
             const int pairsCount = static_cast<int>(pairsBefore.size() + borderCells.size() / 2);
             Append(board, cellsCount, events);
-            result =
-                RandomizeCellsSequentially(pairsCount, board, CellsFrom(board, before), pairsBefore, random);
+            added = CellsFrom(board, before);
+            result = RandomizeCellsSequentially(pairsCount, board, *added, pairsBefore, random);
         } else {
             Append(board, cellsCount, events);
-            result = RandomizeCellsSequentially(0, board, CellsFrom(board, before), std::nullopt, random);
+            added = CellsFrom(board, before);
+            result = RandomizeCellsSequentially(0, board, *added, std::nullopt, random);
         }
         break;
     default:
@@ -538,7 +541,7 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
     if (redeal) {
         *redeal = std::move(result);
     }
-    return CellsFrom(board, before);
+    return added ? std::move(*added) : CellsFrom(board, before);
 }
 
 void CellsGenerator::AddTutorialCells(BoardModel& board) {

@@ -264,6 +264,30 @@ CellId BoardData::GetNextCellId() {
     return id;
 }
 
+void BoardData::AssignClone(const BoardData& other) {
+    if (&other == this) {
+        return;
+    }
+    _width = other._width;
+    BoardRules rules;
+    rules.reserve(other._rules.size());
+    for (const auto& rule : other._rules) {
+        auto copy = rule->Clone();
+        if (!copy) {
+            throw Base::InvalidCastException("A board rule's clone is not a board rule");
+        }
+        rules.push_back(std::move(copy));
+    }
+    Reset(std::move(rules));
+    ReserveCells(other._cells.size());
+    for (const auto& cell : other._cells) {
+        AppendCell(NewCell(cell->Id(), cell->Number(), cell->IsClosed(), cell->Generation()));
+    }
+    _pattern = other._pattern;
+    _nextCellId = other._nextCellId;
+    _nextPatternIdx = CountModLength(_cells.size(), _pattern);
+}
+
 std::shared_ptr<BoardData> BoardData::Clone() const {
     CellList cells;
     cells.reserve(_cells.size());

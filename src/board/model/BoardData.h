@@ -118,6 +118,10 @@ public:
     // the pattern index is re-derived from the count and the generation
     // restarts at 0. A rule whose clone is null throws InvalidCastException.
     std::shared_ptr<BoardData> Clone() const;
+    // Makes this data what other.Clone() returns, in place: the storage and
+    // the dropped cells serve for the copies. Readers holding this data see
+    // it change (see Reset). Copying a data onto itself leaves it as it is.
+    void AssignClone(const BoardData& other);
 
 private:
     friend class BoardCellData;

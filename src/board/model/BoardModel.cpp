@@ -52,6 +52,15 @@ BoardModel& BoardModel::operator=(const BoardModel& other) {
 
 void BoardModel::Reset(Settings settings, BoardRules rules) {
     _data->Reset(std::move(rules));
+    Restart(std::move(settings));
+}
+
+void BoardModel::Reset(const BoardData& data, Settings settings) {
+    _data->AssignClone(data);
+    Restart(std::move(settings));
+}
+
+void BoardModel::Restart(Settings settings) {
     _settings = std::move(settings);
     _random = RandomOf(_settings);
     _runtimeData = {};

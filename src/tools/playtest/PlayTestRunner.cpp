@@ -273,12 +273,18 @@ std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::
     const Gameplay::ScoreCalculatorDefault scoreCalculator(std::make_shared<const GameSettings>());
     std::vector<RunResult> results;
     results.reserve(static_cast<std::size_t>(std::max(0, tries)));
+    // One copy serves every game: each game copies the board onto it again.
+    std::optional<BoardModel> copy;
     for (int i = 1; i <= tries; ++i) {
         token.ThrowIfCancellationRequested();
         Gameplay::BoardModelSettings settings;
         settings.Random = TryRandom(rngSeed, 0, i - 1);
-        BoardModel copy(board.Clone(), settings);
-        results.push_back(RunTest(copy, player, adds, scoreCalculator, {}));
+        if (copy) {
+            copy->Reset(board, std::move(settings));
+        } else {
+            copy.emplace(board.Clone(), std::move(settings));
+        }
+        results.push_back(RunTest(*copy, player, adds, scoreCalculator, {}));
         if (progress) {
             progress(i);
         }
