@@ -9,7 +9,12 @@
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "app/screens/IViewPool.h"
 #include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/cells/DesignCurves.h"
+#include "game_ui/board/overlays/CellViewHintWaveAnimationOverlay.h"
+#include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
+#include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 #include "game_ui/board/style/IBoardStyle.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -63,12 +68,33 @@ void CellControllerBase::UpdateNumber(int number) {
     image->SetSprite(numbers[index]);
 }
 
-CellController::CellController(CellView* view, float marginBetweenCells) : CellControllerBase(view, marginBetweenCells) {}
+CellController::CellController(CellView* view, float marginBetweenCells)
+    : CellControllerBase(view, marginBetweenCells), _viewHandle(view) {}
+
+CellController::~CellController() {
+    // The view outlives its controller in the pool: nothing it runs may call
+    // back into this one.
+    _lifetime.reset();
+    if (!_viewHandle.Get()) {
+        return;
+    }
+    _stateSequence.Kill(true);
+    _moveTween.Kill(false);
+    _view->EndColorTweens(false);
+    ReleaseSelectOverlay(true, false);
+    ReleaseMatchOverlay(true);
+    ReleaseHintWaveOverlay(true, false);
+}
 
 void CellController::Initialize(Data data, Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style) {
     CellControllerBase::Initialize(pos, size, std::move(style));
     _data = std::move(data);
     _view->SetRectSize(_size);
+    Engine::RectTransform* number = _view->NumberImage->rectTransform();
+    _cachedSize = number->rect().size();
+    _cachedSizeDelta = number->sizeDelta();
+    _cachedAnchorMin = number->anchorMin();
+    _cachedAnchorMax = number->anchorMax();
     _view->NumberImage->SetEnabled(false);
     ResetState(true, 0);
     UpdateNumber();
@@ -250,6 +276,8 @@ void CellController::ChangeSelectColor(bool matchable) {
 // Changing state.
 
 void CellController::SetState(CellViewState state, std::function<void()> onComplete) {
+    // A running unselect burst completes first and restores its state.
+    ReleaseSelectOverlay(true, true);
     _beforePreviousState = _previousState;
     _previousState = _currentState;
     if (_previousState == S::IdleHint) {
@@ -307,8 +335,10 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
     const bool skip = _skipStateTransitionAnimation;
     const bool closedCell = _data.CellData && _data.CellData->IsClosed();
     switch (state) {
-    case S::Default:
     case S::UnselectAnimated:
+        PlayUnselectAnimated(std::move(onComplete));
+        return;
+    case S::Default:
         StandardColors(K::DefaultBackgroundColor, K::DefaultTextColor, std::move(onComplete));
         return;
     case S::Selected:
@@ -427,6 +457,7 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         return;
     case S::ClosedNew:
         _view->EndColorTweens(false);
+        PlayMatchOverlay();
         _currentState = S::Closed;
         _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
                              std::move(onComplete));
@@ -435,21 +466,13 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         PlayRemoveNumberBonus(std::move(onComplete));
         return;
     case S::ClosedByHammer:
+        PlayClosedByHammer(std::move(onComplete));
+        return;
     case S::AppearingNew:
+        PlayAppearingNew(std::move(onComplete));
+        return;
     case S::AppearFast:
-        // Their overlays and flights are not drawn yet: the cell takes the
-        // look it ends in.
-        _view->EndColorTweens(true);
-        if (state == S::ClosedByHammer) {
-            _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
-                                 std::move(onComplete));
-        } else {
-            UpdateNumber();
-            ResetState(true, 0);
-            if (onComplete) {
-                onComplete();
-            }
-        }
+        PlayAppearFast(std::move(onComplete));
         return;
     case S::HighlightedViaHintWave:
         break;
@@ -482,9 +505,11 @@ void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
     const auto& ease = UI::Curves::Default();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusEndColor), 0.2f));
-    sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f).SetEase(UI::Curves::EaseOut()));
+    sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f)
+                          .SetEase(DesignCurves::ShowRemoveNumberSize()));
     sequence.Insert(0.02f, Engine::Tweens::GraphicColor(number, Color(K::SelectTransitionColor), 0.18f).SetEase(ease));
-    sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f).SetEase(UI::Curves::EaseIn()));
+    sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f)
+                             .SetEase(DesignCurves::ShowRemoveNumberSizeEnd()));
     sequence.Insert(0.2f, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusStartColor), 0.2f));
     sequence.Insert(0.2f, Engine::Tweens::Value(0.25f, 5, 0.2f, [background](float v) {
                               background->SetPixelsPerUnitMultiplier(v);
@@ -502,6 +527,314 @@ void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
         }
         if (onComplete) {
             onComplete();
+        }
+    });
+}
+
+// Requests with animations of their own.
+
+void CellController::AppearingNewAnimation(CellController* from, float delay) {
+    _appearFrom = from;
+    _stateTransitionAdditionalDelay = delay;
+    SetState(S::AppearingNew);
+}
+
+void CellController::AppearFast() { SetState(S::AppearFast); }
+
+void CellController::UnselectAnimated() {
+    ClearParameters();
+    SetState(S::UnselectAnimated);
+}
+
+void CellController::AnimateReturnFromScanAnimationForPreview(float delay) {
+    Engine::Sequence wait = Engine::Tweens::NewSequence();
+    wait.AppendInterval(delay);
+    wait.SetLink(_view->gameObject());
+    wait.OnComplete([this, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            ResetState(true, 0);
+        }
+    });
+}
+
+void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground,
+                                     bool reset) {
+    Engine::RectTransform* rect = _view->RectTransform;
+    rect->SetAsLastSibling();
+    if (disableBackground) {
+        _view->Background->SetEnabled(false);
+    }
+    const Engine::Vector2 start = rect->anchoredPosition();
+    _moveTween.Kill(false);
+    _moveTween = Engine::Tweens::AnchoredPosition(rect, GetPosition(slot), time);
+    _moveTween.SetEase(ease);
+    _moveTween.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), rect, start, disableBackground, reset] {
+        if (alive.expired()) {
+            return;
+        }
+        if (disableBackground) {
+            _view->Background->SetEnabled(true);
+        }
+        if (reset) {
+            UpdateNumber();
+            ResetState(true, 0);
+            rect->SetAnchoredPosition(start);
+        }
+    });
+}
+
+void CellController::AnimatePositionForCollapse(Engine::Vector2 slot, float time, Engine::Ease ease) {
+    AnimatePosition(slot, time, ease, true, true);
+}
+
+void CellController::AnimatePositionForShuffle(Engine::Vector2 slot, float time, Engine::Ease ease,
+                                               bool disableBackground) {
+    AnimatePosition(slot, time, ease, disableBackground, false);
+}
+
+void CellController::AnimateShake(float duration) {
+    Engine::RectTransform* number = _view->NumberImage->rectTransform();
+    Engine::Tween shake = Engine::Tweens::AnchoredPositionX(number, -200, duration);
+    if (const auto& curve = _style->ShakeAnimation()) {
+        shake.SetEase(curve);
+    }
+}
+
+// State animations.
+
+namespace {
+// The anchored position, for anchors at the top centre of `parent`, of a
+// rectangle whose pivot lies on `world`.
+Engine::Vector2 TopCentreAnchored(const Engine::RectTransform& parent, Engine::Vector3 world) {
+    const Engine::Vector3 local = parent.InverseTransformPoint(world);
+    const Engine::Rect area = parent.rect();
+    return {local.x - (area.x + area.width / 2), local.y - (area.y + area.height)};
+}
+} // namespace
+
+void CellController::PlayClosedByHammer(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    _view->EndColorTweens(true);
+    Engine::Image* background = _view->Background;
+    Engine::Image* number = _view->NumberImage;
+    Engine::GameObject* copy = Engine::GameObject::Create("ClosedByHammerStateBackground", _view->transform());
+    auto* image = copy->AddComponent<Engine::Image>();
+    image->SetSprite(background->sharedSprite());
+    image->SetType(background->type());
+    image->SetPixelsPerUnitMultiplier(background->pixelsPerUnitMultiplier());
+    image->SetRaycastTarget(false);
+    image->SetColor(background->color());
+    Engine::RectTransform* rect = copy->rectTransform();
+    rect->Stretch();
+    rect->SetAsFirstSibling();
+
+    const Engine::Color flash = Color(K::ClosedByHammerBackgroundAnimationColor);
+    const Engine::Color digit = Color(K::DefaultTextColor);
+    const Engine::Color closedBackground = Color(K::ClosedBackgroundColor);
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(_stateTransitionAdditionalDelay);
+    seq.AppendCallback([copy, image, number, background, flash, digit, closedBackground] {
+        image->SetColor(flash);
+        // Drawn above the neighbouring cells while it grows past them.
+        auto* layer = copy->AddComponent<Engine::Canvas>();
+        layer->SetOverrideSorting(true);
+        layer->SetSortingOrder(2);
+        number->SetColor(digit);
+        background->SetColor(closedBackground);
+    });
+    seq.Append(T::LocalScale(rect, HammerBackgroundScale, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
+    seq.Join(T::Alpha(image, HammerBackgroundFade, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
+    seq.Append(T::Alpha(image, 0, HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
+    seq.Join(T::GraphicColor(number, Color(K::ClosedTextColor), HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
+    seq.OnComplete([copy = Engine::Handle<Engine::GameObject>(copy), onComplete = std::move(onComplete)] {
+        if (Engine::GameObject* made = copy.Get()) {
+            Engine::Object::Destroy(made);
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+void CellController::PlayAppearingNew(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    CellController* from = _appearFrom;
+    if (!from) {
+        return;
+    }
+    auto* parent = dynamic_cast<Engine::RectTransform*>(_view->RectTransform->parent());
+    if (!parent) {
+        return;
+    }
+    Engine::Image* number = _view->NumberImage;
+    Engine::RectTransform* numberRect = number->rectTransform();
+    const Engine::Vector2 start =
+        TopCentreAnchored(*parent, from->View()->NumberImage->rectTransform()->position());
+    const Engine::Vector2 end = TopCentreAnchored(*parent, numberRect->position());
+    numberRect->SetParent(parent, true);
+    numberRect->SetAnchorMin({0.5f, 1});
+    numberRect->SetAnchorMax({0.5f, 1});
+    numberRect->SetSizeDelta(_cachedSize);
+    numberRect->SetAnchoredPosition(start);
+    number->SetColor(Engine::Color::clear());
+
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(_stateTransitionAdditionalDelay);
+    seq.AppendCallback([this, alive = std::weak_ptr<int>(_lifetime), source = std::weak_ptr<int>(from->_lifetime),
+                        number, numberRect, scan = Color(K::NewAddAnimationScanColor)] {
+        if (alive.expired()) {
+            return;
+        }
+        UpdateNumber();
+        number->SetColor(scan);
+        numberRect->SetAsLastSibling();
+        if (!source.expired() && _appearFrom) {
+            _appearFrom->ResetState(true, 0);
+        }
+        _appearFrom = nullptr;
+    });
+    seq.Append(T::GraphicColor(number, Color(K::DefaultTextColor), NewAppearAnimationFlyTime).SetEase(Engine::Ease::Linear));
+    seq.Join(T::AnchoredPosition(numberRect, end, NewAppearAnimationFlyTime).SetEase(Engine::Ease::OutCubic));
+    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), view = _view->transform(), numberRect,
+                    anchorMin = _cachedAnchorMin, anchorMax = _cachedAnchorMax, sizeDelta = _cachedSizeDelta,
+                    onComplete = std::move(onComplete)] {
+        numberRect->SetParent(view, true);
+        numberRect->SetAnchorMin(anchorMin);
+        numberRect->SetAnchorMax(anchorMax);
+        numberRect->SetSizeDelta(sizeDelta);
+        numberRect->SetAnchoredPosition({0, 0});
+        if (alive.expired()) {
+            return;
+        }
+        ResetState(true, 0);
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+void CellController::PlayAppearFast(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    UpdateNumber();
+    Engine::Image* number = _view->NumberImage;
+    Engine::Color clear = number->color();
+    clear.a = 0;
+    number->SetColor(clear);
+    Engine::RectTransform* numberRect = number->rectTransform();
+    numberRect->SetLocalScale({0.5f, 0.5f, 1});
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(0.025f);
+    seq.Append(T::LocalScale(numberRect, 1, 0.3f).SetEase(DesignCurves::FastAppearScale()));
+    seq.Join(T::Alpha(number, 1, 0.3f).SetEase(UI::Curves::Default()));
+    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), onComplete = std::move(onComplete)] {
+        if (alive.expired()) {
+            return;
+        }
+        ResetState(true, 0);
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+// Overlays.
+
+namespace {
+// Stops the overlay in `slot` and pools it. Completing its animation may run
+// a completion that releases it already: it is pooled once.
+template <typename T>
+void ReleaseOverlay(T*& slot, const std::shared_ptr<UI::IViewPool<T>>& pool, bool resetParent, bool complete) {
+    T* overlay = slot;
+    if (!overlay || !pool) {
+        return;
+    }
+    overlay->KillAnimations(complete);
+    if (slot == overlay) {
+        slot = nullptr;
+        pool->ReleaseView(overlay, resetParent);
+    }
+}
+} // namespace
+
+void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
+    ReleaseOverlay(_selectOverlay, _data.SelectAnimationOverlayPool, resetParent, complete);
+}
+
+void CellController::ReleaseMatchOverlay(bool resetParent) {
+    CellViewMatchAnimationOverlay* overlay = _matchOverlay;
+    if (!overlay || !_data.MatchAnimationOverlayPool) {
+        return;
+    }
+    _matchOverlay = nullptr;
+    overlay->KillAnimations();
+    _data.MatchAnimationOverlayPool->ReleaseView(overlay, resetParent);
+}
+
+void CellController::ReleaseHintWaveOverlay(bool resetParent, bool complete) {
+    ReleaseOverlay(_hintWaveOverlay, _data.HintWaveAnimationOverlayPool, resetParent, complete);
+}
+
+void CellController::PlayMatchOverlay() {
+    if (!_data.MatchAnimationOverlayPool) {
+        return;
+    }
+    ReleaseMatchOverlay(true);
+    CellViewMatchAnimationOverlay* overlay = _data.MatchAnimationOverlayPool->GetOrCreateView(false);
+    if (!overlay) {
+        return;
+    }
+    _matchOverlay = overlay;
+    Engine::RectTransform* rect = overlay->RectTransform();
+    rect->SetParent(_view->transform(), false);
+    rect->SetSizeDelta({0, 0});
+    overlay->Animate([this, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            ReleaseMatchOverlay(true);
+        }
+    });
+}
+
+void CellController::PlayUnselectAnimated(std::function<void()> onComplete) {
+    Engine::Transform* cell = _view->transform();
+    const int index = cell->GetSiblingIndex();
+    cell->SetAsLastSibling();
+    const S before = _previousState;
+    _view->EndColorTweens(true);
+    _view->Background->SetColor(
+        Color(before == S::HighlightedViaHint ? K::HighlightedViaHintBackgroundColor : K::DefaultBackgroundColor));
+    _view->NumberImage->SetColor(Color(K::DefaultTextColor));
+    CellViewSelectAnimationOverlay* overlay =
+        _data.SelectAnimationOverlayPool ? _data.SelectAnimationOverlayPool->GetOrCreateView(false) : nullptr;
+    const auto finish = [this, index, before, onComplete = std::move(onComplete)] {
+        Engine::Transform* view = _view->transform();
+        if (Engine::Transform* parent = view->parent(); parent && index < parent->childCount()) {
+            view->SetSiblingIndex(index);
+        }
+        ReleaseSelectOverlay(true, false);
+        _currentState = before;
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    if (!overlay) {
+        finish();
+        return;
+    }
+    _selectOverlay = overlay;
+    Engine::RectTransform* rect = overlay->RectTransform();
+    rect->SetParent(cell, false);
+    rect->SetSizeDelta({0, 0});
+    rect->SetAsFirstSibling();
+    _view->BackgroundRectTransform->SetAsFirstSibling();
+    overlay->AnimateUnselect([finish, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            finish();
         }
     });
 }
@@ -546,6 +879,13 @@ int CellController::GetSpriteNumber(const CellView& view) {
         }
     }
     return 1;
+}
+
+void CellController::ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state) {
+    if (style) {
+        _style = std::move(style);
+    }
+    ResetStyle(*_view, *_style, state);
 }
 
 void CellController::ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state) {
