@@ -67,6 +67,10 @@ public:
     // one when only a board is given).
     void StartDefaultGame(const std::string& seedText,
                           const std::optional<std::string>& boardBase64 = std::nullopt);
+    // The same preparation without making the controller: the game's
+    // services are then ready for a controller made elsewhere (a scene).
+    void PrepareDefaultGame(const std::string& seedText,
+                            const std::optional<std::string>& boardBase64 = std::nullopt);
     GameController& Controller() { return *_controller; }
     const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
 
