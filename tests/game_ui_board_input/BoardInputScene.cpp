@@ -1,0 +1,157 @@
+#include "game_ui_board_input/BoardInputScene.h"
+
+#include "board/model/BoardData.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
+#include "engine/image/RawImage.h"
+#include "engine/render/RectMask2D.h"
+#include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/cells/CellViewTemplate.h"
+#include "game_ui/board/input/InputListener.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/window/background/BoardViewBackground.h"
+
+namespace Corvane::Tallyrun::GameUi::Testing {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+
+namespace {
+
+RectTransform* Stretched(const char* name, Engine::Transform* parent) {
+    RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+RectTransform* TopStretched(const char* name, Engine::Transform* parent) {
+    RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 100});
+    return rect;
+}
+
+std::shared_ptr<ScriptableBoardStyle> PlainStyle() {
+    std::vector<ScriptableBoardStyle::ColorContainer> colors;
+    for (const auto& entry : EnumNames(BoardStyleColorKey{})) {
+        colors.push_back({entry.Value, Engine::Color(0.5f, 0.5f, 0.5f, 1)});
+    }
+    std::vector<std::shared_ptr<Engine::Sprite>> numbers;
+    for (int d = 1; d <= 9; ++d) {
+        auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
+                                             Engine::Rect{0, 0, 4, 4});
+        sprite->SetName("num_" + std::to_string(d));
+        numbers.push_back(sprite);
+    }
+    return std::make_shared<ScriptableBoardStyle>(std::move(colors), nullptr, std::move(numbers));
+}
+
+std::shared_ptr<Gameplay::BoardModel> MakeBoard(const std::vector<std::string>& rows) {
+    Gameplay::BoardData::CellList list;
+    for (int i = 0; i < BoardInputScene::Rows * 9; ++i) {
+        const auto row = static_cast<std::size_t>(i / 9);
+        const char c = row < rows.size() ? rows[row][static_cast<std::size_t>(i % 9)] : static_cast<char>('1' + i % 9);
+        const bool closed = c == '.' || c == '_';
+        const int number = c == '.' ? 3 : c == '_' ? 0 : c - '0';
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
+                                                                 static_cast<std::uint8_t>(number), closed, 0));
+    }
+    auto data = std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules{}, std::nullopt,
+                                                      std::nullopt, 0, 0, Gameplay::MatchSettings{});
+    return std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{});
+}
+
+} // namespace
+
+BoardInputScene::BoardInputScene(const std::vector<std::string>& rows) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    RectTransform* area = Stretched("BoardArea", canvas->transform());
+    area->SetSizeDelta({-40, -200});
+    Views.BoardUiRoot = area->gameObject();
+    Views.ScrollRect = area->gameObject()->AddComponent<Engine::ScrollRect>();
+    RectTransform* touchArea = Stretched("TouchArea", area);
+    touchArea->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
+    touchArea->gameObject()->AddComponent<Engine::RectMask2D>();
+    Listener = touchArea->gameObject()->AddComponent<InputListener>();
+    Views.ScrollContent = TopStretched("Content", touchArea);
+    Views.ScrollCellsContent = TopStretched("Cells", Views.ScrollContent);
+    Views.ScrollRect->SetViewport(touchArea);
+    Views.ScrollRect->SetContent(Views.ScrollContent);
+    Views.ScrollRect->SetHorizontal(false);
+    Views.ScrollRect->SetVertical(true);
+    Views.ScrollRect->SetInertia(false);
+    Views.ScrollRect->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    Views.Grid = GameObject::Create("Grid", Views.ScrollCellsContent)->AddComponent<Engine::RawImage>();
+    Views.Grid->SetRaycastTarget(false);
+    Views.CustomBackground =
+        GameObject::Create("Background", Views.ScrollCellsContent)->AddComponent<BoardViewBackground>();
+    Views.CustomBackground->SetRaycastTarget(false);
+    Harness.Step();
+
+    Models->Board = MakeBoard(rows);
+    Scroll = std::make_unique<BoardScrollController>(Views, Models, Signals, Signals, Events);
+    Signals->SendInitModel(Models->Board);
+    const auto& cells = Models->Board->Cells();
+    Scroll->UpdateBoardSize(static_cast<int>(cells.size()));
+    const auto style = PlainStyle();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CellView* view = CellViewTemplate::Create(Views.ScrollCellsContent, nullptr);
+        view->SetID(cells[i]->Id());
+        auto controller = std::make_unique<CellController>(view, 1.0f);
+        controller->Initialize({cells[i]}, Models->Board->FindPos(static_cast<int>(i)), Scroll->CellViewSize(), style);
+        _views.push_back(view);
+        _cells.emplace(cells[i]->Id(), std::move(controller));
+    }
+    // Past the return to the top of the board that was not scrollable
+    // before its size came.
+    Harness.Step(30, 0.01f);
+}
+
+BoardInputScene::~BoardInputScene() {
+    Scroll.reset();
+    for (GameObject* go : Harness.host().GetRootGameObjects()) {
+        Engine::Object::DestroyImmediate(go);
+    }
+    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
+        Core::GamehostMainThreadDispatcher::Drain();
+    }
+}
+
+Engine::Vector2 BoardInputScene::CellPoint(int row, int col) const {
+    const auto corners = _views[static_cast<std::size_t>(row * 9 + col)]->RectTransform->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+Engine::Vector2 BoardInputScene::GapPoint(int row, int col) const {
+    const auto corners = _views[static_cast<std::size_t>(row * 9 + col)]->RectTransform->GetWorldCorners();
+    return {corners[2].x + 0.5f, (corners[0].y + corners[2].y) / 2};
+}
+
+void BoardInputScene::SetForeignId(int row, int col, std::uint32_t id) {
+    _views[static_cast<std::size_t>(row * 9 + col)]->SetID(id);
+}
+
+CellController* BoardInputScene::GetView(Gameplay::CellId id) const {
+    const auto found = _cells.find(id);
+    return found == _cells.end() || found->second->View()->ID() != id.Value ? nullptr : found->second.get();
+}
+
+float BoardInputScene::ContentY() const { return Views.ScrollContent->anchoredPosition().y; }
+
+void BoardInputScene::ScrollToTop() {
+    Views.ScrollRect->SetNormalizedPosition({0, 1});
+    Harness.Step();
+}
+
+} // namespace Corvane::Tallyrun::GameUi::Testing
