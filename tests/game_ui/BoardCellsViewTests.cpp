@@ -9,6 +9,7 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/board/view/CellViewFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,16 @@ TEST(BoardCellsView, CreateViewsReplacesEveryEarlierViewAndSizesTheContent) {
         h.Step();
         board.CreateViews(Cells(10, 500));
         h.Step();
-        EXPECT_EQ(board.Content()->childCount(), 10);
+        // The first board's views wait in the pool, switched off, under the
+        // cells rectangle.
+        EXPECT_EQ(board.CellsContent()->childCount(), 27);
+        EXPECT_EQ(board.Factory().ActiveCount(), 10);
+        EXPECT_EQ(board.Factory().PooledCount(), 17);
         ASSERT_EQ(board.Cells().size(), 10u);
         EXPECT_EQ(board.Cells()[9]->View()->ID(), 509u);
-        EXPECT_FLOAT_EQ(board.Content()->sizeDelta().y, 4 + 2 * (board.CellSize() + BoardCellsView::Margin));
+        EXPECT_TRUE(board.Cells()[9]->View()->gameObject()->activeSelf());
+        // Two rows between borders of 2, one gap between them.
+        EXPECT_FLOAT_EQ(board.Content()->sizeDelta().y, 2 * 2 + 2 * board.CellSize() + BoardCellsView::Margin);
 
         board.Cells()[3]->Select(true, 0);
         board.Cells()[4]->Drag(false, true, 0);

@@ -9,7 +9,12 @@
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "app/screens/IViewPool.h"
 #include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/cells/DesignCurves.h"
+#include "game_ui/board/overlays/CellViewHintWaveAnimationOverlay.h"
+#include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
+#include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 #include "game_ui/board/style/IBoardStyle.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -63,12 +68,32 @@ void CellControllerBase::UpdateNumber(int number) {
     image->SetSprite(numbers[index]);
 }
 
-CellController::CellController(CellView* view, float marginBetweenCells) : CellControllerBase(view, marginBetweenCells) {}
+CellController::CellController(CellView* view, float marginBetweenCells)
+    : CellControllerBase(view, marginBetweenCells), _viewHandle(view) {}
+
+CellController::~CellController() {
+    // The view outlives its controller in the pool: nothing it runs may call
+    // back into this one.
+    _lifetime.reset();
+    if (!_viewHandle.Get()) {
+        return;
+    }
+    _stateSequence.Kill(true);
+    _moveTween.Kill(false);
+    _view->EndColorTweens(false);
+    ReleaseSelectOverlay(true, false);
+    ReleaseMatchOverlay(true);
+    ReleaseHintWaveOverlay(true, false);
+}
 
 void CellController::Initialize(Data data, Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style) {
     CellControllerBase::Initialize(pos, size, std::move(style));
     _data = std::move(data);
     _view->SetRectSize(_size);
+    Engine::RectTransform* number = _view->NumberImage->rectTransform();
+    _cachedSize = number->rect().size();
+    _cachedAnchorMin = number->anchorMin();
+    _cachedAnchorMax = number->anchorMax();
     _view->NumberImage->SetEnabled(false);
     ResetState(true, 0);
     UpdateNumber();
@@ -250,6 +275,8 @@ void CellController::ChangeSelectColor(bool matchable) {
 // Changing state.
 
 void CellController::SetState(CellViewState state, std::function<void()> onComplete) {
+    // A running unselect burst completes first and restores its state.
+    ReleaseSelectOverlay(true, true);
     _beforePreviousState = _previousState;
     _previousState = _currentState;
     if (_previousState == S::IdleHint) {
@@ -307,8 +334,10 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
     const bool skip = _skipStateTransitionAnimation;
     const bool closedCell = _data.CellData && _data.CellData->IsClosed();
     switch (state) {
-    case S::Default:
     case S::UnselectAnimated:
+        PlayUnselectAnimated(std::move(onComplete));
+        return;
+    case S::Default:
         StandardColors(K::DefaultBackgroundColor, K::DefaultTextColor, std::move(onComplete));
         return;
     case S::Selected:
@@ -427,6 +456,7 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         return;
     case S::ClosedNew:
         _view->EndColorTweens(false);
+        PlayMatchOverlay();
         _currentState = S::Closed;
         _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
                              std::move(onComplete));
@@ -502,6 +532,171 @@ void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
         }
         if (onComplete) {
             onComplete();
+        }
+    });
+}
+
+// Requests with animations of their own.
+
+void CellController::AppearingNewAnimation(CellController* from, float delay) {
+    _appearFrom = from;
+    _stateTransitionAdditionalDelay = delay;
+    SetState(S::AppearingNew);
+}
+
+void CellController::AppearFast() { SetState(S::AppearFast); }
+
+void CellController::UnselectAnimated() {
+    ClearParameters();
+    SetState(S::UnselectAnimated);
+}
+
+void CellController::AnimateReturnFromScanAnimationForPreview(float delay) {
+    Engine::Sequence wait = Engine::Tweens::NewSequence();
+    wait.AppendInterval(delay);
+    wait.SetLink(_view->gameObject());
+    wait.OnComplete([this, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            ResetState(true, 0);
+        }
+    });
+}
+
+void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground,
+                                     bool reset) {
+    Engine::RectTransform* rect = _view->RectTransform;
+    rect->SetAsLastSibling();
+    if (disableBackground) {
+        _view->Background->SetEnabled(false);
+    }
+    const Engine::Vector2 start = rect->anchoredPosition();
+    _moveTween.Kill(false);
+    _moveTween = Engine::Tweens::AnchoredPosition(rect, GetPosition(slot), time);
+    _moveTween.SetEase(ease);
+    _moveTween.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), rect, start, disableBackground, reset] {
+        if (alive.expired()) {
+            return;
+        }
+        if (disableBackground) {
+            _view->Background->SetEnabled(true);
+        }
+        if (reset) {
+            UpdateNumber();
+            ResetState(true, 0);
+            rect->SetAnchoredPosition(start);
+        }
+    });
+}
+
+void CellController::AnimatePositionForCollapse(Engine::Vector2 slot, float time, Engine::Ease ease) {
+    AnimatePosition(slot, time, ease, true, true);
+}
+
+void CellController::AnimatePositionForShuffle(Engine::Vector2 slot, float time, Engine::Ease ease,
+                                               bool disableBackground) {
+    AnimatePosition(slot, time, ease, disableBackground, false);
+}
+
+void CellController::AnimateShake(float duration) {
+    Engine::RectTransform* number = _view->NumberImage->rectTransform();
+    Engine::Tween shake = Engine::Tweens::AnchoredPositionX(number, -200, duration);
+    if (const auto& curve = _style->ShakeAnimation()) {
+        shake.SetEase(curve);
+    }
+}
+
+// Overlays.
+
+void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
+    CellViewSelectAnimationOverlay* overlay = _selectOverlay;
+    if (!overlay || !_data.SelectAnimationOverlayPool) {
+        return;
+    }
+    // Completing the burst runs its own release; the overlay is pooled once.
+    overlay->KillAnimations(complete);
+    if (_selectOverlay == overlay) {
+        _selectOverlay = nullptr;
+        _data.SelectAnimationOverlayPool->ReleaseView(overlay, resetParent);
+    }
+}
+
+void CellController::ReleaseMatchOverlay(bool resetParent) {
+    CellViewMatchAnimationOverlay* overlay = _matchOverlay;
+    if (!overlay || !_data.MatchAnimationOverlayPool) {
+        return;
+    }
+    _matchOverlay = nullptr;
+    overlay->KillAnimations();
+    _data.MatchAnimationOverlayPool->ReleaseView(overlay, resetParent);
+}
+
+void CellController::ReleaseHintWaveOverlay(bool resetParent, bool complete) {
+    CellViewHintWaveAnimationOverlay* overlay = _hintWaveOverlay;
+    if (!overlay || !_data.HintWaveAnimationOverlayPool) {
+        return;
+    }
+    overlay->KillAnimations(complete);
+    if (_hintWaveOverlay == overlay) {
+        _hintWaveOverlay = nullptr;
+        _data.HintWaveAnimationOverlayPool->ReleaseView(overlay, resetParent);
+    }
+}
+
+void CellController::PlayMatchOverlay() {
+    if (!_data.MatchAnimationOverlayPool) {
+        return;
+    }
+    ReleaseMatchOverlay(true);
+    CellViewMatchAnimationOverlay* overlay = _data.MatchAnimationOverlayPool->GetOrCreateView(false);
+    if (!overlay) {
+        return;
+    }
+    _matchOverlay = overlay;
+    Engine::RectTransform* rect = overlay->RectTransform();
+    rect->SetParent(_view->transform(), false);
+    rect->SetSizeDelta({0, 0});
+    overlay->Animate([this, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            ReleaseMatchOverlay(true);
+        }
+    });
+}
+
+void CellController::PlayUnselectAnimated(std::function<void()> onComplete) {
+    Engine::Transform* cell = _view->transform();
+    const int index = cell->GetSiblingIndex();
+    cell->SetAsLastSibling();
+    const S before = _previousState;
+    _view->EndColorTweens(true);
+    _view->Background->SetColor(
+        Color(before == S::HighlightedViaHint ? K::HighlightedViaHintBackgroundColor : K::DefaultBackgroundColor));
+    _view->NumberImage->SetColor(Color(K::DefaultTextColor));
+    CellViewSelectAnimationOverlay* overlay =
+        _data.SelectAnimationOverlayPool ? _data.SelectAnimationOverlayPool->GetOrCreateView(false) : nullptr;
+    const auto finish = [this, index, before, onComplete = std::move(onComplete)] {
+        Engine::Transform* view = _view->transform();
+        if (Engine::Transform* parent = view->parent(); parent && index < parent->childCount()) {
+            view->SetSiblingIndex(index);
+        }
+        ReleaseSelectOverlay(true, false);
+        _currentState = before;
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    if (!overlay) {
+        finish();
+        return;
+    }
+    _selectOverlay = overlay;
+    Engine::RectTransform* rect = overlay->RectTransform();
+    rect->SetParent(cell, false);
+    rect->SetSizeDelta({0, 0});
+    rect->SetAsFirstSibling();
+    _view->BackgroundRectTransform->SetAsFirstSibling();
+    overlay->AnimateUnselect([finish, alive = std::weak_ptr<int>(_lifetime)] {
+        if (!alive.expired()) {
+            finish();
         }
     });
 }

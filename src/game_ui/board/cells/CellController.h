@@ -2,7 +2,9 @@
 
 #include "board/model/BoardCellData.h"
 #include "board/model/CellPos.h"
+#include "engine/tween/Ease.h"
 #include "engine/Color.h"
+#include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/board/cells/CellViewState.h"
@@ -12,9 +14,17 @@
 #include <memory>
 #include <optional>
 
+namespace Corvane::Tallyrun::UI {
+template <typename T>
+class IViewPool;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 class CellView;
+class CellViewHintWaveAnimationOverlay;
+class CellViewMatchAnimationOverlay;
+class CellViewSelectAnimationOverlay;
 class IBoardStyle;
 
 // Places a cell view and shows its digit; shared by the board's cells and
@@ -55,7 +65,15 @@ class CellController final : public CellControllerBase {
 public:
     struct Data {
         // May be null: the cell then rests in Default with no digit.
-        Gameplay::BoardCellPtr CellData;
+        Gameplay::BoardCellPtr CellData = {};
+        // A spare view and its way back; carried, not called.
+        std::function<CellView*()> GetCellView = {};
+        std::function<void(CellView*)> ReleaseCellView = {};
+        // Null when the board plays the coloured match burst instead: the
+        // matched cell then plays none of its own.
+        std::shared_ptr<UI::IViewPool<CellViewMatchAnimationOverlay>> MatchAnimationOverlayPool = {};
+        std::shared_ptr<UI::IViewPool<CellViewSelectAnimationOverlay>> SelectAnimationOverlayPool = {};
+        std::shared_ptr<UI::IViewPool<CellViewHintWaveAnimationOverlay>> HintWaveAnimationOverlayPool = {};
     };
 
     static constexpr float IdleHintAppear = 0.3f;
@@ -66,10 +84,19 @@ public:
     static constexpr float AppearingOldInDuration = 0.2f;
     static constexpr float AppearingOldOutDuration = 0.15f;
     static constexpr float NewAppearAnimationScanTime = 0.3f;
+    static constexpr float NewAppearAnimationFlyTime = 0.3f;
+    static constexpr float DelayBeforeAppear = 0.3f;
+    static constexpr float HammerBackgroundScale = 1.4f;
+    static constexpr float HammerBackgroundScaleTime = 0.33f;
+    static constexpr float HammerBackgroundFadeTime = 0.33f;
+    static constexpr float HammerBackgroundFade = 0.5f;
     static constexpr float HighlightedDirectionTime = 0.04f;
     static constexpr float UnselectTimeForced = 0.15f;
 
     CellController(CellView* view, float marginBetweenCells);
+    ~CellController() override;
+    CellController(const CellController&) = delete;
+    CellController& operator=(const CellController&) = delete;
 
     using CellControllerBase::Initialize;
     void Initialize(Data data, Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style);
@@ -98,10 +125,26 @@ public:
     void Scanning(bool skip, float delay);
     void ScanningNew();
     void Appearing(bool skip, float delay);
+    // The digit flies in from `from`'s digit after `delay`; `from` may be
+    // null (the cell then stays in AppearingNew) and must outlive the flight.
+    void AppearingNewAnimation(CellController* from, float delay);
+    void AppearFast();
+    void UnselectAnimated();
+    void AnimateReturnFromScanAnimationForPreview(float delay);
     void Destroying(bool skip, float delay);
     // Repaints the current state (its entry action again) with a new look.
     void ResetStateStyle(bool skip);
     void ChangeSelectColor(bool matchable);
+    // The digit flies to `slot`; then the view shows the cell's content in
+    // its own slot again.
+    void AnimatePositionForCollapse(Engine::Vector2 slot, float time, Engine::Ease ease);
+    void AnimatePositionForShuffle(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground);
+    // The digit shakes along the style's shake curve.
+    void AnimateShake(float duration);
+    void ReleaseSelectOverlay(bool resetParent, bool complete);
+    void ReleaseMatchOverlay(bool resetParent);
+    void ReleaseHintWaveOverlay(bool resetParent, bool complete);
+    const Data& CellData() const { return _data; }
     // Enters `state` without releasing overlays, restoring from an idle hint
     // or clearing the parameters. Throws ArgumentOutOfRangeException
     // ("state") for HighlightedViaHintWave and values outside the enumeration.
@@ -122,6 +165,12 @@ private:
     // entry action.
     void DoTransition(CellViewState state, std::function<void()> onComplete);
     void PlayRemoveNumberBonus(std::function<void()> onComplete);
+    void PlayClosedByHammer(std::function<void()> onComplete);
+    void PlayAppearingNew(std::function<void()> onComplete);
+    void PlayAppearFast(std::function<void()> onComplete);
+    void PlayUnselectAnimated(std::function<void()> onComplete);
+    void PlayMatchOverlay();
+    void AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground, bool reset);
     void StoreParameters(bool skip, float delay);
     void ClearParameters();
     Engine::Color Color(BoardStyleColorKey key) const;
@@ -140,7 +189,21 @@ private:
     float _stateTransitionAdditionalDelay = 0;
     float _forcedExitStateAnimationTime = -1;
     bool _skipStateTransitionAnimation = false;
+    CellController* _appearFrom = nullptr;
+    CellViewMatchAnimationOverlay* _matchOverlay = nullptr;
+    CellViewSelectAnimationOverlay* _selectOverlay = nullptr;
+    CellViewHintWaveAnimationOverlay* _hintWaveOverlay = nullptr;
+    Engine::Vector2 _cachedAnchorMin;
+    Engine::Vector2 _cachedAnchorMax;
+    Engine::Vector2 _cachedSize;
     bool _draggingWithNeighbours = false;
+    // The running state animation's sequence (hammer, flight, fast appear)
+    // and the running move; callbacks that reach this controller hold
+    // `_lifetime` weakly.
+    Engine::Sequence _stateSequence;
+    Engine::Tween _moveTween;
+    Engine::Handle<CellView> _viewHandle;
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -2,6 +2,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/CopyDescription.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
@@ -11,9 +15,6 @@
 
 namespace Corvane::Engine {
 class EaseCurve;
-class Graphic;
-class Image;
-class RectTransform;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::GameUi {
@@ -23,6 +24,17 @@ namespace Corvane::Tallyrun::GameUi {
 // that every one is present.
 class CellView final : public Engine::Behaviour {
 public:
+    // Pools copy the template's view; the parts follow into the copy.
+    static void DescribeCopy(Engine::CopyDescription<CellView>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&CellView::Raycast)
+            .Reference(&CellView::Background)
+            .Reference(&CellView::BackgroundRectTransform)
+            .Reference(&CellView::RectTransform)
+            .Reference(&CellView::NumberImage)
+            .Field(&CellView::_id);
+    }
+
     Engine::Graphic* Raycast = nullptr;
     Engine::Image* Background = nullptr;
     Engine::RectTransform* BackgroundRectTransform = nullptr;
