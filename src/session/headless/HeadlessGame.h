@@ -57,6 +57,8 @@ public:
     ~HeadlessGame();
 
     GameControllerServices& Services() { return _services; }
+    // The saved records' provider over the data folder.
+    const std::shared_ptr<DataManagement::IDataProvider>& RecordsProvider() const { return _binary; }
     const std::shared_ptr<GameEvents>& Events() const { return _events; }
     const std::shared_ptr<SignalsToView>& View() const { return _view; }
     const std::shared_ptr<SignalsToGameplay>& Gameplay() const { return _gameplay; }
