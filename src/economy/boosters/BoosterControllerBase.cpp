@@ -21,7 +21,7 @@ void BoosterControllerBase::Activate(bool isEnabled) {
     }
     DataProvider = GetDataProvider();
     if (View()) {
-        View()->Initialize(DataProvider);
+        View()->Init(DataProvider);
     }
 }
 
@@ -55,7 +55,7 @@ void BoosterControllerBase::UpdateView() {
 
 void BoosterControllerBase::Animate(std::int32_t from, std::int32_t to) {
     if (Animator()) {
-        Core::Tasks::Forget(Animator()->Animate(from, to, 0.5f));
+        Animator()->Animate(from, to, 0.5f);
     }
 }
 
