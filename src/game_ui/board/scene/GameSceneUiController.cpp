@@ -10,10 +10,11 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void Give(Engine::Component* target, const UiElements::DeviceSpecificRectTransform& layout) {
-    if (!target) {
+void Give(Engine::Component* target, const std::optional<UiElements::DeviceSpecificRectTransform>& given) {
+    if (!target || !given) {
         return;
     }
+    const UiElements::DeviceSpecificRectTransform& layout = *given;
     auto* component = target->gameObject()->AddComponent<UiElements::DeviceSpecificRectTransformComponent>();
     component->Value = std::make_shared<UiElements::DeviceSpecificRectTransform>(layout);
     // The component applies its value when it starts; the board is first

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -20,12 +21,14 @@ namespace Corvane::Tallyrun::GameUi {
 // scene controller starts; disposed when the scene goes.
 class GameSceneUiController {
 public:
+    // The scroll view's layouts by device; a missing one leaves the object
+    // as the scene built it.
     struct Layouts {
-        UiElements::DeviceSpecificRectTransform ScrollRectDefault;
-        UiElements::DeviceSpecificRectTransform ScrollRectTutorial;
-        UiElements::DeviceSpecificRectTransform ScrollRectContentDefault;
-        UiElements::DeviceSpecificRectTransform ScrollRectContentTutorial;
-        UiElements::DeviceSpecificRectTransform BoardTopContent;
+        std::optional<UiElements::DeviceSpecificRectTransform> ScrollRectDefault;
+        std::optional<UiElements::DeviceSpecificRectTransform> ScrollRectTutorial;
+        std::optional<UiElements::DeviceSpecificRectTransform> ScrollRectContentDefault;
+        std::optional<UiElements::DeviceSpecificRectTransform> ScrollRectContentTutorial;
+        std::optional<UiElements::DeviceSpecificRectTransform> BoardTopContent;
     };
 
     // `windowsManager` may be null (no orientation changes then); it must
