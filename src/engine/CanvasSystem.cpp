@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
+#include "engine/DisplayList.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
@@ -193,6 +194,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 } // namespace
+
+CanvasSystem::CanvasSystem(Gamehost& host) : _host(host) {}
+
+CanvasSystem::~CanvasSystem() = default;
 
 Rect CanvasSystem::WorldBounds(const Transform* t) {
     const Rect r = t->LocalRect();
@@ -514,26 +519,26 @@ const std::vector<CanvasSystem::DrawItem>& CanvasSystem::DrawList() {
 
 namespace {
 
-// Where world points (canvas pixels of the screen, y up) land in a target
-// (pixels, y down): `view` is the world rect the target shows.
+// Where world points (canvas pixels of the screen, y up) land in a surface
+// (pixels, y down): `view` is the world rect the surface shows.
 struct ViewMapping {
     Rect view;
     float sx;
     float sy;
     float X(float wx) const { return (wx - view.x) * sx; }
     float Y(float wy) const { return (view.yMax() - wy) * sy; }
-    static ViewMapping Of(Rect view, const RenderTarget& target) {
-        return {view, view.width > 0 ? static_cast<float>(target.width()) / view.width : 1.0f,
-                view.height > 0 ? static_cast<float>(target.height()) / view.height : 1.0f};
+    static ViewMapping Of(Rect view, int width, int height) {
+        return {view, view.width > 0 ? static_cast<float>(width) / view.width : 1.0f,
+                view.height > 0 ? static_cast<float>(height) / view.height : 1.0f};
     }
 };
 
-// The target pixels a world rect covers, rounded outwards.
-std::optional<PixelRect> ToPixels(const Rect& world, const ViewMapping& m, const RenderTarget& target) {
+// The surface pixels a world rect covers, rounded outwards.
+std::optional<PixelRect> ToPixels(const Rect& world, const ViewMapping& m, int width, int height) {
     const int x0 = std::max(0, static_cast<int>(std::floor(m.X(world.x) + 0.001f)));
-    const int x1 = std::min(target.width(), static_cast<int>(std::ceil(m.X(world.xMax()) - 0.001f)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(m.X(world.xMax()) - 0.001f)));
     const int y0 = std::max(0, static_cast<int>(std::floor(m.Y(world.yMax()) + 0.001f)));
-    const int y1 = std::min(target.height(), static_cast<int>(std::ceil(m.Y(world.y) - 0.001f)));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(m.Y(world.y) - 0.001f)));
     if (x1 <= x0 || y1 <= y0) {
         return std::nullopt;
     }
@@ -546,13 +551,15 @@ bool CanvasSystem::DrawItem::ClipContains(Vector2 p) const {
     return clip < 0 || (p.x >= clipRect.x && p.x <= clipRect.xMax() && p.y >= clipRect.y && p.y <= clipRect.yMax());
 }
 
+// Records the draw list's items into a display list, which draws them.
 struct CanvasSystem::Painter {
     CanvasSystem& system;
-    VertexHelper vh;
-    std::vector<TargetVertex> vertices;
+    DisplayList& out;
+    VertexHelper vh{};
+    std::vector<TargetVertex> vertices{};
     int drawn = 0;
 
-    void Mesh(RenderTarget& target, const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha) {
+    void Mesh(const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha) {
         vh.Clear();
         graphic.BuildMesh(vh);
         const Material* material = graphic.material().get();
@@ -567,10 +574,10 @@ struct CanvasSystem::Painter {
             const Color c = (material ? material->Shade(v) : v.color) * tint;
             vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
         }
-        const std::span<const int> indices(vh.indices());
+        out.BeginMesh(vertices);
+        const std::vector<int>& indices = vh.indices();
         for (const VertexHelper::Segment& s : vh.Segments()) {
-            target.DrawGeometry(s.texture.get(), vertices,
-                                indices.subspan(static_cast<std::size_t>(s.firstIndex), static_cast<std::size_t>(s.indexCount)));
+            out.Segment(s.texture, indices.data() + s.firstIndex, static_cast<std::size_t>(s.indexCount));
         }
     }
 
@@ -657,10 +664,10 @@ struct CanvasSystem::Painter {
         return found;
     }
 
-    // Draws items [begin, end) that `accept` takes, inside the shape mask
+    // Records items [begin, end) that `accept` takes, inside the shape mask
     // `layerClip` (-1: none); answers where it stopped.
     template <typename Accept>
-    std::size_t Range(RenderTarget& target, const ViewMapping& m, std::size_t begin, int layerClip, const Accept& accept) {
+    std::size_t Range(const ViewMapping& m, std::size_t begin, int layerClip, const Accept& accept) {
         const auto& items = system._drawList;
         std::size_t i = begin;
         int appliedClip = -2;
@@ -674,16 +681,16 @@ struct CanvasSystem::Painter {
                 continue;
             }
             if (const int shape = ShapeBelow(item.clip, layerClip); shape >= 0) {
-                i = Layer(target, m, i, shape, accept);
+                i = Layer(m, i, shape, accept);
                 appliedClip = -2;
                 continue;
             }
             if (item.clip != appliedClip) {
                 appliedClip = item.clip;
                 if (item.clip < 0) {
-                    target.SetClipRect(std::nullopt);
-                } else if (auto px = ToPixels(item.clipRect, m, target)) {
-                    target.SetClipRect(*px);
+                    out.SetClip(std::nullopt);
+                } else if (auto px = ToPixels(item.clipRect, m, out.surfaceWidth(), out.surfaceHeight())) {
+                    out.SetClip(*px);
                 } else {
                     ++i;
                     appliedClip = -2;
@@ -691,20 +698,19 @@ struct CanvasSystem::Painter {
                 }
             }
             ++drawn;
-            Mesh(target, m, *item.graphic, *item.transform, item.alpha);
+            Mesh(m, *item.graphic, *item.transform, item.alpha);
             ++i;
         }
-        target.SetClipRect(std::nullopt);
+        out.SetClip(std::nullopt);
         return i;
     }
 
-    // Draws the items inside the shape mask `shapeClip` into a layer of the
-    // mask's bounds, keeps each pixel in proportion to the shape's alpha
-    // there, and lays the layer over `target`.
+    // Records the items inside the shape mask `shapeClip` as a layer of the
+    // mask's bounds, kept in proportion to the shape's alpha.
     template <typename Accept>
-    std::size_t Layer(RenderTarget& target, const ViewMapping& m, std::size_t begin, int shapeClip, const Accept& accept) {
+    std::size_t Layer(const ViewMapping& m, std::size_t begin, int shapeClip, const Accept& accept) {
         const Clip& clip = system._clips[static_cast<std::size_t>(shapeClip)];
-        const auto px = ToPixels(clip.world, m, target);
+        const auto px = ToPixels(clip.world, m, out.surfaceWidth(), out.surfaceHeight());
         if (!px) {
             std::size_t i = begin;
             while (i < system._drawList.size() && Within(system._drawList[i].clip, shapeClip)) {
@@ -712,26 +718,27 @@ struct CanvasSystem::Painter {
             }
             return i;
         }
-        // The layer shows exactly the pixels `px` covers, at the target's scale.
+        // The layer shows exactly the pixels `px` covers, at the surface's scale.
         const Rect view{m.view.x + static_cast<float>(px->x) / m.sx, m.view.yMax() - static_cast<float>(px->y + px->h) / m.sy,
                         static_cast<float>(px->w) / m.sx, static_cast<float>(px->h) / m.sy};
         const ViewMapping lm{view, m.sx, m.sy};
-        auto layer = RenderTarget::CreateOffscreen(px->w, px->h);
-        layer->ClearTransparent();
-        const std::size_t end = Range(*layer, lm, begin, shapeClip, accept);
-        auto shape = RenderTarget::CreateOffscreen(px->w, px->h);
-        shape->ClearTransparent();
-        Mesh(*shape, lm, *clip.shape, *clip.shape->transform(), 1.0f);
-        layer->MultiplyAlpha(*shape);
-        target.Composite(*layer, *px);
+        out.BeginLayer(*px);
+        const std::size_t end = Range(lm, begin, shapeClip, accept);
+        out.BeginShape();
+        Mesh(lm, *clip.shape, *clip.shape->transform(), 1.0f);
+        out.EndLayer();
         return end;
     }
 };
 
-void CanvasSystem::RenderItems(RenderTarget& target, Rect view, Camera* camera, bool overlays) {
-    Painter painter{*this, {}, {}, 0};
-    const ViewMapping m = ViewMapping::Of(view, target);
-    painter.Range(target, m, 0, -1, [&](const DrawItem& item) {
+namespace {
+Pixel Opaque(float r, float g, float b) { return {ToByte(r), ToByte(g), ToByte(b), 255}; }
+} // namespace
+
+void CanvasSystem::RenderItems(DisplayList& out, Rect view, Camera* camera, bool overlays) {
+    Painter painter{*this, out};
+    const ViewMapping m = ViewMapping::Of(view, out.width(), out.height());
+    painter.Range(m, 0, -1, [&](const DrawItem& item) {
         Camera* drawnBy = item.rootCanvas ? item.rootCanvas->renderingCamera() : nullptr;
         if (overlays) {
             return drawnBy == nullptr;
@@ -741,12 +748,12 @@ void CanvasSystem::RenderItems(RenderTarget& target, Rect view, Camera* camera, 
     _drawnLastFrame += painter.drawn;
 }
 
-void CanvasSystem::ClearFor(const Camera& camera, RenderTarget& target) {
+void CanvasSystem::ClearFor(const Camera& camera, DisplayList& out) {
     switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
         const Color c = camera.backgroundColor();
-        target.ClearRgba(c.r, c.g, c.b, camera.targetTexture() ? c.a : 1.0f);
+        out.Clear({ToByte(c.r), ToByte(c.g), ToByte(c.b), camera.targetTexture() ? ToByte(c.a) : std::uint8_t{255}});
         break;
     }
     case CameraClearFlags::Depth:
@@ -756,51 +763,96 @@ void CanvasSystem::ClearFor(const Camera& camera, RenderTarget& target) {
 
 void CanvasSystem::RenderCamera(Camera& camera, RenderTarget& target, Rect view) {
     DrawList();
-    ClearFor(camera, target);
-    RenderItems(target, view, &camera, false);
+    DisplayList list(target.width(), target.height());
+    ClearFor(camera, list);
+    RenderItems(list, view, &camera, false);
+    list.Replay(target);
     target.Flush();
 }
 
-void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
+void CanvasSystem::Record(DisplayList& out, const float clear[3], bool renderTextures) {
     DrawList();
     _drawnLastFrame = 0;
     const Rect screen{0, 0, static_cast<float>(_host.screenWidth()), static_cast<float>(_host.screenHeight())};
     const std::vector<Camera*> cameras = Camera::allCameras();
-    for (Camera* c : cameras) {
-        if (RenderTexture* rt = c->targetTexture()) {
-            ClearFor(*c, rt->target());
-            RenderItems(rt->target(), screen, c, false);
-            rt->target().Flush();
-            rt->CopyToTexture();
+    if (renderTextures) {
+        for (Camera* c : cameras) {
+            if (RenderTexture* rt = c->targetTexture()) {
+                DisplayList list(rt->target().width(), rt->target().height());
+                ClearFor(*c, list);
+                RenderItems(list, screen, c, false);
+                list.Replay(rt->target());
+                rt->target().Flush();
+                rt->CopyToTexture();
+            }
         }
     }
-    target.Clear(clear[0], clear[1], clear[2]);
+    out.Clear(Opaque(clear[0], clear[1], clear[2]));
     for (Camera* c : cameras) {
         if (!c->targetTexture()) {
-            ClearFor(*c, target);
-            RenderItems(target, screen, c, false);
+            ClearFor(*c, out);
+            RenderItems(out, screen, c, false);
         }
     }
-    RenderItems(target, screen, nullptr, true);
+    RenderItems(out, screen, nullptr, true);
+}
+
+void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
+    if (!_shown) {
+        _shown = std::make_unique<DisplayList>(0, 0);
+        _next = std::make_unique<DisplayList>(0, 0);
+    }
+    DisplayList& next = *_next;
+    next.Reset(target.width(), target.height());
+    Record(next, clear, true);
+    // The target still shows the last frame unless it is another target or
+    // something else drew into it: then only what changed is drawn again.
+    const bool shows = _shownTarget == target.id() && _shownGeneration == target.generation() &&
+                       _shown->width() == target.width() && _shown->height() == target.height() && !_shown->empty();
+    _paintedLastFrame = 0;
+    if (!shows) {
+        next.Replay(target);
+        _paintedLastFrame = static_cast<long long>(target.width()) * target.height();
+    } else {
+        for (const PixelRect& r : DisplayList::Damage(*_shown, next)) {
+            next.Replay(target, r);
+            _paintedLastFrame += static_cast<long long>(r.w) * r.h;
+        }
+    }
     target.Flush();
+    std::swap(_shown, _next);
+    _shownTarget = target.id();
+    _shownGeneration = target.generation();
+}
+
+void CanvasSystem::RenderFrame(RenderTarget& target, const float clear[3]) {
+    const int drawn = _drawnLastFrame;
+    DisplayList list(target.width(), target.height());
+    Record(list, clear, false);
+    list.Replay(target);
+    target.Flush();
+    _drawnLastFrame = drawn;
 }
 
 void CanvasSystem::RenderArea(RenderTarget& target, Rect view, Camera* camera) {
     DrawList();
+    DisplayList list(target.width(), target.height());
     if (camera) {
-        ClearFor(*camera, target);
-        RenderItems(target, view, camera, false);
+        ClearFor(*camera, list);
+        RenderItems(list, view, camera, false);
     } else {
-        RenderItems(target, view, nullptr, true);
+        RenderItems(list, view, nullptr, true);
     }
+    list.Replay(target);
     target.Flush();
 }
 
 void CanvasSystem::RenderSubtree(RenderTarget& target, Rect view, const Transform* root) {
     DrawList();
-    Painter painter{*this, {}, {}, 0};
-    const ViewMapping m = ViewMapping::Of(view, target);
-    painter.Range(target, m, 0, -1, [root](const DrawItem& item) {
+    DisplayList list(target.width(), target.height());
+    Painter painter{*this, list};
+    const ViewMapping m = ViewMapping::Of(view, target.width(), target.height());
+    painter.Range(m, 0, -1, [root](const DrawItem& item) {
         for (const Transform* t = item.transform; t; t = t->parent()) {
             if (t == root) {
                 return true;
@@ -808,6 +860,7 @@ void CanvasSystem::RenderSubtree(RenderTarget& target, Rect view, const Transfor
         }
         return false;
     });
+    list.Replay(target);
     target.Flush();
 }
 
@@ -821,6 +874,7 @@ void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {
     } else {
         DrawList(); // kept fresh for the raycasts of the next frame
         _drawnLastFrame = 0;
+        _paintedLastFrame = 0;
     }
 }
 

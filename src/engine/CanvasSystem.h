@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -13,6 +14,7 @@ class Behaviour;
 class Camera;
 class Canvas;
 class Component;
+class DisplayList;
 class GameObject;
 class Gamehost;
 class Graphic;
@@ -29,7 +31,8 @@ class RectTransform;
 // LayoutRebuilder::MarkLayoutForRebuild.
 class CanvasSystem {
 public:
-    explicit CanvasSystem(Gamehost& host) : _host(host) {}
+    explicit CanvasSystem(Gamehost& host);
+    ~CanvasSystem();
     // The current host's, or null when no host runs.
     static CanvasSystem* Current();
     CanvasSystem(const CanvasSystem&) = delete;
@@ -70,8 +73,11 @@ public:
     const std::vector<DrawItem>& DrawList();
     // The screen-aligned box around a rect's corners in world space.
     static Rect WorldBounds(const Transform* t);
-    // Items drawn by the last frame.
+    // Items the last frame showed (drawn again or kept from the frame before).
     int drawnLastFrame() const { return _drawnLastFrame; }
+    // Pixels the last frame drew again: only where something changed, the
+    // whole target when it is new or someone else drew into it.
+    long long paintedPixelsLastFrame() const { return _paintedLastFrame; }
 
     // Draws the canvases `camera` draws into `target`, cleared as the camera
     // says, `view` (a world rect) stretched over the whole target.
@@ -80,6 +86,10 @@ public:
     // the overlay canvases), over what `target` holds when the camera does
     // not clear.
     void RenderArea(RenderTarget& target, Rect view, Camera* camera);
+    // Draws the whole frame as the host's target shows it (render textures
+    // as they are) into another target, every pixel; what the host's target
+    // shows and remembers is left alone.
+    void RenderFrame(RenderTarget& target, const float clear[3]);
     // Draws `root` and what lies below it (whoever draws it), `view`
     // stretched over `target`, over what `target` holds.
     void RenderSubtree(RenderTarget& target, Rect view, const Transform* root);
@@ -112,9 +122,12 @@ private:
     void RebuildDrawList();
     void Cull();
     void Draw(RenderTarget& target, const float clear[3]);
+    // Records the frame: the host's clear, every camera's canvases, the
+    // overlays; draws the cameras' render textures first when asked.
+    void Record(DisplayList& out, const float clear[3], bool renderTextures);
     struct Painter;
-    void RenderItems(RenderTarget& target, Rect view, Camera* camera, bool overlays);
-    static void ClearFor(const Camera& camera, RenderTarget& target);
+    void RenderItems(DisplayList& out, Rect view, Camera* camera, bool overlays);
+    static void ClearFor(const Camera& camera, DisplayList& out);
 
     struct RectCheck {
         Handle<Transform> transform;
@@ -133,6 +146,13 @@ private:
     std::vector<DrawItem> _drawList;
     std::vector<Clip> _clips;
     int _drawnLastFrame = 0;
+    long long _paintedLastFrame = 0;
+    // What the host's target shows, the frame being recorded, and which
+    // target (and how far drawn) the shown one is on.
+    std::unique_ptr<DisplayList> _shown;
+    std::unique_ptr<DisplayList> _next;
+    std::uint64_t _shownTarget = 0;
+    std::uint64_t _shownGeneration = 0;
 };
 
 } // namespace Corvane::Engine

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -20,7 +21,15 @@ std::vector<RenderTarget*>& LiveTargets() {
 }
 } // namespace
 
-RenderTarget::RenderTarget(SDL_Surface* surface, bool owned) : _surface(surface), _renderer(nullptr), _owned(owned) {
+namespace {
+std::uint64_t NextTargetId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+} // namespace
+
+RenderTarget::RenderTarget(SDL_Surface* surface, bool owned)
+    : _surface(surface), _renderer(nullptr), _owned(owned), _id(NextTargetId()) {
     _renderer = SDL_CreateSoftwareRenderer(surface);
     if (!_renderer) {
         const std::string reason = SDL_GetError();
@@ -72,11 +81,13 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : (v >= 1 ? 255 : v
 } // namespace
 
 void RenderTarget::Clear(float r, float g, float b) {
+    ++_generation;
     SDL_SetRenderDrawColor(_renderer, ToByte(r), ToByte(g), ToByte(b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void RenderTarget::ClearRgba(float r, float g, float b, float a) {
+    ++_generation;
     SDL_SetRenderDrawColor(_renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
     SDL_RenderClear(_renderer);
 }
@@ -90,7 +101,17 @@ void RenderTarget::SetClipRect(std::optional<PixelRect> rect) {
     }
 }
 
+void RenderTarget::FillRect(PixelRect rect, Pixel color) {
+    ++_generation;
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void RenderTarget::MultiplyAlpha(const RenderTarget& shape) {
+    ++_generation;
     if (shape.width() != width() || shape.height() != height()) {
         throw Base::ArgumentException("The shape must be as large as the layer.", "shape");
     }
@@ -116,6 +137,7 @@ void RenderTarget::MultiplyAlpha(const RenderTarget& shape) {
 }
 
 void RenderTarget::Composite(const RenderTarget& layer, PixelRect at) {
+    ++_generation;
     SDL_RenderFlush(layer._renderer);
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
     if (!t) {
@@ -146,6 +168,7 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
     if (vertices.empty() || indices.size() < 3) {
         return;
     }
+    ++_generation;
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
     if (texture && !sdlTexture) {
         return;

@@ -62,6 +62,14 @@ public:
     void ClearTransparent() { ClearRgba(0, 0, 0, 0); }
     // Later draws touch only pixels inside `rect` (none: the whole target).
     void SetClipRect(std::optional<PixelRect> rect);
+    // Overwrites the pixels of `rect` (within the clip) with `color`, no
+    // blending.
+    void FillRect(PixelRect rect, Pixel color);
+    // Tells targets apart for as long as the program runs.
+    std::uint64_t id() const { return _id; }
+    // Counts what has drawn into the target: whoever remembers what the
+    // target shows knows when someone else drew into it.
+    std::uint64_t generation() const { return _generation; }
     // The widest and highest texture the renderer takes (0: no limit).
     int maxTextureSize() const { return _maxTextureSize; }
     // Alpha-blended triangles; `indices` come in threes.
@@ -101,6 +109,8 @@ private:
     std::vector<SDL_Vertex> _scratch;
     std::vector<std::uint32_t> _padded;
     int _maxTextureSize = 0;
+    std::uint64_t _id;
+    std::uint64_t _generation = 0;
     std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
 };
 

@@ -1,0 +1,425 @@
+#include "engine/DisplayList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <span>
+#include <unordered_map>
+
+#include "engine/TextureImage.h"
+
+namespace Corvane::Engine {
+
+namespace {
+
+std::optional<PixelRect> Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w);
+    const int y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long long Area(const PixelRect& r) { return static_cast<long long>(r.w) * r.h; }
+
+PixelRect Offset(PixelRect r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
+
+// FNV-1a over bytes, folded into a running hash.
+struct Hasher {
+    std::uint64_t h = 1469598103934665603ULL;
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            h = (h ^ p[i]) * 1099511628211ULL;
+        }
+    }
+    template <typename T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Clip(const std::optional<PixelRect>& c) {
+        Value(c.has_value());
+        if (c) {
+            Value(c->x), Value(c->y), Value(c->w), Value(c->h);
+        }
+    }
+};
+
+// More rects than this are drawn as their bounding rect: merging them one
+// by one would cost more than it saves.
+constexpr std::size_t MaxLooseRects = 256;
+// What is left after merging; each costs a pass over the list.
+constexpr std::size_t MaxRects = 12;
+
+// Joins overlapping rects, then the pairs whose union adds the least, until
+// at most `MaxRects` are left; one rect over the whole surface when they
+// cover most of it anyway.
+std::vector<PixelRect> Merge(std::vector<PixelRect> rects, int width, int height) {
+    const PixelRect surface{0, 0, width, height};
+    std::vector<PixelRect> clipped;
+    for (const PixelRect& r : rects) {
+        if (auto c = Intersect(r, surface)) {
+            clipped.push_back(*c);
+        }
+    }
+    rects = std::move(clipped);
+    if (rects.size() > MaxLooseRects) {
+        PixelRect all = rects.front();
+        for (const PixelRect& r : rects) {
+            all = Union(all, r);
+        }
+        rects = {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const PixelRect u = Union(rects[i], rects[j]);
+                if (Intersect(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j])) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (rects.size() > MaxRects) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long long added = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (best < 0 || added < best) {
+                    best = added, bi = i, bj = j;
+                }
+            }
+        }
+        rects[bi] = Union(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    long long total = 0;
+    for (const PixelRect& r : rects) {
+        total += Area(r);
+    }
+    if (total * 10 >= Area(surface) * 7) {
+        return {surface};
+    }
+    return rects;
+}
+
+} // namespace
+
+void DisplayList::Reset(int width, int height) {
+    _width = width;
+    _height = height;
+    _surfaceWidth = width;
+    _surfaceHeight = height;
+    _ops.clear();
+    _vertices.clear();
+    _indices.clear();
+    _clip.reset();
+    _open.clear();
+    _meshStart = 0;
+    _meshCount = 0;
+}
+
+void DisplayList::Clear(Pixel color) {
+    Op op = MakeOp(Kind::Clear);
+    op.color = color;
+    op.rect = {0, 0, _surfaceWidth, _surfaceHeight};
+    _ops.push_back(std::move(op));
+}
+
+void DisplayList::BeginMesh(const std::vector<TargetVertex>& vertices) {
+    _meshStart = static_cast<std::uint32_t>(_vertices.size());
+    _meshCount = static_cast<std::uint32_t>(vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int* indices, std::size_t count) {
+    if (_meshCount == 0 || count < 3) {
+        return; // the target draws nothing for these either
+    }
+    Op op = MakeOp(Kind::Geometry);
+    op.textureVersion = texture ? texture->version() : 0;
+    op.texture = std::move(texture);
+    op.firstVertex = _meshStart;
+    op.vertexCount = _meshCount;
+    op.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    op.indexCount = static_cast<std::uint32_t>(count);
+    op.clip = _clip;
+    _indices.insert(_indices.end(), indices, indices + count);
+    // The pixels it may touch: its triangles' box, a pixel wider each way,
+    // within its clip and the surface.
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int k = indices[i];
+        if (k < 0 || static_cast<std::uint32_t>(k) >= _meshCount) {
+            continue;
+        }
+        const TargetVertex& v = _vertices[_meshStart + static_cast<std::uint32_t>(k)];
+        if (!any) {
+            x0 = x1 = v.x, y0 = y1 = v.y, any = true;
+        } else {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+    }
+    std::optional<PixelRect> bounds;
+    if (any && std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+        const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+        const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
+        const PixelRect box{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+        bounds = Intersect(box, {0, 0, _surfaceWidth, _surfaceHeight});
+        if (bounds && op.clip) {
+            bounds = Intersect(*bounds, *op.clip);
+        }
+    } else if (any) {
+        bounds = PixelRect{0, 0, _surfaceWidth, _surfaceHeight}; // not a number: assume anywhere
+    }
+    op.rect = bounds.value_or(PixelRect{0, 0, 0, 0});
+    _ops.push_back(std::move(op));
+}
+
+void DisplayList::BeginLayer(PixelRect rect) {
+    Op op = MakeOp(Kind::BeginLayer);
+    op.rect = rect;
+    _open.push_back({static_cast<std::uint32_t>(_ops.size()), _clip, _surfaceWidth, _surfaceHeight});
+    _ops.push_back(std::move(op));
+    _clip.reset();
+    _surfaceWidth = rect.w;
+    _surfaceHeight = rect.h;
+}
+
+void DisplayList::BeginShape() {
+    _ops.push_back(MakeOp(Kind::BeginShape));
+    _clip.reset();
+}
+
+void DisplayList::EndLayer() {
+    const Open open = _open.back();
+    _open.pop_back();
+    Op op = MakeOp(Kind::EndLayer);
+    op.clip = open.outerClip;
+    op.rect = _ops[open.op].rect;
+    op.end = open.op;
+    _ops[open.op].end = static_cast<std::uint32_t>(_ops.size());
+    _ops.push_back(std::move(op));
+    _clip = open.outerClip;
+    _surfaceWidth = open.width;
+    _surfaceHeight = open.height;
+}
+
+void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) const {
+    struct Surface {
+        RenderTarget* target;
+        std::unique_ptr<RenderTarget> owned;
+        int x, y; // where it lies on the replayed target
+        std::optional<PixelRect> applied;
+    };
+    std::vector<Surface> stack;
+    stack.push_back({&target, nullptr, 0, 0, std::nullopt});
+    target.SetClipRect(std::nullopt);
+    // The area in a surface's own pixels.
+    const auto localArea = [&](const Surface& s) { return area ? std::optional(Offset(*area, -s.x, -s.y)) : std::nullopt; };
+    // The clip a step draws with inside the area; null when it draws nothing.
+    const auto clipWithin = [&](const Surface& s, const std::optional<PixelRect>& clip) -> std::optional<std::optional<PixelRect>> {
+        const auto local = localArea(s);
+        if (!local) {
+            return clip;
+        }
+        const auto c = clip ? Intersect(*clip, *local) : Intersect(*local, {0, 0, s.target->width(), s.target->height()});
+        if (!c) {
+            return std::nullopt;
+        }
+        return std::optional<PixelRect>(*c);
+    };
+    const auto apply = [](Surface& s, const std::optional<PixelRect>& clip) {
+        if (s.applied != clip) {
+            s.target->SetClipRect(clip);
+            s.applied = clip;
+        }
+    };
+    for (std::size_t i = 0; i < _ops.size(); ++i) {
+        const Op& op = _ops[i];
+        Surface& s = stack.back();
+        switch (op.kind) {
+        case Kind::Clear:
+            if (area) {
+                if (auto c = Intersect(*area, {0, 0, target.width(), target.height()})) {
+                    apply(s, *c);
+                    s.target->FillRect(*c, op.color);
+                }
+            } else {
+                s.target->ClearRgba(op.color.r / 255.0f, op.color.g / 255.0f, op.color.b / 255.0f, op.color.a / 255.0f);
+            }
+            break;
+        case Kind::Geometry: {
+            if (const auto local = localArea(s); local && !Intersect(op.rect, *local)) {
+                break;
+            }
+            const auto clip = clipWithin(s, op.clip);
+            if (!clip) {
+                break;
+            }
+            apply(s, *clip);
+            s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
+                                   std::span(_indices).subspan(op.firstIndex, op.indexCount));
+            break;
+        }
+        case Kind::BeginLayer: {
+            if (area && !Intersect(Offset(op.rect, s.x, s.y), *area)) {
+                i = op.end; // none of it shows in the area
+                break;
+            }
+            auto layer = RenderTarget::CreateOffscreen(op.rect.w, op.rect.h);
+            layer->ClearTransparent();
+            RenderTarget* raw = layer.get();
+            const int x = s.x + op.rect.x, y = s.y + op.rect.y;
+            stack.push_back({raw, std::move(layer), x, y, std::nullopt});
+            break;
+        }
+        case Kind::BeginShape: {
+            auto shape = RenderTarget::CreateOffscreen(s.target->width(), s.target->height());
+            shape->ClearTransparent();
+            RenderTarget* raw = shape.get();
+            const int x = s.x, y = s.y;
+            stack.push_back({raw, std::move(shape), x, y, std::nullopt});
+            break;
+        }
+        case Kind::EndLayer: {
+            Surface shape = std::move(stack.back());
+            stack.pop_back();
+            Surface layer = std::move(stack.back());
+            stack.pop_back();
+            layer.target->MultiplyAlpha(*shape.target);
+            Surface& outer = stack.back();
+            const auto clip = clipWithin(outer, op.clip);
+            if (!clip) {
+                break;
+            }
+            apply(outer, *clip);
+            outer.target->Composite(*layer.target, op.rect);
+            break;
+        }
+        }
+    }
+    target.SetClipRect(std::nullopt);
+}
+
+std::uint64_t DisplayList::Key(const Op& op) const {
+    Hasher h;
+    h.Value(op.kind);
+    switch (op.kind) {
+    case Kind::Clear: h.Value(op.color); break;
+    case Kind::Geometry:
+        h.Value(op.texture ? op.texture->id() : 0);
+        h.Value(op.textureVersion);
+        h.Clip(op.clip);
+        h.Bytes(_vertices.data() + op.firstVertex, sizeof(TargetVertex) * op.vertexCount);
+        h.Bytes(_indices.data() + op.firstIndex, sizeof(int) * op.indexCount);
+        break;
+    case Kind::BeginLayer: h.Value(op.rect.x), h.Value(op.rect.y), h.Value(op.rect.w), h.Value(op.rect.h); break;
+    case Kind::BeginShape: break;
+    case Kind::EndLayer: h.Clip(op.clip); break;
+    }
+    return h.h;
+}
+
+std::vector<DisplayList::Unit> DisplayList::Units() const {
+    std::vector<Unit> units;
+    units.reserve(_ops.size());
+    for (std::size_t i = 0; i < _ops.size(); ++i) {
+        const Op& op = _ops[i];
+        if (op.kind != Kind::BeginLayer) {
+            units.push_back({Key(op), op.rect});
+            continue;
+        }
+        Hasher h;
+        for (std::size_t k = i; k <= op.end && k < _ops.size(); ++k) {
+            h.Value(Key(_ops[k]));
+        }
+        units.push_back({h.h, op.rect});
+        i = op.end;
+    }
+    return units;
+}
+
+std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const DisplayList& next) {
+    if (previous._width != next._width || previous._height != next._height) {
+        return {{0, 0, next._width, next._height}};
+    }
+    const std::vector<Unit> before = previous.Units();
+    const std::vector<Unit> after = next.Units();
+    std::vector<PixelRect> damage;
+    // Each unit of the new frame takes the earliest unused equal unit of the
+    // old one; what finds no partner changed.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byKey;
+    for (std::size_t i = before.size(); i-- > 0;) {
+        byKey[before[i].key].push_back(i); // last is earliest
+    }
+    std::vector<bool> used(before.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> matched; // (new, old)
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        auto it = byKey.find(after[i].key);
+        if (it == byKey.end() || it->second.empty()) {
+            damage.push_back(after[i].bounds);
+            continue;
+        }
+        const std::size_t old = it->second.back();
+        it->second.pop_back();
+        used[old] = true;
+        matched.emplace_back(i, old);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!used[i]) {
+            damage.push_back(before[i].bounds);
+        }
+    }
+    // Units that kept their content but changed places in the order: the
+    // longest run that kept its order stays; the others are redrawn where
+    // they lie, which covers every pixel where the order matters.
+    std::vector<std::size_t> tails; // tails[k]: index into `matched` of the smallest tail of a run of k + 1
+    std::vector<std::ptrdiff_t> before_(matched.size(), -1);
+    for (std::size_t m = 0; m < matched.size(); ++m) {
+        const std::size_t old = matched[m].second;
+        auto pos = std::lower_bound(tails.begin(), tails.end(), old,
+                                    [&](std::size_t t, std::size_t value) { return matched[t].second < value; });
+        if (pos != tails.begin()) {
+            before_[m] = static_cast<std::ptrdiff_t>(*(pos - 1));
+        }
+        if (pos == tails.end()) {
+            tails.push_back(m);
+        } else {
+            *pos = m;
+        }
+    }
+    std::vector<bool> kept(matched.size(), false);
+    for (std::ptrdiff_t m = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); m >= 0; m = before_[static_cast<std::size_t>(m)]) {
+        kept[static_cast<std::size_t>(m)] = true;
+    }
+    for (std::size_t m = 0; m < matched.size(); ++m) {
+        if (!kept[m]) {
+            damage.push_back(after[matched[m].first].bounds);
+        }
+    }
+    damage.erase(std::remove_if(damage.begin(), damage.end(), [](const PixelRect& r) { return r.w <= 0 || r.h <= 0; }), damage.end());
+    if (damage.empty()) {
+        return {};
+    }
+    return Merge(std::move(damage), next._width, next._height);
+}
+
+} // namespace Corvane::Engine
