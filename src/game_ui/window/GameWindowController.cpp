@@ -127,6 +127,9 @@ void GameWindowController::OnInit() {
         buttons.Add = view->AddViewController();
         buttons.Hint = view->HintsViewController();
         buttons.Hammer = view->HammersViewController();
+        buttons.AddAnimator = view->AddsAnimationController();
+        buttons.HintAnimator = view->HintAnimationController();
+        buttons.HammerAnimator = view->HammerAnimationController();
         Engine::Handle<GameWindowView> handle(view);
         _services->Boosters->Init(buttons, [handle] {
             GameWindowView* current = handle.Get();

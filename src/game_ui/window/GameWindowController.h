@@ -52,6 +52,8 @@ public:
     void Back();
 
     GameWindowHandAnimations* HandAnimations() const;
+    // The view in use; null before the window is made or after its view went.
+    GameWindowView* WindowView() const { return View(); }
     ScoreController* Score() const { return _scoreController.get(); }
     bool IsRewardedProcessing() const { return _isRewardedProcessing; }
     bool IsEndGameAnimationStarted() const;

@@ -1,6 +1,7 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 
 #include "core/engine/RoutineManager.h"
+#include "economy/boosters/IBoosterViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
@@ -71,6 +72,11 @@ void GameWindowHandAnimations::ShowTooltip(const std::string& key) {
         return;
     }
     _tooltipKey = key;
+    _tooltipShown = true;
+    if (_hintButton) {
+        _hintButton->ShowToolTip(key, true, 0);
+        return;
+    }
     if (_tooltipText) {
         const auto localization = Localization::ILocalizationController::Instance();
         _tooltipText->SetText(localization ? localization->GetValueByKey(key) : std::string());
@@ -82,12 +88,16 @@ void GameWindowHandAnimations::ShowTooltip(const std::string& key) {
 
 void GameWindowHandAnimations::HideTooltip() {
     _tooltipKey.clear();
+    _tooltipShown = false;
+    if (_hintButton) {
+        _hintButton->HideToolTip(true);
+    }
     if (_tooltip) {
         _tooltip->SetActive(false);
     }
 }
 
-bool GameWindowHandAnimations::IsTooltipShown() const { return _tooltip && _tooltip->activeSelf(); }
+bool GameWindowHandAnimations::IsTooltipShown() const { return _tooltipShown; }
 
 void GameWindowHandAnimations::ShowHandAtHintButton() {
     if (!_hand) {

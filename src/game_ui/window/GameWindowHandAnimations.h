@@ -12,6 +12,10 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 
+namespace Corvane::Tallyrun::Boosters {
+class IBoosterViewController;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 class IBoardViewController;
@@ -52,6 +56,9 @@ public:
     // buttons are made) and of the hammer.
     void SetBoosterController(Engine::Transform* hint, Engine::Transform* add);
     void SetHammer(Engine::Transform* hammer) { _hammer = hammer; }
+    // The hint button, whose tooltip the add and hammer hands show; without
+    // one the tooltip object of SetTooltip shows instead.
+    void SetHintButton(std::shared_ptr<Boosters::IBoosterViewController> hint) { _hintButton = std::move(hint); }
 
     bool IsNeedRotateAddHand = false;
     bool IsNeedRotateHintHand = false;
@@ -97,7 +104,9 @@ private:
     Engine::Transform* _hammer = nullptr;
     Engine::GameObject* _tooltip = nullptr;
     Engine::TextComponent* _tooltipText = nullptr;
+    std::shared_ptr<Boosters::IBoosterViewController> _hintButton;
     std::string _tooltipKey;
+    bool _tooltipShown = false;
     Engine::Sequence _sequence;
     Engine::Sequence _sequence2;
     Shown _current;

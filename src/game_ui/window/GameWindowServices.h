@@ -5,9 +5,6 @@
 #include <functional>
 #include <memory>
 
-namespace Corvane::Engine {
-class RectTransform;
-}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -18,8 +15,7 @@ class IRewardedWrapper;
 } // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Boosters {
 class BoosterFacade;
-class BoosterViewController;
-} // namespace Corvane::Tallyrun::Boosters
+}
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 class HighScoresFacade;
@@ -46,15 +42,12 @@ class IBoardViewController;
 class IEmojiDataProvider;
 class IScreenImprovementsWrapper;
 
-// The three booster buttons of the game window.
-enum class BoosterButtonKind { Hint, HintToolbar, Add, AddToolbar, AddOnBoard, Hammer };
-
 // What the game window and its view use of the rest of the game, bound once
 // per game scene (in the scene's context or the project's) before the
 // window opens; the window finds it by type when it is made. Every member
 // may be empty: the window then acts as with the desktop host's answers
 // (no banner, no rewarded advert, no haptics, texts from the installed
-// localisation, nothing drawn for a missing button).
+// localisation).
 class GameWindowServices final : public virtual Core::Bindable {
 public:
     std::shared_ptr<Data::GameProfileManager> GameProfile;
@@ -77,10 +70,6 @@ public:
     std::shared_ptr<IBoardScrollController> BoardScroll;
     // Null: ILocalizationController::Instance().
     std::shared_ptr<const Localization::ILocalizationController> Localization;
-    // Makes the button of that kind inside `slot` (the slot gives its size
-    // and place); null draws none there.
-    std::function<std::shared_ptr<Boosters::BoosterViewController>(BoosterButtonKind kind, Engine::RectTransform* slot)>
-        MakeBoosterButton;
     // Defaults: SceneHelper's menu load and active-scene test, and never
     // quitting.
     std::function<void()> LoadMenuScene;

@@ -139,6 +139,7 @@ GameObject* Build(Transform* parent) {
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
+    Fill(m.TopContainerScore, Paper);
     m.ScoresAndStageContainer = Box("ScoresAndStage", m.TopContainerScore, {0.5f, 0.5f}, {351, HeaderHeight});
     RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
     m.StageLeftTitle = Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, 28}), 13, Muted);

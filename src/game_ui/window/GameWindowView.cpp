@@ -5,7 +5,9 @@
 #include "base/Format.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "economy/boosters/BoosterViewController.h"
+#include "economy/boosters/IBoosterButtonAnimator.h"
+#include "economy/boosters/IBoosterViewController.h"
+#include "economy/views/BoosterButtonBuilder.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -90,12 +92,32 @@ void GameWindowView::Init() {
     CreateHintAndAdd();
 }
 
-std::shared_ptr<Boosters::BoosterViewController> GameWindowView::MakeButton(int kind,
-                                                                           Engine::RectTransform* slot) const {
-    if (!slot || !_services->MakeBoosterButton) {
+namespace {
+
+// The component as the shared object its game object holds.
+template <typename I, typename C>
+std::shared_ptr<I> Shared(C* component) {
+    if (!component) {
         return nullptr;
     }
-    return _services->MakeBoosterButton(static_cast<BoosterButtonKind>(kind), slot);
+    for (const auto& held : component->gameObject()->components()) {
+        if (held.get() == component) {
+            return std::dynamic_pointer_cast<I>(held);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) {
+    if (!slot) {
+        return {};
+    }
+    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
+        slot, static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind), slot->rect().width);
+    return {Shared<Boosters::IBoosterViewController>(parts.View),
+            Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
 }
 
 void GameWindowView::CreateHintAndAdd() {
@@ -104,24 +126,24 @@ void GameWindowView::CreateHintAndAdd() {
     if (!IsHintToolbarButton()) {
         hintSlot = _m.HintPosition;
         addSlot = _m.AddPosition;
-        _hints = MakeButton(static_cast<int>(BoosterButtonKind::Hint), hintSlot);
-        _adds = MakeButton(static_cast<int>(BoosterButtonKind::Add), addSlot);
+        _hints = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hint), hintSlot);
+        _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Add), addSlot);
     } else {
         hintSlot = _m.HintTabPosition;
-        _hints = MakeButton(static_cast<int>(BoosterButtonKind::HintToolbar), hintSlot);
+        _hints = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hint), hintSlot);
         if (IsAddOnGameBoard()) {
             addSlot = _m.AddBoardSlot;
-            _adds = MakeButton(static_cast<int>(BoosterButtonKind::AddOnBoard), addSlot);
+            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::AddOnBoard), addSlot);
         } else {
             addSlot = _m.AddTabPosition;
-            _adds = MakeButton(static_cast<int>(BoosterButtonKind::AddToolbar), addSlot);
+            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Add), addSlot);
         }
         if (_m.Hands) {
             _m.Hands->IsNeedRotateAddHand = true;
             _m.Hands->IsNeedRotateHintHand = true;
         }
     }
-    _hammers = MakeButton(static_cast<int>(BoosterButtonKind::Hammer), _m.HammerPosition);
+    _hammers = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hammer), _m.HammerPosition);
     SetActive(_m.HintPosition, hintSlot == _m.HintPosition);
     SetActive(_m.HintTabPosition, hintSlot == _m.HintTabPosition);
     SetActive(_m.AddPosition, addSlot == _m.AddPosition);
@@ -130,6 +152,7 @@ void GameWindowView::CreateHintAndAdd() {
     if (_m.Hands) {
         _m.Hands->SetBoosterController(hintSlot, addSlot);
         _m.Hands->SetHammer(_m.HammerPosition);
+        _m.Hands->SetHintButton(_hints.View);
     }
 }
 
@@ -203,7 +226,8 @@ void GameWindowView::SetZendeskUnreadMessageCount(int count) {
 void GameWindowView::SetStoreButtonEnabled(bool enabled) { SetActive(_m.Store, enabled); }
 
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
-    if (!board) {
+    // A board not laid out yet has no width to give.
+    if (!board || board->sizeDelta().x <= 0) {
         return;
     }
     const float width = board->sizeDelta().x;
@@ -311,8 +335,8 @@ void GameWindowView::ShowAddBoard(bool show, bool isImmediately) {
         return;
     }
     Engine::Tweens::KillTarget(slot);
-    if (_adds) {
-        _adds->SetShown(show);
+    if (_adds.View) {
+        _adds.View->SetShown(show);
     }
     if (isImmediately) {
         slot->SetLocalScale({1, 1, 1});
@@ -358,6 +382,10 @@ void GameWindowView::SetPositionBoardAdd(bool isImmediately) {
     slot->SetLocalPosition(local);
     if (_m.Hands) {
         _m.Hands->IsNeedRotateAddHand = (count + 1) % CountNumberInRow != 0;
+    }
+    if (auto* onBoard = dynamic_cast<Boosters::Views::AddOnBoardBoosterViewController*>(_adds.View.get())) {
+        onBoard->SetStatusCountPos(count < 10, (count + 1) % CountNumberInRow == 0,
+                                   ::Corvane::Utils::ScreenUtils::IsTablet());
     }
     ShowAddBoard(true, isImmediately);
 }

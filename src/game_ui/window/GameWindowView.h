@@ -13,37 +13,132 @@
 #include <memory>
 #include <string>
 
-namespace Corvane::Engine {
-class CanvasGroup;
-class GameObject;
-class Image;
-class RectTransform;
-class TextComponent;
-} // namespace Corvane::Engine
+#include "app/screens/VaneButton.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/score/ScoreView.h"
+#include "game_ui/window/score/TextSizeAnimation.h"
 namespace Corvane::Tallyrun::Boosters {
-class BoosterViewController;
-}
+class IBoosterButtonAnimator;
+class IBoosterViewController;
+} // namespace Corvane::Tallyrun::Boosters
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
-}
-namespace Corvane::Tallyrun::UI {
-class VaneButton;
 }
 
 namespace Corvane::Tallyrun::GameUi {
 
-class AdsBannerManager;
-class GameWindowHandAnimations;
 class GameWindowServices;
-class ScoreView;
-class TextSizeAnimation;
+
+// The members of the game window's view that its template makes; any may
+// be null.
+struct GameWindowViewMembers {
+    UI::VaneButton* Back = nullptr;
+    UI::VaneButton* Store = nullptr;
+    UI::VaneButton* Settings = nullptr;
+    Engine::RectTransform* NavigationBar = nullptr;
+    Engine::RectTransform* BoardSize = nullptr;
+    Engine::GameObject* BestScoreView = nullptr;
+    Engine::TextComponent* BestScoreRightTitle = nullptr;
+    Engine::TextComponent* BestScoreRightNumber = nullptr;
+    Engine::GameObject* BestScoreIcon = nullptr;
+    Engine::TextComponent* StageLeftTitle = nullptr;
+    Engine::TextComponent* StageLeftNumber = nullptr;
+    Engine::TextComponent* GameTitle = nullptr;
+    Engine::GameObject* Trophy = nullptr;
+    Engine::CanvasGroup* BestScoreGroup = nullptr;
+    TextSizeAnimation* NewHighScoreText = nullptr;
+    ScoreView* Score = nullptr;
+    Engine::GameObject* StoreBadge = nullptr;
+    Engine::GameObject* StorePopover = nullptr;
+    Engine::Image* EndGameOverlay = nullptr;
+    GameWindowHandAnimations* Hands = nullptr;
+    Engine::GameObject* TopShadow = nullptr;
+    Engine::GameObject* TopBackground = nullptr;
+    Engine::TextComponent* NewStageText = nullptr;
+    Engine::CanvasGroup* NewStageGroup = nullptr;
+    Engine::GameObject* ZendeskCounterParent = nullptr;
+    Engine::TextComponent* ZendeskCounterText = nullptr;
+    AdsBannerManager* Banner = nullptr;
+    Engine::GameObject* DefaultModeCup = nullptr;
+    Engine::GameObject* StarTargetContent = nullptr;
+    Engine::Image* StarTargetFill = nullptr;
+    Engine::GameObject* LockTargetContent = nullptr;
+    Engine::Image* LockTargetFill = nullptr;
+    Engine::RectTransform* TopContainerScore = nullptr;
+    Engine::RectTransform* TopContainerSingleStage = nullptr;
+    Engine::RectTransform* ScoresAndStageContainer = nullptr;
+    Engine::RectTransform* ScoreContainer = nullptr;
+    Engine::RectTransform* HintTooltipRoot = nullptr;
+    // The places the booster buttons are made in.
+    Engine::RectTransform* HintPosition = nullptr;
+    Engine::RectTransform* HintTabPosition = nullptr;
+    Engine::RectTransform* AddPosition = nullptr;
+    Engine::RectTransform* AddTabPosition = nullptr;
+    Engine::RectTransform* AddBoardSlot = nullptr;
+    Engine::RectTransform* HammerPosition = nullptr;
+    Engine::RectTransform* WidgetContainer = nullptr;
+};
 
 // The view of the game window: every member of the screen around the board,
 // and the layout and effects its controller asks for. Made by the builder
 // registered as "GameWindowView"; the builder hands it its members.
-class GameWindowView final : public VaneUI::AbstractWindowView {
+class GameWindowView final : public VaneUI::AbstractWindowView, private GameWindowViewMembers {
 public:
-    static void DescribeCopy(Engine::CopyDescription<GameWindowView>& d) { d.Base<VaneUI::AbstractWindowView>(); }
+    using Members = GameWindowViewMembers;
+    // A copy of the template keeps every member, pointing into the copy.
+    static void DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(Member(&Members::Back))
+            .Reference(Member(&Members::Store))
+            .Reference(Member(&Members::Settings))
+            .Reference(Member(&Members::NavigationBar))
+            .Reference(Member(&Members::BoardSize))
+            .Reference(Member(&Members::BestScoreView))
+            .Reference(Member(&Members::BestScoreRightTitle))
+            .Reference(Member(&Members::BestScoreRightNumber))
+            .Reference(Member(&Members::BestScoreIcon))
+            .Reference(Member(&Members::StageLeftTitle))
+            .Reference(Member(&Members::StageLeftNumber))
+            .Reference(Member(&Members::GameTitle))
+            .Reference(Member(&Members::Trophy))
+            .Reference(Member(&Members::BestScoreGroup))
+            .Reference(Member(&Members::NewHighScoreText))
+            .Reference(Member(&Members::Score))
+            .Reference(Member(&Members::StoreBadge))
+            .Reference(Member(&Members::StorePopover))
+            .Reference(Member(&Members::EndGameOverlay))
+            .Reference(Member(&Members::Hands))
+            .Reference(Member(&Members::TopShadow))
+            .Reference(Member(&Members::TopBackground))
+            .Reference(Member(&Members::NewStageText))
+            .Reference(Member(&Members::NewStageGroup))
+            .Reference(Member(&Members::ZendeskCounterParent))
+            .Reference(Member(&Members::ZendeskCounterText))
+            .Reference(Member(&Members::Banner))
+            .Reference(Member(&Members::DefaultModeCup))
+            .Reference(Member(&Members::StarTargetContent))
+            .Reference(Member(&Members::StarTargetFill))
+            .Reference(Member(&Members::LockTargetContent))
+            .Reference(Member(&Members::LockTargetFill))
+            .Reference(Member(&Members::TopContainerScore))
+            .Reference(Member(&Members::TopContainerSingleStage))
+            .Reference(Member(&Members::ScoresAndStageContainer))
+            .Reference(Member(&Members::ScoreContainer))
+            .Reference(Member(&Members::HintTooltipRoot))
+            .Reference(Member(&Members::HintPosition))
+            .Reference(Member(&Members::HintTabPosition))
+            .Reference(Member(&Members::AddPosition))
+            .Reference(Member(&Members::AddTabPosition))
+            .Reference(Member(&Members::AddBoardSlot))
+            .Reference(Member(&Members::HammerPosition))
+            .Reference(Member(&Members::WidgetContainer));
+    }
 
     static constexpr const char* GoalLocalizationKey = "game_screen_goal";
     static constexpr float BottomBarHeightPhone = 85;
@@ -56,56 +151,8 @@ public:
     // The new stage's title course, without loops.
     static constexpr float NewStageAnimationLength = 2.83f;
 
-    // The members the builder makes; any may be null.
-    struct Members {
-        UI::VaneButton* Back = nullptr;
-        UI::VaneButton* Store = nullptr;
-        UI::VaneButton* Settings = nullptr;
-        Engine::RectTransform* NavigationBar = nullptr;
-        Engine::RectTransform* BoardSize = nullptr;
-        Engine::GameObject* BestScoreView = nullptr;
-        Engine::TextComponent* BestScoreRightTitle = nullptr;
-        Engine::TextComponent* BestScoreRightNumber = nullptr;
-        Engine::GameObject* BestScoreIcon = nullptr;
-        Engine::TextComponent* StageLeftTitle = nullptr;
-        Engine::TextComponent* StageLeftNumber = nullptr;
-        Engine::TextComponent* GameTitle = nullptr;
-        Engine::GameObject* Trophy = nullptr;
-        Engine::CanvasGroup* BestScoreGroup = nullptr;
-        TextSizeAnimation* NewHighScoreText = nullptr;
-        ScoreView* Score = nullptr;
-        Engine::GameObject* StoreBadge = nullptr;
-        Engine::GameObject* StorePopover = nullptr;
-        Engine::Image* EndGameOverlay = nullptr;
-        GameWindowHandAnimations* Hands = nullptr;
-        Engine::GameObject* TopShadow = nullptr;
-        Engine::GameObject* TopBackground = nullptr;
-        Engine::TextComponent* NewStageText = nullptr;
-        Engine::CanvasGroup* NewStageGroup = nullptr;
-        Engine::GameObject* ZendeskCounterParent = nullptr;
-        Engine::TextComponent* ZendeskCounterText = nullptr;
-        AdsBannerManager* Banner = nullptr;
-        Engine::GameObject* DefaultModeCup = nullptr;
-        Engine::GameObject* StarTargetContent = nullptr;
-        Engine::Image* StarTargetFill = nullptr;
-        Engine::GameObject* LockTargetContent = nullptr;
-        Engine::Image* LockTargetFill = nullptr;
-        Engine::RectTransform* TopContainerScore = nullptr;
-        Engine::RectTransform* TopContainerSingleStage = nullptr;
-        Engine::RectTransform* ScoresAndStageContainer = nullptr;
-        Engine::RectTransform* ScoreContainer = nullptr;
-        Engine::RectTransform* HintTooltipRoot = nullptr;
-        // The places the booster buttons are made in.
-        Engine::RectTransform* HintPosition = nullptr;
-        Engine::RectTransform* HintTabPosition = nullptr;
-        Engine::RectTransform* AddPosition = nullptr;
-        Engine::RectTransform* AddTabPosition = nullptr;
-        Engine::RectTransform* AddBoardSlot = nullptr;
-        Engine::RectTransform* HammerPosition = nullptr;
-        Engine::RectTransform* WidgetContainer = nullptr;
-    };
-    void SetMembers(const Members& members) { _m = members; }
-    const Members& Parts() const { return _m; }
+    void SetMembers(const Members& members) { static_cast<Members&>(*this) = members; }
+    const Members& Parts() const { return *this; }
 
     void Init() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
@@ -116,9 +163,15 @@ public:
     bool IsHintToolbarButton() const { return _layoutType > 0; }
     bool IsAddOnGameBoard() const { return _layoutType == 2; }
 
-    const std::shared_ptr<Boosters::BoosterViewController>& HintsViewController() const { return _hints; }
-    const std::shared_ptr<Boosters::BoosterViewController>& AddViewController() const { return _adds; }
-    const std::shared_ptr<Boosters::BoosterViewController>& HammersViewController() const { return _hammers; }
+    // The buttons and their animators; null where the layout has none.
+    const std::shared_ptr<Boosters::IBoosterViewController>& HintsViewController() const { return _hints.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& AddViewController() const { return _adds.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& HammersViewController() const { return _hammers.View; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HintAnimationController() const { return _hints.Animator; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& AddsAnimationController() const { return _adds.Animator; }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HammerAnimationController() const {
+        return _hammers.Animator;
+    }
     GameWindowHandAnimations* HandAnimations() const { return _m.Hands; }
     ScoreView* GetScoreView() const { return _m.Score; }
     Engine::Image* EndGameAnimationOverlay() const { return _m.EndGameOverlay; }
@@ -174,14 +227,23 @@ protected:
 private:
     void CreateHintAndAdd();
     void ApplyBannerHeight();
-    std::shared_ptr<Boosters::BoosterViewController> MakeButton(int kind, Engine::RectTransform* slot) const;
+    struct Button {
+        std::shared_ptr<Boosters::IBoosterViewController> View;
+        std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
+    };
+    static Button MakeButton(int kind, Engine::RectTransform* slot);
     void ShowAddBoard(bool show, bool isImmediately);
 
-    Members _m;
+    template <typename O>
+    static O* GameWindowView::*Member(O* Members::*member) {
+        return static_cast<O* GameWindowView::*>(member);
+    }
+
+    Members& _m = *this;
     std::shared_ptr<const GameWindowServices> _services;
-    std::shared_ptr<Boosters::BoosterViewController> _hints;
-    std::shared_ptr<Boosters::BoosterViewController> _adds;
-    std::shared_ptr<Boosters::BoosterViewController> _hammers;
+    Button _hints;
+    Button _adds;
+    Button _hammers;
     Engine::Sequence _sequenceNewStage;
     Gameplay::GameType _currentGameType = Gameplay::GameType::Default;
     int _layoutType = 0;

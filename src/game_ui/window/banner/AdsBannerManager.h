@@ -28,7 +28,8 @@ public:
             .Reference(&AdsBannerManager::_adaptiveObject)
             .Reference(&AdsBannerManager::_regularObject)
             .Reference(&AdsBannerManager::_regularHandler)
-            .Reference(&AdsBannerManager::_bg);
+            .Reference(&AdsBannerManager::_bg)
+            .Field(&AdsBannerManager::_services);
     }
 
     // What the space asks of the game; every member may be empty.
