@@ -318,5 +318,24 @@ TEST_F(BoosterViews, TheAddBounceReturnsToTheNormalSize) {
     EXPECT_FLOAT_EQ(add.Animator->_bounceAnimationObject->localScale().x, 1.0f);
 }
 
+TEST_F(BoosterViews, ACopiedButtonWorksOnItsOwnParts) {
+    BoosterButtonParts original = BoosterButtonBuilder::Build(nullptr, Kind::Hint);
+    Engine::GameObject* copy = Engine::Object::Instantiate(original.View->gameObject());
+    auto* view = copy->GetComponent<BoosterViewController>();
+    auto* animator = copy->GetComponent<BoosterAnimationController>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(view->_countText.Get(), original.View->_countText.Get());
+    EXPECT_EQ(view->_countText->gameObject()->transform()->root(), copy->transform());
+    EXPECT_NE(animator->_hintAnimationController.Get(), nullptr);
+    auto data = std::make_shared<FakeProvider>();
+    data->Held = 2;
+    view->Initialize(data);
+    EXPECT_EQ(view->_countText->text(), "2");
+    EXPECT_EQ(original.View->_countText->text(), "");
+    Engine::Object::DestroyImmediate(copy);
+    Engine::Object::DestroyImmediate(original.View->gameObject());
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Boosters::Views

@@ -9,6 +9,12 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // the rightmost column and down in the first row, mirrored in Arabic.
 class AddOnBoardBoosterViewController final : public BoosterViewController {
 public:
+    static void DescribeCopy(Engine::CopyDescription<AddOnBoardBoosterViewController>& d) {
+        d.Base<BoosterViewController>()
+            .Reference(&AddOnBoardBoosterViewController::_canvasGroup)
+            .Reference(&AddOnBoardBoosterViewController::_statusRect);
+    }
+
     static constexpr float AnimationTime = 0.3f;
     static constexpr float posX = 0;
     static constexpr float posY = 0;

@@ -75,10 +75,12 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size) {
     button->SetTransition(Engine::Selectable::Transition::None);
     button->Root = root->rectTransform();
     button->AnimationRect = body->rectTransform();
-    button->Background = Fill(Child("Background", body, {size, size}), White, true);
-    button->Icon = Fill(Child("Icon", body, {size * 0.5f, size * 0.5f}), Accent);
+    // The kit's button presses and clicks; the view paints its parts, so the
+    // kit is given none to theme.
+    Fill(Child("Background", body, {size, size}), White, true);
+    Engine::Image* icon = Fill(Child("Icon", body, {size * 0.5f, size * 0.5f}), Accent);
     parts.Button = button;
-    parts.Icon = button->Icon.Get();
+    parts.Icon = icon;
 
     BoosterViewController* view = nullptr;
     if (kind == Kind::AddOnBoard) {
@@ -91,7 +93,7 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size) {
     view->_button = button;
     view->_activeColor = Accent;
     view->_inactiveColor = Faded;
-    view->_statusImage = button->Icon.Get();
+    view->_statusImage = icon;
 
     Engine::Graphic* countBack = nullptr;
     Engine::TextComponent* countText = nullptr;

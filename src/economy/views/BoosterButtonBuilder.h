@@ -28,7 +28,7 @@ enum class Kind { Hint, Hammer, Add, AddOnBoard };
 // Makes the button under `parent` (a root object when null), inactive
 // parts hidden; the hint button also gets its emotion. `size` is the
 // button's square side.
-BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size = 96);
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size = 64);
 
 } // namespace BoosterButtonBuilder
 

@@ -5,8 +5,10 @@
 #include "engine/Behaviour.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
@@ -19,11 +21,6 @@
 #include <string>
 #include <string_view>
 
-namespace Corvane::Engine {
-class GameObject;
-class RectTransform;
-} // namespace Corvane::Engine
-
 namespace Corvane::Tallyrun::Boosters::Views {
 
 // One booster button of the game window: a count badge while boosters are
@@ -32,6 +29,33 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // by the view's builder; every optional part may stay unset. Main thread only.
 class BoosterViewController : public Engine::Behaviour, public IBoosterViewController {
 public:
+    static void DescribeCopy(Engine::CopyDescription<BoosterViewController>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&BoosterViewController::_button)
+            .Reference(&BoosterViewController::_toolTipButton)
+            .Reference(&BoosterViewController::_activeImageContainer)
+            .Reference(&BoosterViewController::_inactiveImageContainer)
+            .Reference(&BoosterViewController::_activeFrame)
+            .Reference(&BoosterViewController::_statusCountView)
+            .Reference(&BoosterViewController::_statusAdsReadyView)
+            .Reference(&BoosterViewController::_statusCoinsPriceView)
+            .Reference(&BoosterViewController::_statusImage)
+            .Reference(&BoosterViewController::_statusPriceImage)
+            .Reference(&BoosterViewController::_countText)
+            .Reference(&BoosterViewController::_priceText)
+            .Reference(&BoosterViewController::_adIcon)
+            .Reference(&BoosterViewController::_priceBg)
+            .Reference(&BoosterViewController::_priceActiveIcon)
+            .Reference(&BoosterViewController::_priceInctiveIcon)
+            .Reference(&BoosterViewController::_tooltipText)
+            .Reference(&BoosterViewController::_toolTipCanvasGroup)
+            .Reference(&BoosterViewController::_statusHintReady)
+            .Reference(&BoosterViewController::_endGameOverlay)
+            .Field(&BoosterViewController::_activeColor)
+            .Field(&BoosterViewController::_inactiveColor)
+            .Field(&BoosterViewController::BoosterUnavailable);
+    }
+
     static constexpr float TooltipAnimationTime = 0.3f;
     static constexpr float TooltipMoveDelta = 8.0f;
 

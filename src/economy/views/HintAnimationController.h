@@ -11,6 +11,10 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // the unlock and then the completion 2.1 s later.
 class HintAnimationController final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<HintAnimationController>& d) {
+        d.Base<Engine::Behaviour>();
+    }
+
     static constexpr float EmotionDuration = 2.1f;
 
     void PlayEmotion(std::function<void()> action, std::function<void()> actionUnlock,
