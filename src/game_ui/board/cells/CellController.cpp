@@ -92,6 +92,7 @@ void CellController::Initialize(Data data, Gameplay::CellPos pos, float size, st
     _view->SetRectSize(_size);
     Engine::RectTransform* number = _view->NumberImage->rectTransform();
     _cachedSize = number->rect().size();
+    _cachedSizeDelta = number->sizeDelta();
     _cachedAnchorMin = number->anchorMin();
     _cachedAnchorMax = number->anchorMax();
     _view->NumberImage->SetEnabled(false);
@@ -465,21 +466,13 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         PlayRemoveNumberBonus(std::move(onComplete));
         return;
     case S::ClosedByHammer:
+        PlayClosedByHammer(std::move(onComplete));
+        return;
     case S::AppearingNew:
+        PlayAppearingNew(std::move(onComplete));
+        return;
     case S::AppearFast:
-        // Their overlays and flights are not drawn yet: the cell takes the
-        // look it ends in.
-        _view->EndColorTweens(true);
-        if (state == S::ClosedByHammer) {
-            _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor), 0, 0, true,
-                                 std::move(onComplete));
-        } else {
-            UpdateNumber();
-            ResetState(true, 0);
-            if (onComplete) {
-                onComplete();
-            }
-        }
+        PlayAppearFast(std::move(onComplete));
         return;
     case S::HighlightedViaHintWave:
         break;
@@ -512,9 +505,11 @@ void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
     const auto& ease = UI::Curves::Default();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusEndColor), 0.2f));
-    sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f).SetEase(UI::Curves::EaseOut()));
+    sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f)
+                          .SetEase(DesignCurves::ShowRemoveNumberSize()));
     sequence.Insert(0.02f, Engine::Tweens::GraphicColor(number, Color(K::SelectTransitionColor), 0.18f).SetEase(ease));
-    sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f).SetEase(UI::Curves::EaseIn()));
+    sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f)
+                             .SetEase(DesignCurves::ShowRemoveNumberSizeEnd()));
     sequence.Insert(0.2f, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusStartColor), 0.2f));
     sequence.Insert(0.2f, Engine::Tweens::Value(0.25f, 5, 0.2f, [background](float v) {
                               background->SetPixelsPerUnitMultiplier(v);
@@ -605,19 +600,170 @@ void CellController::AnimateShake(float duration) {
     }
 }
 
-// Overlays.
+// State animations.
 
-void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
-    CellViewSelectAnimationOverlay* overlay = _selectOverlay;
-    if (!overlay || !_data.SelectAnimationOverlayPool) {
+namespace {
+// The anchored position, for anchors at the top centre of `parent`, of a
+// rectangle whose pivot lies on `world`.
+Engine::Vector2 TopCentreAnchored(const Engine::RectTransform& parent, Engine::Vector3 world) {
+    const Engine::Vector3 local = parent.InverseTransformPoint(world);
+    const Engine::Rect area = parent.rect();
+    return {local.x - (area.x + area.width / 2), local.y - (area.y + area.height)};
+}
+} // namespace
+
+void CellController::PlayClosedByHammer(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    _view->EndColorTweens(true);
+    Engine::Image* background = _view->Background;
+    Engine::Image* number = _view->NumberImage;
+    Engine::GameObject* copy = Engine::GameObject::Create("ClosedByHammerStateBackground", _view->transform());
+    auto* image = copy->AddComponent<Engine::Image>();
+    image->SetSprite(background->sharedSprite());
+    image->SetType(background->type());
+    image->SetPixelsPerUnitMultiplier(background->pixelsPerUnitMultiplier());
+    image->SetRaycastTarget(false);
+    image->SetColor(background->color());
+    Engine::RectTransform* rect = copy->rectTransform();
+    rect->Stretch();
+    rect->SetAsFirstSibling();
+
+    const Engine::Color flash = Color(K::ClosedByHammerBackgroundAnimationColor);
+    const Engine::Color digit = Color(K::DefaultTextColor);
+    const Engine::Color closedBackground = Color(K::ClosedBackgroundColor);
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(_stateTransitionAdditionalDelay);
+    seq.AppendCallback([copy, image, number, background, flash, digit, closedBackground] {
+        image->SetColor(flash);
+        // Drawn above the neighbouring cells while it grows past them.
+        auto* layer = copy->AddComponent<Engine::Canvas>();
+        layer->SetOverrideSorting(true);
+        layer->SetSortingOrder(2);
+        number->SetColor(digit);
+        background->SetColor(closedBackground);
+    });
+    seq.Append(T::LocalScale(rect, HammerBackgroundScale, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
+    seq.Join(T::Alpha(image, HammerBackgroundFade, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
+    seq.Append(T::Alpha(image, 0, HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
+    seq.Join(T::GraphicColor(number, Color(K::ClosedTextColor), HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
+    seq.OnComplete([copy = Engine::Handle<Engine::GameObject>(copy), onComplete = std::move(onComplete)] {
+        if (Engine::GameObject* made = copy.Get()) {
+            Engine::Object::Destroy(made);
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+void CellController::PlayAppearingNew(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    CellController* from = _appearFrom;
+    if (!from) {
         return;
     }
-    // Completing the burst runs its own release; the overlay is pooled once.
-    overlay->KillAnimations(complete);
-    if (_selectOverlay == overlay) {
-        _selectOverlay = nullptr;
-        _data.SelectAnimationOverlayPool->ReleaseView(overlay, resetParent);
+    auto* parent = dynamic_cast<Engine::RectTransform*>(_view->RectTransform->parent());
+    if (!parent) {
+        return;
     }
+    Engine::Image* number = _view->NumberImage;
+    Engine::RectTransform* numberRect = number->rectTransform();
+    const Engine::Vector2 start =
+        TopCentreAnchored(*parent, from->View()->NumberImage->rectTransform()->position());
+    const Engine::Vector2 end = TopCentreAnchored(*parent, numberRect->position());
+    numberRect->SetParent(parent, true);
+    numberRect->SetAnchorMin({0.5f, 1});
+    numberRect->SetAnchorMax({0.5f, 1});
+    numberRect->SetSizeDelta(_cachedSize);
+    numberRect->SetAnchoredPosition(start);
+    number->SetColor(Engine::Color::clear());
+
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(_stateTransitionAdditionalDelay);
+    seq.AppendCallback([this, alive = std::weak_ptr<int>(_lifetime), source = std::weak_ptr<int>(from->_lifetime),
+                        number, numberRect, scan = Color(K::NewAddAnimationScanColor)] {
+        if (alive.expired()) {
+            return;
+        }
+        UpdateNumber();
+        number->SetColor(scan);
+        numberRect->SetAsLastSibling();
+        if (!source.expired() && _appearFrom) {
+            _appearFrom->ResetState(true, 0);
+        }
+        _appearFrom = nullptr;
+    });
+    seq.Append(T::GraphicColor(number, Color(K::DefaultTextColor), NewAppearAnimationFlyTime).SetEase(Engine::Ease::Linear));
+    seq.Join(T::AnchoredPosition(numberRect, end, NewAppearAnimationFlyTime).SetEase(Engine::Ease::OutCubic));
+    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), view = _view->transform(), numberRect,
+                    anchorMin = _cachedAnchorMin, anchorMax = _cachedAnchorMax, sizeDelta = _cachedSizeDelta,
+                    onComplete = std::move(onComplete)] {
+        numberRect->SetParent(view, true);
+        numberRect->SetAnchorMin(anchorMin);
+        numberRect->SetAnchorMax(anchorMax);
+        numberRect->SetSizeDelta(sizeDelta);
+        numberRect->SetAnchoredPosition({0, 0});
+        if (alive.expired()) {
+            return;
+        }
+        ResetState(true, 0);
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+void CellController::PlayAppearFast(std::function<void()> onComplete) {
+    namespace T = Engine::Tweens;
+    UpdateNumber();
+    Engine::Image* number = _view->NumberImage;
+    Engine::Color clear = number->color();
+    clear.a = 0;
+    number->SetColor(clear);
+    Engine::RectTransform* numberRect = number->rectTransform();
+    numberRect->SetLocalScale({0.5f, 0.5f, 1});
+    Engine::Sequence seq = T::NewSequence();
+    seq.SetLink(_view->gameObject());
+    seq.AppendInterval(0.025f);
+    seq.Append(T::LocalScale(numberRect, 1, 0.3f).SetEase(DesignCurves::FastAppearScale()));
+    seq.Join(T::Alpha(number, 1, 0.3f).SetEase(UI::Curves::Default()));
+    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), onComplete = std::move(onComplete)] {
+        if (alive.expired()) {
+            return;
+        }
+        ResetState(true, 0);
+        if (onComplete) {
+            onComplete();
+        }
+    });
+    _stateSequence = seq;
+}
+
+// Overlays.
+
+namespace {
+// Stops the overlay in `slot` and pools it. Completing its animation may run
+// a completion that releases it already: it is pooled once.
+template <typename T>
+void ReleaseOverlay(T*& slot, const std::shared_ptr<UI::IViewPool<T>>& pool, bool resetParent, bool complete) {
+    T* overlay = slot;
+    if (!overlay || !pool) {
+        return;
+    }
+    overlay->KillAnimations(complete);
+    if (slot == overlay) {
+        slot = nullptr;
+        pool->ReleaseView(overlay, resetParent);
+    }
+}
+} // namespace
+
+void CellController::ReleaseSelectOverlay(bool resetParent, bool complete) {
+    ReleaseOverlay(_selectOverlay, _data.SelectAnimationOverlayPool, resetParent, complete);
 }
 
 void CellController::ReleaseMatchOverlay(bool resetParent) {
@@ -631,15 +777,7 @@ void CellController::ReleaseMatchOverlay(bool resetParent) {
 }
 
 void CellController::ReleaseHintWaveOverlay(bool resetParent, bool complete) {
-    CellViewHintWaveAnimationOverlay* overlay = _hintWaveOverlay;
-    if (!overlay || !_data.HintWaveAnimationOverlayPool) {
-        return;
-    }
-    overlay->KillAnimations(complete);
-    if (_hintWaveOverlay == overlay) {
-        _hintWaveOverlay = nullptr;
-        _data.HintWaveAnimationOverlayPool->ReleaseView(overlay, resetParent);
-    }
+    ReleaseOverlay(_hintWaveOverlay, _data.HintWaveAnimationOverlayPool, resetParent, complete);
 }
 
 void CellController::PlayMatchOverlay() {
@@ -741,6 +879,13 @@ int CellController::GetSpriteNumber(const CellView& view) {
         }
     }
     return 1;
+}
+
+void CellController::ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state) {
+    if (style) {
+        _style = std::move(style);
+    }
+    ResetStyle(*_view, *_style, state);
 }
 
 void CellController::ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state) {

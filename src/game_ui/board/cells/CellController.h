@@ -150,6 +150,9 @@ public:
     // ("state") for HighlightedViaHintWave and values outside the enumeration.
     void SetStateTransition(CellViewState state, std::function<void()> onComplete = {});
 
+    // Keeps `style` when given (else the current one) and paints the view
+    // for `state` at once.
+    void ResetStyle(std::shared_ptr<IBoardStyle> style, CellViewState state);
     // Paints `view` for `state` at once.
     static void ResetStyle(CellView& view, const IBoardStyle& style, CellViewState state);
     static BoardStyleColorKey GetTextColorKey(CellViewState state);
@@ -196,6 +199,7 @@ private:
     Engine::Vector2 _cachedAnchorMin;
     Engine::Vector2 _cachedAnchorMax;
     Engine::Vector2 _cachedSize;
+    Engine::Vector2 _cachedSizeDelta;
     bool _draggingWithNeighbours = false;
     // The running state animation's sequence (hammer, flight, fast appear)
     // and the running move; callbacks that reach this controller hold

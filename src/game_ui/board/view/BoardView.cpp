@@ -175,13 +175,9 @@ CellView* BoardView::GetDefaultCellView() {
 
 // Forwarding.
 
-void BoardView::ForEach(const std::function<void(CellController&)>& action) const {
-    if (!_views) {
-        return;
-    }
-    for (const auto& entry : *_views) {
-        action(*entry.second);
-    }
+const BoardView::ViewMap& BoardView::Entries() const {
+    static const ViewMap none;
+    return _views ? *_views : none;
 }
 
 void BoardView::Select(CellId id) { Controller(id).Select(false, 0); }
@@ -191,17 +187,23 @@ void BoardView::UnselectAnimated(CellId id) { Controller(id).UnselectAnimated();
 void BoardView::Drag(CellId id, bool isNeighbours) { Controller(id).Drag(isNeighbours, false, 0); }
 void BoardView::Undrag(CellId id) { Controller(id).Undrag(); }
 void BoardView::UndragAll() {
-    ForEach([](CellController& c) { c.Undrag(); });
+    for (const auto& entry : Entries()) {
+        entry.second->Undrag();
+    }
 }
 void BoardView::UnselectAll(bool forcedTime) {
-    ForEach([forcedTime](CellController& c) { c.UnselectAndUndrag(forcedTime, false, 0); });
+    for (const auto& entry : Entries()) {
+        entry.second->UnselectAndUndrag(forcedTime, false, 0);
+    }
 }
 void BoardView::HighlightViaHint(CellId id, bool skipAnimation) { Controller(id).HighlightViaHint(true, skipAnimation, 0); }
 void BoardView::DeHighlightViaHint(CellController& controller, bool skipAnimation) {
     controller.HighlightViaHint(false, skipAnimation, 0);
 }
 void BoardView::HintUnhighlightAll() {
-    ForEach([](CellController& c) { c.HighlightViaHint(false, false, 0); });
+    for (const auto& entry : Entries()) {
+        entry.second->HighlightViaHint(false, false, 0);
+    }
 }
 void BoardView::IdleHint(CellId id) { Controller(id).IdleHint(); }
 void BoardView::CancelIdleHint(CellId id) { Controller(id).CancelIdleHint(); }
@@ -217,9 +219,16 @@ void BoardView::SetPosition(CellId id, Gameplay::CellPos pos) { Controller(id).S
 void BoardView::AnimatePositionForCollapse(CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease) {
     Controller(id).AnimatePositionForCollapse(Slot(pos), time, ease);
 }
+void BoardView::AnimatePositionForShuffle(CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease,
+                                          bool disableBackground) {
+    Controller(id).AnimatePositionForShuffle(Slot(pos), time, ease, disableBackground);
+    throw Base::NotImplementedException("The shuffle animation is not finished.");
+}
 void BoardView::AnimateShake(CellId id, float duration) { Controller(id).AnimateShake(duration); }
 void BoardView::ResetStateStyleAll() {
-    ForEach([](CellController& c) { c.ResetStateStyle(true); });
+    for (const auto& entry : Entries()) {
+        entry.second->ResetStateStyle(true);
+    }
 }
 
 // Animations with their own timing.

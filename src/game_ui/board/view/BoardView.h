@@ -116,6 +116,10 @@ public:
     void DestroyCell(Gameplay::CellId id, float animDelay);
     void SetPosition(Gameplay::CellId id, Gameplay::CellPos pos);
     void AnimatePositionForCollapse(Gameplay::CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease);
+    // Starts the cell's shuffle move, then throws NotImplementedException:
+    // the shuffle is unfinished and no game event leads to it.
+    void AnimatePositionForShuffle(Gameplay::CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease,
+                                   bool disableBackground);
     void AnimateShake(Gameplay::CellId id, float duration);
     void ResetStateStyleAll();
 
@@ -133,7 +137,8 @@ private:
     CellController& Controller(Gameplay::CellId id) const;
     std::shared_ptr<CellController> CreateController(CellView* view, const Gameplay::BoardCellPtr& cell,
                                                      Gameplay::CellPos pos);
-    void ForEach(const std::function<void(CellController&)>& action) const;
+    // Empty before the first CreateViews.
+    const ViewMap& Entries() const;
 
     std::optional<ViewMap> _views;
     std::shared_ptr<IBoardStyleProvider> _style;

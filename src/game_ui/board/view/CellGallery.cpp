@@ -10,6 +10,11 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/cells/CellViewTemplate.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
+#include "game_ui/board/overlays/CellViewMatchAnimationOverlayNew.h"
+#include "game_ui/board/view/BoardTemplates.h"
+#include "game_ui/board/view/CellViewFactory.h"
+#include "app/screens/IViewPool.h"
 
 #include <algorithm>
 
@@ -22,9 +27,8 @@ constexpr int Columns = 9;
 
 CellGallery::CellGallery(const std::filesystem::path& assets) {
     const auto style = ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board");
-    const auto cellSprite = Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((assets / "board/cell_rounded.png").string()), "cell_rounded", 100,
-        {16, 16, 16, 16});
+    const BoardSprites sprites = BoardTemplates::LoadSprites(assets);
+    const auto& cellSprite = sprites.Cell;
 
     _canvas = Engine::GameObject::Create("CellGalleryCanvas");
     _canvas->AddComponent<Engine::Canvas>();
@@ -33,6 +37,7 @@ CellGallery::CellGallery(const std::filesystem::path& assets) {
     board->AddComponent<Engine::Image>()->SetColor(style->GetColor(BoardStyleColorKey::GridColor));
     Engine::GameObject* cells = Engine::GameObject::Create("Cells", board->transform());
     cells->rectTransform()->Stretch();
+    _factory = std::make_shared<CellViewFactory>(BoardTemplates::Create(_canvas->transform(), sprites, cells->rectTransform()));
 
     int index = 0;
     const auto add = [&](bool closed, int number) -> CellController& {
@@ -40,8 +45,12 @@ CellGallery::CellGallery(const std::filesystem::path& assets) {
         auto controller = std::make_unique<CellController>(view, 1.0f);
         const Gameplay::CellPos pos{.Row = index / Columns, .Col = index % Columns};
         ++index;
-        controller->Initialize({std::make_shared<Gameplay::BoardCellData>(index, number, closed, 0)}, pos, CellSize,
-                               style);
+        CellController::Data data;
+        data.CellData = std::make_shared<Gameplay::BoardCellData>(index, number, closed, 0);
+        data.MatchAnimationOverlayPool = _factory->CellViewMatchAnimationOverlayPool();
+        data.SelectAnimationOverlayPool = _factory->CellViewSelectAnimationOverlayPool();
+        data.HintWaveAnimationOverlayPool = _factory->CellViewHintWaveAnimationOverlayPool();
+        controller->Initialize(std::move(data), pos, CellSize, style);
         _cells.push_back(std::move(controller));
         return *_cells.back();
     };
@@ -71,11 +80,31 @@ CellGallery::CellGallery(const std::filesystem::path& assets) {
     timed(0.3f, false, 5, [](CellController& c) { c.Close(false, 0, false); });
     timed(0.3f, false, 6, [](CellController& c) { c.Destroying(false, 0); });
     timed(0.2f, false, 7, [](CellController& c) { c.ScanningNew(); });
-    timed(0.0f, false, 8, [](CellController& c) { c.CloseNew(false, 0); });
+    timed(0.7f, false, 8, [](CellController& c) { c.CloseNew(false, 0); });
     // Row 3: the ends of the same animations.
     for (int d = 1; d <= 9; ++d) {
         add(d % 3 == 0, d);
     }
+    // Row 4: the hammer, the match bursts and lines, the fast appear.
+    timed(0.25f, false, 1, [](CellController& c) { c.Close(false, 0, true); });
+    timed(0.5f, false, 2, [](CellController& c) { c.Close(false, 0, true); });
+    timed(0.2f, false, 3, [](CellController& c) { c.CloseNew(false, 0); });
+    timed(0.45f, false, 4, [](CellController& c) { c.CloseNew(false, 0); });
+    CellController& lineStart = add(false, 5);
+    timed(0.15f, false, 5, [this, &lineStart](CellController& c) {
+        auto* line = _factory->CellViewMatchAnimationLinePool()->GetOrCreateView(false);
+        line->Animate(lineStart.View()->RectTransform, c.View()->RectTransform,
+                      CellViewMatchAnimationOverlayNew::GetDefaultMatchAnimationColor(), {});
+    });
+    const auto colored = [this](Gameplay::MatchType type, bool first) {
+        return [this, type, first](CellController& c) {
+            c.Close(true, 0, false);
+            _factory->CellViewMatchAnimationOverlayPoolNew()->GetOrCreateView(false)->Animate(type, c.View(), first, {});
+        };
+    };
+    timed(0.3f, false, 7, colored(Gameplay::MatchType::Vertical, true));
+    timed(0.3f, false, 8, colored(Gameplay::MatchType::RowToRow, false));
+    timed(0.15f, false, 9, [](CellController& c) { c.AppearFast(); });
     for (Pending& pending : _pending) {
         pending.StartAt = _duration - pending.StartAt;
     }

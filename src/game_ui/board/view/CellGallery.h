@@ -12,6 +12,7 @@ class GameObject;
 namespace Corvane::Tallyrun::GameUi {
 
 class CellController;
+class CellViewFactory;
 
 // A sheet of board cells in every resting state and caught at fixed times
 // of their animations, for the offscreen check and the demo program.
@@ -42,6 +43,7 @@ private:
         std::function<void()> Start;
     };
     Engine::GameObject* _canvas = nullptr;
+    std::shared_ptr<CellViewFactory> _factory;
     std::vector<std::unique_ptr<CellController>> _cells;
     std::vector<Pending> _pending;
     float _duration = 0;
