@@ -1,28 +1,28 @@
 #pragma once
 
 #include "board/model/CellId.h"
+#include "board/model/MatchInfo.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Vector2.h"
 #include "fakes/FakeConfigController.h"
-#include "game_ui/board/controller/BoardViewController.h"
-#include "game_ui/board/scroll/BoardScrollController.h"
+#include "game_ui/board/demo/BoardSceneObjects.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
 
 #include <memory>
 #include <string>
-#include <vector>
+
+namespace Corvane::Engine {
+class Image;
+}
 
 namespace Corvane::Tallyrun::Economy {
 class ExtendedParamsProvider;
 }
 
 namespace Corvane::Tallyrun::GameUi {
-class BoardView;
+class BoardViewController;
 class CellController;
-class CellViewFactory;
-class InputListener;
-class ScreenImprovementsWrapper;
 } // namespace Corvane::Tallyrun::GameUi
 
 namespace Corvane::Tallyrun::GameUi::Testing {
@@ -32,17 +32,21 @@ namespace Corvane::Tallyrun::GameUi::Testing {
 // tutorial's digit open, 'c' it closed; fewer characters give fewer cells.
 std::string TutorialBoard(const std::string& cells);
 
-// The board side of a game scene over a real game: the real game
-// controller, event hub and view bus, the scroll controller, the pooled
-// board view and its factory, and the board view controller, built in the
-// scene start's order inside an active game scene on a 400 × 800 screen.
-// The remote parameters come from `Config`, set before Start.
+// The board side of a game scene over a real game (its controller, event
+// hub and view bus), built by the board's scene objects inside an active
+// game scene on a 400 × 800 screen. The remote parameters come from
+// `Config`, set before Build.
 class BoardControllerScene {
 public:
+    static constexpr double Frame = 1.0 / 100.0;
+
     BoardControllerScene();
     ~BoardControllerScene();
 
-    // Builds the board objects and starts a default game on `board`.
+    // Makes the game and the board's objects, with the dragging select or
+    // the simple one; Start does it when it has not been done.
+    void Build(bool dragSelect = false);
+    // Starts a default game on `board`.
     void Start(const std::string& board);
     // Runs frames of 1/100 s for `seconds`.
     void Advance(double seconds);
@@ -58,27 +62,25 @@ public:
     }
     double Now() const;
 
+    const BoardSceneTree& Tree() const { return Objects->Tree(); }
+    const std::shared_ptr<BoardViewController>& Controller() const { return Objects->ViewController(); }
     CellController* View(Gameplay::CellId id) const;
     // The centre of a cell view, in screen points.
     Engine::Vector2 CellPoint(Gameplay::CellId id) const;
     Gameplay::MatchInfo MatchOf(Gameplay::CellId a, Gameplay::CellId b) const;
-
-    static constexpr double Frame = 1.0 / 100.0;
+    // A second controller over the same board objects whose white cover is
+    // `cover`, initialised.
+    std::shared_ptr<BoardViewController> ControllerWithCover(Engine::Image* cover);
 
     Engine::HeadlessHarness Harness{Engine::DeviceProfile::ForWindow(400, 800, 160)};
     Tests::TempDirectory Dir;
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
-    std::shared_ptr<ScreenImprovementsWrapper> Improvements;
-    BoardScrollViews ScrollViews;
-    BoardViewControllerViews UiData;
-    std::unique_ptr<BoardScrollController> Scroll;
-    std::shared_ptr<CellViewFactory> Factory;
-    std::shared_ptr<GameUi::BoardView> BoardView;
-    std::shared_ptr<BoardViewController> Controller;
-    InputListener* Listener = nullptr;
-    Engine::GameObject* Root = nullptr;
+    std::unique_ptr<BoardSceneObjects> Objects;
+
+private:
+    std::shared_ptr<IBoardStyleProviderCreator> _styles;
 };
 
 } // namespace Corvane::Tallyrun::GameUi::Testing

@@ -1,5 +1,5 @@
-#include "game_ui_board_controller/BoardControllerScene.h"
-
+#include "board/model/BoardData.h"
+#include "board/model/BoardModel.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "engine/GameObject.h"
@@ -8,13 +8,14 @@
 #include "engine/image/RawImage.h"
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/view/BoardView.h"
+#include "game_ui/window/background/BoardViewBackground.h"
+#include "game_ui_board_controller/BoardControllerScene.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
-#include "game_ui/window/background/BoardViewBackground.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 
@@ -51,18 +52,20 @@ public:
         Scene.Start(board);
         auto& view = *Scene.Game->View();
         auto& events = *Scene.Game->Events();
-        _subscriptions.push_back(events.SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
-            RowsRemovedAt = Scene.Now();
-            return Task<>();
-        }));
-        _subscriptions.push_back(events.SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
-            CellsAddedAt = Scene.Now();
-            return Task<>();
-        }));
+        _subscriptions.push_back(
+            events.SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
+                RowsRemovedAt = Scene.Now();
+                return Task<>();
+            }));
+        _subscriptions.push_back(
+            events.SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
+                CellsAddedAt = Scene.Now();
+                return Task<>();
+            }));
         _subscriptions.push_back(view.SubscribeRowsRemovedAnimationShown([this](Gameplay::RowsRemovedData) {
             ++RemovedShown;
             RemovedShownAt = Scene.Now();
-            ViewsWhenRemovedShown = Scene.Controller->Count();
+            ViewsWhenRemovedShown = Scene.Controller()->Count();
         }));
         _subscriptions.push_back(view.SubscribeAddCellsAnimationShown([this](Gameplay::CellsAddedEventData) {
             ++AddedShown;
@@ -100,21 +103,45 @@ TEST(BoardViewController, TheBoardArrivesWithAViewPerOpenOrClosedCell) {
     Watched run;
     run.Start(TutorialBoard("c" + std::string(14, '.')));
     BoardControllerScene& scene = run.Scene;
-    EXPECT_EQ(scene.Controller->Count(), 15);
+    EXPECT_EQ(scene.Controller()->Count(), 15);
     EXPECT_EQ(run.StateOf(0), S::Closed);
     EXPECT_EQ(run.StateOf(1), S::Default);
-    EXPECT_EQ(scene.Controller->GetLastCellId(), CellId(14));
-    EXPECT_EQ(scene.Controller->FindGridPos(CellId(7)), std::pair(2, 1));
-    ASSERT_NE(scene.UiData.Grid->texture(), nullptr);
-    EXPECT_TRUE(scene.UiData.Grid->gameObject()->activeSelf());
-    EXPECT_FALSE(scene.UiData.CustomBackground->gameObject()->activeSelf());
+    EXPECT_EQ(scene.Controller()->GetLastCellId(), CellId(14));
+    EXPECT_EQ(scene.Controller()->FindGridPos(CellId(7)), std::pair(2, 1));
+    ASSERT_NE(scene.Tree().Grid->texture(), nullptr);
+    EXPECT_TRUE(scene.Tree().Grid->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.Tree().CustomBackground->gameObject()->activeSelf());
 
     // Another board model replaces every view and is announced once.
     int initialized = 0;
     auto counted = scene.Game->View()->SubscribeBoardInitialized([&] { ++initialized; });
     scene.Game->View()->SendInitModel(scene.Game->Controller().Data()->GetBoardModel());
     EXPECT_EQ(initialized, 1);
-    EXPECT_EQ(scene.Controller->Count(), 15);
+    EXPECT_EQ(scene.Controller()->Count(), 15);
+}
+
+TEST(BoardViewController, APatternedBoardShowsItsMeshAndGivesPlaceholdersNoViews) {
+    Watched run;
+    run.Start(TutorialBoard(std::string(15, '.')));
+    BoardControllerScene& scene = run.Scene;
+    // Three wide, the middle of the top row a hole of the pattern.
+    Gameplay::BoardData::CellList cells;
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        const bool hole = i == 1;
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+            i, static_cast<std::uint8_t>(hole ? 0 : 1 + i), hole, 0));
+    }
+    auto data = std::make_shared<Gameplay::BoardData>(3, std::move(cells), Gameplay::BoardRules{},
+                                                      std::nullopt, Gameplay::BitArray{true, false, true}, 0,
+                                                      0, Gameplay::MatchSettings{});
+    scene.Game->View()->SendInitModel(
+        std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{}));
+    EXPECT_EQ(scene.Controller()->Count(), 5);
+    EXPECT_EQ(scene.View(CellId(1)), nullptr);
+    EXPECT_TRUE(scene.Tree().CustomBackground->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.Tree().Grid->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.Tree().Borders->gameObject()->activeSelf());
+    EXPECT_FALSE(scene.Tree().Background->gameObject()->activeSelf());
 }
 
 TEST(BoardViewController, ARowRemovingMatchShowsItsRemovalAfterTheRowSteps) {
@@ -153,7 +180,7 @@ TEST(BoardViewController, ARowRemovingMatchShowsItsRemovalAfterTheRowSteps) {
         EXPECT_NEAR(moved.y, firstSlot.y, 1e-3);
         scene.Advance(1);
         EXPECT_EQ(run.RemovedShown, 1);
-        EXPECT_EQ(scene.Controller->LinesRemoving(), 0);
+        EXPECT_EQ(scene.Controller()->LinesRemoving(), 0);
     }
 }
 
@@ -183,7 +210,7 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     scene.Game->Controller().OnAddButtonClicked();
     scene.Advance(0.1);
     ASSERT_TRUE(run.CellsAddedAt);
-    EXPECT_TRUE(scene.Controller->IsAdditionAnimationActive);
+    EXPECT_TRUE(scene.Controller()->IsAdditionAnimationActive());
     EXPECT_EQ(run.StateOf(4), S::Scanning);
     EXPECT_EQ(scene.View(CellId(15)), nullptr) << "nothing appears during the scan";
     // The scan of the old cells ends with column 4's: 0.2 s in, 0.15 s out.
@@ -194,8 +221,8 @@ TEST(BoardViewController, AnAddScansThenAppearsAndReportsAfterTheLongestAppear) 
     ASSERT_TRUE(scene.AdvanceUntil([&] { return run.AddedShown > 0; }));
     // The longest appear is column 4's: 0.45 + 4 × 0.05 s of delay, then 0.2 + 0.15 s.
     EXPECT_NEAR(*run.AddedShownAt - *run.CellsAddedAt, scan + 0.45 + 4 * 0.05 + 0.2 + 0.15, Slack);
-    EXPECT_FALSE(scene.Controller->IsAdditionAnimationActive);
-    EXPECT_EQ(scene.Controller->Count(), 30);
+    EXPECT_FALSE(scene.Controller()->IsAdditionAnimationActive());
+    EXPECT_EQ(scene.Controller()->Count(), 30);
 }
 
 TEST(BoardViewController, TheFastAddSkipsTheScan) {
@@ -229,8 +256,10 @@ TEST(BoardViewController, OnlyTheMatchAnimationMakesAMatchWait) {
         run.Start(TutorialBoard("....." + OpenRows));
         BoardControllerScene& scene = run.Scene;
         // The 4 and the 6 at the top of column 0.
-        const Gameplay::MatchInfo match = c.hammer ? scene.MatchOf(CellId(0), CellId(0)) : scene.MatchOf(CellId(0), CellId(5));
-        const double duration = run.StepDuration([&] { scene.Game->Controller().ProcessMatch(match, c.hammer); });
+        const Gameplay::MatchInfo match =
+            c.hammer ? scene.MatchOf(CellId(0), CellId(0)) : scene.MatchOf(CellId(0), CellId(5));
+        const double duration =
+            run.StepDuration([&] { scene.Game->Controller().ProcessMatch(match, c.hammer); });
         EXPECT_NEAR(duration, c.expected, Slack);
         EXPECT_EQ(run.StateOf(0), c.hammer ? S::ClosedByHammer : S::Closed);
     }
@@ -252,7 +281,7 @@ TEST(BoardViewController, WithTheMatchAnimationAnAddWaitsForARunningRemoval) {
     // A removal of the top row's views runs while the player adds.
     Task<> removal = scene.Game->Events()->InvokeRowsRemoved({}, FirstRowRemoved(scene));
     const double removalStart = scene.Now();
-    EXPECT_EQ(scene.Controller->LinesRemoving(), 1);
+    EXPECT_EQ(scene.Controller()->LinesRemoving(), 1);
     scene.Game->Controller().OnAddButtonClicked();
     ASSERT_TRUE(scene.AdvanceUntil([&] { return scene.View(CellId(15)) != nullptr; }));
     // The open top row closes first (0.2 s), then waits out the burst.
@@ -270,11 +299,11 @@ TEST(BoardViewController, ACancelledRemovalLowersTheCounter) {
     CancellationTokenSource cancel;
     Task<> removal = scene.Game->Events()->InvokeRowsRemoved(cancel.Token(), FirstRowRemoved(scene));
     scene.Advance(0.3);
-    EXPECT_EQ(scene.Controller->LinesRemoving(), 1);
+    EXPECT_EQ(scene.Controller()->LinesRemoving(), 1);
     cancel.Cancel();
     scene.Advance(BoardControllerScene::Frame * 2);
     EXPECT_TRUE(removal.IsCanceled());
-    EXPECT_EQ(scene.Controller->LinesRemoving(), 0);
+    EXPECT_EQ(scene.Controller()->LinesRemoving(), 0);
     EXPECT_EQ(run.RemovedShown, 0);
 
     // A later add no longer waits: scan, then appear.
@@ -283,23 +312,48 @@ TEST(BoardViewController, ACancelledRemovalLowersTheCounter) {
     EXPECT_NEAR(scene.Now() - *run.CellsAddedAt, 4 * 0.05 + 0.2 + 0.15, Slack);
 }
 
+TEST(BoardViewController, AnAddThatEndsTheGameHoldsTheGameUntilItsCellsHaveAppeared) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "the game ends" : "the game goes on");
+        Watched run;
+        run.Start(TutorialBoard("....." + OpenRows));
+        BoardControllerScene& scene = run.Scene;
+        // A new field of the top row's cells: no scan, the longest appear is column 4's.
+        Gameplay::CellsAddedEventData data;
+        const auto& board = *scene.Game->Controller().Data()->GetBoardModel();
+        for (int col = 0; col < 5; ++col) {
+            data.Cells.push_back({board.FindCell(Gameplay::CellPos{0, col}), Gameplay::CellPos{0, col}});
+        }
+        data.GetIsGameFinished = [finished] { return finished; };
+        const double start = scene.Now();
+        Task<> added = scene.Game->Events()->InvokeCellsAdded({}, data);
+        ASSERT_TRUE(scene.AdvanceUntil([&] { return added.IsCompleted(); }));
+        EXPECT_NEAR(scene.Now() - start, finished ? 0.45 + 4 * 0.05 + 0.2 + 0.15 : 0.0, Slack);
+        ASSERT_TRUE(scene.AdvanceUntil([&] { return run.AddedShown > 0; }));
+        EXPECT_NEAR(*run.AddedShownAt - start, 0.45 + 4 * 0.05 + 0.2 + 0.15, Slack);
+    }
+}
+
 TEST(BoardViewController, AnimateAppearSendsGameViewShowedOnce) {
     Watched run;
     run.Start(TutorialBoard("....." + OpenRows));
     BoardControllerScene& scene = run.Scene;
+    // The white cover over the board until it first shows.
+    auto* cover = Engine::GameObject::Create("WhiteHider", scene.Tree().Canvas->transform())
+                      ->AddComponent<Engine::Image>();
+    const std::shared_ptr<BoardViewController> controller = scene.ControllerWithCover(cover);
     int showed = 0;
     auto counted = scene.Game->View()->SubscribeGameViewShowed([&] { ++showed; });
-    Engine::Image* cover = scene.UiData.WhiteHider;
-    scene.Controller->AnimateAppear();
+    controller->AnimateAppear();
     scene.Advance(0.25);
-    scene.Controller->AnimateAppear();
+    controller->AnimateAppear();
     EXPECT_GT(cover->color().a, 0.2f);
     EXPECT_LT(cover->color().a, 0.8f);
     EXPECT_EQ(showed, 0);
     scene.Advance(0.3);
     EXPECT_EQ(showed, 1);
     EXPECT_FALSE(cover->gameObject()->activeSelf());
-    scene.Controller->AnimateAppear();
+    controller->AnimateAppear();
     scene.Advance(1);
     EXPECT_EQ(showed, 1);
 }

@@ -1,10 +1,3 @@
-#include "game_ui/board/cells/CellView.h"
-#include "game_ui/board/cells/CellViewTemplate.h"
-#include "game_ui/board/copies/CellAnimations.h"
-#include "game_ui/board/copies/CellPreviewController.h"
-#include "game_ui/board/copies/CellViewCopy.h"
-#include "game_ui/board/style/ScriptableBoardStyle.h"
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -12,9 +5,14 @@
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/cells/CellViewTemplate.h"
+#include "game_ui/board/copies/CellAnimations.h"
+#include "game_ui/board/copies/CellPreviewController.h"
+#include "game_ui/board/copies/CellViewCopy.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -27,8 +25,8 @@ using K = BoardStyleColorKey;
 constexpr float Side = 30;
 
 std::shared_ptr<Engine::Sprite> Digit(int d) {
-    auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                         Engine::Rect{0, 0, 4, 4});
+    auto sprite = Engine::Sprite::Create(
+        Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), Engine::Rect{0, 0, 4, 4});
     sprite->SetName("num_" + std::to_string(d));
     return sprite;
 }
@@ -103,8 +101,9 @@ TEST_F(CellCopiesTest, APreviewSlidesLeftAndWrapsToTheEndOfTheRowAbove) {
         EXPECT_FALSE(moving->Background->enabled()) << "the background is off while sliding";
         if (c.wraps) {
             // The new view comes in from just past the right end of the row above.
-            ExpectNear(moving->RectTransform->anchoredPosition(),
-                       preview.GetPosition({static_cast<float>(9 + c.from.Col), static_cast<float>(c.to.Row)}));
+            ExpectNear(
+                moving->RectTransform->anchoredPosition(),
+                preview.GetPosition({static_cast<float>(9 + c.from.Col), static_cast<float>(c.to.Row)}));
             EXPECT_TRUE(second->NumberImage->enabled());
             EXPECT_EQ(second->NumberImage->sprite()->name(), "num_6");
             EXPECT_EQ(second->NumberImage->color(), _style->GetColor(K::PreviewTextColor));
@@ -118,8 +117,8 @@ TEST_F(CellCopiesTest, APreviewSlidesLeftAndWrapsToTheEndOfTheRowAbove) {
         if (c.wraps) {
             // The old view left off the left edge of its own row.
             ExpectNear(first->RectTransform->anchoredPosition(),
-                       preview.GetPosition({static_cast<float>(c.from.Col - c.distance),
-                                            static_cast<float>(c.from.Row)}));
+                       preview.GetPosition(
+                           {static_cast<float>(c.from.Col - c.distance), static_cast<float>(c.from.Row)}));
         }
     }
 }
@@ -176,6 +175,8 @@ TEST_F(CellCopiesTest, ACopyMirrorsItsViewUntilReleased) {
     EXPECT_EQ(copy->Number()->sprite(), view->NumberImage->sprite());
     EXPECT_NEAR(copy->Rect()->position().x, view->RectTransform->position().x, 1e-3);
     EXPECT_EQ(copy->Rect()->sizeDelta(), Vector2(Side, Side));
+    EXPECT_EQ(copy->Number()->rectTransform()->anchorMin(), view->NumberImage->rectTransform()->anchorMin());
+    EXPECT_EQ(copy->Number()->rectTransform()->anchorMax(), view->NumberImage->rectTransform()->anchorMax());
 
     // Every frame it follows the view's colour tween and moves.
     view->AnimateBackgroundColor(Color(1, 0, 0, 1), 0.2f, 0, false);

@@ -75,7 +75,8 @@ Gameplay::GameType GameTypeOf(const std::shared_ptr<const Data::IGameModelManage
 
 } // namespace
 
-BoardViewController::BoardViewController(BoardViewControllerViews uiData, std::shared_ptr<GameUi::BoardView> view,
+BoardViewController::BoardViewController(BoardViewControllerViews uiData,
+                                         std::shared_ptr<GameUi::BoardView> view,
                                          BoardViewControllerServices services)
     : _uiData(uiData), _services(std::move(services)), _boardView(Required(std::move(view), "view")) {
     Required(_services.SignalsReceiver.get(), "signalsReceiver");
@@ -89,14 +90,16 @@ BoardViewController::BoardViewController(BoardViewControllerViews uiData, std::s
     _useMatchAnimation = _services.ScreenImprovements->UseMatchAnimation();
 }
 
-BoardViewController::~BoardViewController() { _appearTween.Kill(); }
+BoardViewController::~BoardViewController() {
+    _appearTween.Kill();
+}
 
 void BoardViewController::Init(Engine::GameObject* root) {
     _root = root;
     if (_uiData.Canvas) {
         _uiData.Canvas->SetActive(true);
     }
-    IsAdditionAnimationActive = false;
+    _isAdditionAnimationActive = false;
 
     _borders = _uiData.Borders;
     _background = _uiData.Background;
@@ -225,15 +228,25 @@ void BoardViewController::Destroyed() {
 
 // Properties and queries.
 
-int BoardViewController::Count() const { return _boardView->ViewsCount(); }
+int BoardViewController::Count() const {
+    return _boardView->ViewsCount();
+}
 
-Engine::ScrollRect* BoardViewController::ScrollRect() const { return _services.ScrollController->ScrollRect(); }
+Engine::ScrollRect* BoardViewController::ScrollRect() const {
+    return _services.ScrollController->ScrollRect();
+}
 
-float BoardViewController::CellViewSize() const { return _services.ScrollController->CellViewSize(); }
+float BoardViewController::CellViewSize() const {
+    return _services.ScrollController->CellViewSize();
+}
 
-bool BoardViewController::HasView(CellId id) const { return _boardView->ContainsView(id); }
+bool BoardViewController::HasView(CellId id) const {
+    return _boardView->ContainsView(id);
+}
 
-CellController* BoardViewController::GetView(CellId cellId) const { return _boardView->GetCellView(cellId); }
+CellController* BoardViewController::GetView(CellId cellId) const {
+    return _boardView->GetCellView(cellId);
+}
 
 std::optional<CellId> BoardViewController::FindCell(const CellController& cellView) const {
     return _boardView->FindCell(&cellView);
@@ -244,9 +257,13 @@ std::pair<int, int> BoardViewController::FindGridPos(CellId cell) const {
     return {pos.Col, pos.Row};
 }
 
-Engine::Vector3 BoardViewController::GetLastCellPos() const { return _boardView->GetLastCellPos(); }
+Engine::Vector3 BoardViewController::GetLastCellPos() const {
+    return _boardView->GetLastCellPos();
+}
 
-CellId BoardViewController::GetLastCellId() const { return _boardView->GetLastCellId(); }
+CellId BoardViewController::GetLastCellId() const {
+    return _boardView->GetLastCellId();
+}
 
 Task<> BoardViewController::WaitForLinesRemove() {
     const std::shared_ptr<BoardViewController> self = shared_from_this();
@@ -257,7 +274,7 @@ Task<> BoardViewController::WaitForLinesRemove() {
 
 Task<> BoardViewController::WaitForCellsAdded() {
     const std::shared_ptr<BoardViewController> self = shared_from_this();
-    while (self->IsAdditionAnimationActive) {
+    while (self->_isAdditionAnimationActive) {
         co_await Core::Tasks::Yield();
     }
 }
@@ -289,8 +306,9 @@ void BoardViewController::SelectBackground() {
     if (_customBackground) {
         _customBackground->gameObject()->SetActive(patterned);
     }
-    for (Engine::Component* plain : {static_cast<Engine::Component*>(_grid), static_cast<Engine::Component*>(_borders),
-                                     static_cast<Engine::Component*>(_background)}) {
+    for (Engine::Component* plain :
+         {static_cast<Engine::Component*>(_grid), static_cast<Engine::Component*>(_borders),
+          static_cast<Engine::Component*>(_background)}) {
         if (plain) {
             plain->gameObject()->SetActive(!patterned);
         }
@@ -377,7 +395,8 @@ void BoardViewController::MakeGridTexture() {
     _gridTexture = UI::TextureHelper::CreateGridTexture(cellSize, BoardScrollGeometry::GridSpacingPixels);
     if (_grid) {
         _grid->SetTexture(_gridTexture);
-        _grid->SetUvRect(BoardScrollGeometry::GridUvRect(_board->Width(), _board->Height(), _gridTexture->width()));
+        _grid->SetUvRect(
+            BoardScrollGeometry::GridUvRect(_board->Width(), _board->Height(), _gridTexture->width()));
     }
 }
 
@@ -392,7 +411,9 @@ void BoardViewController::FreeGridTexture() {
     _gridTexture.reset();
 }
 
-void BoardViewController::UpdateScrollCount() { _services.ScrollController->UpdateBoardSize(Count()); }
+void BoardViewController::UpdateScrollCount() {
+    _services.ScrollController->UpdateBoardSize(Count());
+}
 
 void BoardViewController::HintHighlight(CellId cellA, CellId cellB, bool skipAnimation, float delay) {
     if (!HasView(cellA) || !HasView(cellB)) {
@@ -442,7 +463,8 @@ Task<> BoardViewController::GameEventsOnMatch(CancellationToken ct, Gameplay::Ma
     return Match(shared_from_this(), std::move(ct), std::move(data));
 }
 
-Task<> BoardViewController::GameEventsOnCellsCollapsed(CancellationToken ct, Gameplay::CellsCollapsedEventData data) {
+Task<> BoardViewController::GameEventsOnCellsCollapsed(CancellationToken ct,
+                                                       Gameplay::CellsCollapsedEventData data) {
     return CellsCollapsed(shared_from_this(), std::move(ct), std::move(data));
 }
 
@@ -453,7 +475,7 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
         data.Cells, [](const Gameplay::CellAndPos& cell) { return !cell.Cell->IsPattern(); }));
     int index = 0;
     float longest = 0;
-    self->IsAdditionAnimationActive = true;
+    self->_isAdditionAnimationActive = true;
     const bool newField = !data.OldCells.has_value();
     auto recordOf = [&self](CellId id) { return self->_board ? self->_board->FindCell(id) : nullptr; };
 
@@ -464,8 +486,9 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
                 continue;
             }
             const CellId id = cell.Cell->Id();
-            longest = std::max(longest, view.Appear(NewCellAppearInfo{id, std::nullopt, cell.Pos, index, total},
-                                                    recordOf(id)));
+            longest =
+                std::max(longest, view.Appear(NewCellAppearInfo{id, std::nullopt, cell.Pos, index, total},
+                                              recordOf(id)));
             ++index;
         }
     } else {
@@ -482,15 +505,15 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
             const Gameplay::CellAndPos& cell = data.Cells[i];
             const CellId id = cell.Cell->Id();
             const CellId from = (*data.OldCells)[i].Cell->Id();
-            longest = std::max(longest,
-                               view.Appear(NewCellAppearInfo{id, from, cell.Pos, index, total}, recordOf(id)));
+            longest = std::max(
+                longest, view.Appear(NewCellAppearInfo{id, from, cell.Pos, index, total}, recordOf(id)));
             ++index;
         }
     }
 
     self->SelectBackground();
-    self->_services.ScrollController->UpdateBoardSize(self->Count(),
-                                                      newField ? Engine::Vector2{1, 1} : Engine::Vector2{0, 0});
+    self->_services.ScrollController->UpdateBoardSize(self->Count(), newField ? Engine::Vector2{1, 1}
+                                                                              : Engine::Vector2{0, 0});
     const std::weak_ptr<BoardViewController> weak = self;
     Engine::Tweens::NewSequence().AppendInterval(longest).AppendCallback([weak, data] {
         if (auto alive = weak.lock()) {
@@ -504,7 +527,7 @@ Task<> BoardViewController::CellsAdded(std::shared_ptr<BoardViewController> self
 
 void BoardViewController::AfterAddAnimationFinished(const Gameplay::CellsAddedEventData& data) {
     _services.SignalsSender->SendAddCellsAnimationShown(data);
-    IsAdditionAnimationActive = false;
+    _isAdditionAnimationActive = false;
 }
 
 Task<> BoardViewController::RowsRemoved(std::shared_ptr<BoardViewController> self, CancellationToken ct,
@@ -521,9 +544,9 @@ Task<> BoardViewController::RowsRemoved(std::shared_ptr<BoardViewController> sel
         }
     }
     const float extra = closedHere ? RowsCloseDelay : 0.0f;
-    co_await Delay::Delay(extra + (self->_useMatchAnimation ? CellController::CloseNewAnimationDuration(false)
-                                                            : CloseDuration),
-                          ct);
+    co_await Delay::Delay(
+        extra + (self->_useMatchAnimation ? CellController::CloseNewAnimationDuration(false) : CloseDuration),
+        ct);
 
     std::vector<CellId> destroyed;
     int largestColumn = 0;

@@ -58,16 +58,16 @@ class IScreenImprovementsWrapper;
 // cover objects may be null where a scene has none; they must outlive the
 // controller.
 struct BoardViewControllerViews {
-    Engine::GameObject* Canvas = nullptr;           // the board canvas, switched on by Init
-    Engine::CanvasGroup* CanvasGroup = nullptr;     // the board's fade group
-    Engine::RectTransform* ScrollContent = nullptr; // the scrolled content
-    Engine::Image* Borders = nullptr;               // the frame of plain boards
-    Engine::Image* Background = nullptr;            // the plain background inside the frame
-    Engine::RawImage* Grid = nullptr;               // the tiled grid of plain boards
+    Engine::GameObject* Canvas = nullptr;            // the board canvas, switched on by Init
+    Engine::CanvasGroup* CanvasGroup = nullptr;      // the board's fade group
+    Engine::RectTransform* ScrollContent = nullptr;  // the scrolled content
+    Engine::Image* Borders = nullptr;                // the frame of plain boards
+    Engine::Image* Background = nullptr;             // the plain background inside the frame
+    Engine::RawImage* Grid = nullptr;                // the tiled grid of plain boards
     BoardViewBackground* CustomBackground = nullptr; // the mesh background of patterned boards
-    Engine::CanvasGroup* WinWhite = nullptr;        // the win flash
+    Engine::CanvasGroup* WinWhite = nullptr;         // the win flash
     Engine::RectTransform* WinRays = nullptr;
-    Engine::Image* WhiteHider = nullptr;            // the white cover until the board first shows
+    Engine::Image* WhiteHider = nullptr; // the white cover until the board first shows
 };
 
 // What the controller uses of the project. All are required except
@@ -116,7 +116,9 @@ public:
     // Unsubscribes and frees the grid texture; at scene unload.
     void Destroyed();
 
-    bool IsAdditionAnimationActive = false;
+    // From the start of a cells-added reaction until its appear animation
+    // has been reported shown.
+    bool IsAdditionAnimationActive() const { return _isAdditionAnimationActive; }
 
     Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
     void SetCanvasGroup(Engine::CanvasGroup* group) { _canvasGroup = group; }
@@ -158,8 +160,10 @@ public:
     void HideBoard();
 
     // The handlers of the game events; the hub awaits their tasks.
-    Core::Tasks::Task<> GameEventsOnCellsAdded(Core::Tasks::CancellationToken ct, Gameplay::CellsAddedEventData data);
-    Core::Tasks::Task<> GameEventsOnRowsRemoved(Core::Tasks::CancellationToken ct, Gameplay::RowsRemovedData data);
+    Core::Tasks::Task<> GameEventsOnCellsAdded(Core::Tasks::CancellationToken ct,
+                                               Gameplay::CellsAddedEventData data);
+    Core::Tasks::Task<> GameEventsOnRowsRemoved(Core::Tasks::CancellationToken ct,
+                                                Gameplay::RowsRemovedData data);
     Core::Tasks::Task<> GameEventsOnMatch(Core::Tasks::CancellationToken ct, Gameplay::MatchEventData data);
     Core::Tasks::Task<> GameEventsOnCellsCollapsed(Core::Tasks::CancellationToken ct,
                                                    Gameplay::CellsCollapsedEventData data);
@@ -168,14 +172,16 @@ private:
     // Coroutine bodies; `self` keeps the controller alive while they wait.
     static Core::Tasks::Task<> InitModelAsync(std::shared_ptr<BoardViewController> self,
                                               std::shared_ptr<Gameplay::IBoardInfo> board);
-    static Core::Tasks::Task<> CellsAdded(std::shared_ptr<BoardViewController> self, Core::Tasks::CancellationToken ct,
+    static Core::Tasks::Task<> CellsAdded(std::shared_ptr<BoardViewController> self,
+                                          Core::Tasks::CancellationToken ct,
                                           Gameplay::CellsAddedEventData data);
     static Core::Tasks::Task<> RowsRemoved(std::shared_ptr<BoardViewController> self,
                                            Core::Tasks::CancellationToken ct, Gameplay::RowsRemovedData data);
-    static Core::Tasks::Task<> Match(std::shared_ptr<BoardViewController> self, Core::Tasks::CancellationToken ct,
-                                     Gameplay::MatchEventData data);
+    static Core::Tasks::Task<> Match(std::shared_ptr<BoardViewController> self,
+                                     Core::Tasks::CancellationToken ct, Gameplay::MatchEventData data);
     static Core::Tasks::Task<> CellsCollapsed(std::shared_ptr<BoardViewController> self,
-                                              Core::Tasks::CancellationToken ct, Gameplay::CellsCollapsedEventData data);
+                                              Core::Tasks::CancellationToken ct,
+                                              Gameplay::CellsCollapsedEventData data);
 
     void InitModel(std::shared_ptr<Gameplay::IBoardInfo> board);
     void MakeGridTexture();
@@ -189,6 +195,7 @@ private:
     void DisplaceCellViews(const Gameplay::RowsRemovedData& data);
     bool HasView(Gameplay::CellId id) const;
 
+    bool _isAdditionAnimationActive = false;
     BoardViewControllerViews _uiData;
     BoardViewControllerServices _services;
     bool _useMatchAnimation = false;

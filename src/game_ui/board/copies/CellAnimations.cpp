@@ -13,15 +13,16 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-std::optional<Engine::Tween> FadeDigit(CellView& cell, Engine::Color color, float duration, float additionalDelay,
+std::optional<Engine::Tween> FadeDigit(CellView& cell, Engine::Color color, float duration,
+                                       float additionalDelay,
                                        std::shared_ptr<const Engine::EaseCurve> curve) {
     // The running digit tween ends first, so it cannot overwrite the start.
     Engine::Tweens::KillTarget(cell.NumberImage, true);
     Engine::Color transparent = color;
     transparent.a = 0;
     cell.NumberImage->SetColor(transparent);
-    std::optional<Engine::Tween> tween = cell.AnimateTextColor(color, duration, additionalDelay, true, {},
-                                                               curve ? std::move(curve) : UI::Curves::Default());
+    std::optional<Engine::Tween> tween = cell.AnimateTextColor(
+        color, duration, additionalDelay, true, {}, curve ? std::move(curve) : UI::Curves::Default());
     if (tween) {
         tween->SetLink(cell.gameObject());
     }
@@ -38,8 +39,8 @@ Engine::Vector2 TopCentreAnchoredPosition(Engine::Vector3 world, const Engine::R
 
 } // namespace
 
-Engine::Tween CellAnimations::ScaleUp(CellView& cell, float duration, std::shared_ptr<const Engine::EaseCurve> curve,
-                                      float startValue) {
+Engine::Tween CellAnimations::ScaleUp(CellView& cell, float duration,
+                                      std::shared_ptr<const Engine::EaseCurve> curve, float startValue) {
     Engine::Transform* digit = cell.NumberImage->transform();
     digit->SetLocalScale({startValue, startValue, startValue});
     Engine::Tweens::KillTarget(digit, true);
@@ -48,20 +49,21 @@ Engine::Tween CellAnimations::ScaleUp(CellView& cell, float duration, std::share
         .SetLink(cell.gameObject());
 }
 
-std::optional<Engine::Tween> CellAnimations::Appearing(CellView& cell, const IBoardStyle& style, float duration,
-                                                       float additionalDelay,
+std::optional<Engine::Tween> CellAnimations::Appearing(CellView& cell, const IBoardStyle& style,
+                                                       float duration, float additionalDelay,
                                                        std::shared_ptr<const Engine::EaseCurve> curve) {
     return FadeDigit(cell, style.GetColor(BoardStyleColorKey::PreviewTextColor), duration, additionalDelay,
                      std::move(curve));
 }
 
-std::optional<Engine::Tween> CellAnimations::Disappearing(CellView& cell, float duration, float additionalDelay,
+std::optional<Engine::Tween> CellAnimations::Disappearing(CellView& cell, float duration,
+                                                          float additionalDelay,
                                                           std::shared_ptr<const Engine::EaseCurve> curve) {
     Engine::Color target = cell.NumberImage->color();
     target.a = 0;
     // The digit starts from its own colour, so only the alpha moves.
-    std::optional<Engine::Tween> tween = cell.AnimateTextColor(target, duration, additionalDelay, true, {},
-                                                               curve ? std::move(curve) : UI::Curves::Default());
+    std::optional<Engine::Tween> tween = cell.AnimateTextColor(
+        target, duration, additionalDelay, true, {}, curve ? std::move(curve) : UI::Curves::Default());
     if (tween) {
         tween->SetLink(cell.gameObject());
     }
@@ -69,7 +71,8 @@ std::optional<Engine::Tween> CellAnimations::Disappearing(CellView& cell, float 
 }
 
 std::optional<Engine::Sequence> CellAnimations::Appearing(CellView& cell, const IBoardStyle& style,
-                                                          CellView* appearFrom, std::function<void()> updateNumber,
+                                                          CellView* appearFrom,
+                                                          std::function<void()> updateNumber,
                                                           float additionalDelay) {
     if (!appearFrom) {
         return std::nullopt;
@@ -107,7 +110,8 @@ std::optional<Engine::Sequence> CellAnimations::Appearing(CellView& cell, const 
         image->SetColor(startColor);
     });
     sequence.AppendInterval(ColorDelay);
-    sequence.Append(Engine::Tweens::GraphicColor(image, endColor, AppearChangeColorTime).SetEase(Engine::Ease::Linear));
+    sequence.Append(
+        Engine::Tweens::GraphicColor(image, endColor, AppearChangeColorTime).SetEase(Engine::Ease::Linear));
     sequence.Join(Engine::Tweens::AnchoredPosition(digit, end, FlightTime).SetEase(Engine::Ease::OutCubic));
     Engine::RectTransform* cellRect = cell.RectTransform;
     sequence.OnComplete([digit, cellRect, sizeDelta, anchorMin, anchorMax] {

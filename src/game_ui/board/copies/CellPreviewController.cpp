@@ -10,11 +10,12 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-CellPreviewController::CellPreviewController(CellView* view, std::uint8_t number, Gameplay::CellId connectedId,
-                                             float marginBetweenCells)
+CellPreviewController::CellPreviewController(CellView* view, std::uint8_t number,
+                                             Gameplay::CellId connectedId, float marginBetweenCells)
     : CellControllerBase(view, marginBetweenCells), _connectedId(connectedId), _number(number) {}
 
-void CellPreviewController::Initialize(Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style) {
+void CellPreviewController::Initialize(Gameplay::CellPos pos, float size,
+                                       std::shared_ptr<IBoardStyle> style) {
     _pos = pos;
     CellControllerBase::Initialize(pos, size, std::move(style));
     UpdateNumber(_number);
@@ -38,7 +39,8 @@ void CellPreviewController::Appearing(float additionalDelay) {
 
 void CellPreviewController::Appearing(CellView* appearFrom, float delay) {
     CompleteMove();
-    CellAnimations::Appearing(*_view, *_style, appearFrom, [this] { UpdateNumber(_number); }, delay);
+    CellAnimations::Appearing(
+        *_view, *_style, appearFrom, [this] { UpdateNumber(_number); }, delay);
 }
 
 Engine::Sequence CellPreviewController::AppearingShaking(float additionalDelay, bool immediately) {

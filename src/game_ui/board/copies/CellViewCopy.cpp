@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-CellViewCopy* CellViewCopy::Create(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& background) {
+CellViewCopy* CellViewCopy::Create(Engine::Transform* parent,
+                                   const std::shared_ptr<Engine::Sprite>& background) {
     Engine::GameObject* root = Engine::GameObject::Create("CellViewCopy", parent);
     Engine::RectTransform* rect = root->rectTransform();
     rect->SetAnchorMin({0.5f, 0.5f});
@@ -24,14 +25,10 @@ CellViewCopy* CellViewCopy::Create(Engine::Transform* parent, const std::shared_
     }
     backgroundObject->rectTransform()->Stretch();
 
-    // The digit keeps the cell view's proportions.
+    // Setup gives the digit the mirrored view's proportions.
     Engine::GameObject* numberObject = Engine::GameObject::Create("Number", root->transform());
     auto* numberImage = numberObject->AddComponent<Engine::Image>();
     numberImage->SetRaycastTarget(false);
-    Engine::RectTransform* numberRect = numberObject->rectTransform();
-    numberRect->SetAnchorMin({0.15f, 0.15f});
-    numberRect->SetAnchorMax({0.85f, 0.85f});
-    numberRect->SetSizeDelta({0, 0});
 
     auto* copy = root->AddComponent<CellViewCopy>();
     copy->_background = backgroundImage;
@@ -45,6 +42,12 @@ void CellViewCopy::Setup(CellView* cellView) {
         throw Base::ArgumentNullException("cellView");
     }
     _cellView = cellView;
+    const Engine::RectTransform* digit = cellView->NumberImage->rectTransform();
+    Engine::RectTransform* copyDigit = _number->rectTransform();
+    copyDigit->SetAnchorMin(digit->anchorMin());
+    copyDigit->SetAnchorMax(digit->anchorMax());
+    copyDigit->SetSizeDelta(digit->sizeDelta());
+    copyDigit->SetAnchoredPosition(digit->anchoredPosition());
     UpdateCell();
 }
 
@@ -61,6 +64,8 @@ void CellViewCopy::UpdateCell() {
     _rectTransform->SetSizeDelta(view->RectTransform->rect().size());
 }
 
-void CellViewCopy::Release() { _cellView = nullptr; }
+void CellViewCopy::Release() {
+    _cellView = nullptr;
+}
 
 } // namespace Corvane::Tallyrun::GameUi
