@@ -2,44 +2,20 @@
 
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/image/Image.h"
-#include "engine/image/RawImage.h"
-#include "engine/render/RectMask2D.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/cells/CellViewTemplate.h"
-#include "game_ui/board/input/InputListener.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
-#include "game_ui/window/background/BoardViewBackground.h"
 
 namespace Corvane::Tallyrun::GameUi::Testing {
 
 using Engine::GameObject;
-using Engine::RectTransform;
 
 namespace {
-
-RectTransform* Stretched(const char* name, Engine::Transform* parent) {
-    RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-RectTransform* TopStretched(const char* name, Engine::Transform* parent) {
-    RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 100});
-    return rect;
-}
 
 std::shared_ptr<ScriptableBoardStyle> PlainStyle() {
     std::vector<ScriptableBoardStyle::ColorContainer> colors;
@@ -67,36 +43,17 @@ std::shared_ptr<Gameplay::BoardModel> MakeBoard(const std::vector<std::string>& 
                                                                  static_cast<std::uint8_t>(number), closed, 0));
     }
     auto data = std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules{}, std::nullopt,
-                                                      std::nullopt, 0, 0, Gameplay::MatchSettings{});
+                                                      std::nullopt, 0, 0, Gameplay::MatchSettings::Everything);
     return std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{});
 }
 
 } // namespace
 
 BoardInputScene::BoardInputScene(const std::vector<std::string>& rows) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    RectTransform* area = Stretched("BoardArea", canvas->transform());
-    area->SetSizeDelta({-40, -200});
-    Views.BoardUiRoot = area->gameObject();
-    Views.ScrollRect = area->gameObject()->AddComponent<Engine::ScrollRect>();
-    RectTransform* touchArea = Stretched("TouchArea", area);
-    touchArea->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
-    touchArea->gameObject()->AddComponent<Engine::RectMask2D>();
-    Listener = touchArea->gameObject()->AddComponent<InputListener>();
-    Views.ScrollContent = TopStretched("Content", touchArea);
-    Views.ScrollCellsContent = TopStretched("Cells", Views.ScrollContent);
-    Views.ScrollRect->SetViewport(touchArea);
-    Views.ScrollRect->SetContent(Views.ScrollContent);
-    Views.ScrollRect->SetHorizontal(false);
-    Views.ScrollRect->SetVertical(true);
+    Tree = BuildBoardSceneTree({400, 800}, 100, 100);
+    Views = Tree.ScrollViews();
     Views.ScrollRect->SetInertia(false);
-    Views.ScrollRect->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
-    Views.Grid = GameObject::Create("Grid", Views.ScrollCellsContent)->AddComponent<Engine::RawImage>();
-    Views.Grid->SetRaycastTarget(false);
-    Views.CustomBackground =
-        GameObject::Create("Background", Views.ScrollCellsContent)->AddComponent<BoardViewBackground>();
-    Views.CustomBackground->SetRaycastTarget(false);
+    Listener = Tree.Listener;
     Harness.Step();
 
     Models->Board = MakeBoard(rows);

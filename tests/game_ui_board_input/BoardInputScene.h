@@ -4,6 +4,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Vector2.h"
 #include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/demo/BoardSceneTree.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "records/api/IGameModelManager.h"
 #include "session/events/GameEvents.h"
@@ -38,8 +39,9 @@ private:
     std::string _id = "test";
 };
 
-// A board 9 wide and 40 rows tall on the real scroll controller, in a
-// 400 × 800 screen whose board area leaves 100 units free above and below.
+// A board 9 wide and 40 rows tall on the real scroll controller, in the
+// board's scene tree on a 400 × 800 screen with 100 units free above and
+// below the board area; no inertia.
 // Row texts: a digit is an open cell, '.' a closed 3, '_' a pattern
 // placeholder; rows past the given ones are open digits. Cell ids are the
 // reading-order indexes. The cell views sit in the cells rectangle of the
@@ -67,6 +69,7 @@ public:
     std::shared_ptr<Gameplay::SignalsToView> Signals = std::make_shared<Gameplay::SignalsToView>();
     std::shared_ptr<Gameplay::GameEvents> Events = std::make_shared<Gameplay::GameEvents>();
     std::shared_ptr<OneModelManager> Models = std::make_shared<OneModelManager>();
+    BoardSceneTree Tree;
     BoardScrollViews Views;
     std::unique_ptr<BoardScrollController> Scroll;
     InputListener* Listener = nullptr;

@@ -8,6 +8,8 @@
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/drag/BoardViewDragLine.h"
+#include "game_ui/board/drag/BoardViewDragLineView.h"
 #include "game_ui/board/input/BoardViewInputDraggingSelect.h"
 #include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
 #include "game_ui/board/input/BoardViewInputSimpleSelect.h"
@@ -80,6 +82,10 @@ BoardSceneObjects::BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
     if (options.DragSelect) {
         _selectInput = std::make_unique<BoardViewInputDraggingSelect>(_game.Gameplay(), *_scroll, *_inputProvider,
                                                                       services.GameModelManager, _touchTypes);
+        _dragLine = std::make_unique<BoardViewDragLine>(
+            *_tree.Listener, _game.Gameplay(), _tree.ScrollCellsContent, _viewController,
+            [cell = sprites.Cell](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, cell); },
+            _allowance, _game.Events(), _params, services.GameModelManager);
     } else {
         _selectInput = std::make_unique<BoardViewInputSimpleSelect>(
             _game.Gameplay(), *_inputProvider,
@@ -92,6 +98,9 @@ BoardSceneObjects::BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
 BoardSceneObjects::~BoardSceneObjects() {
     _binder->Dispose();
     _inputProvider->Dispose();
+    if (_dragLine) {
+        _dragLine->Dispose();
+    }
     _selectInput->Unsubscribe();
     _viewController->Destroyed();
     Engine::Object::DestroyImmediate(_tree.Canvas);

@@ -28,6 +28,7 @@ namespace Corvane::Tallyrun::GameUi {
 class BoardScrollController;
 class BoardView;
 class BoardViewController;
+class BoardViewDragLine;
 class BoardViewInputScrollRectBinder;
 class CellViewFactory;
 class IBoardStyleProviderCreator;
@@ -77,6 +78,8 @@ public:
     const std::shared_ptr<GameUi::BoardView>& BoardView() const { return _boardView; }
     const std::shared_ptr<TouchTypeInfo>& TouchTypes() const { return _touchTypes; }
     const std::shared_ptr<const Gameplay::BoardAllowance>& Allowance() const { return _allowance; }
+    // Null with the simple select.
+    BoardViewDragLine* DragLine() const { return _dragLine.get(); }
 
 private:
     Gameplay::Headless::HeadlessGame& _game;
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<InputProvider> _inputProvider;
     std::shared_ptr<const Gameplay::BoardAllowance> _allowance;
     std::unique_ptr<IBoardViewInput> _selectInput;
+    std::unique_ptr<BoardViewDragLine> _dragLine;
     std::unique_ptr<BoardViewInputScrollRectBinder> _binder;
 };
 

@@ -92,6 +92,8 @@ BoardSceneTree BuildBoardSceneTree(Engine::Vector2 referenceSize, float topInset
     tree.Background->SetRaycastTarget(false);
     tree.Grid = Decoration<Engine::RawImage>("Grid", tree.ScrollCellsContent);
     tree.CustomBackground = Decoration<BoardViewBackground>("CustomBackground", tree.ScrollCellsContent);
+    // Its mesh is laid out from the cells rectangle's top-left corner.
+    tree.CustomBackground->rectTransform()->SetPivot({0, 1});
     tree.CellFactoryRoot = Stretched("CellFactoryRoot", tree.ScrollCellsContent);
 
     tree.WinWhite = Stretched("WinWhite", area)->gameObject()->AddComponent<Engine::CanvasGroup>();
