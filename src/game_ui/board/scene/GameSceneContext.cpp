@@ -15,6 +15,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
 #include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
 #include "engine/Texture2D.h"
@@ -36,7 +37,17 @@
 #include "game_ui/board/view/CellViewFactory.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/GameWindowTemplate.h"
+#include "game_ui/window/win/WinScreenController.h"
+#include "game_ui/window/win/WinScreenServices.h"
+#include "game_ui/window/win/WinScreenSettings.h"
+#include "game_ui/window/win/WinScreenView.h"
+#include "game_ui/window/win/cards/HighScoresWidget.h"
+#include "game_ui/window/win/services/WinScreenGame.h"
+#include "game_ui/window/win/services/WinScreenShell.h"
+#include "app/context/IGlobalParametersController.h"
+#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "records/game/MainWindowArgs.h"
 #include "ui/windows/DefaultBackButtonListener.h"
@@ -102,6 +113,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Boosters::BoosterFacade> Boosters;
     std::shared_ptr<Inputs> MadeInputs;
     std::shared_ptr<Engine::Object> GridTexture;
+    HighScoresWidget* HighScoresCard = nullptr;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -160,12 +172,36 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             window->UpdateMultiplier();
         }
     }
-    // Until the win screen exists the game's end leads back to the menu.
-    void OpenWinScreen(WinScreenRequest request) override {
-        if (const auto profile = FindService<Data::GameProfileManager>()) {
-            profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(request.GameType, false, nullptr));
+    // The cards the scene chose, as the result window's entries; cards whose
+    // widgets are not built yet are left out.
+    std::vector<WidgetsForWinScreenLegacyDto> LegacyCards(const std::vector<WinScreenCard>& cards) {
+        std::vector<WidgetsForWinScreenLegacyDto> entries;
+        for (const WinScreenCard& card : cards) {
+            if (card.Card == WinScreenCard::Kind::HighScores) {
+                if (!HighScoresCard) {
+                    HighScoresCard = HighScoresWidgetTemplate::Build(Tree.Canvas->transform());
+                    HighScoresCard->gameObject()->SetActive(false);
+                }
+                entries.emplace_back(HighScoresCard, std::any{}, card.Order);
+            }
         }
-        SceneHelper::LoadScene(ProjectScenes::Menu);
+        return entries;
+    }
+    void OpenWinScreen(WinScreenRequest request) override {
+        const auto style = Styles->GetBoardStyleProvider();
+        WinScreenSettings settings(
+            request.IsWin, request.GameType,
+            [controller = std::weak_ptr(Controller)] {
+                if (const auto board = controller.lock(); board && board->Root()) {
+                    board->Root()->SetActive(false);
+                }
+            },
+            [this, select = request.SelectCardsLegacy] {
+                return select ? LegacyCards(select()) : std::vector<WidgetsForWinScreenLegacyDto>{};
+            },
+            {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
+            EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        Windows->Open<WinScreenController>(settings, false);
     }
     void OpenTutorialWinScreen(WinScreenRequest request) override { OpenWinScreen(std::move(request)); }
 };
@@ -206,8 +242,10 @@ void GameSceneContext::InitContainer() {
     s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
     windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
     GameWindowTemplate::Register();
+    WinScreenViewTemplate::Register();
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
+    settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -294,6 +332,29 @@ void GameSceneContext::InitContainer() {
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
     context.Bind<GameWindowServices>(window);
+
+    WinScreenGame::Parts winGame;
+    winGame.GameModel = models;
+    winGame.GameProfile = FindService<Data::GameProfileManager>();
+    winGame.UserProfile = FindService<Data::UserProfileManager>();
+    winGame.Games = FindService<Gameplay::GameManager>();
+    winGame.HighScores = FindService<Data::HighScoresFacade>();
+    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GlobalParameters = FindService<IGlobalParametersController>();
+    auto winShell = std::make_shared<WinScreenShell>(
+        nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+            std::string scroll;
+            for (const std::string& card : seen) {
+                scroll += (scroll.empty() ? "" : ", ") + card;
+            }
+            Platform::CorvaneAnalytics::Create("g_screen_action")
+                .AddParam("action", action)
+                .AddParam("placement", placement)
+                .AddParam("scroll", scroll)
+                .Send(false, "SendGScreenAction");
+        });
+    context.Bind<WinScreenServices>(
+        std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }
 
 void GameSceneContext::ConfigureController(GameSceneController& controller) {
