@@ -23,6 +23,8 @@
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/demo/BoardSceneTree.h"
+#include "game_ui/board/drag/BoardViewDragLine.h"
+#include "game_ui/board/drag/BoardViewDragLineView.h"
 #include "game_ui/board/input/BoardViewInputDraggingSelect.h"
 #include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
 #include "game_ui/board/input/BoardViewInputSimpleSelect.h"
@@ -76,15 +78,23 @@ public:
     std::unique_ptr<InputProvider> Provider;
     std::unique_ptr<IBoardViewInput> Select;
     std::unique_ptr<BoardViewInputScrollRectBinder> Binder;
+    std::unique_ptr<BoardViewDragLine> DragLine;
 
-    void DisposeScrollBinder() override { Binder.reset(); }
+    void DisposeScrollBinder() override {
+        if (Binder) {
+            Binder->Dispose();
+        }
+    }
     void DisposeInputProvider() override {
         if (Provider) {
             Provider->Dispose();
         }
     }
-    // The drag line comes with the dragging select's visuals.
-    void DisposeDragLine() override {}
+    void DisposeDragLine() override {
+        if (DragLine) {
+            DragLine->Dispose();
+        }
+    }
     void UnsubscribeSelectInput() override {
         if (Select) {
             Select->Unsubscribe();
@@ -113,6 +123,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Boosters::BoosterFacade> Boosters;
     std::shared_ptr<Inputs> MadeInputs;
     std::shared_ptr<Engine::Object> GridTexture;
+    BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
@@ -129,13 +140,17 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override { return nullptr; }
 
     std::shared_ptr<IGameSceneInputs> MakeInputs(bool draggingSelect,
-                                                 const std::shared_ptr<Gameplay::BoardAllowance>&,
+                                                 const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
                                                  const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
         auto inputs = std::make_shared<Inputs>();
         inputs->Provider = std::make_unique<InputProvider>(*Tree.Listener, FindService<Gameplay::ISignalsToViewReceiver>());
         if (draggingSelect) {
             inputs->Select = std::make_unique<BoardViewInputDraggingSelect>(
                 gameplay, *Scroll, *inputs->Provider, FindService<Data::GameModelManager>(), Touch);
+            inputs->DragLine = std::make_unique<BoardViewDragLine>(
+                *Tree.Listener, gameplay, Tree.ScrollCellsContent, Controller,
+                [cell = Sprites.Cell](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, cell); },
+                allowance, FindService<Gameplay::IGameEvents>(), Params, FindService<Data::GameModelManager>());
         } else {
             inputs->Select = std::make_unique<BoardViewInputSimpleSelect>(
                 gameplay, *inputs->Provider,
@@ -264,10 +279,10 @@ void GameSceneContext::InitContainer() {
     s.Ui = std::make_shared<GameSceneUiController>(data, s.Windows, GameSceneUiController::Layouts{},
                                                    Corvane::Utils::ScreenUtils::IsTablet());
 
+    s.Sprites = BoardTemplates::LoadSprites(Assets());
     s.Scroll = std::make_unique<BoardScrollController>(s.Tree.ScrollViews(), models, viewReceiver, viewSender, events);
     s.Factory = std::make_shared<CellViewFactory>(
-        BoardTemplates::Create(s.Tree.Canvas->transform(), BoardTemplates::LoadSprites(Assets()),
-                               s.Tree.ScrollCellsContent));
+        BoardTemplates::Create(s.Tree.Canvas->transform(), s.Sprites, s.Tree.ScrollCellsContent));
     auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
