@@ -7,6 +7,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
@@ -107,6 +108,19 @@ public:
     std::vector<WinScreenRequest> WinScreens;
 };
 
+struct EndAnimationFlag final : IScreenImprovementsWrapper {
+    bool UseEndGameSecondChance() const override { return false; }
+    bool UseNewScoreAnimation() const override { return false; }
+    bool UseMatchAnimation() const override { return false; }
+    bool UseNewEndGameAnimation() const override { return On; }
+    bool On = false;
+};
+
+struct RecordingSounds final : Sound::IPlaybackController {
+    void PlaySound(std::string_view id, float) override { Played.emplace_back(id); }
+    std::vector<std::string> Played;
+};
+
 class GameScene : public ::testing::Test {
 protected:
     GameScene() {
@@ -132,7 +146,8 @@ protected:
     }
 
     // Prepares a default game (from `board` when given) and starts the scene.
-    void Start(const std::optional<std::string>& board = std::nullopt) {
+    void Start(const std::optional<std::string>& board = std::nullopt, GameSceneUiData data = {},
+               bool isTablet = false) {
         game.PrepareDefaultGame(Seed, board);
         locker = std::make_shared<Gameplay::GameUiLocker>(game.View());
         GameSceneController::Setup setup;
@@ -143,9 +158,16 @@ protected:
         setup.Services.IsAdvertShown = [this] { return advertShown; };
         setup.Services.IsDragSelectEnabled = [this] { return dragSelect; };
         setup.Services.DisposeWinAdGate = [this] { parts->Log.emplace_back("dispose win ad gate"); };
+        setup.Services.IsTablet = isTablet;
+        setup.Services.Game.ScreenImprovements = endAnimation;
+        setup.Services.Game.Sounds = sounds;
+        setup.Services.ShowWinAdIfNeeded = [this](bool isDaily, std::function<void()> onFinish) {
+            parts->Log.emplace_back(isDaily ? "win ad gate daily" : "win ad gate");
+            onFinish();
+        };
         setup.Parts = parts;
-        setup.UiController = std::make_shared<GameSceneUiController>(GameSceneUiData{}, windows,
-                                                                     GameSceneUiController::Layouts{}, false);
+        setup.UiController = std::make_shared<GameSceneUiController>(data, windows,
+                                                                     GameSceneUiController::Layouts{}, isTablet);
         sceneObject = Engine::GameObject::Create("GameSceneController");
         scene = sceneObject->AddComponent<GameSceneController>();
         scene->Configure(std::move(setup));
@@ -176,6 +198,8 @@ protected:
     Base::Subscription gameExit;
     bool advertShown = false;
     bool dragSelect = false;
+    std::shared_ptr<EndAnimationFlag> endAnimation = std::make_shared<EndAnimationFlag>();
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
 };
 
 TEST_F(GameScene, StartsTheGameUnderTheGameWindowWithTheInputsMadeFirst) {
@@ -314,6 +338,83 @@ TEST_F(GameScene, TheGameEndRaisedByTheGameReachesTheSceneOnce) {
     }
     ASSERT_EQ(parts->WinScreens.size(), 1u);
     EXPECT_EQ(parts->Log.back(), "open win screen");
+}
+
+// The default game's board preview is on: with the new end animation off
+// the win screen opens at once, with it on after the advert gate and the
+// result sound.
+TEST_F(GameScene, TheNewEndAnimationDecidesBetweenTheAdvertGateWithItsSoundAndAnOpenAtOnce) {
+    struct Case {
+        bool NewAnimation;
+        bool IsWin;
+        std::vector<std::string> Log;
+        std::vector<std::string> Sounds;
+    };
+    const std::vector<Case> cases{
+        {false, true, {"open win screen"}, {}},
+        {false, false, {"open win screen"}, {}},
+        {true, true, {"win ad gate", "open win screen"}, {"Win"}},
+        {true, false, {"win ad gate", "open win screen"}, {"Win"}},
+    };
+    Start(BoardText("5512"));
+    for (const Case& c : cases) {
+        endAnimation->On = c.NewAnimation;
+        parts->Log.clear();
+        sounds->Played.clear();
+        scene->ShowAdOrWinScreen(c.IsWin);
+        EXPECT_EQ(parts->Log, c.Log) << c.NewAnimation << c.IsWin;
+        EXPECT_EQ(sounds->Played, c.Sounds) << c.NewAnimation << c.IsWin;
+    }
+}
+
+// A canvas 400 wide around a board 300 wide: each side border 50 wide.
+struct Borders {
+    Borders() {
+        canvas = Engine::GameObject::Create("Canvas");
+        canvas->rectTransform()->SetSizeDelta({400, 700});
+        for (auto** rect : {&content, &left, &right}) {
+            *rect = Engine::GameObject::Create("Rect", canvas->transform())->rectTransform();
+        }
+        content->SetSizeDelta({300, 600});
+        left->SetSizeDelta({0, 600});
+        right->SetSizeDelta({0, 600});
+    }
+    GameSceneUiData Data() const {
+        GameSceneUiData data;
+        data.Canvas = canvas;
+        data.ScrollContent = content;
+        data.LeftBorder = left;
+        data.RightBorder = right;
+        return data;
+    }
+    Engine::GameObject* canvas = nullptr;
+    Engine::RectTransform* content = nullptr;
+    Engine::RectTransform* left = nullptr;
+    Engine::RectTransform* right = nullptr;
+};
+
+TEST_F(GameScene, OnAPhoneTheBordersAreLaidOutOnceAndOrientationChangesAreNotFollowed) {
+    Borders borders;
+    Start(std::nullopt, borders.Data(), false);
+    EXPECT_EQ(borders.left->sizeDelta(), Engine::Vector2(50, 600));
+    EXPECT_EQ(borders.right->sizeDelta(), Engine::Vector2(50, 600));
+    borders.canvas->rectTransform()->SetSizeDelta({500, 700});
+    windows->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
+    host.Step(0);
+    EXPECT_EQ(borders.left->sizeDelta().x, 50);
+    EXPECT_TRUE(parts->Log.empty());
+}
+
+TEST_F(GameScene, OnATabletAnOrientationChangeRelaysTheHintLinesAndTheBordersAfterTheFrame) {
+    Borders borders;
+    Start(std::nullopt, borders.Data(), true);
+    borders.canvas->rectTransform()->SetSizeDelta({500, 700});
+    windows->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
+    EXPECT_EQ(parts->Log, std::vector<std::string>{"hint lines orientation"});
+    EXPECT_EQ(borders.left->sizeDelta().x, 50) << "the borders wait for the end of the frame";
+    host.Step(0);
+    EXPECT_EQ(borders.left->sizeDelta(), Engine::Vector2(100, 600));
+    EXPECT_EQ(borders.right->sizeDelta(), Engine::Vector2(100, 600));
 }
 
 TEST(GameSceneSounds, TheResultSoundFollowsTheTypeAndTheResult) {
