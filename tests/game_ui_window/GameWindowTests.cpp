@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "WindowFixture.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
@@ -7,19 +5,22 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "records/game/MainWindowArgs.h"
 
+#include <gtest/gtest.h>
+
 namespace Corvane::Tallyrun::GameUi {
 namespace {
 
+using Platform::RewardedState;
 using Testing::CoverWindow;
 using Testing::WindowFixture;
-using Platform::RewardedState;
 using State = GameWindowHandAnimations::State;
 
 // Frames until the fake banner first shows, at most `limit`; -1 if never.
 int FramesUntilBanner(WindowFixture& f, int limit = 40) {
     for (int frame = 1; frame <= limit; ++frame) {
         f.harness.Step(1);
-        if (f.banner->Shown) return frame;
+        if (f.banner->Shown)
+            return frame;
     }
     return -1;
 }
@@ -117,7 +118,8 @@ TEST(GameWindowFieldClear, ShowsTheNextStageTitleForItsLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WindowFixture f;
-        if (c.CenterText) f.localization->SetText("game_screen_stage_title_center", *c.CenterText);
+        if (c.CenterText)
+            f.localization->SetText("game_screen_stage_title_center", *c.CenterText);
         f.localization->SetText("game_screen_stage_title_left", "STAGE");
         f.profile->Set(&Data::GameProfileData::Clears, 3);
         auto window = f.Open();
@@ -128,7 +130,8 @@ TEST(GameWindowFieldClear, ShowsTheNextStageTitleForItsLength) {
         const auto& parts = f.View()->Parts();
         EXPECT_EQ(parts.NewStageText->text(), c.Expected);
         EXPECT_EQ(task.IsCompleted(), c.CompletesAtOnce);
-        if (c.CompletesAtOnce) continue;
+        if (c.CompletesAtOnce)
+            continue;
         EXPECT_EQ(parts.StageLeftNumber->text(), "4");
         EXPECT_EQ(parts.StageLeftTitle->text(), "STAGE");
         f.Seconds(2.75f);
@@ -142,7 +145,8 @@ TEST(GameWindowBack, LeavesForTheMenuWithTheGameToComeBackTo) {
     for (const bool withBoard : {true, false}) {
         SCOPED_TRACE(withBoard ? "with a board view" : "no board view");
         WindowFixture f;
-        if (!withBoard) f.services->BoardViewController = nullptr;
+        if (!withBoard)
+            f.services->BoardViewController = nullptr;
         f.model->Type = Gameplay::GameType::Daily;
         auto window = f.Open();
         f.harness.Step(2);
@@ -293,7 +297,8 @@ TEST(GameWindowHands, TheAddHandOnTheBoardLocksOnlyWhileTheBoardScrolls) {
     bool scrollStarts = true;
     auto scrollTo = f.signals->SubscribeScrollToCell([&](Gameplay::CellId id) {
         scrolledTo.push_back(id);
-        if (scrollStarts) f.scroll->Scrolling.Invoke(true);
+        if (scrollStarts)
+            f.scroll->Scrolling.Invoke(true);
     });
     GameWindowHandAnimations* hands = window->HandAnimations();
 
@@ -323,6 +328,36 @@ TEST(GameWindowFocus, ShowingAndHidingTellTheGame) {
     f.manager->Open<CoverWindow>();
     f.harness.Step(2);
     EXPECT_EQ(focus, (std::vector<bool>{true, false}));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+TEST(GameWindowTarget, AnEventGameShowsItsGoalAndAZeroTargetFillsNothing) {
+    struct Case {
+        std::int32_t Target;
+        float Fill;
+    };
+    for (const Case c : {Case{200, 0.25f}, Case{0, 0}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.Target);
+        Testing::WindowFixture f;
+        f.localization->SetText("game_screen_goal", "GOAL");
+        f.model->Type = Gameplay::GameType::Postcard;
+        f.profile->Set(&Data::GameProfileData::EventScoreTarget, c.Target);
+        f.profile->Set(&Data::GameProfileData::UserScore, 50);
+        auto window = f.Open();
+        const auto& parts = f.View()->Parts();
+        EXPECT_EQ(parts.BestScoreRightTitle->text(), "GOAL");
+        EXPECT_EQ(parts.BestScoreRightNumber->text(), std::to_string(c.Target));
+        EXPECT_TRUE(parts.LockTargetContent->activeSelf());
+        EXPECT_FALSE(parts.StarTargetContent->activeSelf());
+        EXPECT_FLOAT_EQ(parts.LockTargetFill->fillAmount(), c.Fill);
+        f.signals->SendUpdateProgressForEvents(0.75f);
+        EXPECT_FLOAT_EQ(parts.LockTargetFill->fillAmount(), 0.75f);
+    }
 }
 
 } // namespace

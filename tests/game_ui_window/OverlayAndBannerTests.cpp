@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "WindowFixture.h"
 #include "engine/image/Image.h"
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -54,7 +54,7 @@ TEST(EndGameOverlay, ACatchUpShortensTheDelayOrJumpsIntoTheFade) {
     struct Case {
         const char* Name;
         float Delay, Skip;
-        float AlphaAtOnce;        // right after the call
+        float AlphaAtOnce;         // right after the call
         float StillTransparentFor; // seconds; 0 when it tints at once
     };
     const float halfway = 0.5f * Engine::Eases::Evaluate(Engine::Eases::Default, 0.5f);
@@ -66,7 +66,8 @@ TEST(EndGameOverlay, ACatchUpShortensTheDelayOrJumpsIntoTheFade) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         OverlayFixture f;
-        EndGameAnimation::StartOverlayAnimation(f.overlay, Gameplay::GameType::Daily, c.Delay, c.Skip, nullptr);
+        EndGameAnimation::StartOverlayAnimation(f.overlay, Gameplay::GameType::Daily, c.Delay, c.Skip,
+                                                nullptr);
         EXPECT_NEAR(f.Alpha(), c.AlphaAtOnce, 1e-4f);
         if (c.StillTransparentFor > 0) {
             f.Seconds(c.StillTransparentFor - 0.05f);
@@ -83,7 +84,8 @@ TEST(EndGameOverlay, TheResultScreenColour) {
     Testing::FakeImprovements improvements;
     EXPECT_EQ(EndGameAnimation::GetColor(&improvements, Gameplay::GameType::Default), Engine::Color::white());
     improvements.NewEnd = true;
-    EXPECT_EQ(EndGameAnimation::GetColor(&improvements, Gameplay::GameType::Postcard), EndGameAnimation::DefaultColor());
+    EXPECT_EQ(EndGameAnimation::GetColor(&improvements, Gameplay::GameType::Postcard),
+              EndGameAnimation::DefaultColor());
     EXPECT_EQ(EndGameAnimation::GetColor(nullptr, Gameplay::GameType::Default), Engine::Color::white());
 }
 
@@ -93,13 +95,16 @@ TEST(BannerSpace, HeightFromTheStandardBannerInWholePixels) {
         bool Tablet;
         int Pixels;
     };
-    for (const Case c : {Case{160, false, 66}, Case{420, false, 173}, Case{0, false, 66}, Case{160, true, 98}}) {
+    for (const Case c :
+         {Case{160, false, 66}, Case{420, false, 173}, Case{0, false, 66}, Case{160, true, 98}}) {
         SCOPED_TRACE(c.Dpi);
-        const int banner = c.Tablet ? BannerHeightHelper::BannerHeightTablet : BannerHeightHelper::BannerHeightPhone;
+        const int banner =
+            c.Tablet ? BannerHeightHelper::BannerHeightTablet : BannerHeightHelper::BannerHeightPhone;
         EXPECT_EQ(BannerHeightHelper::DpToPixels(banner, c.Dpi) +
                       BannerHeightHelper::DpToPixels(BannerHeightHelper::BannerBorder, c.Dpi),
                   c.Pixels);
-        EXPECT_FLOAT_EQ(BannerHeightHelper::ComputeHeight(c.Tablet, c.Dpi, 1920, 1920), static_cast<float>(c.Pixels));
+        EXPECT_FLOAT_EQ(BannerHeightHelper::ComputeHeight(c.Tablet, c.Dpi, 1920, 1920),
+                        static_cast<float>(c.Pixels));
     }
     // In canvas units: a 667-unit canvas on a 1334-pixel screen halves it.
     EXPECT_FLOAT_EQ(BannerHeightHelper::ComputeHeight(false, 320, 1334, 667), 66);

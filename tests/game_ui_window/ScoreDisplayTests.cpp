@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "WindowFixture.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/MatchInfo.h"
@@ -8,6 +6,8 @@
 #include "game_ui/window/score/ScoreController.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -32,13 +32,15 @@ struct ScoreFixture {
         mask->Stretch();
         score = GameObject::Create("Text", root->transform())->AddComponent<Engine::TextComponent>();
         GameObject* marker = GameObject::Create("PointsView", mask);
-        auto* markerText = GameObject::Create("Text", marker->transform())->AddComponent<Engine::TextComponent>();
+        auto* markerText =
+            GameObject::Create("Text", marker->transform())->AddComponent<Engine::TextComponent>();
         markerText->SetFontSize(TemplateFontSize);
         newMarker = marker->AddComponent<PointsView>();
         newMarker->SetParts(markerText, nullptr);
         GameObject* old = GameObject::Create("PointsViewOld", mask);
         oldMarker = old->AddComponent<PointsViewOld>();
-        oldMarker->SetText(GameObject::Create("Text", old->transform())->AddComponent<Engine::TextComponent>());
+        oldMarker->SetText(
+            GameObject::Create("Text", old->transform())->AddComponent<Engine::TextComponent>());
         view->SetParts(newMarker, oldMarker, score, mask);
         board.Content = GameObject::Create("Cells", canvas->transform())->rectTransform();
         boardController->Board = &board;
@@ -136,11 +138,12 @@ struct StartCase {
 
 TEST(ScoreMarkers, StartPositions) {
     ScoreFixture f;
-    f.board.Fill(18, 30); // rows 0 and 1
+    f.board.Fill(18, 30);                            // rows 0 and 1
     const Vector3 a = f.board.Cells[2]->position();  // row 0
     const Vector3 b = f.board.Cells[13]->position(); // row 1
     const StartCase cases[] = {
-        {"old style, field cleared", true, std::vector<int>{0, 1}, false, ScoreController::FieldClearScorePos},
+        {"old style, field cleared", true, std::vector<int>{0, 1}, false,
+         ScoreController::FieldClearScorePos},
         {"old style, only B's row removed", false, std::vector<int>{1}, false, {0, b.y, 0}},
         {"old style, only A's row removed", false, std::vector<int>{0}, false, {0, a.y, 0}},
         {"old style, two rows removed", false, std::vector<int>{0, 1}, false, {0, (a.y + b.y) / 2, 0}},
@@ -166,10 +169,12 @@ TEST(ScoreMarkers, WithoutCellsTheMarkerStartsAtTheLastCellOrTheFieldClearPlace)
     ScoreController controller(f.view, nullptr, f.boardController, false);
     const MatchInfo rows(nullptr, nullptr, CellPos::Zero(), CellPos::Zero(), Gameplay::MatchType::None,
                          Gameplay::MatchKind::None, 0, std::vector<int>{0}, false);
-    EXPECT_FLOAT_EQ(controller.GetScoreFromWorldPos(rows, std::nullopt).y, f.board.Cells.back()->position().y);
+    EXPECT_FLOAT_EQ(controller.GetScoreFromWorldPos(rows, std::nullopt).y,
+                    f.board.Cells.back()->position().y);
     EXPECT_FLOAT_EQ(controller.GetScoreFromWorldPos(MatchInfo::None(), std::nullopt).y,
                     ScoreController::FieldClearScorePos.y);
-    EXPECT_FLOAT_EQ(controller.GetScoreFromWorldPos(MatchInfo::None(), Gameplay::AddScoreData::Point{4, 5}).x, 4);
+    EXPECT_FLOAT_EQ(controller.GetScoreFromWorldPos(MatchInfo::None(), Gameplay::AddScoreData::Point{4, 5}).x,
+                    4);
 }
 
 TEST(RecordText, AStartDuringTheLastOneEndsItAndPlaysTheWholeCourse) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/IDataProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
@@ -11,7 +12,6 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "fakes/FakeExtendedParams.h"
-#include "core/data/IDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "game_ui/board/api/IBoardScrollController.h"
@@ -53,7 +53,8 @@ struct FakeBanner final : Platform::IBannerAdverts {
         Log.push_back("show " + placement);
     }
     void HideBanner() override {
-        if (Shown) Log.emplace_back("hide");
+        if (Shown)
+            Log.emplace_back("hide");
         Shown = false;
     }
 };
@@ -100,7 +101,8 @@ struct FakeBoardView final : IBoardView {
     }
     Engine::Transform* LastCellView() const override { return Cells.empty() ? nullptr : Cells.back(); }
     void Fill(std::size_t count, float side = 30) {
-        for (Engine::Transform* cell : Cells) Engine::Object::DestroyImmediate(cell->gameObject());
+        for (Engine::Transform* cell : Cells)
+            Engine::Object::DestroyImmediate(cell->gameObject());
         Cells.clear();
         for (std::size_t i = 0; i < count; ++i) {
             Engine::GameObject* cell = Engine::GameObject::Create("Cell", Content);
@@ -117,8 +119,9 @@ struct FakeBoardViewController final : IBoardViewController {
     int Hides = 0;
     int Appears = 0;
     Gameplay::CellId GetLastCellId() const override {
-        return Board && !Board->Cells.empty() ? Gameplay::CellId(static_cast<std::uint32_t>(Board->Cells.size() - 1))
-                                              : Gameplay::CellId::Invalid();
+        return Board && !Board->Cells.empty()
+                   ? Gameplay::CellId(static_cast<std::uint32_t>(Board->Cells.size() - 1))
+                   : Gameplay::CellId::Invalid();
     }
     IBoardView* View() const override { return Board; }
     void HideBoard() override { ++Hides; }
@@ -181,7 +184,8 @@ private:
 // test changes them before.
 class WindowFixture {
 public:
-    explicit WindowFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160))
+    explicit WindowFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667,
+                                                                                                  160))
         : harness(device) {
         ::Corvane::Utils::ScreenUtils::Reset();
         Engine::TemplateRegistry::Clear();
@@ -195,7 +199,8 @@ public:
         GameWindowTemplate::AddTo(*scene);
         scene->Phone().AddWindow(Engine::TemplateReference::ByName("Cover"));
         scene->Tablet().AddWindow(Engine::TemplateReference::ByName("Cover"));
-        profile = std::make_shared<Data::GameProfileManager>(std::make_shared<DiscardingDataProvider>(), nullptr);
+        profile =
+            std::make_shared<Data::GameProfileManager>(std::make_shared<DiscardingDataProvider>(), nullptr);
         profile->PrepareGame(Gameplay::GameType::Default, "default");
         canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
@@ -251,7 +256,8 @@ public:
     std::shared_ptr<VaneUI::UiSceneSettings> scene = std::make_shared<VaneUI::UiSceneSettings>();
     std::shared_ptr<Data::GameProfileManager> profile;
     std::shared_ptr<FakeModel> model = std::make_shared<FakeModel>();
-    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> analytics = std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> analytics =
+        std::make_shared<Fakes::RecordingGameAnalyticsSender>();
     std::shared_ptr<FakeRewarded> rewarded = std::make_shared<FakeRewarded>();
     std::shared_ptr<FakeBanner> banner = std::make_shared<FakeBanner>();
     std::shared_ptr<FakeImprovements> improvements = std::make_shared<FakeImprovements>();

@@ -16,28 +16,35 @@ template <typename TView>
 class AbstractWindowControllerWithContent : public VaneUI::AbstractWindowController<TView> {
 public:
     virtual const std::vector<std::shared_ptr<IWindowContentController>>& ContentControllers() const = 0;
-    virtual void SetContentControllers(std::vector<std::shared_ptr<IWindowContentController>> controllers) = 0;
+    virtual void
+    SetContentControllers(std::vector<std::shared_ptr<IWindowContentController>> controllers) = 0;
 
 protected:
     void OnUnload() override {
-        for (const auto& content : Parts()) content->OnUnload();
+        for (const auto& content : Parts())
+            content->OnUnload();
     }
     void OnSubscribe() override {
-        for (const auto& content : Parts()) content->OnSubscribe();
+        for (const auto& content : Parts())
+            content->OnSubscribe();
     }
     void OnUnsubscribe() override {
-        for (const auto& content : Parts()) content->OnUnsubscribe();
+        for (const auto& content : Parts())
+            content->OnUnsubscribe();
     }
     void OnShow(bool playAnimation, std::function<void()> onComplete) override {
         VaneUI::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
-        for (const auto& content : Parts()) content->ShowLogic();
+        for (const auto& content : Parts())
+            content->ShowLogic();
     }
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override {
         (void)orientation;
-        for (const auto& content : Parts()) content->OnOrientationChanged();
+        for (const auto& content : Parts())
+            content->OnOrientationChanged();
     }
     void OnHide(bool playAnimation, std::function<void()> onComplete) override {
-        for (const auto& content : Parts()) content->HideLogic();
+        for (const auto& content : Parts())
+            content->HideLogic();
         VaneUI::AbstractWindowController<TView>::OnHide(playAnimation, std::move(onComplete));
     }
 

@@ -59,6 +59,8 @@ Engine::Color GetColor(const IScreenImprovementsWrapper* improvements, Gameplay:
     return Engine::Color::white();
 }
 
-Engine::Color GetColor(Gameplay::GameType) { return DefaultColor(); }
+Engine::Color GetColor(Gameplay::GameType) {
+    return DefaultColor();
+}
 
 } // namespace Corvane::Tallyrun::GameUi::EndGameAnimation

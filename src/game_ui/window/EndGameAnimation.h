@@ -28,8 +28,8 @@ const Engine::Color& DefaultColor();
 // rotation): the start delay shrinks by it and the fade jumps ahead by what
 // is left over. A null overlay does nothing. The game type never changes
 // the colour.
-void StartOverlayAnimation(Engine::Image* overlay, Gameplay::GameType gameType, float delay, float skipTotalTime,
-                           Platform::IBannerAdverts* banner);
+void StartOverlayAnimation(Engine::Image* overlay, Gameplay::GameType gameType, float delay,
+                           float skipTotalTime, Platform::IBannerAdverts* banner);
 // The result screen's background: the overlay's colour with the new end
 // animation (a null wrapper counts as off), else opaque white.
 Engine::Color GetColor(const IScreenImprovementsWrapper* improvements, Gameplay::GameType gameType);

@@ -15,18 +15,19 @@
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
-#include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
+#include "session/events/IGameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
-#include "session/events/IGameEvents.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -38,16 +39,6 @@ constexpr const char* CopyHint = "game_screen_copy_hint";
 constexpr const char* HammerHint = "game_screen_hammer_hint";
 const Engine::Color TitleColor = Engine::Color::white();
 
-Engine::Routine AfterFrames(int frames, std::function<void()> action) {
-    co_yield Engine::WaitForFrames{frames};
-    action();
-}
-
-Engine::Routine AfterSeconds(float seconds, std::function<void()> action) {
-    co_yield Engine::WaitForSeconds{seconds};
-    action();
-}
-
 } // namespace
 
 GameWindowController::GameWindowController() : _services(GameWindowServices::Find()) {}
@@ -55,8 +46,8 @@ GameWindowController::GameWindowController() : _services(GameWindowServices::Fin
 GameWindowController::~GameWindowController() = default;
 
 std::string GameWindowController::Localized(const std::string& key) const {
-    const auto localization = _services->Localization ? _services->Localization
-                                                      : Localization::ILocalizationController::Instance();
+    const auto localization =
+        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
     return localization ? localization->GetValueByKey(key) : std::string();
 }
 
@@ -78,7 +69,8 @@ GameWindowHandAnimations* GameWindowController::HandAnimations() const {
 }
 
 bool GameWindowController::IsEndGameAnimationStarted() const {
-    return _endGameAnimationData.StartTime != 0 || _endGameAnimationData.IsWin || _endGameAnimationData.Delay != 0;
+    return _endGameAnimationData.StartTime != 0 || _endGameAnimationData.IsWin ||
+           _endGameAnimationData.Delay != 0;
 }
 
 // ---- opening ----
@@ -155,7 +147,8 @@ void GameWindowController::OnSubscribe() {
     AbstractWindowControllerWithContent::OnSubscribe();
     std::weak_ptr<int> alive = _alive;
     Manager()->SetOnEscape([this, alive] {
-        if (!alive.expired()) Back();
+        if (!alive.expired())
+            Back();
     });
     const auto& locker = _settings ? _settings->UILocker : _services->UiLocker;
     if (!locker || !locker->IsLocked()) {
@@ -170,7 +163,8 @@ void GameWindowController::OnSubscribe() {
                 return OnFieldCleaned(std::move(ct), data);
             }));
         _gameEvents.push_back(events.SubscribeGameFinishing([this](Core::Tasks::CancellationToken) {
-            if (GameWindowView* view = View()) view->ShowOrHideAddOnGameBoard(false, false);
+            if (GameWindowView* view = View())
+                view->ShowOrHideAddOnGameBoard(false, false);
             return Core::Tasks::CompletedTask();
         }));
         _gameEvents.push_back(
@@ -181,10 +175,12 @@ void GameWindowController::OnSubscribe() {
     }
     if (_addClicks.empty() && _settings && _settings->SignalsToViewReceiver) {
         _addClicks.push_back(_settings->SignalsToViewReceiver->SubscribeAddPointsClick([this] {
-            if (GameWindowHandAnimations* hands = HandAnimations()) hands->StopHandAnimations();
+            if (GameWindowHandAnimations* hands = HandAnimations())
+                hands->StopHandAnimations();
         }));
         _addClicks.push_back(_settings->SignalsToViewReceiver->SubscribeAddPointsClick([this] {
-            if (GameWindowView* view = View()) view->ShowOrHideAddOnGameBoard(false, false);
+            if (GameWindowView* view = View())
+                view->ShowOrHideAddOnGameBoard(false, false);
         }));
     }
 }
@@ -197,39 +193,51 @@ void GameWindowController::SubscribeViewSignals() {
     auto& signals = *_settings->SignalsReceiver;
     auto& s = _viewSignals;
     s.push_back(signals.SubscribeBoardChangedPos([this](Gameplay::ScrollPosition position, bool enabled) {
-        if (GameWindowView* view = View()) view->ShowHideShadows({position.X, position.Y}, enabled);
+        if (GameWindowView* view = View())
+            view->ShowHideShadows({position.X, position.Y}, enabled);
     }));
     s.push_back(signals.SubscribeHammerDeactivate([this] {
-        if (_services->Boosters) _services->Boosters->Hammer().HammerDeactivate();
+        if (_services->Boosters)
+            _services->Boosters->Hammer().HammerDeactivate();
     }));
     s.push_back(signals.SubscribeSuggestionOfUsingHint([this] {
-        if (!_isHintSuggestionAllowed) return;
-        if (GameWindowHandAnimations* hands = HandAnimations()) hands->ShowHandAtHintButton();
+        if (!_isHintSuggestionAllowed)
+            return;
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandAtHintButton();
     }));
     s.push_back(signals.SubscribeStopHandsAnimations([this] {
-        if (GameWindowHandAnimations* hands = HandAnimations()) hands->StopHandAnimations();
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->StopHandAnimations();
     }));
     s.push_back(signals.SubscribeBlockUi([this](bool blocking) { BlockUi(blocking); }));
     s.push_back(signals.SubscribeShowHintTooltip(
         [this](std::optional<std::string> key, float delay) { OnShowHintTooltip(key, delay); }));
-    s.push_back(signals.SubscribeHintSuggestAllowance([this](bool allowed) { _isHintSuggestionAllowed = allowed; }));
+    s.push_back(
+        signals.SubscribeHintSuggestAllowance([this](bool allowed) { _isHintSuggestionAllowed = allowed; }));
     s.push_back(signals.SubscribeBoosterRewardedRequest(
         [this](Boosters::BoosterType type, std::string key) { OnBoosterRewardedRequest(type, key); }));
     s.push_back(signals.SubscribeUpdateProgress([this](float progress) {
-        if (GameWindowView* view = View()) view->SetTargetProgress(progress);
+        if (GameWindowView* view = View())
+            view->SetTargetProgress(progress);
     }));
     s.push_back(signals.SubscribeShowHandAtCells([this](Gameplay::CellId a, Gameplay::CellId) {
-        if (GameWindowHandAnimations* hands = HandAnimations()) hands->ShowHandsAtCell(a, _services->BoardViewController);
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandsAtCell(a, _services->BoardViewController);
     }));
-    s.push_back(signals.SubscribeAddScoreEffect([this](Gameplay::AddScoreData data) { OnAddScoreEffect(data); }));
+    s.push_back(
+        signals.SubscribeAddScoreEffect([this](Gameplay::AddScoreData data) { OnAddScoreEffect(data); }));
     s.push_back(signals.SubscribeBoardInitialized([this] {
-        if (GameWindowView* view = View()) view->SetPositionBoardAdd(true);
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(true);
     }));
     s.push_back(signals.SubscribeAddCellsAnimationShown([this](Gameplay::CellsAddedEventData) {
-        if (GameWindowView* view = View()) view->SetPositionBoardAdd(false);
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(false);
     }));
     s.push_back(signals.SubscribeRowsRemovedAnimationShown([this](Gameplay::RowsRemovedData) {
-        if (GameWindowView* view = View()) view->SetPositionBoardAdd(true);
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(true);
     }));
 }
 
@@ -263,10 +271,12 @@ void GameWindowController::SubscribeView() {
     std::weak_ptr<int> alive = _alive;
     view->Subscribe(
         [this, alive] {
-            if (!alive.expired()) Back();
+            if (!alive.expired())
+                Back();
         },
         [this, alive] {
-            if (!alive.expired()) OpenSettingsWindow();
+            if (!alive.expired())
+                OpenSettingsWindow();
         },
         {});
     if (_services->Boosters) {
@@ -290,7 +300,8 @@ void GameWindowController::BlockUi(bool isBlocking) {
     SubscribeView();
     std::weak_ptr<int> alive = _alive;
     Manager()->SetOnEscape([this, alive] {
-        if (!alive.expired()) Back();
+        if (!alive.expired())
+            Back();
     });
 }
 
@@ -317,8 +328,8 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     view->SetStoreButtonEnabled(false);
     if (_services->Improvements && _services->Improvements->UseNewEndGameAnimation() && _settings &&
         _settings->SignalsReceiver) {
-        _endGameAnimation =
-            _settings->SignalsReceiver->SubscribeEndGameAnimation([this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });
+        _endGameAnimation = _settings->SignalsReceiver->SubscribeEndGameAnimation(
+            [this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });
     }
 }
 
@@ -333,10 +344,12 @@ void GameWindowController::OnHide(bool playAnimation, std::function<void()> onCo
 
 void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     std::weak_ptr<int> alive = _alive;
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(AfterFrames(1, [this, alive] {
-        if (alive.expired()) return;
+    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
+        if (alive.expired())
+            return;
         GameWindowView* view = View();
-        if (view && view->gameObject()->activeInHierarchy()) view->UpdateBoardPos();
+        if (view && view->gameObject()->activeInHierarchy())
+            view->UpdateBoardPos();
     }));
     AbstractWindowControllerWithContent::OnOrientationChanged(orientation);
 }
@@ -357,7 +370,8 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
         if (_services->Boosters) {
             _services->Boosters->Add().OnEndGame(_endGameAnimationData.IsWin);
         }
-        next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin, _endGameAnimationData.Delay,
+        next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin,
+                                           _endGameAnimationData.Delay,
                                            Engine::Time::time() - _endGameAnimationData.StartTime);
     }
 }
@@ -388,10 +402,12 @@ void GameWindowController::TryToShowBanner() {
     }
     const bool late = _openTime != 0 && Engine::Time::time() - _openTime >= BannerLateAfterSeconds;
     std::weak_ptr<int> alive = _alive;
-    view->StartCoroutine(AfterFrames(late ? BannerFramesLate : BannerFramesEarly, [this, alive] {
-        if (alive.expired() || _isRewardedProcessing || IsEndGameAnimationStarted()) return;
-        ShowBannerIfTop();
-    }));
+    view->StartCoroutine(
+        WindowRoutines::AfterFrames(late ? BannerFramesLate : BannerFramesEarly, [this, alive] {
+            if (alive.expired() || _isRewardedProcessing || IsEndGameAnimationStarted())
+                return;
+            ShowBannerIfTop();
+        }));
 }
 
 // ---- rewarded boosters ----
@@ -410,20 +426,24 @@ void GameWindowController::OnBoosterRewardedRequest(Boosters::BoosterType type, 
     std::weak_ptr<int> alive = _alive;
     _services->Rewarded->GetReward(key, [this, alive, type](Platform::RewardedState state, std::int32_t,
                                                             const std::string&, const std::string&) {
-        if (!alive.expired()) OnRewardedState(type, static_cast<int>(state));
+        if (!alive.expired())
+            OnRewardedState(type, static_cast<int>(state));
     });
 }
 
 void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state) {
     switch (static_cast<Platform::RewardedState>(state)) {
     case Platform::RewardedState::CompletedAd:
-        if (_services->Boosters) _services->Boosters->OnRewardCompleted(type);
+        if (_services->Boosters)
+            _services->Boosters->OnRewardCompleted(type);
         break;
     case Platform::RewardedState::FinallyDone: {
         _isRewardedProcessing = false;
         const bool inGame = _services->IsGameScene ? _services->IsGameScene() : SceneHelper::IsGameScene();
-        if (!inGame) break;
-        if (_services->Boosters) _services->Boosters->OnRewardDone(type);
+        if (!inGame)
+            break;
+        if (_services->Boosters)
+            _services->Boosters->OnRewardDone(type);
         ShowBannerIfTop();
         break;
     }
@@ -455,7 +475,8 @@ void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
     const auto data = _services->HighScores->GetNearestHighScore(score, false);
     if (!data) {
         view->HideBestScore();
-        if (_services->HighScores->CanShowHighScore()) view->SetTrophyState(true);
+        if (_services->HighScores->CanShowHighScore())
+            view->SetTrophyState(true);
         return;
     }
     if (data->IsNewRecord) {
@@ -463,7 +484,8 @@ void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
         if (!emoji) {
             view->StartHighScoreTextAnimation(data->BeatenNewBestScoreText, false);
         }
-        if (_services->Haptics) _services->Haptics->OnNewRecordReached();
+        if (_services->Haptics)
+            _services->Haptics->OnNewRecordReached();
         view->PlayHighScoreRecordFade(data);
         return;
     }
@@ -535,7 +557,8 @@ void GameWindowController::OnShowHintTooltip(const std::optional<std::string>& k
 
 void GameWindowController::ShowAddHandWithScroll(const std::string& key, float delay) {
     auto showHand = [this, key, delay] {
-        if (GameWindowHandAnimations* hands = HandAnimations()) hands->ShowHandAtAddButton(key, delay);
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandAtAddButton(key, delay);
     };
     const auto& scroll = _services->BoardScroll;
     if (!scroll || !scroll->IsScrollEnabled() || !_settings || !_settings->SignalsToViewSender) {
@@ -545,25 +568,30 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
     std::weak_ptr<int> alive = _alive;
     auto locker = _settings->UILocker;
     auto started = std::make_shared<bool>(false);
-    _scrolling = scroll->SubscribeIsScrollingChanged([this, alive, locker, started, showHand, delay](bool scrolling) {
-        if (alive.expired()) return;
-        if (scrolling && !*started) {
-            *started = true;
-            if (locker) {
-                locker->Lock(this);
-                ::Corvane::Utils::RoutineManager::Instance()->StartCor(AfterSeconds(delay, [this, alive, locker] {
-                    if (!alive.expired()) locker->Unlock(this);
-                }));
+    _scrolling =
+        scroll->SubscribeIsScrollingChanged([this, alive, locker, started, showHand, delay](bool scrolling) {
+            if (alive.expired())
+                return;
+            if (scrolling && !*started) {
+                *started = true;
+                if (locker) {
+                    locker->Lock(this);
+                    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+                        WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
+                            if (!alive.expired())
+                                locker->Unlock(this);
+                        }));
+                }
+                return;
             }
-            return;
-        }
-        if (!scrolling) {
-            showHand();
-            _scrolling.Reset();
-        }
-    });
-    const Gameplay::CellId last =
-        _services->BoardViewController ? _services->BoardViewController->GetLastCellId() : Gameplay::CellId::Invalid();
+            if (!scrolling) {
+                showHand();
+                _scrolling.Reset();
+            }
+        });
+    const Gameplay::CellId last = _services->BoardViewController
+                                      ? _services->BoardViewController->GetLastCellId()
+                                      : Gameplay::CellId::Invalid();
     _settings->SignalsToViewSender->SendScrollToCell(last);
     if (!*started) {
         // Nothing scrolled (the last cell is in view already): the hand

@@ -100,7 +100,8 @@ private:
     void OnShowHintTooltip(const std::optional<std::string>& key, float delay);
     void ShowAddHandWithScroll(const std::string& key, float delay);
     void OnEndGameAnimation(float delay, bool isWin);
-    Core::Tasks::Task<> OnFieldCleaned(Core::Tasks::CancellationToken ct, const Gameplay::FieldCleanedData& data);
+    Core::Tasks::Task<> OnFieldCleaned(Core::Tasks::CancellationToken ct,
+                                       const Gameplay::FieldCleanedData& data);
     std::string Localized(const std::string& key) const;
     Gameplay::GameType CurrentGameType() const;
     std::int32_t Clears() const;

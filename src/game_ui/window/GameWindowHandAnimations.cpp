@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/api/IBoardView.h"
 #include "game_ui/board/api/IBoardViewController.h"
+#include "game_ui/window/WindowRoutines.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -27,11 +28,6 @@ constexpr float OffScreenX = 3000;
 
 void Mirror(Engine::Transform* hand, bool mirrored) {
     hand->SetLocalEulerAngles({0, mirrored ? 180.0f : 0.0f, 0});
-}
-
-Engine::Routine AfterFrames(int frames, std::function<void()> action) {
-    co_yield Engine::WaitForFrames{frames};
-    action();
 }
 
 } // namespace
@@ -53,16 +49,18 @@ void GameWindowHandAnimations::SetBoosterController(Engine::Transform* hint, Eng
     _add = add;
 }
 
-Engine::Sequence GameWindowHandAnimations::Pulse(Engine::RectTransform* hand, float wait, float horizontalScale) {
+Engine::Sequence GameWindowHandAnimations::Pulse(Engine::RectTransform* hand, float wait,
+                                                 float horizontalScale) {
     hand->gameObject()->SetActive(true);
     hand->SetLocalScale({0, 0, 0});
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.AppendInterval(wait);
-    sequence.Append(
-        Engine::Tweens::LocalScale(hand, Engine::Vector3{horizontalScale, 1, 1}, GrowTime).SetEase(Engine::Ease::OutBack));
+    sequence.Append(Engine::Tweens::LocalScale(hand, Engine::Vector3{horizontalScale, 1, 1}, GrowTime)
+                        .SetEase(Engine::Ease::OutBack));
     sequence.AppendInterval(HoldTime);
-    sequence.Append(Engine::Tweens::LocalScale(hand, Engine::Vector3{horizontalScale, PulseScale, 1}, PulseTime)
-                        .SetLoops(PulseLoops, Engine::LoopType::Yoyo));
+    sequence.Append(
+        Engine::Tweens::LocalScale(hand, Engine::Vector3{horizontalScale, PulseScale, 1}, PulseTime)
+            .SetLoops(PulseLoops, Engine::LoopType::Yoyo));
     sequence.SetLink(hand->gameObject());
     return sequence;
 }
@@ -97,7 +95,9 @@ void GameWindowHandAnimations::HideTooltip() {
     }
 }
 
-bool GameWindowHandAnimations::IsTooltipShown() const { return _tooltipShown; }
+bool GameWindowHandAnimations::IsTooltipShown() const {
+    return _tooltipShown;
+}
 
 void GameWindowHandAnimations::ShowHandAtHintButton() {
     if (!_hand) {
@@ -107,7 +107,8 @@ void GameWindowHandAnimations::ShowHandAtHintButton() {
     Mirror(_hand, IsNeedRotateHintHand);
     _sequence = Pulse(_hand, FirstHandWait, 1);
     _sequence.OnUpdate([this] {
-        if (_hint && _hand) _hand->SetPosition(_hint->position());
+        if (_hint && _hand)
+            _hand->SetPosition(_hint->position());
     });
     if (_hint) {
         _hand->SetPosition(_hint->position());
@@ -162,7 +163,8 @@ void GameWindowHandAnimations::PlaceCellHand(Gameplay::CellId cell, const IBoard
     }
 }
 
-void GameWindowHandAnimations::ShowHandsAtCell(Gameplay::CellId cell, std::shared_ptr<const IBoardViewController> board) {
+void GameWindowHandAnimations::ShowHandsAtCell(Gameplay::CellId cell,
+                                               std::shared_ptr<const IBoardViewController> board) {
     if (!_hand) {
         return;
     }
@@ -180,7 +182,8 @@ void GameWindowHandAnimations::ShowHandsAtCell(Gameplay::CellId cell, std::share
     _sequence = Pulse(_hand, FirstHandWait, horizontal);
     const IBoardViewController* raw = board.get();
     _sequence.OnUpdate([this, cell, raw] {
-        if (_hand) PlaceCellHand(cell, raw);
+        if (_hand)
+            PlaceCellHand(cell, raw);
     });
     PlaceCellHand(cell, raw);
     _current = {State::Cell, {}, cell, std::move(board)};
@@ -215,11 +218,20 @@ void GameWindowHandAnimations::StopHandAnimations() {
 
 void GameWindowHandAnimations::ShowAgain(const Shown& shown) {
     switch (shown.Kind) {
-    case State::Hint: ShowHandAtHintButton(); break;
-    case State::Add: ShowHandAtAddButton(shown.TooltipKey, 0); break;
-    case State::Hammer: ShowHandAtHammerButton(shown.TooltipKey, 0); break;
-    case State::Cell: ShowHandsAtCell(shown.Cell, shown.Board); break;
-    case State::None: break;
+    case State::Hint:
+        ShowHandAtHintButton();
+        break;
+    case State::Add:
+        ShowHandAtAddButton(shown.TooltipKey, 0);
+        break;
+    case State::Hammer:
+        ShowHandAtHammerButton(shown.TooltipKey, 0);
+        break;
+    case State::Cell:
+        ShowHandsAtCell(shown.Cell, shown.Board);
+        break;
+    case State::None:
+        break;
     }
 }
 
@@ -228,16 +240,19 @@ void GameWindowHandAnimations::OnOrientationChanged() {
     StopFirstHandAnimation();
     StopSecondHandAnimation();
     Engine::Handle<GameWindowHandAnimations> self(this);
-    ::Corvane::Utils::RoutineManager::Instance()->StartCor(AfterFrames(2, [self, remembered] {
-        if (GameWindowHandAnimations* hands = self.Get()) hands->ShowAgain(remembered);
+    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
+        if (GameWindowHandAnimations* hands = self.Get())
+            hands->ShowAgain(remembered);
     }));
 }
 
 void GameWindowHandAnimations::OnDestroy() {
     _sequence.Kill();
     _sequence2.Kill();
-    if (_hand) Engine::Tweens::KillTarget(_hand);
-    if (_hand2) Engine::Tweens::KillTarget(_hand2);
+    if (_hand)
+        Engine::Tweens::KillTarget(_hand);
+    if (_hand2)
+        Engine::Tweens::KillTarget(_hand2);
     WindowContentPage::OnDestroy();
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "board/model/CellId.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/window/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
 
 #include <memory>
 #include <string>
-
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/text/TextComponent.h"
 
 namespace Corvane::Tallyrun::Boosters {
 class IBoosterViewController;
@@ -58,7 +57,9 @@ public:
     void SetHammer(Engine::Transform* hammer) { _hammer = hammer; }
     // The hint button, whose tooltip the add and hammer hands show; without
     // one the tooltip object of SetTooltip shows instead.
-    void SetHintButton(std::shared_ptr<Boosters::IBoosterViewController> hint) { _hintButton = std::move(hint); }
+    void SetHintButton(std::shared_ptr<Boosters::IBoosterViewController> hint) {
+        _hintButton = std::move(hint);
+    }
 
     bool IsNeedRotateAddHand = false;
     bool IsNeedRotateHintHand = false;

@@ -22,10 +22,11 @@ struct GameWindowSettings {
     // receiver; the game-to-view sides are the project's (from the window's
     // services when the scene leaves them empty).
     GameWindowSettings(std::shared_ptr<Gameplay::ISignalsToGameplaySender> signalsToGameplay,
-                       Engine::RectTransform* boardTransform, std::shared_ptr<Gameplay::GameUiLocker> uiLocker,
+                       Engine::RectTransform* boardTransform,
+                       std::shared_ptr<Gameplay::GameUiLocker> uiLocker,
                        std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToViewReceiver)
-        : SignalsToGameplay(std::move(signalsToGameplay)), BoardTransform(boardTransform), UILocker(std::move(uiLocker)),
-          SignalsToViewReceiver(std::move(signalsToViewReceiver)) {}
+        : SignalsToGameplay(std::move(signalsToGameplay)), BoardTransform(boardTransform),
+          UILocker(std::move(uiLocker)), SignalsToViewReceiver(std::move(signalsToViewReceiver)) {}
 
     std::shared_ptr<Gameplay::ISignalsToGameplaySender> SignalsToGameplay;
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;

@@ -46,7 +46,9 @@ const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
 const Color Accent = Color::FromBytes(0x2D, 0x9C, 0xDB);
 
-RectTransform* Node(const char* name, Transform* parent) { return GameObject::Create(name, parent)->rectTransform(); }
+RectTransform* Node(const char* name, Transform* parent) {
+    return GameObject::Create(name, parent)->rectTransform();
+}
 
 // A rect anchored at `anchor` with its pivot there too.
 RectTransform* Box(const char* name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 position = {}) {
@@ -89,7 +91,8 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
     return text;
 }
 
-UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, const char* caption) {
+UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                           const char* caption) {
     RectTransform* rect = Box(name, parent, anchor, {ButtonSide, 40}, position);
     Fill(rect, Color::FromBytes(0xE3, 0xE8, 0xF0));
     TextComponent* text = Label("Label", rect, 16, Ink);
@@ -287,7 +290,9 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void Register() { Engine::TemplateRegistry::Register<GameWindowView>(Name, Build); }
+void Register() {
+    Engine::TemplateRegistry::Register<GameWindowView>(Name, Build);
+}
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
     settings.Phone().AddWindow(Engine::TemplateReference::ByName(Name));

@@ -21,6 +21,7 @@
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
@@ -55,9 +56,13 @@ void SetActive(Engine::Component* component, bool active) {
     }
 }
 
-bool IsActive(const Engine::GameObject* object) { return object && object->activeSelf(); }
+bool IsActive(const Engine::GameObject* object) {
+    return object && object->activeSelf();
+}
 
-bool IsActive(const Engine::Component* component) { return component && component->gameObject()->activeSelf(); }
+bool IsActive(const Engine::Component* component) {
+    return component && component->gameObject()->activeSelf();
+}
 
 void SetText(Engine::TextComponent* text, const std::string& value) {
     if (text) {
@@ -65,16 +70,13 @@ void SetText(Engine::TextComponent* text, const std::string& value) {
     }
 }
 
-std::string TextOf(const Engine::TextComponent* text) { return text ? text->text() : std::string(); }
+std::string TextOf(const Engine::TextComponent* text) {
+    return text ? text->text() : std::string();
+}
 
 bool ApproximatelyEqual(float a, float b) {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8);
-}
-
-Engine::Routine AfterFrames(int frames, std::function<void()> action) {
-    co_yield Engine::WaitForFrames{frames};
-    action();
 }
 
 } // namespace
@@ -95,8 +97,7 @@ void GameWindowView::Init() {
 namespace {
 
 // The component as the shared object its game object holds.
-template <typename I, typename C>
-std::shared_ptr<I> Shared(C* component) {
+template <typename I, typename C> std::shared_ptr<I> Shared(C* component) {
     if (!component) {
         return nullptr;
     }
@@ -133,7 +134,8 @@ void GameWindowView::CreateHintAndAdd() {
         _hints = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hint), hintSlot);
         if (IsAddOnGameBoard()) {
             addSlot = _m.AddBoardSlot;
-            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::AddOnBoard), addSlot);
+            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::AddOnBoard),
+                               addSlot);
         } else {
             addSlot = _m.AddTabPosition;
             _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Add), addSlot);
@@ -143,7 +145,8 @@ void GameWindowView::CreateHintAndAdd() {
             _m.Hands->IsNeedRotateHintHand = true;
         }
     }
-    _hammers = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hammer), _m.HammerPosition);
+    _hammers =
+        MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hammer), _m.HammerPosition);
     SetActive(_m.HintPosition, hintSlot == _m.HintPosition);
     SetActive(_m.HintTabPosition, hintSlot == _m.HintTabPosition);
     SetActive(_m.AddPosition, addSlot == _m.AddPosition);
@@ -160,20 +163,25 @@ int GameWindowView::GetOnboardingState() const {
     return _m.Hands ? static_cast<int>(_m.Hands->Current().Kind) : 0;
 }
 
-void GameWindowView::SetGameTitleIsEnabled(bool enabled) { SetActive(_m.GameTitle, enabled); }
+void GameWindowView::SetGameTitleIsEnabled(bool enabled) {
+    SetActive(_m.GameTitle, enabled);
+}
 
 void GameWindowView::SetHeader(bool showScoreHeader) {
     SetActive(_m.TopContainerScore, showScoreHeader);
     SetActive(_m.TopContainerSingleStage, !showScoreHeader);
 }
 
-void GameWindowView::HideBestScore() { SetActive(_m.BestScoreView, false); }
+void GameWindowView::HideBestScore() {
+    SetActive(_m.BestScoreView, false);
+}
 
 void GameWindowView::EnableRightPanelGoalText() {
     SetActive(_m.BestScoreRightTitle, true);
-    const auto localization = _services->Localization ? _services->Localization
-                                                      : Localization::ILocalizationController::Instance();
-    SetText(_m.BestScoreRightTitle, localization ? localization->GetValueByKey(GoalLocalizationKey) : std::string());
+    const auto localization =
+        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
+    SetText(_m.BestScoreRightTitle,
+            localization ? localization->GetValueByKey(GoalLocalizationKey) : std::string());
 }
 
 void GameWindowView::SetTargetScore(Gameplay::GameType gameType, int target, int current) {
@@ -190,7 +198,8 @@ void GameWindowView::SetTargetScore(Gameplay::GameType gameType, int target, int
 
 void GameWindowView::SetTargetProgress(float progress) {
     if (UseStarFill()) {
-        if (_m.StarTargetFill) _m.StarTargetFill->SetFillAmount(progress);
+        if (_m.StarTargetFill)
+            _m.StarTargetFill->SetFillAmount(progress);
     } else if (_m.LockTargetFill) {
         _m.LockTargetFill->SetFillAmount(progress);
     }
@@ -223,7 +232,9 @@ void GameWindowView::SetZendeskUnreadMessageCount(int count) {
     _m.ZendeskCounterText->SetText(std::to_string(count));
 }
 
-void GameWindowView::SetStoreButtonEnabled(bool enabled) { SetActive(_m.Store, enabled); }
+void GameWindowView::SetStoreButtonEnabled(bool enabled) {
+    SetActive(_m.Store, enabled);
+}
 
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
     // A board not laid out yet has no width to give.
@@ -232,7 +243,8 @@ void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
     }
     const float width = board->sizeDelta().x;
     for (Engine::RectTransform* rect : {_m.ScoresAndStageContainer, _m.ScoreContainer}) {
-        if (rect) rect->SetSizeDelta({width, rect->sizeDelta().y});
+        if (rect)
+            rect->SetSizeDelta({width, rect->sizeDelta().y});
     }
 }
 
@@ -241,7 +253,8 @@ void GameWindowView::SetScoresPanelToBoardRoutine(Engine::RectTransform* board) 
         return;
     }
     Engine::Handle<Engine::RectTransform> target(board);
-    StartCoroutine(AfterFrames(2, [this, target] { SetScoresPanelToBoardLayout(target.Get()); }));
+    StartCoroutine(
+        WindowRoutines::AfterFrames(2, [this, target] { SetScoresPanelToBoardLayout(target.Get()); }));
 }
 
 void GameWindowView::StartHighScoreTextAnimation(const std::string& text, bool immediately) {
@@ -273,29 +286,37 @@ void GameWindowView::PlayHighScoreRecordFade(const std::shared_ptr<Data::HighSco
         .SetLink(gameObject())
         .OnComplete([self, data, group] {
             GameWindowView* view = self.Get();
-            if (!view) return;
+            if (!view)
+                return;
             view->SetTrophyState(true);
             SetActive(view->_m.BestScoreView, false);
             SetActive(view->_m.BestScoreIcon, false);
-            if (!data) return;
+            if (!data)
+                return;
             view->SetHighScoreRightPanelText(*data);
             if (data->HasScore) {
                 SetActive(view->_m.BestScoreView, true);
-                Engine::Tweens::Alpha(group, 1, RecordFadeTime).SetDelay(RecordFadeDelay).SetLink(view->gameObject());
+                Engine::Tweens::Alpha(group, 1, RecordFadeTime)
+                    .SetDelay(RecordFadeDelay)
+                    .SetLink(view->gameObject());
             }
         });
 }
 
-void GameWindowView::SetTrophyState(bool active) { SetActive(_m.Trophy, active); }
+void GameWindowView::SetTrophyState(bool active) {
+    SetActive(_m.Trophy, active);
+}
 
 void GameWindowView::OnRemoveRecord() {
-    if (_m.BestScoreGroup) _m.BestScoreGroup->SetAlpha(1);
+    if (_m.BestScoreGroup)
+        _m.BestScoreGroup->SetAlpha(1);
     SetTrophyState(false);
     SetActive(_m.BestScoreView, true);
     SetActive(_m.BestScoreIcon, true);
 }
 
-Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::CancellationToken ct, const std::string& text) {
+Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::CancellationToken ct,
+                                                          const std::string& text) {
     if (_m.NewStageText) {
         _m.NewStageText->SetText(text);
         Engine::Transform* title = _m.NewStageText->gameObject()->transform();
@@ -304,29 +325,34 @@ Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::Cancellat
             _m.NewStageGroup->SetAlpha(0);
         }
         _sequenceNewStage.Kill();
-        const auto ease = std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.64f, 0.04f, 0.35f, 1));
+        const auto ease =
+            std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.64f, 0.04f, 0.35f, 1));
         _sequenceNewStage = Engine::Tweens::NewSequence();
         _sequenceNewStage.Insert(0, Engine::Tweens::LocalScale(title, 1.0f, NewStageInTime).SetEase(ease));
         if (_m.NewStageGroup) {
-            _sequenceNewStage.Insert(0, Engine::Tweens::Alpha(_m.NewStageGroup, 1, NewStageInTime).SetEase(ease));
+            _sequenceNewStage.Insert(
+                0, Engine::Tweens::Alpha(_m.NewStageGroup, 1, NewStageInTime).SetEase(ease));
         }
-        _sequenceNewStage.Insert(NewStageOutStart,
-                                 Engine::Tweens::LocalScale(title, NewStageOutScale, NewStageOutTime).SetEase(ease));
+        _sequenceNewStage.Insert(
+            NewStageOutStart,
+            Engine::Tweens::LocalScale(title, NewStageOutScale, NewStageOutTime).SetEase(ease));
         if (_m.NewStageGroup) {
-            _sequenceNewStage.Insert(NewStageOutStart,
-                                     Engine::Tweens::Alpha(_m.NewStageGroup, 0, NewStageOutTime).SetEase(ease));
+            _sequenceNewStage.Insert(
+                NewStageOutStart, Engine::Tweens::Alpha(_m.NewStageGroup, 0, NewStageOutTime).SetEase(ease));
         }
         _sequenceNewStage.SetLink(gameObject());
     }
     return Utils::GamehostTask::Delay(NewStageAnimationLength, std::move(ct));
 }
 
-void GameWindowView::StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool, float delay, float skipTotalTime) {
+void GameWindowView::StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool, float delay,
+                                                  float skipTotalTime) {
     if (IsDestroyed() || !gameObject()->activeInHierarchy()) {
         return;
     }
     SetActive(_m.Banner, false);
-    EndGameAnimation::StartOverlayAnimation(_m.EndGameOverlay, gameType, delay, skipTotalTime, _services->Banner.get());
+    EndGameAnimation::StartOverlayAnimation(_m.EndGameOverlay, gameType, delay, skipTotalTime,
+                                            _services->Banner.get());
 }
 
 void GameWindowView::ShowAddBoard(bool show, bool isImmediately) {
@@ -359,7 +385,8 @@ void GameWindowView::SetPositionBoardAdd(bool isImmediately) {
     if (!IsAddOnGameBoard() || !_m.AddBoardSlot) {
         return;
     }
-    const IBoardView* board = _services->BoardViewController ? _services->BoardViewController->View() : nullptr;
+    const IBoardView* board =
+        _services->BoardViewController ? _services->BoardViewController->View() : nullptr;
     const std::size_t count = board ? board->CellViewsCount() : 0;
     Engine::Transform* last = board ? board->LastCellView() : nullptr;
     if (count == 0 || !last) {
@@ -425,15 +452,17 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
     _latestAdBannerHeight = height;
     float bar = BottomBarHeightPhone;
     if (::Corvane::Utils::ScreenUtils::IsTablet()) {
-        bar = ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
+        bar =
+            ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
     }
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
     }
     if (gameObject()->activeInHierarchy() && _services->BoardViewController) {
         Engine::Handle<GameWindowView> self(this);
-        StartCoroutine(AfterFrames(1, [self] {
-            if (GameWindowView* view = self.Get()) view->UpdateBoardPos();
+        StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
+            if (GameWindowView* view = self.Get())
+                view->UpdateBoardPos();
         }));
     }
 }
@@ -462,10 +491,12 @@ void GameWindowView::ConfigureModeView(const GameWindowView& old) {
     _currentGameType = old._currentGameType;
     if (_currentGameType == Gameplay::GameType::Daily) {
         SetActive(_m.StarTargetContent, true);
-        if (_m.StarTargetFill && o.StarTargetFill) _m.StarTargetFill->SetFillAmount(o.StarTargetFill->fillAmount());
+        if (_m.StarTargetFill && o.StarTargetFill)
+            _m.StarTargetFill->SetFillAmount(o.StarTargetFill->fillAmount());
     } else if (IsActive(o.LockTargetContent)) {
         SetActive(_m.LockTargetContent, true);
-        if (_m.LockTargetFill && o.LockTargetFill) _m.LockTargetFill->SetFillAmount(o.LockTargetFill->fillAmount());
+        if (_m.LockTargetFill && o.LockTargetFill)
+            _m.LockTargetFill->SetFillAmount(o.LockTargetFill->fillAmount());
     }
 }
 
@@ -474,8 +505,10 @@ void GameWindowView::Subscribe(std::function<void()> onBack, std::function<void(
     const std::pair<UI::VaneButton*, std::function<void()>*> buttons[] = {
         {_m.Back, &onBack}, {_m.Settings, &onSettings}, {_m.Store, &onStore}};
     for (auto& [button, action] : buttons) {
-        if (!button) continue;
-        if (*action) button->Subscribe(std::move(*action));
+        if (!button)
+            continue;
+        if (*action)
+            button->Subscribe(std::move(*action));
         button->SetInteractable(true);
     }
     if (_m.Hands) {
@@ -486,7 +519,8 @@ void GameWindowView::Subscribe(std::function<void()> onBack, std::function<void(
 
 void GameWindowView::OnUnsubscribe() {
     for (UI::VaneButton* button : {_m.Back, _m.Store, _m.Settings}) {
-        if (!button) continue;
+        if (!button)
+            continue;
         button->UnsubscribeAll();
         button->SetInteractable(false);
     }
@@ -500,7 +534,8 @@ void GameWindowView::OnUnsubscribe() {
 
 void GameWindowView::ShowLogic(std::function<void()> onComplete) {
     if (_m.Banner) {
-        _bannerHeight = _m.Banner->HeightUpdated.Subscribe([this](float height) { AdsBannerManagerOnHeightUpdated(height); });
+        _bannerHeight = _m.Banner->HeightUpdated.Subscribe(
+            [this](float height) { AdsBannerManagerOnHeightUpdated(height); });
     }
     ApplyBannerHeight();
     AbstractWindowView::ShowLogic(std::move(onComplete));

@@ -1,28 +1,27 @@
 #pragma once
 
+#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/score/ScoreView.h"
+#include "game_ui/window/score/TextSizeAnimation.h"
 #include "session/types/GameType.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "app/screens/VaneButton.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/image/Image.h"
-#include "engine/text/TextComponent.h"
-#include "game_ui/window/GameWindowHandAnimations.h"
-#include "game_ui/window/banner/AdsBannerManager.h"
-#include "game_ui/window/score/ScoreView.h"
-#include "game_ui/window/score/TextSizeAnimation.h"
 namespace Corvane::Tallyrun::Boosters {
 class IBoosterButtonAnimator;
 class IBoosterViewController;
@@ -164,11 +163,19 @@ public:
     bool IsAddOnGameBoard() const { return _layoutType == 2; }
 
     // The buttons and their animators; null where the layout has none.
-    const std::shared_ptr<Boosters::IBoosterViewController>& HintsViewController() const { return _hints.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& HintsViewController() const {
+        return _hints.View;
+    }
     const std::shared_ptr<Boosters::IBoosterViewController>& AddViewController() const { return _adds.View; }
-    const std::shared_ptr<Boosters::IBoosterViewController>& HammersViewController() const { return _hammers.View; }
-    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HintAnimationController() const { return _hints.Animator; }
-    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& AddsAnimationController() const { return _adds.Animator; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& HammersViewController() const {
+        return _hammers.View;
+    }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HintAnimationController() const {
+        return _hints.Animator;
+    }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& AddsAnimationController() const {
+        return _adds.Animator;
+    }
     const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HammerAnimationController() const {
         return _hammers.Animator;
     }
@@ -202,7 +209,8 @@ public:
     // Plays the new stage's title; completes after its length on the game
     // clock, or as cancelled with `ct`.
     Core::Tasks::Task<> ShowNewStageAnimation(Core::Tasks::CancellationToken ct, const std::string& text);
-    void StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool isWin, float delay, float skipTotalTime);
+    void StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool isWin, float delay,
+                                      float skipTotalTime);
     // Places the on-board add button after the last cell view.
     void SetPositionBoardAdd(bool isImmediately);
     void ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately);
@@ -211,7 +219,8 @@ public:
     void ConfigureModeView(const GameWindowView& oldView);
     // The buttons' actions; empty ones are not wired.
     using VaneUI::AbstractWindowView::Subscribe;
-    void Subscribe(std::function<void()> onBack, std::function<void()> onSettings, std::function<void()> onStore);
+    void Subscribe(std::function<void()> onBack, std::function<void()> onSettings,
+                   std::function<void()> onStore);
     // A banner height report.
     void AdsBannerManagerOnHeightUpdated(float height);
     // The board area's authored layout height (its size delta), which the
@@ -234,9 +243,8 @@ private:
     static Button MakeButton(int kind, Engine::RectTransform* slot);
     void ShowAddBoard(bool show, bool isImmediately);
 
-    template <typename O>
-    static O* GameWindowView::*Member(O* Members::*member) {
-        return static_cast<O* GameWindowView::*>(member);
+    template <typename O> static O* GameWindowView::*Member(O* Members::*member) {
+        return static_cast<O * GameWindowView::*>(member);
     }
 
     Members& _m = *this;

@@ -3,13 +3,12 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
-#include "session/types/GameType.h"
-
-#include <functional>
-
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
+#include "session/types/GameType.h"
+
+#include <functional>
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -44,8 +43,8 @@ public:
     };
 
     // Template members.
-    void SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular, BannerHeightHelper* regularHandler,
-                   Engine::Graphic* background);
+    void SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular,
+                   BannerHeightHelper* regularHandler, Engine::Graphic* background);
     // Before the component is enabled.
     void SetServices(Services services) { _services = std::move(services); }
 

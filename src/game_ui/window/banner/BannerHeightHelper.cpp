@@ -42,8 +42,8 @@ Engine::Routine BannerHeightHelper::UpdateHeightRoutine() {
     co_yield Engine::WaitForEndOfFrame{};
     co_yield Engine::WaitForEndOfFrame{};
     const float canvasHeight = _canvasRect ? _canvasRect->sizeDelta().y : 0.0f;
-    const float height = ComputeHeight(::Corvane::Utils::ScreenUtils::IsTablet(), Engine::Screen::dpi(), Engine::Screen::height(),
-                                       canvasHeight);
+    const float height = ComputeHeight(::Corvane::Utils::ScreenUtils::IsTablet(), Engine::Screen::dpi(),
+                                       Engine::Screen::height(), canvasHeight);
     gameObject()->rectTransform()->SetSizeDelta({0, height});
     HeightUpdated.Invoke(height);
 }

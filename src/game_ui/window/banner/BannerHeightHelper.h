@@ -2,7 +2,6 @@
 
 #include "base/Event.h"
 #include "engine/Behaviour.h"
-
 #include "engine/RectTransform.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -10,13 +10,18 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-std::string PointsText(std::int32_t point) { return Base::Format("+{0}", point); }
+std::string PointsText(std::int32_t point) {
+    return Base::Format("+{0}", point);
+}
 
 } // namespace
 
-float PointsView::GetFontSize(std::int32_t point) { return point > 99 ? FontSizeOver100 : _defaultFontSize; }
+float PointsView::GetFontSize(std::int32_t point) {
+    return point > 99 ? FontSizeOver100 : _defaultFontSize;
+}
 
-void PointsView::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to, std::function<void()> onComplete) {
+void PointsView::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to,
+                      std::function<void()> onComplete) {
     if (_defaultFontSize == 0 && _pointsText) {
         _defaultFontSize = _pointsText->fontSize();
     }
@@ -31,19 +36,22 @@ void PointsView::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 
         _backgroundRect->SetAnchoredPosition({0, BackgroundDeltaY});
     }
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Append(Engine::Tweens::LocalScale(rect, BounceScale, BounceTime / 2).SetEase(Engine::Ease::OutCubic));
+    sequence.Append(
+        Engine::Tweens::LocalScale(rect, BounceScale, BounceTime / 2).SetEase(Engine::Ease::OutCubic));
     sequence.Append(Engine::Tweens::LocalScale(rect, 1.0f, BounceTime / 2).SetEase(Engine::Ease::InCubic));
     sequence.AppendInterval(DelayTime);
     sequence.Append(Engine::Tweens::AnchoredPosition(rect, to, FlyTime).SetEase(Engine::Ease::InOutCubic));
     sequence.Join(Engine::Tweens::LocalScale(rect, 0.0f, FlyTime).SetEase(Engine::Ease::InOutCubic));
     if (_backgroundRect) {
-        sequence.Join(Engine::Tweens::AnchoredPositionY(_backgroundRect, 0, FlyTime).SetEase(Engine::Ease::InOutCubic));
+        sequence.Join(
+            Engine::Tweens::AnchoredPositionY(_backgroundRect, 0, FlyTime).SetEase(Engine::Ease::InOutCubic));
     }
     sequence.AppendCallback(std::move(onComplete));
     sequence.SetLink(gameObject());
 }
 
-void PointsViewOld::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2, std::function<void()> onComplete) {
+void PointsViewOld::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2,
+                         std::function<void()> onComplete) {
     auto* rect = gameObject()->rectTransform();
     if (_pointsText) {
         _pointsText->SetText(PointsText(point));
@@ -55,7 +63,8 @@ void PointsViewOld::Init(std::int32_t point, Engine::Vector2 from, Engine::Vecto
     rect->SetLocalScale({0, 0, 0});
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Append(Engine::Tweens::LocalScale(rect, 1.0f, ScaleTime).SetEase(Engine::Ease::InBack));
-    sequence.Append(Engine::Tweens::AnchoredPositionY(rect, MoveY, MoveTime).SetRelative().SetEase(Engine::Ease::InBack));
+    sequence.Append(
+        Engine::Tweens::AnchoredPositionY(rect, MoveY, MoveTime).SetRelative().SetEase(Engine::Ease::InBack));
     if (_pointsText) {
         sequence.Append(Engine::Tweens::Alpha(_pointsText, 0, FadeTime));
     } else {

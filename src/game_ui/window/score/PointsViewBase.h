@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
+#include "engine/text/TextComponent.h"
 
 #include <cstdint>
 #include <functional>
-
-#include "engine/RectTransform.h"
-#include "engine/text/TextComponent.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -45,7 +44,8 @@ public:
     // Forgets the template's size (tests make several templates).
     static void ResetDefaultFontSize() { _defaultFontSize = 0; }
 
-    void Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to, std::function<void()> onComplete) override;
+    void Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to,
+              std::function<void()> onComplete) override;
 
 private:
     Engine::TextComponent* _pointsText = nullptr;
@@ -67,7 +67,8 @@ public:
 
     void SetText(Engine::TextComponent* text) { _pointsText = text; }
 
-    void Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to, std::function<void()> onComplete) override;
+    void Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to,
+              std::function<void()> onComplete) override;
 
 private:
     Engine::TextComponent* _pointsText = nullptr;

@@ -19,8 +19,8 @@ constexpr int InitialPoolCapacity = 16;
 
 ScoreController::ScoreController(ScoreView* view, std::shared_ptr<Data::GameProfileManager> profile,
                                  std::shared_ptr<const IBoardViewController> board, bool useNewScoreAnimation)
-    : AbstractWindowContentController(view), _gameProfileManager(std::move(profile)), _board(std::move(board)),
-      _useAnimation(useNewScoreAnimation) {}
+    : AbstractWindowContentController(view), _gameProfileManager(std::move(profile)),
+      _board(std::move(board)), _useAnimation(useNewScoreAnimation) {}
 
 ScoreController::~ScoreController() = default;
 
@@ -30,9 +30,11 @@ void ScoreController::OnInit(const std::any&) {
     if (!view) {
         return;
     }
-    PointsViewBase* markerTemplate = _useAnimation ? static_cast<PointsViewBase*>(view->PointsViewTemplate())
-                                                   : static_cast<PointsViewBase*>(view->PointsViewOldTemplate());
-    Engine::Transform* parent = view->Mask() ? static_cast<Engine::Transform*>(view->Mask()) : view->transform();
+    PointsViewBase* markerTemplate = _useAnimation
+                                         ? static_cast<PointsViewBase*>(view->PointsViewTemplate())
+                                         : static_cast<PointsViewBase*>(view->PointsViewOldTemplate());
+    Engine::Transform* parent =
+        view->Mask() ? static_cast<Engine::Transform*>(view->Mask()) : view->transform();
     _pool = std::make_unique<UI::ViewPool<PointsViewBase>>(markerTemplate, parent, InitialPoolCapacity);
 }
 
@@ -41,10 +43,11 @@ void ScoreController::OnSubscribe() {
     if (_useAnimation || !_gameProfileManager) {
         return;
     }
-    _scoreChanged = _gameProfileManager->PropertyChanged.Subscribe(
-        [this](const auto&, std::string_view name) {
+    _scoreChanged =
+        _gameProfileManager->PropertyChanged.Subscribe([this](const auto&, std::string_view name) {
             if (name == "UserScore") {
-                if (ScoreView* view = View()) view->UpdateScoreText(UserScore());
+                if (ScoreView* view = View())
+                    view->UpdateScoreText(UserScore());
             }
         });
 }
@@ -56,7 +59,8 @@ void ScoreController::OnUnsubscribe() {
 
 void ScoreController::ShowLogic() {
     AbstractWindowContentController::ShowLogic();
-    if (ScoreView* view = View()) view->SetScore(UserScore());
+    if (ScoreView* view = View())
+        view->SetScore(UserScore());
 }
 
 void ScoreController::OnUnload() {
@@ -70,7 +74,9 @@ void ScoreController::DisposePool() {
     }
 }
 
-int ScoreController::ActiveMarkers() const { return _pool ? _pool->ActiveCount() : 0; }
+int ScoreController::ActiveMarkers() const {
+    return _pool ? _pool->ActiveCount() : 0;
+}
 
 std::int32_t ScoreController::UserScore() const {
     return _gameProfileManager ? _gameProfileManager->Data().UserScore : 0;
@@ -78,7 +84,8 @@ std::int32_t ScoreController::UserScore() const {
 
 void ScoreController::PlayAddScoreEffect(const Gameplay::AddScoreData& data) {
     RunMarkerAnimation(data.Amount, data.MatchInfo, data.WorldPosFrom);
-    if (ScoreView* view = View()) view->UpdateScoreText(data.UserScoreAfter);
+    if (ScoreView* view = View())
+        view->UpdateScoreText(data.UserScoreAfter);
 }
 
 void ScoreController::RunMarkerAnimation(std::int32_t points, const Gameplay::MatchInfo& matchInfo,
@@ -92,7 +99,8 @@ void ScoreController::RunMarkerAnimation(std::int32_t points, const Gameplay::Ma
         return;
     }
     const Engine::RectTransform& mask = *view->Mask();
-    const Engine::Vector2 from = UI::RectTransformUtils::WorldToAnchorPos(GetScoreFromWorldPos(matchInfo, worldPosFrom), mask);
+    const Engine::Vector2 from =
+        UI::RectTransformUtils::WorldToAnchorPos(GetScoreFromWorldPos(matchInfo, worldPosFrom), mask);
     Engine::Vector2 to = from;
     if (Engine::RectTransform* target = view->ScoreMarkerAnimationTarget()) {
         to = UI::RectTransformUtils::WorldToAnchorPos(target->position(), mask);
@@ -111,9 +119,9 @@ Engine::Vector3 ScoreController::CellWorldPos(std::uint32_t cellId) const {
     return cell ? cell->position() : Engine::Vector3{};
 }
 
-Engine::Vector3
-ScoreController::GetScoreFromWorldPos(const Gameplay::MatchInfo& matchInfo,
-                                      const std::optional<Gameplay::AddScoreData::Point>& worldPosFrom) const {
+Engine::Vector3 ScoreController::GetScoreFromWorldPos(
+    const Gameplay::MatchInfo& matchInfo,
+    const std::optional<Gameplay::AddScoreData::Point>& worldPosFrom) const {
     if (worldPosFrom) {
         return {worldPosFrom->X, worldPosFrom->Y, 0};
     }

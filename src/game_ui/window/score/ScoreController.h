@@ -13,8 +13,7 @@ namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 }
 namespace Corvane::Tallyrun::UI {
-template <typename T>
-class ViewPool;
+template <typename T> class ViewPool;
 }
 
 namespace Corvane::Tallyrun::GameUi {
@@ -45,8 +44,9 @@ public:
     void PlayAddScoreEffect(const Gameplay::AddScoreData& data);
     // The marker's start in the world, before it is turned into the mask's
     // space.
-    Engine::Vector3 GetScoreFromWorldPos(const Gameplay::MatchInfo& matchInfo,
-                                         const std::optional<Gameplay::AddScoreData::Point>& worldPosFrom) const;
+    Engine::Vector3
+    GetScoreFromWorldPos(const Gameplay::MatchInfo& matchInfo,
+                         const std::optional<Gameplay::AddScoreData::Point>& worldPosFrom) const;
     void DisposePool();
     // Markers handed out and not back yet.
     int ActiveMarkers() const;

@@ -8,8 +8,8 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-void ScoreView::SetParts(PointsView* pointsTemplate, PointsViewOld* pointsOldTemplate, Engine::TextComponent* score,
-                         Engine::RectTransform* mask) {
+void ScoreView::SetParts(PointsView* pointsTemplate, PointsViewOld* pointsOldTemplate,
+                         Engine::TextComponent* score, Engine::RectTransform* mask) {
     _pointsViewTemplate = pointsTemplate;
     _pointsViewOldTemplate = pointsOldTemplate;
     _scoreView = score;
@@ -22,7 +22,9 @@ void ScoreView::OnInit(const std::any& data) {
     }
 }
 
-std::string ScoreView::FormatScore(std::int32_t score) { return SeedsUtils::ScoreFormat(score); }
+std::string ScoreView::FormatScore(std::int32_t score) {
+    return SeedsUtils::ScoreFormat(score);
+}
 
 Engine::RectTransform* ScoreView::ScoreMarkerAnimationTarget() const {
     return _scoreView ? _scoreView->gameObject()->rectTransform() : nullptr;
@@ -67,11 +69,12 @@ void ScoreView::RunScoreAnimation(std::int32_t score) {
     Engine::Transform* transform = text->gameObject()->transform();
     _scoreAnimation = Engine::Tweens::NewSequence();
     _scoreAnimation.AppendInterval(0.55f);
-    _scoreAnimation.Append(Engine::Tweens::Alpha(text, ScoreFade, ScoreFadeInOutTime).SetEase(Engine::Ease::InCubic));
+    _scoreAnimation.Append(
+        Engine::Tweens::Alpha(text, ScoreFade, ScoreFadeInOutTime).SetEase(Engine::Ease::InCubic));
     _scoreAnimation.AppendCallback([text, score] { text->SetText(FormatScore(score)); });
     _scoreAnimation.Append(Engine::Tweens::Alpha(text, 1, ScoreFadeInOutTime).SetEase(Engine::Ease::OutQuad));
-    _scoreAnimation.Join(
-        Engine::Tweens::LocalScale(transform, ScoreBounceScale, ScoreBounceInTime).SetEase(Engine::Ease::OutQuint));
+    _scoreAnimation.Join(Engine::Tweens::LocalScale(transform, ScoreBounceScale, ScoreBounceInTime)
+                             .SetEase(Engine::Ease::OutQuint));
     _scoreAnimation.Append(
         Engine::Tweens::LocalScale(transform, 1.0f, ScoreBounceOutTime).SetEase(Engine::Ease::InOutCubic));
     _scoreAnimation.SetLink(text->gameObject());

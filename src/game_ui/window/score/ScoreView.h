@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/window/WindowContentPage.h"
+#include "game_ui/window/score/PointsViewBase.h"
 
 #include <cstdint>
 #include <string>
-
-#include "engine/RectTransform.h"
-#include "engine/text/TextComponent.h"
-#include "game_ui/window/score/PointsViewBase.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -14,13 +14,16 @@ void TextSizeAnimation::SetParts(Engine::TextComponent* text, Engine::CanvasGrou
     _canvasGroup = group;
 }
 
-void TextSizeAnimation::SetDurations(float delayBeforeAnimation, float animationDuration, float showDuration) {
+void TextSizeAnimation::SetDurations(float delayBeforeAnimation, float animationDuration,
+                                     float showDuration) {
     _delayBeforeAnimation = delayBeforeAnimation;
     _animationDuration = animationDuration;
     _showDuration = showDuration;
 }
 
-void TextSizeAnimation::Awake() { gameObject()->SetActive(false); }
+void TextSizeAnimation::Awake() {
+    gameObject()->SetActive(false);
+}
 
 void TextSizeAnimation::SetText(const std::string& text) {
     if (_text) {

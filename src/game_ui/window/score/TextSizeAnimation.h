@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/CanvasGroup.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 
 #include <string>
-
-#include "engine/CanvasGroup.h"
-#include "engine/text/TextComponent.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
