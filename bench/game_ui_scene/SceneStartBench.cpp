@@ -3,7 +3,8 @@
 // manager, game window), the controller's start over the real project
 // services, and the continued game's board of 30, 100 and 300 rows (a
 // quarter of the cells open) drawn by the software renderer on a phone
-// screen.
+// screen. Each size runs in a child process (the project context starts once
+// per process); the times are the wall times of eight starts.
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/runtime/ProjectScenes.h"
@@ -25,6 +26,9 @@
 #include "session/headless/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/wait.h>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -72,7 +76,7 @@ public:
             game.RunUntilIdle();
             game.FlushSaves();
         }
-        Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = _folder / "native";
         _device = std::make_shared<Platform::DesktopNativeHost>(options);
@@ -112,18 +116,21 @@ private:
     std::unique_ptr<Engine::HeadlessHarness> _harness;
 };
 
-void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
-    Run run(static_cast<int>(state.range(0)));
+constexpr int Starts = 8;
+
+// The seconds of each start, or none when the scene did not start. Runs in
+// a child process: the project context starts once per process.
+std::vector<double> MeasureStarts(int rows) {
+    Run run(rows);
+    std::vector<double> seconds;
     if (!run.InGame()) {
-        state.SkipWithError("the game scene did not start");
-        return;
+        return seconds;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (int i = 0; i < Starts; ++i) {
         SceneHelper::LoadScene(ProjectScenes::Menu);
         run.Frame();
         run.Frame();
-        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         SceneHelper::LoadScene(ProjectScenes::Game);
         int frames = 0;
         while (!run.InGame() && frames < 60) {
@@ -133,13 +140,61 @@ void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
         // The frame after the start draws the board.
         run.Frame();
         if (frames >= 60) {
-            state.SkipWithError("the game scene did not start again");
-            return;
+            return {};
         }
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return seconds;
+}
+
+void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::vector<double> seconds = MeasureStarts(static_cast<int>(state.range(0)));
+        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
+        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::vector<double> seconds(Starts);
+    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
+    ssize_t got = 0;
+    while (got < expected) {
+        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
+                                 static_cast<std::size_t>(expected - got));
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != expected) {
+        state.SkipWithError("the game scene did not start");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(seconds[i++ % seconds.size()]);
     }
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(BM_GameSceneStartToFirstBoardFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+// Each size starts the game in a process of its own; the times are the wall
+// times of its starts.
+BENCHMARK(BM_GameSceneStartToFirstBoardFrame)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(Starts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -137,6 +137,19 @@ void GameAnalyticsSender::AddMatchCounters(
         .AddParam("different_pairs_count", c.DifferentPairsCount);
 }
 
+void GameAnalyticsSender::AddGameTotals(CorvaneAnalytics& event) const {
+    const auto& p = Profile();
+    event.AddParam("level_num", LevelNum());
+    AddBalance(event);
+    event.AddParam("time_1s", _services.Times->Times().LevelTime)
+        .AddParam("stage", p.Clears + 1)
+        .AddParam("add_count", p.TotalAddsUsed)
+        .AddParam("pairs_count", p.TotalCountPairs)
+        .AddParam("clear_count", p.Clears)
+        .AddParam("score", p.UserScore)
+        .AddParam("best_score", BestScore());
+}
+
 void GameAnalyticsSender::Save() { _services.DataProvider->SetValue(SaveKey, _data); }
 
 void GameAnalyticsSender::SendGameStart(std::string_view placement) {
@@ -214,16 +227,8 @@ void GameAnalyticsSender::SendGameFinish(GameFinishStatus status, std::int32_t g
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_game_finish");
-    event.AddParam("level_num", LevelNum());
-    AddBalance(event);
-    event.AddParam("time_1s", _services.Times->Times().LevelTime)
-        .AddParam("stage", p.Clears + 1)
-        .AddParam("add_count", p.TotalAddsUsed)
-        .AddParam("pairs_count", p.TotalCountPairs)
-        .AddParam("clear_count", p.Clears)
-        .AddParam("score", p.UserScore)
-        .AddParam("best_score", BestScore())
-        .AddParam("hint", p.HintsUsed)
+    AddGameTotals(event);
+    event.AddParam("hint", p.HintsUsed)
         .AddParam("clear_1s", ClearSeconds())
         .AddParam("status", status == GameFinishStatus::level_completed ? "level_completed" : "level_restarted");
     AddGameMode(event, gameType);
@@ -266,15 +271,7 @@ void GameAnalyticsSender::SendGameContinue(std::int32_t gameType) {
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_game_continue");
-    event.AddParam("level_num", LevelNum());
-    AddBalance(event);
-    event.AddParam("time_1s", _services.Times->Times().LevelTime)
-        .AddParam("stage", p.Clears + 1)
-        .AddParam("add_count", p.TotalAddsUsed)
-        .AddParam("pairs_count", p.TotalCountPairs)
-        .AddParam("clear_count", p.Clears)
-        .AddParam("score", p.UserScore)
-        .AddParam("best_score", BestScore());
+    AddGameTotals(event);
     AddGameMode(event, gameType);
     event.AddParam("target_score", p.EventScoreTarget)
         .AddParam("misclick_count", p.Misclicks)
@@ -293,15 +290,7 @@ void GameAnalyticsSender::SendGameQuit() {
     const auto& p = Profile();
     const std::int32_t type = CurrentType();
     auto& event = CorvaneAnalytics::Create("g_game_quit");
-    event.AddParam("level_num", LevelNum());
-    AddBalance(event);
-    event.AddParam("time_1s", _services.Times->Times().LevelTime)
-        .AddParam("stage", p.Clears + 1)
-        .AddParam("add_count", p.TotalAddsUsed)
-        .AddParam("pairs_count", p.TotalCountPairs)
-        .AddParam("clear_count", p.Clears)
-        .AddParam("score", p.UserScore)
-        .AddParam("best_score", BestScore());
+    AddGameTotals(event);
     AddGameMode(event, type);
     event.AddParam("target_score", p.EventScoreTarget)
         .AddParam("misclick_count", p.Misclicks)

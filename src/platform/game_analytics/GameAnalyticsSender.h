@@ -77,6 +77,9 @@ private:
     std::int32_t BestScore() const;
     std::int32_t ClearSeconds() const;
     void AddBalance(CorvaneAnalytics& event) const;
+    // level_num, balance, time_1s, stage and the game's adds, pairs,
+    // clears, score and best, as the game-wide events begin.
+    void AddGameTotals(CorvaneAnalytics& event) const;
     // Senders check the name first: a builder taken must be sent.
     void AddGameMode(CorvaneAnalytics& event, std::int32_t gameType) const;
     void AddSeeds(CorvaneAnalytics& event, const Tallyrun::Data::StageProfileData& stage,
