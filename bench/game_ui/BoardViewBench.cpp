@@ -1,7 +1,8 @@
 // What the board costs on a 750 × 1334 phone screen drawn by the software
 // renderer: a still frame, a frame scrolled by a little every frame, a frame
-// with the visible cells scanning, making the views, and unselecting every
-// cell. Boards of 270, 2,700 and 10,000 cells (30 to about 1,100 rows).
+// with the visible cells scanning, making the views (the board view takes
+// them from its pool after the first time), and unselecting every cell.
+// Boards of 270, 2,700 and 10,000 cells (30 to about 1,100 rows).
 
 #include "board/model/BoardCellData.h"
 #include "engine/HeadlessHarness.h"
@@ -10,6 +11,7 @@
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardCellsView.h"
+#include "game_ui/board/view/BoardView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +114,7 @@ BENCHMARK(CreateViews)->Arg(270)->Arg(2700)->Arg(10000)->Unit(benchmark::kMillis
 static void UnselectAll(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        board.View.UnselectAll();
+        board.View.Board().UnselectAll(false);
     }
     Count(state);
 }

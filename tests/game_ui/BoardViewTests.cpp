@@ -219,6 +219,9 @@ TEST_F(BoardViewTest, ColouredBurstsTurnByMatchTypeAndEndAtTheirTimes) {
         Advance(0.3f);
         EXPECT_EQ(pool->ActiveCount(), 0);
     }
+    EXPECT_EQ(CellViewMatchAnimationOverlayNew::GetMatchAnimationColor(static_cast<MatchType>(9)),
+              Engine::Color::FromBytes(255, 0, 255));
+    EXPECT_EQ(CellViewMatchAnimationOverlayNew::GetDefaultMatchAnimationColor(), Engine::Color::FromBytes(46, 134, 237));
 }
 
 } // namespace

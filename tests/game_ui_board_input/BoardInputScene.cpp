@@ -64,10 +64,15 @@ BoardInputScene::BoardInputScene(const std::vector<std::string>& rows) {
     const auto style = PlainStyle();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         CellView* view = CellViewTemplate::Create(Views.ScrollCellsContent, nullptr);
+        _views.push_back(view);
+        // As on the game's board, a placeholder has no view: its slot stays
+        // a hole, whose point CellPoint still gives.
+        if (cells[i]->IsPattern()) {
+            view->gameObject()->SetActive(false);
+        }
         view->SetID(cells[i]->Id());
         auto controller = std::make_unique<CellController>(view, 1.0f);
         controller->Initialize({cells[i]}, Models->Board->FindPos(static_cast<int>(i)), Scroll->CellViewSize(), style);
-        _views.push_back(view);
         _cells.emplace(cells[i]->Id(), std::move(controller));
     }
     // Past the return to the top of the board that was not scrollable

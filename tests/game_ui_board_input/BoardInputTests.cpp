@@ -25,8 +25,8 @@ using Strings = std::vector<std::string>;
 using TT = TouchType;
 
 // Ids are reading-order indexes: row 1 holds the closed 10 and the
-// placeholder 12 (a hole of the pattern); the view of (2, 8) carries an id
-// no cell has.
+// placeholder 12 (a hole of the pattern, without a view); the view of
+// (2, 8) carries an id no cell has.
 const std::vector<std::string> Board = {
     "123456789",
     "5.5_12345",
@@ -116,9 +116,7 @@ struct InputCase {
 const InputCase Cases[] = {
     {"a tap on an open cell", {C(0, 0), C(0, 0)}, {"Click 0"}, {"Click 0"}, {TT::Clicking, TT::None}, false},
     {"a tap on a closed cell", {C(1, 1), C(1, 1)}, {"Click 10"}, {"Click 10"}, {TT::Clicking, TT::None}, false},
-    // To the dragging select a placeholder is a closed cell of the board,
-    // whose click the game ignores.
-    {"a tap on a placeholder", {C(1, 3), C(1, 3)}, {}, {"Click 12"}, {TT::Clicking, TT::None}, false},
+    {"a tap on a placeholder's slot", {C(1, 3), C(1, 3)}, {}, {}, {TT::None, TT::None}, false},
     {"a tap in a gap", {G(0, 4), G(0, 4)}, {}, {}, {TT::None, TT::None}, false},
     {"a tap off the board", {Off, Off}, {}, {}, {TT::None, TT::None}, false},
     {"a tap on a view of no board cell", {C(2, 8), C(2, 8)}, {}, {}, {TT::None, TT::None}, false},
@@ -186,6 +184,12 @@ const InputCase Cases[] = {
      {TT::Clicking, TT::Scrolling, TT::None},
      true},
     {"a drag up from a gap scrolls", {G(1, 4), G(0, 4), G(0, 4)}, {}, {}, {TT::None, TT::None, TT::None}, true},
+    {"a drag up from a placeholder's slot scrolls",
+     {C(1, 3), C(0, 3), C(0, 3)},
+     {},
+     {},
+     {TT::None, TT::None, TT::None},
+     true},
 };
 
 TEST(BoardInput, OneTableForBothSelects) {

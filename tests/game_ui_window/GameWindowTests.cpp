@@ -3,6 +3,8 @@
 #include "engine/KeyCode.h"
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/score/ScoreController.h"
+#include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +360,63 @@ TEST(GameWindowTarget, AnEventGameShowsItsGoalAndAZeroTargetFillsNothing) {
         f.signals->SendUpdateProgressForEvents(0.75f);
         EXPECT_FLOAT_EQ(parts.LockTargetFill->fillAmount(), 0.75f);
     }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+TEST(GameWindowScore, AScoreEffectPlaysAMarkerAndSetsTheScore) {
+    Testing::WindowFixture f;
+    f.profile->Set(&Data::GameProfileData::UserScore, 40);
+    auto window = f.Open();
+    f.harness.Step(1);
+    const auto& parts = f.View()->Parts();
+    EXPECT_EQ(parts.Score->ScoreText()->text(), "40") << "shown with the window";
+    Gameplay::AddScoreData data;
+    data.Amount = 12;
+    data.UserScoreAfter = 52;
+    data.WorldPosFrom = Gameplay::AddScoreData::Point{0, 0};
+    f.signals->SendAddScoreEffect(data);
+    EXPECT_EQ(parts.Score->ScoreText()->text(), "52") << "the old style sets it at once";
+    EXPECT_EQ(window->Score()->ActiveMarkers(), 1);
+    f.Seconds(1);
+    EXPECT_EQ(window->Score()->ActiveMarkers(), 0);
+    // The old style also follows the profile.
+    f.profile->Set(&Data::GameProfileData::UserScore, 70);
+    EXPECT_EQ(parts.Score->ScoreText()->text(), "70");
+}
+
+TEST(GameWindowBlockUi, TheButtonsWaitForTheLockToGo) {
+    Testing::WindowFixture f;
+    auto window = f.Open();
+    f.harness.Step(1);
+    UI::VaneButton* back = f.View()->Parts().Back;
+    EXPECT_TRUE(back->Interactable());
+    f.locker->Lock(&f);
+    EXPECT_FALSE(back->Interactable());
+    f.locker->Unlock(&f);
+    EXPECT_TRUE(back->Interactable());
+    back->Click().Invoke();
+    EXPECT_EQ(f.menuLoads, 1) << "the button was wired again";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+TEST(GameWindowBestScore, WithEveryBestZeroThePanelIsHiddenAtOpen) {
+    Testing::WindowFixture f;
+    f.services->HighScores = std::make_shared<Data::HighScoresFacade>(
+        std::make_shared<Testing::DiscardingDataProvider>(), f.profile, f.model);
+    ASSERT_FALSE(f.services->HighScores->CanShowHighScore());
+    auto window = f.Open();
+    EXPECT_FALSE(f.View()->Parts().BestScoreView->activeSelf());
+    EXPECT_TRUE(f.View()->Parts().TopContainerScore->gameObject()->activeSelf());
 }
 
 } // namespace
