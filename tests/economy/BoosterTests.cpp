@@ -25,7 +25,7 @@ constexpr std::string_view PairBoard = "553412678 912346785 123467891";
 // No pair; hammering cell 1 (the 2) lets the 1s meet.
 constexpr std::string_view StuckBoard = "121";
 
-struct FakeButton final : BoosterViewController {
+struct FakeButton final : IBoosterViewController {
     bool Shown = false;
     bool Logic = false;
     bool Frame = false;
@@ -35,7 +35,7 @@ struct FakeButton final : BoosterViewController {
     std::function<void()> Click;
 
     void SetShown(bool shown) override { Shown = shown; }
-    void Init(std::shared_ptr<IBoosterViewDataProvider> dataProvider) override {
+    void Initialize(std::shared_ptr<IBoosterViewDataProvider> dataProvider) override {
         Provider = std::move(dataProvider);
     }
     void UpdateView() override {}
@@ -43,8 +43,12 @@ struct FakeButton final : BoosterViewController {
     void SetIsLogicEnabled(bool enabled) override { Logic = enabled; }
     void Subscribe(std::function<void()> onClick) override { Click = std::move(onClick); }
     void Unsubscribe() override { Click = nullptr; }
-    void SetActiveFrame(bool active) override { Frame = active; }
-    void SetTooltipShown(bool shown) override { Tooltip = shown; }
+    bool IsActive() const override { return Frame; }
+    void SetActive(bool active) override { Frame = active; }
+    void ShowToolTip(std::string_view, bool, float) override { Tooltip = true; }
+    void HideToolTip(bool) override { Tooltip = false; }
+    bool IsUpdateEnabled() const override { return true; }
+    void SetIsUpdateEnabled(bool) override {}
     void MoveAboveEndGameOverlay() override { AboveOverlay = true; }
 
     // A player's tap: only while the logic is on.
@@ -56,12 +60,14 @@ struct FakeButton final : BoosterViewController {
 };
 
 // Runs every step of an emotion at once: its timing is the button's.
-struct FakeAnimator final : BoosterAnimationController {
+struct FakeAnimator final : IBoosterButtonAnimator {
     std::vector<std::string> Calls;
-    void Animate(std::int32_t from, std::int32_t to, float) override {
+    Core::Tasks::Task<> Animate(std::int32_t from, std::int32_t to, float) override {
         Calls.push_back("Animate " + std::to_string(from) + "->" + std::to_string(to));
+        return Core::Tasks::CompletedTask();
     }
-    void Bounce(float) override { Calls.emplace_back("Bounce"); }
+    void UpdateView() override {}
+    void BounceAnimation(float) override { Calls.emplace_back("Bounce"); }
     void PlayHintAnimationEmotion(std::function<void()> action, std::function<void()> unlock,
                                   std::function<void()> onComplete, bool) override {
         Calls.emplace_back("Emotion");

@@ -4,8 +4,8 @@
 
 namespace Corvane::Tallyrun::Boosters {
 
-void AddBoosterController::Init(std::shared_ptr<BoosterViewController> button,
-                                std::shared_ptr<BoosterAnimationController> animator) {
+void AddBoosterController::Init(std::shared_ptr<IBoosterViewController> button,
+                                std::shared_ptr<IBoosterButtonAnimator> animator) {
     SetButton(std::move(button), std::move(animator));
     Activate(true);
 }
@@ -28,7 +28,7 @@ void AddBoosterController::OnEndGame(bool isWin) {
 
 void AddBoosterController::AddButtonBounceAnimation(float delay) {
     if (Animator()) {
-        Animator()->Bounce(delay);
+        Animator()->BounceAnimation(delay);
     }
 }
 

@@ -14,8 +14,8 @@ public:
 
     BoosterType Type() const override { return BoosterType::Add; }
 
-    void Init(std::shared_ptr<BoosterViewController> button,
-              std::shared_ptr<BoosterAnimationController> animator);
+    void Init(std::shared_ptr<IBoosterViewController> button,
+              std::shared_ptr<IBoosterButtonAnimator> animator);
     // At the start of the end-of-game animation; a loss keeps the button
     // above the overlay.
     void OnEndGame(bool isWin);

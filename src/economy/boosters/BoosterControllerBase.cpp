@@ -21,7 +21,7 @@ void BoosterControllerBase::Activate(bool isEnabled) {
     }
     DataProvider = GetDataProvider();
     if (View()) {
-        View()->Init(DataProvider);
+        View()->Initialize(DataProvider);
     }
 }
 
@@ -55,7 +55,7 @@ void BoosterControllerBase::UpdateView() {
 
 void BoosterControllerBase::Animate(std::int32_t from, std::int32_t to) {
     if (Animator()) {
-        Animator()->Animate(from, to, 0.5f);
+        Core::Tasks::Forget(Animator()->Animate(from, to, 0.5f));
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "base/Subscription.h"
 #include "economy/boosters/BoosterServices.h"
-#include "economy/boosters/BoosterViewController.h"
+#include "economy/boosters/IBoosterButtonAnimator.h"
+#include "economy/boosters/IBoosterViewController.h"
 #include "session/selection/GameSelectionController.h"
 #include "session/state/RuntimeGameData.h"
 
@@ -27,8 +28,8 @@ public:
     BoosterControllerBase& operator=(const BoosterControllerBase&) = delete;
 
     // The button and its animator; null until Init (and either may stay null).
-    BoosterViewController* View() const { return _button.get(); }
-    BoosterAnimationController* Animator() const { return _animator.get(); }
+    IBoosterViewController* View() const { return _button.get(); }
+    IBoosterButtonAnimator* Animator() const { return _animator.get(); }
     virtual BoosterType Type() const = 0;
 
     std::int32_t CurrentValue() const { return DataProvider ? DataProvider->CurrentAmount() : 0; }
@@ -53,8 +54,8 @@ protected:
     virtual void OnUnsubscribe() = 0;
     virtual void OnClick() = 0;
     // Keeps the game window's button and animator (Init of each booster).
-    void SetButton(std::shared_ptr<BoosterViewController> button,
-                   std::shared_ptr<BoosterAnimationController> animator) {
+    void SetButton(std::shared_ptr<IBoosterViewController> button,
+                   std::shared_ptr<IBoosterButtonAnimator> animator) {
         _button = std::move(button);
         _animator = std::move(animator);
     }
@@ -64,8 +65,8 @@ protected:
     std::shared_ptr<Gameplay::RuntimeGameData> Data;
 
 private:
-    std::shared_ptr<BoosterViewController> _button;
-    std::shared_ptr<BoosterAnimationController> _animator;
+    std::shared_ptr<IBoosterViewController> _button;
+    std::shared_ptr<IBoosterButtonAnimator> _animator;
     std::vector<Base::Subscription> _baseSubscriptions;
 };
 
@@ -100,8 +101,8 @@ protected:
     // Performs the effect; answers whether it took place.
     virtual bool UseBooster(bool usedCoins) = 0;
     // Init of the hint and the hammer: a null hand state reads None.
-    void SetButton(std::shared_ptr<BoosterViewController> button,
-                   std::shared_ptr<BoosterAnimationController> animator,
+    void SetButton(std::shared_ptr<IBoosterViewController> button,
+                   std::shared_ptr<IBoosterButtonAnimator> animator,
                    std::function<HandState()> getOnboardingState) {
         BoosterControllerBase::SetButton(std::move(button), std::move(animator));
         _getOnboardingState = std::move(getOnboardingState);

@@ -20,8 +20,8 @@ class BoosterFacade final : public IBoosterFacade {
 public:
     // The buttons of Init; any may be null.
     struct Buttons {
-        std::shared_ptr<BoosterViewController> Add, Hint, Hammer;
-        std::shared_ptr<BoosterAnimationController> AddAnimator, HintAnimator, HammerAnimator;
+        std::shared_ptr<IBoosterViewController> Add, Hint, Hammer;
+        std::shared_ptr<IBoosterButtonAnimator> AddAnimator, HintAnimator, HammerAnimator;
     };
 
     explicit BoosterFacade(BoosterServices services);

@@ -11,8 +11,8 @@ namespace Corvane::Tallyrun::Boosters {
 HammerBoosterController::HammerBoosterController(BoosterServices services, BoosterFacade& facade)
     : BoosterControllerWithAdsBase(std::move(services), facade) {}
 
-void HammerBoosterController::Init(std::shared_ptr<BoosterViewController> button,
-                                   std::shared_ptr<BoosterAnimationController> animator,
+void HammerBoosterController::Init(std::shared_ptr<IBoosterViewController> button,
+                                   std::shared_ptr<IBoosterButtonAnimator> animator,
                                    std::function<HandState()> getOnboardingState) {
     SetButton(std::move(button), std::move(animator), std::move(getOnboardingState));
     Activate(BoosterGameQueries::IsHammerEnabled(Services) &&
@@ -70,15 +70,15 @@ void HammerBoosterController::EnableHammerMode() {
 
 void HammerBoosterController::HammerActivate() {
     if (View()) {
-        View()->SetActiveFrame(true);
-        View()->SetTooltipShown(true);
+        View()->SetActive(true);
+        View()->ShowToolTip({}, false, 0);
     }
 }
 
 void HammerBoosterController::HammerDeactivate() {
     if (View()) {
-        View()->SetActiveFrame(false);
-        View()->SetTooltipShown(false);
+        View()->SetActive(false);
+        View()->HideToolTip(false);
     }
 }
 

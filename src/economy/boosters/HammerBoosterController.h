@@ -24,8 +24,8 @@ public:
 
     // Hidden in tutorial games, while "hammer_enabled" is off and until the
     // game after the one that finished the add onboarding.
-    void Init(std::shared_ptr<BoosterViewController> button,
-              std::shared_ptr<BoosterAnimationController> animator,
+    void Init(std::shared_ptr<IBoosterViewController> button,
+              std::shared_ptr<IBoosterButtonAnimator> animator,
               std::function<HandState()> getOnboardingState);
     void SetHintController(HintBoosterController* hint) { _hint = hint; }
 

@@ -1,5 +1,6 @@
 #include "economy/boosters/HintBoosterController.h"
 
+#include "core/tasks/DetachedTasks.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
@@ -10,8 +11,8 @@ namespace Corvane::Tallyrun::Boosters {
 HintBoosterController::HintBoosterController(BoosterServices services, BoosterFacade& facade)
     : BoosterControllerWithAdsBase(std::move(services), facade) {}
 
-void HintBoosterController::Init(std::shared_ptr<BoosterViewController> button,
-                                 std::shared_ptr<BoosterAnimationController> animator,
+void HintBoosterController::Init(std::shared_ptr<IBoosterViewController> button,
+                                 std::shared_ptr<IBoosterButtonAnimator> animator,
                                  std::function<HandState()> getOnboardingState) {
     SetButton(std::move(button), std::move(animator), std::move(getOnboardingState));
     Activate(true);
@@ -119,7 +120,7 @@ void HintBoosterController::TryAddBonusHints(bool isGameWindowOpen) {
     Services.UserProfile->SetHints(count);
     Services.Analytics->SendHintAdd("Hint", count, count, "free");
     if (isGameWindowOpen && Animator()) {
-        Animator()->Animate(0, count, 0.5f);
+        Core::Tasks::Forget(Animator()->Animate(0, count, 0.5f));
     }
 }
 

@@ -26,8 +26,8 @@ public:
     std::string Placement() const override { return "game_booster"; }
 
     // The button and animator may be null; a null hand state reads None.
-    void Init(std::shared_ptr<BoosterViewController> button,
-              std::shared_ptr<BoosterAnimationController> animator,
+    void Init(std::shared_ptr<IBoosterViewController> button,
+              std::shared_ptr<IBoosterButtonAnimator> animator,
               std::function<HandState()> getOnboardingState);
     void SetHammerController(HammerBoosterController* hammer) { _hammer = hammer; }
 

@@ -8,7 +8,7 @@
 namespace Corvane::Platform {
 
 // The states of one rewarded-advert flow that callers act on.
-enum class RewardedState : std::int32_t { CompletedAd = 3, FinallyDone = 7 };
+enum class RewardedState : std::int32_t { CompletedAd = 3, FinallyDone = 7, Error = 8 };
 
 // The rewarded-advert flow: asks for a reward under a key and reports each
 // state change as (state, count, fallbackData, additionalData).

@@ -82,7 +82,7 @@ void VaneBoosterButton::OnThemeChanged() {
     UpdateStyle();
 }
 
-void VaneBoosterButton::UpdateStyle() { UpdateStyle(_state); }
+void VaneBoosterButton::UpdateStyle() { UpdateStyle(PressLook()); }
 
 void VaneBoosterButton::UpdateStyle(ButtonState state) {
     Initialize(_data);
@@ -207,34 +207,6 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateColors(ButtonState stat
     return sequence;
 }
 
-std::optional<Engine::Sequence> VaneBoosterButton::Press(ButtonState look, float scale, float duration, bool instant,
-                                                         bool exact) {
-    KillPressAnimations();
-    const Engine::Vector3 target = KitButtonAnimations::ScaleKeepingMirror(AnimationRect.Get(), scale);
-    if (instant) {
-        UpdateColors(look, 0, true);
-        if (Engine::RectTransform* rect = AnimationRect.Get()) rect->SetLocalScale(target);
-        return std::nullopt;
-    }
-    _sequencePress = KitButtonAnimations::PressSequence(gameObject(), AnimationRect.Get(), target, duration,
-                                                        UpdateColors(look, duration, false), exact);
-    return _sequencePress;
-}
-
-std::optional<Engine::Sequence> VaneBoosterButton::TransitionToPressed(bool instant) {
-    return Press(ButtonState::Pressed, Animation.PressedScale, Animation.PressDownDuration, instant, false);
-}
-
-std::optional<Engine::Sequence> VaneBoosterButton::TransitionToNormal(bool instant) {
-    if (_state == ButtonState::Normal) return std::nullopt;
-    return Press(ButtonState::Normal, 1, Animation.PressUpDuration, instant, true);
-}
-
-std::optional<Engine::Sequence> VaneBoosterButton::TransitionToDisabled(bool instant) {
-    if (_state == ButtonState::Disabled) return std::nullopt;
-    return Press(ButtonState::Disabled, 1, Animation.PressDownDuration, instant, true);
-}
-
 std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, bool moveUp) {
     KillUpdateBadgeAnimations();
     if (!_data) {
@@ -298,51 +270,6 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, b
     return sequence;
 }
 
-void VaneBoosterButton::KillPressAnimations() { KitButtonAnimations::CompleteAndForget(_sequencePress); }
-
 void VaneBoosterButton::KillUpdateBadgeAnimations() { KitButtonAnimations::CompleteAndForget(_sequenceUpdateBadge); }
-
-void VaneBoosterButton::KillAllAnimations() {
-    Engine::Tweens::KillId(Engine::TweenId(static_cast<const void*>(gameObject())));
-}
-
-void VaneBoosterButton::OnRectTransformDimensionsChange() {
-    Engine::Button::OnRectTransformDimensionsChange();
-    if (KitButtonAnimations::TakeWidthChange(Root.Get(), _width)) {
-        UpdateLayout();
-    }
-}
-
-void VaneBoosterButton::OnPointerDown(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToPressed(false);
-        _state = ButtonState::Pressed;
-    }
-    Engine::Button::OnPointerDown(e);
-}
-
-void VaneBoosterButton::OnPointerExit(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToNormal(false);
-        _state = ButtonState::Normal;
-    }
-    Engine::Button::OnPointerExit(e);
-}
-
-void VaneBoosterButton::DoStateTransition(SelectionState state, bool instant) {
-    Engine::Button::DoStateTransition(state, instant);
-    Initialize(_data);
-    if (!EnableScaleAnimations) return;
-    const std::optional<ButtonState> look = KitButtonAnimations::LookForState(state, instant, _state);
-    if (!look) return;
-    switch (*look) {
-        case ButtonState::Normal: TransitionToNormal(instant); break;
-        case ButtonState::Pressed: TransitionToPressed(true); break;
-        case ButtonState::Disabled: TransitionToDisabled(instant); break;
-    }
-    _state = *look;
-}
 
 } // namespace Corvane::UiElements

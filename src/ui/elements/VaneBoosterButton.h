@@ -11,11 +11,10 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/IAmountFormatter.h"
-#include "ui/elements/KitButtonAnimations.h"
+#include "ui/elements/KitPressButton.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
 
 namespace Corvane::UiElements {
@@ -32,17 +31,10 @@ struct VaneBoosterButtonColors {
 // shows how many an advert adds. It shrinks while pressed, takes its colours
 // per state from theme keys and rolls a new count into the badge. Clicks are
 // its owner's; it knows nothing of where boosters come from.
-class VaneBoosterButton : public Engine::Button {
+class VaneBoosterButton : public KitPressButton {
 public:
     enum class ButtonLayout { Normal = 0, AdBackground = 1 };
     using ButtonState = KitButtonAnimations::Look;
-
-    struct AnimationParams {
-        float PressDownDuration = 0.1f;
-        float PressUpDuration = 0.3f;
-        float PressedScale = 0.9f;
-        float BadgeSizeChangeDuration = 0.05f;
-    };
 
     struct Data {
         ButtonLayout Layout = ButtonLayout::Normal;
@@ -64,9 +56,7 @@ public:
     };
 
     static void DescribeCopy(Engine::CopyDescription<VaneBoosterButton>& d) {
-        d.Base<Engine::Button>()
-            .Reference(&VaneBoosterButton::Root)
-            .Reference(&VaneBoosterButton::AnimationRect)
+        d.Base<KitPressButton>()
             .Reference(&VaneBoosterButton::BadgeRect)
             .Reference(&VaneBoosterButton::Background)
             .Reference(&VaneBoosterButton::BackgroundAd)
@@ -79,14 +69,10 @@ public:
             .Reference(&VaneBoosterButton::LocalizedText)
             .Reference(&VaneBoosterButton::LocalizedBadgeText)
             .Reference(&VaneBoosterButton::LocalizedBadgeTextAnimation)
-            .Field(&VaneBoosterButton::EnableScaleAnimations)
-            .Field(&VaneBoosterButton::Animation)
             .Field(&VaneBoosterButton::BadgePadding)
             .Field(&VaneBoosterButton::ColorsDescriptions);
     }
 
-    Engine::Handle<Engine::RectTransform> Root;
-    Engine::Handle<Engine::RectTransform> AnimationRect;
     Engine::Handle<Engine::RectTransform> BadgeRect;
     Engine::Handle<Engine::Image> Background;
     Engine::Handle<Engine::Image> BackgroundAd;
@@ -99,13 +85,11 @@ public:
     Engine::Handle<Localization::LocalizedTextTextField> LocalizedText;
     Engine::Handle<Localization::LocalizedTextFont> LocalizedBadgeText;
     Engine::Handle<Localization::LocalizedTextFont> LocalizedBadgeTextAnimation;
-    bool EnableScaleAnimations = true;
-    AnimationParams Animation;
     float BadgePadding = 3.5f;
     std::vector<ColorsDescription> ColorsDescriptions;
 
-    ButtonState State() const { return _state; }
-    void SetState(ButtonState state) { _state = state; }
+    ButtonState State() const { return PressLook(); }
+    void SetState(ButtonState state) { SetPressLook(state); }
     const std::optional<Data>& GetData() const { return _data; }
     // Keeps the data and lays the button out again.
     void SetData(Data data);
@@ -118,44 +102,30 @@ public:
     // Throws ArgumentOutOfRangeException for a layout other than Normal and
     // AdBackground.
     virtual std::string GetAmountLocalizedValue(int amount);
-    virtual void UpdateLayout();
+    void UpdateLayout() override;
     virtual std::optional<Engine::Sequence> UpdateButtonBackground(float duration, bool instant);
     // The state's colours in the current theme; all zero (and not kept) when
     // no description names the state.
     virtual VaneBoosterButtonColors GetButtonColors(ButtonState state);
-    virtual std::optional<Engine::Sequence> TransitionToPressed(bool instant);
-    virtual std::optional<Engine::Sequence> TransitionToNormal(bool instant);
-    virtual std::optional<Engine::Sequence> TransitionToDisabled(bool instant);
     // Not instant: every part fades to the state's colours over `duration`.
-    virtual std::optional<Engine::Sequence> UpdateColors(ButtonState state, float duration, bool instant);
+    std::optional<Engine::Sequence> UpdateColors(ButtonState state, float duration, bool instant) override;
     // Rolls the new count in (from below with `moveUp`) while the badge
     // resizes; a running change jumps to its end first.
     virtual std::optional<Engine::Sequence> UpdateAmount(int newAmount, bool moveUp);
-    virtual void KillPressAnimations();
     virtual void KillUpdateBadgeAnimations();
-    virtual void KillAllAnimations();
-
-    void OnPointerDown(Engine::PointerEventData& e) override;
-    void OnPointerExit(Engine::PointerEventData& e) override;
 
 protected:
     virtual void InternalSubscribe();
     virtual void InternalUnsubscribe();
     virtual void OnThemeChanged();
     void OnDestroy() override;
-    void OnRectTransformDimensionsChange() override;
-    void DoStateTransition(SelectionState state, bool instant) override;
+    void EnsureInitialized() override { Initialize(_data); }
 
 private:
-    std::optional<Engine::Sequence> Press(ButtonState look, float scale, float duration, bool instant, bool exact);
-
     bool _isInitialized = false;
     bool _isInternalSubscribed = false;
-    float _width = 0;
-    std::optional<Engine::Sequence> _sequencePress;
     std::optional<Engine::Sequence> _sequenceUpdateBadge;
     std::map<ButtonState, VaneBoosterButtonColors> _colors;
-    ButtonState _state = ButtonState::Normal;
     std::optional<Data> _data;
     Base::Subscription _themeChanged;
 };

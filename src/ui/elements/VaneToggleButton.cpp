@@ -67,7 +67,7 @@ void VaneToggleButton::OnThemeChanged() {
     UpdateStyle();
 }
 
-void VaneToggleButton::UpdateStyle() { UpdateStyle(_layout); }
+void VaneToggleButton::UpdateStyle() { UpdateStyle(PressLook()); }
 
 void VaneToggleButton::UpdateStyle(ButtonLayout layout) {
     Initialize(_state);
@@ -137,39 +137,11 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateColors(ButtonLayout layo
     return sequence;
 }
 
-std::optional<Engine::Sequence> VaneToggleButton::Press(ButtonLayout look, float scale, float duration, bool instant,
-                                                        bool exact) {
-    KillPressAnimations();
-    const Engine::Vector3 target = KitButtonAnimations::ScaleKeepingMirror(AnimationRect.Get(), scale);
-    if (instant) {
-        UpdateColors(look, 0, true);
-        if (Engine::RectTransform* rect = AnimationRect.Get()) rect->SetLocalScale(target);
-        return std::nullopt;
-    }
-    _sequencePress = KitButtonAnimations::PressSequence(gameObject(), AnimationRect.Get(), target, duration,
-                                                        UpdateColors(look, duration, false), exact);
-    return _sequencePress;
-}
-
-std::optional<Engine::Sequence> VaneToggleButton::TransitionToPressed(bool instant) {
-    return Press(ButtonLayout::Pressed, Animation.PressedScale, Animation.PressDownDuration, instant, false);
-}
-
-std::optional<Engine::Sequence> VaneToggleButton::TransitionToNormal(bool instant) {
-    if (_layout == ButtonLayout::Normal) return std::nullopt;
-    return Press(ButtonLayout::Normal, 1, Animation.PressUpDuration, instant, true);
-}
-
-std::optional<Engine::Sequence> VaneToggleButton::TransitionToDisabled(bool instant) {
-    if (_layout == ButtonLayout::Disabled) return std::nullopt;
-    return Press(ButtonLayout::Disabled, 1, Animation.PressDownDuration, instant, true);
-}
-
 std::optional<Engine::Sequence> VaneToggleButton::UpdateState(bool isOn, bool instant) {
     KillUpdateBadgeAnimations();
     _state = isOn;
     // The caption and badge background follow the state in the current look.
-    UpdateStyle(GetButtonColors(_layout), isOn);
+    UpdateStyle(GetButtonColors(PressLook()), isOn);
     Engine::TextComponent* on = BadgeTextOn.Get();
     Engine::TextComponent* off = BadgeTextOff.Get();
     const float textWidth = std::max(off ? off->preferredWidth() : 0, on ? on->preferredWidth() : 0);
@@ -234,51 +206,6 @@ void VaneToggleButton::UpdateStateInstant(bool isOn, float posOn, float posOff, 
     SetAlpha(BackgroundOutline.Get(), isOn ? 1 : 0);
 }
 
-void VaneToggleButton::KillPressAnimations() { KitButtonAnimations::CompleteAndForget(_sequencePress); }
-
 void VaneToggleButton::KillUpdateBadgeAnimations() { KitButtonAnimations::CompleteAndForget(_sequenceUpdateState); }
-
-void VaneToggleButton::KillAllAnimations() {
-    Engine::Tweens::KillId(Engine::TweenId(static_cast<const void*>(gameObject())));
-}
-
-void VaneToggleButton::OnRectTransformDimensionsChange() {
-    Engine::Button::OnRectTransformDimensionsChange();
-    if (KitButtonAnimations::TakeWidthChange(Root.Get(), _width)) {
-        UpdateLayout();
-    }
-}
-
-void VaneToggleButton::OnPointerDown(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToPressed(false);
-        _layout = ButtonLayout::Pressed;
-    }
-    Engine::Button::OnPointerDown(e);
-}
-
-void VaneToggleButton::OnPointerExit(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
-    if (EnableScaleAnimations) {
-        TransitionToNormal(false);
-        _layout = ButtonLayout::Normal;
-    }
-    Engine::Button::OnPointerExit(e);
-}
-
-void VaneToggleButton::DoStateTransition(SelectionState state, bool instant) {
-    Engine::Button::DoStateTransition(state, instant);
-    Initialize(_state);
-    if (!EnableScaleAnimations) return;
-    const std::optional<ButtonLayout> look = KitButtonAnimations::LookForState(state, instant, _layout);
-    if (!look) return;
-    switch (*look) {
-        case ButtonLayout::Normal: TransitionToNormal(instant); break;
-        case ButtonLayout::Pressed: TransitionToPressed(true); break;
-        case ButtonLayout::Disabled: TransitionToDisabled(instant); break;
-    }
-    _layout = *look;
-}
 
 } // namespace Corvane::UiElements

@@ -10,10 +10,9 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "ui/elements/KitButtonAnimations.h"
+#include "ui/elements/KitPressButton.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
 
 namespace Corvane::UiElements {
@@ -31,16 +30,9 @@ struct VaneToggleButtonColors {
 // out (off). It raises its own click event and never changes its state by
 // itself: the owner calls UpdateState. The press look (Layout) and the on/off
 // State are independent.
-class VaneToggleButton : public Engine::Button {
+class VaneToggleButton : public KitPressButton {
 public:
     using ButtonLayout = KitButtonAnimations::Look;
-
-    struct AnimationParams {
-        float PressDownDuration = 0.1f;
-        float PressUpDuration = 0.3f;
-        float PressedScale = 0.9f;
-        float BadgeSizeChangeDuration = 0.05f;
-    };
 
     struct ColorsDescription {
         ButtonLayout _buttonLayout = ButtonLayout::Normal;
@@ -52,9 +44,7 @@ public:
     };
 
     static void DescribeCopy(Engine::CopyDescription<VaneToggleButton>& d) {
-        d.Base<Engine::Button>()
-            .Reference(&VaneToggleButton::Root)
-            .Reference(&VaneToggleButton::AnimationRect)
+        d.Base<KitPressButton>()
             .Reference(&VaneToggleButton::BadgeRect)
             .Reference(&VaneToggleButton::Background)
             .Reference(&VaneToggleButton::BackgroundOutline)
@@ -66,14 +56,10 @@ public:
             .Reference(&VaneToggleButton::LocalizedText)
             .Reference(&VaneToggleButton::LocalizedBadgeTextOn)
             .Reference(&VaneToggleButton::LocalizedBadgeTextOff)
-            .Field(&VaneToggleButton::EnableScaleAnimations)
-            .Field(&VaneToggleButton::Animation)
             .Field(&VaneToggleButton::BadgePadding)
             .Field(&VaneToggleButton::ColorsDescriptions);
     }
 
-    Engine::Handle<Engine::RectTransform> Root;
-    Engine::Handle<Engine::RectTransform> AnimationRect;
     Engine::Handle<Engine::RectTransform> BadgeRect;
     Engine::Handle<Engine::Image> Background;
     Engine::Handle<Engine::Image> BackgroundOutline;
@@ -85,13 +71,11 @@ public:
     Engine::Handle<Localization::LocalizedTextTextField> LocalizedText;
     Engine::Handle<Localization::LocalizedTextFont> LocalizedBadgeTextOn;
     Engine::Handle<Localization::LocalizedTextFont> LocalizedBadgeTextOff;
-    bool EnableScaleAnimations = true;
-    AnimationParams Animation;
     float BadgePadding = 3.5f;
     std::vector<ColorsDescription> ColorsDescriptions;
 
-    ButtonLayout Layout() const { return _layout; }
-    void SetLayout(ButtonLayout layout) { _layout = layout; }
+    ButtonLayout Layout() const { return PressLook(); }
+    void SetLayout(ButtonLayout layout) { SetPressLook(layout); }
     bool State() const { return _state; }
     void SetState(bool state) { _state = state; }
     // The toggle's own click, raised in place of the engine button's.
@@ -101,22 +85,14 @@ public:
     virtual void UpdateStyle();
     virtual void UpdateStyle(ButtonLayout layout);
     virtual void UpdateStyle(const VaneToggleButtonColors& colors, bool isOn);
-    virtual void UpdateLayout();
+    void UpdateLayout() override;
     virtual VaneToggleButtonColors GetButtonColors(ButtonLayout layout);
-    virtual std::optional<Engine::Sequence> TransitionToPressed(bool instant);
-    virtual std::optional<Engine::Sequence> TransitionToNormal(bool instant);
-    virtual std::optional<Engine::Sequence> TransitionToDisabled(bool instant);
-    virtual std::optional<Engine::Sequence> UpdateColors(ButtonLayout layout, float duration, bool instant);
+    std::optional<Engine::Sequence> UpdateColors(ButtonLayout layout, float duration, bool instant) override;
     // A running switch jumps to its end first.
     virtual std::optional<Engine::Sequence> UpdateState(bool isOn, bool instant);
     virtual void UpdateStateInstant(bool isOn, float posOn, float posOff, Engine::Vector2 textSize,
                                     Engine::Vector2 badgeSize);
-    virtual void KillPressAnimations();
     virtual void KillUpdateBadgeAnimations();
-    virtual void KillAllAnimations();
-
-    void OnPointerDown(Engine::PointerEventData& e) override;
-    void OnPointerExit(Engine::PointerEventData& e) override;
 
 protected:
     virtual void InternalSubscribe();
@@ -124,19 +100,13 @@ protected:
     virtual void OnClick();
     virtual void OnThemeChanged();
     void OnDestroy() override;
-    void OnRectTransformDimensionsChange() override;
-    void DoStateTransition(SelectionState state, bool instant) override;
+    void EnsureInitialized() override { Initialize(_state); }
 
 private:
-    std::optional<Engine::Sequence> Press(ButtonLayout look, float scale, float duration, bool instant, bool exact);
-
     bool _isInitialized = false;
     bool _isInternalSubscribed = false;
-    float _width = 0;
-    std::optional<Engine::Sequence> _sequencePress;
     std::optional<Engine::Sequence> _sequenceUpdateState;
     std::map<ButtonLayout, VaneToggleButtonColors> _colors;
-    ButtonLayout _layout = ButtonLayout::Normal;
     bool _state = false;
     Base::Event<> _onClickEvent;
     Base::Subscription _themeChanged;

@@ -18,6 +18,7 @@
 #include "l10n/themes/ThemedColorBase.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/VaneAnimatedButton.h"
+#include "ui/gallery/PageParts.h"
 
 namespace Corvane::Gallery {
 
@@ -83,16 +84,6 @@ private:
     int _frames = 0;
 };
 
-RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                   Vector2 offsetMax) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform* rect = go->rectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return rect;
-}
 
 // A panel coloured by a common theme key.
 Image* ThemedPanel(RectTransform* rect, const char* key, bool rounded) {

@@ -1,27 +1,23 @@
 #include "ui/gallery/WindowsPage.h"
 
+#include "ui/gallery/PageParts.h"
+
 #include <memory>
 #include <string>
 
 #include "base/Subscription.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "ui/windows/AbstractWindowView.h"
-#include "ui/windows/DefaultBackButtonListener.h"
-#include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowSwipeTransitionBack.h"
 #include "ui/windows/WindowSwipeTransitionForward.h"
 #include "ui/windows/WindowsManager.h"
-#include "ui/windows/utils/CanvasScalerUtil.h"
 
 namespace Corvane::Gallery {
 
@@ -145,15 +141,9 @@ void Title(Transform* parent, const std::string& text, Color band) {
     Label(header, text, 30, Color::white());
 }
 
-// The view's root: full screen, its own canvas and a raycaster that the
-// window switches with its input.
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->rectTransform()->Stretch();
-    go->AddComponent<Canvas>();
-    go->AddComponent<GraphicRaycaster>()->SetEnabled(false);
-    return go->AddComponent<V>();
+    return ViewRootObject(name, parent)->AddComponent<V>();
 }
 
 GameObject* BuildMenu(Transform* parent) {
@@ -196,22 +186,10 @@ WindowsPage BuildWindowsPage() {
     TemplateRegistry::Register<MenuView>("gallery.windows.Menu", BuildMenu);
     TemplateRegistry::Register<DialogView>("gallery.windows.Dialog", BuildDialog);
     TemplateRegistry::Register<DetailsView>("gallery.windows.Details", BuildDetails);
-    auto settings = std::make_shared<UiSceneSettings>();
-    for (const char* name : {"gallery.windows.Menu", "gallery.windows.Dialog", "gallery.windows.Details"})
-        settings->Phone().AddWindow(TemplateReference::ByName(name));
-
-    GameObject* root = GameObject::Create("WindowsPage");
-    root->AddComponent<Canvas>();
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    auto* manager = root->AddComponent<WindowsManager>();
-    root->AddComponent<DefaultBackButtonListener>();
-    root->AddComponent<CanvasScalerUtil>();
-    manager->SetSettings({settings});
-    manager->Initialize(nullptr);
+    WindowsManager* manager = StartWindowsManager(
+        "WindowsPage", {"gallery.windows.Menu", "gallery.windows.Dialog", "gallery.windows.Details"});
     manager->Open<MenuWindow>();
-    return {root, manager};
+    return {manager->gameObject(), manager};
 }
 
 } // namespace Corvane::Gallery

@@ -12,7 +12,14 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 #include "ui/elements/VaneAnimatedButton.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/TabBarController.h"
+#include "ui/elements/ToastController.h"
+#include "ui/elements/VaneBoosterButton.h"
+#include "ui/elements/VaneToggleButton.h"
+#include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/TextsPage.h"
+#include "ui/windows/WindowsManager.h"
 #include "ui/gallery/ThemesPage.h"
 
 namespace Corvane::UiElements {
@@ -65,6 +72,81 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
     run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "x"});
     EXPECT_EQ(run.ExitCode, 2);
+}
+
+// The controls page as the program draws it after a second: the toast has
+// slid in, the tab bar and the segments are laid out; a tablet in landscape,
+// and mirrored in Arabic.
+TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
+    struct Case {
+        const char* golden;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"gallery_controls_phone.png", {}},
+        {"gallery_controls_tablet.png", {"--width", "1024", "--height", "768"}},
+        {"gallery_controls_ar.png", {"--lang", "ar"}},
+    };
+    Tests::TempDirectory temp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const auto shot = temp / c.golden;
+        std::vector<std::string> arguments = {"--page", "controls", "--headless", "--frames", "60", "--screenshot",
+                                              shot.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        Testing::ExpectPngMatchesGolden(shot.string(), c.golden, 8, 120);
+    }
+}
+
+// Taps at points of the phone page (measured from its top) reach every control.
+TEST(GalleryControls, EveryControlAnswersATap) {
+    const auto previous = Localization::ILocalizationController::Instance();
+    {
+        Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+        const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        auto themes = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
+        ASSERT_TRUE(themes) << themes.Error().message;
+        const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller);
+        harness.Step(30);
+        const auto tap = [&](float x, float fromTop) {
+            harness.Tap({x, 667 - fromTop});
+            harness.Step(30);
+        };
+        const auto top = [&] { return page.Manager->GetTop()->ScreenId(); };
+        ASSERT_EQ(page.Boosters.size(), 3u);
+        ASSERT_EQ(page.Toggles.size(), 2u);
+
+        tap(187, 192);
+        EXPECT_EQ(page.Segments->Items()->Current(), 1) << "Week";
+        tap(87, 268);
+        EXPECT_EQ(page.Boosters[0]->GetData()->Amount, 2);
+        tap(187, 268);
+        EXPECT_EQ(page.Boosters[1]->GetData()->Amount, 3) << "back up from the advert";
+        tap(237, 368);
+        EXPECT_TRUE(page.Toggles[1]->State());
+        EXPECT_TRUE(page.Toggles[0]->State()) << "the other toggle keeps its state";
+        tap(233, 640);
+        EXPECT_EQ(page.TabBar->ActualButton()->Type, TabBarButtonType::Statistic);
+        tap(339, 88);
+        EXPECT_FALSE(page.Toast->gameObject()->activeSelf()) << "the cross hides the toast";
+        tap(187, 28);
+        EXPECT_TRUE(page.Toast->gameObject()->activeSelf()) << "the title shows it again";
+
+        tap(187, 452);
+        EXPECT_EQ(top(), "Sheet");
+        tap(187, 539);
+        EXPECT_EQ(top(), "Controls");
+        tap(187, 506);
+        EXPECT_EQ(top(), "Pushed");
+        tap(187, 222);
+        EXPECT_EQ(top(), "Controls");
+        Engine::Object::DestroyImmediate(page.Root);
+    }
+    Localization::ILocalizationController::SetInstance(previous);
+    Localization::ThemeManager::ResetForTesting();
+    Core::DI::ProjectContext::ResetForTesting();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/di/ProjectContext.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "fakes/FakeLocalizationController.h"
 #include "engine/text/TextComponent.h"
 #include "ui/elements/BoundServices.h"
 #include "ui/elements/KitFixtures.h"
+#include "ui/elements/SegmentedControls.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/UiElementsController.h"
 
@@ -166,6 +169,197 @@ TEST_F(Segmented, PressingShrinksTheTextOnlyWithTheScaleAnimationOn) {
         scene.Seconds(0.35f);
         EXPECT_NEAR(Item(1)->_deselectedText->transform()->localScale().x, 1, 1e-4);
     }
+}
+
+TEST_F(Segmented, RotatingATabletLaysEverythingOutAgainWithoutAnimation) {
+    scene.Device(Utils::TypeOfMobileDevice::Tablet, 2048, 1536);
+    Build(4, 1);
+    control->SelectControl(2, true);
+    for (const char* name : {"Items", "Separators"}) {
+        control->_root->transform()->Find(name)->gameObject()->rectTransform()->SetSizeDelta({800, 40});
+    }
+    control->_selection->parent()->gameObject()->rectTransform()->SetSizeDelta({800, 40});
+    control->OnRotate();
+    EXPECT_FLOAT_EQ(control->_selection->anchoredPosition().x, 400) << "no slide after a rotation";
+    EXPECT_FLOAT_EQ(control->_selection->rect().width, 200);
+    EXPECT_FLOAT_EQ(Item(3)->gameObject()->rectTransform()->anchoredPosition().x, 600);
+    EXPECT_FLOAT_EQ(control->Separators()->Active()[0]->rectTransform()->anchoredPosition().x, 200);
+    scene.Seconds(0.35f);
+    EXPECT_FLOAT_EQ(control->_selection->anchoredPosition().x, 400);
+}
+
+// The first control: a 400-wide row whose items sit in a horizontal layout
+// group with 10 padding on each side; separators at alpha 0.5 in the
+// template, the labels' alphas 1 (selected) and 0.8 (unselected).
+class FirstSegmented : public ::testing::Test {
+protected:
+    FirstSegmented() {
+        scene.Device(Utils::TypeOfMobileDevice::Phone);
+        GameObject* root = scene.Root("Segmented", {400, 40});
+        control = root->AddComponent<SegmentedControls>();
+        control->_root = KitScene::Child("Panel", root, {400, 40});
+        GameObject* items = KitScene::Child("Items", control->_root.Get(), {400, 40});
+        auto* group = items->AddComponent<Engine::HorizontalLayoutGroup>();
+        group->SetPadding({10, 10, 0, 0});
+        GameObject* separators = KitScene::Child("Separators", control->_root.Get(), {400, 40});
+        GameObject* marker = KitScene::Child("Marker", control->_root.Get(), {100, 40});
+        control->_itemParent = items->rectTransform();
+        control->_separatorParent = separators->rectTransform();
+        control->_selection = marker->rectTransform();
+
+        GameObject* templates = KitScene::Child("Templates", root);
+        templates->SetActive(false);
+        GameObject* item = KitScene::Child("Item", templates, {100, 40});
+        auto* component = item->AddComponent<SegmentedControlsItem>();
+        component->_button = item->AddComponent<Engine::Button>();
+        component->_selectedText = KitScene::Child("On", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        component->_selectedText->SetColor({0, 0, 0, 1});
+        component->_deselectedText = KitScene::Child("Off", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        component->_deselectedText->SetColor({0.4f, 0.4f, 0.4f, 0.8f});
+        component->_counter = KitScene::Child("Counter", item, {20, 20});
+        component->_counterText = KitScene::Child("Count", component->_counter.Get())->AddComponent<Engine::TextComponent>();
+        control->_itemTemplate = component;
+        Engine::Image* separator = KitScene::Child("Separator", templates, {1, 20})->AddComponent<Engine::Image>();
+        separator->SetColor({0.5f, 0.5f, 0.5f, 0.5f});
+        control->_separatorTemplate = separator;
+        scene.harness.Step();
+    }
+
+    void Build(std::vector<std::pair<std::string, int>> segments) {
+        control->Init({std::move(segments), [this](int i) { clicks.push_back(i); }});
+    }
+    void Build(int count) {
+        std::vector<std::pair<std::string, int>> segments;
+        for (int i = 0; i < count; ++i) segments.emplace_back("Tab " + std::to_string(i), 0);
+        Build(std::move(segments));
+    }
+    std::vector<float> SeparatorAlphas() const {
+        std::vector<float> alphas;
+        for (const auto& image : control->Separators()) alphas.push_back(image->color().a);
+        return alphas;
+    }
+    SegmentedControlsItem* Item(int i) const { return control->Items()[static_cast<std::size_t>(i)].Get(); }
+
+    KitScene scene;
+    SegmentedControls* control;
+    std::vector<int> clicks;
+};
+
+TEST_F(FirstSegmented, SeparatorsHideAroundTheSelectionFromTwoSegmentsOn) {
+    struct Case {
+        const char* name;
+        int segments;
+        std::vector<int> selections;
+        std::vector<float> alphas;
+    };
+    const Case cases[] = {
+        {"two, nothing selected", 2, {}, {0.5f}},
+        {"two, the first", 2, {0}, {0}},
+        {"two, then the second", 2, {0, 1}, {0}},
+        {"three, the middle", 3, {1}, {0, 0}},
+        {"three, the first", 3, {0}, {0, 0.5f}},
+        {"four, 1 then 2", 4, {1, 2}, {0.5f, 0, 0}},
+        {"four, 0 then 3", 4, {0, 3}, {0.5f, 0.5f, 0}},
+        {"four, 3 then 2", 4, {3, 2}, {0.5f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.segments);
+        for (int selection : c.selections) control->SelectControl(selection, false);
+        EXPECT_EQ(SeparatorAlphas(), c.alphas);
+        EXPECT_EQ(control->SelectedIndex(), c.selections.empty() ? -1 : c.selections.back());
+    }
+}
+
+TEST_F(FirstSegmented, AnInitMakesEverythingAnewAndTheMarkerFollowsTheItem) {
+    Build(4);
+    SegmentedControlsItem* first = Item(0);
+    Build(3);
+    EXPECT_NE(Item(0), first) << "items are made anew";
+    EXPECT_EQ(control->_itemParent->childCount(), 3);
+    EXPECT_EQ(control->_separatorParent->childCount(), 2);
+    EXPECT_FALSE(Item(0)->IsSelected()) << "nothing selected until SelectControl";
+    EXPECT_FALSE(Item(0)->_selectedText->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(control->_selection->rect().width, 380.0f / 3) << "the padding is left out";
+    EXPECT_FLOAT_EQ(control->Separators()[0]->rectTransform()->anchoredPosition().x, 10 + 380.0f / 3);
+    control->SelectControl(2, true);
+    scene.Seconds(0.15f);
+    const float target = Item(2)->transform()->localPosition().x;
+    EXPECT_LT(control->_selection->localPosition().x, target);
+    EXPECT_GT(SeparatorAlphas()[1], 0) << "still fading out";
+    scene.Seconds(0.2f);
+    EXPECT_FLOAT_EQ(control->_selection->localPosition().x, target);
+    EXPECT_EQ(SeparatorAlphas(), (std::vector<float>{0.5f, 0}));
+    EXPECT_FLOAT_EQ(Item(2)->_selectedText->color().a, 1);
+    EXPECT_FALSE(Item(2)->_deselectedText->gameObject()->activeSelf());
+}
+
+TEST_F(FirstSegmented, ASecondSwitchCompletesTheRunningCrossfadeFirst) {
+    Build(3);
+    control->SelectControl(0, false);
+    control->SelectControl(1, true);
+    scene.Seconds(0.05f);
+    control->SelectControl(0, true);
+    scene.harness.Step();
+    // Item 1's fade in jumped to its end before it started fading out again.
+    EXPECT_GT(Item(1)->_selectedText->color().a, 0.95f);
+    EXPECT_TRUE(Item(1)->_selectedText->gameObject()->activeSelf());
+    scene.Seconds(0.35f);
+    EXPECT_FALSE(Item(1)->IsSelected());
+    EXPECT_FLOAT_EQ(Item(1)->_deselectedText->color().a, 0.8f);
+    EXPECT_FALSE(Item(1)->_selectedText->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Item(0)->_selectedText->color().a, 1);
+}
+
+TEST_F(FirstSegmented, CountersShowTheirDigitsInTheLanguageAndHideAtZero) {
+    struct Case {
+        const char* language;
+        int count;
+        bool shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"en", 12, true, "12"},
+        {"en", 0, false, ""},
+        {"en", -3, true, "-3"},
+        {"ar", 12, true, "\u0661\u0662"},
+        {"ar", 0, false, ""},
+    };
+    Fakes::ScopedFakeLocalization localization;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        localization->SetLanguage(c.language);
+        Build({{"Inbox", c.count}, {"Sent", 0}});
+        EXPECT_EQ(Item(0)->_counter->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Item(0)->_counterText->text(), c.text);
+        }
+        EXPECT_FALSE(Item(1)->_counter->activeSelf());
+        control->SetControlsItemCount(1, c.count);
+        EXPECT_EQ(Item(1)->_counter->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(Item(1)->_counterText->text(), c.text);
+        }
+    }
+}
+
+TEST_F(FirstSegmented, EveryClickIsReportedAndHidingAnItemHidesTheSeparatorBefore) {
+    Build(3);
+    Item(2)->_button->onClick().Invoke();
+    EXPECT_EQ(clicks, std::vector<int>{2});
+    EXPECT_EQ(control->SelectedIndex(), -1) << "the owner selects";
+    control->SetControlsItemState(2, false);
+    EXPECT_FALSE(Item(2)->gameObject()->activeSelf());
+    EXPECT_FALSE(control->Separators()[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(control->Separators()[0]->gameObject()->activeSelf());
+    control->SetControlsItemState(0, false);
+    EXPECT_FALSE(control->Separators()[0]->gameObject()->activeSelf());
+    control->SelectControl(1, false);
+    EXPECT_EQ(SeparatorAlphas(), (std::vector<float>{0.5f, 0.5f})) << "hidden separators are left alone";
+    control->SetControlsItemState(7, false);
+    control->SetControlsItemCount(-1, 4);
+    control->SetControlsPanelState(false);
+    EXPECT_FALSE(control->_root->activeSelf());
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n_themes/ThemeFixtures.h"
+#include "l10n/ArabicSupport.h"
+#include "ui/elements/AmountFormatter.h"
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/ToastController.h"
+#include "ui/gallery/TextsPage.h"
 
 namespace Corvane::UiElements {
 namespace {
@@ -19,6 +22,20 @@ using Engine::GameObject;
 using Engine::Vector2;
 using Testing::KitScene;
 using Utils::TypeOfMobileDevice;
+
+// The shipped texts in `language` as the live localisation, for the scope.
+class ShippedLanguage {
+public:
+    explicit ShippedLanguage(const char* language)
+        : _previous(Localization::ILocalizationController::Instance()),
+          _started(Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, language)) {}
+    ~ShippedLanguage() { Localization::ILocalizationController::SetInstance(_previous); }
+    Localization::LocalizationControllerBase& Controller() { return *_started.Services.Controller; }
+
+private:
+    std::shared_ptr<Localization::ILocalizationController> _previous;
+    Gallery::GalleryLocalization _started;
+};
 
 TEST(TabBarLayout, PhonesShareTheWidthAndTabletsCentreButtonsOfAtMost200) {
     EXPECT_EQ(PhoneTabSlots(390, 3), (std::vector<TabSlot>{{0, 130}, {130, 130}, {260, 130}}));
@@ -277,6 +294,77 @@ TEST_F(Toast, OverriddenColoursComeFromTheThemeAndTheCloseButtonShowsOnlyWhenPre
     toast->_closeButton->onClick().Invoke();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(toast->gameObject()->activeSelf()) << "the toast does not hide itself";
+}
+
+TEST_F(TabBar, ALanguageChangeLaysTheBarOutAgainWhileSubscribed) {
+    ShippedLanguage language("en");
+    scene.Device(TypeOfMobileDevice::Phone);
+    TabBarController* bar = MakeBar(390);
+    bar->SetButtons({TabBarButtonType::Main, TabBarButtonType::Statistic, TabBarButtonType::Me},
+                    TabBarButtonType::Main);
+    bar->Subscribe([](TabBarButtonType) {}, [] {});
+    bar->Show();
+    const float before = bar->Buttons()[0]->Text->fontSize();
+    // What a language switch does to the labels; the bar's own size is unchanged.
+    bar->Buttons()[1]->Text->SetText("Statistiken und Bestenlisten");
+    bar->_buttonsParent->SetSizeDelta({300, 80});
+    language.Controller().SetLanguage("ar");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TabBarButton* button = bar->Buttons()[static_cast<std::size_t>(i)].Get();
+        EXPECT_FLOAT_EQ(button->_rectTransform->rect().width, 100);
+        EXPECT_FLOAT_EQ(button->_rectTransform->anchoredPosition().x, 100.0f * static_cast<float>(i));
+        EXPECT_LT(button->Text->fontSize(), before) << "the longer label sets the shared size";
+    }
+    bar->Unsubscribe();
+    bar->_buttonsParent->SetSizeDelta({390, 80});
+    language.Controller().SetLanguage("en");
+    EXPECT_FLOAT_EQ(bar->Buttons()[0]->_rectTransform->rect().width, 100) << "no longer listening";
+}
+
+TEST_F(Toast, InArabicLongTextsAreReCutAndEmptyOnesStayEmpty) {
+    scene.Device(TypeOfMobileDevice::Phone);
+    const std::string description =
+        "The progress is kept on this device and sent again as soon as the connection is back";
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        ToastController* toast = MakeToast();
+        toast->_description->SetEnableWordWrapping(true);
+        toast->OnInit(ToastControllerSettings("Offline", description, {}, false));
+        toast->PlayShow({}, false);
+        EXPECT_EQ(toast->_title->text(), "Offline") << "one line stays as it is";
+        if (std::string(code) == "ar") {
+            // The lines are cut again in reverse order, so the text changes but keeps its words.
+            EXPECT_NE(toast->_description->text(), description);
+            EXPECT_NE(toast->_description->text().find("connection"), std::string::npos);
+        } else {
+            EXPECT_EQ(toast->_description->text(), description);
+        }
+        toast->OnLanguageChange("", "");
+        EXPECT_EQ(toast->_title->text(), "");
+        EXPECT_EQ(toast->_description->text(), "") << "empty texts stay empty";
+        EXPECT_EQ(toast->_title->rectTransform()->rect().height, 22);
+    }
+}
+
+TEST(KitAmountFormatter, TheCounterTextsComeFromTheLanguage) {
+    AmountFormatter formatter;
+    {
+        ShippedLanguage language("en");
+        EXPECT_EQ(formatter.GetAmountLocalized(1500, false), "1.5K");
+        EXPECT_EQ(formatter.GetAmountLocalized(2750000, true), "+2.7M");
+        EXPECT_EQ(formatter.GetAmountLocalized(999, false), "999");
+    }
+    {
+        ShippedLanguage language("ar");
+        const std::string thousands = formatter.GetAmountLocalized(1500, false);
+        EXPECT_EQ(thousands.find('K'), std::string::npos);
+        EXPECT_NE(thousands.find(Localization::ArabicSupport::Fix("ألف")), std::string::npos)
+            << "the suffix is the shaped Arabic word: " << thousands;
+        const std::string millions = formatter.GetAmountLocalized(2000000, false);
+        EXPECT_NE(millions.find(Localization::ArabicSupport::Fix("مليون")), std::string::npos) << millions;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "events/framework/api/EventCoreLevelData.h"
 #include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/api/EventWinScreenData.h"
 #include "session/types/IGameData.h"
 
 #include <memory>
@@ -18,6 +19,11 @@ public:
         : _request(request), _levelData(std::move(levelData)), _saveDataKey(std::move(saveDataKey)) {}
 
     const EventPlayRequest& Request() const { return _request; }
+    // The event's result-screen colours; may be null.
+    const std::shared_ptr<const EventWinScreenData>& WinScreenData() const { return _winScreenData; }
+    void SetWinScreenData(std::shared_ptr<const EventWinScreenData> data) {
+        _winScreenData = std::move(data);
+    }
     // May be null.
     const std::shared_ptr<EventCoreLevelData>& LevelData() const { return _levelData; }
 
@@ -31,6 +37,7 @@ public:
 
 private:
     EventPlayRequest _request;
+    std::shared_ptr<const EventWinScreenData> _winScreenData;
     std::shared_ptr<EventCoreLevelData> _levelData;
     std::optional<std::string> _saveDataKey;
     float _levelProgress = 0;

@@ -4,10 +4,12 @@
 //   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
 //   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
 //   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
+//   tallyrun-uigallery --page controls --width 1024 --height 768
 
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
     int height = 667;
     int theme = 0;
     app.add_option("--page", page, "The page to show")
-        ->check(CLI::IsMember({"texts", "windows", "themes", "sounds"}));
+        ->check(CLI::IsMember({"texts", "windows", "themes", "sounds", "controls"}));
     app.add_option("--theme", theme, "The colour theme's index (0 Light, 1 Dark)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
             }
             if (page == "windows") {
                 Gallery::BuildWindowsPage();
+            } else if (page == "controls") {
+                Gallery::BuildControlsPage(*localization.Services.Controller);
             } else if (page == "themes") {
                 Gallery::BuildThemesPage(*localization.Services.Controller);
             } else if (page == "sounds") {

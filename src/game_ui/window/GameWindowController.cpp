@@ -1,0 +1,636 @@
+#include "game_ui/window/GameWindowController.h"
+
+#include "app/runtime/IHapticProvider.h"
+#include "app/runtime/SceneHelper.h"
+#include "app/screens/WindowsManagerExtensions.h"
+#include "base/Format.h"
+#include "core/engine/RoutineManager.h"
+#include "economy/boosters/BoosterFacade.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "game_ui/board/api/IBoardScrollController.h"
+#include "game_ui/board/api/IBoardViewController.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/WindowRoutines.h"
+#include "game_ui/window/score/ScoreController.h"
+#include "l10n/api/ILocalizationController.h"
+#include "platform/api/IBannerAdverts.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "records/api/IGameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
+#include "records/scores/HighScoresFacade.h"
+#include "session/events/IGameEvents.h"
+#include "session/input/GameUiLocker.h"
+#include "session/modes/GameStrategyManager.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+constexpr const char* TooltipHint = "tooltip_hint";
+constexpr const char* CopyHint = "game_screen_copy_hint";
+constexpr const char* HammerHint = "game_screen_hammer_hint";
+const Engine::Color TitleColor = Engine::Color::white();
+
+} // namespace
+
+GameWindowController::GameWindowController() : _services(GameWindowServices::Find()) {}
+
+GameWindowController::~GameWindowController() = default;
+
+std::string GameWindowController::Localized(const std::string& key) const {
+    const auto localization =
+        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
+    return localization ? localization->GetValueByKey(key) : std::string();
+}
+
+Gameplay::GameType GameWindowController::CurrentGameType() const {
+    return _services->GameModel ? _services->GameModel->GameType() : Gameplay::GameType::Default;
+}
+
+std::int32_t GameWindowController::Clears() const {
+    return _services->GameProfile ? _services->GameProfile->Data().Clears : 0;
+}
+
+std::int32_t GameWindowController::UserScore() const {
+    return _services->GameProfile ? _services->GameProfile->Data().UserScore : 0;
+}
+
+GameWindowHandAnimations* GameWindowController::HandAnimations() const {
+    GameWindowView* view = View();
+    return view ? view->HandAnimations() : nullptr;
+}
+
+bool GameWindowController::IsEndGameAnimationStarted() const {
+    return _endGameAnimationData.StartTime != 0 || _endGameAnimationData.IsWin ||
+           _endGameAnimationData.Delay != 0;
+}
+
+// ---- opening ----
+
+void GameWindowController::Open(const GameWindowSettings& value) {
+    _openTime = Engine::Time::time();
+    _settings = value;
+    if (!_settings->SignalsReceiver) {
+        _settings->SignalsReceiver = _services->SignalsReceiver;
+    }
+    if (!_settings->SignalsToViewSender) {
+        _settings->SignalsToViewSender = _services->SignalsSender;
+    }
+    if (!_settings->UILocker) {
+        _settings->UILocker = _services->UiLocker;
+    }
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    // No coins counter exists yet, so the title always shows.
+    view->SetGameTitleIsEnabled(true);
+    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
+    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    const bool header = Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowScoreHeader);
+    view->SetHeader(header);
+    if (!header) {
+        return;
+    }
+    if (CurrentGameType() != Gameplay::GameType::Default) {
+        UpdateTargetScore();
+    } else if (_services->HighScores && _services->HighScores->CanShowHighScore()) {
+        UpdateProgressForDefaultMode(UserScore());
+    } else {
+        view->HideBestScore();
+    }
+}
+
+void GameWindowController::OnInit() {
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    if (_services->Boosters) {
+        Boosters::BoosterFacade::Buttons buttons;
+        buttons.Add = view->AddViewController();
+        buttons.Hint = view->HintsViewController();
+        buttons.Hammer = view->HammersViewController();
+        buttons.AddAnimator = view->AddsAnimationController();
+        buttons.HintAnimator = view->HintAnimationController();
+        buttons.HammerAnimator = view->HammerAnimationController();
+        Engine::Handle<GameWindowView> handle(view);
+        _services->Boosters->Init(buttons, [handle] {
+            GameWindowView* current = handle.Get();
+            return static_cast<Boosters::HandState>(current ? current->GetOnboardingState() : 0);
+        });
+    }
+    const bool newScore = _services->Improvements && _services->Improvements->UseNewScoreAnimation();
+    _scoreController = std::make_shared<ScoreController>(view->GetScoreView(), _services->GameProfile,
+                                                         _services->BoardViewController, newScore);
+    _scoreController->OnInit({});
+    std::vector<std::shared_ptr<IWindowContentController>> parts{_scoreController};
+    if (GameWindowHandAnimations* hands = view->HandAnimations()) {
+        // The hands are a component of the view; the list holds it without
+        // owning it.
+        parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
+    }
+    SetContentControllers(std::move(parts));
+}
+
+// ---- subscriptions ----
+
+void GameWindowController::OnSubscribe() {
+    AbstractWindowControllerWithContent::OnSubscribe();
+    std::weak_ptr<int> alive = _alive;
+    Manager()->SetOnEscape([this, alive] {
+        if (!alive.expired())
+            Back();
+    });
+    const auto& locker = _settings ? _settings->UILocker : _services->UiLocker;
+    if (!locker || !locker->IsLocked()) {
+        SubscribeView();
+    }
+    TryToShowBanner();
+    SubscribeViewSignals();
+    if (_gameEvents.empty() && _services->GameEvents) {
+        auto& events = *_services->GameEvents;
+        _gameEvents.push_back(events.SubscribeFieldCleaned(
+            [this](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData data) {
+                return OnFieldCleaned(std::move(ct), data);
+            }));
+        _gameEvents.push_back(events.SubscribeGameFinishing([this](Core::Tasks::CancellationToken) {
+            if (GameWindowView* view = View())
+                view->ShowOrHideAddOnGameBoard(false, false);
+            return Core::Tasks::CompletedTask();
+        }));
+        _gameEvents.push_back(
+            events.SubscribeGameFinished([this](Core::Tasks::CancellationToken, Gameplay::GameFinishedData) {
+                HideBanner();
+                return Core::Tasks::CompletedTask();
+            }));
+    }
+    if (_addClicks.empty() && _settings && _settings->SignalsToViewReceiver) {
+        _addClicks.push_back(_settings->SignalsToViewReceiver->SubscribeAddPointsClick([this] {
+            if (GameWindowHandAnimations* hands = HandAnimations())
+                hands->StopHandAnimations();
+        }));
+        _addClicks.push_back(_settings->SignalsToViewReceiver->SubscribeAddPointsClick([this] {
+            if (GameWindowView* view = View())
+                view->ShowOrHideAddOnGameBoard(false, false);
+        }));
+    }
+}
+
+void GameWindowController::SubscribeViewSignals() {
+    _viewSignals.clear();
+    if (!_settings || !_settings->SignalsReceiver) {
+        return;
+    }
+    auto& signals = *_settings->SignalsReceiver;
+    auto& s = _viewSignals;
+    s.push_back(signals.SubscribeBoardChangedPos([this](Gameplay::ScrollPosition position, bool enabled) {
+        if (GameWindowView* view = View())
+            view->ShowHideShadows({position.X, position.Y}, enabled);
+    }));
+    s.push_back(signals.SubscribeHammerDeactivate([this] {
+        if (_services->Boosters)
+            _services->Boosters->Hammer().HammerDeactivate();
+    }));
+    s.push_back(signals.SubscribeSuggestionOfUsingHint([this] {
+        if (!_isHintSuggestionAllowed)
+            return;
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandAtHintButton();
+    }));
+    s.push_back(signals.SubscribeStopHandsAnimations([this] {
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->StopHandAnimations();
+    }));
+    s.push_back(signals.SubscribeBlockUi([this](bool blocking) { BlockUi(blocking); }));
+    s.push_back(signals.SubscribeShowHintTooltip(
+        [this](std::optional<std::string> key, float delay) { OnShowHintTooltip(key, delay); }));
+    s.push_back(
+        signals.SubscribeHintSuggestAllowance([this](bool allowed) { _isHintSuggestionAllowed = allowed; }));
+    s.push_back(signals.SubscribeBoosterRewardedRequest(
+        [this](Boosters::BoosterType type, std::string key) { OnBoosterRewardedRequest(type, key); }));
+    s.push_back(signals.SubscribeUpdateProgress([this](float progress) {
+        if (GameWindowView* view = View())
+            view->SetTargetProgress(progress);
+    }));
+    s.push_back(signals.SubscribeShowHandAtCells([this](Gameplay::CellId a, Gameplay::CellId) {
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandsAtCell(a, _services->BoardViewController);
+    }));
+    s.push_back(
+        signals.SubscribeAddScoreEffect([this](Gameplay::AddScoreData data) { OnAddScoreEffect(data); }));
+    s.push_back(signals.SubscribeBoardInitialized([this] {
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(true);
+    }));
+    s.push_back(signals.SubscribeAddCellsAnimationShown([this](Gameplay::CellsAddedEventData) {
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(false);
+    }));
+    s.push_back(signals.SubscribeRowsRemovedAnimationShown([this](Gameplay::RowsRemovedData) {
+        if (GameWindowView* view = View())
+            view->SetPositionBoardAdd(true);
+    }));
+}
+
+void GameWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape([] {});
+    if (DontHideBanner) {
+        DontHideBanner = false;
+    } else {
+        HideBanner();
+    }
+    AbstractWindowControllerWithContent::OnUnsubscribe();
+    _viewSignals.clear();
+    _scrolling.Reset();
+    if (_services->Boosters) {
+        _services->Boosters->Unsubscribe();
+    }
+}
+
+void GameWindowController::OnUnload() {
+    _gameEvents.clear();
+    _endGameAnimation.Reset();
+    _scrolling.Reset();
+    AbstractWindowControllerWithContent::OnUnload();
+}
+
+void GameWindowController::SubscribeView() {
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    view->Subscribe(
+        [this, alive] {
+            if (!alive.expired())
+                Back();
+        },
+        [this, alive] {
+            if (!alive.expired())
+                OpenSettingsWindow();
+        },
+        {});
+    if (_services->Boosters) {
+        _services->Boosters->Subscribe();
+    }
+}
+
+void GameWindowController::BlockUi(bool isBlocking) {
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    view->Unsubscribe();
+    if (isBlocking) {
+        Manager()->SetOnEscape([] {});
+        return;
+    }
+    // The view's input receiver went off with the unsubscribe above; it
+    // comes back with the buttons, or the screen would stay dead.
+    view->Subscribe();
+    SubscribeView();
+    std::weak_ptr<int> alive = _alive;
+    Manager()->SetOnEscape([this, alive] {
+        if (!alive.expired())
+            Back();
+    });
+}
+
+// ---- show and hide ----
+
+void GameWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
+    AbstractWindowControllerWithContent::OnShow(playAnimation, std::move(onComplete));
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
+    view->SetTitle(strategy ? strategy->GetGameTitleLocalization() : std::string(), TitleColor);
+    SetStageIndex(Clears());
+    if (_settings && _settings->SignalsToGameplay) {
+        _settings->SignalsToGameplay->SendGameWindowFocus(true);
+    }
+    // The support desk's stand-in has no messages.
+    view->SetZendeskUnreadMessageCount(0);
+    if (_settings) {
+        view->SetScoresPanelToBoardRoutine(_settings->BoardTransform);
+    }
+    // The store is not built: its button stays hidden.
+    view->SetStoreButtonEnabled(false);
+    if (_services->Improvements && _services->Improvements->UseNewEndGameAnimation() && _settings &&
+        _settings->SignalsReceiver) {
+        _endGameAnimation = _settings->SignalsReceiver->SubscribeEndGameAnimation(
+            [this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });
+    }
+}
+
+void GameWindowController::OnHide(bool playAnimation, std::function<void()> onComplete) {
+    HideBanner();
+    AbstractWindowControllerWithContent::OnHide(playAnimation, std::move(onComplete));
+    if (_settings && _settings->SignalsToGameplay) {
+        _settings->SignalsToGameplay->SendGameWindowFocus(false);
+    }
+    _endGameAnimation.Reset();
+}
+
+void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    std::weak_ptr<int> alive = _alive;
+    ::Corvane::Utils::RoutineManager::Instance()->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
+        if (alive.expired())
+            return;
+        GameWindowView* view = View();
+        if (view && view->gameObject()->activeInHierarchy())
+            view->UpdateBoardPos();
+    }));
+    AbstractWindowControllerWithContent::OnOrientationChanged(orientation);
+}
+
+void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IWindowView* newView) {
+    if (_services->IsQuitting && _services->IsQuitting()) {
+        return;
+    }
+    AbstractWindowControllerWithContent::OnViewChange(oldView, newView);
+    auto* previous = dynamic_cast<GameWindowView*>(oldView);
+    auto* next = dynamic_cast<GameWindowView*>(newView);
+    if (!previous || !next) {
+        return;
+    }
+    next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
+    next->ConfigureModeView(*previous);
+    if (IsEndGameAnimationStarted() && IsTop()) {
+        if (_services->Boosters) {
+            _services->Boosters->Add().OnEndGame(_endGameAnimationData.IsWin);
+        }
+        next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin,
+                                           _endGameAnimationData.Delay,
+                                           Engine::Time::time() - _endGameAnimationData.StartTime);
+    }
+}
+
+// ---- banner ----
+
+bool GameWindowController::IsTop() const {
+    return Manager() && UI::WindowsManagerExtensions::IsTop(*Manager(), *this);
+}
+
+void GameWindowController::HideBanner() {
+    if (_services->Banner) {
+        _services->Banner->HideBanner();
+    }
+}
+
+void GameWindowController::ShowBannerIfTop() {
+    if (_services->Banner && IsTop()) {
+        _services->Banner->ShowBanner(Platform::VaneBannerPosition::bottom, "bottom");
+    }
+}
+
+void GameWindowController::TryToShowBanner() {
+    GameWindowView* view = View();
+    if (!_services->Banner || _services->Banner->IsBannerShown() || _isRewardedProcessing ||
+        IsEndGameAnimationStarted() || !view || !view->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    const bool late = _openTime != 0 && Engine::Time::time() - _openTime >= BannerLateAfterSeconds;
+    std::weak_ptr<int> alive = _alive;
+    view->StartCoroutine(
+        WindowRoutines::AfterFrames(late ? BannerFramesLate : BannerFramesEarly, [this, alive] {
+            if (alive.expired() || _isRewardedProcessing || IsEndGameAnimationStarted())
+                return;
+            ShowBannerIfTop();
+        }));
+}
+
+// ---- rewarded boosters ----
+
+void GameWindowController::OnBoosterRewardedRequest(Boosters::BoosterType type, const std::string& key) {
+    if (_isRewardedProcessing) {
+        return;
+    }
+    _isRewardedProcessing = true;
+    HideBanner();
+    if (!_services->Rewarded) {
+        // No advert module: the flow ends as it does without an advert.
+        OnRewardedState(type, static_cast<int>(Platform::RewardedState::Error));
+        return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    _services->Rewarded->GetReward(key, [this, alive, type](Platform::RewardedState state, std::int32_t,
+                                                            const std::string&, const std::string&) {
+        if (!alive.expired())
+            OnRewardedState(type, static_cast<int>(state));
+    });
+}
+
+void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state) {
+    switch (static_cast<Platform::RewardedState>(state)) {
+    case Platform::RewardedState::CompletedAd:
+        if (_services->Boosters)
+            _services->Boosters->OnRewardCompleted(type);
+        break;
+    case Platform::RewardedState::FinallyDone: {
+        _isRewardedProcessing = false;
+        const bool inGame = _services->IsGameScene ? _services->IsGameScene() : SceneHelper::IsGameScene();
+        if (!inGame)
+            break;
+        if (_services->Boosters)
+            _services->Boosters->OnRewardDone(type);
+        ShowBannerIfTop();
+        break;
+    }
+    case Platform::RewardedState::Error:
+        _isRewardedProcessing = false;
+        ShowBannerIfTop();
+        break;
+    }
+}
+
+// ---- score, best score and target ----
+
+void GameWindowController::OnAddScoreEffect(const Gameplay::AddScoreData& data) {
+    GameWindowView* view = View();
+    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
+    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    if (!view || !Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowMatchAnimation) || !_scoreController) {
+        return;
+    }
+    _scoreController->PlayAddScoreEffect(data);
+    UpdateProgressForDefaultMode(data.UserScoreAfter);
+}
+
+void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
+    GameWindowView* view = View();
+    if (!view || CurrentGameType() != Gameplay::GameType::Default || !_services->HighScores) {
+        return;
+    }
+    const auto data = _services->HighScores->GetNearestHighScore(score, false);
+    if (!data) {
+        view->HideBestScore();
+        if (_services->HighScores->CanShowHighScore())
+            view->SetTrophyState(true);
+        return;
+    }
+    if (data->IsNewRecord) {
+        const bool emoji = _services->Emoji && _services->Emoji->UseEmojiPopup(EmojiPopupKind::HighScore);
+        if (!emoji) {
+            view->StartHighScoreTextAnimation(data->BeatenNewBestScoreText, false);
+        }
+        if (_services->Haptics)
+            _services->Haptics->OnNewRecordReached();
+        view->PlayHighScoreRecordFade(data);
+        return;
+    }
+    view->SetHighScoreRightPanelText(*data);
+}
+
+void GameWindowController::UpdateTargetScore() {
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    view->EnableRightPanelGoalText();
+    const std::int32_t target = _services->GameProfile ? _services->GameProfile->Data().EventScoreTarget : 0;
+    view->SetTargetScore(CurrentGameType(), target, UserScore());
+}
+
+void GameWindowController::SetStageIndex(std::int32_t clears) {
+    GameWindowView* view = View();
+    if (!view) {
+        return;
+    }
+    const auto gameData = _services->GameProfile ? _services->GameProfile->CurrentGameData() : nullptr;
+    const bool show = !gameData || !gameData->BoardData();
+    view->SetStage(Localized(StageLocalizationKey), std::to_string(clears + 1), show);
+}
+
+void GameWindowController::UpdateMultiplier() {
+    if (_services->GameProfile) {
+        SetStageIndex(Clears());
+    }
+}
+
+Core::Tasks::Task<> GameWindowController::OnFieldCleaned(Core::Tasks::CancellationToken ct,
+                                                         const Gameplay::FieldCleanedData& data) {
+    GameWindowView* view = View();
+    if ((data.GetIsGameFinished && data.GetIsGameFinished()) || !view) {
+        return Core::Tasks::CompletedTask();
+    }
+    std::string title;
+    try {
+        title = Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1);
+    } catch (const std::exception&) {
+        // A broken text in a language file shows no title rather than stop
+        // the stage change.
+        title.clear();
+    }
+    SetStageIndex(Clears());
+    return view->ShowNewStageAnimation(std::move(ct), title);
+}
+
+// ---- hands ----
+
+void GameWindowController::OnShowHintTooltip(const std::optional<std::string>& key, float delay) {
+    GameWindowHandAnimations* hands = HandAnimations();
+    if (!hands || !key) {
+        return;
+    }
+    if (*key == TooltipHint || *key == CopyHint) {
+        hands->StopHandAnimations();
+        if (_services->Params && _services->Params->IsAddOnGameboardType()) {
+            ShowAddHandWithScroll(*key, delay);
+        } else {
+            hands->ShowHandAtAddButton(*key, delay);
+        }
+    } else if (*key == HammerHint) {
+        hands->ShowHandAtHammerButton(*key, delay);
+    }
+}
+
+void GameWindowController::ShowAddHandWithScroll(const std::string& key, float delay) {
+    auto showHand = [this, key, delay] {
+        if (GameWindowHandAnimations* hands = HandAnimations())
+            hands->ShowHandAtAddButton(key, delay);
+    };
+    const auto& scroll = _services->BoardScroll;
+    if (!scroll || !scroll->IsScrollEnabled() || !_settings || !_settings->SignalsToViewSender) {
+        showHand();
+        return;
+    }
+    std::weak_ptr<int> alive = _alive;
+    auto locker = _settings->UILocker;
+    auto started = std::make_shared<bool>(false);
+    _scrolling =
+        scroll->SubscribeIsScrollingChanged([this, alive, locker, started, showHand, delay](bool scrolling) {
+            if (alive.expired())
+                return;
+            if (scrolling && !*started) {
+                *started = true;
+                if (locker) {
+                    locker->Lock(this);
+                    ::Corvane::Utils::RoutineManager::Instance()->StartCor(
+                        WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
+                            if (!alive.expired())
+                                locker->Unlock(this);
+                        }));
+                }
+                return;
+            }
+            if (!scrolling) {
+                showHand();
+                _scrolling.Reset();
+            }
+        });
+    const Gameplay::CellId last = _services->BoardViewController
+                                      ? _services->BoardViewController->GetLastCellId()
+                                      : Gameplay::CellId::Invalid();
+    _settings->SignalsToViewSender->SendScrollToCell(last);
+    if (!*started) {
+        // Nothing scrolled (the last cell is in view already): the hand
+        // shows at once and nothing stays locked.
+        _scrolling.Reset();
+        showHand();
+    }
+}
+
+// ---- back and the end of the game ----
+
+void GameWindowController::OpenSettingsWindow(bool) {}
+
+void GameWindowController::Back() {
+    if (_services->BoardViewController) {
+        _services->BoardViewController->HideBoard();
+    }
+    if (_services->Analytics) {
+        _services->Analytics->SendGameQuit();
+    }
+    if (_services->GameProfile) {
+        _services->GameProfile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
+            CurrentGameType(), true, _services->GameProfile->CurrentGameData()));
+    }
+    if (_services->LoadMenuScene) {
+        _services->LoadMenuScene();
+    } else {
+        SceneHelper::LoadScene(ProjectScenes::Menu);
+    }
+}
+
+void GameWindowController::OnEndGameAnimation(float delay, bool isWin) {
+    _endGameAnimationData = {Engine::Time::time(), isWin, delay};
+    if (_services->Boosters) {
+        _services->Boosters->Add().OnEndGame(isWin);
+    }
+    if (GameWindowView* view = View()) {
+        view->StartEndGameOverlayAnimation(CurrentGameType(), isWin, delay, 0);
+    }
+}
+
+} // namespace Corvane::Tallyrun::GameUi

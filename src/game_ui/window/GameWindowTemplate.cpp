@@ -1,0 +1,302 @@
+#include "game_ui/window/GameWindowTemplate.h"
+
+#include "app/screens/VaneButton.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/banner/BannerHeightHelper.h"
+#include "game_ui/window/score/PointsViewBase.h"
+#include "game_ui/window/score/ScoreView.h"
+#include "game_ui/window/score/TextSizeAnimation.h"
+#include "records/api/IGameModelManager.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi::GameWindowTemplate {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::TextAlignmentOptions;
+using Engine::TextComponent;
+using Engine::Transform;
+using Engine::Vector2;
+
+constexpr float TopBarHeight = 56;
+constexpr float HeaderHeight = 72;
+constexpr float ToolbarHeight = GameWindowView::BottomBarHeightPhone;
+constexpr float ButtonSide = 56;
+
+const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
+const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
+const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
+const Color Accent = Color::FromBytes(0x2D, 0x9C, 0xDB);
+
+RectTransform* Node(const char* name, Transform* parent) {
+    return GameObject::Create(name, parent)->rectTransform();
+}
+
+// A rect anchored at `anchor` with its pivot there too.
+RectTransform* Box(const char* name, Transform* parent, Vector2 anchor, Vector2 size, Vector2 position = {}) {
+    RectTransform* rect = Node(name, parent);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// Full width of the parent, `height` high, against its top (or bottom).
+RectTransform* Band(const char* name, Transform* parent, float height, bool top, float offset = 0) {
+    RectTransform* rect = Node(name, parent);
+    const float y = top ? 1.0f : 0.0f;
+    rect->SetAnchorMin({0, y});
+    rect->SetAnchorMax({1, y});
+    rect->SetPivot({0.5f, y});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, top ? -offset : offset});
+    return rect;
+}
+
+Engine::Graphic* Fill(RectTransform* rect, Color color) {
+    auto* graphic = rect->gameObject()->AddComponent<Engine::Graphic>();
+    graphic->SetColor(color);
+    return graphic;
+}
+
+TextComponent* Label(const char* name, Transform* parent, float size, Color color,
+                     TextAlignmentOptions alignment = TextAlignmentOptions::Center) {
+    RectTransform* rect = Node(name, parent);
+    rect->Stretch();
+    auto* text = rect->gameObject()->AddComponent<TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Sans());
+    text->SetFontSize(size);
+    text->SetAlignment(alignment);
+    text->SetColor(color);
+    return text;
+}
+
+UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                           const char* caption) {
+    RectTransform* rect = Box(name, parent, anchor, {ButtonSide, 40}, position);
+    Fill(rect, Color::FromBytes(0xE3, 0xE8, 0xF0));
+    TextComponent* text = Label("Label", rect, 16, Ink);
+    text->SetText(caption);
+    rect->gameObject()->AddComponent<Engine::Button>();
+    auto* button = rect->gameObject()->AddComponent<UI::VaneButton>();
+    button->Setup(text, Ink, Muted);
+    return button;
+}
+
+Engine::Image* MakeFill(const char* name, Transform* parent, Color color) {
+    RectTransform* rect = Node(name, parent);
+    rect->Stretch();
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    image->SetFillAmount(0);
+    return image;
+}
+
+GameObject* Build(Transform* parent) {
+    GameObject* root = GameObject::Create(Name, parent);
+    RectTransform* rootRect = root->rectTransform();
+    rootRect->Stretch();
+    root->AddComponent<Engine::CanvasGroup>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* view = root->AddComponent<GameWindowView>();
+    GameWindowView::Members m;
+
+    // Top bar: back, title, settings and store (hidden until they exist).
+    m.NavigationBar = Band("NavigationBar", rootRect, TopBarHeight, true);
+    Fill(m.NavigationBar, Paper);
+    m.Back = MakeButton("Back", m.NavigationBar, {0, 0.5f}, {12, 0}, "<");
+    m.GameTitle = Label("GameTitle", m.NavigationBar, 20, Ink);
+    m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...");
+    m.Settings->gameObject()->SetActive(false);
+    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-76, 0}, "$");
+    m.Store->gameObject()->SetActive(false);
+    RectTransform* badge = Box("StoreBadge", m.Store->gameObject()->transform(), {1, 1}, {10, 10});
+    Fill(badge, Color::FromBytes(0xEB, 0x57, 0x57));
+    m.StoreBadge = badge->gameObject();
+    m.StoreBadge->SetActive(false);
+    RectTransform* zendesk = Box("ZendeskCounter", m.Settings->gameObject()->transform(), {1, 1}, {18, 18});
+    Fill(zendesk, Color::FromBytes(0xEB, 0x57, 0x57));
+    m.ZendeskCounterParent = zendesk->gameObject();
+    m.ZendeskCounterText = Label("Count", zendesk, 12, Color::white());
+    m.ZendeskCounterParent->SetActive(false);
+
+    // Header with the stage, the score and the best score or the target.
+    m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
+    Fill(m.TopContainerScore, Paper);
+    m.ScoresAndStageContainer = Box("ScoresAndStage", m.TopContainerScore, {0.5f, 0.5f}, {351, HeaderHeight});
+    RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
+    m.StageLeftTitle = Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, 28}), 13, Muted);
+    m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, 40}), 26, Ink);
+    m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
+    RectTransform* scoreRect = Node("Score", m.ScoreContainer);
+    scoreRect->Stretch();
+    auto* scoreView = scoreRect->gameObject()->AddComponent<ScoreView>();
+    TextComponent* scoreText = Label("ScoreText", scoreRect, 32, Ink);
+    RectTransform* mask = Node("Markers", rootRect);
+    mask->Stretch();
+    // The marker templates stay hidden under the markers' parent; the pool
+    // copies them.
+    RectTransform* markerNew = Box("PointsView", mask, {0.5f, 0.5f}, {80, 32});
+    RectTransform* markerBackground = Box("Background", markerNew, {0.5f, 0.5f}, {80, 32});
+    Fill(markerBackground, Accent);
+    auto* pointsView = markerNew->gameObject()->AddComponent<PointsView>();
+    pointsView->SetParts(Label("Points", markerNew, 16, Color::white()), markerBackground);
+    markerNew->gameObject()->SetActive(false);
+    RectTransform* markerOld = Box("PointsViewOld", mask, {0.5f, 0.5f}, {80, 32});
+    auto* pointsOld = markerOld->gameObject()->AddComponent<PointsViewOld>();
+    pointsOld->SetText(Label("Points", markerOld, 18, Accent));
+    markerOld->gameObject()->SetActive(false);
+    scoreView->SetParts(pointsView, pointsOld, scoreText, mask);
+    m.Score = scoreView;
+
+    RectTransform* best = Box("BestScore", m.ScoresAndStageContainer, {1, 0.5f}, {100, HeaderHeight});
+    m.BestScoreGroup = best->gameObject()->AddComponent<Engine::CanvasGroup>();
+    m.BestScoreView = best->gameObject();
+    m.BestScoreRightTitle = Label("BestTitle", Box("BestTitleBox", best, {0.5f, 1}, {100, 28}), 13, Muted);
+    RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, 40});
+    m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink);
+    RectTransform* icon = Box("BestIcon", best, {0, 0}, {14, 14}, {0, 12});
+    Fill(icon, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    m.BestScoreIcon = icon->gameObject();
+    m.DefaultModeCup = icon->gameObject();
+    RectTransform* trophy = Box("Trophy", m.ScoresAndStageContainer, {1, 0.5f}, {40, 40}, {-30, 0});
+    Fill(trophy, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    m.Trophy = trophy->gameObject();
+    m.Trophy->SetActive(false);
+    RectTransform* lock = Box("LockTarget", best, {0.5f, 0}, {90, 6});
+    Fill(lock, Color::FromBytes(0xE3, 0xE8, 0xF0));
+    m.LockTargetFill = MakeFill("Fill", lock, Accent);
+    m.LockTargetContent = lock->gameObject();
+    m.LockTargetContent->SetActive(false);
+    RectTransform* star = Box("StarTarget", best, {0.5f, 0}, {90, 6});
+    Fill(star, Color::FromBytes(0xE3, 0xE8, 0xF0));
+    m.StarTargetFill = MakeFill("Fill", star, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    m.StarTargetContent = star->gameObject();
+    m.StarTargetContent->SetActive(false);
+    m.TopContainerSingleStage = Band("TopContainerSingleStage", rootRect, HeaderHeight, true, TopBarHeight);
+    m.TopContainerSingleStage->gameObject()->SetActive(false);
+
+    // The board area, clear of the header and the toolbar; the board itself
+    // belongs to the game scene, which places it here.
+    m.BoardSize = Node("BoardSize", rootRect);
+    m.BoardSize->Stretch();
+    m.BoardSize->SetOffsetMin({0, ToolbarHeight});
+    m.BoardSize->SetOffsetMax({0, -(TopBarHeight + HeaderHeight)});
+    RectTransform* shadow = Band("TopShadow", rootRect, 6, true, TopBarHeight + HeaderHeight);
+    Fill(shadow, Color(0, 0, 0, 0.15f));
+    m.TopShadow = shadow->gameObject();
+    m.TopShadow->SetActive(false);
+    RectTransform* topBackground = Band("TopBG", rootRect, HeaderHeight, true, TopBarHeight);
+    Fill(topBackground, Paper);
+    m.TopBackground = topBackground->gameObject();
+    m.TopBackground->SetActive(false);
+    // Header texts draw above the top background.
+    m.TopContainerScore->SetAsLastSibling();
+
+    // Toolbar with the booster buttons' places.
+    RectTransform* toolbar = Band("Toolbar", rootRect, ToolbarHeight, false);
+    m.HintPosition = Box("HintPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {-90, 0});
+    m.HintTabPosition = Box("HintTabPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide});
+    m.AddPosition = Box("AddPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {90, 0});
+    m.AddTabPosition = Box("AddTabPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {-110, 0});
+    m.HammerPosition = Box("HammerPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {0, 0});
+    m.AddBoardSlot = Box("AddOnBoard", rootRect, {0.5f, 0.5f}, {30, 30});
+    m.AddBoardSlot->SetPivot({0.5f, 0.5f});
+    m.WidgetContainer = Node("WidgetContainer", rootRect);
+    m.WidgetContainer->Stretch();
+
+    // Banner space below everything else at the bottom.
+    RectTransform* bannerRoot = Band("AdsBanner", rootRect, 0, false);
+    // Woken only once its services are known.
+    bannerRoot->gameObject()->SetActive(false);
+    auto* banner = bannerRoot->gameObject()->AddComponent<AdsBannerManager>();
+    RectTransform* regular = Band("Regular", bannerRoot, 0, false);
+    auto* helper = regular->gameObject()->AddComponent<BannerHeightHelper>();
+    RectTransform* adaptive = Band("Adaptive", bannerRoot, 50, false);
+    adaptive->gameObject()->SetActive(false);
+    RectTransform* bannerBackground = Band("Background", bannerRoot, 0, false);
+    banner->SetSpaces(adaptive->gameObject(), regular->gameObject(), helper, Fill(bannerBackground, Paper));
+    m.Banner = banner;
+
+    // Effects above the board: new stage title, record text, hands,
+    // tooltip, and the end-of-game overlay on top of all.
+    RectTransform* newStage = Box("NewStage", rootRect, {0.5f, 0.5f}, {320, 60});
+    m.NewStageGroup = newStage->gameObject()->AddComponent<Engine::CanvasGroup>();
+    m.NewStageGroup->SetAlpha(0);
+    m.NewStageText = Label("NewStageText", newStage, 34, Ink);
+    RectTransform* record = Box("NewRecord", rootRect, {0.5f, 0.5f}, {300, 48}, {0, 80});
+    auto* recordGroup = record->gameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* recordAnimation = record->gameObject()->AddComponent<TextSizeAnimation>();
+    recordAnimation->SetParts(Label("Text", record, 24, Accent), recordGroup);
+    m.NewHighScoreText = recordAnimation;
+    m.HintTooltipRoot = Box("HintTooltipRoot", rootRect, {0.5f, 0}, {240, 40}, {0, ToolbarHeight + 8});
+    Fill(m.HintTooltipRoot, Ink);
+    TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
+    m.HintTooltipRoot->gameObject()->SetActive(false);
+    RectTransform* handsRect = Node("Hands", rootRect);
+    handsRect->Stretch();
+    auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();
+    RectTransform* hand = Box("Hand", handsRect, {0, 0}, {36, 36});
+    hand->SetPivot({0.5f, 0.5f});
+    Fill(hand, Color::FromBytes(0xF2, 0x99, 0x4A));
+    hand->gameObject()->SetActive(false);
+    RectTransform* hand2 = Box("Hand2", handsRect, {0, 0}, {36, 36});
+    hand2->SetPivot({0.5f, 0.5f});
+    Fill(hand2, Color::FromBytes(0xF2, 0x99, 0x4A));
+    hand2->gameObject()->SetActive(false);
+    hands->SetHands(hand, hand2, m.BoardSize);
+    hands->SetTooltip(m.HintTooltipRoot->gameObject(), tooltipText);
+    m.Hands = hands;
+    RectTransform* overlay = Node("EndGameOverlay", rootRect);
+    overlay->Stretch();
+    m.EndGameOverlay = overlay->gameObject()->AddComponent<Engine::Image>();
+    m.EndGameOverlay->SetRaycastTarget(false);
+    overlay->gameObject()->SetActive(false);
+
+    view->SetMembers(m);
+    const auto services = GameWindowServices::Find();
+    AdsBannerManager::Services bannerServices;
+    bannerServices.UseAdaptiveUi = services->UseAdaptiveUi;
+    if (const auto model = services->GameModel) {
+        bannerServices.GameType = [model] { return model->GameType(); };
+    }
+    if (parent) {
+        bannerServices.WindowsManager = parent->gameObject()->GetComponentInParent<VaneUI::WindowsManager>();
+    }
+    banner->SetServices(std::move(bannerServices));
+    bannerRoot->gameObject()->SetActive(true);
+    return root;
+}
+
+} // namespace
+
+void Register() {
+    Engine::TemplateRegistry::Register<GameWindowView>(Name, Build);
+}
+
+void AddTo(VaneUI::UiSceneSettings& settings) {
+    settings.Phone().AddWindow(Engine::TemplateReference::ByName(Name));
+    settings.Tablet().AddWindow(Engine::TemplateReference::ByName(Name));
+}
+
+} // namespace Corvane::Tallyrun::GameUi::GameWindowTemplate

@@ -1,0 +1,564 @@
+#include "game_ui/window/GameWindowView.h"
+
+#include "app/runtime/GamehostTask.h"
+#include "app/screens/VaneButton.h"
+#include "base/Format.h"
+#include "core/engine/ScreenUtils.h"
+#include "economy/api/IExtendedParamsProvider.h"
+#include "economy/boosters/IBoosterButtonAnimator.h"
+#include "economy/boosters/IBoosterViewController.h"
+#include "economy/views/BoosterButtonBuilder.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/EaseCurve.h"
+#include "engine/tween/Tweens.h"
+#include "game_ui/board/api/IBoardScrollController.h"
+#include "game_ui/board/api/IBoardView.h"
+#include "game_ui/board/api/IBoardViewController.h"
+#include "game_ui/window/EndGameAnimation.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/WindowRoutines.h"
+#include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/score/TextSizeAnimation.h"
+#include "l10n/api/ILocalizationController.h"
+#include "records/scores/HighScoresViewData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+constexpr float RecordFadeTime = 0.9f;
+constexpr float RecordFadeDelay = 0.9f;
+constexpr float NewStageStartScale = 0.3f;
+constexpr float NewStageInTime = 0.6f;
+constexpr float NewStageOutStart = 2.3f;
+constexpr float NewStageOutTime = 0.53f;
+constexpr float NewStageOutScale = 1.3f;
+constexpr float AddBoardAnimationTime = 0.2f;
+
+void SetActive(Engine::GameObject* object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+void SetActive(Engine::Component* component, bool active) {
+    if (component) {
+        component->gameObject()->SetActive(active);
+    }
+}
+
+bool IsActive(const Engine::GameObject* object) {
+    return object && object->activeSelf();
+}
+
+bool IsActive(const Engine::Component* component) {
+    return component && component->gameObject()->activeSelf();
+}
+
+void SetText(Engine::TextComponent* text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+std::string TextOf(const Engine::TextComponent* text) {
+    return text ? text->text() : std::string();
+}
+
+bool ApproximatelyEqual(float a, float b) {
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8);
+}
+
+} // namespace
+
+void GameWindowView::Init() {
+    AbstractWindowView::Init();
+    _services = GameWindowServices::Find();
+    _layoutType = _services->Params && _services->Params->IsAddOnGameboardType() ? 2 : 0;
+    if (_m.BoardSize) {
+        _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
+    }
+    if (_m.Hands) {
+        _m.Hands->OnInit({});
+    }
+    CreateHintAndAdd();
+}
+
+namespace {
+
+// The component as the shared object its game object holds.
+template <typename I, typename C> std::shared_ptr<I> Shared(C* component) {
+    if (!component) {
+        return nullptr;
+    }
+    for (const auto& held : component->gameObject()->components()) {
+        if (held.get() == component) {
+            return std::dynamic_pointer_cast<I>(held);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) {
+    if (!slot) {
+        return {};
+    }
+    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
+        slot, static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind), slot->rect().width);
+    return {Shared<Boosters::IBoosterViewController>(parts.View),
+            Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
+}
+
+void GameWindowView::CreateHintAndAdd() {
+    Engine::RectTransform* hintSlot = nullptr;
+    Engine::RectTransform* addSlot = nullptr;
+    if (!IsHintToolbarButton()) {
+        hintSlot = _m.HintPosition;
+        addSlot = _m.AddPosition;
+        _hints = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hint), hintSlot);
+        _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Add), addSlot);
+    } else {
+        hintSlot = _m.HintTabPosition;
+        _hints = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hint), hintSlot);
+        if (IsAddOnGameBoard()) {
+            addSlot = _m.AddBoardSlot;
+            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::AddOnBoard),
+                               addSlot);
+        } else {
+            addSlot = _m.AddTabPosition;
+            _adds = MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Add), addSlot);
+        }
+        if (_m.Hands) {
+            _m.Hands->IsNeedRotateAddHand = true;
+            _m.Hands->IsNeedRotateHintHand = true;
+        }
+    }
+    _hammers =
+        MakeButton(static_cast<int>(Boosters::Views::BoosterButtonBuilder::Kind::Hammer), _m.HammerPosition);
+    SetActive(_m.HintPosition, hintSlot == _m.HintPosition);
+    SetActive(_m.HintTabPosition, hintSlot == _m.HintTabPosition);
+    SetActive(_m.AddPosition, addSlot == _m.AddPosition);
+    SetActive(_m.AddTabPosition, addSlot == _m.AddTabPosition);
+    SetActive(_m.AddBoardSlot, false);
+    if (_m.Hands) {
+        _m.Hands->SetBoosterController(hintSlot, addSlot);
+        _m.Hands->SetHammer(_m.HammerPosition);
+        _m.Hands->SetHintButton(_hints.View);
+    }
+}
+
+int GameWindowView::GetOnboardingState() const {
+    return _m.Hands ? static_cast<int>(_m.Hands->Current().Kind) : 0;
+}
+
+void GameWindowView::SetGameTitleIsEnabled(bool enabled) {
+    SetActive(_m.GameTitle, enabled);
+}
+
+void GameWindowView::SetHeader(bool showScoreHeader) {
+    SetActive(_m.TopContainerScore, showScoreHeader);
+    SetActive(_m.TopContainerSingleStage, !showScoreHeader);
+}
+
+void GameWindowView::HideBestScore() {
+    SetActive(_m.BestScoreView, false);
+}
+
+void GameWindowView::EnableRightPanelGoalText() {
+    SetActive(_m.BestScoreRightTitle, true);
+    const auto localization =
+        _services->Localization ? _services->Localization : Localization::ILocalizationController::Instance();
+    SetText(_m.BestScoreRightTitle,
+            localization ? localization->GetValueByKey(GoalLocalizationKey) : std::string());
+}
+
+void GameWindowView::SetTargetScore(Gameplay::GameType gameType, int target, int current) {
+    SetActive(_m.DefaultModeCup, false);
+    _currentGameType = gameType;
+    SetText(_m.BestScoreRightNumber, std::to_string(target));
+    const bool star = gameType == Gameplay::GameType::Daily;
+    SetActive(_m.StarTargetContent, star);
+    SetActive(_m.LockTargetContent, !star);
+    // A target of 0 or less has nothing to fill towards.
+    const float fill = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f;
+    SetTargetProgress(fill);
+}
+
+void GameWindowView::SetTargetProgress(float progress) {
+    if (UseStarFill()) {
+        if (_m.StarTargetFill)
+            _m.StarTargetFill->SetFillAmount(progress);
+    } else if (_m.LockTargetFill) {
+        _m.LockTargetFill->SetFillAmount(progress);
+    }
+}
+
+void GameWindowView::SetStage(const std::string& title, const std::string& number, bool show) {
+    SetText(_m.StageLeftTitle, title);
+    SetText(_m.StageLeftNumber, number);
+    SetActive(_m.StageLeftTitle, show);
+    SetActive(_m.StageLeftNumber, show);
+}
+
+void GameWindowView::SetTitle(const std::string& text, Engine::Color color) {
+    if (_m.GameTitle) {
+        _m.GameTitle->SetText(text);
+        _m.GameTitle->SetColor(color);
+    }
+}
+
+void GameWindowView::SetZendeskUnreadMessageCount(int count) {
+    if (!_m.ZendeskCounterParent || !_m.ZendeskCounterText) {
+        return;
+    }
+    if (count < 1) {
+        _m.ZendeskCounterParent->SetActive(false);
+        _m.ZendeskCounterText->SetText("");
+        return;
+    }
+    _m.ZendeskCounterParent->SetActive(true);
+    _m.ZendeskCounterText->SetText(std::to_string(count));
+}
+
+void GameWindowView::SetStoreButtonEnabled(bool enabled) {
+    SetActive(_m.Store, enabled);
+}
+
+void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
+    // A board not laid out yet has no width to give.
+    if (!board || board->sizeDelta().x <= 0) {
+        return;
+    }
+    const float width = board->sizeDelta().x;
+    for (Engine::RectTransform* rect : {_m.ScoresAndStageContainer, _m.ScoreContainer}) {
+        if (rect)
+            rect->SetSizeDelta({width, rect->sizeDelta().y});
+    }
+}
+
+void GameWindowView::SetScoresPanelToBoardRoutine(Engine::RectTransform* board) {
+    if (!gameObject()->activeInHierarchy()) {
+        return;
+    }
+    Engine::Handle<Engine::RectTransform> target(board);
+    StartCoroutine(
+        WindowRoutines::AfterFrames(2, [this, target] { SetScoresPanelToBoardLayout(target.Get()); }));
+}
+
+void GameWindowView::StartHighScoreTextAnimation(const std::string& text, bool immediately) {
+    if (!_m.NewHighScoreText) {
+        return;
+    }
+    _m.NewHighScoreText->SetText(text);
+    if (immediately) {
+        _m.NewHighScoreText->ShowImmediately();
+    } else {
+        _m.NewHighScoreText->StartAnimation();
+    }
+}
+
+void GameWindowView::SetHighScoreRightPanelText(const Data::HighScoresViewData& data) {
+    SetText(_m.BestScoreRightTitle, data.GetScoreHeader());
+    SetText(_m.BestScoreRightNumber, data.ScoreCountText);
+}
+
+void GameWindowView::PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data) {
+    if (!_m.BestScoreGroup) {
+        return;
+    }
+    Engine::CanvasGroup* group = _m.BestScoreGroup;
+    Engine::Tweens::KillTarget(group);
+    Engine::Handle<GameWindowView> self(this);
+    Engine::Tweens::Alpha(group, 0, RecordFadeTime)
+        .SetDelay(RecordFadeDelay)
+        .SetLink(gameObject())
+        .OnComplete([self, data, group] {
+            GameWindowView* view = self.Get();
+            if (!view)
+                return;
+            view->SetTrophyState(true);
+            SetActive(view->_m.BestScoreView, false);
+            SetActive(view->_m.BestScoreIcon, false);
+            if (!data)
+                return;
+            view->SetHighScoreRightPanelText(*data);
+            if (data->HasScore) {
+                SetActive(view->_m.BestScoreView, true);
+                Engine::Tweens::Alpha(group, 1, RecordFadeTime)
+                    .SetDelay(RecordFadeDelay)
+                    .SetLink(view->gameObject());
+            }
+        });
+}
+
+void GameWindowView::SetTrophyState(bool active) {
+    SetActive(_m.Trophy, active);
+}
+
+void GameWindowView::OnRemoveRecord() {
+    if (_m.BestScoreGroup)
+        _m.BestScoreGroup->SetAlpha(1);
+    SetTrophyState(false);
+    SetActive(_m.BestScoreView, true);
+    SetActive(_m.BestScoreIcon, true);
+}
+
+Core::Tasks::Task<> GameWindowView::ShowNewStageAnimation(Core::Tasks::CancellationToken ct,
+                                                          const std::string& text) {
+    if (_m.NewStageText) {
+        _m.NewStageText->SetText(text);
+        Engine::Transform* title = _m.NewStageText->gameObject()->transform();
+        title->SetLocalScale({NewStageStartScale, NewStageStartScale, 1});
+        if (_m.NewStageGroup) {
+            _m.NewStageGroup->SetAlpha(0);
+        }
+        _sequenceNewStage.Kill();
+        const auto ease =
+            std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(0.64f, 0.04f, 0.35f, 1));
+        _sequenceNewStage = Engine::Tweens::NewSequence();
+        _sequenceNewStage.Insert(0, Engine::Tweens::LocalScale(title, 1.0f, NewStageInTime).SetEase(ease));
+        if (_m.NewStageGroup) {
+            _sequenceNewStage.Insert(
+                0, Engine::Tweens::Alpha(_m.NewStageGroup, 1, NewStageInTime).SetEase(ease));
+        }
+        _sequenceNewStage.Insert(
+            NewStageOutStart,
+            Engine::Tweens::LocalScale(title, NewStageOutScale, NewStageOutTime).SetEase(ease));
+        if (_m.NewStageGroup) {
+            _sequenceNewStage.Insert(
+                NewStageOutStart, Engine::Tweens::Alpha(_m.NewStageGroup, 0, NewStageOutTime).SetEase(ease));
+        }
+        _sequenceNewStage.SetLink(gameObject());
+    }
+    return Utils::GamehostTask::Delay(NewStageAnimationLength, std::move(ct));
+}
+
+void GameWindowView::StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool, float delay,
+                                                  float skipTotalTime) {
+    if (IsDestroyed() || !gameObject()->activeInHierarchy()) {
+        return;
+    }
+    SetActive(_m.Banner, false);
+    EndGameAnimation::StartOverlayAnimation(_m.EndGameOverlay, gameType, delay, skipTotalTime,
+                                            _services->Banner.get());
+}
+
+void GameWindowView::ShowAddBoard(bool show, bool isImmediately) {
+    Engine::RectTransform* slot = _m.AddBoardSlot;
+    if (!slot) {
+        return;
+    }
+    Engine::Tweens::KillTarget(slot);
+    if (_adds.View) {
+        _adds.View->SetShown(show);
+    }
+    if (isImmediately) {
+        slot->SetLocalScale({1, 1, 1});
+        slot->gameObject()->SetActive(show);
+        return;
+    }
+    if (show) {
+        slot->gameObject()->SetActive(true);
+        slot->SetLocalScale({0, 0, 0});
+        Engine::Tweens::LocalScale(slot, 1.0f, AddBoardAnimationTime).SetEase(Engine::Ease::OutBack);
+    } else if (slot->gameObject()->activeSelf()) {
+        Engine::Tweens::LocalScale(slot, 0.0f, AddBoardAnimationTime).OnComplete([slot] {
+            slot->gameObject()->SetActive(false);
+            slot->SetLocalScale({1, 1, 1});
+        });
+    }
+}
+
+void GameWindowView::SetPositionBoardAdd(bool isImmediately) {
+    if (!IsAddOnGameBoard() || !_m.AddBoardSlot) {
+        return;
+    }
+    const IBoardView* board =
+        _services->BoardViewController ? _services->BoardViewController->View() : nullptr;
+    const std::size_t count = board ? board->CellViewsCount() : 0;
+    Engine::Transform* last = board ? board->LastCellView() : nullptr;
+    if (count == 0 || !last) {
+        ShowAddBoard(false, false);
+        return;
+    }
+    Engine::RectTransform* slot = _m.AddBoardSlot;
+    if (slot->parent() != last->parent()) {
+        slot->SetParent(last->parent(), false);
+    }
+    slot->SetPosition(last->position());
+    Engine::Vector3 local = slot->localPosition();
+    const Engine::Vector2 size = slot->rect().size();
+    if (count % CountNumberInRow != 0) {
+        local.x += size.x + AddOnGameBoardOffset;
+    } else {
+        local.x = -local.x;
+        local.y -= size.y + AddOnGameBoardOffset;
+    }
+    slot->SetLocalPosition(local);
+    if (_m.Hands) {
+        _m.Hands->IsNeedRotateAddHand = (count + 1) % CountNumberInRow != 0;
+    }
+    if (auto* onBoard = dynamic_cast<Boosters::Views::AddOnBoardBoosterViewController*>(_adds.View.get())) {
+        onBoard->SetStatusCountPos(count < 10, (count + 1) % CountNumberInRow == 0,
+                                   ::Corvane::Utils::ScreenUtils::IsTablet());
+    }
+    ShowAddBoard(true, isImmediately);
+}
+
+void GameWindowView::ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately) {
+    if (IsAddOnGameBoard()) {
+        ShowAddBoard(isShow, isImmediately);
+    }
+}
+
+void GameWindowView::ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled) {
+    const bool show = isScrollEnabled && scrollPosition.y <= 0.99f;
+    SetActive(_m.TopShadow, show);
+    SetActive(_m.TopBackground, show);
+}
+
+void GameWindowView::UpdateBoardPos() {
+    if (!_m.BoardSize) {
+        return;
+    }
+    float topInset = _m.NavigationBar ? _m.NavigationBar->rect().height : 0.0f;
+    if (auto* parent = dynamic_cast<Engine::RectTransform*>(_m.BoardSize->parent())) {
+        topInset -= parent->anchoredPosition().y + parent->pivot().y * parent->rect().height;
+    }
+    if (_services->BoardScroll) {
+        _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
+    }
+    if (_services->BoardViewController) {
+        _services->BoardViewController->AnimateAppear();
+    }
+}
+
+void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
+    if (ApproximatelyEqual(height, _latestAdBannerHeight)) {
+        return;
+    }
+    _latestAdBannerHeight = height;
+    float bar = BottomBarHeightPhone;
+    if (::Corvane::Utils::ScreenUtils::IsTablet()) {
+        bar =
+            ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
+    }
+    if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
+        _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
+    }
+    if (gameObject()->activeInHierarchy() && _services->BoardViewController) {
+        Engine::Handle<GameWindowView> self(this);
+        StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
+            if (GameWindowView* view = self.Get())
+                view->UpdateBoardPos();
+        }));
+    }
+}
+
+void GameWindowView::ApplyBannerHeight() {
+    if (_m.Banner) {
+        AdsBannerManagerOnHeightUpdated(_m.Banner->Height());
+    }
+}
+
+void GameWindowView::ConfigureModeView(const GameWindowView& old) {
+    const Members& o = old._m;
+    SetText(_m.BestScoreRightNumber, TextOf(o.BestScoreRightNumber));
+    SetText(_m.BestScoreRightTitle, TextOf(o.BestScoreRightTitle));
+    SetActive(_m.BestScoreView, IsActive(o.BestScoreView));
+    SetActive(_m.BestScoreIcon, IsActive(o.BestScoreIcon));
+    SetText(_m.StageLeftTitle, TextOf(o.StageLeftTitle));
+    SetText(_m.StageLeftNumber, TextOf(o.StageLeftNumber));
+    SetActive(_m.StageLeftTitle, IsActive(o.StageLeftTitle));
+    SetActive(_m.StageLeftNumber, IsActive(o.StageLeftNumber));
+    SetActive(_m.Trophy, IsActive(o.Trophy));
+    SetActive(_m.BestScoreRightTitle, IsActive(o.BestScoreRightTitle));
+    SetActive(_m.GameTitle, IsActive(o.GameTitle));
+    SetActive(_m.TopContainerScore, IsActive(o.TopContainerScore));
+    SetActive(_m.TopContainerSingleStage, IsActive(o.TopContainerSingleStage));
+    _currentGameType = old._currentGameType;
+    if (_currentGameType == Gameplay::GameType::Daily) {
+        SetActive(_m.StarTargetContent, true);
+        if (_m.StarTargetFill && o.StarTargetFill)
+            _m.StarTargetFill->SetFillAmount(o.StarTargetFill->fillAmount());
+    } else if (IsActive(o.LockTargetContent)) {
+        SetActive(_m.LockTargetContent, true);
+        if (_m.LockTargetFill && o.LockTargetFill)
+            _m.LockTargetFill->SetFillAmount(o.LockTargetFill->fillAmount());
+    }
+}
+
+void GameWindowView::Subscribe(std::function<void()> onBack, std::function<void()> onSettings,
+                               std::function<void()> onStore) {
+    const std::pair<UI::VaneButton*, std::function<void()>*> buttons[] = {
+        {_m.Back, &onBack}, {_m.Settings, &onSettings}, {_m.Store, &onStore}};
+    for (auto& [button, action] : buttons) {
+        if (!button)
+            continue;
+        if (*action)
+            button->Subscribe(std::move(*action));
+        button->SetInteractable(true);
+    }
+    if (_m.Hands) {
+        _m.Hands->OnSubscribe();
+    }
+    ApplyBannerHeight();
+}
+
+void GameWindowView::OnUnsubscribe() {
+    for (UI::VaneButton* button : {_m.Back, _m.Store, _m.Settings}) {
+        if (!button)
+            continue;
+        button->UnsubscribeAll();
+        button->SetInteractable(false);
+    }
+    if (_m.Hands) {
+        _m.Hands->OnUnsubscribe();
+    }
+    if (_m.NewHighScoreText) {
+        _m.NewHighScoreText->StopAnimation();
+    }
+}
+
+void GameWindowView::ShowLogic(std::function<void()> onComplete) {
+    if (_m.Banner) {
+        _bannerHeight = _m.Banner->HeightUpdated.Subscribe(
+            [this](float height) { AdsBannerManagerOnHeightUpdated(height); });
+    }
+    ApplyBannerHeight();
+    AbstractWindowView::ShowLogic(std::move(onComplete));
+}
+
+void GameWindowView::HideLogic(std::function<void()> onComplete) {
+    _bannerHeight.Reset();
+    SetActive(_m.StorePopover, false);
+    AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    _latestAdBannerHeight = 0;
+}
+
+void GameWindowView::OnDestroy() {
+    if (_m.BestScoreGroup) {
+        Engine::Tweens::KillTarget(_m.BestScoreGroup);
+    }
+    _sequenceNewStage.Kill();
+    _bannerHeight.Reset();
+    AbstractWindowView::OnDestroy();
+}
+
+} // namespace Corvane::Tallyrun::GameUi

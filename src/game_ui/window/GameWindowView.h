@@ -1,0 +1,263 @@
+#pragma once
+
+#include "app/screens/VaneButton.h"
+#include "base/Subscription.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Vector2.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tween.h"
+#include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/score/ScoreView.h"
+#include "game_ui/window/score/TextSizeAnimation.h"
+#include "session/types/GameType.h"
+#include "ui/windows/AbstractWindowView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+namespace Corvane::Tallyrun::Boosters {
+class IBoosterButtonAnimator;
+class IBoosterViewController;
+} // namespace Corvane::Tallyrun::Boosters
+namespace Corvane::Tallyrun::Data {
+class HighScoresViewData;
+}
+
+namespace Corvane::Tallyrun::GameUi {
+
+class GameWindowServices;
+
+// The members of the game window's view that its template makes; any may
+// be null.
+struct GameWindowViewMembers {
+    UI::VaneButton* Back = nullptr;
+    UI::VaneButton* Store = nullptr;
+    UI::VaneButton* Settings = nullptr;
+    Engine::RectTransform* NavigationBar = nullptr;
+    Engine::RectTransform* BoardSize = nullptr;
+    Engine::GameObject* BestScoreView = nullptr;
+    Engine::TextComponent* BestScoreRightTitle = nullptr;
+    Engine::TextComponent* BestScoreRightNumber = nullptr;
+    Engine::GameObject* BestScoreIcon = nullptr;
+    Engine::TextComponent* StageLeftTitle = nullptr;
+    Engine::TextComponent* StageLeftNumber = nullptr;
+    Engine::TextComponent* GameTitle = nullptr;
+    Engine::GameObject* Trophy = nullptr;
+    Engine::CanvasGroup* BestScoreGroup = nullptr;
+    TextSizeAnimation* NewHighScoreText = nullptr;
+    ScoreView* Score = nullptr;
+    Engine::GameObject* StoreBadge = nullptr;
+    Engine::GameObject* StorePopover = nullptr;
+    Engine::Image* EndGameOverlay = nullptr;
+    GameWindowHandAnimations* Hands = nullptr;
+    Engine::GameObject* TopShadow = nullptr;
+    Engine::GameObject* TopBackground = nullptr;
+    Engine::TextComponent* NewStageText = nullptr;
+    Engine::CanvasGroup* NewStageGroup = nullptr;
+    Engine::GameObject* ZendeskCounterParent = nullptr;
+    Engine::TextComponent* ZendeskCounterText = nullptr;
+    AdsBannerManager* Banner = nullptr;
+    Engine::GameObject* DefaultModeCup = nullptr;
+    Engine::GameObject* StarTargetContent = nullptr;
+    Engine::Image* StarTargetFill = nullptr;
+    Engine::GameObject* LockTargetContent = nullptr;
+    Engine::Image* LockTargetFill = nullptr;
+    Engine::RectTransform* TopContainerScore = nullptr;
+    Engine::RectTransform* TopContainerSingleStage = nullptr;
+    Engine::RectTransform* ScoresAndStageContainer = nullptr;
+    Engine::RectTransform* ScoreContainer = nullptr;
+    Engine::RectTransform* HintTooltipRoot = nullptr;
+    // The places the booster buttons are made in.
+    Engine::RectTransform* HintPosition = nullptr;
+    Engine::RectTransform* HintTabPosition = nullptr;
+    Engine::RectTransform* AddPosition = nullptr;
+    Engine::RectTransform* AddTabPosition = nullptr;
+    Engine::RectTransform* AddBoardSlot = nullptr;
+    Engine::RectTransform* HammerPosition = nullptr;
+    Engine::RectTransform* WidgetContainer = nullptr;
+};
+
+// The view of the game window: every member of the screen around the board,
+// and the layout and effects its controller asks for. Made by the builder
+// registered as "GameWindowView"; the builder hands it its members.
+class GameWindowView final : public VaneUI::AbstractWindowView, private GameWindowViewMembers {
+public:
+    using Members = GameWindowViewMembers;
+    // A copy of the template keeps every member, pointing into the copy.
+    static void DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(Member(&Members::Back))
+            .Reference(Member(&Members::Store))
+            .Reference(Member(&Members::Settings))
+            .Reference(Member(&Members::NavigationBar))
+            .Reference(Member(&Members::BoardSize))
+            .Reference(Member(&Members::BestScoreView))
+            .Reference(Member(&Members::BestScoreRightTitle))
+            .Reference(Member(&Members::BestScoreRightNumber))
+            .Reference(Member(&Members::BestScoreIcon))
+            .Reference(Member(&Members::StageLeftTitle))
+            .Reference(Member(&Members::StageLeftNumber))
+            .Reference(Member(&Members::GameTitle))
+            .Reference(Member(&Members::Trophy))
+            .Reference(Member(&Members::BestScoreGroup))
+            .Reference(Member(&Members::NewHighScoreText))
+            .Reference(Member(&Members::Score))
+            .Reference(Member(&Members::StoreBadge))
+            .Reference(Member(&Members::StorePopover))
+            .Reference(Member(&Members::EndGameOverlay))
+            .Reference(Member(&Members::Hands))
+            .Reference(Member(&Members::TopShadow))
+            .Reference(Member(&Members::TopBackground))
+            .Reference(Member(&Members::NewStageText))
+            .Reference(Member(&Members::NewStageGroup))
+            .Reference(Member(&Members::ZendeskCounterParent))
+            .Reference(Member(&Members::ZendeskCounterText))
+            .Reference(Member(&Members::Banner))
+            .Reference(Member(&Members::DefaultModeCup))
+            .Reference(Member(&Members::StarTargetContent))
+            .Reference(Member(&Members::StarTargetFill))
+            .Reference(Member(&Members::LockTargetContent))
+            .Reference(Member(&Members::LockTargetFill))
+            .Reference(Member(&Members::TopContainerScore))
+            .Reference(Member(&Members::TopContainerSingleStage))
+            .Reference(Member(&Members::ScoresAndStageContainer))
+            .Reference(Member(&Members::ScoreContainer))
+            .Reference(Member(&Members::HintTooltipRoot))
+            .Reference(Member(&Members::HintPosition))
+            .Reference(Member(&Members::HintTabPosition))
+            .Reference(Member(&Members::AddPosition))
+            .Reference(Member(&Members::AddTabPosition))
+            .Reference(Member(&Members::AddBoardSlot))
+            .Reference(Member(&Members::HammerPosition))
+            .Reference(Member(&Members::WidgetContainer));
+    }
+
+    static constexpr const char* GoalLocalizationKey = "game_screen_goal";
+    static constexpr float BottomBarHeightPhone = 85;
+    static constexpr float BottomBarHeightTablet = 127;
+    static constexpr float BottomBarHeightTabletLand = 93;
+    static constexpr float ExtraChallengeScoresAndStageContainerHeight = 35;
+    static constexpr float AddOnGameBoardOffset = 1.1f;
+    static constexpr int CountNumberInRow = 9;
+    static constexpr float AddOnTabTabletOffset = 32;
+    // The new stage's title course, without loops.
+    static constexpr float NewStageAnimationLength = 2.83f;
+
+    void SetMembers(const Members& members) { static_cast<Members&>(*this) = members; }
+    const Members& Parts() const { return *this; }
+
+    void Init() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+
+    // Layout of the booster buttons: 0 classic, 1 toolbar, 2 toolbar with
+    // the add button on the board.
+    int ButtonLayoutType() const { return _layoutType; }
+    bool IsHintToolbarButton() const { return _layoutType > 0; }
+    bool IsAddOnGameBoard() const { return _layoutType == 2; }
+
+    // The buttons and their animators; null where the layout has none.
+    const std::shared_ptr<Boosters::IBoosterViewController>& HintsViewController() const {
+        return _hints.View;
+    }
+    const std::shared_ptr<Boosters::IBoosterViewController>& AddViewController() const { return _adds.View; }
+    const std::shared_ptr<Boosters::IBoosterViewController>& HammersViewController() const {
+        return _hammers.View;
+    }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HintAnimationController() const {
+        return _hints.Animator;
+    }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& AddsAnimationController() const {
+        return _adds.Animator;
+    }
+    const std::shared_ptr<Boosters::IBoosterButtonAnimator>& HammerAnimationController() const {
+        return _hammers.Animator;
+    }
+    GameWindowHandAnimations* HandAnimations() const { return _m.Hands; }
+    ScoreView* GetScoreView() const { return _m.Score; }
+    Engine::Image* EndGameAnimationOverlay() const { return _m.EndGameOverlay; }
+    Engine::RectTransform* HintTooltipRoot() const { return _m.HintTooltipRoot; }
+    Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
+    AdsBannerManager* BannerManager() const { return _m.Banner; }
+    bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
+    int GetOnboardingState() const;
+
+    void SetGameTitleIsEnabled(bool enabled);
+    void SetHeader(bool showScoreHeader);
+    void HideBestScore();
+    void EnableRightPanelGoalText();
+    void SetTargetScore(Gameplay::GameType gameType, int target, int current);
+    void SetTargetProgress(float progress);
+    void SetStage(const std::string& title, const std::string& number, bool show);
+    void SetTitle(const std::string& text, Engine::Color color);
+    void SetZendeskUnreadMessageCount(int count);
+    void SetStoreButtonEnabled(bool enabled);
+    void SetScoresPanelToBoardLayout(Engine::RectTransform* board);
+    // Two frames later, the score panels take the board's width.
+    void SetScoresPanelToBoardRoutine(Engine::RectTransform* board);
+    void StartHighScoreTextAnimation(const std::string& text, bool immediately);
+    void PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data);
+    void SetHighScoreRightPanelText(const Data::HighScoresViewData& data);
+    void SetTrophyState(bool active);
+    void OnRemoveRecord();
+    // Plays the new stage's title; completes after its length on the game
+    // clock, or as cancelled with `ct`.
+    Core::Tasks::Task<> ShowNewStageAnimation(Core::Tasks::CancellationToken ct, const std::string& text);
+    void StartEndGameOverlayAnimation(Gameplay::GameType gameType, bool isWin, float delay,
+                                      float skipTotalTime);
+    // Places the on-board add button after the last cell view.
+    void SetPositionBoardAdd(bool isImmediately);
+    void ShowOrHideAddOnGameBoard(bool isShow, bool isImmediately);
+    void ShowHideShadows(Engine::Vector2 scrollPosition, bool isScrollEnabled);
+    void UpdateBoardPos();
+    void ConfigureModeView(const GameWindowView& oldView);
+    // The buttons' actions; empty ones are not wired.
+    using VaneUI::AbstractWindowView::Subscribe;
+    void Subscribe(std::function<void()> onBack, std::function<void()> onSettings,
+                   std::function<void()> onStore);
+    // A banner height report.
+    void AdsBannerManagerOnHeightUpdated(float height);
+    // The board area's authored layout height (its size delta), which the
+    // banner room is compared with.
+    void SetBoardAreaLayoutHeight(float sizeDeltaY) { _boardAreaLayoutHeight = sizeDeltaY; }
+
+protected:
+    void OnUnsubscribe() override;
+    void OnDestroy() override;
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+
+private:
+    void CreateHintAndAdd();
+    void ApplyBannerHeight();
+    struct Button {
+        std::shared_ptr<Boosters::IBoosterViewController> View;
+        std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
+    };
+    static Button MakeButton(int kind, Engine::RectTransform* slot);
+    void ShowAddBoard(bool show, bool isImmediately);
+
+    template <typename O> static O* GameWindowView::*Member(O* Members::*member) {
+        return static_cast<O * GameWindowView::*>(member);
+    }
+
+    Members& _m = *this;
+    std::shared_ptr<const GameWindowServices> _services;
+    Button _hints;
+    Button _adds;
+    Button _hammers;
+    Engine::Sequence _sequenceNewStage;
+    Gameplay::GameType _currentGameType = Gameplay::GameType::Default;
+    int _layoutType = 0;
+    float _latestAdBannerHeight = -1;
+    float _boardAreaLayoutHeight = 0;
+    Base::Subscription _bannerHeight;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,78 @@
+#include "game_ui/window/banner/AdsBannerManager.h"
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "game_ui/window/banner/BannerHeightHelper.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+void AdsBannerManager::SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular,
+                                 BannerHeightHelper* regularHandler, Engine::Graphic* background) {
+    _adaptiveObject = adaptive;
+    _regularObject = regular;
+    _regularHandler = regularHandler;
+    _bg = background;
+}
+
+bool AdsBannerManager::UseAdaptiveBanner() const {
+    if (::Corvane::Utils::ScreenUtils::IsTablet() || ::Corvane::Utils::ScreenUtils::IsLandscape()) {
+        return false;
+    }
+    return _services.UseAdaptiveUi && _services.UseAdaptiveUi();
+}
+
+void AdsBannerManager::UpdateVisibility() {
+    const bool isOn = !_services.GameType || _services.GameType() != Gameplay::GameType::Tutorial;
+    const bool adaptive = UseAdaptiveBanner();
+    if (_regularObject) {
+        _regularObject->SetActive(false);
+    }
+    if (_adaptiveObject) {
+        _adaptiveObject->SetActive(false);
+    }
+    if (isOn) {
+        if (Engine::GameObject* chosen = adaptive ? _adaptiveObject : _regularObject) {
+            chosen->SetActive(true);
+        }
+    }
+    if (_bg) {
+        _bg->SetEnabled(isOn);
+    }
+}
+
+void AdsBannerManager::UpdateHeight() {
+    if (_regularHandler && _regularHandler->isActiveAndEnabled()) {
+        _regularHandler->UpdateHeight();
+    } else if (_adaptiveObject && _adaptiveObject->activeInHierarchy()) {
+        // The adverts module is given no rectangle here: it draws the banner
+        // at the bottom itself, and the space only keeps the board clear.
+        Publish(_adaptiveObject->rectTransform()->rect().height);
+    }
+}
+
+void AdsBannerManager::Publish(float height) {
+    _height = height;
+    HeightUpdated.Invoke(height);
+}
+
+void AdsBannerManager::OnEnable() {
+    if (_services.WindowsManager) {
+        _orientation = _services.WindowsManager->OrientationChanged().Subscribe(
+            [this](VaneUI::VaneScreenOrientation) { UpdateHeight(); });
+    }
+    if (_regularHandler) {
+        _regularHeight = _regularHandler->HeightUpdated.Subscribe([this](float height) { Publish(height); });
+    }
+    UpdateVisibility();
+    UpdateHeight();
+}
+
+void AdsBannerManager::OnDisable() {
+    _orientation.Reset();
+    _regularHeight.Reset();
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "game_ui/window/banner/BannerHeightHelper.h"
+#include "session/types/GameType.h"
+
+#include <functional>
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
+
+namespace Corvane::Tallyrun::GameUi {
+
+// Keeps a strip at the bottom of the game window free for the advert banner
+// the adverts module draws over the app, and publishes its height in canvas
+// units. Two spaces exist: the regular one sized from the standard banner
+// heights, and the adaptive one laid out by the screen itself; which one is
+// used is chosen when the component is enabled.
+class AdsBannerManager : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<AdsBannerManager>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&AdsBannerManager::_adaptiveObject)
+            .Reference(&AdsBannerManager::_regularObject)
+            .Reference(&AdsBannerManager::_regularHandler)
+            .Reference(&AdsBannerManager::_bg)
+            .Field(&AdsBannerManager::_services);
+    }
+
+    // What the space asks of the game; every member may be empty.
+    struct Services {
+        // Orientation changes recompute the height; the manager must
+        // outlive the component's enabled time.
+        VaneUI::IWindowsManager* WindowsManager = nullptr;
+        // The game screen's "adaptive_ui" flag.
+        std::function<bool()> UseAdaptiveUi;
+        // The running game's type: no space in the tutorial.
+        std::function<Gameplay::GameType()> GameType;
+    };
+
+    // Template members.
+    void SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular,
+                   BannerHeightHelper* regularHandler, Engine::Graphic* background);
+    // Before the component is enabled.
+    void SetServices(Services services) { _services = std::move(services); }
+
+    // The last published height; 0 until the first.
+    float Height() const { return _height; }
+    Base::Event<float> HeightUpdated;
+
+    bool UseAdaptiveBanner() const;
+    void UpdateVisibility();
+    void UpdateHeight();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Publish(float height);
+
+    Engine::GameObject* _adaptiveObject = nullptr;
+    Engine::GameObject* _regularObject = nullptr;
+    BannerHeightHelper* _regularHandler = nullptr;
+    Engine::Graphic* _bg = nullptr;
+    Services _services;
+    float _height = 0;
+    Base::Subscription _orientation;
+    Base::Subscription _regularHeight;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "game_ui/window/win/IAbstractWidgetController.h"
+
+#include <any>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// A card of the older kit (UiElements::AbstractWidgetController) with its
+// data, as a card entry. The card class must be copyable (it describes its
+// copy) for Instantiate.
+class LegacyAbstractWidgetControllerAdapter final : public IAbstractWidgetController {
+public:
+    LegacyAbstractWidgetControllerAdapter(UiElements::AbstractWidgetController* widget, std::any data);
+
+    Engine::Behaviour* WidgetInstance() const override { return _widget.Get(); }
+    Engine::RectTransform* Transform() const override;
+    Engine::CanvasGroup* Group() const override;
+    Engine::RectTransform* ContentParent() const override;
+    UiElements::WidgetAnimationType AnimationType() const override;
+    bool HasAnimation() const override;
+    bool IsNeedFocusForAnimation() const override;
+    Base::Event<>& OnShow() override;
+    Base::Event<>& OnHide() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void Show() override;
+    void Hide() override;
+    std::shared_ptr<IAbstractWidgetController> Instantiate(Engine::Transform* parent) const override;
+    void Initialize() override;
+    void LaunchAnimation(std::function<void()> onComplete) override;
+    void SetWidgetPositionAnalytic(std::int32_t) override {}
+    std::int32_t Order() const override { return 0; }
+
+private:
+    Engine::Handle<UiElements::AbstractWidgetController> _widget;
+    std::any _data;
+    // Raised for nobody once the card is gone.
+    Base::Event<> _orphanEvent;
+};
+
+// An entry with its order number; every other member goes to the entry.
+class AbstractWidgetControllerWrapper final : public IAbstractWidgetController {
+public:
+    // Null `inner` is ArgumentNullException("inner").
+    AbstractWidgetControllerWrapper(std::shared_ptr<IAbstractWidgetController> inner, std::int32_t order);
+
+    Engine::Behaviour* WidgetInstance() const override { return _inner->WidgetInstance(); }
+    Engine::RectTransform* Transform() const override { return _inner->Transform(); }
+    Engine::CanvasGroup* Group() const override { return _inner->Group(); }
+    Engine::RectTransform* ContentParent() const override { return _inner->ContentParent(); }
+    UiElements::WidgetAnimationType AnimationType() const override { return _inner->AnimationType(); }
+    bool HasAnimation() const override { return _inner->HasAnimation(); }
+    bool IsNeedFocusForAnimation() const override { return _inner->IsNeedFocusForAnimation(); }
+    Base::Event<>& OnShow() override { return _inner->OnShow(); }
+    Base::Event<>& OnHide() override { return _inner->OnHide(); }
+    void Subscribe() override { _inner->Subscribe(); }
+    void Unsubscribe() override { _inner->Unsubscribe(); }
+    void Show() override { _inner->Show(); }
+    void Hide() override { _inner->Hide(); }
+    std::shared_ptr<IAbstractWidgetController> Instantiate(Engine::Transform* parent) const override {
+        return _inner->Instantiate(parent);
+    }
+    void Initialize() override { _inner->Initialize(); }
+    void LaunchAnimation(std::function<void()> onComplete) override {
+        _inner->LaunchAnimation(std::move(onComplete));
+    }
+    void SetWidgetPositionAnalytic(std::int32_t position) override {
+        _inner->SetWidgetPositionAnalytic(position);
+    }
+    std::int32_t Order() const override { return _order; }
+
+private:
+    std::shared_ptr<IAbstractWidgetController> _inner;
+    std::int32_t _order;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

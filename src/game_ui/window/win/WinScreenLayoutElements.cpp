@@ -1,0 +1,62 @@
+#include "game_ui/window/win/WinScreenLayoutElements.h"
+
+#include "engine/Screen.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+void SetMinHeight(const Engine::Handle<Engine::LayoutElement>& element, float height) {
+    if (Engine::LayoutElement* layout = element.Get())
+        layout->SetMinHeight(height);
+}
+} // namespace
+
+bool WinScreenLayoutElement::IsLandscape() {
+    return Engine::Screen::width() > Engine::Screen::height();
+}
+
+void WinScreenLayoutElement::SetDefault() {
+    SetMinHeight(_layoutElement, IsLandscape() ? _defaultLandscapeHeight : _defaultHeight);
+}
+
+void WinScreenLayoutElement::SetLiveOpsOrSecret() {
+    SetMinHeight(_layoutElement, IsLandscape() ? _liveOpsLandscapeHeight : _liveOpsHeight);
+}
+
+void WinScreenLayoutElement::SetWithNoBoard(float additionalSpace) {
+    SetMinHeight(_layoutElement, _noBoardHeight + additionalSpace);
+}
+
+void WinScreenLayoutElements::SetDefault() {
+    for (const auto& element : _elements) {
+        if (element)
+            element->SetDefault();
+    }
+}
+
+void WinScreenLayoutElements::SetLiveOps() {
+    for (const auto& element : _elements) {
+        if (element)
+            element->SetLiveOpsOrSecret();
+    }
+}
+
+void WinScreenLayoutElements::SetNoBoard(float freeSpace) {
+    float multipliers = 0;
+    for (const auto& element : _elements) {
+        if (!element)
+            continue;
+        freeSpace -= element->_noBoardHeight;
+        multipliers += element->_noBoardFreeSpaceMultiplier;
+    }
+    for (const auto& element : _elements) {
+        if (!element)
+            continue;
+        const float extra = freeSpace > 0 && multipliers > 0
+                                ? freeSpace * element->_noBoardFreeSpaceMultiplier / multipliers
+                                : 0;
+        element->SetWithNoBoard(extra);
+    }
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "engine/LayoutElement.h"
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// One spacer of the result's scroll content, with its heights for the
+// three layouts and each orientation.
+class WinScreenLayoutElement final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElement>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&WinScreenLayoutElement::_layoutElement)
+            .Field(&WinScreenLayoutElement::_defaultHeight)
+            .Field(&WinScreenLayoutElement::_defaultLandscapeHeight)
+            .Field(&WinScreenLayoutElement::_liveOpsHeight)
+            .Field(&WinScreenLayoutElement::_liveOpsLandscapeHeight)
+            .Field(&WinScreenLayoutElement::_noBoardHeight)
+            .Field(&WinScreenLayoutElement::_noBoardFreeSpaceMultiplier);
+    }
+
+    Engine::Handle<Engine::LayoutElement> _layoutElement;
+    float _defaultHeight = 0;
+    float _defaultLandscapeHeight = 0;
+    float _liveOpsHeight = 0;
+    float _liveOpsLandscapeHeight = 0;
+    float _noBoardHeight = 0;
+    float _noBoardFreeSpaceMultiplier = 0;
+
+    void SetDefault();
+    void SetLiveOpsOrSecret();
+    void SetWithNoBoard(float additionalSpace);
+    // The screen is wider than tall.
+    static bool IsLandscape();
+};
+
+// The spacers of the scroll content together.
+class WinScreenLayoutElements final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElements>& d) {
+        d.Base<Engine::Behaviour>().Reference(&WinScreenLayoutElements::_elements);
+    }
+
+    std::vector<Engine::Handle<WinScreenLayoutElement>> _elements;
+
+    void SetDefault();
+    void SetLiveOps();
+    // Shares what is left of `freeSpace` after every spacer's own no-board
+    // height among them by their multipliers; nothing more when none is left.
+    void SetNoBoard(float freeSpace);
+};
+
+} // namespace Corvane::Tallyrun::GameUi

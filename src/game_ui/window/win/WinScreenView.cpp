@@ -1,0 +1,493 @@
+#include "game_ui/window/win/WinScreenView.h"
+
+#include "core/engine/GamehostEngineComponentExt.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/tween/Tweens.h"
+#include "game_ui/board/style/IBoardStyle.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/api/ILocalizationController.h"
+#include "records/seeds_utils/SeedsUtils.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+constexpr float ButtonsFadeDuration = 0.15f;
+constexpr float RaysDegreesPerSecond = 3;
+
+void SetActive(Engine::Component* part, bool active) {
+    if (part && part->gameObject())
+        part->gameObject()->SetActive(active);
+}
+
+template <typename T> void SetActive(const Engine::Handle<T>& part, bool active) {
+    SetActive(part.Get(), active);
+}
+
+void SetActive(const Engine::Handle<Engine::GameObject>& part, bool active) {
+    if (Engine::GameObject* object = part.Get())
+        object->SetActive(active);
+}
+
+bool IsActive(Engine::Component* part) {
+    return part && part->gameObject() && part->gameObject()->activeSelf();
+}
+
+void SetKey(const Engine::Handle<Localization::LocalizedTextTextField>& field, std::string key) {
+    if (Localization::LocalizedTextTextField* text = field.Get())
+        text->SetKeyProperty(std::move(key));
+}
+
+void SetAlpha(Engine::Graphic* graphic, float alpha) {
+    if (!graphic)
+        return;
+    Engine::Color color = graphic->color();
+    color.a = alpha;
+    graphic->SetColor(color);
+}
+
+Engine::Color WithAlpha(Engine::Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+void Paint(const Engine::Handle<UIGradient>& gradient, Engine::Color first, Engine::Color second) {
+    if (UIGradient* effect = gradient.Get()) {
+        effect->SetColors(first, second);
+        effect->ManualUpdate();
+    }
+}
+
+} // namespace
+
+void WinScreenView::Init() {
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
+        if (UIGradient* top = _backgroundGradientTop.Get()) {
+            widgets->OnInit(WinScreenWidgets::Data{top->m_color1, top->m_color2});
+        } else {
+            widgets->OnInit(std::nullopt);
+        }
+    }
+    VaneUI::AbstractWindowView::Init();
+}
+
+void WinScreenView::SetSettings(std::shared_ptr<const WinScreenSettings> settings) {
+    _settings = std::move(settings);
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
+        widgets->SetWidgetsToShow(_settings && _settings->AllWidgets ? _settings->AllWidgets()
+                                                                     : WidgetEntries{});
+    }
+}
+
+void WinScreenView::Subscribe(Action restart, Action main, std::function<void(Engine::Vector2)> onScroll) {
+    if (Engine::CanvasGroup* group = _canvasGroupButtons.Get()) {
+        _buttonsFade.Kill();
+        _buttonsFade = Engine::Tweens::Alpha(group, 1, ButtonsFadeDuration);
+        _buttonsFade.SetLink(gameObject());
+    }
+    if (Engine::ScrollRect* scroll = _scrollRect.Get()) {
+        if (onScroll)
+            _scrollSubscriptions.push_back(scroll->onValueChanged().Subscribe(std::move(onScroll)));
+        _scrollSubscriptions.push_back(
+            scroll->onValueChanged().Subscribe([this](Engine::Vector2 position) { OnScroll(position); }));
+    }
+    auto bind = [this](const Engine::Handle<Engine::Button>& button, const Action& action) {
+        if (Engine::Button* target = button.Get(); target && action) {
+            _buttonSubscriptions.push_back(target->onClick().Subscribe(action));
+        }
+    };
+    const Gameplay::GameType type = _settings ? _settings->GameType : Gameplay::GameType::Default;
+    const bool isWin = _settings && _settings->IsWin;
+    if (type == Gameplay::GameType::Tutorial) {
+        bind(_opaqueButton, main);
+        bind(_transparentButton, restart);
+    } else if (isWin && Gameplay::GameTypeExtensions::IsEvent(type)) {
+        bind(_opaqueButton, main);
+    } else if (!isWin && type == Gameplay::GameType::CrocoQuest) {
+        bind(_opaqueButton, main);
+        bind(_transparentButton, main);
+    } else {
+        bind(_opaqueButton, restart);
+        bind(_transparentButton, main);
+    }
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
+        widgets->OnSubscribe();
+}
+
+void WinScreenView::OnUnsubscribe() {
+    if (Engine::CanvasGroup* group = _canvasGroupButtons.Get()) {
+        _buttonsFade.Kill();
+        _buttonsFade = Engine::Tweens::Alpha(group, 0, ButtonsFadeDuration);
+        _buttonsFade.SetLink(gameObject());
+    }
+    _buttonSubscriptions.clear();
+    _scrollSubscriptions.clear();
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
+        widgets->OnUnsubscribe();
+}
+
+bool WinScreenView::ButtonsInteractable() const {
+    const Engine::Button* button = _opaqueButton.Get();
+    return button && button->interactable();
+}
+
+void WinScreenView::SetButtonsInteractable(bool interactable) {
+    if (Engine::Button* button = _opaqueButton.Get())
+        button->SetInteractable(interactable);
+    if (Engine::Button* button = _transparentButton.Get())
+        button->SetInteractable(interactable);
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
+        if (Engine::CanvasGroup* group = widgets->CanvasGroup())
+            group->SetInteractable(interactable);
+    }
+}
+
+void WinScreenView::SetScrollEnabled(bool isEnabled) {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll)
+        return;
+    scroll->SetVertical(isEnabled);
+    if (!isEnabled || !gameObject()->activeInHierarchy())
+        return;
+    Engine::Handle<Engine::ScrollRect> handle(scroll);
+    Extensions::GamehostEngineComponentExt::DelayFrames(
+        this,
+        [handle] {
+            Engine::ScrollRect* target = handle.Get();
+            if (!target || !target->content())
+                return;
+            Engine::RectTransform* viewport =
+                target->viewport() ? target->viewport() : target->rectTransform();
+            if (viewport->rect().height >= target->content()->rect().height) {
+                target->SetNormalizedPosition({0, 0});
+                target->SetVertical(false);
+            }
+        },
+        1);
+}
+
+void WinScreenView::ShowTutorial() {
+    ShowRaysOnTop();
+    ShowParticles(true);
+    SetActive(_winTitleText, false);
+    SetActive(_userScoreText, false);
+    SetActive(_highScoreTitleText, false);
+    if (Engine::TextComponent* best = _highscoreText.Get())
+        SetActive(best->transform()->parent(), false);
+    SetKey(_opaqueButtonTextField, "tutorial_complete_button_text");
+    SetKey(_transparentButtonTextField, "tutorial_complete_restart");
+    SetActive(_tutorialText, true);
+    SetActive(_overlayGradientTop, false);
+    SetActive(_overlayTopImage, false);
+}
+
+void WinScreenView::ShowGameMode() {
+    SetKey(_opaqueButtonTextField, "win_newgame");
+    SetKey(_transparentButtonTextField, "win_home");
+}
+
+void WinScreenView::ShowEventOrSecretTitle(const std::string& key) {
+    SetKey(_winTitleLocalized, key);
+    if (Engine::TextComponent* title = _winTitleText.Get())
+        title->SetFontSize(_EventsTitleFontSize);
+}
+
+void WinScreenView::ShowEvent(bool isWin) {
+    SetActive(_highScoreTitleText, false);
+    if (Engine::TextComponent* best = _highscoreText.Get())
+        SetActive(best->transform()->parent(), false);
+    if (Engine::TextComponent* score = _userScoreText.Get())
+        score->SetText("");
+    if (isWin) {
+        if (!_wasShownBefore)
+            ShowParticles(true);
+        ShowEventOrSecretTitle("win_screen_title_event_level_completed");
+        SetActive(_transparentButton, false);
+    } else {
+        ShowParticles(false);
+        ShowEventOrSecretTitle("win_screen_title_try_again");
+        SetKey(_opaqueButtonTextField, "tutorial_complete_restart");
+        SetKey(_transparentButtonTextField, "win_screen_button_event");
+    }
+    SetActive(_winTitleText, true);
+    SetActive(_userScoreText, true);
+}
+
+void WinScreenView::ShowDefaultHighScores(const std::string& key, std::int32_t userScore,
+                                          bool showParticles) {
+    if (key.empty()) {
+        ShowHighScoresTitle(false, {}, userScore, false);
+    } else {
+        ShowHighScoresTitle(true, key, userScore, showParticles);
+    }
+}
+
+void WinScreenView::ShowModulesHighScoresTitle(bool isNewHighScore, std::int32_t userScore) {
+    ShowHighScoresTitle(isNewHighScore, "win_newrecord", userScore, isNewHighScore);
+}
+
+void WinScreenView::ShowHighScoresTitle(bool isHighScore, const std::string& key, std::int32_t userScore,
+                                        bool showParticles) {
+    if (!_wasShownBefore)
+        ShowParticles(showParticles);
+    SetActive(_winTitleText, !isHighScore);
+    SetActive(_userScoreText, !isHighScore);
+    SetActive(_highScoreTitleText, isHighScore);
+    if (Engine::TextComponent* best = _highscoreText.Get())
+        SetActive(best->transform()->parent(), isHighScore);
+    const std::string score = SeedsUtils::ScoreFormat(userScore);
+    if (!isHighScore) {
+        if (Engine::TextComponent* text = _userScoreText.Get())
+            text->SetText(score);
+        return;
+    }
+    if (Engine::TextComponent* text = _highscoreText.Get())
+        text->SetText(score);
+    if (Engine::TextComponent* title = _highScoreTitleText.Get()) {
+        const auto localization = Localization::ILocalizationController::Instance();
+        std::string value = localization ? localization->GetValueByKey(key) : std::string();
+        if (localization && localization->IsArabic()) {
+            value = Localization::ArabicSupport::Fix(value, false, localization->UseHindu());
+        }
+        title->SetText(value);
+    }
+}
+
+void WinScreenView::SetBoardSprite(std::shared_ptr<Engine::Sprite> boardSprite, const IBoardStyle* style) {
+    Engine::Image* picture = _previewBoardImage.Get();
+    if (!picture)
+        return;
+    picture->SetSprite(std::move(boardSprite));
+    if (!style)
+        return;
+    const Engine::Color borders = style->GetColor(BoardStyleColorKey::BordersColor);
+    Engine::Transform* transform = picture->transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        if (auto* image = transform->GetChild(i)->GetComponent<Engine::Image>())
+            image->SetColor(borders);
+    }
+}
+
+void WinScreenView::SetElementsDirty() {
+    for (Engine::TextComponent* text : {_highscoreText.Get(), _userScoreText.Get()}) {
+        if (text)
+            text->SetLayoutDirty();
+    }
+}
+
+void WinScreenView::ShowBackground(bool isEvent) {
+    const bool preview = !_settings || !IsBoardPreviewEnabled || IsBoardPreviewEnabled(_settings->IsWin);
+    if (isEvent && !preview) {
+        SetActive(_backgroundGradientFull, true);
+        SetActive(_overlayTopImage, false);
+        SetActive(_overlayGradientTop, false);
+    } else if (_settings && _settings->IsTutorial()) {
+        SetActive(_backgroundGradientFull, true);
+    } else {
+        SetActive(_backgroundGradientTop, true);
+        SetActive(_backgroundGradientBottom, true);
+    }
+    SetTitleAlpha(1);
+    ShowButtons();
+}
+
+void WinScreenView::SetShadowColor(Engine::Color color) {
+    if (Engine::Image* shadow = _shadowImage.Get())
+        shadow->SetColor(WithAlpha(color, shadow->color().a));
+}
+
+void WinScreenView::SetBackgroundColors(Engine::Color colorTop, Engine::Color colorBottom) {
+    Paint(_backgroundGradientTop, colorBottom, colorTop);
+    Paint(_backgroundGradientBottom, colorTop, colorBottom);
+    Paint(_backgroundGradientFull, colorTop, colorBottom);
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
+        widgets->OnInit(WinScreenWidgets::Data{colorBottom, colorTop});
+    }
+    SetOverlayColors(colorBottom);
+}
+
+void WinScreenView::SetOverlayColors(Engine::Color color) {
+    const Engine::Color clear = WithAlpha(color, 0);
+    Paint(_overlayGradientTop, clear, clear);
+    if (Engine::Image* image = _overlayBottomImage.Get())
+        image->SetColor(color);
+    if (Engine::Image* image = _overlayBottomBoarderImage.Get())
+        image->SetColor(color);
+    if (Engine::Image* image = _overlayTopImage.Get())
+        image->SetColor(clear);
+    Paint(_overlayGradientBottom, clear, color);
+}
+
+void WinScreenView::SetNoBoardLayout() {
+    ShowRaysOnTop();
+    Engine::Handle<WinScreenView> self(this);
+    Extensions::GamehostEngineComponentExt::DelayFrames(
+        this,
+        [self] {
+            WinScreenView* view = self.Get();
+            if (!view)
+                return;
+            float free = view->Viewport() ? view->Viewport()->rect().height : 0;
+            auto height = [](Engine::Component* part) {
+                return part ? part->rectTransform()->rect().height : 0.0f;
+            };
+            if (IsActive(view->_winTitleText.Get()))
+                free -= height(view->_winTitleText.Get());
+            if (IsActive(view->_userScoreText.Get()))
+                free -= height(view->_userScoreText.Get());
+            if (Engine::TextComponent* title = view->_highScoreTitleText.Get();
+                title && title->gameObject()->activeInHierarchy()) {
+                free -= height(title);
+            }
+            if (Engine::TextComponent* best = view->_highscoreText.Get();
+                best && best->transform()->parent() &&
+                best->transform()->parent()->gameObject()->activeInHierarchy()) {
+                free -= static_cast<Engine::RectTransform*>(best->transform()->parent())->rect().height;
+            }
+            if (WinScreenWidgets* widgets = view->Widgets())
+                free -= widgets->rectTransform()->rect().height;
+            if (WinScreenLayoutElements* layout = view->_winScreenLayoutElements.Get())
+                layout->SetNoBoard(free);
+        },
+        1);
+}
+
+void WinScreenView::SetLiveOpsLayout() {
+    if (WinScreenLayoutElements* layout = _winScreenLayoutElements.Get())
+        layout->SetLiveOps();
+}
+
+void WinScreenView::SetDefaultLayout() {
+    if (WinScreenLayoutElements* layout = _winScreenLayoutElements.Get())
+        layout->SetDefault();
+}
+
+void WinScreenView::ShowParticles(bool showParticles) {
+    SetActive(_particles, showParticles);
+}
+
+bool WinScreenView::ParticlesShown() const {
+    const Engine::GameObject* particles = _particles.Get();
+    return particles && particles->activeSelf();
+}
+
+void WinScreenView::StartRays() {
+    Engine::RectTransform* rays = _raysParent.Get();
+    if (!rays)
+        return;
+    _raysTween.Kill();
+    _raysTween = Engine::Tweens::LocalRotationZ(rays, RaysDegreesPerSecond, 1, Engine::RotateMode::MultiTurn);
+    _raysTween.SetRelative().SetLoops(-1, Engine::LoopType::Incremental).SetEase(Engine::Ease::Linear);
+    _raysTween.SetLink(gameObject());
+}
+
+void WinScreenView::ShowRaysOnTop() {
+    SetActive(_raysParent, true);
+    StartRays();
+}
+
+void WinScreenView::SetTitleAlpha(float alpha) {
+    SetAlpha(_winTitleText.Get(), alpha);
+    SetAlpha(_userScoreText.Get(), alpha);
+    SetAlpha(_highScoreTitleText.Get(), alpha);
+    SetAlpha(_highscoreText.Get(), alpha);
+    SetAlpha(_highScoreCup.Get(), alpha);
+}
+
+void WinScreenView::ShowButtons() {
+    SetActive(_buttons, true);
+}
+
+Engine::RectTransform* WinScreenView::Viewport() const {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll)
+        return nullptr;
+    return scroll->viewport() ? scroll->viewport() : scroll->rectTransform();
+}
+
+Engine::Button* WinScreenView::RestartButton() const {
+    return _settings && _settings->IsTutorial() ? _transparentButton.Get() : _opaqueButton.Get();
+}
+
+void WinScreenView::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
+    // The picture of the board is in its place from the start.
+    if (showLogic)
+        showLogic();
+    if (onComplete)
+        onComplete();
+}
+
+void WinScreenView::ShowLogic(std::function<void()> onComplete) {
+    VaneUI::AbstractWindowView::ShowLogic(std::move(onComplete));
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
+        widgets->ShowLogic();
+    _wasShownBefore = true;
+}
+
+void WinScreenView::HideLogic(std::function<void()> onComplete) {
+    ShowParticles(false);
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
+        widgets->HideLogic();
+    VaneUI::AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void WinScreenView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    ShowParticles(false);
+    SetScrollEnabled(true);
+    VaneUI::AbstractWindowView::OnOrientationChanged(orientation);
+}
+
+void WinScreenView::OnUnload() {
+    if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
+        widgets->OnUnload();
+}
+
+void WinScreenView::OnDestroy() {
+    _raysTween.Kill();
+    _buttonsFade.Kill();
+    VaneUI::AbstractWindowView::OnDestroy();
+}
+
+void WinScreenView::SetOverlayAlpha(float alpha) {
+    Engine::Image* top = _overlayTopImage.Get();
+    const Engine::Color base = top ? top->color() : Engine::Color{1, 1, 1, 1};
+    const Engine::Color color = WithAlpha(base, alpha);
+    if (UIGradient* gradient = _overlayGradientTop.Get()) {
+        gradient->m_color2 = color;
+        gradient->ManualUpdate();
+    }
+    if (top)
+        top->SetColor(color);
+}
+
+void WinScreenView::OnScroll(Engine::Vector2 /*position*/) {
+    Engine::RectTransform* place = positionForBoard.Get();
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!place || place->childCount() == 0 || !scroll || !scroll->content())
+        return;
+    Engine::RectTransform* view = rectTransform();
+    const float top = view->rect().height * (1 - view->pivot().y);
+    auto localY = [view](Engine::Transform* target) {
+        return view->InverseTransformPoint(target->position()).y;
+    };
+    const float boardDistance = top - localY(place);
+    const float k = std::clamp((165 - boardDistance) / 100, 0.0f, 1.0f);
+    place->GetChild(0)->SetLocalScale(Engine::Vector3{1, 1, 1} * (1 - 0.35f * k));
+    if (Engine::CanvasGroup* group = positionForBoardCanvasGroup.Get())
+        group->SetAlpha(1 - 0.75f * k);
+    SetOverlayAlpha(std::clamp(scroll->content()->anchoredPosition().y / 50, 0.0f, 1.0f));
+    if (Engine::CanvasGroup* rays = _raysCanvasGroup.Get())
+        rays->SetAlpha(1 - std::clamp(5 * k, 0.0f, 1.0f));
+    Engine::Component* heading = IsActive(_winTitleText.Get())
+                                     ? static_cast<Engine::Component*>(_winTitleText.Get())
+                                     : _highscoreText.Get();
+    if (!heading)
+        return;
+    const float headingDistance = top - localY(heading->transform());
+    const float u = std::clamp((80 - headingDistance) / 40, 0.0f, 1.0f);
+    SetTitleAlpha(1 - u);
+}
+
+} // namespace Corvane::Tallyrun::GameUi

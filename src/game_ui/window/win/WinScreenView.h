@@ -1,0 +1,191 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "game_ui/window/win/UIGradient.h"
+#include "game_ui/window/win/WinScreenLayoutElements.h"
+#include "game_ui/window/win/WinScreenSettings.h"
+#include "game_ui/window/win/WinScreenWidgets.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "ui/windows/AbstractWindowView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The view of the result window: the result texts, the picture of the final
+// board and the card list inside one vertical scroll view, over a coloured
+// background with rays, and the two buttons below. The parts come from the
+// template builder (BuildWinScreenView); the view sets texts, colours,
+// visibility and effects. Main thread only.
+class WinScreenView final : public VaneUI::AbstractWindowView, public VaneUI::IShowAnimation {
+public:
+    static void DescribeCopy(Engine::CopyDescription<WinScreenView>& d) {
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(&WinScreenView::_opaqueButton)
+            .Reference(&WinScreenView::_transparentButton)
+            .Reference(&WinScreenView::_opaqueButtonTextField)
+            .Reference(&WinScreenView::_transparentButtonTextField)
+            .Reference(&WinScreenView::_canvasGroupButtons)
+            .Reference(&WinScreenView::_shadowImage)
+            .Reference(&WinScreenView::_winTitleLocalized)
+            .Reference(&WinScreenView::_winTitleText)
+            .Reference(&WinScreenView::_highScoreTitleText)
+            .Reference(&WinScreenView::_highscoreText)
+            .Reference(&WinScreenView::_userScoreText)
+            .Reference(&WinScreenView::_highScoreCup)
+            .Reference(&WinScreenView::_tutorialText)
+            .Reference(&WinScreenView::_raysParent)
+            .Reference(&WinScreenView::_raysCanvasGroup)
+            .Reference(&WinScreenView::positionForBoard)
+            .Reference(&WinScreenView::positionForBoardCanvasGroup)
+            .Reference(&WinScreenView::_particles)
+            .Reference(&WinScreenView::_buttons)
+            .Reference(&WinScreenView::_backgroundGradientTop)
+            .Reference(&WinScreenView::_backgroundGradientBottom)
+            .Reference(&WinScreenView::_backgroundGradientFull)
+            .Reference(&WinScreenView::_scrollRect)
+            .Reference(&WinScreenView::_winScreenLayoutElements)
+            .Reference(&WinScreenView::_winScreenWidgets)
+            .Reference(&WinScreenView::_overlayGradientTop)
+            .Reference(&WinScreenView::_overlayGradientBottom)
+            .Reference(&WinScreenView::_overlayTopImage)
+            .Reference(&WinScreenView::_overlayBottomImage)
+            .Reference(&WinScreenView::_overlayBottomBoarderImage)
+            .Reference(&WinScreenView::_previewBoardImage);
+    }
+
+    static constexpr int _EventsTitleFontSize = 34;
+    // The template's name in the registry.
+    static constexpr std::string_view TemplateName = "game.win_screen";
+
+    using Action = std::function<void()>;
+
+    Engine::Handle<Engine::Button> _opaqueButton;
+    Engine::Handle<Engine::Button> _transparentButton;
+    Engine::Handle<Localization::LocalizedTextTextField> _opaqueButtonTextField;
+    Engine::Handle<Localization::LocalizedTextTextField> _transparentButtonTextField;
+    Engine::Handle<Engine::CanvasGroup> _canvasGroupButtons;
+    Engine::Handle<Engine::Image> _shadowImage;
+    Engine::Handle<Localization::LocalizedTextTextField> _winTitleLocalized;
+    Engine::Handle<Engine::TextComponent> _winTitleText;
+    Engine::Handle<Engine::TextComponent> _highScoreTitleText;
+    // Its parent object is the best-score line, with the cup.
+    Engine::Handle<Engine::TextComponent> _highscoreText;
+    Engine::Handle<Engine::TextComponent> _userScoreText;
+    Engine::Handle<Engine::Graphic> _highScoreCup;
+    Engine::Handle<Engine::TextComponent> _tutorialText;
+    Engine::Handle<Engine::RectTransform> _raysParent;
+    Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
+    Engine::Handle<Engine::RectTransform> positionForBoard;
+    Engine::Handle<Engine::CanvasGroup> positionForBoardCanvasGroup;
+    Engine::Handle<Engine::GameObject> _particles;
+    Engine::Handle<Engine::GameObject> _buttons;
+    Engine::Handle<UIGradient> _backgroundGradientTop;
+    Engine::Handle<UIGradient> _backgroundGradientBottom;
+    Engine::Handle<UIGradient> _backgroundGradientFull;
+    Engine::Handle<Engine::ScrollRect> _scrollRect;
+    Engine::Handle<WinScreenLayoutElements> _winScreenLayoutElements;
+    Engine::Handle<WinScreenWidgets> _winScreenWidgets;
+    Engine::Handle<UIGradient> _overlayGradientTop;
+    Engine::Handle<UIGradient> _overlayGradientBottom;
+    Engine::Handle<Engine::Image> _overlayTopImage;
+    Engine::Handle<Engine::Image> _overlayBottomImage;
+    Engine::Handle<Engine::Image> _overlayBottomBoarderImage;
+    Engine::Handle<Engine::Image> _previewBoardImage;
+
+    // Asked when the view shows for the first time: the current game mode
+    // shows the finished board for this result.
+    std::function<bool(bool isWin)> IsBoardPreviewEnabled;
+
+    void Init() override;
+    void SetSettings(std::shared_ptr<const WinScreenSettings> settings);
+    const std::shared_ptr<const WinScreenSettings>& Settings() const { return _settings; }
+    using VaneUI::AbstractWindowView::Subscribe;
+    void Subscribe(Action restart, Action main, std::function<void(Engine::Vector2)> onScroll);
+
+    bool ButtonsInteractable() const;
+    void SetButtonsInteractable(bool interactable);
+    void SetScrollEnabled(bool isEnabled);
+
+    void ShowTutorial();
+    void ShowEvent(bool isWin);
+    void ShowGameMode();
+    void ShowDefaultHighScores(const std::string& highScoreLocalizationKey, std::int32_t userScore,
+                               bool showParticles);
+    void ShowModulesHighScoresTitle(bool isNewHighScore, std::int32_t userScore);
+    void SetBoardSprite(std::shared_ptr<Engine::Sprite> boardSprite, const IBoardStyle* style);
+    void SetElementsDirty();
+    void ShowBackground(bool isEvent);
+
+    // The colour's red, green and blue; the shadow keeps its own alpha.
+    void SetShadowColor(Engine::Color color);
+    void SetBackgroundColors(Engine::Color colorTop, Engine::Color colorBottom);
+    void SetOverlayColors(Engine::Color color);
+
+    void SetNoBoardLayout();
+    void SetLiveOpsLayout();
+    void SetDefaultLayout();
+
+    void ShowParticles(bool showParticles);
+    bool ParticlesShown() const;
+    void ShowRaysOnTop();
+    void SetTitleAlpha(float alpha);
+    void ShowButtons();
+
+    WinScreenWidgets* Widgets() const { return _winScreenWidgets.Get(); }
+    Engine::RectTransform* Viewport() const;
+    // The transparent button for a tutorial result, else the opaque one.
+    Engine::Button* RestartButton() const;
+
+    void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+
+protected:
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+    void OnDestroy() override;
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+
+private:
+    void ShowHighScoresTitle(bool isHighScore, const std::string& key, std::int32_t userScore,
+                             bool showParticles);
+    void ShowEventOrSecretTitle(const std::string& key);
+    void OnScroll(Engine::Vector2 position);
+    void SetOverlayAlpha(float alpha);
+    void StartRays();
+
+    std::shared_ptr<const WinScreenSettings> _settings;
+    bool _wasShownBefore = false;
+    std::vector<Base::Subscription> _buttonSubscriptions;
+    std::vector<Base::Subscription> _scrollSubscriptions;
+    Engine::Tween _buttonsFade;
+    Engine::Tween _raysTween;
+};
+
+namespace WinScreenViewTemplate {
+
+// Registers the view's builder under WinScreenView::TemplateName (once).
+void Register();
+// Builds the view's object tree under `parent`.
+Engine::GameObject* Build(Engine::Transform* parent);
+
+} // namespace WinScreenViewTemplate
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,234 @@
+#include "engine/Canvas.h"
+#include "engine/ContentSizeFitter.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/LayoutElement.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/DefaultFonts.h"
+#include "game_ui/window/win/WinScreenView.h"
+
+namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Transform;
+using Engine::Vector2;
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color SkyTop{0.36f, 0.64f, 0.98f, 1};
+constexpr Color SkyBottom{0.16f, 0.39f, 0.86f, 1};
+constexpr Color ButtonBlue{0.15f, 0.35f, 0.82f, 1};
+constexpr float ButtonsHeight = 120;
+
+GameObject* Node(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                 Vector2 size = {0, 0}, Vector2 position = {0, 0}) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform* rect = object->rectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Image* Fill(GameObject* object, Color color, bool raycast = false) {
+    auto* image = object->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+UIGradient* Gradient(GameObject* object, Color first, Color second) {
+    Fill(object, White);
+    auto* gradient = object->AddComponent<UIGradient>();
+    gradient->SetColors(first, second);
+    return gradient;
+}
+
+Engine::TextComponent* Text(GameObject* object, float size, Color color, const char* text) {
+    auto* label = object->AddComponent<Engine::TextComponent>();
+    label->SetFont(Engine::DefaultFonts::Sans());
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(Engine::TextAlignmentOptions::Center);
+    label->SetEnableWordWrapping(false);
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    return label;
+}
+
+// A row of the scroll content with a preferred height.
+GameObject* Row(const char* name, Transform* content, float height) {
+    GameObject* row = GameObject::Create(name, content);
+    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+    return row;
+}
+
+WinScreenLayoutElement* Spacer(const char* name, Transform* content, float height, float landscape,
+                               float liveOps, float noBoard, float multiplier) {
+    GameObject* row = Row(name, content, 0);
+    auto* element = row->AddComponent<WinScreenLayoutElement>();
+    element->_layoutElement = row->GetComponent<Engine::LayoutElement>();
+    element->_defaultHeight = height;
+    element->_defaultLandscapeHeight = landscape;
+    element->_liveOpsHeight = liveOps;
+    element->_liveOpsLandscapeHeight = landscape;
+    element->_noBoardHeight = noBoard;
+    element->_noBoardFreeSpaceMultiplier = multiplier;
+    return element;
+}
+
+Engine::Button* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
+                           Engine::Handle<Localization::LocalizedTextTextField>& field) {
+    Fill(object, fill, true);
+    auto* button = object->AddComponent<Engine::Button>();
+    GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
+    Text(label, fontSize, textColor, "");
+    auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
+    localized->SetKeyProperty(key);
+    field = localized;
+    return button;
+}
+
+} // namespace
+
+GameObject* Build(Transform* parent) {
+    GameObject* root = GameObject::Create("WinScreen", parent);
+    root->rectTransform()->Stretch();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    root->AddComponent<Engine::CanvasGroup>();
+    auto* view = root->AddComponent<WinScreenView>();
+    Transform* top = root->transform();
+
+    GameObject* full = Node("BackgroundFull", top, {0, 0}, {1, 1});
+    view->_backgroundGradientFull = Gradient(full, SkyTop, SkyBottom);
+    full->SetActive(false);
+    GameObject* upper = Node("BackgroundTop", top, {0, 0.5f}, {1, 1});
+    view->_backgroundGradientTop = Gradient(upper, SkyTop, SkyBottom);
+    GameObject* lower = Node("BackgroundBottom", top, {0, 0}, {1, 0.5f});
+    view->_backgroundGradientBottom = Gradient(lower, SkyBottom, SkyBottom);
+
+    GameObject* rays = Node("Rays", top, {0.5f, 1}, {0.5f, 1}, {640, 640}, {0, -170});
+    view->_raysParent = rays->rectTransform();
+    view->_raysCanvasGroup = rays->AddComponent<Engine::CanvasGroup>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* ray = Node("Ray", rays->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 640});
+        ray->transform()->SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
+        Fill(ray, Color{1, 1, 1, 0.08f});
+    }
+
+    GameObject* scrollObject = Node("Scroll", top, {0, 0}, {1, 1});
+    scrollObject->rectTransform()->SetOffsetMin({0, ButtonsHeight});
+    scrollObject->rectTransform()->SetOffsetMax({0, 0});
+    auto* scroll = scrollObject->AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* viewport = Node("Viewport", scrollObject->transform(), {0, 0}, {1, 1});
+    viewport->AddComponent<Engine::RectMask2D>();
+    Fill(viewport, Color{1, 1, 1, 0}, true);
+    GameObject* content = Node("Content", viewport->transform(), {0, 1}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    column->SetChildForceExpandHeight(false);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetContent(content->rectTransform());
+    view->_scrollRect = scroll;
+    Transform* rows = content->transform();
+
+    auto* layout = root->AddComponent<WinScreenLayoutElements>();
+    layout->_elements.push_back(Spacer("TopSpace", rows, 96, 90, 96, 24, 1));
+    GameObject* title = Row("Title", rows, 32);
+    view->_winTitleText = Text(title, 22, White, "");
+    auto* titleKey = title->AddComponent<Localization::LocalizedTextTextField>();
+    titleKey->SetKeyProperty("win_screen_title");
+    view->_winTitleLocalized = titleKey;
+    view->_userScoreText = Text(Row("Score", rows, 52), 40, White, "");
+    GameObject* bestTitle = Row("BestScoreTitle", rows, 32);
+    view->_highScoreTitleText = Text(bestTitle, 20, White, "");
+    bestTitle->SetActive(false);
+    GameObject* bestLine = Row("BestScoreLine", rows, 52);
+    GameObject* cup = Node("Cup", bestLine->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {-90, 0});
+    view->_highScoreCup = Fill(cup, Color{1, 0.8f, 0.25f, 1});
+    GameObject* bestScore = Node("Value", bestLine->transform(), {0, 0}, {1, 1});
+    view->_highscoreText = Text(bestScore, 40, White, "");
+    bestLine->SetActive(false);
+    GameObject* tutorial = Row("TutorialText", rows, 70);
+    view->_tutorialText = Text(tutorial, 18, White, "");
+    tutorial->SetActive(false);
+    layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1));
+
+    GameObject* place = Row("BoardPlace", rows, 250);
+    view->positionForBoard = place->rectTransform();
+    view->positionForBoardCanvasGroup = place->AddComponent<Engine::CanvasGroup>();
+    GameObject* holder = Node("BoardPicture", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
+    GameObject* shadow = Node("Shadow", holder->transform(), {0, 0}, {1, 1}, {10, 10}, {0, -3});
+    view->_shadowImage = Fill(shadow, Color{0, 0, 0, 0.25f});
+    GameObject* picture = Node("Board", holder->transform(), {0, 0}, {1, 1});
+    view->_previewBoardImage = Fill(picture, White);
+    layout->_elements.push_back(Spacer("CardsSpace", rows, 16, 8, 12, 8, 1));
+
+    GameObject* cards = Row("Cards", rows, 0);
+    cards->GetComponent<Engine::LayoutElement>()->SetPreferredHeight(-1);
+    auto* widgets = cards->AddComponent<WinScreenWidgets>();
+    widgets->_canvasGroup = cards->AddComponent<Engine::CanvasGroup>();
+    auto* cardColumn = cards->AddComponent<Engine::VerticalLayoutGroup>();
+    cardColumn->SetChildControlWidth(true);
+    cardColumn->SetChildControlHeight(true);
+    cardColumn->SetChildForceExpandHeight(false);
+    widgets->_scrollRect = scroll;
+    widgets->_widgetsParent = cards->rectTransform();
+    view->_winScreenWidgets = widgets;
+    layout->_elements.push_back(Spacer("BottomSpace", rows, 16, 8, 16, 16, 0));
+    view->_winScreenLayoutElements = layout;
+
+    GameObject* overlayTop = Node("OverlayTop", top, {0, 1}, {1, 1}, {0, 40}, {0, -20});
+    view->_overlayTopImage = Fill(overlayTop, Color{SkyTop.r, SkyTop.g, SkyTop.b, 0});
+    GameObject* overlayTopGradient = Node("OverlayTopGradient", top, {0, 1}, {1, 1}, {0, 24}, {0, -52});
+    view->_overlayGradientTop = Gradient(overlayTopGradient, Color{SkyTop.r, SkyTop.g, SkyTop.b, 0},
+                                         Color{SkyTop.r, SkyTop.g, SkyTop.b, 0});
+    GameObject* overlayBottom =
+        Node("OverlayBottom", top, {0, 0}, {1, 0}, {0, ButtonsHeight}, {0, ButtonsHeight / 2});
+    view->_overlayBottomImage = Fill(overlayBottom, SkyBottom);
+    GameObject* border = Node("OverlayBottomBorder", overlayBottom->transform(), {0, 1}, {1, 1}, {0, 2});
+    view->_overlayBottomBoarderImage = Fill(border, SkyBottom);
+    GameObject* overlayBottomGradient =
+        Node("OverlayBottomGradient", top, {0, 0}, {1, 0}, {0, 24}, {0, ButtonsHeight + 12});
+    view->_overlayGradientBottom =
+        Gradient(overlayBottomGradient, Color{SkyBottom.r, SkyBottom.g, SkyBottom.b, 0}, SkyBottom);
+
+    GameObject* buttons = Node("Buttons", top, {0, 0}, {1, 0}, {0, ButtonsHeight}, {0, ButtonsHeight / 2});
+    view->_buttons = buttons;
+    auto* buttonsGroup = buttons->AddComponent<Engine::CanvasGroup>();
+    buttonsGroup->SetAlpha(0);
+    view->_canvasGroupButtons = buttonsGroup;
+    GameObject* opaque =
+        Node("OpaqueButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {300, 50}, {0, -40});
+    view->_opaqueButton =
+        ButtonWith(opaque, White, ButtonBlue, "win_newgame", 20, view->_opaqueButtonTextField);
+    GameObject* transparent =
+        Node("TransparentButton", buttons->transform(), {0.5f, 1}, {0.5f, 1}, {300, 40}, {0, -92});
+    view->_transparentButton =
+        ButtonWith(transparent, Color{1, 1, 1, 0}, White, "win_home", 18, view->_transparentButtonTextField);
+    buttons->SetActive(false);
+
+    GameObject* particles = Node("Particles", top, {0, 1}, {1, 1});
+    view->_particles = particles;
+    particles->SetActive(false);
+    return root;
+}
+
+void Register() {
+    Engine::TemplateRegistry::Register<WinScreenView>(std::string(WinScreenView::TemplateName),
+                                                      [](Transform* parent) { return Build(parent); });
+}
+
+} // namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate

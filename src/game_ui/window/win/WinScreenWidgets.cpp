@@ -1,0 +1,207 @@
+#include "game_ui/window/win/WinScreenWidgets.h"
+
+#include "app/runtime/AsyncOperationManager.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/tween/Tweens.h"
+#include "platform/api/IVaneCrashlytics.h"
+
+#include <exception>
+#include <string>
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+void WinScreenWidgets::SetWidgetsToShow(WidgetEntries entries) {
+    _widgetsToShow = std::move(entries);
+    // Tournaments, which take a number of their own, are off in this game.
+    std::int32_t position = 1;
+    for (const auto& entry : _widgetsToShow) {
+        entry->SetWidgetPositionAnalytic(position++);
+    }
+}
+
+void WinScreenWidgets::OnSubscribe() {
+    for (const auto& card : _widgets)
+        card->Subscribe();
+}
+
+void WinScreenWidgets::OnUnsubscribe() {
+    for (const auto& card : _widgets)
+        card->Unsubscribe();
+}
+
+void WinScreenWidgets::ShowLogic() {
+    if (_wasShown) {
+        for (const auto& card : _widgets) {
+            card->Show();
+            if (Engine::CanvasGroup* group = card->Group())
+                group->SetAlpha(1);
+        }
+        return;
+    }
+    _wasShown = true;
+    CreateWidgets();
+    ShowWidgets();
+}
+
+void WinScreenWidgets::HideLogic() {
+    _widgetShowSequence.Kill(true);
+    for (const auto& card : _widgets)
+        card->Hide();
+}
+
+Engine::GameObject* WinScreenWidgets::SpacerOf(const IAbstractWidgetController* card) const {
+    const auto it = _emptySpaces.find(card);
+    return it == _emptySpaces.end() ? nullptr : it->second.Get();
+}
+
+void WinScreenWidgets::CreateWidgets() {
+    Engine::RectTransform* parent = _widgetsParent.Get();
+    if (!parent)
+        parent = rectTransform();
+    const std::size_t count = _widgetsToShow.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<IAbstractWidgetController> card = _widgetsToShow[i]->Instantiate(parent);
+        card->Initialize();
+        card->Hide();
+        if (Engine::CanvasGroup* group = card->Group())
+            group->SetAlpha(0);
+        if (i + 1 < count) {
+            Engine::GameObject* spacer = Engine::GameObject::Create("Space", parent);
+            auto* element = spacer->AddComponent<Engine::LayoutElement>();
+            element->SetPreferredHeight(SpacerHeight);
+            _emptySpaces[card.get()] = spacer;
+        }
+        // The spacer follows its card in and out; the layout follows both.
+        const IAbstractWidgetController* key = card.get();
+        _cardSubscriptions.push_back(
+            card->OnShow().Subscribe([this, key, alive = std::weak_ptr<int>(_alive)] {
+                if (alive.expired())
+                    return;
+                if (Engine::GameObject* spacer = SpacerOf(key))
+                    spacer->SetActive(true);
+                RebuildLayout();
+            }));
+        _cardSubscriptions.push_back(
+            card->OnHide().Subscribe([this, key, alive = std::weak_ptr<int>(_alive)] {
+                if (alive.expired())
+                    return;
+                if (Engine::GameObject* spacer = SpacerOf(key))
+                    spacer->SetActive(false);
+                RebuildLayout();
+            }));
+        _widgets.push_back(std::move(card));
+    }
+    RebuildLayout();
+}
+
+void WinScreenWidgets::ShowWidgets() {
+    _widgetShowSequence.Kill(true);
+    if (_widgets.empty()) {
+        _animationFinished.Invoke();
+        return;
+    }
+    for (const auto& card : _widgets) {
+        card->Show();
+        if (Engine::CanvasGroup* group = card->Group())
+            group->SetAlpha(1);
+        if (!card->HasAnimation())
+            continue;
+        if (card->AnimationType() == UiElements::WidgetAnimationType::Shared) {
+            card->LaunchAnimation({});
+        } else {
+            _animatedWidgets.push_back(card);
+        }
+    }
+    // The cards' own flow starts no sooner than an appearance would end, so
+    // the window has subscribed to it by then.
+    _widgetShowSequence = Engine::Tweens::NewSequence();
+    _widgetShowSequence.SetLink(gameObject());
+    _widgetShowSequence.AppendInterval(AppearanceDuration);
+    _widgetShowSequence.OnComplete([this, alive = std::weak_ptr<int>(_alive)] {
+        if (!alive.expired())
+            OnAppeared();
+    });
+}
+
+void WinScreenWidgets::OnAppeared() {
+    std::weak_ptr<int> alive = _alive;
+    Utils::AsyncOperationManager::ExecuteSingle(
+        [this, alive](Core::Tasks::CancellationToken token) -> Core::Tasks::Task<> {
+            if (alive.expired())
+                return Core::Tasks::CompletedTask();
+            return OnAppearedAsync(token);
+        },
+        "OnAppearedAsync");
+}
+
+Core::Tasks::Task<> WinScreenWidgets::OnAppearedAsync(Core::Tasks::CancellationToken token) {
+    std::weak_ptr<int> alive = _alive;
+    _beforeWidgetsAnimationTasks.clear();
+    _beforeWidgetsAnimation.Invoke(_beforeWidgetsAnimationTasks);
+    const std::vector<BeforeTask> tasks = _beforeWidgetsAnimationTasks;
+    for (const BeforeTask& task : tasks) {
+        std::exception_ptr failure;
+        try {
+            co_await task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (auto reporter = Platform::IVaneCrashlytics::Instance()) {
+                reporter->LogException(Describe(failure), "WinScreenWidgets.OnAppearedAsync");
+            }
+        }
+        if (alive.expired() || token.IsCancellationRequested())
+            co_return;
+    }
+    PlayWidgetsIsolatedAnimations();
+}
+
+void WinScreenWidgets::PlayWidgetsIsolatedAnimations() {
+    if (_animatedWidgets.empty()) {
+        _animationFinished.Invoke();
+        return;
+    }
+    std::shared_ptr<IAbstractWidgetController> card = _animatedWidgets.front();
+    _animatedWidgets.erase(_animatedWidgets.begin());
+    card->LaunchAnimation([this, alive = std::weak_ptr<int>(_alive)] {
+        if (!alive.expired())
+            PlayWidgetsIsolatedAnimations();
+    });
+}
+
+void WinScreenWidgets::RebuildLayout() {
+    Engine::RectTransform* parent = _widgetsParent.Get();
+    if (parent)
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+}
+
+void WinScreenWidgets::ClearWidgets() {
+    _cardSubscriptions.clear();
+    _widgets.clear();
+    _emptySpaces.clear();
+}
+
+void WinScreenWidgets::OnDestroy() {
+    _widgetShowSequence.Kill();
+    ClearWidgets();
+    _alive.reset();
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+#include "engine/Behaviour.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/tween/Tween.h"
+#include "game_ui/window/win/WinScreenSettings.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Corvane::Engine {
+class GameObject;
+}
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The result window's list of cards. The first show creates the cards from
+// the entries and shows them at once, raises BeforeWidgetsAnimation so that
+// the window adds the tasks that must come first, runs those tasks one
+// after another, plays the cards' own animations one by one and raises
+// AnimationFinished. Later shows only show the cards again. Main thread only.
+class WinScreenWidgets final : public Engine::Behaviour {
+public:
+    // The colours of the window's background, for the cards that follow it.
+    struct Data {
+        Engine::Color Top;
+        Engine::Color Bottom;
+        bool operator==(const Data&) const = default;
+    };
+    using BeforeTask = std::function<Core::Tasks::Task<>()>;
+
+    static constexpr float SpacerHeight = 24;
+    // The least time from the cards' showing to their own flow.
+    static constexpr float AppearanceDuration = 0.6f;
+
+    static void DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d) {
+        d.Base<Engine::Behaviour>()
+            .Reference(&WinScreenWidgets::_canvasGroup)
+            .Reference(&WinScreenWidgets::_scrollRect)
+            .Reference(&WinScreenWidgets::_widgetsParent);
+    }
+
+    Engine::Handle<Engine::CanvasGroup> _canvasGroup;
+    Engine::Handle<Engine::ScrollRect> _scrollRect;
+    Engine::Handle<Engine::RectTransform> _widgetsParent;
+
+    // Once, when the window opens; numbers the entries for analytics from 1.
+    void SetWidgetsToShow(WidgetEntries entries);
+    void OnInit(std::optional<Data> data) { _data = data; }
+    const std::optional<Data>& GetData() const { return _data; }
+    void OnSubscribe();
+    void OnUnsubscribe();
+    void ShowLogic();
+    void HideLogic();
+    void OnUnload() { ClearWidgets(); }
+
+    // Raised when the cards' flow has ended (at once with no cards).
+    Base::Event<>& AnimationFinished() { return _animationFinished; }
+    // Raised with an empty list once the cards are shown; subscribers append.
+    Base::Event<std::vector<BeforeTask>&>& BeforeWidgetsAnimation() { return _beforeWidgetsAnimation; }
+    const WidgetEntries& Widgets() const { return _widgets; }
+    Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
+    // The spacer after a card (none after the last).
+    Engine::GameObject* SpacerOf(const IAbstractWidgetController* card) const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void CreateWidgets();
+    void ShowWidgets();
+    void OnAppeared();
+    Core::Tasks::Task<> OnAppearedAsync(Core::Tasks::CancellationToken token);
+    void PlayWidgetsIsolatedAnimations();
+    void ClearWidgets();
+    void RebuildLayout();
+
+    WidgetEntries _widgetsToShow;
+    WidgetEntries _widgets;
+    std::vector<std::shared_ptr<IAbstractWidgetController>> _animatedWidgets;
+    std::map<const IAbstractWidgetController*, Engine::Handle<Engine::GameObject>> _emptySpaces;
+    std::vector<Base::Subscription> _cardSubscriptions;
+    std::vector<BeforeTask> _beforeWidgetsAnimationTasks;
+    std::optional<Data> _data;
+    Engine::Sequence _widgetShowSequence;
+    bool _wasShown = false;
+    Base::Event<> _animationFinished;
+    Base::Event<std::vector<BeforeTask>&> _beforeWidgetsAnimation;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Corvane::Tallyrun::GameUi

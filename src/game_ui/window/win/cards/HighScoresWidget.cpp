@@ -1,0 +1,141 @@
+#include "game_ui/window/win/cards/HighScoresWidget.h"
+
+#include "app/context/ProjectServices.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
+#include "game_ui/window/win/WinScreenWidgetsTracker.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/seeds_utils/SeedsUtils.h"
+
+#include <typeindex>
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+void Write(const Engine::Handle<Engine::TextComponent>& text, std::int32_t value) {
+    if (Engine::TextComponent* field = text.Get())
+        field->SetText(SeedsUtils::ScoreFormat(value));
+}
+
+void Delta(const Engine::Handle<StatisticsScoreChange>& change, std::int32_t value) {
+    if (StatisticsScoreChange* indicator = change.Get())
+        indicator->SetDelta(value);
+}
+
+// The screen analytics name the card under "high_score".
+const bool NamedForAnalytics = [] {
+    WinScreenWidgetsTracker::SetAnalyticsName(std::type_index(typeid(HighScoresWidget)), "high_score");
+    return true;
+}();
+
+} // namespace
+
+void HighScoresWidget::Init() {
+    (void)NamedForAnalytics;
+    if (!_highScoresFacade)
+        _highScoresFacade = FindService<Data::HighScoresFacade>();
+}
+
+void HighScoresWidget::Show() {
+    if (_highScoresFacade) {
+        const HighScores::HighScoresValuesData deltas = _highScoresFacade->CalculateWinScreenDeltas();
+        const HighScores::HighScoresValuesData values = _highScoresFacade->CalculateWinScreenValues();
+        SetHighScores(values, deltas);
+    }
+    _onShow.Invoke();
+}
+
+void HighScoresWidget::SetHighScores(const std::optional<HighScores::HighScoresValuesData>& values,
+                                     const std::optional<HighScores::HighScoresValuesData>& deltas) {
+    if (!values || !deltas)
+        return;
+    Write(_allTimeScore, values->AllTime);
+    Write(_monthlyScore, values->Monthly);
+    Write(_weeklyScore, values->Weekly);
+    Write(_dailyScore, values->Daily);
+    Delta(_allTimeScoreDelta, deltas->AllTime);
+    Delta(_monthlyScoreDelta, deltas->Monthly);
+    Delta(_weeklyScoreDelta, deltas->Weekly);
+    Delta(_dailyScoreDelta, deltas->Daily);
+}
+
+namespace HighScoresWidgetTemplate {
+
+namespace {
+
+constexpr Engine::Color Ink{0.13f, 0.2f, 0.36f, 1};
+constexpr Engine::Color Gain{0.16f, 0.62f, 0.33f, 1};
+
+Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                         Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},
+                         Engine::Vector2 position = {0, 0}) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->rectTransform()->SetAnchorMin(anchorMin);
+    object->rectTransform()->SetAnchorMax(anchorMax);
+    object->rectTransform()->SetSizeDelta(size);
+    object->rectTransform()->SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::TextComponent* Label(Engine::GameObject* object, float size, Engine::Color color,
+                             Engine::TextAlignmentOptions alignment) {
+    auto* text = object->AddComponent<Engine::TextComponent>();
+    text->SetFont(Engine::DefaultFonts::Sans());
+    text->SetFontSize(size);
+    text->SetColor(color);
+    text->SetAlignment(alignment);
+    text->SetEnableWordWrapping(false);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+} // namespace
+
+HighScoresWidget* Build(Engine::Transform* parent) {
+    constexpr float RowHeight = 30;
+    Engine::GameObject* root = Engine::GameObject::Create("HighScoresWidget", parent);
+    root->rectTransform()->SetSizeDelta({320, 4 * RowHeight + 20});
+    root->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(4 * RowHeight + 20);
+    auto* background = root->AddComponent<Engine::Image>();
+    background->SetColor(Engine::Color{1, 1, 1, 0.92f});
+    auto* card = root->AddComponent<HighScoresWidget>();
+    card->_rootCanvasGroup = root->AddComponent<Engine::CanvasGroup>();
+    card->_rootRectTransform = root->rectTransform();
+    struct Period {
+        const char* Name;
+        const char* Key;
+        Engine::Handle<Engine::TextComponent>* Value;
+        Engine::Handle<StatisticsScoreChange>* Change;
+    };
+    const Period periods[] = {
+        {"AllTime", "game_screen_best_score_all_time", &card->_allTimeScore, &card->_allTimeScoreDelta},
+        {"Month", "game_screen_best_score_month", &card->_monthlyScore, &card->_monthlyScoreDelta},
+        {"Week", "game_screen_best_score_week", &card->_weeklyScore, &card->_weeklyScoreDelta},
+        {"Today", "game_screen_best_score_today", &card->_dailyScore, &card->_dailyScoreDelta},
+    };
+    float y = -10 - RowHeight / 2;
+    for (const Period& period : periods) {
+        Engine::GameObject* row =
+            Node(period.Name, root->transform(), {0, 1}, {1, 1}, {-24, RowHeight}, {0, y});
+        Engine::GameObject* name = Node("Name", row->transform(), {0, 0}, {0.5f, 1});
+        Label(name, 14, Ink, Engine::TextAlignmentOptions::Left);
+        name->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(period.Key);
+        Engine::GameObject* value = Node("Value", row->transform(), {0.5f, 0}, {0.8f, 1});
+        *period.Value = Label(value, 16, Ink, Engine::TextAlignmentOptions::Right);
+        Engine::GameObject* gain = Node("Gain", row->transform(), {0.8f, 0}, {1, 1});
+        auto* change = gain->AddComponent<StatisticsScoreChange>();
+        change->_deltaText = Label(gain, 13, Gain, Engine::TextAlignmentOptions::Right);
+        gain->SetActive(false);
+        *period.Change = change;
+        y -= RowHeight;
+    }
+    return card;
+}
+
+} // namespace HighScoresWidgetTemplate
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,14 @@
+#include "game_ui/window/win/cards/StatisticsScoreChange.h"
+
+#include "engine/GameObject.h"
+#include "records/seeds_utils/SeedsUtils.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+void StatisticsScoreChange::SetDelta(std::int32_t delta) {
+    gameObject()->SetActive(delta > 0);
+    if (Engine::TextComponent* text = _deltaText.Get())
+        text->SetText(SeedsUtils::ScoreFormat(delta));
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game_ui/window/win/IWinScreenGame.h"
+
+#include <memory>
+
+namespace Corvane::Tallyrun {
+class IGlobalParametersController;
+}
+namespace Corvane::Tallyrun::Data {
+class GameModelManager;
+class GameProfileManager;
+class HighScoresFacade;
+class UserProfileManager;
+} // namespace Corvane::Tallyrun::Data
+namespace Corvane::Tallyrun::Gameplay {
+class GameManager;
+class GameStrategyManager;
+} // namespace Corvane::Tallyrun::Gameplay
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+class ChooseBonusController;
+}
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The result window's game side over the game's records and session. Until
+// the intro tutorial exists every tutorial counts as the first after
+// install and the coin bet, which is off, never has a popup.
+class WinScreenGame final : public IWinScreenGame {
+public:
+    struct Parts {
+        std::shared_ptr<Data::GameModelManager> GameModel;
+        std::shared_ptr<Data::GameProfileManager> GameProfile;
+        std::shared_ptr<Data::UserProfileManager> UserProfile;
+        std::shared_ptr<Gameplay::GameManager> Games;
+        std::shared_ptr<Data::HighScoresFacade> HighScores;
+        std::shared_ptr<Gameplay::GameStrategyManager> Strategies;
+        // The game scene's; may be null outside a game scene.
+        std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> ChooseBonus;
+        // May be null.
+        std::shared_ptr<IGlobalParametersController> GlobalParameters;
+    };
+
+    // A missing record manager, game manager, high scores or strategies is
+    // ArgumentNullException naming it.
+    explicit WinScreenGame(Parts parts);
+
+    Gameplay::GameType CurrentGameType() const override;
+    std::shared_ptr<Gameplay::IGameData> CurrentGameData() const override;
+    std::int32_t EventScoreTarget() const override;
+    void SetEventScoreTarget(std::int32_t target) override;
+    bool IsBoardPreviewEnabled(bool isWin) const override;
+    std::string BeatenHighScoreKey() override;
+    bool HasPendingBetPopup() const override { return false; }
+    bool TryToShowBetCompletePopup() override { return false; }
+    void DeleteBonusSaveData() override;
+    void PrepareGame(Gameplay::GameType gameType, std::shared_ptr<Gameplay::IGameData> gameData) override;
+    void PrepareTutorial() override;
+    void CountStartedLevel() override;
+    void SetLastShowInterNow() override;
+    void SetMainWindowArgs(Gameplay::GameType gameType, bool isBackFromGameScreen,
+                           std::shared_ptr<Gameplay::IGameData> gameData) override;
+    void SetTutorialOpenedFromBootstrap() override {}
+    void SetGameId(Gameplay::GameType gameType, std::optional<std::string> levelId) override;
+    bool IsInstallTutorial() const override { return true; }
+    void ReturnFromTutorial() override {}
+
+private:
+    Parts _parts;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

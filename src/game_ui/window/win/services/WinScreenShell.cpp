@@ -1,0 +1,48 @@
+#include "game_ui/window/win/services/WinScreenShell.h"
+
+#include "app/runtime/SceneHelper.h"
+#include "core/tasks/DetachedTasks.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "records/seeds_utils/SeedsUtils.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+WinScreenShell::WinScreenShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
+                               ScreenActionSink screenActions)
+    : _ads(std::move(ads)), _screenActions(std::move(screenActions)) {}
+
+void WinScreenShell::LoadGameScene(std::optional<GameStartPlacement> placement) {
+    SceneHelper::LoadScene(ProjectScenes::Game, placement);
+}
+
+void WinScreenShell::LoadMenuScene() {
+    SceneHelper::LoadScene(ProjectScenes::Menu);
+}
+
+bool WinScreenShell::ShowInterstitialAd(const std::string& placement) {
+    if (!_ads || !_ads->IsInterstitialEnable() || !_ads->IsInterstitialReady(placement))
+        return false;
+    Core::Tasks::Task<> shown = _ads->ShowInterstitialAdAsync(placement);
+    shown.ContinueWith([this, alive = std::weak_ptr<int>(_alive)](const Core::Tasks::Task<>&) {
+        if (!alive.expired())
+            _interstitialStateChanged.Invoke(Platform::AdState::closed);
+    });
+    Core::Tasks::Forget(shown);
+    return true;
+}
+
+void WinScreenShell::LockOrientation() {
+    SeedsUtils::LockOrientation();
+}
+
+void WinScreenShell::UnlockOrientation() {
+    SeedsUtils::UnlockOrientation();
+}
+
+void WinScreenShell::SendScreenAction(std::string_view placement, std::string_view action,
+                                      const std::vector<std::string>& seenWidgets) {
+    if (_screenActions)
+        _screenActions(placement, action, seenWidgets);
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game_ui/window/win/IWinScreenShell.h"
+
+#include <functional>
+#include <memory>
+
+namespace Corvane::Platform {
+class IAdsManagerTallyrun;
+}
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The result window's shell side over the scene helper and the adverts.
+// The loader window and the rate-us dialog are not part of this game yet:
+// the loader is not drawn (the wait still ends with the advert) and no
+// rate-us dialog is ever due.
+class WinScreenShell final : public IWinScreenShell {
+public:
+    using ScreenActionSink = std::function<void(std::string_view placement, std::string_view action,
+                                                const std::vector<std::string>&)>;
+
+    // Without adverts no interstitial ever shows; without a sink the screen
+    // actions go nowhere.
+    explicit WinScreenShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
+                            ScreenActionSink screenActions = {});
+
+    void LoadGameScene(std::optional<GameStartPlacement> placement) override;
+    void LoadMenuScene() override;
+    // Shows the interstitial when one is ready; `closed` follows when it is over.
+    bool ShowInterstitialAd(const std::string& placement) override;
+    Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitialStateChanged; }
+    void OpenLoaderWindow() override {}
+    void CloseLoaderWindow() override {}
+    void LockOrientation() override;
+    void UnlockOrientation() override;
+    void ShowRateDialog(std::string_view) override {}
+    bool IsRateUsWindow(const VaneUI::IWindowController&) const override { return false; }
+    void SendScreenAction(std::string_view placement, std::string_view action,
+                          const std::vector<std::string>& seenWidgets) override;
+
+private:
+    std::shared_ptr<Platform::IAdsManagerTallyrun> _ads;
+    ScreenActionSink _screenActions;
+    Base::Event<Platform::AdState> _interstitialStateChanged;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/tween/Ease.h"
+
+namespace Corvane::UiElements {
+
+// What a first-generation segmented control is built from: its segments in
+// order, each a title and a counter value (0 shows no counter), and the
+// click report, which always runs.
+struct SegmentedControlsSetup {
+    std::vector<std::pair<std::string, int>> Segments;
+    std::function<void(int)> OnClick;
+};
+
+// One item's part of a build.
+struct SegmentedControlsItemSetup {
+    std::function<void()> OnClick;
+    std::string Text;
+    int CounterValue = 0;
+    Engine::Ease SelectionEase = Engine::Ease::InOutQuart;
+    float SelectionDuration = 0.3f;
+};
+
+} // namespace Corvane::UiElements

@@ -1,0 +1,56 @@
+#include "ui/gallery/PageParts.h"
+
+#include <memory>
+
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "ui/windows/DefaultBackButtonListener.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/CanvasScalerUtil.h"
+
+namespace Corvane::Gallery {
+
+using namespace Corvane::Engine;
+
+RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
+                   Vector2 offsetMax) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rect = go->rectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return rect;
+}
+
+GameObject* ViewRootObject(const char* name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->rectTransform()->Stretch();
+    go->AddComponent<Canvas>();
+    go->AddComponent<GraphicRaycaster>()->SetEnabled(false);
+    return go;
+}
+
+VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows) {
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    for (const char* window : windows) settings->Phone().AddWindow(TemplateReference::ByName(window));
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    auto* manager = root->AddComponent<VaneUI::WindowsManager>();
+    root->AddComponent<VaneUI::DefaultBackButtonListener>();
+    // The reference resolution by device kind and orientation.
+    root->AddComponent<VaneUI::CanvasScalerUtil>();
+    manager->SetSettings({settings});
+    manager->Initialize(nullptr);
+    return manager;
+}
+
+} // namespace Corvane::Gallery

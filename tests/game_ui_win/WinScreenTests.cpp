@@ -1,0 +1,415 @@
+#include "WinScreenFixture.h"
+#include "events/framework/api/EventsCoreGameData.h"
+#include "game_ui/window/win/WidgetsPriority.h"
+#include "game_ui/window/win/WinScreenLayoutElements.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::GameUi::Testing {
+namespace {
+
+using Gameplay::GameType;
+
+// A card of the older kit that logs and, when asked, plays an animation the
+// test completes.
+class TestCard final : public UiElements::AbstractWidgetController {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TestCard>& d) {
+        d.Base<Engine::Behaviour>()
+            .Field(&TestCard::Name)
+            .Field(&TestCard::Animated)
+            .Field(&TestCard::TheLog);
+    }
+
+    std::string Name;
+    bool Animated = false;
+    Log* TheLog = nullptr;
+    std::function<void()> PendingAnimation;
+
+    Engine::CanvasGroup* Group() override { return GetComponent<Engine::CanvasGroup>(); }
+    Engine::RectTransform* ContentParent() override { return rectTransform(); }
+    bool HasAnimation() const override { return Animated; }
+    Base::Event<>& OnShow() override { return _onShow; }
+    Base::Event<>& OnHide() override { return _onHide; }
+    void Show() override {
+        gameObject()->SetActive(true);
+        _onShow.Invoke();
+    }
+    void Hide() override {
+        gameObject()->SetActive(false);
+        _onHide.Invoke();
+    }
+    void LaunchAnimation(std::function<void()> onComplete) override {
+        if (TheLog)
+            TheLog->push_back("animate " + Name);
+        PendingAnimation = std::move(onComplete);
+    }
+
+private:
+    Base::Event<> _onShow;
+    Base::Event<> _onHide;
+};
+
+class WinScreen : public ::testing::Test {
+protected:
+    ~WinScreen() override {
+        for (Engine::GameObject* card : _templates)
+            Engine::Object::DestroyImmediate(card);
+    }
+
+    TestCard* Template(const std::string& name, bool animated = false) {
+        Engine::GameObject* object = Engine::GameObject::Create("Card " + name);
+        object->rectTransform()->SetSizeDelta({300, 120});
+        object->AddComponent<Engine::CanvasGroup>();
+        object->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(120);
+        auto* card = object->AddComponent<TestCard>();
+        card->Name = name;
+        card->Animated = animated;
+        card->TheLog = &scene.log;
+        _templates.push_back(object);
+        return card;
+    }
+
+    static bool Has(const Log& log, const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    static bool Active(const Engine::Component* part) { return part && part->gameObject()->activeSelf(); }
+
+    WinScreenScene scene;
+
+private:
+    std::vector<Engine::GameObject*> _templates;
+};
+
+TEST_F(WinScreen, TheScreenIdFollowsTheTutorial) {
+    EXPECT_EQ(scene.Open(MakeSettings(true, GameType::Default))->ScreenId(), "win_screen");
+    WinScreenScene tutorial;
+    tutorial.game->Type = GameType::Tutorial;
+    EXPECT_EQ(tutorial.Open(MakeSettings(true, GameType::Tutorial))->ScreenId(), "tutorial_completed");
+    WinScreenScene again;
+    EXPECT_EQ(again.Open(MakeSettings(false, GameType::Default))->ScreenId(), "win_screen");
+}
+
+// What each result shows and where its two buttons lead.
+struct ButtonCase {
+    const char* Name;
+    GameType Type;
+    bool IsWin;
+    const char* TitleKey;
+    const char* OpaqueKey;
+    const char* TransparentKey; // empty: hidden
+    const char* OpaqueLeadsTo;
+    const char* TransparentLeadsTo;
+};
+
+TEST_F(WinScreen, PresentationAndButtonsByCase) {
+    const char* restart = "LoadGameScene 1";
+    const char* menu = "LoadMenuScene";
+    const ButtonCase cases[] = {
+        {"tutorial", GameType::Tutorial, true, "win_screen_title", "tutorial_complete_button_text",
+         "tutorial_complete_restart", "LoadGameScene 6", "PrepareTutorial"},
+        {"won event", GameType::Postcard, true, "win_screen_title_event_level_completed", "win_newgame", "",
+         menu, ""},
+        {"lost event", GameType::Postcard, false, "win_screen_title_try_again", "tutorial_complete_restart",
+         "win_screen_button_event", restart, menu},
+        {"lost croco quest", GameType::CrocoQuest, false, "win_screen_title_try_again",
+         "tutorial_complete_restart", "win_screen_button_event", menu, menu},
+        {"won default game", GameType::Default, true, "win_screen_title", "win_newgame", "win_home", restart,
+         menu},
+        {"lost default game", GameType::Default, false, "win_screen_title", "win_newgame", "win_home",
+         restart, menu},
+    };
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool opaque : {true, false}) {
+            if (!opaque && c.TransparentLeadsTo[0] == '\0')
+                continue;
+            WinScreenScene s;
+            s.game->Type = c.Type;
+            s.Open(MakeSettings(c.IsWin, c.Type));
+            s.Frames(2);
+            WinScreenView* view = s.View();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->_winTitleLocalized->KeyProperty(), c.TitleKey);
+            EXPECT_EQ(view->_opaqueButtonTextField->KeyProperty(), c.OpaqueKey);
+            const bool transparentShown = c.TransparentKey[0] != '\0';
+            EXPECT_EQ(view->_transparentButton->gameObject()->activeSelf(), transparentShown);
+            if (transparentShown) {
+                EXPECT_EQ(view->_transparentButtonTextField->KeyProperty(), c.TransparentKey);
+            }
+            if (c.Type == GameType::Tutorial) {
+                EXPECT_TRUE(Active(view->_tutorialText.Get()));
+                EXPECT_FALSE(Active(view->_winTitleText.Get()));
+            }
+            ASSERT_TRUE(view->ButtonsInteractable());
+            s.Take();
+            (opaque ? view->_opaqueButton : view->_transparentButton)->onClick().Invoke();
+            EXPECT_TRUE(Has(s.log, opaque ? c.OpaqueLeadsTo : c.TransparentLeadsTo))
+                << (opaque ? "opaque" : "transparent");
+        }
+    }
+}
+
+TEST_F(WinScreen, ABeatenBestShowsItsTitleAndTheScoreInTheBestLine) {
+    scene.game->BeatenKey = "win_screen_title_best_score_all_time";
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Frames(1);
+    WinScreenView* view = scene.View();
+    EXPECT_TRUE(Active(view->_highScoreTitleText.Get()));
+    EXPECT_FALSE(Active(view->_winTitleText.Get()));
+    EXPECT_EQ(view->_highscoreText->text(), "1,234");
+    EXPECT_TRUE(view->ParticlesShown());
+
+    WinScreenScene plain;
+    plain.Open(MakeSettings(true, GameType::Default));
+    plain.Frames(1);
+    EXPECT_TRUE(Active(plain.View()->_winTitleText.Get()));
+    EXPECT_EQ(plain.View()->_userScoreText->text(), "1,234");
+    EXPECT_FALSE(plain.View()->ParticlesShown());
+}
+
+TEST_F(WinScreen, WithoutCardsTheFlowEndsAtOnceAndNoRateUsIsAsked) {
+    scene.Open(MakeSettings(true, GameType::Default));
+    EXPECT_TRUE(scene.controller->WidgetsAnimationFinished());
+    EXPECT_TRUE(scene.View()->ButtonsInteractable());
+    scene.Frames(3);
+    EXPECT_FALSE(Has(scene.log, "ShowRateDialog core"));
+    EXPECT_TRUE(Has(scene.log, "TryShowPopupOnWinScreen"));
+    EXPECT_TRUE(Has(scene.log, "UnlockOrientation"));
+}
+
+TEST_F(WinScreen, CardsComeInOrderAndTheirFlowAsksRateUsBeforeTheAnimations) {
+    TestCard* scores = Template("scores", true);
+    TestCard* coins = Template("coins");
+    TestCard* wallet = Template("wallet", true);
+    scene.Open(MakeSettings(true, GameType::Default,
+                            {{scores, {}, WidgetsPriority::ScoreTable},
+                             {coins, {}, WidgetsPriority::CoinsWidget},
+                             {wallet, {}, WidgetsPriority::EventsWallet}}));
+    WinScreenWidgets* widgets = scene.View()->Widgets();
+    ASSERT_EQ(widgets->Widgets().size(), 3u);
+    std::vector<std::string> order;
+    for (const auto& card : widgets->Widgets())
+        order.push_back(dynamic_cast<TestCard*>(card->WidgetInstance())->Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"wallet", "coins", "scores"}));
+    EXPECT_NE(widgets->SpacerOf(widgets->Widgets()[0].get()), nullptr);
+    EXPECT_EQ(widgets->SpacerOf(widgets->Widgets()[2].get()), nullptr);
+    EXPECT_FALSE(scene.View()->ButtonsInteractable());
+
+    // The cards show at once; their own flow waits at least 0.6 s.
+    scene.Seconds(0.5f);
+    EXPECT_FALSE(Has(scene.log, "ShowRateDialog core"));
+    scene.Seconds(0.2f);
+    EXPECT_TRUE(Has(scene.log, "ShowRateDialog core"));
+    scene.Frames(2);
+    EXPECT_TRUE(Has(scene.log, "animate wallet"));
+    EXPECT_FALSE(Has(scene.log, "animate scores"));
+    auto* first = dynamic_cast<TestCard*>(widgets->Widgets()[0]->WidgetInstance());
+    std::exchange(first->PendingAnimation, nullptr)();
+    EXPECT_TRUE(Has(scene.log, "animate scores"));
+    EXPECT_FALSE(scene.controller->WidgetsAnimationFinished());
+    auto* last = dynamic_cast<TestCard*>(widgets->Widgets()[2]->WidgetInstance());
+    std::exchange(last->PendingAnimation, nullptr)();
+    scene.Frames(1);
+    EXPECT_TRUE(scene.controller->WidgetsAnimationFinished());
+    EXPECT_TRUE(scene.View()->ButtonsInteractable());
+}
+
+TEST_F(WinScreen, EventPopupsShowOneAfterAnotherBeforeTheButtonsWake) {
+    scene.events->PopupsWaiting = 2;
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Frames(3);
+    EXPECT_FALSE(scene.View()->ButtonsInteractable());
+    scene.events->ClosePopup();
+    scene.Frames(3);
+    EXPECT_FALSE(scene.View()->ButtonsInteractable());
+    scene.events->ClosePopup();
+    scene.Frames(3);
+    EXPECT_TRUE(scene.View()->ButtonsInteractable());
+    EXPECT_EQ(std::count(scene.log.begin(), scene.log.end(), "TryShowPopupOnWinScreen"), 3);
+    // From now on a module's request is served at once.
+    scene.Take();
+    scene.events->Request.Invoke();
+    EXPECT_TRUE(Has(scene.log, "TryShowPopupOnWinScreen"));
+}
+
+TEST_F(WinScreen, TheBackKeyGoesHomeOnlyOnTopWithoutRateUsAndWithActiveButtons) {
+    scene.events->PopupsWaiting = 1;
+    scene.Open(MakeSettings(false, GameType::Default));
+    scene.Frames(2);
+    scene.BackKey();
+    EXPECT_FALSE(Has(scene.log, "LoadMenuScene")) << "buttons still inactive";
+    scene.events->ClosePopup();
+    scene.Frames(3);
+    ASSERT_TRUE(scene.View()->ButtonsInteractable());
+
+    scene.manager->Open<RateUsController>(true);
+    EXPECT_TRUE(scene.controller->IsRateDialogShowing());
+    scene.controller->OnEscape();
+    EXPECT_FALSE(Has(scene.log, "LoadMenuScene")) << "rate-us open";
+    scene.manager->Back();
+    EXPECT_FALSE(scene.controller->IsRateDialogShowing());
+
+    scene.manager->Open<OtherController>(true);
+    scene.controller->OnEscape();
+    EXPECT_FALSE(Has(scene.log, "LoadMenuScene")) << "another window on top";
+    scene.manager->Back();
+    scene.Frames(1);
+
+    scene.BackKey();
+    EXPECT_TRUE(Has(scene.log, "SetMainWindowArgs 0"));
+    EXPECT_TRUE(Has(scene.log, "LoadMenuScene"));
+    EXPECT_FALSE(Has(scene.log, "SendScreenAction winsreen mainscreen"));
+}
+
+TEST_F(WinScreen, ANewGameWaitsForTheInterstitialUnderTheLoader) {
+    scene.game->Target = 700;
+    scene.shell->InterstitialShows = true;
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Frames(2);
+    scene.game->Target = 0;
+    scene.Take();
+    scene.View()->_opaqueButton->onClick().Invoke();
+    EXPECT_EQ(scene.log, (Log{"DeleteBonusSaveData", "PrepareGame 0", "CountStartedLevel",
+                              "ShowInterstitialAd game_start", "SetLastShowInterNow", "OpenLoaderWindow",
+                              "SendScreenAction winsreen restart"}));
+    scene.shell->Interstitial.Invoke(Platform::AdState::showing);
+    EXPECT_FALSE(Has(scene.log, "LoadGameScene 1"));
+    scene.shell->Interstitial.Invoke(Platform::AdState::closed);
+    EXPECT_TRUE(Has(scene.log, "CloseLoaderWindow"));
+    EXPECT_TRUE(Has(scene.log, "SetEventScoreTarget 700"));
+    EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
+}
+
+TEST_F(WinScreen, AnInterstitialThatTurnsOutMissingEndsTheLoaderToo) {
+    scene.shell->InterstitialShows = true;
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Frames(2);
+    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.shell->Interstitial.Invoke(Platform::AdState::noads);
+    EXPECT_TRUE(Has(scene.log, "CloseLoaderWindow"));
+    EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
+}
+
+TEST_F(WinScreen, WithoutAnInterstitialTheNewGameStartsAtOnce) {
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Frames(2);
+    scene.View()->_opaqueButton->onClick().Invoke();
+    EXPECT_FALSE(Has(scene.log, "OpenLoaderWindow"));
+    EXPECT_FALSE(Has(scene.log, "CloseLoaderWindow"));
+    EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
+}
+
+// An event's colours reach the background only from an event level's own
+// data that is still running.
+struct ColourCase {
+    const char* Name;
+    bool EventData;
+    bool WithColours;
+    bool Finished;
+    bool ColoursApplied;
+};
+
+TEST_F(WinScreen, EventColoursComeOnlyFromARunningEventsData) {
+    const ColourCase cases[] = {
+        {"event with colours", true, true, false, true},
+        {"event without colours", true, false, false, false},
+        {"finished event", true, true, true, false},
+        {"data of another kind", false, false, false, false},
+    };
+    class OtherData final : public Gameplay::IGameData {
+    public:
+        std::optional<std::string> LevelId() const override { return "x"; }
+        std::optional<std::string> SaveDataKey() const override { return std::nullopt; }
+        float LevelProgress() const override { return 0; }
+        void SetLevelProgress(float) override {}
+        std::shared_ptr<const Gameplay::IBoardData> BoardData() const override { return nullptr; }
+    };
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WinScreenScene s;
+        s.game->Type = GameType::Postcard;
+        if (c.EventData) {
+            auto data = std::make_shared<Events::EventsCoreGameData>(
+                Events::EventPlayRequest{GameType::Postcard, 42, 0}, nullptr, std::nullopt);
+            if (c.WithColours) {
+                auto colours = std::make_shared<Events::EventWinScreenData>();
+                colours->GradientCenter = {1, 0, 0, 1};
+                colours->GradientBottom = {0, 1, 0, 1};
+                colours->Shadow = {0, 0, 1, 1};
+                data->SetWinScreenData(colours);
+            }
+            s.game->Data = data;
+        } else {
+            s.game->Data = std::make_shared<OtherData>();
+        }
+        if (c.Finished)
+            s.events->Finished = {42};
+        s.Open(MakeSettings(true, GameType::Postcard));
+        s.Frames(1);
+        WinScreenView* view = s.View();
+        const Engine::Color full = view->_backgroundGradientFull->m_color1;
+        EXPECT_EQ(full == (Engine::Color{1, 0, 0, 1}), c.ColoursApplied);
+        const Engine::Color shadow = view->_shadowImage->color();
+        EXPECT_EQ(shadow.b == 1 && shadow.r == 0, c.ColoursApplied);
+        // A finished event shows the two-part background of other games.
+        EXPECT_EQ(Active(view->_backgroundGradientTop.Get()), true);
+    }
+}
+
+TEST_F(WinScreen, ALostEventRestartsTheSameLevel) {
+    scene.game->Type = GameType::Postcard;
+    scene.Open(MakeSettings(false, GameType::Postcard));
+    scene.Frames(2);
+    scene.Take();
+    scene.View()->_opaqueButton->onClick().Invoke();
+    EXPECT_TRUE(Has(scene.log, "PrepareGame 107"));
+    EXPECT_TRUE(Has(scene.log, "SetGameId 107"));
+    EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
+}
+
+TEST_F(WinScreen, AHowToPlayTutorialReturnsToWhereItStarted) {
+    scene.game->Type = GameType::Tutorial;
+    scene.game->InstallTutorial = false;
+    scene.Open(MakeSettings(true, GameType::Tutorial));
+    scene.Frames(2);
+    scene.View()->_opaqueButton->onClick().Invoke();
+    EXPECT_TRUE(Has(scene.log, "SendScreenAction tutorial_winsreen continue"));
+    EXPECT_TRUE(Has(scene.log, "ReturnFromTutorial"));
+    EXPECT_FALSE(Has(scene.log, "CountStartedLevel"));
+}
+
+TEST_F(WinScreen, TheFirstTutorialStartsACountedDefaultGame) {
+    scene.game->Type = GameType::Tutorial;
+    scene.Open(MakeSettings(true, GameType::Tutorial));
+    scene.Frames(2);
+    scene.Take();
+    scene.View()->_opaqueButton->onClick().Invoke();
+    EXPECT_EQ(scene.log, (Log{"SendScreenAction tutorial_winsreen continue", "PrepareGame 0",
+                              "CountStartedLevel", "SetLastShowInterNow", "LoadGameScene 6"}));
+}
+
+TEST(WinScreenLayout, NoBoardSpaceIsSharedByTheMultipliers) {
+    Engine::HeadlessHarness harness;
+    Engine::GameObject* root = Engine::GameObject::Create("Layout");
+    auto* layout = root->AddComponent<WinScreenLayoutElements>();
+    for (float multiplier : {1.0f, 3.0f}) {
+        Engine::GameObject* space = Engine::GameObject::Create("Space", root->transform());
+        auto* element = space->AddComponent<WinScreenLayoutElement>();
+        element->_layoutElement = space->AddComponent<Engine::LayoutElement>();
+        element->_noBoardHeight = 10;
+        element->_noBoardFreeSpaceMultiplier = multiplier;
+        layout->_elements.emplace_back(element);
+    }
+    layout->SetNoBoard(100);
+    EXPECT_FLOAT_EQ(layout->_elements[0]->_layoutElement->minHeight(), 10 + 20);
+    EXPECT_FLOAT_EQ(layout->_elements[1]->_layoutElement->minHeight(), 10 + 60);
+    layout->SetNoBoard(-50);
+    EXPECT_FLOAT_EQ(layout->_elements[0]->_layoutElement->minHeight(), 10);
+    EXPECT_FLOAT_EQ(layout->_elements[1]->_layoutElement->minHeight(), 10);
+    Engine::Object::DestroyImmediate(root);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi::Testing
