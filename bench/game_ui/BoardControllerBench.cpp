@@ -10,6 +10,7 @@
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/demo/BoardSceneObjects.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -86,6 +88,8 @@ struct RunningBoard {
         Objects =
             std::make_unique<BoardSceneObjects>(*Game, std::make_shared<ShippedStyle>(),
                                                 BoardTemplates::LoadSprites(Assets()), BoardSceneOptions{});
+        // The canvas is laid out in a frame: the cell side comes from it.
+        Harness.Step(1, Frame);
         Objects->Start("00000000323", BoardOfRows(rows));
         Harness.Step(40, Frame);
     }
@@ -113,14 +117,22 @@ static void ScrollingFrame(benchmark::State& state) {
     bool scrolling = false;
     auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
     float target = 0;
+    double moving = 0;
+    double travel = 0;
     for (auto _ : state) {
         if (!scrolling) {
             scroll.ScrollTo({0, target});
             target = 1 - target;
         }
+        const float before = board.Objects->Tree().ScrollContent->anchoredPosition().y;
         board.Harness.Step(1, Frame);
+        moving += scrolling ? 1 : 0;
+        travel += std::abs(board.Objects->Tree().ScrollContent->anchoredPosition().y - before);
     }
     Count(state, board);
+    // The share of measured frames in which the board was moving.
+    state.counters["scrolling"] = moving / static_cast<double>(state.iterations());
+    state.counters["travel"] = travel / static_cast<double>(state.iterations());
 }
 BENCHMARK(ScrollingFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 

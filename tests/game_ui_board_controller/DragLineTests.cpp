@@ -41,20 +41,12 @@ class DragRig {
 public:
     explicit DragRig(int snapDelayMs = 0) {
         Scene.Config->Values["drag_line_snap_delay"] = snapDelayMs;
-        // The line is made after the dragging select, so the select's start
-        // of a drag reaches it first, and before the game starts.
+        // The dragging select comes with the line, made before the game starts.
         Scene.Build(true);
-        auto& game = *Scene.Game;
-        Line = std::make_unique<BoardViewDragLine>(
-            *Scene.Tree().Listener, game.Gameplay(), Scene.Tree().ScrollCellsContent, Scene.Controller(),
-            [](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, nullptr); },
-            Scene.Objects->Allowance(), game.Events(), Scene.Params, game.Services().GameModelManager);
+        Line = Scene.Objects->DragLine();
         Scene.Start(TutorialBoard(Open));
     }
-    ~DragRig() {
-        Engine::Time::SetTimeScale(1);
-        Line.reset();
-    }
+    ~DragRig() { Engine::Time::SetTimeScale(1); }
 
     void Pointer(PointerInput::Phase phase, Vector2 point) {
         Scene.Harness.host().QueuePointer({phase, 0, point});
@@ -89,7 +81,7 @@ public:
     }
 
     BoardControllerScene Scene;
-    std::unique_ptr<BoardViewDragLine> Line;
+    BoardViewDragLine* Line = nullptr;
 };
 
 TEST(DragLine, ThreeDragEventsWithoutACellKeepTheLineTheFourthFollowsTheFinger) {
