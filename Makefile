@@ -12,10 +12,12 @@ TSAN_DIR ?= build/tsan
 TSAN_TESTS ?= core storage tools/levelgen tools/playtest engine
 FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 20
-# What `make run` plays: a default game in the terminal, the board after each step.
-RUN_ARGS ?= play 00000000323 --show-board
+# `make run` opens the game's window with RUN_ARGS; `make run-terminal` plays
+# a default game in the terminal, the board after each step.
+RUN_ARGS ?=
+TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run test build build-test bench fuzz tsan clean format
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -25,7 +27,10 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/session/tools/tallyrun-session $(RUN_ARGS)
+	$(BUILD_DIR)/src/app/main/tallyrun $(RUN_ARGS)
+
+run-terminal: build
+	$(BUILD_DIR)/src/session/tools/tallyrun-session $(TERMINAL_ARGS)
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF

@@ -80,14 +80,10 @@ void Gamehost::NotifyRectChanged(Behaviour* b) {
 
 void Gamehost::FlushDestroys() {
     while (!_destroyQueue.empty()) {
-        auto batch = std::move(_destroyQueue);
+        // An earlier destroy may take a later one with it (a parent before
+        // its child): each is locked only at its turn.
+        auto weak = std::move(_destroyQueue);
         _destroyQueue.clear();
-        // Keep each alive until its turn: an earlier destroy may take a later
-        // one with it (a parent before its child).
-        std::vector<std::weak_ptr<Object>> weak;
-        for (Object* o : batch) {
-            weak.push_back(o->weak_from_this());
-        }
         for (auto& w : weak) {
             if (auto o = w.lock(); o && !o->IsDestroyed() && !o->_destroyStarted) {
                 ++_callbackDepth;

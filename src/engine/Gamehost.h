@@ -187,7 +187,9 @@ private:
     BehaviourRegistry& behaviours() { return _behaviours; }
     RoutineScheduler& routines() { return _routines; }
     CanvasSystem& canvases() { return *_canvases; }
-    void QueueDestroy(Object* obj) { _destroyQueue.push_back(obj); }
+    // Held weakly from the request on: an object whose last owner lets go
+    // before the queue is flushed is simply gone by then.
+    void QueueDestroy(Object* obj) { _destroyQueue.push_back(obj->weak_from_this()); }
     int NextInstanceId() { return ++_lastInstanceId; }
     void NotifyRectChanged(Behaviour* b);
     // True while a callback runs or a frame is under way: destroys wait then.
@@ -232,7 +234,7 @@ private:
     RenderTarget* _target = nullptr;
     float _clear[3] = {0, 0, 0};
 
-    std::vector<Object*> _destroyQueue;
+    std::vector<std::weak_ptr<Object>> _destroyQueue;
     Base::Event<const std::exception_ptr&> _exceptionReported;
     int _reportedExceptions = 0;
     int _callbackDepth = 0;

@@ -1,11 +1,15 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
 #include "SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardData.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -122,15 +126,75 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Program, AFirstRunStartsUpThenOpensTheTutorialBoard) {
+// The first-session board of the end-to-end run: 1 and 9 are the only pair,
+// there are no adds, so one match ends the game without a field clear.
+std::string FirstSessionBoard() {
+    using namespace Corvane::Tallyrun::Gameplay;
+    BoardData::CellList cells;
+    const std::string digits = "1923";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
+                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
+    }
+    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
+                         MatchSettings::Everything);
+    return BoardDataSerializer::SerializeToBase64(data, 0);
+}
+
+// The analytics log's events in order, each as its JSON object.
+std::vector<nlohmann::json> AnalyticsEvents(const fs::path& log) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.contains("event")) {
+            events.push_back(std::move(event));
+        }
+    }
+    return events;
+}
+
+const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events, const std::string& name,
+                                std::size_t from = 0) {
+    for (std::size_t i = from; i < events.size(); ++i) {
+        if (events[i]["event"] == name) {
+            return &events[i];
+        }
+    }
+    return nullptr;
+}
+
+std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::json* event) {
+    return static_cast<std::size_t>(event - events.data());
+}
+
+// A first run with the remote first-session board: start-up, the game
+// scene, two taps that end the game, the win screen, and its new game.
+TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    const fs::path shot = dir.Path() / "first_run.png";
+    fs::create_directories(data / "native");
+    {
+        std::ofstream(data / "native" / "remote_config.json")
+            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}}.dump();
+    }
+    const fs::path shots = dir.Path();
+    const fs::path script = dir.Path() / "play.txt";
+    {
+        // The board's first row: cell 0 at (22, 517), cell 1 at (63, 517);
+        // the win screen's new-game button at the bottom.
+        std::ofstream(script) << "screenshot " << (shots / "start.png").string() << "\n"
+                              << "tap 22 517\nstep 2\n"
+                              << "screenshot " << (shots / "mid.png").string() << "\n"
+                              << "tap 63 517\nstep 240\n"
+                              << "screenshot " << (shots / "win.png").string() << "\n"
+                              << "tap 187 81\nstep 60\n";
+    }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--screenshot", shot.string()});
+                                                       "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game", "scene Game"}));
     const auto lines = FlowLines(outcome.Out);
     ASSERT_GE(lines.size(), 2u);
     // Step 0 runs inside the consent handler, before Bootstrap loads.
@@ -146,7 +210,32 @@ TEST(Program, AFirstRunStartsUpThenOpensTheTutorialBoard) {
     }
     EXPECT_EQ(steps, StartupLines) << "every step, in order, before the game scene";
     EXPECT_EQ(ReadText(data / "persistent" / "save" / "version_info"), "110");
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_tutorial_board.png", 8, 40);
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* stage = FindEvent(events, "g_stage_finish");
+    ASSERT_NE(stage, nullptr);
+    const auto& stageParams = (*stage)["params"];
+    EXPECT_EQ(stageParams["game_mode"], "default");
+    EXPECT_EQ(stageParams["finish_type"], "auto") << "a won default game is reported as not won";
+    EXPECT_EQ(stageParams["numbers_left"], 2) << "the 2 and the 3 stay open";
+    const nlohmann::json* game = FindEvent(events, "g_game_finish", IndexOf(events, stage) + 1);
+    ASSERT_NE(game, nullptr) << "the game's finish follows its stage's";
+    EXPECT_EQ((*game)["params"]["status"], "level_completed");
+    EXPECT_EQ((*game)["params"]["game_mode"], "default");
+    EXPECT_EQ((*game)["params"]["finish_type"], "auto");
+    const nlohmann::json* start = FindEvent(events, "g_game_start", IndexOf(events, game) + 1);
+    ASSERT_NE(start, nullptr) << "the win screen's new game";
+    EXPECT_EQ((*start)["params"]["source"], "winScreen");
+    EXPECT_EQ((*start)["params"]["level_num"], (*stage)["params"]["level_num"].get<int>() + 1)
+        << "one more started level";
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->TotalStartedLevels, 1);
+    EXPECT_EQ(profile->LevelAttempt, 1);
+
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8, 200);
 }
 
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {

@@ -8,10 +8,26 @@
 
 namespace Corvane::Tallyrun::Testing {
 
-void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) {
+namespace {
+
+DataSave::DataProvider<DataSave::Bytes> ProviderOver(const std::filesystem::path& persistentFolder) {
     auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(persistentFolder, nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    return DataSave::DataProvider<DataSave::Bytes>(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+}
+
+} // namespace
+
+std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder) {
+    auto provider = ProviderOver(persistentFolder);
+    if (!provider.HasKey("save/profile.bin")) {
+        return std::nullopt;
+    }
+    return provider.GetValue<UserData::UserProfileData>("save/profile.bin", UserData::UserProfileData{});
+}
+
+void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) {
+    auto provider = ProviderOver(persistentFolder);
     UserData::UserProfileData profile;
     profile.IsTutorialComplete = true;
     provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "records/serialization/UserProfileData.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace Corvane::Tallyrun::Testing {
 
 // Writes the player's profile of an earlier run into a persistent folder:
 // the tutorial finished.
 void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
+// The player's profile a run left in a persistent folder; none when unreadable.
+std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 
 } // namespace Corvane::Tallyrun::Testing

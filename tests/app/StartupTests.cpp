@@ -8,7 +8,16 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
 #include "core/log/Logging.h"
+#include "board/seeds/FirstSessionProvider.h"
+#include "board/seeds/StartConditionsManager.h"
+#include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtendedParamsProvider.h"
+#include "economy/params/ExtendedParamsValidator.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "records/balance/GameSettings.h"
+#include "records/scores/HighScoresFacade.h"
+#include "session/controller/IGeneratorWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
@@ -256,6 +265,30 @@ TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
     Frames(3);
     EXPECT_EQ(sceneNames.back(), "Menu");
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "back from the game: given and taken again";
+}
+
+// Start-up binds what a game needs of the board, the economy and the
+// analytics; the bests roll their periods at each scene change.
+TEST_F(Startup, BindsTheSeedSourcesCoinsStoreAndAnalyticsForTheGame) {
+    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    const auto wrapper = FindService<Generators::IGeneratorWrapper>();
+    ASSERT_NE(wrapper, nullptr) << "the seed sources are registered";
+    EXPECT_NE(FindService<Generators::FirstSessionProvider>(), nullptr);
+    EXPECT_NE(FindService<Gameplay::StartConditionsManager>(), nullptr);
+    EXPECT_NE(FindService<Coins::ICoinsFacade>(), nullptr);
+    EXPECT_NE(FindService<Economy::StoreRepository>(), nullptr);
+    EXPECT_NE(FindService<Economy::ExtendedParamsValidator>(), nullptr);
+    EXPECT_NE(FindService<Platform::IGameAnalyticsSender>(), nullptr);
+    const auto highScores = FindService<Data::HighScoresFacade>();
+    ASSERT_NE(highScores, nullptr);
+    const auto [parameters, seed] =
+        wrapper->GetParameters(Gameplay::GameType::Default, GameSettings{}, 0, 9, std::nullopt, {});
+    EXPECT_GT(parameters.Width, 0) << "a first field can be made";
 }
 
 TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {

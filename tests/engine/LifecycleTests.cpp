@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/SceneManager.h"
+#include "engine/Texture2D.h"
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -113,6 +114,26 @@ struct SelfDestroyCase {
     bool immediate;
     Log expected; // from AddComponent through two frames
 };
+
+// A texture whose owner asks for its destroy in a frame and then drops it:
+// the end of the frame finds it gone and goes on.
+TEST_F(LifecycleTest, AnObjectReleasedBeforeItsDeferredDestroyIsSkipped) {
+    GameObject* go = GameObject::Create("Owner");
+    LogBehaviour* owner = Add(go, "o");
+    auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, 1, false);
+    GameObject* other = GameObject::Create("Other");
+    owner->onUpdate = [&texture, other](LogBehaviour&) {
+        if (texture) {
+            Object::Destroy(texture.get());
+            texture.reset();
+            Object::Destroy(other);
+        }
+    };
+    Handle<GameObject> otherHandle(other);
+    Frames(2);
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_FALSE(otherHandle) << "the destroys queued after it still happen";
+}
 
 TEST_F(LifecycleTest, AnObjectCanDestroyItselfFromAnyOfItsCallbacks) {
     const Log full = {"s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:LateUpdate", "s:OnDisable", "s:OnDestroy"};

@@ -39,6 +39,11 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
         Sent.push_back("g_stage_finish:" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose") + ":" +
                        std::to_string(openCells));
     }
+    void SendGameFinish(Platform::GameFinishStatus status, std::int32_t gameType, bool isWin) override {
+        Sent.push_back(std::string("g_game_finish:") +
+                       (status == Platform::GameFinishStatus::level_completed ? "level_completed" : "level_restarted") +
+                       ":" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose"));
+    }
     void SendGameClear() override { Sent.emplace_back("g_game_clear"); }
     void SendGameAdd(std::int32_t pairsAvailable) override {
         Sent.push_back("g_game_add:" + std::to_string(pairsAvailable));

@@ -6,6 +6,7 @@
 #include "fakes/FakeAdsManager.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeEmojiPopups.h"
+#include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
 #include "session/controller/GameAds.h"
 #include "session/headless/HeadlessGame.h"
@@ -110,6 +111,35 @@ TEST_F(GameControllerTest, APlayedDefaultGameEndsOnceAsWonAndDeletesItsFiles) {
         }
     }
     EXPECT_EQ(left, std::vector<std::string>());
+}
+
+// A new game sends "g_game_start" only with a start placement, and updates
+// the bests first.
+TEST_F(GameControllerTest, ANewGameSendsItsStartOnlyWithAPlacementAfterTheBestsTookTheOldScore) {
+    struct Case {
+        std::optional<GameStartPlacement> Placement;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases{{GameStartPlacement::winScreen, {"g_game_start:winScreen"}},
+                                  {GameStartPlacement::mainScreen, {"g_game_start:mainScreen"}},
+                                  {std::nullopt, {}}};
+    for (const Case& c : cases) {
+        Tests::TempDirectory dir;
+        HeadlessGame game(dir.Path());
+        auto analytics = std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+        game.Services().GameAnalyticsSender = analytics;
+        game.Services().StartPlacement = [placement = c.Placement] { return placement; };
+        game.StartDefaultGame(Seed);
+        std::vector<std::string> starts;
+        for (const std::string& sent : analytics->Sent) {
+            if (sent.starts_with("g_game_start")) {
+                starts.push_back(sent);
+            }
+        }
+        EXPECT_EQ(starts, c.Expected);
+        EXPECT_TRUE(game.Services().HighScoresFacade->Repository().LastDeltas().has_value())
+            << "the bests were updated before the new board";
+    }
 }
 
 TEST_F(GameControllerTest, ARowRemovingMatchRaisesItsEventsInOrder) {

@@ -5,7 +5,9 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
 #include "app/context/standins/AdsManagerStandIn.h"
+#include "app/context/standins/CoinsAnalyticsStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
+#include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/context/standins/SupportDeskStandIn.h"
 #include "app/runtime/MockHapticProvider.h"
@@ -17,7 +19,12 @@
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
+#include "board/seeds/SeedSourcesSetup.h"
+#include "economy/coins/CoinsParamsWrapper.h"
+#include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "economy/params/ExtendedParamsValidator.h"
+#include "economy/store/StoreRepository.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -35,6 +42,7 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
+#include "platform/game_analytics/GameAnalyticsSender.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
 #include "records/migration/VersionMigrationController.h"
@@ -44,6 +52,8 @@
 #include "records/save/BackupDataProvider.h"
 #include "records/scores/AnalyticsScoreSender.h"
 #include "records/scores/HighScoresFacade.h"
+#include "records/seeds_utils/SeedsUtils.h"
+#include "records/stages/GameStagesDbManager.h"
 #include "records/stats/LevelStatsHandler.h"
 #include "records/stats/LevelStatsManager.h"
 #include "records/save/DataProvider.h"
@@ -122,6 +132,10 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<AdsManagerStandIn> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
+    std::shared_ptr<Economy::ExtendedParamsValidator> ParamsValidator;
+    std::shared_ptr<Coins::CoinsParamsWrapper> CoinsParams;
+    std::shared_ptr<GameStagesDbManager> StagesDbManager;
+    std::shared_ptr<Platform::GameAnalyticsSender> GameAnalytics;
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
     std::shared_ptr<Data::GameModelManager> GameModelManager;
@@ -354,6 +368,13 @@ void TallyrunProjectContext::Step3() {
         throw Base::ArgumentNullException("ExtendedParamsProvider");
     }
     BindService<Economy::IExtendedParamsProvider>(context, s.ExtendedParams);
+    // The validator and the coin parameters read the typed provider itself.
+    const auto typedParams = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+    if (typedParams) {
+        s.ParamsValidator = std::make_shared<Economy::ExtendedParamsValidator>(typedParams);
+        BindService<Economy::ExtendedParamsProvider>(context, typedParams);
+        BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
+    }
     StandIns::Skipped("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
@@ -407,7 +428,10 @@ void TallyrunProjectContext::Step3() {
 
     context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
-    StandIns::Skipped("coins parameters");
+    if (typedParams) {
+        s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
+        BindService<Coins::CoinsParamsWrapper>(context, s.CoinsParams);
+    }
     SleepTimeoutController::Instance().Init(
         [profile = s.UserProfileManager] { return profile->Profile().IsAutoLock; },
         [apply = _setup.ApplySleepTimeout](std::int32_t timeout) {
@@ -418,17 +442,37 @@ void TallyrunProjectContext::Step3() {
     auto haptics = std::make_shared<Haptic::MockHapticProvider>();
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);
-    StandIns::Skipped("game analytics senders");
+    Platform::GameAnalyticsSender::Services analytics;
+    analytics.DataProvider = _binaryProvider;
+    analytics.GameProfile = s.GameProfileManager;
+    analytics.Stages = stages;
+    analytics.Times = times;
+    analytics.UserProfile = s.UserProfileManager;
+    analytics.Matches = matches;
+    analytics.GameModel = models;
+    if (typedParams) {
+        analytics.IsHintEmotionEnabled = [typedParams] { return typedParams->GetHintEmotionEnabled(); };
+    }
+    s.GameAnalytics = std::make_shared<Platform::GameAnalyticsSender>(std::move(analytics));
+    s.UserProfileManager->SendInitialEvents(*s.GameAnalytics);
+    BindService<Platform::IGameAnalyticsSender>(context, s.GameAnalytics);
+    BindService<Platform::GameAnalyticsSender>(context, s.GameAnalytics);
+    // The mode strategies send "g_stage_start" through it.
+    modes->GameAnalyticsSender = s.GameAnalytics;
+    StandIns::Skipped("screen, coins and onboarding analytics");
     auto gameEvents = std::make_shared<Gameplay::GameEvents>();
     s.GameEvents = gameEvents;
     BindService<Gameplay::IGameEvents>(context, gameEvents);
     BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
-    StandIns::Skipped("stages database");
+    s.StagesDbManager = std::make_shared<GameStagesDbManager>(Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets);
+    // Nothing downloads yet: the shipped databases are the ones in use.
+    s.StagesDbManager->Initialize(nullptr, s.ExtendedParams, s.ConfigController);
+    BindService<GameStagesDbManager>(context, s.StagesDbManager);
     StandIns::Skipped("localisation and fonts");
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     StandIns::Skipped("cross-promotion, notifications and rate-us");
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
-        StandIns::Skipped("remote parameter validation");
+        ValidateParams();
     } else {
         _configUpdated = s.ConfigController->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
     }
@@ -447,11 +491,31 @@ void TallyrunProjectContext::Step4() {
     BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
     BindService<Gameplay::ISignalsToViewSender>(context, signals);
     StandIns::Skipped("emoji popup events");
-    StandIns::Skipped("themes, rewarded, awards, daily challenge, coins, store, live-ops");
+    StandIns::Skipped("themes, rewarded, awards, daily challenge");
     Startup& s = *_startup;
-    _highScoresFacade =
-        std::make_shared<Data::HighScoresFacade>(_backupBinaryProvider, s.GameProfileManager, s.GameModelManager);
+    if (s.CoinsParams) {
+        auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
+                                              std::make_shared<CoinsAnalyticsStandIn>(), s.GameModelManager);
+        BindService<Coins::ICoinsFacade>(context, coins);
+        BindService<Economy::StoreRepository>(
+            context, std::make_shared<Economy::StoreRepository>(
+                         std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
+    }
+    StandIns::Skipped("live-ops");
+    _highScoresFacade = std::make_shared<Data::HighScoresFacade>(
+        _backupBinaryProvider, s.GameProfileManager, s.GameModelManager, nullptr,
+        [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); });
     BindService<Data::HighScoresFacade>(context, _highScoresFacade);
+    s.GameAnalytics->SetHighScores(_highScoresFacade);
+    if (auto* host = Engine::Gamehost::CurrentOrNull()) {
+        // The daily, weekly and monthly bests roll over at a scene change.
+        _activeSceneChanged = host->sceneLoaded().Subscribe(
+            [facade = std::weak_ptr(_highScoresFacade)](Engine::Scene, Engine::LoadSceneMode) {
+                if (const auto highScores = facade.lock()) {
+                    highScores->OnActiveSceneChanged();
+                }
+            });
+    }
     _analyticsScoreSender = std::make_shared<Data::AnalyticsScoreSender>(
         [](std::string_view eventName) {
             Platform::CorvaneAnalytics::Create(eventName).Send(false, "AnalyticsScoreSender");
@@ -472,16 +536,50 @@ void TallyrunProjectContext::Step4() {
     if (_setup.RegisterSeedSources) {
         _setup.RegisterSeedSources();
     } else {
-        StandIns::Skipped("seed sources");
+        RegisterSeedSources();
     }
-    StandIns::Skipped("choose-bonus controller and start conditions");
+    StandIns::Skipped("choose-bonus controller");
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
 
+void TallyrunProjectContext::RegisterSeedSources() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto resources = std::make_shared<ShippedResourceProvider>(_setup.Assets);
+    BindService<Net::IResourceProviderFacade>(context, resources);
+    Generators::SeedSourcesServices services;
+    services.ExtendedParams = s.ExtendedParams;
+    services.SeedsParams = std::dynamic_pointer_cast<const Economy::ISeedsParamsProvider>(s.ExtendedParams);
+    services.FirstSessionFlag = Generators::FirstSessionFlagOf(s.UserProfileManager);
+    services.AppController = _vaneAppController;
+    services.GameModeSeeds = FindService<Gameplay::GameStrategyManager>();
+    services.StagesDbManager = s.StagesDbManager;
+    services.ResourceProvider = resources;
+    services.Config = s.ConfigController;
+    services.DataProvider = _binaryProvider;
+    services.GameProfileManager = s.GameProfileManager;
+    services.GameModelManager = s.GameModelManager;
+    services.GameEvents = s.GameEvents;
+    services.StagesDataManager = FindService<Data::StagesDataManager>();
+    const Generators::SeedSources sources = Generators::RegisterSeedSources(services);
+    BindService<Generators::GeneratorWrapper>(context, sources.Wrapper);
+    BindService<Generators::IGeneratorWrapper>(context, sources.Wrapper);
+    BindService<Generators::FirstSessionProvider>(context, sources.FirstSession);
+    BindService<Gameplay::SmartSeeds::SmartSeedsController>(context, sources.SmartSeeds);
+    BindService<Gameplay::StartConditionsManager>(context, sources.StartConditions);
+    s.StagesDbManager->UpdateStagesDb();
+}
+
 void TallyrunProjectContext::OnConfigUpdated() {
     _configUpdated = {};
-    StandIns::Skipped("remote parameter validation");
+    ValidateParams();
+}
+
+void TallyrunProjectContext::ValidateParams() {
+    if (_startup && _startup->ParamsValidator) {
+        _startup->ParamsValidator->Validate();
+    }
 }
 
 void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCallback& callback) {
@@ -510,6 +608,7 @@ void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
 
 void TallyrunProjectContext::OnDestroy() {
     _sessionState = {};
+    _activeSceneChanged = {};
     if (_highScoresFacade) {
         _highScoresFacade.reset();
         _disposed.emplace_back("high scores facade");

@@ -74,7 +74,9 @@ public:
             const std::shared_ptr<ConfigControllerCached>& cached)>
             MakeExtendedParams;
         // Registers the board's seed sources (step 4) at priorities 10, 20,
-        // 30 and 100; the services come from the project context.
+        // 30 and 100; the services come from the project context. The
+        // default binds the generator wrapper, the first-session provider,
+        // the smart seeds and the start conditions over the shipped files.
         std::function<void()> RegisterSeedSources;
         // Applies a screen sleep timeout (-1 never, -2 the system's); may be
         // empty.
@@ -111,6 +113,8 @@ private:
     void OnRemoveUserData(const Platform::RemoveUserDataCallback& callback);
     void OnConfigUpdated();
     void ForceSave();
+    void ValidateParams();
+    void RegisterSeedSources();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -145,6 +149,7 @@ private:
     Base::Subscription _removeUserData;
     Base::Subscription _configUpdated;
     Base::Subscription _sessionState;
+    Base::Subscription _activeSceneChanged;
 };
 
 } // namespace Corvane::Tallyrun

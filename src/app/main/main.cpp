@@ -9,6 +9,7 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
+#include "game_ui/board/scene/GameSceneSetup.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
@@ -104,7 +105,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::fflush(stdout);
     };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
-    Tallyrun::RegisterProjectScenes(host);
+    Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); });
 }
 
 // Runs the script a line at a time. Each frame starts after the device's

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
+#include <array>
 #include <cstdint>
 
 namespace Corvane::Tallyrun {
@@ -23,5 +26,25 @@ enum class GameStartPlacement : std::int32_t {
     teamRaceNoTeamScreen = 13,
     crocoQuestScreen = 14,
 };
+
+// The analytics send each placement by its member name.
+constexpr auto EnumNames(GameStartPlacement) {
+    using P = GameStartPlacement;
+    return std::to_array<Base::EnumName<P>>({{P::mainScreen, "mainScreen"},
+                                             {P::winScreen, "winScreen"},
+                                             {P::liveopsScreen, "liveopsScreen"},
+                                             {P::dcBanner, "dcBanner"},
+                                             {P::dcCalendar, "dcCalendar"},
+                                             {P::tournamentsScreen, "tournamentsScreen"},
+                                             {P::tutorial, "tutorial"},
+                                             {P::bootstrap, "bootstrap"},
+                                             {P::pfhScreen, "pfhScreen"},
+                                             {P::mapUnlockFullScreen, "mapUnlockFullScreen"},
+                                             {P::mapUnlockLevelsScreen, "mapUnlockLevelsScreen"},
+                                             {P::bookStoryScreen, "bookStoryScreen"},
+                                             {P::teamRaceScreen, "teamRaceScreen"},
+                                             {P::teamRaceNoTeamScreen, "teamRaceNoTeamScreen"},
+                                             {P::crocoQuestScreen, "crocoQuestScreen"}});
+}
 
 } // namespace Corvane::Tallyrun

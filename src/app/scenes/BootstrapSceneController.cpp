@@ -29,7 +29,9 @@ Engine::Routine BootstrapSceneController::StartRoutine() {
         profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
         SceneHelper::LoadScene(ProjectScenes::Menu);
     } else {
-        gameManager->PrepareTutorial();
+        // The intro tutorial is not built yet: a new player starts with a
+        // default game.
+        gameManager->PrepareGame(Gameplay::GameType::Default);
         SceneHelper::LoadScene(ProjectScenes::Game);
     }
 }

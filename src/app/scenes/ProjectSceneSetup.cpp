@@ -22,12 +22,17 @@ void Scene(Engine::Gamehost& host, ProjectScenes scene, const char* objectName) 
 
 } // namespace
 
-void RegisterProjectScenes(Engine::Gamehost& host) {
+void RegisterProjectScenes(Engine::Gamehost& host, std::function<void()> buildGameScene) {
     TallyrunProjectContext::RegisterTemplate();
     Scene<GdprSceneContext>(host, ProjectScenes::Gdpr, "SceneContext");
     Scene<BootstrapSceneController>(host, ProjectScenes::Bootstrap, "BootstrapSceneController");
     Scene<MenuSceneController>(host, ProjectScenes::Menu, "MenuSceneController");
-    Scene<Placeholders::GamePlaceholderView>(host, ProjectScenes::Game, "GameSceneController");
+    if (buildGameScene) {
+        host.RegisterScene(static_cast<int>(ProjectScenes::Game), std::string(Base::NameOf(ProjectScenes::Game)),
+                           std::move(buildGameScene));
+    } else {
+        Scene<Placeholders::GamePlaceholderView>(host, ProjectScenes::Game, "GameSceneController");
+    }
 }
 
 } // namespace Corvane::Tallyrun

@@ -6,6 +6,9 @@
 
 namespace Corvane::Platform {
 
+// How a game came to its end, as "g_game_finish" reports it.
+enum class GameFinishStatus : std::int32_t { level_completed = 0, level_restarted = 1 };
+
 // The game's own analytics events ("g_..."), as the game session sends them.
 class IGameAnalyticsSender {
 public:
@@ -34,6 +37,8 @@ public:
     virtual void SendNoPairsGameMessage() = 0;
     // "g_stage_finish": the stage that ended, with the open cells left.
     virtual void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) = 0;
+    // "g_game_finish": the game that ended, then the milestones.
+    virtual void SendGameFinish(GameFinishStatus status, std::int32_t gameType, bool isWin) = 0;
     // "g_game_clear".
     virtual void SendGameClear() = 0;
     // "g_game_add" with the disjoint pairs that were open when add was pressed.

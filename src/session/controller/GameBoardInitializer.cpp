@@ -35,6 +35,9 @@ void GameBoardInitializer::PrepareBoardModel() {
     if (_data->HasProgress()) {
         PrepareGameContinue();
     } else {
+        if (_services.HighScoresFacade) {
+            _services.HighScoresFacade->UpdateScore();
+        }
         PrepareNewGame();
         if (_services.ExtraChallengeController) {
             _services.ExtraChallengeController->TryToShowOffer();
@@ -85,6 +88,11 @@ void GameBoardInitializer::PrepareNewGame() {
     model->OnRulesNewStage();
     _services.GameModelManager->SetModel(model);
     profile.Set(&Data::GameProfileData::StageStartFieldSize, model->InteractiveCellsCount());
+    if (_services.GameAnalyticsSender && _services.StartPlacement) {
+        if (const auto placement = _services.StartPlacement()) {
+            _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
+        }
+    }
 }
 
 std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData() const {

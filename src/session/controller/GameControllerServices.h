@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/runtime/GameStartPlacement.h"
 #include "app/runtime/IHapticProvider.h"
 #include "app/runtime/VaneQueueManager.h"
 #include "avatars/api/IAvatarsController.h"
@@ -26,6 +27,7 @@
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
 #include "records/game/StagesDataManager.h"
+#include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/bonus/ChooseBonusController.h"
@@ -92,6 +94,11 @@ struct GameControllerServices {
     GameUi::SecondChanceControllerFactory MakeSecondChanceController;
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
+    // The bests are updated before a new game replaces the finished one.
+    std::shared_ptr<Data::HighScoresFacade> HighScoresFacade;
+    // Where the game scene was opened from ("g_game_start" goes out only
+    // with one); null or none: no placement.
+    std::function<std::optional<GameStartPlacement>()> StartPlacement;
     std::shared_ptr<Platform::IOnboardingAnalyticsWrapper> OnboardingAnalytics;
     std::shared_ptr<Sound::IPlaybackController> Sounds;
     std::shared_ptr<Haptic::IHapticProvider> Haptics;

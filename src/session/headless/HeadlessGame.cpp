@@ -143,6 +143,8 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
+    s.HighScoresFacade =
+        std::make_shared<Data::HighScoresFacade>(_binaryBackup, s.GameProfileManager, s.GameModelManager);
     s.CoinsFacade =
         Coins::CreateCoinsFacade(std::make_shared<Coins::CoinsParamsWrapper>(params), _binaryBackup,
                                  std::make_shared<NoCoinsAnalytics>(), s.GameModelManager);
@@ -159,6 +161,15 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::StartDefaultGame(const std::string& seedText,
                                     const std::optional<std::string>& boardBase64) {
+    PrepareDefaultGame(seedText, boardBase64);
+    _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
+                                                   std::make_shared<BoardAllowance>());
+    _controller->StartGame();
+    _controller->TryToRunOnboardingOnStart();
+}
+
+void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
+                                      const std::optional<std::string>& boardBase64) {
     // The fields come through the game's seed sources; the seed text
     // answers when none of them has a seed.
     auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
@@ -178,10 +189,6 @@ void HeadlessGame::StartDefaultGame(const std::string& seedText,
     _services.GameManager->PrepareGame(GameType::Default);
     _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() +
                                                         1);
-    _controller = std::make_shared<GameController>(_services, std::make_shared<GameUiLocker>(_view),
-                                                   std::make_shared<BoardAllowance>());
-    _controller->StartGame();
-    _controller->TryToRunOnboardingOnStart();
 }
 
 bool HeadlessGame::RunUntilIdle(double maxSeconds) {

@@ -57,6 +57,8 @@ public:
     ~HeadlessGame();
 
     GameControllerServices& Services() { return _services; }
+    // The saved records' provider over the data folder.
+    const std::shared_ptr<DataManagement::IDataProvider>& RecordsProvider() const { return _binary; }
     const std::shared_ptr<GameEvents>& Events() const { return _events; }
     const std::shared_ptr<SignalsToView>& View() const { return _view; }
     const std::shared_ptr<SignalsToGameplay>& Gameplay() const { return _gameplay; }
@@ -67,6 +69,10 @@ public:
     // one when only a board is given).
     void StartDefaultGame(const std::string& seedText,
                           const std::optional<std::string>& boardBase64 = std::nullopt);
+    // The same preparation without making the controller: the game's
+    // services are then ready for a controller made elsewhere (a scene).
+    void PrepareDefaultGame(const std::string& seedText,
+                            const std::optional<std::string>& boardBase64 = std::nullopt);
     GameController& Controller() { return *_controller; }
     const std::shared_ptr<GameController>& ControllerPtr() const { return _controller; }
 

@@ -1,0 +1,37 @@
+#include "app/context/standins/ShippedResourceProvider.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace Corvane::Tallyrun {
+
+ShippedResourceProvider::ShippedResourceProvider(std::filesystem::path assets) : _assets(std::move(assets)) {}
+
+void ShippedResourceProvider::RegisterResource(Net::ResourceDescriptorV2 descriptor) {
+    _shippedPaths[descriptor.Id] = descriptor.ShippedPath;
+}
+
+Core::Tasks::Task<Net::ResourceLoadResult> ShippedResourceProvider::Load(std::string id,
+                                                                          Core::Tasks::CancellationToken) {
+    const auto found = _shippedPaths.find(id);
+    const std::string shipped = found != _shippedPaths.end() ? found->second : id;
+    Net::ResourceLoadResult result;
+    // Shipped paths come from our own code, never from outside: a path that
+    // leaves the assets folder is simply not found.
+    const std::filesystem::path relative(shipped);
+    if (!shipped.empty() && relative.is_relative() && *relative.begin() != "..") {
+        if (std::ifstream in(_assets / relative, std::ios::binary); in) {
+            result.Data = std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+            result.Name = shipped;
+        }
+    }
+    return Core::Tasks::Task<Net::ResourceLoadResult>::FromResult(std::move(result));
+}
+
+Base::Subscription
+ShippedResourceProvider::SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)>) {
+    return {};
+}
+
+} // namespace Corvane::Tallyrun

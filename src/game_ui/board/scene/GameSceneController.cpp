@@ -1,0 +1,363 @@
+#include "game_ui/board/scene/GameSceneController.h"
+
+#include "base/Exceptions.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "records/seeds_utils/SeedsUtils.h"
+#include "session/controller/GameController.h"
+#include "session/input/BoardAllowance.h"
+#include "session/modes/ScoreMode.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// The A/B test of the dragging select and its groups.
+constexpr const char* DragSelectTest = "ab_drag2_new";
+constexpr const char* DragSelectOn = "ab_drag2_new_on";
+
+// Whole seconds are counted once more than this much time is pending.
+constexpr float Second = 1.0f;
+
+} // namespace
+
+void GameSceneController::Configure(Setup setup) {
+    if (!setup.Parts) {
+        throw Base::ArgumentNullException("parts");
+    }
+    if (!setup.UiController) {
+        throw Base::ArgumentNullException("uiController");
+    }
+    if (!setup.Services.Gameplay) {
+        throw Base::ArgumentNullException("SignalsToGameplay");
+    }
+    if (!setup.Services.UiLocker) {
+        throw Base::ArgumentNullException("GameUiLocker");
+    }
+    if (!setup.Services.WindowsManager) {
+        throw Base::ArgumentNullException("WindowsManager");
+    }
+    _services = std::move(setup.Services);
+    _parts = std::move(setup.Parts);
+    _ui = std::move(setup.UiController);
+}
+
+Gameplay::GameType GameSceneController::GameType() const {
+    return _services.Game.GameModelManager->GameType();
+}
+
+bool GameSceneController::IsDraggingSelect() const {
+    if (_services.AbController) {
+        if (const auto group = _services.AbController->TryGetGroup(DragSelectTest)) {
+            if (*group == DragSelectOn) {
+                return true;
+            }
+        }
+    }
+    return _services.IsDragSelectEnabled && _services.IsDragSelectEnabled();
+}
+
+Engine::Routine GameSceneController::StartRoutine() {
+    if (!_parts) {
+        throw Base::InvalidOperationException("The game scene was not configured before its start.");
+    }
+    StartStepOne();
+    co_yield BaseSceneController::StartRoutine();
+    if (_isUnloaded) {
+        co_return;
+    }
+    StartStepTwo();
+}
+
+void GameSceneController::StartStepOne() {
+    const Gameplay::GameType gameType = GameType();
+    _ui->OnGameStart(gameType);
+    // The coin bet's start hook comes with the extra challenge.
+    _parts->InitBoardView(gameObject());
+    if (gameType == Gameplay::GameType::Tutorial) {
+        _allowance = std::make_shared<Gameplay::BoardAllowanceDisablingRaycasts>(_parts->BoardTouchTargets());
+    } else {
+        _allowance = std::make_shared<Gameplay::BoardAllowance>();
+    }
+    _inputs = _parts->MakeInputs(IsDraggingSelect(), _allowance, _services.Gameplay);
+
+    Gameplay::GameControllerServices game = _services.Game;
+    game.SignalsToGameplayReceiver = _services.Gameplay;
+    if (!game.IsGameSceneActive) {
+        game.IsGameSceneActive = _services.IsGameSceneActive;
+    }
+    _gameController = std::make_shared<Gameplay::GameController>(std::move(game), _services.UiLocker, _allowance);
+    _parts->InitializeTutorial(_gameController, _allowance);
+    _hasTutorial = true;
+
+    const bool isTutorial = gameType == Gameplay::GameType::Tutorial;
+    _gameFinished = _services.Game.GameEvents->SubscribeGameFinished(
+        [this, isTutorial](Core::Tasks::CancellationToken, Gameplay::GameFinishedData data) {
+            if (isTutorial) {
+                OnTutorialFinished();
+            } else {
+                OnGameFinished(data);
+            }
+            return Core::Tasks::CompletedTask();
+        });
+}
+
+void GameSceneController::StartStepTwo() {
+    const Gameplay::GameType gameType = GameType();
+    if (_gameController->IsIntroTutorialUI) {
+        _parts->OpenTutorialWindow(_services.Gameplay);
+    } else {
+        if (_services.Game.HighScoresFacade) {
+            _services.Game.HighScoresFacade->OnGameEnter();
+        }
+        _parts->OpenGameWindow(_services.Gameplay, _services.UiLocker);
+        // The developer menu does not exist in this build.
+    }
+    _gameController->StartGame();
+    if (gameType != Gameplay::GameType::Tutorial) {
+        _parts->InitializeHintLines();
+    }
+    if (_parts->IsGameWindow(_services.WindowsManager->GetTop())) {
+        _parts->UpdateMultiplier();
+    }
+    if (_services.IsTablet) {
+        _orientationChanged = _services.WindowsManager->OrientationChanged().Subscribe(
+            [this](VaneUI::VaneScreenOrientation orientation) { OnOrientationChanged(orientation); });
+    }
+    UpdateBorders();
+    _gameController->TryToRunOnboardingOnStart();
+    // The bonus after a field clear is offered by the game itself until the
+    // choose-bonus window exists.
+    _isStarted = true;
+}
+
+void GameSceneController::Update() {
+    if (!_parts) {
+        return;
+    }
+    if (Engine::Application::isFocused() && _services.IsAdvertShown && !_services.IsAdvertShown()) {
+        const float delta = Engine::Time::deltaTime();
+        _timeHolder += delta;
+        if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && !_services.UiLocker->IsLocked()) {
+            _timeHolderBoard += delta;
+        }
+    }
+    if (!_gameController || _gameController->IsGameOver()) {
+        return;
+    }
+    if (_timeHolder > Second) {
+        _services.Game.GameTimeManager->AddSeconds(1);
+        _timeHolder -= Second;
+    }
+    if (_timeHolderBoard > Second) {
+        _services.Game.GameTimeManager->AddSecondsBoard(1);
+        _timeHolderBoard -= Second;
+    }
+}
+
+void GameSceneController::UpdateBorders() {
+    const GameSceneUiData& data = _ui->Data();
+    if (!data.Canvas || !data.ScrollContent || !data.LeftBorder || !data.RightBorder) {
+        return;
+    }
+    const auto* canvas = data.Canvas->GetComponent<Engine::RectTransform>();
+    if (!canvas) {
+        return;
+    }
+    const float width = (canvas->sizeDelta().x - data.ScrollContent->sizeDelta().x) * 0.5f;
+    for (Engine::RectTransform* border : {data.LeftBorder, data.RightBorder}) {
+        border->SetSizeDelta({width, border->sizeDelta().y});
+    }
+}
+
+void GameSceneController::OnOrientationChanged(VaneUI::VaneScreenOrientation) {
+    _parts->HintLinesOnOrientationChanged();
+    StartCoroutine([](GameSceneController* self) -> Engine::Routine {
+        co_yield Engine::WaitForEndOfFrame{};
+        self->UpdateBorders();
+    }(this));
+}
+
+void GameSceneController::OnUnload() {
+    if (_isUnloaded || !_parts) {
+        return;
+    }
+    _isUnloaded = true;
+    _orientationChanged = {};                         // 1
+    _parts->DestroyBoardView();                       // 2
+    if (_inputs) {
+        _inputs->DisposeScrollBinder();               // 3
+    }
+    // 4: no developer menu; 5: no choose-bonus hooks were subscribed.
+    if (_inputs) {
+        _inputs->DisposeInputProvider();              // 6
+        _inputs->DisposeDragLine();                   // 7
+    }
+    if (_gameController) {
+        _gameController->Dispose();                   // 8
+    }
+    _gameFinished = {};                               // 9
+    if (_services.DisposeWinAdGate) {
+        _services.DisposeWinAdGate();                 // 10
+    }
+    if (_inputs) {
+        _inputs->UnsubscribeSelectInput();            // 11
+    }
+    _parts->UnsubscribeHintLines();                   // 12
+    if (_hasTutorial) {
+        _parts->DisposeTutorial();                    // 13
+    }
+    if (_services.Game.GameEventsInvoker) {
+        _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
+    }
+    BaseSceneController::OnUnload();                  // 15
+}
+
+void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data) {
+    _gameFinished = {};
+    const auto& game = _services.Game;
+    if (game.SignalsToViewSender) {
+        game.SignalsToViewSender->SendUnselectAll(Gameplay::UnselectReason::GameFinish);
+    }
+    if (game.HighScoresFacade) {
+        game.HighScoresFacade->UpdateScore();
+    }
+    const Gameplay::GameType gameType = GameType();
+    // As the game has always reported it: a won default game is sent as not won.
+    const bool analyticsWin =
+        data.IsWin && gameType != Gameplay::GameType::Default && gameType != Gameplay::GameType::Tutorial;
+    if (game.GameAnalyticsSender) {
+        const auto& board = _gameController ? _gameController->Data()->GetBoardModel() : nullptr;
+        game.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(gameType), analyticsWin,
+                                                  board ? board->OpenCellsCount() : 0);
+        game.GameAnalyticsSender->SendGameFinish(Platform::GameFinishStatus::level_completed,
+                                                 static_cast<std::int32_t>(gameType), analyticsWin);
+    }
+    if (_services.RegisterRateUsEvent) {
+        _services.RegisterRateUsEvent(data.IsWin);
+    }
+    ShowAdOrWinScreen(data.IsWin);
+}
+
+const char* GameSceneController::ResultSound(Gameplay::GameType gameType, bool isWin) {
+    if (!isWin && gameType == Gameplay::GameType::Postcard) {
+        return "NoMoves";
+    }
+    if (!isWin && gameType != Gameplay::GameType::Default) {
+        return "Lose";
+    }
+    return "Win";
+}
+
+void GameSceneController::ShowAdOrWinScreen(bool isWin) {
+    const Gameplay::GameType gameType = GameType();
+    const auto gate = [this](bool isDaily, std::function<void()> onFinish) {
+        auto guarded = [this, onFinish = std::move(onFinish)] {
+            if (!_services.IsGameSceneActive || _services.IsGameSceneActive()) {
+                onFinish();
+            }
+        };
+        if (_services.ShowWinAdIfNeeded) {
+            _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
+        } else {
+            guarded();
+        }
+    };
+    if (gameType == Gameplay::GameType::Daily) {
+        // The daily challenge's result screens come with the daily challenge.
+        gate(true, [] {});
+        return;
+    }
+    const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
+    const bool boardPreview = strategy && strategy->IsBoardPreviewEnabled(isWin);
+    const bool newEndAnimation =
+        _services.Game.ScreenImprovements && _services.Game.ScreenImprovements->UseNewEndGameAnimation();
+    if (boardPreview && !newEndAnimation) {
+        OnGameOverDefault(isWin);
+        return;
+    }
+    gate(false, [this, gameType, isWin] {
+        if (_services.Game.Sounds) {
+            _services.Game.Sounds->PlaySound(ResultSound(gameType, isWin), 0);
+        }
+        OnGameOverDefault(isWin);
+    });
+}
+
+void GameSceneController::OnGameOverDefault(bool isWin) {
+    const GameSceneUiData& data = _ui->Data();
+    std::shared_ptr<Engine::Sprite> boardSprite;
+    if (data.CellsContainerAreaWithoutBorders) {
+        Engine::Camera* copy = nullptr;
+        Engine::Canvas* boardCanvas = data.Canvas ? data.Canvas->GetComponent<Engine::Canvas>() : nullptr;
+        if (data.MainCamera) {
+            Engine::GameObject* copyObject = Engine::Object::Instantiate(
+                data.MainCamera->gameObject(), data.MainCamera->gameObject()->transform()->parent());
+            copyObject->SetName("screenShotCamera");
+            copy = copyObject->GetComponent<Engine::Camera>();
+            copy->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+            copy->SetDepth(-10);
+            copy->SetCullingMask(copy->cullingMask() & ~Engine::LayerMask::GetMask({"TransparentFX"}));
+            if (boardCanvas) {
+                boardCanvas->SetWorldCamera(copy);
+            }
+            data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
+        }
+        boardSprite = SeedsUtils::GetAreaScreenshot(*data.CellsContainerAreaWithoutBorders, copy);
+        if (copy) {
+            copy->gameObject()->SetActive(false);
+            data.MainCamera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        }
+    }
+    if (data.Canvas) {
+        data.Canvas->SetActive(false);
+    }
+    const Gameplay::GameType gameType = GameType();
+    WinScreenRequest request;
+    request.IsWin = isWin;
+    request.GameType = gameType;
+    request.SelectCardsLegacy = [this, gameType] { return SelectWidgetsForWinScreenLegacy(gameType); };
+    request.SelectCards = [this, gameType] { return SelectWidgetsForWinScreen(gameType); };
+    request.BoardSprite = std::move(boardSprite);
+    request.UserScore = _services.Game.GameProfileManager->Data().UserScore;
+    _parts->OpenWinScreen(std::move(request));
+}
+
+void GameSceneController::OnTutorialFinished() {
+    _gameFinished = {};
+    WinScreenRequest request;
+    request.IsWin = true;
+    request.GameType = Gameplay::GameType::Tutorial;
+    request.SelectCardsLegacy = [] { return std::vector<WinScreenCard>{}; };
+    _parts->OpenTutorialWinScreen(std::move(request));
+}
+
+std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
+    using Kind = WinScreenCard::Kind;
+    std::vector<WinScreenCard> cards;
+    // No event module offers widgets yet.
+    if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
+        cards.push_back({Kind::CoinsBox, 20, coins->GetFinishedGamesProgress(), 0});
+    }
+    if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
+        cards.push_back({Kind::Avatars, 100, std::nullopt, 0});
+    }
+    const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
+    if (strategy && Gameplay::HasFlag(strategy->GetScoreMode(), Gameplay::ScoreMode::SendToTournaments)) {
+        cards.push_back({Kind::Tournaments, 100, std::nullopt, 0});
+    }
+    if (gameType == Gameplay::GameType::Default) {
+        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0});
+    }
+    return cards;
+}
+
+std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gameplay::GameType) const { return {}; }
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// Builds the game scene when it loads: the scene's context (the view-to-
+// gameplay bus, the board lock, the per-frame hub, the window manager with
+// the game window, the board view with its controller and scrolling, the
+// boosters) and the scene controller, which starts the game a frame later.
+// `assets` holds the shipped board style and pictures. Needs a project
+// context whose start-up has finished.
+void BuildGameScene(const std::filesystem::path& assets);
+
+} // namespace Corvane::Tallyrun::GameUi
