@@ -127,7 +127,8 @@ public:
         }
         return count;
     }
-    std::optional<std::pair<int, int>> FirstPair() const {
+    // Not inlined, so that an instruction profile finds each search by name.
+    [[gnu::noinline]] std::optional<std::pair<int, int>> FirstPair() const {
         std::array<int, 4> found{};
         for (int i = 0; i < _n; ++i) {
             if (_open[static_cast<std::size_t>(i)] && Pairs(i, found) > 0) {
@@ -136,7 +137,7 @@ public:
         }
         return std::nullopt;
     }
-    std::vector<std::pair<int, int>> EveryPair() const {
+    [[gnu::noinline]] std::vector<std::pair<int, int>> EveryPair() const {
         std::vector<std::pair<int, int>> pairs;
         std::array<int, 4> found{};
         for (int i = 0; i < _n; ++i) {
@@ -151,7 +152,7 @@ public:
     }
     // Greedy pairs, then an augmenting-path search (blossoms contracted)
     // from each cell left single. Returns the number of pairs.
-    int Matching() {
+    [[gnu::noinline]] int Matching() {
         const auto pairs = EveryPair();
         _start.assign(static_cast<std::size_t>(_n) + 1, 0);
         for (const auto& [a, b] : pairs) {

@@ -53,29 +53,6 @@ void Random::Seed(std::int32_t seed) {
     _inextp = 21;
 }
 
-std::int32_t Random::InternalSample() {
-    int locINext = _inext;
-    int locINextp = _inextp;
-    if (++locINext >= 56) {
-        locINext = 1;
-    }
-    if (++locINextp >= 56) {
-        locINextp = 1;
-    }
-    std::int32_t retVal =
-        Sub(_seedArray[static_cast<std::size_t>(locINext)], _seedArray[static_cast<std::size_t>(locINextp)]);
-    if (retVal == kMBig) {
-        --retVal;
-    }
-    if (retVal < 0) {
-        retVal = Sub(retVal, -kMBig);
-    }
-    _seedArray[static_cast<std::size_t>(locINext)] = retVal;
-    _inext = locINext;
-    _inextp = locINextp;
-    return retVal;
-}
-
 double Random::Sample() { return InternalSample() * (1.0 / kMBig); }
 
 std::int32_t Random::Next() { return InternalSample(); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <typeinfo>
 
 namespace Corvane::Base {
 
@@ -29,12 +30,46 @@ public:
     virtual double NextDouble();
     virtual void NextBytes(std::span<std::uint8_t> buffer);
 
+    // The number Next(0, maxValue) gives, for loops that draw at every step:
+    // a source of this very class draws it inline, a subclass through its
+    // own virtual Next(0, maxValue).
+    std::int32_t NextIndex(std::int32_t maxValue) {
+        if (typeid(*this) != typeid(Random) || maxValue < 0) {
+            return Next(0, maxValue);
+        }
+        return static_cast<std::int32_t>(InternalSample() * (1.0 / MBig) * static_cast<double>(maxValue));
+    }
+
 protected:
     // The raw sample r / MBIG in [0, 1).
     virtual double Sample();
-    std::int32_t InternalSample();
+    std::int32_t InternalSample() {
+        int locINext = _inext + 1;
+        int locINextp = _inextp + 1;
+        if (locINext >= 56) {
+            locINext = 1;
+        }
+        if (locINextp >= 56) {
+            locINextp = 1;
+        }
+        // The arithmetic wraps like 32-bit two's complement.
+        auto retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINext)]) -
+                                                static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINextp)]));
+        if (retVal == MBig) {
+            --retVal;
+        }
+        if (retVal < 0) {
+            retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(retVal) + static_cast<std::uint32_t>(MBig));
+        }
+        _seedArray[static_cast<std::size_t>(locINext)] = retVal;
+        _inext = locINext;
+        _inextp = locINextp;
+        return retVal;
+    }
 
 private:
+    static constexpr std::int32_t MBig = 2147483647;
+
     double GetSampleForLargeRange();
     void Seed(std::int32_t seed);
 

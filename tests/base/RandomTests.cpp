@@ -77,6 +77,24 @@ TEST(Random, RangeDrawUsesOneSample) {
     }
 }
 
+// The inline index draw is the range draw itself, and a subclass's own
+// range draw still answers it.
+TEST(Random, IndexDrawIsTheRangeDraw) {
+    Random a(11);
+    Random b(11);
+    for (int i = 0; i < 500; ++i) {
+        const int n = i % 17;
+        EXPECT_EQ(a.NextIndex(n), b.Next(0, n)) << i;
+    }
+    EXPECT_EQ(a.Next(), b.Next());
+    struct Fixed final : Random {
+        using Random::Next;
+        std::int32_t Next(std::int32_t /*minValue*/, std::int32_t maxValue) override { return maxValue - 1; }
+    } fixed;
+    EXPECT_EQ(fixed.NextIndex(9), 8);
+    EXPECT_THROW(a.NextIndex(-1), ArgumentOutOfRangeException);
+}
+
 TEST(Random, ArgumentErrorsNameTheParameter) {
     Random r(0);
     try {

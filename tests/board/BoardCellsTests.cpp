@@ -104,6 +104,87 @@ TEST(BoardData, RejectsAWidthThatPositionsCannotDivideBy) {
                                         "Value cannot be null.", "data");
 }
 
+// Removed cells come back as new ones, but never an object someone still
+// holds: that holder must keep seeing the cell it had.
+TEST(BoardData, ReusesOnlyDroppedCellsNobodyHolds) {
+    BoardData data(9, 0, {});
+    for (std::uint32_t id = 0; id < 4; ++id) {
+        data.AppendCell(data.NewCell(id, static_cast<std::uint8_t>(id + 1), false, 0));
+    }
+    const BoardCellPtr held = data.Cells()[1];
+    const BoardCellData* dropped = data.Cells()[2].get();
+    data.EraseCells(1, 2);
+    const BoardCellPtr fresh = data.NewCell(10, 9, true, 3);
+    EXPECT_EQ(fresh.get(), dropped);
+    EXPECT_EQ(fresh->ToString(), "[BoardCellData] #10 9 IsClosed:True Generation:3");
+    const BoardCellPtr another = data.NewCell(11, 4, false, 0);
+    EXPECT_NE(another.get(), held.get());
+    EXPECT_EQ(held->ToString(), "[BoardCellData] #1 2 IsClosed:False Generation:0");
+    // A reused cell on the list reports its changes like any other.
+    data.AppendCell(fresh);
+    fresh->SetIsClosed(false);
+    EXPECT_EQ(data.OpenFlags().back(), 1);
+    EXPECT_EQ(data.NextOpen(2), 2);
+}
+
+// A reset model plays a board exactly as a new one does.
+TEST(BoardModel, ResetStartsLikeANewModel) {
+    const std::vector<std::int32_t> digits = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 9, 5, 5, 2};
+    const BitArray pattern = {true, true, false, true};
+    const auto fill = [&](BoardModel& board) {
+        board.AddCells(digits, 0);
+        board.ApplyPattern(pattern, false);
+        board.DuplicateNonClosedCells();
+    };
+    BoardModel fresh(9, BoardModelSettings::Default(), {});
+    fill(fresh);
+    BoardModel reused(9, BoardModelSettings::Default(), {});
+    reused.ApplyPattern(BitArray{true, false}, true);
+    fill(reused);
+    reused.GetData().SetCellGeneration(7);
+    reused.GetRuntimeData().FirstVisibleRow = 3;
+    reused.PerformMatch(reused.GetMatchInfo(CellPos{0, 0}, CellPos{1, 0}));
+    reused.Reset(BoardModelSettings::Default(), {});
+    EXPECT_TRUE(reused.Cells().empty());
+    EXPECT_EQ(reused.GetRuntimeData().FirstVisibleRow, 0);
+    fill(reused);
+    EXPECT_EQ(BoardExtensions::Print(reused), BoardExtensions::Print(fresh));
+    EXPECT_EQ(reused.NextCellId().Value, fresh.NextCellId().Value);
+    EXPECT_EQ(reused.NextPatternIdx(), fresh.NextPatternIdx());
+    EXPECT_EQ(reused.Generation(), fresh.Generation());
+    EXPECT_EQ(reused.Pattern(), fresh.Pattern());
+    for (std::size_t i = 0; i < fresh.Cells().size(); ++i) {
+        EXPECT_EQ(reused.Cells()[i]->ToString(), fresh.Cells()[i]->ToString()) << i;
+    }
+    EXPECT_EQ(reused.GetData().OpenFlags(), fresh.GetData().OpenFlags());
+    EXPECT_EQ(reused.GetData().Digits(), fresh.GetData().Digits());
+}
+
+// A model reset from a board's data is what a clone of that data makes.
+TEST(BoardModel, ResetFromDataMatchesAClone) {
+    auto board = MakeBoard("123456789*9.5*1*2455556677", 9, BitArray{true, true, true, false});
+    board->RemoveLine(0);
+    board->GetData().SetCellGeneration(4);
+    const BoardModel clone(board->GetData().Clone(), BoardModelSettings::Default());
+    BoardModel reused(7, BoardModelSettings::Default(), {});
+    reused.AddCells(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}, 2);
+    reused.Reset(board->GetData(), BoardModelSettings::Default());
+    EXPECT_EQ(reused.Width(), clone.Width());
+    EXPECT_EQ(BoardExtensions::Print(reused), BoardExtensions::Print(clone));
+    ASSERT_EQ(reused.Cells().size(), clone.Cells().size());
+    for (std::size_t i = 0; i < clone.Cells().size(); ++i) {
+        EXPECT_EQ(reused.Cells()[i]->ToString(), clone.Cells()[i]->ToString()) << i;
+        EXPECT_NE(reused.Cells()[i], board->Cells()[i]) << i;
+    }
+    EXPECT_EQ(reused.NextCellId().Value, clone.NextCellId().Value);
+    EXPECT_EQ(reused.NextPatternIdx(), clone.NextPatternIdx());
+    EXPECT_EQ(reused.Generation(), clone.Generation());
+    EXPECT_EQ(reused.Pattern(), clone.Pattern());
+    EXPECT_EQ(reused.GetData().OpenFlags(), clone.GetData().OpenFlags());
+    EXPECT_EQ(reused.GetData().NextOpen(0), clone.GetData().NextOpen(0));
+    EXPECT_EQ(reused.Matches().EnumeratePairsIntersecting().size(), clone.Matches().EnumeratePairsIntersecting().size());
+}
+
 TEST(BoardModel, HeightCountsAPartialLastRow) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {18, 2}, {19, 3}};
     for (const auto& [count, height] : cases) {

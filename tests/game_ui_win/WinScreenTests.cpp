@@ -144,7 +144,7 @@ TEST_F(WinScreen, PresentationAndButtonsByCase) {
             }
             ASSERT_TRUE(view->ButtonsInteractable());
             s.Take();
-            (opaque ? view->_opaqueButton : view->_transparentButton)->onClick().Invoke();
+            (opaque ? view->_opaqueButton : view->_transparentButton)->Click().Invoke();
             EXPECT_TRUE(Has(s.log, opaque ? c.OpaqueLeadsTo : c.TransparentLeadsTo))
                 << (opaque ? "opaque" : "transparent");
         }
@@ -270,7 +270,7 @@ TEST_F(WinScreen, ANewGameWaitsForTheInterstitialUnderTheLoader) {
     scene.Frames(2);
     scene.game->Target = 0;
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_EQ(scene.log, (Log{"DeleteBonusSaveData", "PrepareGame 0", "CountStartedLevel",
                               "ShowInterstitialAd game_start", "SetLastShowInterNow", "OpenLoaderWindow",
                               "SendScreenAction winsreen restart"}));
@@ -286,7 +286,7 @@ TEST_F(WinScreen, AnInterstitialThatTurnsOutMissingEndsTheLoaderToo) {
     scene.shell->InterstitialShows = true;
     scene.Open(MakeSettings(true, GameType::Default));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     scene.shell->Interstitial.Invoke(Platform::AdState::noads);
     EXPECT_TRUE(Has(scene.log, "CloseLoaderWindow"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -295,7 +295,7 @@ TEST_F(WinScreen, AnInterstitialThatTurnsOutMissingEndsTheLoaderToo) {
 TEST_F(WinScreen, WithoutAnInterstitialTheNewGameStartsAtOnce) {
     scene.Open(MakeSettings(true, GameType::Default));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_FALSE(Has(scene.log, "OpenLoaderWindow"));
     EXPECT_FALSE(Has(scene.log, "CloseLoaderWindow"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -363,7 +363,7 @@ TEST_F(WinScreen, ALostEventRestartsTheSameLevel) {
     scene.Open(MakeSettings(false, GameType::Postcard));
     scene.Frames(2);
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_TRUE(Has(scene.log, "PrepareGame 107"));
     EXPECT_TRUE(Has(scene.log, "SetGameId 107"));
     EXPECT_TRUE(Has(scene.log, "LoadGameScene 1"));
@@ -374,7 +374,7 @@ TEST_F(WinScreen, AHowToPlayTutorialReturnsToWhereItStarted) {
     scene.game->InstallTutorial = false;
     scene.Open(MakeSettings(true, GameType::Tutorial));
     scene.Frames(2);
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_TRUE(Has(scene.log, "SendScreenAction tutorial_winsreen continue"));
     EXPECT_TRUE(Has(scene.log, "ReturnFromTutorial"));
     EXPECT_FALSE(Has(scene.log, "CountStartedLevel"));
@@ -385,9 +385,52 @@ TEST_F(WinScreen, TheFirstTutorialStartsACountedDefaultGame) {
     scene.Open(MakeSettings(true, GameType::Tutorial));
     scene.Frames(2);
     scene.Take();
-    scene.View()->_opaqueButton->onClick().Invoke();
+    scene.View()->_opaqueButton->Click().Invoke();
     EXPECT_EQ(scene.log, (Log{"SendScreenAction tutorial_winsreen continue", "PrepareGame 0",
                               "CountStartedLevel", "SetLastShowInterNow", "LoadGameScene 6"}));
+}
+
+TEST_F(WinScreen, ContentThatFitsTurnsScrollingOff) {
+    scene.Open(MakeSettings(true, GameType::Default));
+    scene.Seconds(1);
+    EXPECT_FALSE(scene.View()->_scrollRect->vertical());
+}
+
+TEST_F(WinScreen, ScrollingFadesInTheTopOverlayAndFadesOutTheHeading) {
+    scene.Open(MakeSettings(
+        true, GameType::Default,
+        {{Template("one"), {}, WidgetsPriority::Default}, {Template("two"), {}, WidgetsPriority::Default}}));
+    scene.Seconds(1);
+    WinScreenView* view = scene.View();
+    Engine::ScrollRect* scroll = view->_scrollRect.Get();
+    ASSERT_TRUE(scroll->vertical());
+    const float range = scroll->content()->rect().height - view->Viewport()->rect().height;
+    ASSERT_GT(range, 50);
+    const Engine::Vector2 start = scroll->content()->anchoredPosition();
+    const float titleBelowTop =
+        view->rectTransform()->rect().height * (1 - view->rectTransform()->pivot().y) -
+        view->rectTransform()->InverseTransformPoint(view->_winTitleText->transform()->position()).y;
+    auto scrollBy = [&](float units) {
+        scroll->SetNormalizedPosition({0, 1 - units / range});
+        scene.Frames(1);
+    };
+    auto titleAlpha = [&] { return view->_winTitleText->color().a; };
+
+    scrollBy(25);
+    EXPECT_NEAR(scroll->content()->anchoredPosition().y - start.y, 25, 0.01);
+    EXPECT_NEAR(view->_overlayTopImage->color().a, 0.5f, 0.01);
+    // The heading fades out between 80 and 40 units below the top edge.
+    auto headingAlpha = [&](float scrolled) {
+        return 1 - std::clamp((80 - (titleBelowTop - scrolled)) / 40, 0.0f, 1.0f);
+    };
+    EXPECT_NEAR(titleAlpha(), headingAlpha(25), 0.01);
+    scrollBy(range);
+    EXPECT_FLOAT_EQ(view->_overlayTopImage->color().a, 1);
+    EXPECT_NEAR(titleAlpha(), headingAlpha(range), 0.01);
+    EXPECT_LT(titleAlpha(), 1);
+    scrollBy(0);
+    EXPECT_FLOAT_EQ(view->_overlayTopImage->color().a, 0);
+    EXPECT_FLOAT_EQ(titleAlpha(), 1);
 }
 
 TEST(WinScreenLayout, NoBoardSpaceIsSharedByTheMultipliers) {

@@ -20,6 +20,8 @@ constexpr int MaxFailedAttempts = 100;
 
 constexpr std::array<std::array<int, 2>, 8> Directions = {
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+// The directions from this one on lead to later cells only.
+constexpr std::size_t FirstForwardDirection = 4;
 
 // Digits as bits; values outside 0-63 (never on a valid board) are ignored.
 class DigitSet {
@@ -73,20 +75,26 @@ public:
     // The first open cell from i in one direction over closed cells, or -1
     // at the board's edge.
     int FirstOpen(int i, int dr, int dc) const {
-        for (int row = Row(i) + dr, col = Col(i) + dc;; row += dr, col += dc) {
-            const int j = IndexAt(row, col);
-            if (j < 0 || IsOpen(j)) {
+        // By index: a sideways walk ends after as many steps as columns lie
+        // on that side of i's column.
+        const int col = Col(i);
+        int steps = dc < 0 ? col : (dc > 0 ? _width - 1 - col : Count());
+        const int step = dr * _width + dc;
+        for (int j = i + step; steps > 0 && j >= 0 && j < Count(); j += step, --steps) {
+            if (IsOpen(j)) {
                 return j;
             }
         }
+        return -1;
     }
 
     // The open cells that are neighbours of i (touching, or on a line with
     // only closed cells between): the first open cell in each direction.
-    int OpenNeighbours(int i, std::array<int, 8>& out) const {
+    // From `firstDirection` on, only the directions from there are walked.
+    int OpenNeighbours(int i, std::array<int, 8>& out, std::size_t firstDirection = 0) const {
         int n = 0;
-        for (const auto& [dr, dc] : Directions) {
-            const int j = FirstOpen(i, dr, dc);
+        for (std::size_t d = firstDirection; d < Directions.size(); ++d) {
+            const int j = FirstOpen(i, Directions[d][0], Directions[d][1]);
             if (j >= 0) {
                 out[static_cast<std::size_t>(n++)] = j;
             }
@@ -408,7 +416,9 @@ private:
             }
         }
 
-        std::vector<int> choice;
+        // One list for every call: most new cells pass through here.
+        std::vector<int>& choice = _choice;
+        choice.clear();
         for (const int digit : _available) {
             if (!forbidden.Contains(digit)) {
                 choice.push_back(digit);
@@ -468,6 +478,7 @@ private:
     std::vector<std::int8_t> _neighbourCounts;
     std::vector<int> _open;
     std::vector<int> _available;
+    std::vector<int> _choice;
     CellsGenerator::RedealResult _result;
 };
 
@@ -500,6 +511,8 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
                                                  RedealResult* redeal) {
     const std::size_t before = board.Cells().size();
     RedealResult result;
+    // The new cells, listed once: a re-deal changes their digits, not the cells.
+    std::optional<std::vector<CellAndPos>> added;
     switch (type) {
     case CellsGeneratorEnum::SavePairs:
     case CellsGeneratorEnum::Random:
@@ -513,11 +526,12 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
             auto pairsBefore = board.Matches().EnumeratePairsNonIntersectingEdmondBlossom(false);
             const int pairsCount = static_cast<int>(pairsBefore.size() + borderCells.size() / 2);
             Append(board, cellsCount, events);
-            result =
-                RandomizeCellsSequentially(pairsCount, board, CellsFrom(board, before), pairsBefore, random);
+            added = CellsFrom(board, before);
+            result = RandomizeCellsSequentially(pairsCount, board, *added, pairsBefore, random);
         } else {
             Append(board, cellsCount, events);
-            result = RandomizeCellsSequentially(0, board, CellsFrom(board, before), std::nullopt, random);
+            added = CellsFrom(board, before);
+            result = RandomizeCellsSequentially(0, board, *added, std::nullopt, random);
         }
         break;
     default:
@@ -527,7 +541,7 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
     if (redeal) {
         *redeal = std::move(result);
     }
-    return CellsFrom(board, before);
+    return added ? std::move(*added) : CellsFrom(board, before);
 }
 
 void CellsGenerator::AddTutorialCells(BoardModel& board) {
@@ -559,7 +573,8 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
         if (!grid.IsOpen(old)) {
             continue;
         }
-        const int count = grid.OpenNeighbours(old, neighbours);
+        // A copy lies after every old cell: only the forward directions reach one.
+        const int count = grid.OpenNeighbours(old, neighbours, FirstForwardDirection);
         int best = -1;
         for (int k = 0; k < count; ++k) {
             const int j = neighbours[static_cast<std::size_t>(k)];

@@ -122,6 +122,28 @@ void BoardData::RebuildOpenBits(std::size_t first) {
     }
 }
 
+void BoardData::Drop(BoardCellPtr& cell) {
+    Release(cell);
+    // Only the list holds it, so no one can see the object change when it
+    // comes back as a new cell.
+    if (cell && cell.use_count() == 1) {
+        _spare.push_back(std::move(cell));
+    }
+}
+
+BoardCellPtr BoardData::NewCell(std::uint32_t id, std::uint8_t number, bool isClosed, std::uint8_t generation) {
+    if (_spare.empty()) {
+        return std::make_shared<BoardCellData>(id, number, isClosed, generation);
+    }
+    BoardCellPtr cell = std::move(_spare.back());
+    _spare.pop_back();
+    cell->_id = id;
+    cell->_number = number;
+    cell->_isClosed = isClosed;
+    cell->_generation = generation;
+    return cell;
+}
+
 void BoardData::AppendCell(BoardCellPtr cell) {
     if (!cell) {
         throw Base::ArgumentNullException("cell");
@@ -150,7 +172,7 @@ void BoardData::EraseCells(std::size_t first, std::size_t count) {
     const auto begin = static_cast<std::ptrdiff_t>(first);
     const auto end = static_cast<std::ptrdiff_t>(first + count);
     for (auto it = _cells.begin() + begin; it != _cells.begin() + end; ++it) {
-        Release(*it);
+        Drop(*it);
     }
     _cells.erase(_cells.begin() + begin, _cells.begin() + end);
     _digits.erase(_digits.begin() + begin, _digits.begin() + end);
@@ -159,13 +181,26 @@ void BoardData::EraseCells(std::size_t first, std::size_t count) {
 }
 
 void BoardData::ClearCells() {
-    for (const auto& cell : _cells) {
-        Release(cell);
+    for (auto& cell : _cells) {
+        Drop(cell);
     }
     _cells.clear();
     _digits.clear();
     _open.clear();
     _openBits.clear();
+}
+
+void BoardData::Reset(BoardRules rules) {
+    ClearCells();
+    // A cell another list shared may have left the arrays out of step;
+    // with no cells they are in step again.
+    _inStep = true;
+    _rules = std::move(rules);
+    _pattern.reset();
+    _nextCellId = CellId(0);
+    _nextPatternIdx = 0;
+    _cellGeneration = 0;
+    _matchSettings = MatchSettings::Everything;
 }
 
 int BoardData::IndexOf(std::uint32_t id) const {
@@ -189,25 +224,6 @@ int BoardData::IndexOf(std::uint32_t id) const {
         return -1;
     }
     return static_cast<int>(it - _cells.begin());
-}
-
-int BoardData::NextOpen(int from) const {
-    const auto count = static_cast<int>(_cells.size());
-    if (from >= count || count == 0) {
-        return -1;
-    }
-    std::size_t word = from < 0 ? 0 : static_cast<std::size_t>(from) / 64;
-    std::uint64_t bits = _openBits[word];
-    if (from > 0) {
-        bits &= ~std::uint64_t{0} << (static_cast<unsigned>(from) % 64);
-    }
-    while (bits == 0) {
-        if (++word == _openBits.size()) {
-            return -1;
-        }
-        bits = _openBits[word];
-    }
-    return static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 int BoardData::PreviousOpen(int from) const {
@@ -246,6 +262,30 @@ CellId BoardData::GetNextCellId() {
     const CellId id = _nextCellId;
     _nextCellId = CellId(_nextCellId.Value + 1);
     return id;
+}
+
+void BoardData::AssignClone(const BoardData& other) {
+    if (&other == this) {
+        return;
+    }
+    _width = other._width;
+    BoardRules rules;
+    rules.reserve(other._rules.size());
+    for (const auto& rule : other._rules) {
+        auto copy = rule->Clone();
+        if (!copy) {
+            throw Base::InvalidCastException("A board rule's clone is not a board rule");
+        }
+        rules.push_back(std::move(copy));
+    }
+    Reset(std::move(rules));
+    ReserveCells(other._cells.size());
+    for (const auto& cell : other._cells) {
+        AppendCell(NewCell(cell->Id(), cell->Number(), cell->IsClosed(), cell->Generation()));
+    }
+    _pattern = other._pattern;
+    _nextCellId = other._nextCellId;
+    _nextPatternIdx = CountModLength(_cells.size(), _pattern);
 }
 
 std::shared_ptr<BoardData> BoardData::Clone() const {

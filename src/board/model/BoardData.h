@@ -6,6 +6,7 @@
 #include "board/model/IBoardModelRule.h"
 #include "board/model/MatchSettings.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,12 +43,21 @@ public:
     const CellList& Cells() const { return _cells; }
     // A null cell throws ArgumentNullException("cell").
     void AppendCell(BoardCellPtr cell);
+    // A new cell that is on no list yet. It may be an object this data
+    // dropped earlier that nobody else held any more, so that a board which
+    // keeps removing and adding cells stops allocating.
+    BoardCellPtr NewCell(std::uint32_t id, std::uint8_t number, bool isClosed, std::uint8_t generation);
     // Room for `extra` more cells, growing at least geometrically so that
     // repeated small appends stay amortised.
     void ReserveCells(std::size_t extra);
     // Removes `count` cells from `first` on; the range must lie on the list.
     void EraseCells(std::size_t first, std::size_t count);
     void ClearCells();
+    // Back to the state of BoardData(Width(), capacity, rules): no cells, no
+    // pattern, ids and counters from 0. The storage and the dropped cells
+    // are kept for the cells added next. Readers holding this data see it
+    // emptied: it is the same object.
+    void Reset(BoardRules rules);
 
     // The index of a cell by id, or -1.
     int IndexOf(std::uint32_t id) const;
@@ -58,7 +68,25 @@ public:
     const std::vector<std::uint8_t>& Digits() const { return _digits; }
     const std::vector<std::uint8_t>& OpenFlags() const { return _open; }
     // The first open cell at `from` or after, or -1; `from` may be anywhere.
-    int NextOpen(int from) const;
+    // Inline: the pair searches call it for every cell they visit.
+    int NextOpen(int from) const {
+        const auto count = static_cast<int>(_cells.size());
+        if (from >= count || count == 0) {
+            return -1;
+        }
+        std::size_t word = from < 0 ? 0 : static_cast<std::size_t>(from) / 64;
+        std::uint64_t bits = _openBits[word];
+        if (from > 0) {
+            bits &= ~std::uint64_t{0} << (static_cast<unsigned>(from) % 64);
+        }
+        while (bits == 0) {
+            if (++word == _openBits.size()) {
+                return -1;
+            }
+            bits = _openBits[word];
+        }
+        return static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
     // The last open cell at `from` or before, or -1.
     int PreviousOpen(int from) const;
     bool HasOpenCell() const { return NextOpen(0) >= 0; }
@@ -90,6 +118,10 @@ public:
     // the pattern index is re-derived from the count and the generation
     // restarts at 0. A rule whose clone is null throws InvalidCastException.
     std::shared_ptr<BoardData> Clone() const;
+    // Makes this data what other.Clone() returns, in place: the storage and
+    // the dropped cells serve for the copies. Readers holding this data see
+    // it change (see Reset). Copying a data onto itself leaves it as it is.
+    void AssignClone(const BoardData& other);
 
 private:
     friend class BoardCellData;
@@ -99,8 +131,13 @@ private:
     void SetOpen(std::size_t idx, bool open);
     // Rebuilds the open bits from cell `first` on.
     void RebuildOpenBits(std::size_t first);
+    // Releases the cell and keeps its object for NewCell when the list held
+    // the last reference to it.
+    void Drop(BoardCellPtr& cell);
 
     CellList _cells;
+    // Objects of dropped cells that nobody else holds, for NewCell.
+    CellList _spare;
     std::vector<std::uint8_t> _digits;
     std::vector<std::uint8_t> _open;
     std::vector<std::uint64_t> _openBits;

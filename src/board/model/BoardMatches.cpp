@@ -273,6 +273,146 @@ private:
     std::vector<int>& _indices;
 };
 
+// A board without rules read through the data's flat arrays, for the
+// searches that visit every open cell: the walker's neighbour lists, in the
+// walker's order, in a fixed array, the next open cell by the open bits.
+class PlainBoard {
+public:
+    explicit PlainBoard(const BoardModel& model)
+        : _data(model.GetData()), _digits(_data.Digits().data()), _open(_data.OpenFlags().data()),
+          _count(static_cast<int>(_data.Cells().size())), _width(_data.Width()) {}
+
+    static bool Applies(const BoardModel& model) { return model.Rules().empty() && model.GetData().IsInStep(); }
+
+    int Count() const { return _count; }
+    int Digit(int i) const { return _digits[i]; }
+    // The first open cell at `from` or after, or -1.
+    int NextOpen(int from) const {
+        // Most runs of closed cells are short: the cell itself first.
+        if (from >= 0 && from < _count && _open[from] != 0) {
+            return from;
+        }
+        return _data.NextOpen(from);
+    }
+    // The greater neighbours of open cell i (forward, down, down-left,
+    // down-right, a repeat of the forward one left out); `forward` is
+    // NextOpen(i + 1).
+    int Greater(int i, int forward, std::array<int, 4>& out) const {
+        int n = 0;
+        if (forward >= 0) {
+            out[static_cast<std::size_t>(n++)] = forward;
+        }
+        const int col = i % _width;
+        for (const int found :
+             {Nearest(i, _width, _count), Nearest(i, _width - 1, col), Nearest(i, _width + 1, _width - 1 - col)}) {
+            if (found >= 0 && found != forward) {
+                out[static_cast<std::size_t>(n++)] = found;
+            }
+        }
+        return n;
+    }
+    // The first of the n listed cells whose digit fits cell i's, or -1.
+    int FirstFitting(int i, const std::array<int, 4>& listed, int n) const {
+        for (int k = 0; k < n; ++k) {
+            const int j = listed[static_cast<std::size_t>(k)];
+            if (Utils::NumbersMatch(_digits[i], _digits[j])) {
+                return j;
+            }
+        }
+        return -1;
+    }
+    CellPair MakePair(int a, int b) const {
+        const auto& cells = _data.Cells();
+        return {cells[static_cast<std::size_t>(a)], {a / _width, a % _width}, cells[static_cast<std::size_t>(b)],
+                {b / _width, b % _width}};
+    }
+
+private:
+    // The first open cell from i within `steps` steps of `step`, or -1.
+    int Nearest(int i, int step, int steps) const {
+        for (int j = i + step; steps > 0 && j < _count; j += step, --steps) {
+            if (_open[j] != 0) {
+                return j;
+            }
+        }
+        return -1;
+    }
+
+    const BoardData& _data;
+    const std::uint8_t* _digits;
+    const std::uint8_t* _open;
+    int _count;
+    int _width;
+};
+
+// The first pair of a board without rules, as the walker finds it.
+std::optional<CellPair> FirstPairPlain(const BoardModel& model) {
+    const PlainBoard board(model);
+    std::array<int, 4> indices{};
+    for (int i = board.NextOpen(0); i >= 0 && i + 1 < board.Count();) {
+        const int forward = board.NextOpen(i + 1);
+        const int n = board.Greater(i, forward, indices);
+        if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
+            return board.MakePair(i, j);
+        }
+        i = forward;
+    }
+    return std::nullopt;
+}
+
+// The random search on a board without rules: the walker's cells, order
+// and draws.
+std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& random) {
+    const PlainBoard board(model);
+    const int count = board.Count();
+    const int start = random.Next(count);
+    const std::array<std::pair<int, int>, 2> ranges = {{{start, count}, {0, start}}};
+    std::array<int, 4> indices{};
+    for (const auto& [begin, end] : ranges) {
+        int i = board.NextOpen(begin);
+        while (i >= 0 && i < end) {
+            const int forward = board.NextOpen(i + 1);
+            const int n = board.Greater(i, forward, indices);
+            // The list shuffle: each index in turn swaps with a draw.
+            for (int k = 0; k < n; ++k) {
+                std::swap(indices[static_cast<std::size_t>(k)], indices[static_cast<std::size_t>(random.NextIndex(n))]);
+            }
+            if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
+                return board.MakePair(i, j);
+            }
+            i = forward;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every pair of a board without rules. The pairs are found as indices
+// first, so the list of cell pairs is allocated once at its size.
+std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
+    const PlainBoard board(model);
+    thread_local std::vector<std::pair<int, int>> found;
+    found.clear();
+    std::array<int, 4> indices{};
+    for (int i = board.NextOpen(0); i >= 0;) {
+        const int forward = board.NextOpen(i + 1);
+        const int n = board.Greater(i, forward, indices);
+        const int digit = board.Digit(i);
+        for (int k = 0; k < n; ++k) {
+            const int j = indices[static_cast<std::size_t>(k)];
+            if (Utils::NumbersMatch(digit, board.Digit(j))) {
+                found.emplace_back(i, j);
+            }
+        }
+        i = forward;
+    }
+    std::vector<CellPair> pairs;
+    pairs.reserve(found.size());
+    for (const auto& [a, b] : found) {
+        pairs.push_back(board.MakePair(a, b));
+    }
+    return pairs;
+}
+
 } // namespace
 
 std::vector<int> BoardMatches::GetNeighbourIndices(int i, CellNeighboursSelectMode mode) const {
@@ -281,11 +421,17 @@ std::vector<int> BoardMatches::GetNeighbourIndices(int i, CellNeighboursSelectMo
 }
 
 std::optional<CellPair> BoardMatches::TryFindFirstPair(bool forHighlight) const {
+    if (!forHighlight && PlainBoard::Applies(*_model)) {
+        return FirstPairPlain(*_model);
+    }
     Walker walker(*_model);
     return walker.FirstPair(forHighlight);
 }
 
 std::optional<CellPair> BoardMatches::TryFindRandomPairNonUniformly(Base::Random& random) const {
+    if (PlainBoard::Applies(*_model)) {
+        return RandomPairPlain(*_model, random);
+    }
     Walker walker(*_model);
     const int count = walker.Count();
     const int start = random.Next(count);
@@ -335,6 +481,9 @@ std::vector<BoardCellPtr> BoardMatches::EnumeratePairsTo(const BoardCellPtr& cel
 }
 
 std::vector<CellPair> BoardMatches::EnumeratePairsIntersecting() const {
+    if (PlainBoard::Applies(*_model)) {
+        return EveryPairPlain(*_model);
+    }
     std::vector<CellPair> pairs;
     Walker walker(*_model);
     const int count = walker.Count();
@@ -421,9 +570,31 @@ std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVis
     const std::int64_t firstRow = static_cast<std::int64_t>(runtimeData.FirstVisibleRow) - 2;
     const std::int64_t lastRow = runtimeData.LastVisibleRow;
     const auto inWindow = [&](int idx) {
+        if (!onlyVisible) {
+            return true;
+        }
         const std::int64_t row = idx / width;
-        return !onlyVisible || (row >= firstRow && row <= lastRow);
+        return row >= firstRow && row <= lastRow;
     };
+    if (PlainBoard::Applies(model)) {
+        const PlainBoard board(model);
+        std::array<int, 4> indices{};
+        for (int i = board.NextOpen(0); i >= 0 && i + 1 < count;) {
+            const int forward = board.NextOpen(i + 1);
+            if (inWindow(i)) {
+                const int n = board.Greater(i, forward, indices);
+                const int digit = board.Digit(i);
+                for (int k = 0; k < n; ++k) {
+                    const int j = indices[static_cast<std::size_t>(k)];
+                    if (inWindow(j) && Utils::NumbersMatch(digit, board.Digit(j))) {
+                        edges.emplace_back(i, j);
+                    }
+                }
+            }
+            i = forward;
+        }
+        return edges;
+    }
     for (int i = 0; i + 1 < count; ++i) {
         if (!walker.Matchable(i) || !inWindow(i)) {
             continue;

@@ -50,6 +50,25 @@ BoardModel& BoardModel::operator=(const BoardModel& other) {
     return *this;
 }
 
+void BoardModel::Reset(Settings settings, BoardRules rules) {
+    _data->Reset(std::move(rules));
+    Restart(std::move(settings));
+}
+
+void BoardModel::Reset(const BoardData& data, Settings settings) {
+    _data->AssignClone(data);
+    Restart(std::move(settings));
+}
+
+void BoardModel::Restart(Settings settings) {
+    _settings = std::move(settings);
+    _random = RandomOf(_settings);
+    _runtimeData = {};
+    for (const auto& rule : _data->Rules()) {
+        rule->Init(_settings);
+    }
+}
+
 int BoardModel::CalculateHeight(int count, int width) {
     return Utils::CalculateHeight(count, width);
 }

@@ -157,8 +157,17 @@ public:
 
     // A copy, as the copy constructor makes it.
     std::unique_ptr<BoardModel> Clone() const;
+    // Empties the model to the state BoardModel(Width(), settings, rules)
+    // starts in, keeping its storage and cell objects: a caller that plays
+    // many boards one after another reuses one model instead of allocating
+    // a board each time. The data object stays the same (see BoardData::Reset).
+    void Reset(Settings settings, BoardRules rules);
+    // The same to the state BoardModel(data.Clone(), settings) starts in.
+    void Reset(const BoardData& data, Settings settings);
 
 private:
+    // New settings, random source and runtime data; the rules are set up anew.
+    void Restart(Settings settings);
     bool IsRowClosedExcept(int row, const BoardCellData* a, const BoardCellData* b) const;
     bool RulesKeepLine(int row) const;
     bool RulesWillKeepLine(int row, const BoardCellPtr& a, const BoardCellPtr& b,

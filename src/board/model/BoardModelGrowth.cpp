@@ -32,11 +32,11 @@ void BoardModel::AddCell(std::uint8_t number, std::uint8_t generation) {
         for (int inserted = 0; inserted < MaxPlaceholdersPerCell && !data.IsNextPositionPlayable();
              ++inserted) {
             const CellId id = data.GetNextCellId();
-            data.AppendCell(std::make_shared<BoardCellData>(id.Value, 0, true, 0));
+            data.AppendCell(data.NewCell(id.Value, 0, true, 0));
         }
     }
     const CellId id = data.GetNextCellId();
-    data.AppendCell(std::make_shared<BoardCellData>(id.Value, number, number == 0, generation));
+    data.AppendCell(data.NewCell(id.Value, number, number == 0, generation));
 }
 
 void BoardModel::AddCells(std::span<const std::int32_t> numbers, std::uint8_t generation) {

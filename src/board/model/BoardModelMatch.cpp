@@ -156,10 +156,20 @@ MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b)
         add(posSecond.Row);
     }
     const int height = Height();
-    for (int row = 0; row < height; ++row) {
-        if (!Contains(rows, row) && IsRowClosedExcept(row, first.get(), second.get()) &&
-            !RulesWillKeepLine(row, first, second, rows)) {
-            add(row);
+    if (Rules().empty()) {
+        // No rule keeps a line, and the rows listed so far are the match's
+        // own two or rows passed already, so only those two need skipping.
+        for (int row = 0; row < height; ++row) {
+            if (row != posFirst.Row && row != posSecond.Row && IsRowClosedExcept(row, first.get(), second.get())) {
+                add(row);
+            }
+        }
+    } else {
+        for (int row = 0; row < height; ++row) {
+            if (!Contains(rows, row) && IsRowClosedExcept(row, first.get(), second.get()) &&
+                !RulesWillKeepLine(row, first, second, rows)) {
+                add(row);
+            }
         }
     }
     const bool fieldCleared = rows && static_cast<int>(rows->size()) == height;

@@ -18,7 +18,7 @@ public:
     template <typename T> static void Shuffle(std::vector<T>& list, Base::Random& random) {
         const int n = static_cast<int>(list.size());
         for (int k = 0; k < n; ++k) {
-            const int j = random.Next(0, n);
+            const int j = random.NextIndex(n);
             std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(j)]);
         }
     }

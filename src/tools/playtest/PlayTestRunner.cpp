@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace Corvane::Tallyrun::Tools::PlayTest {
 namespace {
@@ -57,6 +58,32 @@ std::shared_ptr<IPlayTestAdditionalInfoStorage> MakeStorage(const AdditionalInfo
     }
     return made;
 }
+
+// The board one thread plays its test games on.
+struct ReusedBoard {
+    std::optional<BoardModel> Model;
+    bool InUse = false;
+
+    // Marks the board taken for one game.
+    class Lease {
+    public:
+        Lease(ReusedBoard& board, bool taken) : _board(taken ? &board : nullptr) {
+            if (_board != nullptr) {
+                _board->InUse = true;
+            }
+        }
+        ~Lease() {
+            if (_board != nullptr) {
+                _board->InUse = false;
+            }
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+    private:
+        ReusedBoard* _board;
+    };
+};
 
 std::int32_t Clamped(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -165,7 +192,21 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(
     const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
     Gameplay::BoardModelSettings boardSettings;
     boardSettings.Random = random ? std::move(random) : std::make_shared<Base::Random>();
-    BoardModel board(settings.Width, boardSettings, {});
+    // Each thread plays its games on one board, emptied for every game, so
+    // that its storage and cell objects serve game after game. A game
+    // started from inside another (a player that plays test games) gets
+    // a board of its own.
+    thread_local ReusedBoard reused;
+    const bool shared = !reused.InUse;
+    std::optional<BoardModel> own;
+    auto& slot = shared ? reused.Model : own;
+    if (slot && slot->Width() == settings.Width) {
+        slot->Reset(std::move(boardSettings), {});
+    } else {
+        slot.emplace(settings.Width, std::move(boardSettings), Gameplay::BoardRules{});
+    }
+    const ReusedBoard::Lease lease(reused, shared);
+    BoardModel& board = *slot;
     board.AddCells(startDigits, 0);
     board.ApplyPattern(pattern, false);
     board.OnRulesNewStage();
@@ -232,12 +273,18 @@ std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::
     const Gameplay::ScoreCalculatorDefault scoreCalculator(std::make_shared<const GameSettings>());
     std::vector<RunResult> results;
     results.reserve(static_cast<std::size_t>(std::max(0, tries)));
+    // One copy serves every game: each game copies the board onto it again.
+    std::optional<BoardModel> copy;
     for (int i = 1; i <= tries; ++i) {
         token.ThrowIfCancellationRequested();
         Gameplay::BoardModelSettings settings;
         settings.Random = TryRandom(rngSeed, 0, i - 1);
-        BoardModel copy(board.Clone(), settings);
-        results.push_back(RunTest(copy, player, adds, scoreCalculator, {}));
+        if (copy) {
+            copy->Reset(board, std::move(settings));
+        } else {
+            copy.emplace(board.Clone(), std::move(settings));
+        }
+        results.push_back(RunTest(*copy, player, adds, scoreCalculator, {}));
         if (progress) {
             progress(i);
         }

@@ -1,22 +1,35 @@
 // tallyrun-boarddemo: shows a 300-row board that scrolls with the mouse
-// wheel, or with --gallery a sheet of cells in every state; in a window, or
-// drawn offscreen with --headless.
+// wheel, or with --gallery a sheet of cells in every state, or with --play a
+// seeded game on the real game controller; in a window, or drawn offscreen
+// with --headless.
 
+#include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardCellData.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/Input.h"
 #include "engine/Window.h"
 #include "engine/image/TextureLoader.h"
+#include "game_ui/board/demo/BoardSceneObjects.h"
+#include "game_ui/board/style/AbScriptableBoardStyle.h"
+#include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
+#include "game_ui/board/style/IThemedStyleStore.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardCellsView.h"
 #include "game_ui/board/view/CellGallery.h"
+#include "session/headless/HeadlessGame.h"
+#include "session/signals/SignalsToGameplay.h"
 #include "tools/common/ToolCli.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -27,6 +40,11 @@ constexpr const char* Example = R"(
 Examples:
   tallyrun-boarddemo                      a 300-row board in a window; scroll with the wheel
   tallyrun-boarddemo --gallery --headless --screenshot cells.png
+  tallyrun-boarddemo --play --seed 00000000323 --drag-select
+                                          a game: click two cells to match, A adds, wheel or drag scroll
+  tallyrun-boarddemo --play --seed 00000000323 --headless --script moves.txt --screenshot end.png
+                                          the same offscreen; the script's lines: step N, tap X Y,
+                                          drag X1 Y1 X2 Y2 STEPS, key a, screenshot PATH (origin bottom-left)
 )";
 
 std::filesystem::path FindAssets(const std::string& given, const char* argv0) {
@@ -72,19 +90,112 @@ Scene Build(bool gallery, const std::filesystem::path& assets) {
     return scene;
 }
 
+// Sends the add on the A key.
+class AddOnKey final : public Engine::Behaviour {
+public:
+    std::shared_ptr<Gameplay::SignalsToGameplay> Gameplay;
+
+protected:
+    void Update() override {
+        if (Gameplay && Engine::Input::GetKeyDown(Engine::KeyCode::A)) {
+            Gameplay->SendAddPointsClick();
+        }
+    }
+};
+
+// A folder of its own under the system's temporary folder for the game's
+// saves, removed when the demo ends.
+class PlayFolder {
+public:
+    PlayFolder() {
+        std::random_device random;
+        _path = std::filesystem::temp_directory_path() / ("tallyrun-boarddemo-" + std::to_string(random()));
+        std::filesystem::create_directories(_path);
+    }
+    ~PlayFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    PlayFolder(const PlayFolder&) = delete;
+    PlayFolder& operator=(const PlayFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// A game on the real game controller with the board's scene objects; it
+// must live as long as the frames run.
+struct PlayScene {
+    PlayFolder Folder;
+    std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
+    std::unique_ptr<GameUi::BoardSceneObjects> Board;
+    Engine::GameObject* Keys = nullptr;
+
+    ~PlayScene() {
+        Board.reset();
+        Game.reset();
+    }
+};
+
+std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesystem::path& assets,
+                                     const std::string& seed, bool dragSelect, Engine::Vector2 size) {
+    auto scene = std::make_unique<PlayScene>();
+    GameUi::EnterEmptyGameScene(host);
+    scene->Game = std::make_unique<Gameplay::Headless::HeadlessGame>(scene->Folder.Path());
+    auto params =
+        std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(scene->Game->Services().ExtendedParamsProvider);
+    auto styles = std::make_shared<GameUi::BoardStyleProviderCreator>(
+        std::make_shared<GameUi::AbScriptableBoardStyle>(
+            GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board")),
+        params,
+        std::make_shared<GameUi::UnconfiguredThemedStyleStore>(), [] { return false; });
+    GameUi::BoardSceneOptions options;
+    options.DragSelect = dragSelect;
+    options.ReferenceSize = size;
+    scene->Board = std::make_unique<GameUi::BoardSceneObjects>(*scene->Game, std::move(styles),
+                                                               GameUi::BoardTemplates::LoadSprites(assets), options);
+    scene->Keys = Engine::GameObject::Create("Keys");
+    scene->Keys->AddComponent<AddOnKey>()->Gameplay = scene->Game->Gameplay();
+    // The canvas lays the tree out in a frame; the cell side comes from it.
+    host.Step(0.01f);
+    scene->Board->Start(seed);
+    return scene;
+}
+
+int SaveScreenshot(const Engine::HeadlessHarness& harness, const std::string& path) {
+    if (auto saved = harness.Screenshot(path); !saved) {
+        std::cerr << "tallyrun-boarddemo: cannot write " << path << ": " << saved.Error().message << "\n";
+        return Tallyrun::Tools::ExitFailed;
+    }
+    return Tallyrun::Tools::ExitOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Shows the board's cells: a 300-row board, or a sheet of cells in every state."};
+    CLI::App app{"Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game."};
     app.footer(Example);
     bool gallery = false;
+    bool play = false;
+    bool dragSelect = false;
+    std::string seed;
+    std::string script;
     bool headless = false;
     std::string screenshot;
     std::string assetsDir;
     int width = 375;
     int height = 667;
     app.add_flag("--gallery", gallery, "Show the sheet of cell states instead of the board");
-    app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
+    auto* playFlag = app.add_flag("--play", play, "Play a game on the real game controller");
+    auto* seedOption = app.add_option("--seed", seed, "The seed text of the game's fields (with --play)");
+    app.add_flag("--drag-select", dragSelect, "Select pairs by dragging from cell to cell (with --play)")
+        ->needs(playFlag);
+    playFlag->needs(seedOption);
+    seedOption->needs(playFlag);
+    playFlag->excludes("--gallery");
+    auto* headlessFlag = app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
+    app.add_option("--script", script, "With --headless: run the input script FILE")->needs(headlessFlag);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--assets", assetsDir, "The assets folder (found next to the program by default)");
     app.add_option("--width", width, "Window width in pixels")->check(Tallyrun::Tools::Between(100, 4000));
@@ -97,12 +208,39 @@ int main(int argc, char** argv) {
         std::cerr << "tallyrun-boarddemo: no board style under " << assets.string() << " (give --assets DIR)\n";
         return Tallyrun::Tools::ExitUsage;
     }
+    if (play && !Generators::GeneratorParameters::IsSeedValid(seed)) {
+        std::cerr << "tallyrun-boarddemo: \"" << seed << "\" is not a seed text\n";
+        return Tallyrun::Tools::ExitUsage;
+    }
+    std::ifstream scriptFile;
+    if (!script.empty()) {
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::cerr << "tallyrun-boarddemo: cannot read the script " << script << "\n";
+            return Tallyrun::Tools::ExitUsage;
+        }
+    }
     if (gallery) {
         width = static_cast<int>(GameUi::CellGallery::Width);
         height = static_cast<int>(GameUi::CellGallery::Height);
     }
     try {
         const auto profile = Engine::DeviceProfile::ForWindow(width, height, 160);
+        const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+        if (headless && play) {
+            Engine::HeadlessHarness harness(profile);
+            auto scene = BuildPlay(harness.host(), assets, seed, dragSelect, size);
+            // The board's first show.
+            harness.Step(100, 0.01f);
+            if (scriptFile.is_open()) {
+                if (auto ran = harness.RunScript(scriptFile); !ran) {
+                    std::cerr << "tallyrun-boarddemo: " << script << ": " << ran.Error().message << "\n";
+                    return ran.Error().reason == Engine::ScriptFailure::BadLine ? Tallyrun::Tools::ExitUsage
+                                                                               : Tallyrun::Tools::ExitFailed;
+                }
+            }
+            return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
+        }
         if (headless) {
             Engine::HeadlessHarness harness(profile);
             Scene scene = Build(gallery, assets);
@@ -115,17 +253,16 @@ int main(int argc, char** argv) {
                 harness.Step(1, 0.01f);
                 elapsed += 0.01f;
             }
-            if (!screenshot.empty()) {
-                if (auto saved = harness.Screenshot(screenshot); !saved) {
-                    std::cerr << "tallyrun-boarddemo: cannot write " << screenshot << ": " << saved.Error().message << "\n";
-                    return Tallyrun::Tools::ExitFailed;
-                }
-            }
-            return Tallyrun::Tools::ExitOk;
+            return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
         }
         Engine::Gamehost host(profile);
         auto window = Engine::Window::Open("Tallyrun board demo", width, height);
         window->Attach(host);
+        if (play) {
+            auto scene = BuildPlay(host, assets, seed, dragSelect, size);
+            window->RunLoop(host);
+            return Tallyrun::Tools::ExitOk;
+        }
         Scene scene = Build(gallery, assets);
         if (scene.Gallery) {
             for (int i = 0; i <= 100; ++i) {

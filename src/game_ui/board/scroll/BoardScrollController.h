@@ -87,6 +87,9 @@ public:
     void DeactivateScroll();
 
     Engine::ScrollRect* ScrollRect() const { return _views.ScrollRect; }
+    Engine::RectTransform* ScrollContent() const { return _views.ScrollContent; }
+    // The height of the board's window onto its content.
+    float ViewportHeight() const;
     float CellViewSize() const { return _cellViewSize; }
     int RowsWindowSize() const { return _rowsWindowSize; }
     int TotalModelRows() const { return _totalModelRows; }
@@ -108,7 +111,6 @@ private:
     void Destroyed();
     bool IsShown() const;
     float TopBlockHeight() const;
-    float ViewportHeight() const;
 
     BoardScrollViews _views;
     std::shared_ptr<const Data::IGameModelManager> _gameModelManager;

@@ -93,10 +93,9 @@ void WinScreenView::Subscribe(Action restart, Action main, std::function<void(En
         _scrollSubscriptions.push_back(
             scroll->onValueChanged().Subscribe([this](Engine::Vector2 position) { OnScroll(position); }));
     }
-    auto bind = [this](const Engine::Handle<Engine::Button>& button, const Action& action) {
-        if (Engine::Button* target = button.Get(); target && action) {
-            _buttonSubscriptions.push_back(target->onClick().Subscribe(action));
-        }
+    auto bind = [](const Engine::Handle<UI::VaneButton>& button, const Action& action) {
+        if (UI::VaneButton* target = button.Get(); target && action)
+            target->Subscribe(action);
     };
     const Gameplay::GameType type = _settings ? _settings->GameType : Gameplay::GameType::Default;
     const bool isWin = _settings && _settings->IsWin;
@@ -122,21 +121,24 @@ void WinScreenView::OnUnsubscribe() {
         _buttonsFade = Engine::Tweens::Alpha(group, 0, ButtonsFadeDuration);
         _buttonsFade.SetLink(gameObject());
     }
-    _buttonSubscriptions.clear();
+    if (UI::VaneButton* button = _opaqueButton.Get())
+        button->UnsubscribeAll();
+    if (UI::VaneButton* button = _transparentButton.Get())
+        button->UnsubscribeAll();
     _scrollSubscriptions.clear();
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->OnUnsubscribe();
 }
 
 bool WinScreenView::ButtonsInteractable() const {
-    const Engine::Button* button = _opaqueButton.Get();
-    return button && button->interactable();
+    UI::VaneButton* button = _opaqueButton.Get();
+    return button && button->Interactable();
 }
 
 void WinScreenView::SetButtonsInteractable(bool interactable) {
-    if (Engine::Button* button = _opaqueButton.Get())
+    if (UI::VaneButton* button = _opaqueButton.Get())
         button->SetInteractable(interactable);
-    if (Engine::Button* button = _transparentButton.Get())
+    if (UI::VaneButton* button = _transparentButton.Get())
         button->SetInteractable(interactable);
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
         if (Engine::CanvasGroup* group = widgets->CanvasGroup())
@@ -407,7 +409,7 @@ Engine::RectTransform* WinScreenView::Viewport() const {
     return scroll->viewport() ? scroll->viewport() : scroll->rectTransform();
 }
 
-Engine::Button* WinScreenView::RestartButton() const {
+UI::VaneButton* WinScreenView::RestartButton() const {
     return _settings && _settings->IsTutorial() ? _transparentButton.Get() : _opaqueButton.Get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
@@ -11,7 +12,6 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "game_ui/window/win/UIGradient.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
 #include "game_ui/window/win/WinScreenSettings.h"
@@ -76,8 +76,8 @@ public:
 
     using Action = std::function<void()>;
 
-    Engine::Handle<Engine::Button> _opaqueButton;
-    Engine::Handle<Engine::Button> _transparentButton;
+    Engine::Handle<UI::VaneButton> _opaqueButton;
+    Engine::Handle<UI::VaneButton> _transparentButton;
     Engine::Handle<Localization::LocalizedTextTextField> _opaqueButtonTextField;
     Engine::Handle<Localization::LocalizedTextTextField> _transparentButtonTextField;
     Engine::Handle<Engine::CanvasGroup> _canvasGroupButtons;
@@ -151,7 +151,7 @@ public:
     WinScreenWidgets* Widgets() const { return _winScreenWidgets.Get(); }
     Engine::RectTransform* Viewport() const;
     // The transparent button for a tutorial result, else the opaque one.
-    Engine::Button* RestartButton() const;
+    UI::VaneButton* RestartButton() const;
 
     void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
@@ -173,7 +173,6 @@ private:
 
     std::shared_ptr<const WinScreenSettings> _settings;
     bool _wasShownBefore = false;
-    std::vector<Base::Subscription> _buttonSubscriptions;
     std::vector<Base::Subscription> _scrollSubscriptions;
     Engine::Tween _buttonsFade;
     Engine::Tween _raysTween;

@@ -5,7 +5,8 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
-#include "engine/text/DefaultFonts.h"
+#include "engine/ui/Button.h"
+#include "game_ui/window/win/TemplateParts.h"
 #include "game_ui/window/win/WinScreenView.h"
 
 namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
@@ -24,23 +25,8 @@ constexpr Color SkyBottom{0.16f, 0.39f, 0.86f, 1};
 constexpr Color ButtonBlue{0.15f, 0.35f, 0.82f, 1};
 constexpr float ButtonsHeight = 120;
 
-GameObject* Node(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                 Vector2 size = {0, 0}, Vector2 position = {0, 0}) {
-    GameObject* object = GameObject::Create(name, parent);
-    RectTransform* rect = object->rectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Image* Fill(GameObject* object, Color color, bool raycast = false) {
-    auto* image = object->AddComponent<Engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
+using TemplateParts::Fill;
+using TemplateParts::Node;
 
 UIGradient* Gradient(GameObject* object, Color first, Color second) {
     Fill(object, White);
@@ -50,15 +36,7 @@ UIGradient* Gradient(GameObject* object, Color first, Color second) {
 }
 
 Engine::TextComponent* Text(GameObject* object, float size, Color color, const char* text) {
-    auto* label = object->AddComponent<Engine::TextComponent>();
-    label->SetFont(Engine::DefaultFonts::Sans());
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(Engine::TextAlignmentOptions::Center);
-    label->SetEnableWordWrapping(false);
-    label->SetRaycastTarget(false);
-    label->SetText(text);
-    return label;
+    return TemplateParts::Label(object, size, color, Engine::TextAlignmentOptions::Center, text);
 }
 
 // A row of the scroll content with a preferred height.
@@ -82,12 +60,14 @@ WinScreenLayoutElement* Spacer(const char* name, Transform* content, float heigh
     return element;
 }
 
-Engine::Button* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
+UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
                            Engine::Handle<Localization::LocalizedTextTextField>& field) {
     Fill(object, fill, true);
-    auto* button = object->AddComponent<Engine::Button>();
+    object->AddComponent<Engine::Button>();
+    auto* button = object->AddComponent<UI::VaneButton>();
     GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
-    Text(label, fontSize, textColor, "");
+    Engine::TextComponent* text = Text(label, fontSize, textColor, "");
+    button->Setup(text, textColor, Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
     auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
     localized->SetKeyProperty(key);
     field = localized;

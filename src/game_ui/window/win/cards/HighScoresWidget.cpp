@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
-#include "engine/text/DefaultFonts.h"
+#include "game_ui/window/win/TemplateParts.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/scores/HighScoresFacade.h"
@@ -70,28 +70,8 @@ namespace {
 constexpr Engine::Color Ink{0.13f, 0.2f, 0.36f, 1};
 constexpr Engine::Color Gain{0.16f, 0.62f, 0.33f, 1};
 
-Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
-                         Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},
-                         Engine::Vector2 position = {0, 0}) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    object->rectTransform()->SetAnchorMin(anchorMin);
-    object->rectTransform()->SetAnchorMax(anchorMax);
-    object->rectTransform()->SetSizeDelta(size);
-    object->rectTransform()->SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::TextComponent* Label(Engine::GameObject* object, float size, Engine::Color color,
-                             Engine::TextAlignmentOptions alignment) {
-    auto* text = object->AddComponent<Engine::TextComponent>();
-    text->SetFont(Engine::DefaultFonts::Sans());
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(alignment);
-    text->SetEnableWordWrapping(false);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using TemplateParts::Label;
+using TemplateParts::Node;
 
 } // namespace
 

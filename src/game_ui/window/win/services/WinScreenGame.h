@@ -44,6 +44,10 @@ public:
     // A missing record manager, game manager, high scores or strategies is
     // ArgumentNullException naming it.
     explicit WinScreenGame(Parts parts);
+    // The running game scene's bonus controller (null when none runs).
+    void SetChooseBonus(std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> chooseBonus) {
+        _parts.ChooseBonus = std::move(chooseBonus);
+    }
 
     Gameplay::GameType CurrentGameType() const override;
     std::shared_ptr<Gameplay::IGameData> CurrentGameData() const override;

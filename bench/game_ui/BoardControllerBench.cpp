@@ -1,0 +1,141 @@
+// What a frame of a running game's board costs on a 750 × 1334 phone
+// screen drawn by the software renderer, on the real game controller, board
+// view controller and scroll controller: a frame while the board scrolls to
+// its other end and back (0.3 s each way), and a frame while an add scans
+// the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
+// quarter of their cells open.
+
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardData.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/HeadlessHarness.h"
+#include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/demo/BoardSceneObjects.h"
+#include "game_ui/board/scroll/BoardScrollController.h"
+#include "game_ui/board/style/BoardStyleProviders.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "session/headless/HeadlessGame.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace Corvane;
+using namespace Corvane::Tallyrun;
+using namespace Corvane::Tallyrun::GameUi;
+
+namespace {
+
+const Engine::DeviceProfile Phone = Engine::DeviceProfile::ForWindow(750, 1334, 320);
+constexpr float Frame = 1.0f / 60.0f;
+
+std::filesystem::path Assets() {
+    for (std::filesystem::path dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "assets/settings/board_style.json")) {
+            return dir / "assets";
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    return "assets";
+}
+
+class ShippedStyle final : public IBoardStyleProviderCreator {
+public:
+    const std::shared_ptr<IBoardStyleProvider>& GetBoardStyleProvider() override { return _provider; }
+
+private:
+    std::shared_ptr<IBoardStyleProvider> _provider = std::make_shared<BoardStyleProviderDefault>(
+        ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board"));
+};
+
+// Nine wide; every fourth cell open, so an add copies a quarter of the board.
+std::string BoardOfRows(int rows) {
+    Gameplay::BoardData::CellList list;
+    for (int i = 0; i < rows * 9; ++i) {
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + i % 9), i % 4 != 0, 0));
+    }
+    const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::nullopt,
+                                   std::nullopt, 0, Gameplay::MatchSettings::Everything);
+    return Gameplay::BoardDataSerializer::SerializeToBase64(data, Gameplay::BoardDataSerializer::NoAddsCount);
+}
+
+std::filesystem::path NewDataFolder() {
+    static std::atomic<int> next{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tallyrun-board-bench-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// One game scene with a running game on a board of `rows` rows.
+struct RunningBoard {
+    Engine::HeadlessHarness Harness{Phone};
+    std::filesystem::path Folder = NewDataFolder();
+    std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
+    std::unique_ptr<BoardSceneObjects> Objects;
+
+    explicit RunningBoard(int rows) {
+        EnterEmptyGameScene(Harness.host());
+        Game = std::make_unique<Gameplay::Headless::HeadlessGame>(Folder);
+        Objects =
+            std::make_unique<BoardSceneObjects>(*Game, std::make_shared<ShippedStyle>(),
+                                                BoardTemplates::LoadSprites(Assets()), BoardSceneOptions{});
+        Objects->Start("00000000323", BoardOfRows(rows));
+        Harness.Step(40, Frame);
+    }
+    ~RunningBoard() {
+        Objects.reset();
+        Game.reset();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
+            Core::GamehostMainThreadDispatcher::Drain();
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    }
+};
+
+void Count(benchmark::State& state, const RunningBoard& board) {
+    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
+}
+
+} // namespace
+
+static void ScrollingFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    BoardScrollController& scroll = board.Objects->Scroll();
+    bool scrolling = false;
+    auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
+    float target = 0;
+    for (auto _ : state) {
+        if (!scrolling) {
+            scroll.ScrollTo({0, target});
+            target = 1 - target;
+        }
+        board.Harness.Step(1, Frame);
+    }
+    Count(state, board);
+}
+BENCHMARK(ScrollingFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The add's scan and appear last about two seconds: every measured frame
+// falls inside them.
+static void AddAnimationFrame(benchmark::State& state) {
+    RunningBoard board(static_cast<int>(state.range(0)));
+    board.Game->Controller().OnAddButtonClicked();
+    board.Harness.Step(1, Frame);
+    for (auto _ : state) {
+        board.Harness.Step(1, Frame);
+    }
+    if (!board.Objects->ViewController()->IsAdditionAnimationActive()) {
+        state.SkipWithError("the add animation ended before the last frame");
+    }
+    Count(state, board);
+}
+BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->Unit(benchmark::kMillisecond);

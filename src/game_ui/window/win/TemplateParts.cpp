@@ -1,0 +1,44 @@
+#include "game_ui/window/win/TemplateParts.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
+
+#include <string>
+
+namespace Corvane::Tallyrun::GameUi::TemplateParts {
+
+Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                         Engine::Vector2 anchorMax, Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    Engine::RectTransform* rect = object->rectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycast) {
+    auto* image = object->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
+                             Engine::TextAlignmentOptions alignment, std::string_view text) {
+    auto* label = object->AddComponent<Engine::TextComponent>();
+    label->SetFont(Engine::DefaultFonts::Sans());
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
+    label->SetEnableWordWrapping(false);
+    label->SetRaycastTarget(false);
+    label->SetText(std::string(text));
+    return label;
+}
+
+} // namespace Corvane::Tallyrun::GameUi::TemplateParts

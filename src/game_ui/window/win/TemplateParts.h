@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/text/TextAlignmentOptions.h"
+
+#include <string_view>
+
+namespace Corvane::Engine {
+class GameObject;
+class Image;
+class TextComponent;
+class Transform;
+} // namespace Corvane::Engine
+
+// The pieces the result window's template builders make their trees of.
+namespace Corvane::Tallyrun::GameUi::TemplateParts {
+
+// An object under `parent` anchored from `anchorMin` to `anchorMax`.
+Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                         Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},
+                         Engine::Vector2 position = {0, 0});
+// A plain image in `color`; it takes touches only with `raycast`.
+Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycast = false);
+// A one-line text in the sans font that takes no touches.
+Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
+                             Engine::TextAlignmentOptions alignment, std::string_view text = {});
+
+} // namespace Corvane::Tallyrun::GameUi::TemplateParts
