@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "fakes/FakeCoinsFacade.h"
+#include "fakes/FakeEventsPublicApiUi.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
@@ -159,6 +161,7 @@ protected:
         setup.Services.IsDragSelectEnabled = [this] { return dragSelect; };
         setup.Services.DisposeWinAdGate = [this] { parts->Log.emplace_back("dispose win ad gate"); };
         setup.Services.IsTablet = isTablet;
+        setup.Services.EventsUi = eventsUi;
         setup.Services.Game.ScreenImprovements = endAnimation;
         setup.Services.Game.Sounds = sounds;
         setup.Services.ShowWinAdIfNeeded = [this](bool isDaily, std::function<void()> onFinish) {
@@ -198,6 +201,7 @@ protected:
     Base::Subscription gameExit;
     bool advertShown = false;
     bool dragSelect = false;
+    std::shared_ptr<Fakes::FakeEventsPublicApiUi> eventsUi;
     std::shared_ptr<EndAnimationFlag> endAnimation = std::make_shared<EndAnimationFlag>();
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
 };
@@ -325,6 +329,66 @@ TEST_F(GameScene, AWonDefaultGameReachesAnalyticsAsNotWonAndOpensTheWinScreen) {
     EXPECT_EQ(cards.back().Card, WinScreenCard::Kind::HighScores) << "the high scores come last";
     EXPECT_EQ(cards.back().Order, WinScreenCard::OrderLast);
     EXPECT_TRUE(request.SelectCards().empty()) << "no wallets or event widgets";
+}
+
+class EnabledAvatars final : public Avatars::IAvatarsController {
+public:
+    bool IsEnabled() const override { return true; }
+    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
+};
+
+// The result window's cards, by kind and order: the wallet first (10), the
+// coin box (20), croco-quest widgets before the avatars and the other
+// events' after them (100), the holiday's newer-kit widgets at 200, the high
+// scores last and only for a default game.
+TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
+    using Kind = WinScreenCard::Kind;
+    struct Card {
+        Kind kind;
+        std::int32_t order;
+        std::uint32_t id; // event type (older kit) or subsystem (newer kit)
+        bool operator==(const Card&) const = default;
+    };
+    const auto legacy = [this](Gameplay::GameType type) {
+        std::vector<Card> cards;
+        for (const WinScreenCard& c : scene->SelectWidgetsForWinScreenLegacy(type)) {
+            cards.push_back({c.Card, c.Order, c.EventTypeId});
+        }
+        return cards;
+    };
+    const auto newer = [this](Gameplay::GameType type) {
+        std::vector<Card> cards;
+        for (const WinScreenCard& c : scene->SelectWidgetsForWinScreen(type)) {
+            cards.push_back({c.Card, c.Order, c.SubsystemId});
+        }
+        return cards;
+    };
+    eventsUi = std::make_shared<Fakes::FakeEventsPublicApiUi>();
+    eventsUi->LegacyWidgets = {105, 106, 107, 106};
+    eventsUi->Widgets = {101, 5};
+    eventsUi->Wallets = 2;
+    game.Services().CoinsFacade = std::make_shared<Fakes::FakeCoinsFacade>();
+    game.Services().AvatarsController = std::make_shared<EnabledAvatars>();
+    Start(BoardText("5512"));
+    const std::int32_t last = WinScreenCard::OrderLast;
+    EXPECT_EQ(legacy(Gameplay::GameType::Default),
+              (std::vector<Card>{{Kind::CoinsBox, 20, 0}, {Kind::EventWidget, 100, 106}, {Kind::EventWidget, 100, 106},
+                                 {Kind::Avatars, 100, 0}, {Kind::EventWidget, 100, 105}, {Kind::EventWidget, 100, 107},
+                                 {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}))
+        << "the running default mode sends its scores to the tournaments";
+    for (const Card& card : legacy(Gameplay::GameType::CrocoQuest)) {
+        EXPECT_NE(card.kind, Kind::HighScores) << "the high scores only for a default game";
+    }
+    EXPECT_EQ(newer(Gameplay::GameType::Default),
+              (std::vector<Card>{{Kind::Wallet, 10, 0}, {Kind::EventWidget, 200, 101}, {Kind::EventWidget, 100, 5}}));
+
+    eventsUi->Wallets = 0;
+    eventsUi->Widgets.clear();
+    eventsUi->LegacyWidgets.clear();
+    std::static_pointer_cast<Fakes::FakeCoinsFacade>(game.Services().CoinsFacade)->Enabled = false;
+    EXPECT_TRUE(newer(Gameplay::GameType::Default).empty()) << "no wallets, no widgets";
+    EXPECT_EQ(legacy(Gameplay::GameType::Default),
+              (std::vector<Card>{{Kind::Avatars, 100, 0}, {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}));
 }
 
 TEST_F(GameScene, TheGameEndRaisedByTheGameReachesTheSceneOnce) {

@@ -338,26 +338,61 @@ void GameSceneController::OnTutorialFinished() {
     _parts->OpenTutorialWinScreen(std::move(request));
 }
 
+namespace {
+// The croco-quest event's widgets come before the avatars; the holiday
+// event's newer-kit widgets after every other card but the high scores.
+constexpr std::uint32_t CrocoQuestEventTypeId = 106;
+constexpr std::uint32_t HolidaySubsystemId = 101;
+constexpr std::int32_t WalletOrder = 10;
+constexpr std::int32_t CoinsBoxOrder = 20;
+constexpr std::int32_t CardOrder = 100;
+constexpr std::int32_t HolidayOrder = 200;
+} // namespace
+
 std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
     using Kind = WinScreenCard::Kind;
     std::vector<WinScreenCard> cards;
-    // No event module offers widgets yet.
+    const auto& events = _services.EventsUi;
+    const std::vector<std::uint32_t> eventWidgets = events ? events->GetWinScreenWidgets(gameType) : std::vector<std::uint32_t>{};
+    const auto addEventWidgets = [&](bool croco) {
+        for (const std::uint32_t type : eventWidgets) {
+            if ((type == CrocoQuestEventTypeId) == croco) {
+                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, type, 0});
+            }
+        }
+    };
     if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
-        cards.push_back({Kind::CoinsBox, 20, coins->GetFinishedGamesProgress(), 0});
+        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0});
     }
+    addEventWidgets(true);
     if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
-        cards.push_back({Kind::Avatars, 100, std::nullopt, 0});
+        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0});
     }
+    addEventWidgets(false);
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
     if (strategy && Gameplay::HasFlag(strategy->GetScoreMode(), Gameplay::ScoreMode::SendToTournaments)) {
-        cards.push_back({Kind::Tournaments, 100, std::nullopt, 0});
+        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0});
     }
     if (gameType == Gameplay::GameType::Default) {
-        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0});
+        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0});
     }
     return cards;
 }
 
-std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gameplay::GameType) const { return {}; }
+std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gameplay::GameType gameType) const {
+    std::vector<WinScreenCard> cards;
+    const auto& events = _services.EventsUi;
+    if (!events) {
+        return cards;
+    }
+    if (events->GetWalletsCount(gameType) > 0) {
+        cards.push_back({WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0});
+    }
+    for (const std::uint32_t subsystem : events->GetWinScreenWidgetsList(gameType)) {
+        cards.push_back({WinScreenCard::Kind::EventWidget, subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder,
+                         std::nullopt, 0, subsystem});
+    }
+    return cards;
+}
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IVaneAbController.h"
 #include "session/controller/GameControllerServices.h"
 #include "session/input/GameUiLocker.h"
@@ -40,6 +41,8 @@ struct GameSceneServices {
     std::function<void()> DisposeWinAdGate;
     // Whether the game scene is still the active scene; empty: yes.
     std::function<bool()> IsGameSceneActive;
+    // The event modules' win-screen widgets and wallets; empty: none.
+    std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
     // Whether the device is a tablet (orientation changes are followed).
     bool IsTablet = false;
 };

@@ -49,8 +49,10 @@ struct WinScreenCard {
     std::int32_t Order = 100;
     // The coin box's progress.
     std::optional<Coins::CoinsFinishedGamesProgress> CoinsProgress;
-    // The event module of an event widget.
+    // The event module of an older-kit event widget.
     std::uint32_t EventTypeId = 0;
+    // The subsystem of a newer-kit event widget's data.
+    std::uint32_t SubsystemId = 0;
 
     friend bool operator==(const WinScreenCard&, const WinScreenCard&) = default;
 };

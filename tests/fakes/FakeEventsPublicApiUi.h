@@ -1,0 +1,22 @@
+#pragma once
+
+#include "events/framework/api/IEventsPublicApiUi.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Corvane::Fakes {
+
+// Event widgets and wallets as a test sets them, the same for every game type.
+class FakeEventsPublicApiUi final : public Tallyrun::Events::IEventsPublicApiUi {
+public:
+    std::vector<std::uint32_t> LegacyWidgets;
+    std::vector<std::uint32_t> Widgets;
+    std::size_t Wallets = 0;
+
+    std::vector<std::uint32_t> GetWinScreenWidgets(Tallyrun::Gameplay::GameType) override { return LegacyWidgets; }
+    std::vector<std::uint32_t> GetWinScreenWidgetsList(Tallyrun::Gameplay::GameType) override { return Widgets; }
+    std::size_t GetWalletsCount(Tallyrun::Gameplay::GameType) override { return Wallets; }
+};
+
+} // namespace Corvane::Fakes
