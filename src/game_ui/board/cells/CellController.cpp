@@ -550,11 +550,7 @@ void CellController::AnimateReturnFromScanAnimationForPreview(float delay) {
     Engine::Sequence wait = Engine::Tweens::NewSequence();
     wait.AppendInterval(delay);
     wait.SetLink(_view->gameObject());
-    wait.OnComplete([this, alive = std::weak_ptr<int>(_lifetime)] {
-        if (!alive.expired()) {
-            ResetState(true, 0);
-        }
-    });
+    wait.OnComplete(RestThen({}));
 }
 
 void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground,
@@ -698,21 +694,14 @@ void CellController::PlayAppearingNew(std::function<void()> onComplete) {
     });
     seq.Append(T::GraphicColor(number, Color(K::DefaultTextColor), NewAppearAnimationFlyTime).SetEase(Engine::Ease::Linear));
     seq.Join(T::AnchoredPosition(numberRect, end, NewAppearAnimationFlyTime).SetEase(Engine::Ease::OutCubic));
-    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), view = _view->transform(), numberRect,
-                    anchorMin = _cachedAnchorMin, anchorMax = _cachedAnchorMax, sizeDelta = _cachedSizeDelta,
-                    onComplete = std::move(onComplete)] {
+    seq.OnComplete([view = _view->transform(), numberRect, anchorMin = _cachedAnchorMin, anchorMax = _cachedAnchorMax,
+                    sizeDelta = _cachedSizeDelta, rest = RestThen(std::move(onComplete))] {
         numberRect->SetParent(view, true);
         numberRect->SetAnchorMin(anchorMin);
         numberRect->SetAnchorMax(anchorMax);
         numberRect->SetSizeDelta(sizeDelta);
         numberRect->SetAnchoredPosition({0, 0});
-        if (alive.expired()) {
-            return;
-        }
-        ResetState(true, 0);
-        if (onComplete) {
-            onComplete();
-        }
+        rest();
     });
     _stateSequence = seq;
 }
@@ -731,7 +720,12 @@ void CellController::PlayAppearFast(std::function<void()> onComplete) {
     seq.AppendInterval(0.025f);
     seq.Append(T::LocalScale(numberRect, 1, 0.3f).SetEase(DesignCurves::FastAppearScale()));
     seq.Join(T::Alpha(number, 1, 0.3f).SetEase(UI::Curves::Default()));
-    seq.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), onComplete = std::move(onComplete)] {
+    seq.OnComplete(RestThen(std::move(onComplete)));
+    _stateSequence = seq;
+}
+
+std::function<void()> CellController::RestThen(std::function<void()> onComplete) {
+    return [this, alive = std::weak_ptr<int>(_lifetime), onComplete = std::move(onComplete)] {
         if (alive.expired()) {
             return;
         }
@@ -739,8 +733,7 @@ void CellController::PlayAppearFast(std::function<void()> onComplete) {
         if (onComplete) {
             onComplete();
         }
-    });
-    _stateSequence = seq;
+    };
 }
 
 // Overlays.

@@ -171,6 +171,9 @@ private:
     void PlayClosedByHammer(std::function<void()> onComplete);
     void PlayAppearingNew(std::function<void()> onComplete);
     void PlayAppearFast(std::function<void()> onComplete);
+    // The end of a state animation: back to rest, then `onComplete`;
+    // nothing when this controller is gone by then.
+    std::function<void()> RestThen(std::function<void()> onComplete);
     void PlayUnselectAnimated(std::function<void()> onComplete);
     void PlayMatchOverlay();
     void AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground, bool reset);
