@@ -133,6 +133,8 @@ void DisplayList::Reset(int width, int height) {
     _open.clear();
     _meshStart = 0;
     _meshCount = 0;
+    _units.clear();
+    _unitsOfOps = static_cast<std::size_t>(-1);
 }
 
 void DisplayList::Clear(Pixel color) {
@@ -338,8 +340,12 @@ std::uint64_t DisplayList::Key(const Op& op) const {
     return h.h;
 }
 
-std::vector<DisplayList::Unit> DisplayList::Units() const {
-    std::vector<Unit> units;
+const std::vector<DisplayList::Unit>& DisplayList::Units() const {
+    if (_unitsOfOps == _ops.size()) {
+        return _units;
+    }
+    std::vector<Unit>& units = _units;
+    units.clear();
     units.reserve(_ops.size());
     for (std::size_t i = 0; i < _ops.size(); ++i) {
         const Op& op = _ops[i];
@@ -354,6 +360,7 @@ std::vector<DisplayList::Unit> DisplayList::Units() const {
         units.push_back({h.h, op.rect});
         i = op.end;
     }
+    _unitsOfOps = _ops.size();
     return units;
 }
 
@@ -361,8 +368,8 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
     if (previous._width != next._width || previous._height != next._height) {
         return {{0, 0, next._width, next._height}};
     }
-    const std::vector<Unit> before = previous.Units();
-    const std::vector<Unit> after = next.Units();
+    const std::vector<Unit>& before = previous.Units();
+    const std::vector<Unit>& after = next.Units();
     std::vector<PixelRect> damage;
     // Each unit of the new frame takes the earliest unused equal unit of the
     // old one; what finds no partner changed.

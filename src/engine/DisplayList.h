@@ -79,7 +79,9 @@ private:
         std::uint64_t key;
         PixelRect bounds;
     };
-    std::vector<Unit> Units() const;
+    // Computed once per recorded frame: a frame is compared with the one
+    // before it and then with the one after.
+    const std::vector<Unit>& Units() const;
     std::uint64_t Key(const Op& op) const;
 
     int _width = 0;
@@ -96,6 +98,8 @@ private:
         int width, height;
     };
     std::vector<Open> _open; // layers being recorded
+    mutable std::vector<Unit> _units;
+    mutable std::size_t _unitsOfOps = static_cast<std::size_t>(-1); // how many ops `_units` describes
     int _surfaceWidth = 0, _surfaceHeight = 0;
 };
 
