@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "engine/BandWorkers.h"
 #include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
@@ -28,6 +31,163 @@ std::uint64_t NextTargetId() {
 }
 } // namespace
 
+namespace {
+RenderBanding& CurrentBanding() {
+    static RenderBanding banding = RenderTarget::DefaultBanding();
+    return banding;
+}
+} // namespace
+
+RenderBanding RenderTarget::DefaultBanding() {
+    RenderBanding b;
+    if (const char* text = std::getenv("TALLYRUN_RENDER_BANDS")) {
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (end != text && *end == 0 && n >= 1 && n <= 16) {
+            b.bands = static_cast<int>(n);
+            return b;
+        }
+    }
+    b.bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return b;
+}
+
+void RenderTarget::SetBanding(RenderBanding banding) {
+    banding.bands = std::clamp(banding.bands, 1, 16);
+    banding.minRows = std::max(1, banding.minRows);
+    CurrentBanding() = banding;
+}
+
+RenderBanding RenderTarget::banding() { return CurrentBanding(); }
+
+// One band: a renderer of its own over its own surface struct that shares
+// the target's pixels (SDL's blits change a surface's lock count and clip,
+// so no two threads may share one).
+struct RenderTarget::Banded {
+    struct Band {
+        SDL_Surface* view = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        PixelRect rows{};
+    };
+    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear };
+    struct Command {
+        Kind kind = Kind::Draw;
+        const Uploaded* texture = nullptr; // Draw: null for plain colour
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::optional<PixelRect> clip; // Clip
+        PixelRect rect{};              // Fill
+        Pixel color{};                 // Fill, Clear
+    };
+    std::vector<Band> bands;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::optional<PixelRect> startClip; // the clip the queue starts with
+    std::uint64_t drains = 1;
+
+    void RunBand(int index) const;
+};
+
+namespace {
+// Where a band renderer draws for a requested clip: the clip within the
+// band's rows; null when nothing (SDL draws nothing in a clip of no size).
+std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const PixelRect& rows) {
+    SDL_Rect r{rows.x, rows.y, rows.w, rows.h};
+    if (clip) {
+        const SDL_Rect c{clip->x, clip->y, clip->w, clip->h};
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&c, &r, &both)) {
+            return std::nullopt;
+        }
+        r = both;
+    }
+    return r;
+}
+
+// Whether vertices reaching from `top` to `bottom` may touch `rows`: with a
+// margin for SDL's own rounding, so a skipped draw never drew a pixel there.
+// Coordinates SDL's fixed point cannot hold (and NaN) are left to SDL.
+bool MayTouch(float top, float bottom, const PixelRect& rows) {
+    constexpr float Far = 1e6f;
+    const bool above = bottom < static_cast<float>(rows.y) - 2.0f && top > -Far;
+    const bool below = top > static_cast<float>(rows.y + rows.h) + 2.0f && bottom < Far;
+    return !(above || below);
+}
+} // namespace
+
+void RenderTarget::Banded::RunBand(int index) const {
+    const Band& band = bands[static_cast<std::size_t>(index)];
+    SDL_Renderer* r = band.renderer;
+    std::optional<PixelRect> clip = startClip;
+    const auto apply = [&] {
+        const auto c = BandClip(clip, band.rows);
+        if (c) {
+            SDL_RenderSetClipRect(r, &*c);
+        }
+        return c.has_value();
+    };
+    bool drawing = apply();
+    for (const Command& c : commands) {
+        switch (c.kind) {
+        case Kind::Clip:
+            clip = c.clip;
+            drawing = apply();
+            break;
+        case Kind::Clear: {
+            // SDL's clear ignores the clip: the band's rows, unblended.
+            const SDL_Rect rows{band.rows.x, band.rows.y, band.rows.w, band.rows.h};
+            SDL_RenderSetClipRect(r, &rows);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(r, &rows);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            drawing = apply();
+            break;
+        }
+        case Kind::Fill:
+            if (drawing) {
+                const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRect(r, &rect);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+            break;
+        case Kind::Draw: {
+            if (!drawing) {
+                break;
+            }
+            const SDL_Vertex* v = vertices.data() + c.firstVertex;
+            if (c.texture) {
+                SDL_Texture* t = c.texture->textures[static_cast<std::size_t>(index)];
+                for (std::uint32_t k = 0; k + 3 <= c.vertexCount; k += 3) {
+                    const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
+                    const bool numbers = y0 == y0 && y1 == y1 && y2 == y2;
+                    if (!numbers || MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
+                        SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
+                    }
+                }
+                break;
+            }
+            float top = v[0].position.y, bottom = top;
+            bool numbers = true;
+            for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
+                const float y = v[k].position.y;
+                numbers = numbers && y == y;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            if (!numbers || MayTouch(top, bottom, band.rows)) {
+                SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), indices.data() + c.firstIndex,
+                                   static_cast<int>(c.indexCount));
+            }
+            break;
+        }
+        }
+    }
+    SDL_RenderFlush(r);
+}
+
 RenderTarget::RenderTarget(SDL_Surface* surface, bool owned)
     : _surface(surface), _renderer(nullptr), _owned(owned), _id(NextTargetId()) {
     _renderer = SDL_CreateSoftwareRenderer(surface);
@@ -43,7 +203,64 @@ RenderTarget::RenderTarget(SDL_Surface* surface, bool owned)
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _maxTextureSize = std::max(info.max_texture_width, info.max_texture_height);
     }
+    const RenderBanding banding = CurrentBanding();
+    const int count = std::min(banding.bands, surface->h / banding.minRows);
+    if (count > 1 && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4) {
+        auto banded = std::make_unique<Banded>();
+        for (int i = 0; i < count; ++i) {
+            Banded::Band band;
+            const int y0 = surface->h * i / count, y1 = surface->h * (i + 1) / count;
+            band.rows = {0, y0, surface->w, y1 - y0};
+            band.view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                           surface->format->format);
+            band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
+            if (!band.renderer) {
+                // Drawn in one band after all.
+                SDL_FreeSurface(band.view);
+                for (Banded::Band& b : banded->bands) {
+                    SDL_DestroyRenderer(b.renderer);
+                    SDL_FreeSurface(b.view);
+                }
+                banded.reset();
+                break;
+            }
+            SDL_SetRenderDrawBlendMode(band.renderer, SDL_BLENDMODE_BLEND);
+            banded->bands.push_back(band);
+        }
+        _banded = std::move(banded);
+    }
     LiveTargets().push_back(this);
+}
+
+int RenderTarget::bandCount() const { return _banded ? static_cast<int>(_banded->bands.size()) : 1; }
+
+std::vector<SDL_Renderer*> RenderTarget::DrawingRenderers() const {
+    if (!_banded) {
+        return {_renderer};
+    }
+    std::vector<SDL_Renderer*> out;
+    for (const Banded::Band& b : _banded->bands) {
+        out.push_back(b.renderer);
+    }
+    return out;
+}
+
+void RenderTarget::Drain() const {
+    if (!_banded || _banded->commands.empty()) {
+        return;
+    }
+    Banded& q = *_banded;
+    BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
+    q.commands.clear();
+    q.vertices.clear();
+    q.indices.clear();
+    q.startClip = _clip;
+    ++q.drains;
+}
+
+SDL_Surface* RenderTarget::surface() const {
+    Drain();
+    return _surface;
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height) {
@@ -62,10 +279,19 @@ std::unique_ptr<RenderTarget> RenderTarget::ForSurface(SDL_Surface* surface) {
 }
 
 RenderTarget::~RenderTarget() {
+    Drain();
     auto& live = LiveTargets();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     for (auto& [id, uploaded] : _textures) {
-        SDL_DestroyTexture(uploaded.texture);
+        for (SDL_Texture* t : uploaded.textures) {
+            SDL_DestroyTexture(t);
+        }
+    }
+    if (_banded) {
+        for (Banded::Band& b : _banded->bands) {
+            SDL_DestroyRenderer(b.renderer);
+            SDL_FreeSurface(b.view);
+        }
     }
     SDL_DestroyRenderer(_renderer);
     if (_owned) {
@@ -82,17 +308,39 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : (v >= 1 ? 255 : v
 
 void RenderTarget::Clear(float r, float g, float b) {
     ++_generation;
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Clear;
+        c.color = {ToByte(r), ToByte(g), ToByte(b), 255};
+        _banded->commands.push_back(c);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, ToByte(r), ToByte(g), ToByte(b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void RenderTarget::ClearRgba(float r, float g, float b, float a) {
     ++_generation;
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Clear;
+        c.color = {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+        _banded->commands.push_back(c);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
     SDL_RenderClear(_renderer);
 }
 
 void RenderTarget::SetClipRect(std::optional<PixelRect> rect) {
+    _clip = rect;
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Clip;
+        c.clip = rect;
+        _banded->commands.push_back(c);
+    }
+    // The whole-target renderer keeps the clip too: layers are laid with it.
     if (rect) {
         const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
         SDL_RenderSetClipRect(_renderer, &r);
@@ -103,6 +351,14 @@ void RenderTarget::SetClipRect(std::optional<PixelRect> rect) {
 
 void RenderTarget::FillRect(PixelRect rect, Pixel color) {
     ++_generation;
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Fill;
+        c.rect = rect;
+        c.color = color;
+        _banded->commands.push_back(c);
+        return;
+    }
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -115,6 +371,8 @@ void RenderTarget::MultiplyAlpha(const RenderTarget& shape) {
     if (shape.width() != width() || shape.height() != height()) {
         throw Base::ArgumentException("The shape must be as large as the layer.", "shape");
     }
+    Drain();
+    shape.Drain();
     SDL_RenderFlush(_renderer);
     SDL_RenderFlush(shape._renderer);
     for (int y = 0; y < height(); ++y) {
@@ -138,6 +396,8 @@ void RenderTarget::MultiplyAlpha(const RenderTarget& shape) {
 
 void RenderTarget::Composite(const RenderTarget& layer, PixelRect at) {
     ++_generation;
+    Drain();
+    layer.Drain();
     SDL_RenderFlush(layer._renderer);
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
     if (!t) {
@@ -154,6 +414,7 @@ void RenderTarget::ReadPixels(TextureImage& image) const {
     if (image.width() != width() || image.height() != height()) {
         throw Base::ArgumentException("The image must be as large as the target.", "image");
     }
+    Drain();
     SDL_RenderFlush(_renderer);
     SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch, SDL_PIXELFORMAT_ARGB8888,
                       image.pixels().data(), width() * 4);
@@ -169,22 +430,46 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
         return;
     }
     ++_generation;
-    SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
-    if (texture && !sdlTexture) {
+    const Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
+    if (texture && !uploaded) {
         return;
     }
     const auto toSdl = [](const TargetVertex& v) {
         return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     };
-    if (sdlTexture) {
+    const std::size_t count = indices.size() / 3 * 3;
+    if (_banded) {
+        Banded& q = *_banded;
+        Banded::Command c;
+        c.kind = Banded::Kind::Draw;
+        c.texture = uploaded;
+        c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
+        if (uploaded) {
+            // Each triangle alone, as below.
+            for (std::size_t i = 0; i < count; ++i) {
+                q.vertices.push_back(toSdl(vertices[static_cast<std::size_t>(indices[i])]));
+            }
+        } else {
+            for (const TargetVertex& v : vertices) {
+                q.vertices.push_back(toSdl(v));
+            }
+            c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
+            c.indexCount = static_cast<std::uint32_t>(count);
+            q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+        c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
+        q.commands.push_back(c);
+        return;
+    }
+    if (uploaded) {
         // The software renderer's triangles read texel floor(u × (w - 1))
         // for a coordinate u, where u means texel floor(u × w); so targets
         // keep each image one texel wider and higher (the last column and
         // row repeated), which makes the two agree. It also turns two
         // triangles that make a rectangle into a rectangle copy, which reads
         // u × w of the wider texture; so each triangle goes alone.
+        SDL_Texture* sdlTexture = uploaded->textures.front();
         _scratch.resize(3);
-        const std::size_t count = indices.size() / 3 * 3;
         for (std::size_t i = 0; i < count; i += 3) {
             for (std::size_t k = 0; k < 3; ++k) {
                 _scratch[k] = toSdl(vertices[static_cast<std::size_t>(indices[i + k])]);
@@ -197,19 +482,27 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         _scratch[i] = toSdl(vertices[i]);
     }
-    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                       static_cast<int>(indices.size() / 3 * 3));
+    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
 }
 
-SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
+const RenderTarget::Uploaded* RenderTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
         // One column and one row more than the image: see DrawGeometry.
         const bool fits = _maxTextureSize <= 0 || (image.width() < _maxTextureSize && image.height() < _maxTextureSize);
-        SDL_Texture* t = fits ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1,
-                                                  image.height() + 1)
-                              : nullptr;
-        if (!t) {
+        Uploaded uploaded;
+        for (SDL_Renderer* r : fits ? DrawingRenderers() : std::vector<SDL_Renderer*>{}) {
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1, image.height() + 1);
+            if (!t) {
+                break;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            uploaded.textures.push_back(t);
+        }
+        if (uploaded.textures.size() != static_cast<std::size_t>(bandCount())) {
+            for (SDL_Texture* t : uploaded.textures) {
+                SDL_DestroyTexture(t);
+            }
             // Too large for the renderer: drawn as nothing, said once.
             if (_refusedImage != image.id()) {
                 _refusedImage = image.id();
@@ -219,10 +512,13 @@ SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
             }
             return nullptr;
         }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = _textures.emplace(image.id(), Uploaded{t, 0}).first;
+        it = _textures.emplace(image.id(), std::move(uploaded)).first;
     }
-    if (it->second.version != image.version()) {
+    Uploaded& uploaded = it->second;
+    if (uploaded.version != image.version()) {
+        if (_banded && uploaded.queuedIn == _banded->drains) {
+            Drain(); // queued draws still show the pixels they were given
+        }
         const std::size_t w = static_cast<std::size_t>(image.width());
         const std::size_t h = static_cast<std::size_t>(image.height());
         _padded.resize((w + 1) * (h + 1));
@@ -233,27 +529,39 @@ SDL_Texture* RenderTarget::Upload(const TextureImage& image) {
             std::copy(from, from + w, to);
             to[w] = from[w - 1];
         }
-        SDL_UpdateTexture(it->second.texture, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
-        it->second.version = image.version();
+        for (SDL_Texture* t : uploaded.textures) {
+            SDL_UpdateTexture(t, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
+        }
+        uploaded.version = image.version();
     }
-    return it->second.texture;
+    if (_banded) {
+        uploaded.queuedIn = _banded->drains;
+    }
+    return &uploaded;
 }
 
 void RenderTarget::ReleaseEverywhere(std::uint64_t imageId) {
     for (RenderTarget* target : LiveTargets()) {
         if (auto it = target->_textures.find(imageId); it != target->_textures.end()) {
-            SDL_DestroyTexture(it->second.texture);
+            target->Drain(); // a queued draw may still use it
+            for (SDL_Texture* t : it->second.textures) {
+                SDL_DestroyTexture(t);
+            }
             target->_textures.erase(it);
         }
     }
 }
 
-void RenderTarget::Flush() { SDL_RenderPresent(_renderer); }
+void RenderTarget::Flush() {
+    Drain();
+    SDL_RenderPresent(_renderer);
+}
 
 Pixel RenderTarget::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
         throw Base::ArgumentOutOfRangeException("x", "The pixel lies outside the target.");
     }
+    Drain();
     SDL_RenderFlush(_renderer);
     const auto* row = static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     Uint32 value = 0;
@@ -264,6 +572,7 @@ Pixel RenderTarget::GetPixel(int x, int y) const {
 }
 
 Base::Result<void, SaveFailure> RenderTarget::SavePng(const std::string& path) const {
+    Drain();
     SDL_RenderFlush(_renderer);
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
         return Base::Fail(SaveFailure::CannotWrite, SDL_GetError());

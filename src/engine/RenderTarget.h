@@ -41,11 +41,31 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// How targets split their drawing into bands of rows, each drawn by SDL's
+// software renderer clipped to its band, all bands at once on worker
+// threads. The pixels are exactly those of one renderer over the whole
+// target (the clip only narrows each renderer's pixel loop).
+struct RenderBanding {
+    int bands = 1;   // 1: every draw goes straight to one renderer, at once
+    int minRows = 64; // a target gets no band thinner than this
+    bool operator==(const RenderBanding&) const = default;
+};
+
 // Where frames are drawn: SDL2's software renderer over a 32-bit surface,
 // either an offscreen one (tests, the headless program) or a window's own
-// surface, so the two give the same pixels.
+// surface, so the two give the same pixels. A target of several bands queues
+// its draws and runs them when its pixels are needed (Flush, a read, a
+// layer operation, its destruction, an uploaded image released or changed
+// while a queued draw uses it); main thread only, like its images.
 class RenderTarget {
 public:
+    // The banding of targets made from now on; the default comes from the
+    // hardware threads (at most 4) or the environment's
+    // TALLYRUN_RENDER_BANDS (1 to 16).
+    static void SetBanding(RenderBanding banding);
+    static RenderBanding banding();
+    static RenderBanding DefaultBanding();
+
     // Throws InvalidOperationException when SDL cannot make the surface.
     static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height);
     // Draws into a surface the caller owns and keeps alive (a window's).
@@ -91,20 +111,31 @@ public:
     Pixel GetPixel(int x, int y) const;
     // Fails with SDL's reason when the file cannot be written.
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const;
-    SDL_Surface* surface() const { return _surface; }
+    // The pixels, with every queued draw in them.
+    SDL_Surface* surface() const;
+    // How many bands this target draws in (1: no queue).
+    int bandCount() const;
 
 private:
     RenderTarget(SDL_Surface* surface, bool owned);
+    // An image's copy on each of the target's renderers.
     struct Uploaded {
-        SDL_Texture* texture;
-        std::uint64_t version;
+        std::vector<SDL_Texture*> textures;
+        std::uint64_t version = 0;
+        std::uint64_t queuedIn = 0; // the queue (by drain count) that last used it
     };
-    SDL_Texture* Upload(const TextureImage& image);
+    struct Banded;
+    const Uploaded* Upload(const TextureImage& image);
+    // Runs the queued draws of every band (nothing without bands).
+    void Drain() const;
+    std::vector<SDL_Renderer*> DrawingRenderers() const;
     friend class TextureImage;
     static void ReleaseEverywhere(std::uint64_t imageId);
     SDL_Surface* _surface;
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer; // the whole target: every draw without bands, layer operations with them
     bool _owned;
+    std::unique_ptr<Banded> _banded; // null: one band, drawing at once
+    std::optional<PixelRect> _clip;
     std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::vector<SDL_Vertex> _scratch;
     std::vector<std::uint32_t> _padded;
