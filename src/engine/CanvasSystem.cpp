@@ -185,6 +185,16 @@ struct Walker {
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f)); }
 
+// How far a box moved along with a drift may lie from the box computed
+// afresh: both come from float matrices whose rounding grows with the
+// coordinates; far more than that, so that only far boxes are ruled out.
+float DriftSlack(const Rect& old, const Rect& moved, double dx, double dy) {
+    const double size = std::max({std::abs(old.x), std::abs(old.y), std::abs(old.xMax()), std::abs(old.yMax()), std::abs(moved.x),
+                                  std::abs(moved.y), std::abs(moved.xMax()), std::abs(moved.yMax()), static_cast<float>(std::abs(dx)),
+                                  static_cast<float>(std::abs(dy))});
+    return static_cast<float>(2.0 + size * 1e-3);
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x);
     const float y0 = std::max(a.y, b.y);
@@ -212,6 +222,16 @@ Rect CanvasSystem::WorldBounds(const Transform* t) {
         maxY = std::max(maxY, p.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect CanvasSystem::CachedWorldBounds(const Transform* t) {
+    if (t->_worldValid && t->_worldBoxValid) {
+        return t->_worldBox;
+    }
+    const Rect box = WorldBounds(t); // leaves the matrix valid
+    t->_worldBox = box;
+    t->_worldBoxValid = true;
+    return box;
 }
 
 CanvasSystem* CanvasSystem::Current() {
@@ -492,17 +512,38 @@ void CanvasSystem::Cull() {
             clip.world = Intersect(clip.world, _clips[static_cast<std::size_t>(clip.parent)].world);
         }
     }
-    for (DrawItem& item : _drawList) {
-        item.worldBounds = WorldBounds(item.transform);
-        const Rect& b = item.worldBounds;
-        item.onScreen = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y && b.y <= screen.yMax();
+    const auto shows = [&screen](const DrawItem& item, const Rect& b) {
+        bool on = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y && b.y <= screen.yMax();
         if (item.clip >= 0) {
-            item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
             const Rect& c = item.clipRect;
             // Inside a mask: only what overlaps it (an empty clip hides all).
-            item.onScreen = item.onScreen && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y &&
-                            b.y < c.yMax();
+            on = on && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y && b.y < c.yMax();
         }
+        return on;
+    };
+    for (DrawItem& item : _drawList) {
+        if (item.clip >= 0) {
+            item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
+        }
+        item.boundsSlack = 0;
+        const Transform* t = item.transform;
+        if (t->_drifting && t->_worldBoxValid) {
+            // Moved with what is above it (a scrolled content): the old box
+            // moved along tells, but for rounding, where it is now. Only a box
+            // whose grown copy does not show is ruled out that way; the
+            // tests above only pass more easily for a larger box.
+            const Rect& old = t->_worldBox;
+            const Rect moved{static_cast<float>(old.x + t->_driftX), static_cast<float>(old.y + t->_driftY), old.width, old.height};
+            const float slack = DriftSlack(old, moved, t->_driftX, t->_driftY);
+            if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack, moved.height + 2 * slack})) {
+                item.worldBounds = moved;
+                item.boundsSlack = slack;
+                item.onScreen = false;
+                continue;
+            }
+        }
+        item.worldBounds = CachedWorldBounds(t);
+        item.onScreen = shows(item, item.worldBounds);
     }
 }
 

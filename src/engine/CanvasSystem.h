@@ -45,12 +45,16 @@ public:
         Transform* transform;
         float alpha;
         bool blocksRaycasts; // its groups block raycasts and its canvas's raycaster is on
-        Rect worldBounds;  // of its rect, as of the last cull
+        Rect worldBounds;  // of its rect, as of the last cull (see boundsSlack)
         bool onScreen;     // on the screen and inside its masks' rects
         int clip = -1;     // the innermost mask around it, or -1
         bool visible = true; // false for the shape of a mask that hides it
         Rect clipRect{};   // where its masks let it show, as of the last cull
         Canvas* rootCanvas = nullptr;
+        // 0 when worldBounds is exact; else the item lies far off the screen
+        // or its masks and worldBounds is within this of the exact box
+        // (which WorldBounds gives).
+        float boundsSlack = 0;
         // Whether its masks let a screen point through (by their rects).
         bool ClipContains(Vector2 screenPoint) const;
     };
@@ -73,6 +77,8 @@ public:
     const std::vector<DrawItem>& DrawList();
     // The screen-aligned box around a rect's corners in world space.
     static Rect WorldBounds(const Transform* t);
+    // The same, kept on the transform until its matrix or rect changes.
+    static Rect CachedWorldBounds(const Transform* t);
     // Items the last frame showed (drawn again or kept from the frame before).
     int drawnLastFrame() const { return _drawnLastFrame; }
     // Pixels the last frame drew again: only where something changed, the

@@ -63,12 +63,17 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     // its bounds rule most of them out.
     const auto& items = _host.canvases().DrawList();
     constexpr float Margin = 0.01f;
+    const auto outside = [&screenPoint](const Rect& b, float margin) {
+        return screenPoint.x < b.x - margin || screenPoint.x > b.xMax() + margin || screenPoint.y < b.y - margin ||
+               screenPoint.y > b.yMax() + margin;
+    };
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const Rect& b = it->worldBounds;
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts || screenPoint.x < b.x - Margin ||
-            screenPoint.x > b.xMax() + Margin || screenPoint.y < b.y - Margin || screenPoint.y > b.yMax() + Margin ||
+        if (!it->graphic->raycastTarget() || !it->blocksRaycasts || outside(it->worldBounds, Margin + it->boundsSlack) ||
             !it->ClipContains(screenPoint)) {
             continue;
+        }
+        if (it->boundsSlack > 0 && outside(CanvasSystem::CachedWorldBounds(it->transform), Margin)) {
+            continue; // culled by a box moved along: near the point, the exact box decides
         }
         const Vector3 local = it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
         if (it->graphic->RaycastLocal(local.xy())) {

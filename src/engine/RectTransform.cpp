@@ -25,8 +25,9 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v != _anchoredPosition) {
+        const Vector2 before = _anchoredPosition;
         _anchoredPosition = v;
-        Changed(Change::Moved);
+        MovedFrom(before);
     }
 }
 

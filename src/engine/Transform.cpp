@@ -80,22 +80,62 @@ void Transform::Changed(Change change) {
     }
 }
 
+void Transform::MovedFrom(Vector2 before) {
+    if (_worldValid || _drifting) {
+        // The whole subtree moves by the shift mapped through the parent's
+        // linear part, which a drifting parent still holds exactly.
+        const double sx = static_cast<double>(_anchoredPosition.x) - before.x;
+        const double sy = static_cast<double>(_anchoredPosition.y) - before.y;
+        double dx = sx, dy = sy;
+        if (_parent) {
+            const Matrix4x4& m = _parent->_world;
+            dx = m.m[0][0] * sx + m.m[0][1] * sy;
+            dy = m.m[1][0] * sx + m.m[1][1] * sy;
+        }
+        Drift(dx, dy);
+    }
+    if (CanvasSystem* canvases = CanvasSystem::Current()) {
+        canvases->OnTransformChanged(this, Change::Moved);
+    }
+}
+
+void Transform::Drift(double dx, double dy) const {
+    if (_worldValid) {
+        _worldValid = false;
+        _drifting = true;
+        _driftX = dx;
+        _driftY = dy;
+    } else if (_drifting) {
+        _driftX += dx;
+        _driftY += dy;
+    } else {
+        return;
+    }
+    for (const auto& c : _children) {
+        c->transform()->Drift(dx, dy);
+    }
+}
+
 void Transform::InvalidateRects() const {
-    if (!_rectValid && !_worldValid) {
+    if (!_rectValid && !_worldValid && !_drifting) {
         return;
     }
     _rectValid = false;
     _worldValid = false;
+    _drifting = false;
+    _worldBoxValid = false;
     for (const auto& c : _children) {
         c->transform()->InvalidateRects();
     }
 }
 
 void Transform::InvalidateWorld() const {
-    if (!_worldValid) {
+    if (!_worldValid && !_drifting) {
         return;
     }
     _worldValid = false;
+    _drifting = false;
+    _worldBoxValid = false;
     for (const auto& c : _children) {
         c->transform()->InvalidateWorld();
     }
@@ -222,8 +262,9 @@ void Transform::SetLocalPosition(Vector3 value) {
     const Vector3 current = localPosition();
     const Vector2 moved = _anchoredPosition + Vector2{value.x - current.x, value.y - current.y};
     if (moved != _anchoredPosition) {
+        const Vector2 before = _anchoredPosition;
         _anchoredPosition = moved;
-        Changed(Change::Moved);
+        MovedFrom(before);
     }
     if (value.z != _localZ) {
         _localZ = value.z;
@@ -236,6 +277,8 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         const Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
         _worldValid = true;
+        _drifting = false;
+        _worldBoxValid = false;
     }
     return _world;
 }

@@ -90,6 +90,10 @@ protected:
         Scaled,  // the local scale
     };
     void Changed(Change change);
+    // The anchored position changed from `before`: the world matrices cached
+    // below stay, marked as off by the move (see _drifting), and the
+    // canvases hear of a Moved change.
+    void MovedFrom(Vector2 before);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -110,12 +114,24 @@ private:
     // valid while those above it are, so an invalid one ends the walk).
     void InvalidateRects() const;
     void InvalidateWorld() const;
+    // Adds a world move to this subtree's cached matrices (see _drifting).
+    void Drift(double dx, double dy) const;
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     mutable Matrix4x4 _world;
     mutable Rect _rect;
     mutable bool _worldValid = false;
     mutable bool _rectValid = false;
+    // A move above left `_world` stale in its translation only, which is now
+    // about (_driftX, _driftY) further: culling can rule out a far box
+    // without computing the matrix again (which the next read of the matrix
+    // does, exactly). Valid, drifting and invalid caches keep the rule that
+    // an invalid one has only invalid ones below it.
+    mutable bool _drifting = false;
+    mutable double _driftX = 0, _driftY = 0;
+    // The screen-aligned world box of the rect under `_world`, for culling.
+    mutable Rect _worldBox;
+    mutable bool _worldBoxValid = false;
     // Bookkeeping of the canvas passes.
     bool _layoutQueued = false;
     bool _rectCheckQueued = false;
