@@ -3,7 +3,8 @@
 // view controller and scroll controller: a frame while the board scrolls to
 // its other end and back (0.3 s each way), and a frame while an add scans
 // the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
-// quarter of their cells open.
+// quarter of their cells open. Frames are timed by the wall clock, CPU
+// beside it; TALLYRUN_RENDER_BANDS sets the band count.
 
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -107,6 +108,7 @@ struct RunningBoard {
 void Count(benchmark::State& state, const RunningBoard& board) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
+    state.counters["bands"] = static_cast<double>(board.Harness.target().bandCount());
 }
 
 } // namespace
@@ -134,7 +136,7 @@ static void ScrollingFrame(benchmark::State& state) {
     state.counters["scrolling"] = moving / static_cast<double>(state.iterations());
     state.counters["travel"] = travel / static_cast<double>(state.iterations());
 }
-BENCHMARK(ScrollingFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollingFrame)->Arg(30)->Arg(100)->Arg(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The add's scan and appear last about two seconds: every measured frame
 // falls inside them.
@@ -150,4 +152,4 @@ static void AddAnimationFrame(benchmark::State& state) {
     }
     Count(state, board);
 }
-BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);

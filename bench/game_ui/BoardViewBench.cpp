@@ -2,7 +2,10 @@
 // renderer: a still frame, a frame scrolled by a little every frame, a frame
 // with the visible cells scanning, making the views (the board view takes
 // them from its pool after the first time), and unselecting every cell.
-// Boards of 270, 2,700 and 10,000 cells (30 to about 1,100 rows).
+// Boards of 270, 2,700 and 10,000 cells (30 to about 1,100 rows). Frames
+// are timed by the wall clock (the frame budget is wall time; the target
+// draws its bands of rows on worker threads), CPU shown beside it;
+// TALLYRUN_RENDER_BANDS sets the band count.
 
 #include "board/model/BoardCellData.h"
 #include "engine/HeadlessHarness.h"
@@ -60,6 +63,11 @@ struct Board {
 
 void Count(benchmark::State& state) { state.counters["cells"] = static_cast<double>(state.range(0)); }
 
+void CountFrame(benchmark::State& state, Board& board) {
+    Count(state);
+    state.counters["bands"] = static_cast<double>(board.Harness.target().bandCount());
+}
+
 } // namespace
 
 static void StillFrame(benchmark::State& state) {
@@ -67,9 +75,9 @@ static void StillFrame(benchmark::State& state) {
     for (auto _ : state) {
         board.Harness.Step();
     }
-    Count(state);
+    CountFrame(state, board);
 }
-BENCHMARK(StillFrame)->Arg(270)->Arg(2700)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillFrame)->Arg(270)->Arg(2700)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void ScrolledFrame(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
@@ -79,9 +87,9 @@ static void ScrolledFrame(benchmark::State& state) {
         board.View.Scroll()->SetNormalizedPosition({0, position});
         board.Harness.Step();
     }
-    Count(state);
+    CountFrame(state, board);
 }
-BENCHMARK(ScrolledFrame)->Arg(270)->Arg(2700)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledFrame)->Arg(270)->Arg(2700)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The first screen's cells (15 rows) scan over and over.
 static void ScanningFrame(benchmark::State& state) {
@@ -96,9 +104,9 @@ static void ScanningFrame(benchmark::State& state) {
         }
         board.Harness.Step();
     }
-    Count(state);
+    CountFrame(state, board);
 }
-BENCHMARK(ScanningFrame)->Arg(270)->Arg(2700)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanningFrame)->Arg(270)->Arg(2700)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void CreateViews(benchmark::State& state) {
     Board board(0);
