@@ -105,7 +105,7 @@ struct RunningBoard {
     }
 };
 
-void Count(benchmark::State& state, const RunningBoard& board) {
+void Count(benchmark::State& state, RunningBoard& board) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
     state.counters["bands"] = static_cast<double>(board.Harness.target().bandCount());
