@@ -63,6 +63,8 @@ void Paint(const Engine::Handle<UIGradient>& gradient, Engine::Color first, Engi
 } // namespace
 
 void WinScreenView::Init() {
+    if (WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get())
+        animation->Initialize(positionForBoard.Get());
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
         if (UIGradient* top = _backgroundGradientTop.Get()) {
             widgets->OnInit(WinScreenWidgets::Data{top->m_color1, top->m_color2});
@@ -279,9 +281,12 @@ void WinScreenView::SetElementsDirty() {
     }
 }
 
+bool WinScreenView::IsBoardPreviewShown() const {
+    return !_settings || !IsBoardPreviewEnabled || IsBoardPreviewEnabled(_settings->IsWin);
+}
+
 void WinScreenView::ShowBackground(bool isEvent) {
-    const bool preview = !_settings || !IsBoardPreviewEnabled || IsBoardPreviewEnabled(_settings->IsWin);
-    if (isEvent && !preview) {
+    if (isEvent && !IsBoardPreviewShown()) {
         SetActive(_backgroundGradientFull, true);
         SetActive(_overlayTopImage, false);
         SetActive(_overlayGradientTop, false);
@@ -304,6 +309,10 @@ void WinScreenView::SetBackgroundColors(Engine::Color colorTop, Engine::Color co
     Paint(_backgroundGradientTop, colorBottom, colorTop);
     Paint(_backgroundGradientBottom, colorTop, colorBottom);
     Paint(_backgroundGradientFull, colorTop, colorBottom);
+    if (WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get()) {
+        Paint(animation->_gradientTop, colorBottom, colorTop);
+        Paint(animation->_gradientBottom, colorTop, colorBottom);
+    }
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
         widgets->OnInit(WinScreenWidgets::Data{colorBottom, colorTop});
     }
@@ -414,11 +423,19 @@ UI::VaneButton* WinScreenView::RestartButton() const {
 }
 
 void WinScreenView::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
-    // The picture of the board is in its place from the start.
-    if (showLogic)
-        showLogic();
-    if (onComplete)
-        onComplete();
+    auto show = [showLogic = std::move(showLogic), onComplete = std::move(onComplete)] {
+        if (showLogic)
+            showLogic();
+        if (onComplete)
+            onComplete();
+    };
+    WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get();
+    if (_wasShownBefore || !animation || !_settings || _settings->IsTutorial() || !IsBoardPreviewShown()) {
+        show();
+        return;
+    }
+    const bool withAd = !(UseNewEndGameAnimation && UseNewEndGameAnimation());
+    animation->PlayAnimation(withAd, _settings->FadeColor, std::move(show));
 }
 
 void WinScreenView::ShowLogic(std::function<void()> onComplete) {
