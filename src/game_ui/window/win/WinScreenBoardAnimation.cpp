@@ -28,14 +28,19 @@ void WinScreenBoardAnimation::Play(Engine::Sequence sequence) {
     sequence.Play();
 }
 
+Engine::Tween TurnRays(Engine::RectTransform* rays, Engine::Object* link) {
+    Engine::Tween turn =
+        Engine::Tweens::LocalRotationZ(rays, RaysDegreesPerSecond, 1, Engine::RotateMode::MultiTurn);
+    turn.SetRelative().SetLoops(-1, Engine::LoopType::Incremental).SetEase(Engine::Ease::Linear);
+    turn.SetLink(link);
+    return turn;
+}
+
 void WinScreenBoardAnimation::StartRays() {
-    Engine::RectTransform* rays = _raysParent.Get();
-    if (!rays)
-        return;
-    _raysTween.Kill();
-    _raysTween = Engine::Tweens::LocalRotationZ(rays, RaysDegreesPerSecond, 1, Engine::RotateMode::MultiTurn);
-    _raysTween.SetRelative().SetLoops(-1, Engine::LoopType::Incremental).SetEase(Engine::Ease::Linear);
-    _raysTween.SetLink(gameObject());
+    if (Engine::RectTransform* rays = _raysParent.Get()) {
+        _raysTween.Kill();
+        _raysTween = TurnRays(rays, gameObject());
+    }
 }
 
 void WinScreenBoardAnimation::PlayAnimation(bool withAd, Engine::Color fadeColor,

@@ -15,6 +15,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+// Turns the result's rays by 3 degrees a second, linearly and for ever; the
+// tween dies with `link`.
+Engine::Tween TurnRays(Engine::RectTransform* rays, Engine::Object* link);
+
 // The result window's first appearance with a board picture: a full-screen
 // overlay fades away from the finished board, then the picture flies from
 // where the game board was into its place in the scroll content and stays

@@ -15,7 +15,6 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 constexpr float ButtonsFadeDuration = 0.15f;
-constexpr float RaysDegreesPerSecond = 3;
 
 void SetActive(Engine::Component* part, bool active) {
     if (part && part->gameObject())
@@ -385,13 +384,10 @@ bool WinScreenView::ParticlesShown() const {
 }
 
 void WinScreenView::StartRays() {
-    Engine::RectTransform* rays = _raysParent.Get();
-    if (!rays)
-        return;
-    _raysTween.Kill();
-    _raysTween = Engine::Tweens::LocalRotationZ(rays, RaysDegreesPerSecond, 1, Engine::RotateMode::MultiTurn);
-    _raysTween.SetRelative().SetLoops(-1, Engine::LoopType::Incremental).SetEase(Engine::Ease::Linear);
-    _raysTween.SetLink(gameObject());
+    if (Engine::RectTransform* rays = _raysParent.Get()) {
+        _raysTween.Kill();
+        _raysTween = TurnRays(rays, gameObject());
+    }
 }
 
 void WinScreenView::ShowRaysOnTop() {
