@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -55,6 +56,7 @@ RenderBanding RenderTarget::DefaultBanding() {
 void RenderTarget::SetBanding(RenderBanding banding) {
     banding.bands = std::clamp(banding.bands, 1, 16);
     banding.minRows = std::max(1, banding.minRows);
+    banding.balanceAfter = std::max(0.0, banding.balanceAfter);
     CurrentBanding() = banding;
 }
 
@@ -84,9 +86,68 @@ struct RenderTarget::Banded {
     std::vector<int> indices;
     std::optional<PixelRect> startClip; // the clip the queue starts with
     std::uint64_t drains = 1;
+    // What each band's last run cost (thread CPU seconds), for balancing.
+    mutable std::vector<double> spent;
+    double balanceAfter = 0;
 
     void RunBand(int index) const;
+    // Moves the bands' edges so that each gets about the same share of what
+    // the last large run cost: the rows of a screen are not equally busy.
+    // Any split draws the same pixels.
+    void Balance();
 };
+
+namespace {
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+} // namespace
+
+void RenderTarget::Banded::Balance() {
+    const std::size_t n = bands.size();
+    double total = 0;
+    for (double s : spent) {
+        total += s;
+    }
+    // Small runs (a few repainted cells) say little about the next frame.
+    if (total < balanceAfter || total <= 0) {
+        return;
+    }
+    const int height = bands.back().rows.y + bands.back().rows.h;
+    constexpr int MinRows = 8;
+    // Cost spread evenly over each band's rows; edges where the running
+    // cost reaches each equal share, moved halfway there to stay steady.
+    std::vector<int> edges(n + 1, 0);
+    edges[n] = height;
+    std::size_t band = 0;
+    double before = 0; // cost of the bands wholly above `band`
+    for (std::size_t k = 1; k < n; ++k) {
+        const double goal = total * static_cast<double>(k) / static_cast<double>(n);
+        while (band + 1 < n && before + spent[band] < goal) {
+            before += spent[band];
+            ++band;
+        }
+        const PixelRect& r = bands[band].rows;
+        const double share = spent[band] > 0 ? (goal - before) / spent[band] : 0.5;
+        const int target = r.y + static_cast<int>(std::clamp(share, 0.0, 1.0) * r.h);
+        const int old = bands[k].rows.y;
+        edges[k] = old + (target - old) / 2;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const int low = edges[k - 1] + MinRows;
+        const int high = height - static_cast<int>(n - k) * MinRows;
+        edges[k] = std::clamp(edges[k], low, std::max(low, high));
+    }
+    if (edges[n - 1] + MinRows > height) {
+        return; // too thin to split this way: keep the bands as they are
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        bands[k].rows.y = edges[k];
+        bands[k].rows.h = edges[k + 1] - edges[k];
+    }
+}
 
 namespace {
 // Where a band renderer draws for a requested clip: the clip within the
@@ -116,6 +177,7 @@ bool MayTouch(float top, float bottom, const PixelRect& rows) {
 } // namespace
 
 void RenderTarget::Banded::RunBand(int index) const {
+    const double start = ThreadSeconds();
     const Band& band = bands[static_cast<std::size_t>(index)];
     SDL_Renderer* r = band.renderer;
     std::optional<PixelRect> clip = startClip;
@@ -186,6 +248,7 @@ void RenderTarget::Banded::RunBand(int index) const {
         }
     }
     SDL_RenderFlush(r);
+    spent[static_cast<std::size_t>(index)] = ThreadSeconds() - start;
 }
 
 RenderTarget::RenderTarget(SDL_Surface* surface, bool owned)
@@ -207,6 +270,7 @@ RenderTarget::RenderTarget(SDL_Surface* surface, bool owned)
     const int count = std::min(banding.bands, surface->h / banding.minRows);
     if (count > 1 && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4) {
         auto banded = std::make_unique<Banded>();
+        banded->balanceAfter = banding.balanceAfter;
         for (int i = 0; i < count; ++i) {
             Banded::Band band;
             const int y0 = surface->h * i / count, y1 = surface->h * (i + 1) / count;
@@ -250,12 +314,14 @@ void RenderTarget::Drain() const {
         return;
     }
     Banded& q = *_banded;
+    q.spent.assign(q.bands.size(), 0.0);
     BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
     q.commands.clear();
     q.vertices.clear();
     q.indices.clear();
     q.startClip = _clip;
     ++q.drains;
+    q.Balance();
 }
 
 SDL_Surface* RenderTarget::surface() const {

@@ -48,6 +48,9 @@ struct PixelRect {
 struct RenderBanding {
     int bands = 1;   // 1: every draw goes straight to one renderer, at once
     int minRows = 64; // a target gets no band thinner than this
+    // After a run of queued draws that cost at least this much (thread CPU
+    // seconds, all bands), the bands' edges move to share the cost evenly.
+    double balanceAfter = 0.002;
     bool operator==(const RenderBanding&) const = default;
 };
 

@@ -1,6 +1,6 @@
 // A target drawn in several bands of rows at once shows exactly the pixels
-// of one renderer over the whole target, whatever is drawn and whenever its
-// queued draws run.
+// of one renderer over the whole target, whatever is drawn, whenever its
+// queued draws run and wherever the bands' edges have moved.
 
 #include <memory>
 #include <random>
@@ -24,7 +24,7 @@
 namespace Corvane::Engine::Testing {
 namespace {
 
-// Targets made while it lives are banded so; small ones too when minRows is 1.
+// Targets made while it lives are banded so.
 class BandingScope {
 public:
     explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) { RenderTarget::SetBanding(banding); }
@@ -36,8 +36,11 @@ private:
     RenderBanding _before;
 };
 
+// Several bands even on small targets, their edges moved after every run.
+constexpr double BalanceAlways = 0;
+
 std::unique_ptr<RenderTarget> Target(int w, int h, int bands) {
-    BandingScope scope({bands, 1});
+    BandingScope scope({bands, 1, BalanceAlways});
     return RenderTarget::CreateOffscreen(w, h);
 }
 
@@ -190,7 +193,7 @@ TEST(BandedTarget, RandomScenesFrameByFrameGiveTheOneRendererPixels) {
     constexpr int W = 150;
     constexpr int H = 190;
     for (unsigned seed = 1; seed <= 4; ++seed) {
-        BandingScope banded({3 + static_cast<int>(seed % 3), 1});
+        BandingScope banded({3 + static_cast<int>(seed % 3), 1, BalanceAlways});
         HeadlessHarness h{DeviceProfile::ForWindow(W, H, 160)};
         ASSERT_GT(h.target().bandCount(), 1);
         const float clear[3] = {0.3f, 0.1f, 0.2f};
