@@ -330,7 +330,10 @@ public:
 private:
     // The first open cell from i within `steps` steps of `step`, or -1.
     int Nearest(int i, int step, int steps) const {
-        for (int j = i + step; steps > 0 && j < _count; j += step, --steps) {
+        // One bound for both limits, so that each step tests one index.
+        const std::int64_t reach = static_cast<std::int64_t>(i) + static_cast<std::int64_t>(step) * steps;
+        const int last = static_cast<int>(std::min<std::int64_t>(reach, _count - 1));
+        for (int j = i + step; j <= last; j += step) {
             if (_open[j] != 0) {
                 return j;
             }
@@ -373,14 +376,20 @@ std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& r
         while (i >= 0 && i < end) {
             const int forward = board.NextOpen(i + 1);
             const int n = board.Greater(i, forward, indices);
+            if (board.FirstFitting(i, indices, n) < 0) {
+                // No order of these neighbours gives a pair: only the
+                // shuffle's draws are made, one for each index.
+                for (int k = 0; k < n; ++k) {
+                    static_cast<void>(random.NextIndex(n));
+                }
+                i = forward;
+                continue;
+            }
             // The list shuffle: each index in turn swaps with a draw.
             for (int k = 0; k < n; ++k) {
                 std::swap(indices[static_cast<std::size_t>(k)], indices[static_cast<std::size_t>(random.NextIndex(n))]);
             }
-            if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
-                return board.MakePair(i, j);
-            }
-            i = forward;
+            return board.MakePair(i, board.FirstFitting(i, indices, n));
         }
     }
     return std::nullopt;
