@@ -40,23 +40,29 @@ TEST(ParallelFor, RunsEveryIndexOnceCallAfterCall) {
     }
 }
 
-// The first error comes back to the caller; no index starts after it, and
-// the next call runs normally.
+// The first error comes back to the caller and no index starts after it
+// (on one thread, where "after" is certain); the next call runs normally.
 TEST(ParallelFor, RethrowsTheErrorAndStopsHandingOutIndices) {
-    std::atomic<int> started{0};
-    EXPECT_THROW(ParallelFor(100000,
-                             [&](int k) {
-                                 ++started;
-                                 if (k == 3) {
-                                     throw std::runtime_error("game 3 failed");
-                                 }
-                             }),
-                 std::runtime_error);
-    EXPECT_LT(started.load(), 100000);
+    for (const unsigned threads : {1u, 0u}) {
+        std::atomic<int> started{0};
+        EXPECT_THROW(ParallelFor(
+                         1000,
+                         [&](int k) {
+                             ++started;
+                             if (k == 3) {
+                                 throw std::runtime_error("game 3 failed");
+                             }
+                         },
+                         threads),
+                     std::runtime_error);
+        if (threads == 1) {
+            EXPECT_EQ(started.load(), 4);
+        }
 
-    std::atomic<int> after{0};
-    ParallelFor(50, [&](int) { ++after; }, 4);
-    EXPECT_EQ(after.load(), 50);
+        std::atomic<int> after{0};
+        ParallelFor(50, [&](int) { ++after; }, threads);
+        EXPECT_EQ(after.load(), 50);
+    }
 }
 
 } // namespace
