@@ -88,7 +88,13 @@ public:
         const int col = Col(i);
         int steps = dc < 0 ? col : (dc > 0 ? _width - 1 - col : Count());
         const int step = dr * _width + dc;
-        for (int j = i + step; steps > 0 && j >= 0 && j < Count(); j += step, --steps) {
+        // The board's ends bound the walk too: one bound, one test a step.
+        if (step > 0) {
+            steps = std::min(steps, (Count() - 1 - i) / step);
+        } else if (step < 0) {
+            steps = std::min(steps, i / -step);
+        }
+        for (int j = i + step; steps > 0; j += step, --steps) {
             if (IsOpen(j)) {
                 return j;
             }
@@ -191,7 +197,7 @@ void ShuffleCells(std::vector<int>& list, Base::Random& random) {
 }
 
 int IndexOnBoard(const BoardModel& board, const BoardCellPtr& cell, const char* paramName) {
-    const int idx = cell ? board.IndexOf(cell->Id()) : -1;
+    const int idx = cell ? board.GetData().IndexOfCell(*cell) : -1;
     if (idx < 0) {
         throw Base::ArgumentException("The cell is not on the board", paramName);
     }

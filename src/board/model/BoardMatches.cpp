@@ -303,8 +303,14 @@ public:
             out[static_cast<std::size_t>(n++)] = forward;
         }
         const int col = i % _width;
-        for (const int found :
-             {Nearest(i, _width, _count), Nearest(i, _width - 1, col), Nearest(i, _width + 1, _width - 1 - col)}) {
+        const int last = _count - 1;
+        // A diagonal walk leaves i's side of the board after as many steps
+        // as columns lie on that side.
+        const auto diagonalEnd = [&](int step, int steps) {
+            return static_cast<int>(std::min<std::int64_t>(last, i + static_cast<std::int64_t>(step) * steps));
+        };
+        for (const int found : {Nearest(i, _width, last), Nearest(i, _width - 1, diagonalEnd(_width - 1, col)),
+                                Nearest(i, _width + 1, diagonalEnd(_width + 1, _width - 1 - col))}) {
             if (found >= 0 && found != forward) {
                 out[static_cast<std::size_t>(n++)] = found;
             }
@@ -328,11 +334,8 @@ public:
     }
 
 private:
-    // The first open cell from i within `steps` steps of `step`, or -1.
-    int Nearest(int i, int step, int steps) const {
-        // One bound for both limits, so that each step tests one index.
-        const std::int64_t reach = static_cast<std::int64_t>(i) + static_cast<std::int64_t>(step) * steps;
-        const int last = static_cast<int>(std::min<std::int64_t>(reach, _count - 1));
+    // The first open cell after i in steps of `step` up to index `last`, or -1.
+    int Nearest(int i, int step, int last) const {
         for (int j = i + step; j <= last; j += step) {
             if (_open[j] != 0) {
                 return j;
