@@ -151,35 +151,25 @@ private:
     const BoardData::CellList* _cells;
 };
 
-// The board's digits and open flags, as the data keeps them when in step.
-std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> FlatCells(const BoardData& data) {
+// The board's digits and open flags, as the data keeps them when in step,
+// into the given arrays.
+void FlatCells(const BoardData& data, std::vector<std::uint8_t>& digits, std::vector<std::uint8_t>& open) {
     if (data.IsInStep()) {
-        return {data.Digits(), data.OpenFlags()};
+        digits.assign(data.Digits().begin(), data.Digits().end());
+        open.assign(data.OpenFlags().begin(), data.OpenFlags().end());
+        return;
     }
-    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> flat;
-    flat.first.reserve(data.Cells().size());
-    flat.second.reserve(data.Cells().size());
+    digits.clear();
+    open.clear();
     for (const auto& cell : data.Cells()) {
-        flat.first.push_back(cell->Number());
-        flat.second.push_back(cell->IsClosed() ? 0 : 1);
+        digits.push_back(cell->Number());
+        open.push_back(cell->IsClosed() ? 0 : 1);
     }
-    return flat;
 }
 
 // The board's grid on the given arrays' storage.
 Grid BoardGrid(const BoardModel& board, std::vector<std::uint8_t>&& digits, std::vector<std::uint8_t>&& open) {
-    const BoardData& data = board.GetData();
-    if (data.IsInStep()) {
-        digits.assign(data.Digits().begin(), data.Digits().end());
-        open.assign(data.OpenFlags().begin(), data.OpenFlags().end());
-    } else {
-        digits.clear();
-        open.clear();
-        for (const auto& cell : data.Cells()) {
-            digits.push_back(cell->Number());
-            open.push_back(cell->IsClosed() ? 0 : 1);
-        }
-    }
+    FlatCells(board.GetData(), digits, open);
     return Grid(std::move(digits), std::move(open), board.Width(), &board.Cells());
 }
 
@@ -634,7 +624,9 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
     // The board as the classic add step would leave it, as flat arrays: the
     // copies are the entries past the board's own cells (not told by
     // generation, which may wrap), made into cells only where they pair.
-    auto [digits, open] = FlatCells(board.GetData());
+    std::vector<std::uint8_t> digits;
+    std::vector<std::uint8_t> open;
+    FlatCells(board.GetData(), digits, open);
     const auto appended = board.GetDuplicatedCells();
     const int firstCopy = static_cast<int>(digits.size());
     for (const auto& cell : appended) {
