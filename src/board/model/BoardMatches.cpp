@@ -294,15 +294,28 @@ public:
         }
         return _data.NextOpen(from);
     }
-    // The greater neighbours of open cell i (forward, down, down-left,
-    // down-right, a repeat of the forward one left out); `forward` is
-    // NextOpen(i + 1).
-    int Greater(int i, int forward, std::array<int, 4>& out) const {
+    // The column of cell i.
+    int Column(int i) const { return i < 0 ? 0 : i % _width; }
+    // The column of cell `to`, from the column of an earlier cell `from`:
+    // the walks move on by a few cells at a time, so mostly no division.
+    int ColumnAfter(int col, int from, int to) const {
+        if (to < 0) {
+            return 0;
+        }
+        col += to - from;
+        if (col >= _width) {
+            col = col - _width < _width ? col - _width : col % _width;
+        }
+        return col;
+    }
+    // The greater neighbours of open cell i in column col (forward, down,
+    // down-left, down-right, a repeat of the forward one left out);
+    // `forward` is NextOpen(i + 1).
+    int Greater(int i, int col, int forward, std::array<int, 4>& out) const {
         int n = 0;
         if (forward >= 0) {
             out[static_cast<std::size_t>(n++)] = forward;
         }
-        const int col = i % _width;
         const int last = _count - 1;
         // A diagonal walk leaves i's side of the board after as many steps
         // as columns lie on that side.
@@ -355,12 +368,14 @@ private:
 std::optional<CellPair> FirstPairPlain(const BoardModel& model) {
     const PlainBoard board(model);
     std::array<int, 4> indices{};
-    for (int i = board.NextOpen(0); i >= 0 && i + 1 < board.Count();) {
+    int i = board.NextOpen(0);
+    for (int col = board.Column(i); i >= 0 && i + 1 < board.Count();) {
         const int forward = board.NextOpen(i + 1);
-        const int n = board.Greater(i, forward, indices);
+        const int n = board.Greater(i, col, forward, indices);
         if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
             return board.MakePair(i, j);
         }
+        col = board.ColumnAfter(col, i, forward);
         i = forward;
     }
     return std::nullopt;
@@ -376,15 +391,16 @@ std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& r
     std::array<int, 4> indices{};
     for (const auto& [begin, end] : ranges) {
         int i = board.NextOpen(begin);
-        while (i >= 0 && i < end) {
+        for (int col = board.Column(i); i >= 0 && i < end;) {
             const int forward = board.NextOpen(i + 1);
-            const int n = board.Greater(i, forward, indices);
+            const int n = board.Greater(i, col, forward, indices);
             if (board.FirstFitting(i, indices, n) < 0) {
                 // No order of these neighbours gives a pair: only the
                 // shuffle's draws are made, one for each index.
                 for (int k = 0; k < n; ++k) {
                     static_cast<void>(random.NextIndex(n));
                 }
+                col = board.ColumnAfter(col, i, forward);
                 i = forward;
                 continue;
             }
@@ -405,9 +421,10 @@ std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
     thread_local std::vector<std::pair<int, int>> found;
     found.clear();
     std::array<int, 4> indices{};
-    for (int i = board.NextOpen(0); i >= 0;) {
+    int i = board.NextOpen(0);
+    for (int col = board.Column(i); i >= 0;) {
         const int forward = board.NextOpen(i + 1);
-        const int n = board.Greater(i, forward, indices);
+        const int n = board.Greater(i, col, forward, indices);
         const int digit = board.Digit(i);
         for (int k = 0; k < n; ++k) {
             const int j = indices[static_cast<std::size_t>(k)];
@@ -415,6 +432,7 @@ std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
                 found.emplace_back(i, j);
             }
         }
+        col = board.ColumnAfter(col, i, forward);
         i = forward;
     }
     std::vector<CellPair> pairs;
@@ -591,10 +609,11 @@ std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVis
     if (PlainBoard::Applies(model)) {
         const PlainBoard board(model);
         std::array<int, 4> indices{};
-        for (int i = board.NextOpen(0); i >= 0 && i + 1 < count;) {
+        int i = board.NextOpen(0);
+        for (int col = board.Column(i); i >= 0 && i + 1 < count;) {
             const int forward = board.NextOpen(i + 1);
             if (inWindow(i)) {
-                const int n = board.Greater(i, forward, indices);
+                const int n = board.Greater(i, col, forward, indices);
                 const int digit = board.Digit(i);
                 for (int k = 0; k < n; ++k) {
                     const int j = indices[static_cast<std::size_t>(k)];
@@ -603,6 +622,7 @@ std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVis
                     }
                 }
             }
+            col = board.ColumnAfter(col, i, forward);
             i = forward;
         }
         return edges;
