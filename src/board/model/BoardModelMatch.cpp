@@ -100,7 +100,11 @@ MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b)
     if (kind == MatchKind::None) {
         return MatchInfo::None();
     }
-    const auto [first, second] = Utils::Sort(a, b);
+    // The earlier cell by id first, as Utils::Sort orders them, without
+    // copying the cells' shared pointers.
+    const bool aFirst = a->Id() < b->Id();
+    const BoardCellPtr& first = aFirst ? a : b;
+    const BoardCellPtr& second = aFirst ? b : a;
     const CellPos posFirst = FindPos(first);
     const CellPos posSecond = FindPos(second);
     const int width = Width();
