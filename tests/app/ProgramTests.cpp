@@ -182,11 +182,12 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     const fs::path script = dir.Path() / "play.txt";
     {
         // The board's first row: cell 0 at (22, 517), cell 1 at (63, 517);
-        // the win screen's new-game button at the bottom.
+        // the win screen's new-game button at the bottom, once its board
+        // picture has flown into place (about 4 s after the last match).
         std::ofstream(script) << "screenshot " << (shots / "start.png").string() << "\n"
                               << "tap 22 517\nstep 2\n"
                               << "screenshot " << (shots / "mid.png").string() << "\n"
-                              << "tap 63 517\nstep 240\n"
+                              << "tap 63 517\nstep 360\n"
                               << "screenshot " << (shots / "win.png").string() << "\n"
                               << "tap 187 81\nstep 60\n";
     }

@@ -51,8 +51,17 @@ WinScreenScene::~WinScreenScene() {
     ServicesContext::Current.reset();
 }
 
-std::shared_ptr<WinScreenController> WinScreenScene::Open(const WinScreenSettings& settings) {
+std::shared_ptr<WinScreenController> WinScreenScene::StartOpening(const WinScreenSettings& settings) {
     controller = manager->Open<WinScreenController>(settings, false);
+    return controller;
+}
+
+std::shared_ptr<WinScreenController> WinScreenScene::Open(const WinScreenSettings& settings) {
+    StartOpening(settings);
+    // The window takes its listeners once it has appeared; long frames
+    // keep the wait short.
+    for (int frame = 0; controller && !controller->IsSubscribed() && frame < 100; ++frame)
+        harness.Step(1, 0.1f);
     return controller;
 }
 

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<Gameplay::IGameData> Data;
     std::int32_t Target = 0;
     bool BoardPreview = true;
+    bool NewEndAnimation = false;
     std::string BeatenKey;
     bool PendingBet = false;
     bool InstallTutorial = true;
@@ -47,6 +48,7 @@ public:
         _log.push_back("SetEventScoreTarget " + std::to_string(target));
     }
     bool IsBoardPreviewEnabled(bool) const override { return BoardPreview; }
+    bool UseNewEndGameAnimation() const override { return NewEndAnimation; }
     std::string BeatenHighScoreKey() override { return BeatenKey; }
     bool HasPendingBetPopup() const override { return PendingBet; }
     bool TryToShowBetCompletePopup() override { return false; }
@@ -78,6 +80,7 @@ public:
     explicit FakeShell(Log& log) : _log(log) {}
 
     bool InterstitialShows = false;
+    bool WinAdShows = false;
     // The screen ids that count as the rate-us dialog.
     std::string RateUsScreenId = "rate_us";
 
@@ -90,6 +93,20 @@ public:
         return InterstitialShows;
     }
     Base::Event<Platform::AdState>& InterstitialStateChanged() override { return Interstitial; }
+    // With WinAdShows the advert stays up until the test calls CloseWinAd.
+    void ShowWinAdIfNeeded(std::function<void()> onFinish) override {
+        _log.emplace_back("ShowWinAdIfNeeded");
+        if (WinAdShows) {
+            _winAdFinish = std::move(onFinish);
+        } else if (onFinish) {
+            onFinish();
+        }
+    }
+    bool WinAdShowing() const { return static_cast<bool>(_winAdFinish); }
+    void CloseWinAd() {
+        if (auto finish = std::exchange(_winAdFinish, nullptr))
+            finish();
+    }
     void OpenLoaderWindow() override { _log.emplace_back("OpenLoaderWindow"); }
     void CloseLoaderWindow() override { _log.emplace_back("CloseLoaderWindow"); }
     void LockOrientation() override { _log.emplace_back("LockOrientation"); }
@@ -109,6 +126,7 @@ public:
 
 private:
     Log& _log;
+    std::function<void()> _winAdFinish;
 };
 
 // Event modules whose popups the test queues; each popup closes when the
@@ -187,8 +205,11 @@ public:
     WinScreenScene(const WinScreenScene&) = delete;
     WinScreenScene& operator=(const WinScreenScene&) = delete;
 
-    // Opens the result window as the game scene does.
+    // Opens the result window as the game scene does and lets its first
+    // appearance (the board animation, where it plays) run to its end.
     std::shared_ptr<WinScreenController> Open(const WinScreenSettings& settings);
+    // Opens it and returns at once, the appearance just begun.
+    std::shared_ptr<WinScreenController> StartOpening(const WinScreenSettings& settings);
     WinScreenView* View() const;
     void Frames(int count) { harness.Step(count, 1.0f / 60.0f); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

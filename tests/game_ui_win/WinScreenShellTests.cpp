@@ -29,5 +29,31 @@ TEST(WinScreenShell, AnInterstitialThatShowsEndsWithClosed) {
     EXPECT_EQ(states.size(), 1u);
 }
 
+TEST(WinScreenShell, TheWinAdvertGoesOnWhenItClosesOrAtOnceWithoutOne) {
+    Engine::HeadlessHarness harness;
+    auto ads = std::make_shared<Fakes::FakeAdsManager>();
+    bool gameScene = true;
+    WinScreenShell shell(ads, {}, [&gameScene] { return gameScene; });
+    int finished = 0;
+    shell.ShowWinAdIfNeeded([&finished] { ++finished; });
+    EXPECT_EQ(ads->Shown, std::vector<std::string>{"game_win"});
+    EXPECT_EQ(finished, 0) << "while the advert shows";
+    harness.Step(1);
+    EXPECT_EQ(finished, 1);
+    shell.InterstitialStateChanged().Invoke(Platform::AdState::closed);
+    EXPECT_EQ(finished, 1) << "once";
+
+    ads->Ready = false;
+    shell.ShowWinAdIfNeeded([&finished] { ++finished; });
+    EXPECT_EQ(finished, 2) << "no advert: at once";
+
+    // The player left the game scene while it showed.
+    ads->Ready = true;
+    shell.ShowWinAdIfNeeded([&finished] { ++finished; });
+    gameScene = false;
+    harness.Step(1);
+    EXPECT_EQ(finished, 2);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::GameUi

@@ -351,6 +351,11 @@ TEST_F(WinScreen, EventColoursComeOnlyFromARunningEventsData) {
         WinScreenView* view = s.View();
         const Engine::Color full = view->_backgroundGradientFull->m_color1;
         EXPECT_EQ(full == (Engine::Color{1, 0, 0, 1}), c.ColoursApplied);
+        // The board animation's overlay takes them too: the top colour at the
+        // bottom half's top, the bottom colour at the top half's top.
+        const WinScreenBoardAnimation* animation = view->BoardAnimation();
+        EXPECT_EQ(animation->_gradientBottom->m_color1 == (Engine::Color{1, 0, 0, 1}), c.ColoursApplied);
+        EXPECT_EQ(animation->_gradientTop->m_color1 == (Engine::Color{0, 1, 0, 1}), c.ColoursApplied);
         const Engine::Color shadow = view->_shadowImage->color();
         EXPECT_EQ(shadow.b == 1 && shadow.r == 0, c.ColoursApplied);
         // A finished event shows the two-part background of other games.

@@ -356,6 +356,7 @@ void GameSceneContext::InitContainer() {
     winGame.HighScores = FindService<Data::HighScoresFacade>();
     winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
+    winGame.Improvements = s.Improvements;
     auto winShell = std::make_shared<WinScreenShell>(
         nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
             std::string scroll;
@@ -367,7 +368,8 @@ void GameSceneContext::InitContainer() {
                 .AddParam("placement", placement)
                 .AddParam("scroll", scroll)
                 .Send(false, "SendGScreenAction");
-        });
+        },
+        [] { return SceneHelper::IsGameScene(); });
     context.Bind<WinScreenServices>(
         std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }

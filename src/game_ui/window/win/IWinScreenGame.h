@@ -26,6 +26,9 @@ public:
     virtual void SetEventScoreTarget(std::int32_t target) = 0;
     // The current game mode shows the finished board for this result.
     virtual bool IsBoardPreviewEnabled(bool isWin) const = 0;
+    // The remote "new_end_game_animation": the game scene offered the
+    // "game_win" advert before the result opened.
+    virtual bool UseNewEndGameAnimation() const = 0;
     // The localisation key of the longest period whose best score the game
     // beat, or empty.
     virtual std::string BeatenHighScoreKey() = 0;

@@ -5,6 +5,7 @@
 #include "platform/api/AdState.h"
 #include "ui/windows/IWindowController.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
     // InterstitialStateChanged.
     virtual bool ShowInterstitialAd(const std::string& placement) = 0;
     virtual Base::Event<Platform::AdState>& InterstitialStateChanged() = 0;
+    // The "game_win" interstitial of a won game's result: none while the
+    // rate-us prompt is due; `onFinish` runs once when the advert has closed,
+    // at once when none shows, never once the game scene is gone.
+    virtual void ShowWinAdIfNeeded(std::function<void()> onFinish) = 0;
     // The loader window as a popup over the result, and closing it again
     // (the window below comes back).
     virtual void OpenLoaderWindow() = 0;

@@ -59,6 +59,12 @@ void WinScreenController::Open(const WinScreenSettings& settings) {
         view->IsBoardPreviewEnabled = [game = _services->Game](bool isWin) {
             return game->IsBoardPreviewEnabled(isWin);
         };
+        view->UseNewEndGameAnimation = [game = _services->Game] { return game->UseNewEndGameAnimation(); };
+        if (WinScreenBoardAnimation* animation = view->BoardAnimation()) {
+            animation->ShowAdIfNeeded = [shell = _services->Shell](std::function<void()> onFinish) {
+                shell->ShowWinAdIfNeeded(std::move(onFinish));
+            };
+        }
         view->SetSettings(_settings);
         view->SetButtonsInteractable(false);
         view->SetScrollEnabled(false);

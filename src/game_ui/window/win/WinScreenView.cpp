@@ -15,7 +15,6 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 constexpr float ButtonsFadeDuration = 0.15f;
-constexpr float RaysDegreesPerSecond = 3;
 
 void SetActive(Engine::Component* part, bool active) {
     if (part && part->gameObject())
@@ -63,6 +62,8 @@ void Paint(const Engine::Handle<UIGradient>& gradient, Engine::Color first, Engi
 } // namespace
 
 void WinScreenView::Init() {
+    if (WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get())
+        animation->Initialize(positionForBoard.Get());
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
         if (UIGradient* top = _backgroundGradientTop.Get()) {
             widgets->OnInit(WinScreenWidgets::Data{top->m_color1, top->m_color2});
@@ -279,9 +280,12 @@ void WinScreenView::SetElementsDirty() {
     }
 }
 
+bool WinScreenView::IsBoardPreviewShown() const {
+    return !_settings || !IsBoardPreviewEnabled || IsBoardPreviewEnabled(_settings->IsWin);
+}
+
 void WinScreenView::ShowBackground(bool isEvent) {
-    const bool preview = !_settings || !IsBoardPreviewEnabled || IsBoardPreviewEnabled(_settings->IsWin);
-    if (isEvent && !preview) {
+    if (isEvent && !IsBoardPreviewShown()) {
         SetActive(_backgroundGradientFull, true);
         SetActive(_overlayTopImage, false);
         SetActive(_overlayGradientTop, false);
@@ -304,6 +308,10 @@ void WinScreenView::SetBackgroundColors(Engine::Color colorTop, Engine::Color co
     Paint(_backgroundGradientTop, colorBottom, colorTop);
     Paint(_backgroundGradientBottom, colorTop, colorBottom);
     Paint(_backgroundGradientFull, colorTop, colorBottom);
+    if (WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get()) {
+        Paint(animation->_gradientTop, colorBottom, colorTop);
+        Paint(animation->_gradientBottom, colorTop, colorBottom);
+    }
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
         widgets->OnInit(WinScreenWidgets::Data{colorBottom, colorTop});
     }
@@ -376,13 +384,10 @@ bool WinScreenView::ParticlesShown() const {
 }
 
 void WinScreenView::StartRays() {
-    Engine::RectTransform* rays = _raysParent.Get();
-    if (!rays)
-        return;
-    _raysTween.Kill();
-    _raysTween = Engine::Tweens::LocalRotationZ(rays, RaysDegreesPerSecond, 1, Engine::RotateMode::MultiTurn);
-    _raysTween.SetRelative().SetLoops(-1, Engine::LoopType::Incremental).SetEase(Engine::Ease::Linear);
-    _raysTween.SetLink(gameObject());
+    if (Engine::RectTransform* rays = _raysParent.Get()) {
+        _raysTween.Kill();
+        _raysTween = TurnRays(rays, gameObject());
+    }
 }
 
 void WinScreenView::ShowRaysOnTop() {
@@ -414,11 +419,19 @@ UI::VaneButton* WinScreenView::RestartButton() const {
 }
 
 void WinScreenView::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
-    // The picture of the board is in its place from the start.
-    if (showLogic)
-        showLogic();
-    if (onComplete)
-        onComplete();
+    auto show = [showLogic = std::move(showLogic), onComplete = std::move(onComplete)] {
+        if (showLogic)
+            showLogic();
+        if (onComplete)
+            onComplete();
+    };
+    WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get();
+    if (_wasShownBefore || !animation || !_settings || _settings->IsTutorial() || !IsBoardPreviewShown()) {
+        show();
+        return;
+    }
+    const bool withAd = !(UseNewEndGameAnimation && UseNewEndGameAnimation());
+    animation->PlayAnimation(withAd, _settings->FadeColor, std::move(show));
 }
 
 void WinScreenView::ShowLogic(std::function<void()> onComplete) {

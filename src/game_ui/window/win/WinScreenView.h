@@ -13,6 +13,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/window/win/UIGradient.h"
+#include "game_ui/window/win/WinScreenBoardAnimation.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
@@ -67,7 +68,8 @@ public:
             .Reference(&WinScreenView::_overlayTopImage)
             .Reference(&WinScreenView::_overlayBottomImage)
             .Reference(&WinScreenView::_overlayBottomBoarderImage)
-            .Reference(&WinScreenView::_previewBoardImage);
+            .Reference(&WinScreenView::_previewBoardImage)
+            .Reference(&WinScreenView::_winScreenBoardAnimation);
     }
 
     static constexpr int _EventsTitleFontSize = 34;
@@ -108,10 +110,14 @@ public:
     Engine::Handle<Engine::Image> _overlayBottomImage;
     Engine::Handle<Engine::Image> _overlayBottomBoarderImage;
     Engine::Handle<Engine::Image> _previewBoardImage;
+    Engine::Handle<WinScreenBoardAnimation> _winScreenBoardAnimation;
 
     // Asked when the view shows for the first time: the current game mode
     // shows the finished board for this result.
     std::function<bool(bool isWin)> IsBoardPreviewEnabled;
+    // Asked on the first show: the game ended with the new end-of-game
+    // animation, which offered the "game_win" advert already. Empty: off.
+    std::function<bool()> UseNewEndGameAnimation;
 
     void Init() override;
     void SetSettings(std::shared_ptr<const WinScreenSettings> settings);
@@ -149,6 +155,7 @@ public:
     void ShowButtons();
 
     WinScreenWidgets* Widgets() const { return _winScreenWidgets.Get(); }
+    WinScreenBoardAnimation* BoardAnimation() const { return _winScreenBoardAnimation.Get(); }
     Engine::RectTransform* Viewport() const;
     // The transparent button for a tutorial result, else the opaque one.
     UI::VaneButton* RestartButton() const;
@@ -164,6 +171,7 @@ protected:
     void HideLogic(std::function<void()> onComplete) override;
 
 private:
+    bool IsBoardPreviewShown() const;
     void ShowHighScoresTitle(bool isHighScore, const std::string& key, std::int32_t userScore,
                              bool showParticles);
     void ShowEventOrSecretTitle(const std::string& key);

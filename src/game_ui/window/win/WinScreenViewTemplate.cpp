@@ -24,6 +24,11 @@ constexpr Color SkyTop{0.36f, 0.64f, 0.98f, 1};
 constexpr Color SkyBottom{0.16f, 0.39f, 0.86f, 1};
 constexpr Color ButtonBlue{0.15f, 0.35f, 0.82f, 1};
 constexpr float ButtonsHeight = 120;
+constexpr float BoardPlaceSide = 250;
+// Where the game scene showed the board's cells (below its 128-unit header
+// and 2-unit border), the part its picture is taken of.
+constexpr float GameBoardTop = 130;
+constexpr float GameBoardSide = 371;
 
 using TemplateParts::Fill;
 using TemplateParts::Node;
@@ -146,14 +151,11 @@ GameObject* Build(Transform* parent) {
     tutorial->SetActive(false);
     layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1));
 
-    GameObject* place = Row("BoardPlace", rows, 250);
+    GameObject* boardRow = Row("BoardRow", rows, BoardPlaceSide);
+    GameObject* place = Node("BoardPlace", boardRow->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {BoardPlaceSide, BoardPlaceSide});
     view->positionForBoard = place->rectTransform();
     view->positionForBoardCanvasGroup = place->AddComponent<Engine::CanvasGroup>();
-    GameObject* holder = Node("BoardPicture", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 250});
-    GameObject* shadow = Node("Shadow", holder->transform(), {0, 0}, {1, 1}, {10, 10}, {0, -3});
-    view->_shadowImage = Fill(shadow, Color{0, 0, 0, 0.25f});
-    GameObject* picture = Node("Board", holder->transform(), {0, 0}, {1, 1});
-    view->_previewBoardImage = Fill(picture, White);
     layout->_elements.push_back(Spacer("CardsSpace", rows, 16, 8, 12, 8, 1));
 
     GameObject* cards = Row("Cards", rows, 0);
@@ -169,6 +171,31 @@ GameObject* Build(Transform* parent) {
     view->_winScreenWidgets = widgets;
     layout->_elements.push_back(Spacer("BottomSpace", rows, 16, 8, 16, 16, 0));
     view->_winScreenLayoutElements = layout;
+
+    // The board animation's parts: the background again over the result
+    // while the picture flies, the picture's holder where the game board
+    // was, and (last, over everything) the overlay that fades away.
+    auto* animation = root->AddComponent<WinScreenBoardAnimation>();
+    GameObject* previewOverlay = Node("PreviewOverlay", top, {0, 0}, {1, 1});
+    animation->_previewOverlayGradientGroup = previewOverlay->AddComponent<Engine::CanvasGroup>();
+    animation->_gradientTop =
+        Gradient(Node("PreviewOverlayTop", previewOverlay->transform(), {0, 0.5f}, {1, 1}), SkyTop, SkyBottom);
+    animation->_gradientBottom = Gradient(
+        Node("PreviewOverlayBottom", previewOverlay->transform(), {0, 0}, {1, 0.5f}), SkyBottom, SkyBottom);
+    previewOverlay->SetActive(false);
+    GameObject* holder = Node("BoardPicture", top, {0.5f, 1}, {0.5f, 1}, {GameBoardSide, GameBoardSide},
+                              {0, -GameBoardTop - GameBoardSide / 2});
+    GameObject* shadow = Node("Shadow", holder->transform(), {0, 0}, {1, 1}, {10, 10}, {0, -3});
+    view->_shadowImage = Fill(shadow, Color{0, 0, 0, 0.25f});
+    auto* shadowGroup = shadow->AddComponent<Engine::CanvasGroup>();
+    shadowGroup->SetAlpha(0);
+    animation->_shadowGroup = shadowGroup;
+    GameObject* picture = Node("Board", holder->transform(), {0, 0}, {1, 1});
+    view->_previewBoardImage = Fill(picture, White);
+    animation->_previewBoardImageContainer = holder->rectTransform();
+    holder->SetActive(false);
+    animation->_raysParent = view->_raysParent;
+    view->_winScreenBoardAnimation = animation;
 
     GameObject* overlayTop = Node("OverlayTop", top, {0, 1}, {1, 1}, {0, 40}, {0, -20});
     view->_overlayTopImage = Fill(overlayTop, Color{SkyTop.r, SkyTop.g, SkyTop.b, 0});
@@ -203,6 +230,10 @@ GameObject* Build(Transform* parent) {
     GameObject* particles = Node("Particles", top, {0, 1}, {1, 1});
     view->_particles = particles;
     particles->SetActive(false);
+
+    GameObject* fade = Node("PreviewOverlayFade", top, {0, 0}, {1, 1});
+    animation->_previewOverlayBackgroundImage = Fill(fade, White);
+    fade->SetActive(false);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "app/context/IGlobalParametersController.h"
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
+#include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
@@ -44,6 +45,10 @@ std::int32_t WinScreenGame::EventScoreTarget() const {
 
 void WinScreenGame::SetEventScoreTarget(std::int32_t target) {
     _parts.GameProfile->Set(&Data::GameProfileData::EventScoreTarget, target);
+}
+
+bool WinScreenGame::UseNewEndGameAnimation() const {
+    return _parts.Improvements && _parts.Improvements->UseNewEndGameAnimation();
 }
 
 bool WinScreenGame::IsBoardPreviewEnabled(bool isWin) const {

@@ -23,6 +23,8 @@ class ChooseBonusController;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class IScreenImprovementsWrapper;
+
 // The result window's game side over the game's records and session. Until
 // the intro tutorial exists every tutorial counts as the first after
 // install and the coin bet, which is off, never has a popup.
@@ -39,6 +41,8 @@ public:
         std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> ChooseBonus;
         // May be null.
         std::shared_ptr<IGlobalParametersController> GlobalParameters;
+        // The game screen's remote flags; null: all off.
+        std::shared_ptr<const IScreenImprovementsWrapper> Improvements;
     };
 
     // A missing record manager, game manager, high scores or strategies is
@@ -54,6 +58,7 @@ public:
     std::int32_t EventScoreTarget() const override;
     void SetEventScoreTarget(std::int32_t target) override;
     bool IsBoardPreviewEnabled(bool isWin) const override;
+    bool UseNewEndGameAnimation() const override;
     std::string BeatenHighScoreKey() override;
     bool HasPendingBetPopup() const override { return false; }
     bool TryToShowBetCompletePopup() override { return false; }

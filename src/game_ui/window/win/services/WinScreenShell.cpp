@@ -8,8 +8,9 @@
 namespace Corvane::Tallyrun::GameUi {
 
 WinScreenShell::WinScreenShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
-                               ScreenActionSink screenActions)
-    : _ads(std::move(ads)), _screenActions(std::move(screenActions)) {}
+                               ScreenActionSink screenActions, std::function<bool()> isGameSceneActive)
+    : _ads(std::move(ads)), _screenActions(std::move(screenActions)),
+      _isGameSceneActive(std::move(isGameSceneActive)) {}
 
 void WinScreenShell::LoadGameScene(std::optional<GameStartPlacement> placement) {
     SceneHelper::LoadScene(ProjectScenes::Game, placement);
@@ -29,6 +30,23 @@ bool WinScreenShell::ShowInterstitialAd(const std::string& placement) {
     });
     Core::Tasks::Forget(shown);
     return true;
+}
+
+void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
+    auto finish = [isActive = _isGameSceneActive, onFinish = std::move(onFinish)] {
+        if (onFinish && (!isActive || isActive()))
+            onFinish();
+    };
+    if (!ShowInterstitialAd("game_win")) {
+        finish();
+        return;
+    }
+    _winAdSubscription = _interstitialStateChanged.Subscribe([this, finish](Platform::AdState state) {
+        if (state != Platform::AdState::closed && state != Platform::AdState::noads)
+            return;
+        _winAdSubscription.Reset();
+        finish();
+    });
 }
 
 void WinScreenShell::LockOrientation() {

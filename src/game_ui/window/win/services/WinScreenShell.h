@@ -2,6 +2,8 @@
 
 #include "game_ui/window/win/IWinScreenShell.h"
 
+#include "base/Subscription.h"
+
 #include <functional>
 #include <memory>
 
@@ -21,15 +23,19 @@ public:
                                                 const std::vector<std::string>&)>;
 
     // Without adverts no interstitial ever shows; without a sink the screen
-    // actions go nowhere.
+    // actions go nowhere; without `isGameSceneActive` the game scene counts
+    // as active.
     explicit WinScreenShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
-                            ScreenActionSink screenActions = {});
+                            ScreenActionSink screenActions = {},
+                            std::function<bool()> isGameSceneActive = {});
 
     void LoadGameScene(std::optional<GameStartPlacement> placement) override;
     void LoadMenuScene() override;
     // Shows the interstitial when one is ready; `closed` follows when it is over.
     bool ShowInterstitialAd(const std::string& placement) override;
     Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitialStateChanged; }
+    // No rate-us prompt is ever due, so only a missing advert goes on at once.
+    void ShowWinAdIfNeeded(std::function<void()> onFinish) override;
     void OpenLoaderWindow() override {}
     void CloseLoaderWindow() override {}
     void LockOrientation() override;
@@ -42,6 +48,8 @@ public:
 private:
     std::shared_ptr<Platform::IAdsManagerTallyrun> _ads;
     ScreenActionSink _screenActions;
+    std::function<bool()> _isGameSceneActive;
+    Base::Subscription _winAdSubscription;
     Base::Event<Platform::AdState> _interstitialStateChanged;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
