@@ -65,9 +65,11 @@ BENCHMARK(BM_BotGamesOneThread)
     ->Args({81, 32})
     ->Args({162, 16})
     ->Unit(benchmark::kMillisecond);
+// Batches of some 30 ms, so that handing out the games and waiting for the
+// last one weigh little beside the games.
 BENCHMARK(BM_BotGamesAllThreads)
-    ->Args({35, 512})
-    ->Args({81, 256})
-    ->Args({162, 128})
+    ->Args({35, 4096})
+    ->Args({81, 2048})
+    ->Args({162, 1024})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -20,6 +20,13 @@ std::atomic<std::shared_ptr<TextFontsControllerBase>>& InstanceSlot() {
 
 std::shared_ptr<TextFontsControllerBase> TextFontsControllerBase::Instance() { return InstanceSlot().load(); }
 
+void TextFontsControllerBase::Uninstall(const TextFontsControllerBase* instance) {
+    std::shared_ptr<TextFontsControllerBase> installed = InstanceSlot().load();
+    if (installed.get() == instance) {
+        InstanceSlot().compare_exchange_strong(installed, nullptr);
+    }
+}
+
 void TextFontsControllerBase::SetInstance(std::shared_ptr<TextFontsControllerBase> instance) {
     InstanceSlot().store(std::move(instance));
 }

@@ -30,6 +30,9 @@ public:
 
     // The static instance (the program's TextFontsController); null before.
     static std::shared_ptr<TextFontsControllerBase> Instance();
+    // Leaves no instance when `instance` is the installed one (its owner is
+    // going); another one stays.
+    static void Uninstall(const TextFontsControllerBase* instance);
 
     // Raised when the fonts changed; views ask GetFont again.
     Base::Event<>& FontsUpdated() { return _fontsUpdated; }

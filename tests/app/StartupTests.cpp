@@ -14,6 +14,10 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
 #include "economy/store/StoreRepository.h"
+#include "l10n/LanguageDetector.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/TextFontsController.h"
+#include "l10n/api/ILocalizationListener.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "records/balance/GameSettings.h"
 #include "records/scores/HighScoresFacade.h"
@@ -95,6 +99,15 @@ protected:
     void Send(const char* message, const char* data) {
         device->EmitAndWait(message, data);
         Frames(1);
+    }
+    // A player past the tutorial, every module ready, start-up to its end.
+    void StartAReturningPlayer() {
+        SaveProfileWithTutorialDone(device->DataFolder()->Path());
+        Open();
+        ModulesReady();
+        Send("CConsent", ConsentGiven);
+        Frames(40);
+        ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
     }
     // Everything but consent: the A/B groups and the configuration.
     void ModulesReady() {
@@ -270,12 +283,7 @@ TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
 // Start-up binds what a game needs of the board, the economy and the
 // analytics; the bests roll their periods at each scene change.
 TEST_F(Startup, BindsTheSeedSourcesCoinsStoreAndAnalyticsForTheGame) {
-    SaveProfileWithTutorialDone(device->DataFolder()->Path());
-    Open();
-    ModulesReady();
-    Send("CConsent", ConsentGiven);
-    Frames(40);
-    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
     const auto wrapper = FindService<Generators::IGeneratorWrapper>();
     ASSERT_NE(wrapper, nullptr) << "the seed sources are registered";
     EXPECT_NE(FindService<Generators::FirstSessionProvider>(), nullptr);
@@ -289,6 +297,29 @@ TEST_F(Startup, BindsTheSeedSourcesCoinsStoreAndAnalyticsForTheGame) {
     const auto [parameters, seed] =
         wrapper->GetParameters(Gameplay::GameType::Default, GameSettings{}, 0, 9, std::nullopt, {});
     EXPECT_GT(parameters.Width, 0) << "a first field can be made";
+}
+
+// Every text component reads the one controller start-up made, over the
+// shipped language files; the context takes it away again.
+TEST_F(Startup, TheShippedTextsAndFontsAreTheProgramsLocalisation) {
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    const auto controller = FindService<Localization::LocalizationController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Localization::LocalizationControllerBase::Instance(), controller);
+    EXPECT_EQ(controller->GetValueByKey("win_newgame"), "New game");
+    EXPECT_NE(FindService<Localization::ILanguageDetector>(), nullptr);
+    EXPECT_NE(FindService<Localization::ILocalizationListener>(), nullptr);
+    const auto fonts = FindService<Localization::TextFontsControllerBase>();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(Localization::TextFontsControllerBase::Instance(), fonts);
+    for (const Fakes::GameErrorReport& report : errors->Reports()) {
+        ADD_FAILURE() << "reported: " << report.Source << " " << report.Object.value_or("") << " "
+                      << report.Message.value_or("");
+    }
+
+    host.reset();
+    EXPECT_EQ(Localization::ILocalizationController::Instance(), nullptr);
+    EXPECT_EQ(Localization::TextFontsControllerBase::Instance(), nullptr);
 }
 
 TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {

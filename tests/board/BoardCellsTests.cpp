@@ -228,6 +228,30 @@ TEST(BoardModel, LookupsByIdSearchTheIdNotTheObject) {
                                         "data");
 }
 
+// A cell of the board is found where a search by its id finds it: after
+// rows went, after cells came, and after an assignment gave a cell on the
+// list another cell's id (the search then decides, not the cell's place).
+TEST(BoardModel, ACellIsFoundWhereItsIdIs) {
+    const auto board = MakeBoard("123456789 123456789 123456789 12");
+    const auto expectFoundById = [&](const char* when) {
+        for (const auto& cell : board->Cells()) {
+            const auto copy = std::make_shared<BoardCellData>(*cell);
+            EXPECT_EQ(board->FindPos(cell), board->FindPos(copy)) << when << ", cell " << cell->Id();
+        }
+    };
+    board->RemoveLine(1);
+    board->RemoveLine(0);
+    expectFoundById("rows removed");
+    EXPECT_EQ(board->FindPos(board->Cells()[10]), (CellPos{1, 1}));
+    board->AddCell(4, 1);
+    board->Cells()[2]->Close();
+    EXPECT_EQ(board->GetData().OpenFlags()[2], 0);
+    expectFoundById("a cell added and one closed");
+
+    *board->Cells()[3] = *board->Cells()[1];
+    expectFoundById("an id given twice");
+}
+
 TEST(BoardModel, CellsInBetweenFollowTheirLine) {
     const auto board = MakeBoard("123456789 123456789 123456789");
     struct Case {

@@ -31,9 +31,12 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/WebRequest.h"
+#include "l10n/LanguageDetector.h"
+#include "l10n/LocalizationAssets.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
+#include "net/OfflineResourcesProvider.h"
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsScrObj.h"
 #include "platform/ab/VaneAbController.h"
@@ -142,6 +145,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Gameplay::GameEvents> GameEvents;
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
+    Localization::LocalizationAssets::Services Localization;
 };
 
 void TallyrunProjectContext::Configure(Setup setup) { ConfiguredSetup() = std::move(setup); }
@@ -468,7 +472,7 @@ void TallyrunProjectContext::Step3() {
     // Nothing downloads yet: the shipped databases are the ones in use.
     s.StagesDbManager->Initialize(nullptr, s.ExtendedParams, s.ConfigController);
     BindService<GameStagesDbManager>(context, s.StagesDbManager);
-    StandIns::Skipped("localisation and fonts");
+    CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     StandIns::Skipped("cross-promotion, notifications and rate-us");
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
@@ -476,6 +480,29 @@ void TallyrunProjectContext::Step3() {
     } else {
         _configUpdated = s.ConfigController->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
     }
+}
+
+// The program's one localisation controller (the static instance every text
+// component reads) and its fonts; nothing downloads yet, so fonts are the
+// shipped ones.
+void TallyrunProjectContext::CreateLocalization() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto detector = std::make_shared<Localization::LanguageDetector>(s.VaneUtils);
+    BindService<Localization::ILanguageDetector>(context, detector);
+    s.Localization = Localization::LocalizationAssets::Start(_setup.Assets, detector,
+                                                             std::make_shared<Net::OfflineResourcesProvider>());
+    BindService<Localization::LocalizationController>(context, s.Localization.Controller);
+    BindService<Localization::ILocalizationListener>(context, s.Localization.Listener);
+    BindService<Localization::TextFontsControllerBase>(context, s.Localization.Fonts);
+    // The support desk shows agents the player's language.
+    const auto tellSupportDesk = [desk = s.SupportDesk, controller = std::weak_ptr(s.Localization.Controller)] {
+        if (const auto localization = controller.lock()) {
+            desk->SetCustomParameter("8490070238106", localization->GetActual());
+        }
+    };
+    _languageChanged = s.Localization.Controller->OnLanguageChange().Subscribe(tellSupportDesk);
+    tellSupportDesk();
 }
 
 void TallyrunProjectContext::Step4() {
@@ -608,6 +635,14 @@ void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
 
 void TallyrunProjectContext::OnDestroy() {
     _sessionState = {};
+    _languageChanged = {};
+    // The static instances go with the context that made them.
+    if (_startup && _startup->Localization.Controller) {
+        if (Localization::ILocalizationController::Instance() == _startup->Localization.Controller) {
+            Localization::ILocalizationController::SetInstance(nullptr);
+        }
+        Localization::TextFontsControllerBase::Uninstall(_startup->Localization.Fonts.get());
+    }
     _activeSceneChanged = {};
     if (_highScoresFacade) {
         _highScoresFacade.reset();

@@ -115,6 +115,7 @@ private:
     void ForceSave();
     void ValidateParams();
     void RegisterSeedSources();
+    void CreateLocalization();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -150,6 +151,7 @@ private:
     Base::Subscription _configUpdated;
     Base::Subscription _sessionState;
     Base::Subscription _activeSceneChanged;
+    Base::Subscription _languageChanged;
 };
 
 } // namespace Corvane::Tallyrun

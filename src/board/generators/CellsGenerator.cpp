@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
@@ -51,6 +52,13 @@ public:
         : _digits(std::move(digits)), _open(std::move(open)), _width(width), _cells(cells) {}
 
     int Count() const { return static_cast<int>(_digits.size()); }
+    // Hands the arrays back for reuse; the grid is empty afterwards.
+    void Release(std::vector<std::uint8_t>& digits, std::vector<std::uint8_t>& open) {
+        digits = std::move(_digits);
+        open = std::move(_open);
+        _digits.clear();
+        _open.clear();
+    }
     int Digit(int i) const { return _digits[static_cast<std::size_t>(i)]; }
     void SetDigit(int i, std::uint8_t digit) {
         _digits[static_cast<std::size_t>(i)] = digit;
@@ -80,7 +88,13 @@ public:
         const int col = Col(i);
         int steps = dc < 0 ? col : (dc > 0 ? _width - 1 - col : Count());
         const int step = dr * _width + dc;
-        for (int j = i + step; steps > 0 && j >= 0 && j < Count(); j += step, --steps) {
+        // The board's ends bound the walk too: one bound, one test a step.
+        if (step > 0) {
+            steps = std::min(steps, (Count() - 1 - i) / step);
+        } else if (step < 0) {
+            steps = std::min(steps, i / -step);
+        }
+        for (int j = i + step; steps > 0; j += step, --steps) {
             if (IsOpen(j)) {
                 return j;
             }
@@ -137,23 +151,25 @@ private:
     const BoardData::CellList* _cells;
 };
 
-// The board's digits and open flags, as the data keeps them when in step.
-std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> FlatCells(const BoardData& data) {
+// The board's digits and open flags, as the data keeps them when in step,
+// into the given arrays.
+void FlatCells(const BoardData& data, std::vector<std::uint8_t>& digits, std::vector<std::uint8_t>& open) {
     if (data.IsInStep()) {
-        return {data.Digits(), data.OpenFlags()};
+        digits.assign(data.Digits().begin(), data.Digits().end());
+        open.assign(data.OpenFlags().begin(), data.OpenFlags().end());
+        return;
     }
-    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> flat;
-    flat.first.reserve(data.Cells().size());
-    flat.second.reserve(data.Cells().size());
+    digits.clear();
+    open.clear();
     for (const auto& cell : data.Cells()) {
-        flat.first.push_back(cell->Number());
-        flat.second.push_back(cell->IsClosed() ? 0 : 1);
+        digits.push_back(cell->Number());
+        open.push_back(cell->IsClosed() ? 0 : 1);
     }
-    return flat;
 }
 
-Grid BoardGrid(const BoardModel& board) {
-    auto [digits, open] = FlatCells(board.GetData());
+// The board's grid on the given arrays' storage.
+Grid BoardGrid(const BoardModel& board, std::vector<std::uint8_t>&& digits, std::vector<std::uint8_t>&& open) {
+    FlatCells(board.GetData(), digits, open);
     return Grid(std::move(digits), std::move(open), board.Width(), &board.Cells());
 }
 
@@ -171,11 +187,36 @@ void ShuffleCells(std::vector<int>& list, Base::Random& random) {
 }
 
 int IndexOnBoard(const BoardModel& board, const BoardCellPtr& cell, const char* paramName) {
-    const int idx = cell ? board.IndexOf(cell->Id()) : -1;
+    const int idx = cell ? board.GetData().IndexOfCell(*cell) : -1;
     if (idx < 0) {
         throw Base::ArgumentException("The cell is not on the board", paramName);
     }
     return idx;
+}
+
+// The arrays of one re-deal, kept per thread from add step to add step so
+// that a re-deal allocates nothing once its thread has made one as large.
+struct RedealStorage {
+    std::vector<std::uint8_t> Digits;
+    std::vector<std::uint8_t> Open;
+    std::vector<int> NewCells;
+    std::vector<int> Pool;
+    std::vector<std::uint8_t> IsNew;
+    std::vector<std::uint8_t> Finalized;
+    std::vector<std::array<int, 8>> Neighbours;
+    std::vector<std::int8_t> NeighbourCounts;
+    std::vector<int> OpenCells;
+    std::vector<int> Available;
+    std::vector<int> Choice;
+    std::vector<int> Shuffled;
+    std::vector<int> Queue;
+    std::vector<std::int64_t> Place;
+    bool InUse = false;
+};
+
+RedealStorage& ThreadRedealStorage() {
+    thread_local RedealStorage storage;
+    return storage;
 }
 
 // The working state of one re-deal. Cells are told by their index on the
@@ -183,11 +224,25 @@ int IndexOnBoard(const BoardModel& board, const BoardCellPtr& cell, const char* 
 class Redeal {
 public:
     Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random)
-        : _board(board), _grid(BoardGrid(board)), _random(random), _newCells(Indices(board, newCells)),
-          _pool(DigitsOf(_grid, _newCells)), _draw(_pool, random),
-          _isNew(static_cast<std::size_t>(_grid.Count()), 0), _finalized(static_cast<std::size_t>(_grid.Count()), 0),
-          _neighbours(std::make_unique_for_overwrite<std::array<int, 8>[]>(static_cast<std::size_t>(_grid.Count()))),
-          _neighbourCounts(static_cast<std::size_t>(_grid.Count()), NotWalked) {}
+        : _shared(ThreadRedealStorage()), _storage(_shared.InUse ? _own : _shared), _board(board),
+          _grid(BoardGrid(board, std::move(_storage.Digits), std::move(_storage.Open))), _random(random),
+          _newCells(Indices(board, newCells, _storage.NewCells)), _pool(DigitsOf(_grid, _newCells, _storage.Pool)),
+          _draw(_pool, random), _isNew(Filled(_storage.IsNew, _grid.Count(), 0)),
+          _finalized(Filled(_storage.Finalized, _grid.Count(), 0)), _neighbours(_storage.Neighbours),
+          _neighbourCounts(Filled(_storage.NeighbourCounts, _grid.Count(), NotWalked)), _open(Cleared(_storage.OpenCells)),
+          _available(Cleared(_storage.Available)), _choice(Cleared(_storage.Choice)) {
+        _neighbours.resize(std::max(_neighbours.size(), static_cast<std::size_t>(_grid.Count())));
+        // A re-deal started while another runs on this thread keeps its own.
+        _storage.InUse = true;
+    }
+    ~Redeal() {
+        _grid.Release(_storage.Digits, _storage.Open);
+        if (&_storage == &_shared) {
+            _shared.InUse = false;
+        }
+    }
+    Redeal(const Redeal&) = delete;
+    Redeal& operator=(const Redeal&) = delete;
 
     CellsGenerator::RedealResult Run(int pairsCount,
                                      const std::optional<std::vector<CellPair>>& pairsBefore) {
@@ -241,18 +296,26 @@ public:
     }
 
 private:
-    static std::vector<int> Indices(const BoardModel& board, const std::vector<CellAndPos>& cells) {
-        std::vector<int> indices;
-        indices.reserve(cells.size());
+    template <typename T>
+    static std::vector<T>& Filled(std::vector<T>& list, int count, std::type_identity_t<T> value) {
+        list.assign(static_cast<std::size_t>(count), value);
+        return list;
+    }
+    static std::vector<int>& Cleared(std::vector<int>& list) {
+        list.clear();
+        return list;
+    }
+    static std::vector<int>& Indices(const BoardModel& board, const std::vector<CellAndPos>& cells,
+                                     std::vector<int>& indices) {
+        indices.clear();
         for (const auto& entry : cells) {
             indices.push_back(IndexOnBoard(board, entry.Cell, "newCells"));
         }
         return indices;
     }
     // The draw pool: the new cells' digits as appended, duplicates kept.
-    static std::vector<int> DigitsOf(const Grid& grid, const std::vector<int>& indices) {
-        std::vector<int> digits;
-        digits.reserve(indices.size());
+    static std::vector<int>& DigitsOf(const Grid& grid, const std::vector<int>& indices, std::vector<int>& digits) {
+        digits.clear();
         for (const int idx : indices) {
             digits.push_back(grid.Digit(idx));
         }
@@ -277,7 +340,7 @@ private:
     }
 
     void MakePairs(int pairsCount) {
-        std::vector<int> shuffled;
+        std::vector<int>& shuffled = Cleared(_storage.Shuffled);
         for (const int idx : _open) {
             if (!IsFinalized(idx)) {
                 shuffled.push_back(idx);
@@ -288,7 +351,7 @@ private:
         // the end, a partner leaves from anywhere. Each live cell knows its
         // place, so the first candidate among a cell's neighbours is the one
         // with the lowest place, found without walking the queue.
-        Candidates candidates(shuffled, _finalized.size());
+        Candidates candidates(shuffled, _finalized.size(), _storage.Queue, _storage.Place);
         auto newLeft =
             static_cast<int>(std::count_if(shuffled.begin(), shuffled.end(), [this](int idx) { return IsNew(idx); }));
         for (int pass = 0; pass < pairsCount; ++pass) {
@@ -335,7 +398,11 @@ private:
     // A queue of cell indices where every live cell knows its place.
     class Candidates {
     public:
-        Candidates(const std::vector<int>& cells, std::size_t indexBound) : _place(indexBound, -1) {
+        Candidates(const std::vector<int>& cells, std::size_t indexBound, std::vector<int>& queue,
+                   std::vector<std::int64_t>& place)
+            : _queue(queue), _place(place) {
+            _queue.clear();
+            _place.assign(indexBound, -1);
             for (const int cell : cells) {
                 PushBack(cell);
             }
@@ -363,9 +430,9 @@ private:
         }
 
     private:
-        std::vector<int> _queue;
+        std::vector<int>& _queue;
         std::size_t _head = 0;
-        std::vector<std::int64_t> _place;
+        std::vector<std::int64_t>& _place;
         int _live = 0;
     };
 
@@ -464,21 +531,25 @@ private:
         return _draw.GetFromArray(choice);
     }
 
+    static constexpr std::int8_t NotWalked = -1;
+    RedealStorage _own;
+    RedealStorage& _shared;
+    RedealStorage& _storage;
     BoardModel& _board;
     Grid _grid;
     Base::Random& _random;
-    std::vector<int> _newCells;
-    std::vector<int> _pool;
+    std::vector<int>& _newCells;
+    std::vector<int>& _pool;
     CellGeneratorRandom _draw;
     // Flags as bytes: a bit vector costs a shift and mask on every test.
-    std::vector<std::uint8_t> _isNew;
-    std::vector<std::uint8_t> _finalized;
-    static constexpr std::int8_t NotWalked = -1;
-    std::unique_ptr<std::array<int, 8>[]> _neighbours;
-    std::vector<std::int8_t> _neighbourCounts;
-    std::vector<int> _open;
-    std::vector<int> _available;
-    std::vector<int> _choice;
+    std::vector<std::uint8_t>& _isNew;
+    std::vector<std::uint8_t>& _finalized;
+    // Entries are written before they are read (see OpenNeighbours).
+    std::vector<std::array<int, 8>>& _neighbours;
+    std::vector<std::int8_t>& _neighbourCounts;
+    std::vector<int>& _open;
+    std::vector<int>& _available;
+    std::vector<int>& _choice;
     CellsGenerator::RedealResult _result;
 };
 
@@ -553,7 +624,9 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
     // The board as the classic add step would leave it, as flat arrays: the
     // copies are the entries past the board's own cells (not told by
     // generation, which may wrap), made into cells only where they pair.
-    auto [digits, open] = FlatCells(board.GetData());
+    std::vector<std::uint8_t> digits;
+    std::vector<std::uint8_t> open;
+    FlatCells(board.GetData(), digits, open);
     const auto appended = board.GetDuplicatedCells();
     const int firstCopy = static_cast<int>(digits.size());
     for (const auto& cell : appended) {

@@ -18,7 +18,7 @@ BoardCellData& BoardCellData::operator=(const BoardCellData& other) {
         _generation = other._generation;
         _number = other._number;
         _isClosed = other._isClosed;
-        Changed();
+        Changed(true);
     }
     return *this;
 }
@@ -41,9 +41,9 @@ void BoardCellData::Close() {
     Changed();
 }
 
-void BoardCellData::Changed() {
+void BoardCellData::Changed(bool idMayChange) {
     if (_owner != nullptr) {
-        _owner->OnCellChanged(*this);
+        _owner->OnCellChanged(*this, idMayChange);
     }
 }
 

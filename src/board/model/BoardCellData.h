@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,11 +45,15 @@ public:
 
 private:
     friend class BoardData;
-    void Changed();
+    // idMayChange: the id may be another now (an assignment).
+    void Changed(bool idMayChange = false);
 
     // The data whose list holds the cell, or null; set and cleared only by
     // that data.
     BoardData* _owner = nullptr;
+    // Where that data last placed the cell on its list: a hint it checks
+    // before use.
+    std::size_t _index = 0;
     std::uint32_t _id;
     std::uint8_t _generation;
     std::uint8_t _number;

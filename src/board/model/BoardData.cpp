@@ -64,6 +64,10 @@ BoardData::~BoardData() {
 }
 
 void BoardData::Adopt(const BoardCellPtr& cell) {
+    const std::size_t idx = _digits.size();
+    if (!cell || (idx > 0 && (!_cells[idx - 1] || _cells[idx - 1]->Id() >= cell->Id()))) {
+        _idsAscending = false;
+    }
     if (!cell) {
         _inStep = false;
         _digits.push_back(0);
@@ -78,6 +82,7 @@ void BoardData::Adopt(const BoardCellPtr& cell) {
         cell->_owner->_inStep = false;
     }
     cell->_owner = this;
+    cell->_index = idx;
     _digits.push_back(cell->Number());
     _open.push_back(cell->IsClosed() ? 0 : 1);
 }
@@ -88,8 +93,11 @@ void BoardData::Release(const BoardCellPtr& cell) {
     }
 }
 
-void BoardData::OnCellChanged(const BoardCellData& cell) {
-    const int idx = IndexOf(cell.Id());
+void BoardData::OnCellChanged(const BoardCellData& cell, bool idMayChange) {
+    if (idMayChange) {
+        _idsAscending = false;
+    }
+    const int idx = IndexOfCell(cell);
     if (idx < 0 || _cells[static_cast<std::size_t>(idx)].get() != &cell) {
         _inStep = false;
         return;
@@ -177,6 +185,11 @@ void BoardData::EraseCells(std::size_t first, std::size_t count) {
     _cells.erase(_cells.begin() + begin, _cells.begin() + end);
     _digits.erase(_digits.begin() + begin, _digits.begin() + end);
     _open.erase(_open.begin() + begin, _open.begin() + end);
+    for (std::size_t i = first; i < _cells.size(); ++i) {
+        if (_cells[i]) {
+            _cells[i]->_index = i;
+        }
+    }
     RebuildOpenBits(first);
 }
 
@@ -188,6 +201,7 @@ void BoardData::ClearCells() {
     _digits.clear();
     _open.clear();
     _openBits.clear();
+    _idsAscending = true;
 }
 
 void BoardData::Reset(BoardRules rules) {

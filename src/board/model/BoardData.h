@@ -61,6 +61,15 @@ public:
 
     // The index of a cell by id, or -1.
     int IndexOf(std::uint32_t id) const;
+    // IndexOf(cell.Id()), found without a search when the cell is on this
+    // list and no id on it occurs twice.
+    int IndexOfCell(const BoardCellData& cell) const {
+        if (_idsAscending && cell._owner == this && cell._index < _cells.size() &&
+            _cells[cell._index].get() == &cell) {
+            return static_cast<int>(cell._index);
+        }
+        return IndexOf(cell.Id());
+    }
 
     // Whether the flat arrays below hold the cells' state.
     bool IsInStep() const { return _inStep; }
@@ -125,7 +134,8 @@ public:
 
 private:
     friend class BoardCellData;
-    void OnCellChanged(const BoardCellData& cell);
+    void OnCellChanged(const BoardCellData& cell, bool idMayChange);
+    // Takes the cell as the list's next entry (the entry at Digits().size()).
     void Adopt(const BoardCellPtr& cell);
     void Release(const BoardCellPtr& cell);
     void SetOpen(std::size_t idx, bool open);
@@ -142,6 +152,10 @@ private:
     std::vector<std::uint8_t> _open;
     std::vector<std::uint64_t> _openBits;
     bool _inStep = true;
+    // Whether the ids on the list have ascended strictly since it was last
+    // empty, so that an id names one entry: then a cell's place hint, once
+    // checked, is the index a search by its id finds.
+    bool _idsAscending = true;
     BoardRules _rules;
     int _width;
     std::optional<BitArray> _pattern;

@@ -294,17 +294,36 @@ public:
         }
         return _data.NextOpen(from);
     }
-    // The greater neighbours of open cell i (forward, down, down-left,
-    // down-right, a repeat of the forward one left out); `forward` is
-    // NextOpen(i + 1).
-    int Greater(int i, int forward, std::array<int, 4>& out) const {
+    // The column of cell i.
+    int Column(int i) const { return i < 0 ? 0 : i % _width; }
+    // The column of cell `to`, from the column of an earlier cell `from`:
+    // the walks move on by a few cells at a time, so mostly no division.
+    int ColumnAfter(int col, int from, int to) const {
+        if (to < 0) {
+            return 0;
+        }
+        col += to - from;
+        if (col >= _width) {
+            col = col - _width < _width ? col - _width : col % _width;
+        }
+        return col;
+    }
+    // The greater neighbours of open cell i in column col (forward, down,
+    // down-left, down-right, a repeat of the forward one left out);
+    // `forward` is NextOpen(i + 1).
+    int Greater(int i, int col, int forward, std::array<int, 4>& out) const {
         int n = 0;
         if (forward >= 0) {
             out[static_cast<std::size_t>(n++)] = forward;
         }
-        const int col = i % _width;
-        for (const int found :
-             {Nearest(i, _width, _count), Nearest(i, _width - 1, col), Nearest(i, _width + 1, _width - 1 - col)}) {
+        const int last = _count - 1;
+        // A diagonal walk leaves i's side of the board after as many steps
+        // as columns lie on that side.
+        const auto diagonalEnd = [&](int step, int steps) {
+            return static_cast<int>(std::min<std::int64_t>(last, i + static_cast<std::int64_t>(step) * steps));
+        };
+        for (const int found : {Nearest(i, _width, last), Nearest(i, _width - 1, diagonalEnd(_width - 1, col)),
+                                Nearest(i, _width + 1, diagonalEnd(_width + 1, _width - 1 - col))}) {
             if (found >= 0 && found != forward) {
                 out[static_cast<std::size_t>(n++)] = found;
             }
@@ -328,9 +347,9 @@ public:
     }
 
 private:
-    // The first open cell from i within `steps` steps of `step`, or -1.
-    int Nearest(int i, int step, int steps) const {
-        for (int j = i + step; steps > 0 && j < _count; j += step, --steps) {
+    // The first open cell after i in steps of `step` up to index `last`, or -1.
+    int Nearest(int i, int step, int last) const {
+        for (int j = i + step; j <= last; j += step) {
             if (_open[j] != 0) {
                 return j;
             }
@@ -349,12 +368,14 @@ private:
 std::optional<CellPair> FirstPairPlain(const BoardModel& model) {
     const PlainBoard board(model);
     std::array<int, 4> indices{};
-    for (int i = board.NextOpen(0); i >= 0 && i + 1 < board.Count();) {
+    int i = board.NextOpen(0);
+    for (int col = board.Column(i); i >= 0 && i + 1 < board.Count();) {
         const int forward = board.NextOpen(i + 1);
-        const int n = board.Greater(i, forward, indices);
+        const int n = board.Greater(i, col, forward, indices);
         if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
             return board.MakePair(i, j);
         }
+        col = board.ColumnAfter(col, i, forward);
         i = forward;
     }
     return std::nullopt;
@@ -370,17 +391,24 @@ std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& r
     std::array<int, 4> indices{};
     for (const auto& [begin, end] : ranges) {
         int i = board.NextOpen(begin);
-        while (i >= 0 && i < end) {
+        for (int col = board.Column(i); i >= 0 && i < end;) {
             const int forward = board.NextOpen(i + 1);
-            const int n = board.Greater(i, forward, indices);
+            const int n = board.Greater(i, col, forward, indices);
+            if (board.FirstFitting(i, indices, n) < 0) {
+                // No order of these neighbours gives a pair: only the
+                // shuffle's draws are made, one for each index.
+                for (int k = 0; k < n; ++k) {
+                    static_cast<void>(random.NextIndex(n));
+                }
+                col = board.ColumnAfter(col, i, forward);
+                i = forward;
+                continue;
+            }
             // The list shuffle: each index in turn swaps with a draw.
             for (int k = 0; k < n; ++k) {
                 std::swap(indices[static_cast<std::size_t>(k)], indices[static_cast<std::size_t>(random.NextIndex(n))]);
             }
-            if (const int j = board.FirstFitting(i, indices, n); j >= 0) {
-                return board.MakePair(i, j);
-            }
-            i = forward;
+            return board.MakePair(i, board.FirstFitting(i, indices, n));
         }
     }
     return std::nullopt;
@@ -393,9 +421,10 @@ std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
     thread_local std::vector<std::pair<int, int>> found;
     found.clear();
     std::array<int, 4> indices{};
-    for (int i = board.NextOpen(0); i >= 0;) {
+    int i = board.NextOpen(0);
+    for (int col = board.Column(i); i >= 0;) {
         const int forward = board.NextOpen(i + 1);
-        const int n = board.Greater(i, forward, indices);
+        const int n = board.Greater(i, col, forward, indices);
         const int digit = board.Digit(i);
         for (int k = 0; k < n; ++k) {
             const int j = indices[static_cast<std::size_t>(k)];
@@ -403,6 +432,7 @@ std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
                 found.emplace_back(i, j);
             }
         }
+        col = board.ColumnAfter(col, i, forward);
         i = forward;
     }
     std::vector<CellPair> pairs;
@@ -579,10 +609,11 @@ std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVis
     if (PlainBoard::Applies(model)) {
         const PlainBoard board(model);
         std::array<int, 4> indices{};
-        for (int i = board.NextOpen(0); i >= 0 && i + 1 < count;) {
+        int i = board.NextOpen(0);
+        for (int col = board.Column(i); i >= 0 && i + 1 < count;) {
             const int forward = board.NextOpen(i + 1);
             if (inWindow(i)) {
-                const int n = board.Greater(i, forward, indices);
+                const int n = board.Greater(i, col, forward, indices);
                 const int digit = board.Digit(i);
                 for (int k = 0; k < n; ++k) {
                     const int j = indices[static_cast<std::size_t>(k)];
@@ -591,6 +622,7 @@ std::vector<std::pair<int, int>> PairEdges(const BoardModel& model, bool onlyVis
                     }
                 }
             }
+            col = board.ColumnAfter(col, i, forward);
             i = forward;
         }
         return edges;

@@ -90,7 +90,7 @@ CellPos BoardModel::FindPos(const BoardCellPtr& cell) const {
     if (!cell) {
         throw Base::ArgumentNullException("data");
     }
-    const int idx = IndexOf(cell->Id());
+    const int idx = _data->IndexOfCell(*cell);
     if (idx < 0) {
         throw Base::InvalidOperationException(Base::Format("Model {0} not found on board", cell->ToString()));
     }

@@ -100,7 +100,11 @@ MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b)
     if (kind == MatchKind::None) {
         return MatchInfo::None();
     }
-    const auto [first, second] = Utils::Sort(a, b);
+    // The earlier cell by id first, as Utils::Sort orders them, without
+    // copying the cells' shared pointers.
+    const bool aFirst = a->Id() < b->Id();
+    const BoardCellPtr& first = aFirst ? a : b;
+    const BoardCellPtr& second = aFirst ? b : a;
     const CellPos posFirst = FindPos(first);
     const CellPos posSecond = FindPos(second);
     const int width = Width();
@@ -156,7 +160,19 @@ MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b)
         add(posSecond.Row);
     }
     const int height = Height();
-    if (Rules().empty()) {
+    if (Rules().empty() && _data->IsInStep()) {
+        // As below; a row other than the match's own two holds neither of
+        // its cells, so it is closed when the next open cell lies past it.
+        for (int row = 0; row < height; ++row) {
+            const int next = _data->NextOpen(row * width);
+            const int openRow = next < 0 ? height : next / width;
+            for (; row < openRow; ++row) {
+                if (row != posFirst.Row && row != posSecond.Row) {
+                    add(row);
+                }
+            }
+        }
+    } else if (Rules().empty()) {
         // No rule keeps a line, and the rows listed so far are the match's
         // own two or rows passed already, so only those two need skipping.
         for (int row = 0; row < height; ++row) {

@@ -37,7 +37,9 @@ namespace {
 constexpr const char* TooltipHint = "tooltip_hint";
 constexpr const char* CopyHint = "game_screen_copy_hint";
 constexpr const char* HammerHint = "game_screen_hammer_hint";
-const Engine::Color TitleColor = Engine::Color::white();
+// The modes' title colour: the navigation bar's ink, readable on its light
+// background.
+const Engine::Color TitleColor = Engine::Color::FromBytes(0x1E, 0x24, 0x33);
 
 } // namespace
 

@@ -159,9 +159,9 @@ PlayTestRunner::RunResult PlayTestRunner::PlayGame(const std::optional<std::stri
     while (true) {
         MoveResult move = player.TryMakeMove(playerInterface);
         if (move.Match) {
-            const auto events = move.Events.value_or(Gameplay::BoardActionEvents{});
-            const auto score = scoreCalculator.CalculateScore(*move.Match, events);
-            matches.push_back({*move.Match, events, score});
+            static const Gameplay::BoardActionEvents NoEvents;
+            const auto score = scoreCalculator.CalculateScore(*move.Match, move.Events ? *move.Events : NoEvents);
+            matches.push_back({move.Match->GetMatchType(), move.Match->GetMatchKind(), score});
         }
         if (move.OpenCellsBeforeAdd) {
             plusInfos.Add(*move.OpenCellsBeforeAdd);
@@ -310,7 +310,7 @@ PlayTestRunner::RunResult PlayTestRunner::GenerateReport(
     result.Seed = seed;
     std::int64_t score = 0;
     for (const auto& record : matches) {
-        switch (record.Match.GetMatchType()) {
+        switch (record.Type) {
         case MatchType::RowToRow:
             ++result.RowToRowCount;
             break;
@@ -326,9 +326,9 @@ PlayTestRunner::RunResult PlayTestRunner::GenerateReport(
         case MatchType::None:
             break;
         }
-        if (record.Match.GetMatchKind() == MatchKind::Equal) {
+        if (record.Kind == MatchKind::Equal) {
             ++result.EqualCount;
-        } else if (record.Match.GetMatchKind() == MatchKind::Sum) {
+        } else if (record.Kind == MatchKind::Sum) {
             ++result.SumMatchCount;
         }
         score += record.Score.MatchScore;

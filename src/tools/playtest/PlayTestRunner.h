@@ -144,10 +144,12 @@ public:
         std::ofstream _file;
     };
 
-    // One match of a game with its events and raw score.
+    // What the report needs of one match: its type, kind and raw score.
+    // It holds no cell, so the cells a game removes serve again for the
+    // cells its add steps append.
     struct MatchRecord {
-        Gameplay::MatchInfo Match;
-        Gameplay::BoardActionEvents Events;
+        Gameplay::MatchType Type = Gameplay::MatchType::None;
+        Gameplay::MatchKind Kind = Gameplay::MatchKind::None;
         Gameplay::MatchScoreInfo Score;
     };
 

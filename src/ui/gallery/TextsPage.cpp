@@ -11,6 +11,7 @@
 #include "l10n/ArabicFixers.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "net/OfflineResourcesProvider.h"
 
 namespace Corvane::Gallery {
 
@@ -31,22 +32,6 @@ public:
 
 private:
     LocalizationLanguage _language;
-};
-
-// No content service: nothing is cached and every request fails at once.
-class OfflineResources final : public Net::IResourcesProvider {
-public:
-    bool IsResourceCached(std::string_view) override { return false; }
-    std::optional<std::string> GetResourcePath(std::string_view) override { return std::nullopt; }
-    std::shared_ptr<Net::IResourceRequest> GetResourcePathAsync(std::string_view, std::function<void(const std::string&)>,
-                                                                std::function<void()> onFailed,
-                                                                std::function<void(const std::string&)>, int) override {
-        if (onFailed) {
-            onFailed();
-        }
-        return nullptr;
-    }
-    void InvalidateResource(std::string_view) override {}
 };
 
 // Starts the page's localised texts once the first frame has laid the page
@@ -101,7 +86,7 @@ TextComponent* TextRow(const char* name, Transform* parent, float top, float hei
 GalleryLocalization StartLocalization(const std::filesystem::path& assets, const std::string& deviceLanguage) {
     GalleryLocalization started;
     started.Services = LocalizationAssets::Start(assets, std::make_shared<FixedLanguageDetector>(deviceLanguage),
-                                                 std::make_shared<OfflineResources>());
+                                                 std::make_shared<Net::OfflineResourcesProvider>());
     auto texts = std::make_shared<AdditionalLocalizationTextFileProvider>(
         "Gallery", "Gallery",
         LocalizationAssets::LoadTextFiles(assets / "gallery" / "texts" / "files.json", assets / "gallery" / "texts"));
