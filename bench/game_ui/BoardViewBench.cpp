@@ -27,17 +27,8 @@ namespace {
 
 const Engine::DeviceProfile Phone = Engine::DeviceProfile::ForWindow(750, 1334, 320);
 
-std::filesystem::path Assets() {
-    for (std::filesystem::path dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "assets/settings/board_style.json")) {
-            return dir / "assets";
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
-    }
-    return "assets";
-}
+// The shipped assets, wherever the benchmark is run from.
+std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
 
 std::vector<Tallyrun::Gameplay::BoardCellPtr> Cells(int count) {
     std::vector<Tallyrun::Gameplay::BoardCellPtr> cells;
