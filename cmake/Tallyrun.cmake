@@ -87,6 +87,16 @@ function(tallyrun_add_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tallyrun_warnings tallyrun_sanitizers)
 endfunction()
 
+# What nearly every test unit parses: the standard library and GoogleTest.
+# They are precompiled once for each set of test programs that compile with
+# the same usage requirements (see _tallyrun_share_test_pch).
+set(TALLYRUN_TEST_PCH_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdlib> <cstring> <deque> <filesystem>
+  <fstream> <functional> <iterator> <limits> <map> <memory> <optional> <random> <set> <sstream>
+  <stdexcept> <string> <string_view> <system_error> <thread> <tuple> <unordered_map> <unordered_set>
+  <utility> <variant> <vector>
+  <gtest/gtest.h>)
+
 # tallyrun_add_test_program(SUBSYSTEM DEPS lib...)
 # One GoogleTest program per subsystem from every .cpp in the calling folder.
 function(tallyrun_add_test_program subsystem)
@@ -100,11 +110,72 @@ function(tallyrun_add_test_program subsystem)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     tallyrun_warnings tallyrun_sanitizers)
+  # ccache caches clang's precompiled headers only without their timestamp.
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_TEST_PROGRAMS ${target})
+  get_property(deferred GLOBAL PROPERTY TALLYRUN_TEST_PCH_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY TALLYRUN_TEST_PCH_DEFERRED TRUE)
+    # Once every target exists: the test support libraries come after some
+    # test programs.
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _tallyrun_share_test_pch)
+  endif()
   # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
   # never by its bytes, so test names are the same from run to run.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TALLYRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# The compile options and definitions TARGET gets from what it links,
+# directly or through others, with its own options: two targets with the same
+# list compile a header the same way.
+function(_tallyrun_usage_requirements out target)
+  get_target_property(requirements ${target} COMPILE_OPTIONS)
+  if(NOT requirements)
+    set(requirements)
+  endif()
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    # A library linked only for its symbols, or not a target (-pthread, m).
+    if(item MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET ${item} OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${item} ${property})
+      if(NOT values)
+        continue()
+      elseif(property STREQUAL "INTERFACE_LINK_LIBRARIES")
+        list(APPEND queue ${values})
+      else()
+        list(APPEND requirements ${values})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES requirements)
+  list(SORT requirements)
+  set(${out} "${requirements}" PARENT_SCOPE)
+endfunction()
+
+# Gives every test program the precompiled TALLYRUN_TEST_PCH_HEADERS. A
+# precompiled header is only used with the macros it was made with (GCC
+# refuses it when, say, SDL's -D_REENTRANT differs), so the first program of
+# each set of usage requirements makes it and the others reuse that one.
+function(_tallyrun_share_test_pch)
+  get_property(programs GLOBAL PROPERTY TALLYRUN_TEST_PROGRAMS)
+  foreach(program ${programs})
+    _tallyrun_usage_requirements(requirements ${program})
+    string(MD5 key "${requirements}")
+    if(DEFINED owner_${key})
+      target_precompile_headers(${program} REUSE_FROM ${owner_${key}})
+    else()
+      set(owner_${key} ${program})
+      target_precompile_headers(${program} PRIVATE ${TALLYRUN_TEST_PCH_HEADERS})
+    endif()
+  endforeach()
 endfunction()
 
 # tallyrun_add_benchmark(NAME SOURCES... DEPS lib...)
