@@ -162,19 +162,32 @@ endfunction()
 
 # Gives every test program the precompiled TALLYRUN_TEST_PCH_HEADERS. A
 # precompiled header is only used with the macros it was made with (GCC
-# refuses it when, say, SDL's -D_REENTRANT differs), so the first program of
-# each set of usage requirements makes it and the others reuse that one.
+# refuses it when, say, SDL's -D_REENTRANT differs, or when a program's own
+# definitions are missing), so each set of usage requirements gets a header
+# of its own, made by an object library that links what the programs link
+# and defines nothing else, and the programs reuse it.
 function(_tallyrun_share_test_pch)
   get_property(programs GLOBAL PROPERTY TALLYRUN_TEST_PROGRAMS)
+  set(count 0)
   foreach(program ${programs})
     _tallyrun_usage_requirements(requirements ${program})
     string(MD5 key "${requirements}")
-    if(DEFINED owner_${key})
-      target_precompile_headers(${program} REUSE_FROM ${owner_${key}})
-    else()
-      set(owner_${key} ${program})
-      target_precompile_headers(${program} PRIVATE ${TALLYRUN_TEST_PCH_HEADERS})
+    if(NOT DEFINED holder_${key})
+      math(EXPR count "${count} + 1")
+      set(holder tallyrun_test_pch_${count})
+      set(source ${PROJECT_BINARY_DIR}/tests/${holder}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "// The unit of the test programs' precompiled header ${count}.\n")
+      add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${source})
+      get_target_property(libraries ${program} LINK_LIBRARIES)
+      target_link_libraries(${holder} PRIVATE ${libraries})
+      get_target_property(options ${program} COMPILE_OPTIONS)
+      if(options)
+        target_compile_options(${holder} PRIVATE ${options})
+      endif()
+      target_precompile_headers(${holder} PRIVATE ${TALLYRUN_TEST_PCH_HEADERS})
+      set(holder_${key} ${holder})
     endif()
+    target_precompile_headers(${program} REUSE_FROM ${holder_${key}})
   endforeach()
 endfunction()
 

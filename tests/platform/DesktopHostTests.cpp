@@ -10,6 +10,7 @@
 #include "support/TempFiles.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform::Testing {
 namespace {

@@ -1,5 +1,7 @@
 #include "core/data/DataValue.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::DataManagement::Detail {
 
 void ThrowNoJsonForm(const std::type_info& type) {
@@ -11,9 +13,23 @@ void ThrowWrongSlotKind(const std::type_info& type, const char* form) {
                                           form + ".");
 }
 
-void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause) {
-    throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() + ": " +
-                                     cause.what());
+void RethrowDocumentDoesNotFit(const std::type_info& type, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const nlohmann::json::exception& e) {
+        throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() +
+                                         ": " + e.what());
+    }
 }
 
 } // namespace Corvane::DataManagement::Detail
+
+namespace Corvane::DataManagement {
+
+nlohmann::json DataValue::Document() const {
+    nlohmann::json document;
+    WriteDocument(document);
+    return document;
+}
+
+} // namespace Corvane::DataManagement

@@ -1,6 +1,7 @@
 #include "platform/game_analytics/GameAnalyticsSender.h"
 
 #include "core/data/RequiredArgument.h"
+#include "core/json/JsonForm.h"
 #include "session/types/IGameData.h"
 
 #include <array>

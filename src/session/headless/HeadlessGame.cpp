@@ -6,6 +6,7 @@
 #include "board/seeds/GeneratorWrapper.h"
 #include "board/seeds/SeedSources.h"
 #include "board/seeds/SeedSourcesSetup.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
