@@ -7,6 +7,16 @@
 
 namespace Corvane::Engine {
 
+void AudioSource::DescribeCopy(CopyDescription<AudioSource>& d) {
+    d.Base<Behaviour>()
+        .Field(&AudioSource::_clip)
+        .Field(&AudioSource::_loop)
+        .Field(&AudioSource::_pitch)
+        .Field(&AudioSource::_volume)
+        .Field(&AudioSource::_mute)
+        .Field(&AudioSource::_playOnAwake);
+}
+
 namespace {
 float g_listenerVolume = 1;
 bool g_listenerPause = false;

@@ -9,6 +9,15 @@
 
 namespace Corvane::Engine {
 
+void Camera::DescribeCopy(CopyDescription<Camera>& d) {
+    d.Base<Behaviour>()
+        .Field(&Camera::_clearFlags)
+        .Field(&Camera::_backgroundColor)
+        .Field(&Camera::_depth)
+        .Field(&Camera::_cullingMask)
+        .Field(&Camera::_targetTexture);
+}
+
 namespace {
 // Enabled cameras in the order they were enabled. Main thread only.
 std::vector<Camera*>& Enabled() {
