@@ -57,7 +57,7 @@ class Component;
 // Maps the objects of a copied tree to their copies.
 class CloneMap {
 public:
-    void Add(const Object* original, Object* copy) { _map[original] = copy; }
+    void Add(const Object* original, Object* copy);
     // The copy of `original` when it was part of the copied tree, else `original`.
     template <typename T>
     T* Map(T* original) const {

@@ -13,13 +13,9 @@ void ThrowWrongSlotKind(const std::type_info& type, const char* form) {
                                           form + ".");
 }
 
-void RethrowDocumentDoesNotFit(const std::type_info& type, std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const nlohmann::json::exception& e) {
-        throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() +
-                                         ": " + e.what());
-    }
+void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause) {
+    throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() + ": " +
+                                     cause.what());
 }
 
 } // namespace Corvane::DataManagement::Detail

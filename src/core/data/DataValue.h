@@ -99,8 +99,7 @@ public:
 namespace Detail {
 [[noreturn]] void ThrowNoJsonForm(const std::type_info& type);
 [[noreturn]] void ThrowWrongSlotKind(const std::type_info& type, const char* form);
-// InvalidCastException for a JSON library error, any other error as it is.
-[[noreturn]] void RethrowDocumentDoesNotFit(const std::type_info& type, std::exception_ptr error);
+[[noreturn]] void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause);
 } // namespace Detail
 
 // Values with a JSON form; the others (records kept only in binary form) are
@@ -184,11 +183,8 @@ public:
     }
     void SetFromDocument(const nlohmann::json& document) override {
         if constexpr (HasJsonForm<T>) {
-            try {
-                _value = Json::JsonForm<T>::Read(document);
-            } catch (...) {
-                Detail::RethrowDocumentDoesNotFit(typeid(T), std::current_exception());
-            }
+            _value = Json::JsonForm<T>::Read(
+                document, [](const std::exception& e) { Detail::ThrowDocumentDoesNotFit(typeid(T), e); });
         } else {
             Detail::ThrowNoJsonForm(typeid(T));
         }

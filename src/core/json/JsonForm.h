@@ -24,6 +24,16 @@ struct JsonForm {
     static void Write(const T& value, nlohmann::json& document) { document = value; }
     // Throws nlohmann::json::exception when the document is not of T's form.
     static T Read(const nlohmann::json& document) { return document.template get<T>(); }
+    // The same, handing that error to `fail` first (which throws its own).
+    template <typename Fail>
+    static T Read(const nlohmann::json& document, const Fail& fail) {
+        try {
+            return document.template get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            fail(e);
+            throw;
+        }
+    }
 
     // IJsonProvider::ToJson: a failed conversion throws JsonException.
     static std::string ToText(const IJsonProvider& json, const T& value) {

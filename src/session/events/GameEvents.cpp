@@ -5,6 +5,9 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+GameEvents::GameEvents() = default;
+GameEvents::~GameEvents() = default;
+
 Base::Subscription GameEvents::SubscribeGameStarted(Base::Event<>::Handler handler) {
     return handler ? _gameStarted.Subscribe(std::move(handler)) : Base::Subscription();
 }

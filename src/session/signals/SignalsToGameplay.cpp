@@ -4,6 +4,9 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+SignalsToGameplay::SignalsToGameplay() = default;
+SignalsToGameplay::~SignalsToGameplay() = default;
+
 Base::Subscription SignalsToGameplay::SubscribeCellClicked(std::function<void(CellId)> handler) {
     return handler ? _cellClicked.Subscribe(std::move(handler)) : Base::Subscription();
 }

@@ -4,6 +4,9 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+SignalsToView::SignalsToView() = default;
+SignalsToView::~SignalsToView() = default;
+
 Base::Subscription SignalsToView::SubscribeBlockUi(std::function<void(bool)> handler) {
     return handler ? _blockUi.Subscribe(std::move(handler)) : Base::Subscription();
 }
