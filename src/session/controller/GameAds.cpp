@@ -3,11 +3,22 @@
 #include "app/runtime/GamehostTask.h"
 #include "app/runtime/IncorrectSceneException.h"
 #include "app/runtime/QueueConstants.h"
+#include "app/runtime/VaneQueueManager.h"
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
+#include "economy/api/IStoreRepository.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IEmojiPopupController.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IConfigController.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 #include "session/controller/GameAdsAndEmojisFacade.h"
+#include "session/controller/InterstitialClock.h"
+#include "session/events/IGameEvents.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>

@@ -3,10 +3,20 @@
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
+#include "board/generators/IGenerator.h"
 #include "board/model/BoardCellData.h"
 #include "board/seeds/api/StartConditionsPatternParser.h"
 #include "daily_challenge/api/DcGameData.h"
+#include "economy/api/IExtraChallengeController.h"
+#include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/StagesDataManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/user/UserProfileManager.h"
+#include "session/controller/IGeneratorWrapper.h"
+#include "session/preparation/GameManager.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

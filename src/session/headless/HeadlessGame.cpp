@@ -11,11 +11,18 @@
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
+#include "records/game/StagesDataManager.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
+#include "records/scores/HighScoresFacade.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
+#include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/preparation/GameManager.h"
 
 #include <cstdio>
 

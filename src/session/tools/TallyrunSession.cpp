@@ -14,7 +14,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "economy/api/ICoinsFacade.h"
 #include "platform/config/VaneConfig.h"
+#include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
 

@@ -1,5 +1,6 @@
 #include "game_ui/board/scene/GameSceneContext.h"
 
+#include "app/runtime/VaneQueueManager.h"
 #include "game_ui/board/scene/GameSceneSetup.h"
 
 #include "app/context/ProjectServices.h"
@@ -51,7 +52,15 @@
 #include "app/context/IGlobalParametersController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
 #include "records/game/MainWindowArgs.h"
+#include "records/game/StagesDataManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/controller/IGeneratorWrapper.h"
+#include "session/preparation/GameManager.h"
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
