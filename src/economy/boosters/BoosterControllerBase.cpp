@@ -2,6 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "core/tasks/DetachedTasks.h"
+#include "session/events/IGameEvents.h"
+#include "session/signals/ISignalsToViewReceiver.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

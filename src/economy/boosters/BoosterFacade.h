@@ -1,13 +1,26 @@
 #pragma once
 
 #include "economy/api/IBoosterFacade.h"
-#include "economy/boosters/AddBoosterController.h"
-#include "economy/boosters/HammerBoosterController.h"
-#include "economy/boosters/HintBoosterController.h"
+#include "economy/boosters/BoosterServices.h"
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace Corvane::Tallyrun::Gameplay {
+class GameSelectionController;
+class RuntimeGameData;
+} // namespace Corvane::Tallyrun::Gameplay
+
+namespace Corvane::Tallyrun::Boosters {
+class AddBoosterController;
+class BoosterControllerBase;
+class HammerBoosterController;
+class HintBoosterController;
+class IBoosterButtonAnimator;
+class IBoosterViewController;
+} // namespace Corvane::Tallyrun::Boosters
 
 namespace Corvane::Tallyrun::Boosters {
 

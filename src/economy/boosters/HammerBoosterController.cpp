@@ -1,9 +1,15 @@
 #include "economy/boosters/HammerBoosterController.h"
 
+#include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
+#include "economy/boosters/HintBoosterController.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/user/UserProfileManager.h"
 #include "session/input/BoardInputCommands.h"
 
 namespace Corvane::Tallyrun::Boosters {

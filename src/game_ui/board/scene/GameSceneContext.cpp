@@ -1,5 +1,6 @@
 #include "game_ui/board/scene/GameSceneContext.h"
 
+#include "app/runtime/IHapticProvider.h"
 #include "app/runtime/VaneQueueManager.h"
 #include "game_ui/board/scene/GameSceneSetup.h"
 
@@ -58,8 +59,11 @@
 #include "records/game/MainWindowArgs.h"
 #include "records/game/StagesDataManager.h"
 #include "records/scores/HighScoresFacade.h"
+#include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/controller/IGeneratorWrapper.h"
+#include "session/events/IGameEvents.h"
+#include "session/events/IGameEventsInvoker.h"
 #include "session/preparation/GameManager.h"
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
