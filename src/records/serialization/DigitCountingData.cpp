@@ -4,11 +4,11 @@
 
 namespace Corvane::Tallyrun::Gameplay::CountingDigits {
 
-void to_json(nlohmann::json& json, const DigitCountingData& value) { json["OnboardingShowed"] = value.OnboardingShowed; }
+namespace JsonFields {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DigitCountingData, OnboardingShowed)
+} // namespace JsonFields
 
-void from_json(const nlohmann::json& json, DigitCountingData& value) {
-    const DigitCountingData defaults;
-    value.OnboardingShowed = json.value("OnboardingShowed", defaults.OnboardingShowed);
-}
+void to_json(nlohmann::json& json, const DigitCountingData& value) { JsonFields::to_json(json, value); }
+void from_json(const nlohmann::json& json, DigitCountingData& value) { JsonFields::from_json(json, value); }
 
 } // namespace Corvane::Tallyrun::Gameplay::CountingDigits
