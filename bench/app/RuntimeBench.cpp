@@ -3,7 +3,7 @@
 // complete at once.
 
 #include "app/runtime/UpdateProvider.h"
-#include "app/runtime/VaneQueue.h"
+#include "core/async/VaneQueue.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "engine/GameObject.h"

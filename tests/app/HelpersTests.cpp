@@ -5,7 +5,7 @@
 #include "app/runtime/DesktopDeviceHaptics.h"
 #include "app/runtime/DeviceHapticProvider.h"
 #include "app/runtime/MockHapticProvider.h"
-#include "app/runtime/TimeProvider.h"
+#include "core/async/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"

@@ -1,8 +1,8 @@
 // Scene changes and deep links: which scene is active decides what happens
 // to a link, and where a game was started from survives the right loads.
+#include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/runtime/IncorrectSceneException.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ProjectContext.h"

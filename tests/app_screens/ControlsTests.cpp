@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "ScreensTestSupport.h"
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "app/screens/EmptyTransition.h"
 #include "app/screens/LongClickListener.h"
 #include "app/screens/VaneButton.h"
 #include "app/screens/VaneRoundedUiElement.h"
 #include "app/screens/VaneToggle.h"
 #include "base/Exceptions.h"
-#include "engine/image/Image.h"
-#include "engine/text/TextComponent.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 
 namespace {

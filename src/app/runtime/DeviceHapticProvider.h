@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/api/IHapticProvider.h"
 #include "app/runtime/IDeviceHaptics.h"
-#include "app/runtime/IHapticProvider.h"
 #include "core/di/Bindable.h"
 
 #include <memory>

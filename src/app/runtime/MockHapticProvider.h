@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "core/di/Bindable.h"
 
 namespace Corvane::Tallyrun::Haptic {

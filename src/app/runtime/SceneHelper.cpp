@@ -1,7 +1,7 @@
 #include "app/runtime/SceneHelper.h"
 
+#include "app/api/IncorrectSceneException.h"
 #include "app/runtime/BaseSceneController.h"
-#include "app/runtime/IncorrectSceneException.h"
 #include "engine/SceneManager.h"
 
 #include <string>

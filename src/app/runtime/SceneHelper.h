@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/GameStartPlacement.h"
+#include "app/api/GameStartPlacement.h"
 #include "app/runtime/ProjectScenes.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/screens/LongClickListener.h"
 
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Time.h"
 

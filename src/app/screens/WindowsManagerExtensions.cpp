@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/runtime/GamehostTask.h"
+#include "app/runtime/FrameTasks.h"
 #include "core/tasks/Yield.h"
 #include "engine/Object.h"
 

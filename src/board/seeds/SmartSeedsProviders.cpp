@@ -1,10 +1,10 @@
 #include "board/seeds/SmartSeedsProviders.h"
 
-#include "app/runtime/AsyncOperationManager.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/ThreadRandom.h"
 #include "board/seeds/ResourceNames.h"
 #include "board/seeds/SeedSources.h"
+#include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"

@@ -1,7 +1,7 @@
 #include "board/seeds/StartConditionsManager.h"
 
-#include "app/runtime/AsyncOperationManager.h"
 #include "board/seeds/ResourceNames.h"
+#include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "storage/packages/SimpleCvrPackageParser.h"

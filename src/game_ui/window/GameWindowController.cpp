@@ -1,6 +1,6 @@
 #include "game_ui/window/GameWindowController.h"
 
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/screens/WindowsManagerExtensions.h"
 #include "base/Format.h"

@@ -1,8 +1,8 @@
 #include "game_ui/window/GameWindowView.h"
 
-#include "app/runtime/GamehostTask.h"
 #include "app/screens/VaneButton.h"
 #include "base/Format.h"
+#include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"

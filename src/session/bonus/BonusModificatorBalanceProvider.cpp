@@ -1,7 +1,7 @@
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 
-#include "app/runtime/AsyncOperationManager.h"
 #include "base/Exceptions.h"
+#include "core/async/AsyncOperationManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
 #include "storage/serialization/GeneratedContainer.h"

@@ -1,9 +1,9 @@
 #include "session/controller/GameAds.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/runtime/IncorrectSceneException.h"
-#include "app/runtime/QueueConstants.h"
+#include "app/api/IncorrectSceneException.h"
+#include "app/api/QueueConstants.h"
 #include "base/Exceptions.h"
+#include "core/async/GamehostTask.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"

@@ -1,9 +1,9 @@
 #include "session/controller/GameController.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/runtime/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
 #include "base/Exceptions.h"
 #include "board/generators/CellsGenerator.h"
+#include "core/async/GamehostTask.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/WhenAll.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/runtime/GameStartPlacement.h"
-#include "app/runtime/IHapticProvider.h"
-#include "app/runtime/VaneQueueManager.h"
+#include "app/api/GameStartPlacement.h"
+#include "app/api/IHapticProvider.h"
 #include "avatars/api/IAvatarsController.h"
 #include "base/Event.h"
 #include "board/generators/IGenerator.h"
+#include "core/async/VaneQueueManager.h"
 #include "economy/api/IBoosterAnimationController.h"
 #include "economy/api/IBoosterFacade.h"
 #include "economy/api/ICoinsFacade.h"

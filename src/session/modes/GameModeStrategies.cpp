@@ -1,7 +1,7 @@
-#include "app/runtime/TimeProvider.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/generators/GeneratorParameters.h"
+#include "core/async/TimeProvider.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/modes/GameModeStrategyCoreEvent.h"

@@ -1,7 +1,7 @@
 #include "session/scoring/BoardScore.h"
 
-#include "app/runtime/GamehostTask.h"
 #include "base/Exceptions.h"
+#include "core/async/GamehostTask.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "board/model/CellId.h"

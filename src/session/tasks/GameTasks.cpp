@@ -1,6 +1,6 @@
 #include "session/tasks/GameTasks.h"
 
-#include "app/runtime/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"

@@ -1,11 +1,11 @@
 #include "game_ui/board/controller/BoardViewController.h"
 
-#include "app/runtime/GamehostTask.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/screens/TextureHelper.h"
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
 #include "board/model/CellsCounter.h"
+#include "core/async/GamehostTask.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
 #include "economy/params/ExtendedParamsProvider.h"

@@ -1,6 +1,6 @@
 #include "game_ui/window/win/WinScreenController.h"
 
-#include "app/runtime/GamehostTask.h"
+#include "app/runtime/FrameTasks.h"
 #include "app/screens/WindowsManagerExtensions.h"
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"

@@ -1,6 +1,6 @@
 #include "game_ui/window/win/WinScreenWidgets.h"
 
-#include "app/runtime/AsyncOperationManager.h"
+#include "core/async/AsyncOperationManager.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"

@@ -1,4 +1,4 @@
-#include "app/runtime/TimeProvider.h"
+#include "core/async/TimeProvider.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "app/runtime/VaneQueueManager.h"
+#include "core/async/VaneQueueManager.h"
 
 namespace Corvane::Tallyrun::Queue {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/IVaneQueueTask.h"
+#include "core/async/IVaneQueueTask.h"
 
 #include <optional>
 #include <string>

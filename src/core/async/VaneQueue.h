@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/runtime/AsyncTask.h"
-#include "app/runtime/CallbackTask.h"
-#include "app/runtime/IVaneQueueTask.h"
+#include "core/async/AsyncTask.h"
+#include "core/async/CallbackTask.h"
+#include "core/async/IVaneQueueTask.h"
 
 #include <cstddef>
 #include <functional>

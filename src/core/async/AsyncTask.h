@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/BaseTask.h"
+#include "core/async/BaseTask.h"
 
 #include <functional>
 

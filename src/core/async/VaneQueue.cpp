@@ -1,4 +1,4 @@
-#include "app/runtime/VaneQueue.h"
+#include "core/async/VaneQueue.h"
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"

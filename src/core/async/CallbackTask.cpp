@@ -1,4 +1,4 @@
-#include "app/runtime/CallbackTask.h"
+#include "core/async/CallbackTask.h"
 
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"

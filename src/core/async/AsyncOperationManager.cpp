@@ -1,15 +1,12 @@
-#include "app/runtime/AsyncOperationManager.h"
+#include "core/async/AsyncOperationManager.h"
 
-#include "app/runtime/GamehostTask.h"
 #include "base/Exceptions.h"
+#include "core/async/GamehostTask.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
-#include "core/tasks/Yield.h"
-#include "engine/Time.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -141,19 +138,6 @@ bool CancelOperation(std::string_view operationId) {
     }
     source->Cancel();
     return true;
-}
-
-Task<> AwaitContinuation(FuncWithCallback funcWithCallback, std::optional<Core::TimeSpan> timeout) {
-    // Shared with the action, which may be called after this task has ended.
-    const auto finished = std::make_shared<std::atomic<bool>>(false);
-    if (funcWithCallback) {
-        funcWithCallback([finished] { finished->store(true); });
-    }
-    const double start = Engine::Time::realtimeSinceStartup();
-    while (!finished->load() &&
-           (!timeout || Engine::Time::realtimeSinceStartup() - start < timeout->TotalSeconds())) {
-        co_await Core::Tasks::Yield();
-    }
 }
 
 void WaitUntilSingle(std::string id, Core::DateTime dateTime, std::function<void()> action) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/runtime/DateTime.h"
-#include "core/runtime/TimeSpan.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 
@@ -11,10 +10,11 @@
 #include <string>
 #include <string_view>
 
-// Runs one asynchronous operation per id at a time, and turns callbacks into
-// awaitable tasks. The registry of running operations is locked, so
-// ExecuteSingle and CancelOperation may be called from any thread; the
-// operations themselves resume on the main thread.
+// Runs one asynchronous operation per id at a time. The registry of running
+// operations is locked, so ExecuteSingle and CancelOperation may be called
+// from any thread; the operations themselves resume on the main thread.
+// Turning a callback into an awaitable task (AwaitContinuation) counts real
+// time on the engine's clock: app/runtime/FrameTasks.h.
 namespace Corvane::Tallyrun::Utils::AsyncOperationManager {
 
 enum class Mode {
@@ -25,7 +25,6 @@ enum class Mode {
 };
 
 using AsyncOperation = std::function<Core::Tasks::Task<>(Core::Tasks::CancellationToken)>;
-using FuncWithCallback = std::function<void(std::function<void()> complete)>;
 
 // Fire and forget: starts `asyncOperation` with a token of its own under
 // `operationId`. Its errors never reach the caller: a cancellation is
@@ -42,13 +41,6 @@ void HandleException(std::string_view id, const std::exception_ptr& error);
 // Cancels the operation running under the id and answers whether there was
 // one. An empty id is ArgumentNullException("operationId").
 bool CancelOperation(std::string_view operationId);
-
-// Completes when `funcWithCallback` calls its completion action (at once when
-// it does so inside the call), or once `timeout` of real time has passed
-// since the call, which is no error. Without a timeout and a call it never
-// completes. Looked at once a frame; main thread.
-Core::Tasks::Task<> AwaitContinuation(FuncWithCallback funcWithCallback,
-                                      std::optional<Core::TimeSpan> timeout = std::nullopt);
 
 // ExecuteSingle (CancelPrevious) of a wait until the shared clock's local now
 // is at or past `dateTime`, then `action` (when given).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/ITimeProvider.h"
+#include "app/api/ITimeProvider.h"
 #include "core/di/Bindable.h"
 #include "core/runtime/DateTime.h"
 #include "platform/api/IVaneAppController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/VaneQueue.h"
+#include "core/async/VaneQueue.h"
 #include "core/di/Bindable.h"
 
 #include <cstdint>

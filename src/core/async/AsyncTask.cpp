@@ -1,4 +1,4 @@
-#include "app/runtime/AsyncTask.h"
+#include "core/async/AsyncTask.h"
 
 #include "base/Exceptions.h"
 
