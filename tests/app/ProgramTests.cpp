@@ -256,6 +256,50 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
                                         "scene Game"}));
 }
 
+// A script reads the game's objects by path and presses them by path.
+TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const auto objects = nlohmann::json::parse(ReadText(tree));
+    ASSERT_TRUE(objects.is_array());
+    // The game window's controls that take input now, by the end of their paths.
+    std::vector<std::string> buttons;
+    for (const auto& object : objects) {
+        const std::string path = object["path"];
+        if (path.find("/GameWindowView") != std::string::npos && object.value("interactable", false)) {
+            buttons.push_back(path);
+        }
+    }
+    for (const std::string button : {"/NavigationBar/Back", "/HintButton"}) {
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](const std::string& p) { return p.ends_with(button); }))
+            << button << " is not among the interactable objects";
+    }
+
+    struct Case {
+        const char* Name;
+        std::string Line;
+        int ExitCode;
+        std::string Names;
+    };
+    const Case cases[] = {
+        {"a press of a missing path", "press GameScene/Nowhere/Button", 2, "GameScene/Nowhere/Button"},
+        {"a tree into an unwritable file", "tree /proc/x/tree.json", 1, "/proc/x/tree.json"},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(script) << c.Line << "\n"; }
+        const auto failed = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                          (dir.Path() / "d").string(), "--script", script.string()});
+        EXPECT_EQ(failed.ExitCode, c.ExitCode) << c.Name << ": " << failed.Err;
+        EXPECT_NE(failed.Err.find(c.Names), std::string::npos) << c.Name << ": " << failed.Err;
+    }
+}
+
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
