@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/BaseServerLink.h"
 
 namespace Corvane::Net {

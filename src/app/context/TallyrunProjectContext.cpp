@@ -30,7 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "net/CNetwork.h"

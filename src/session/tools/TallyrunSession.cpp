@@ -14,7 +14,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
-#include "platform/config/VaneConfig.h"
+#include "platform/api/IConfigController.h"
+#include "platform/config_values/ConfigValues.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
 
@@ -73,16 +74,16 @@ public:
     void Initialize() override {}
     Corvane::Base::Event<>& ConfigUpdated() override { return _updated; }
     std::optional<std::int32_t> TryGetInt(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToInt);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToInt);
     }
     std::optional<float> TryGetFloat(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToFloat);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToFloat);
     }
     std::optional<Corvane::Platform::ConfigText> TryGetText(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToText);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToText);
     }
     std::optional<nlohmann::json> TryGetObject(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToRecord);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToRecord);
     }
     std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
                                                     const nlohmann::json& defaultValue) override {
@@ -91,7 +92,7 @@ public:
             return std::nullopt;
         }
         nlohmann::json merged = defaultValue;
-        Corvane::Platform::VaneConfig::Merge(merged, *value);
+        Corvane::Platform::ConfigValues::Merge(merged, *value);
         return merged;
     }
     bool IsConfigLoaded() override { return true; }
@@ -101,7 +102,7 @@ private:
     template <typename T>
     std::optional<T>
     Convert(std::string_view key,
-            Corvane::Platform::VaneConfig::Conversion<T> (*convert)(const nlohmann::json&)) const {
+            Corvane::Platform::ConfigValues::Conversion<T> (*convert)(const nlohmann::json&)) const {
         const auto it = _values.find(std::string(key));
         if (it == _values.end()) {
             return std::nullopt;

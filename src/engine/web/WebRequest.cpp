@@ -1,4 +1,4 @@
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 #include <curl/curl.h>
 
