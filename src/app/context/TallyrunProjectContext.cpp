@@ -13,7 +13,6 @@
 #include "app/runtime/MockHapticProvider.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
-#include "board/seeds/SeedSourcesSetup.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/DeviceTypeProvider.h"
@@ -75,6 +74,7 @@
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
+#include "session/seeds/SeedSourcesSetup.h"
 #include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
 

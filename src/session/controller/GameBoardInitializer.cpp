@@ -4,9 +4,9 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/model/BoardCellData.h"
-#include "board/seeds/api/StartConditionsPatternParser.h"
 #include "daily_challenge/api/DcGameData.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "session/seeds/api/StartConditionsPatternParser.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

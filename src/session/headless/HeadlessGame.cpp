@@ -3,9 +3,6 @@
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
-#include "board/seeds/GeneratorWrapper.h"
-#include "board/seeds/SeedSources.h"
-#include "board/seeds/SeedSourcesSetup.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
@@ -15,6 +12,9 @@
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
+#include "session/seeds/GeneratorWrapper.h"
+#include "session/seeds/SeedSources.h"
+#include "session/seeds/SeedSourcesSetup.h"
 
 #include <cstdio>
 
