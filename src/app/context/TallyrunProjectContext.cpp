@@ -61,7 +61,6 @@
 #include "records/save/TallyrunStorageInfoProvider.h"
 #include "records/scores/AnalyticsScoreSender.h"
 #include "records/scores/HighScoresFacade.h"
-#include "records/seeds_utils/SeedsUtils.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/settings/GameBalanceLoader.h"
 #include "records/stages/GameStagesDbManager.h"
@@ -77,6 +76,7 @@
 #include "session/seeds/SeedSourcesSetup.h"
 #include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
+#include "ui/helpers/SeedsUtils.h"
 
 #include <exception>
 #include <typeinfo>

@@ -2,7 +2,6 @@
 
 #include "app/api/IHapticProvider.h"
 #include "app/runtime/SceneHelper.h"
-#include "app/screens/WindowsManagerExtensions.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/boosters/BoosterFacade.h"
@@ -28,6 +27,7 @@
 #include "session/events/IGameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -1,6 +1,5 @@
 #include "game_ui/window/GameWindowTemplate.h"
 
-#include "app/screens/VaneButton.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -21,6 +20,7 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "records/api/IGameModelManager.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 

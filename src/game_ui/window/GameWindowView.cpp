@@ -1,6 +1,5 @@
 #include "game_ui/window/GameWindowView.h"
 
-#include "app/screens/VaneButton.h"
 #include "base/Format.h"
 #include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
@@ -26,6 +25,7 @@
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "records/scores/HighScoresViewData.h"
+#include "ui/helpers/VaneButton.h"
 
 #include <algorithm>
 #include <cmath>

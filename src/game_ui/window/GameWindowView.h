@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
@@ -17,6 +16,7 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "session/types/GameType.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>

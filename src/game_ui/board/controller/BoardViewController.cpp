@@ -1,7 +1,6 @@
 #include "game_ui/board/controller/BoardViewController.h"
 
 #include "app/runtime/SceneHelper.h"
-#include "app/screens/TextureHelper.h"
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
 #include "board/model/CellsCounter.h"
@@ -31,6 +30,7 @@
 #include "session/events/IGameEvents.h"
 #include "session/signals/ISignalsToViewReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"
+#include "ui/helpers/TextureHelper.h"
 
 #include <algorithm>
 

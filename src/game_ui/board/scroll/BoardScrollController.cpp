@@ -1,7 +1,5 @@
 #include "game_ui/board/scroll/BoardScrollController.h"
 
-#include "app/screens/ScrollRectExtensions.h"
-#include "app/screens/TextureHelper.h"
 #include "base/Exceptions.h"
 #include "board/model/Utils.h"
 #include "engine/GameObject.h"
@@ -16,6 +14,8 @@
 #include "session/events/IGameEvents.h"
 #include "session/signals/ISignalsToViewReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"
+#include "ui/helpers/ScrollRectExtensions.h"
+#include "ui/helpers/TextureHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
@@ -18,6 +17,7 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/runtime/SceneHelper.h"
 #include "core/tasks/DetachedTasks.h"
 #include "platform/api/IAdsManagerTallyrun.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
