@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
+#include "session/types/GameType.h"
 
 namespace Corvane::Tallyrun {
 

@@ -1,6 +1,6 @@
 #include "app/scenes/MenuSceneController.h"
 
-#include "app/context/IGlobalParametersController.h"
+#include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/runtime/SceneHelper.h"

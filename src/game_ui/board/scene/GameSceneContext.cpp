@@ -2,7 +2,7 @@
 
 #include "game_ui/board/scene/GameSceneSetup.h"
 
-#include "app/context/IGlobalParametersController.h"
+#include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/runtime/UpdateProvider.h"
@@ -196,6 +196,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             if (card.Card == WinScreenCard::Kind::HighScores) {
                 if (!HighScoresCard) {
                     HighScoresCard = HighScoresWidgetTemplate::Build(Tree.Canvas->transform());
+                    HighScoresCard->SetHighScoresFacade(FindService<Data::HighScoresFacade>());
                     HighScoresCard->gameObject()->SetActive(false);
                 }
                 entries.emplace_back(HighScoresCard, std::any{}, card.Order);

@@ -1,6 +1,5 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 
-#include "app/context/ProjectServices.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
@@ -36,8 +35,6 @@ const bool NamedForAnalytics = [] {
 
 void HighScoresWidget::Init() {
     (void)NamedForAnalytics;
-    if (!_highScoresFacade)
-        _highScoresFacade = FindService<Data::HighScoresFacade>();
 }
 
 void HighScoresWidget::Show() {

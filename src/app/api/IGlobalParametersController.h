@@ -1,8 +1,12 @@
 #pragma once
 
-#include "session/types/GameType.h"
-
+#include <cstdint>
 #include <string>
+
+namespace Corvane::Tallyrun::Gameplay {
+// session/types/GameType.h; callers include it to name a game type.
+enum class GameType : std::int32_t;
+} // namespace Corvane::Tallyrun::Gameplay
 
 namespace Corvane::Tallyrun {
 
