@@ -2,6 +2,7 @@
 // runs an input script and saves a frame, so runs can be checked unattended.
 
 #include "app/context/TallyrunProjectContext.h"
+#include "app/game_scene/GameSceneSetup.h"
 #include "app/runtime/ProjectScenes.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
@@ -9,7 +10,6 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
-#include "game_ui/board/scene/GameSceneSetup.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"

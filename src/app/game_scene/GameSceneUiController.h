@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/game_scene/GameSceneUiData.h"
 #include "base/Subscription.h"
-#include "game_ui/board/scene/GameSceneUiData.h"
 #include "session/types/GameType.h"
 #include "ui/elements/DeviceSpecificValue.h"
 #include "ui/windows/VaneScreenOrientation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/game_scene/IGameSceneParts.h"
 #include "core/engine/SceneContextComponent.h"
-#include "game_ui/board/scene/IGameSceneParts.h"
 
 #include <filesystem>
 #include <memory>

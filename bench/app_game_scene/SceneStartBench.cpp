@@ -7,6 +7,8 @@
 // per process); the times are the wall times of eight starts.
 
 #include "app/context/TallyrunProjectContext.h"
+#include "app/game_scene/GameSceneController.h"
+#include "app/game_scene/GameSceneSetup.h"
 #include "app/runtime/ProjectScenes.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -17,8 +19,6 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/TemplateRegistry.h"
-#include "game_ui/board/scene/GameSceneController.h"
-#include "game_ui/board/scene/GameSceneSetup.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"

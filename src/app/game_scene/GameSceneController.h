@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/game_scene/GameSceneServices.h"
+#include "app/game_scene/GameSceneUiController.h"
+#include "app/game_scene/IGameSceneParts.h"
 #include "app/runtime/BaseSceneController.h"
 #include "base/Subscription.h"
-#include "game_ui/board/scene/GameSceneServices.h"
-#include "game_ui/board/scene/GameSceneUiController.h"
-#include "game_ui/board/scene/IGameSceneParts.h"
 #include "session/events/GameEventData.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game_ui/board/demo/BoardSceneTree.h"
+#include "game_ui/board/view/BoardSceneTree.h"
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"

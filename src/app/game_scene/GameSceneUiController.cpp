@@ -1,4 +1,4 @@
-#include "game_ui/board/scene/GameSceneUiController.h"
+#include "app/game_scene/GameSceneUiController.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "game_ui/board/scene/GameSceneController.h"
+#include "app/game_scene/GameSceneController.h"
 
 #include "base/Exceptions.h"
 #include "engine/Application.h"
