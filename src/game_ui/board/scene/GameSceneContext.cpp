@@ -19,6 +19,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/Texture2D.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
@@ -71,6 +72,13 @@ const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA)
 std::filesystem::path& Assets() {
     static std::filesystem::path assets;
     return assets;
+}
+
+// A picture of assets/sprites; a missing or broken file is logged and shows
+// the placeholder.
+std::shared_ptr<Engine::Sprite> WindowSprite(const char* name) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name);
 }
 
 // The touch side as made by the scene, taken down step by step.
@@ -257,8 +265,9 @@ void GameSceneContext::InitContainer() {
     scaler->SetReferenceResolution(ReferenceSize);
     s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
     windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
-    GameWindowTemplate::Register();
-    WinScreenViewTemplate::Register();
+    const auto trophy = WindowSprite("best_score_trophy");
+    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy});
+    WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
