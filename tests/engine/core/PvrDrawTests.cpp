@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,7 +20,9 @@ using namespace Corvane::Engine;
 // format's two halves, `pixels` as stored (rows top to bottom).
 std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4> bits, std::uint32_t w, std::uint32_t h,
                                    const std::vector<std::uint8_t>& pixels) {
-    std::vector<std::uint8_t> bytes(52);
+    // Sized at once: GCC 12 takes an insert of the pixels for a read past
+    // an empty vector and fails the release build.
+    std::vector<std::uint8_t> bytes(52 + pixels.size());
     auto put32 = [&bytes](std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     put32(0, 0x03525650);
     for (int i = 0; i < 4 && names[i]; ++i) {
@@ -32,7 +35,7 @@ std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4
     put32(36, 1);
     put32(40, 1);
     put32(44, 1);
-    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    std::copy(pixels.begin(), pixels.end(), bytes.begin() + 52);
     return bytes;
 }
 

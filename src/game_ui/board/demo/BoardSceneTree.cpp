@@ -35,6 +35,17 @@ RectTransform* TopStretched(const char* name, Engine::Transform* parent) {
     return rect;
 }
 
+// Centred on its parent's top edge; the scroll controller gives it the
+// board's width and height.
+RectTransform* TopCentred(const char* name, Engine::Transform* parent) {
+    RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
 // Drawn, but never the object a press lands on.
 template <typename T> T* Decoration(const char* name, Engine::Transform* parent) {
     auto* graphic = Stretched(name, parent)->gameObject()->AddComponent<T>();
@@ -81,7 +92,7 @@ BoardSceneTree BuildBoardSceneTree(Engine::Vector2 referenceSize, float topInset
     tree.Listener = touchArea->gameObject()->AddComponent<InputListener>();
     tree.ScrollRect->SetViewport(touchArea);
 
-    tree.ScrollContent = TopStretched("ScrollContent", touchArea);
+    tree.ScrollContent = TopCentred("ScrollContent", touchArea);
     tree.ScrollRect->SetContent(tree.ScrollContent);
     tree.ScrollCellsContent = TopStretched("ScrollCellsContent", tree.ScrollContent);
     tree.Borders = Decoration<Engine::Image>("Borders", tree.ScrollCellsContent);
