@@ -106,7 +106,9 @@ SeedInfo GameModeStrategy::GetSeed(GameType, int, bool) {
     return {};
 }
 
-void GameModeStrategy::OnNewStage(int) {
+void GameModeStrategy::OnNewStage(int) {}
+
+void GameModeStrategy::ReportStageStart() {
     if (Services().GameAnalyticsSender) {
         Services().GameAnalyticsSender->SendStageStart();
     }

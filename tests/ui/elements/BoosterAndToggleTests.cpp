@@ -173,6 +173,22 @@ TEST_F(KitButtons, PressingShrinksInATenthAndAMirroredButtonStaysMirrored) {
     EXPECT_EQ(button->Icon->color(), Red) << "the normal colours of the theme";
 }
 
+// A mouse stays over the button after the release; the press look ends all
+// the same, as it does when a finger lifts.
+TEST_F(KitButtons, AReleaseUnderAStillPointerEndsThePressLook) {
+    VaneBoosterButton* button = MakeBooster();
+    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->gameObject()->SetActive(true);
+    scene.harness.Step();
+    Engine::PointerEventData pointer;
+    button->OnPointerEnter(pointer);
+    button->OnPointerDown(pointer);
+    scene.Seconds(0.12f);
+    button->OnPointerUp(pointer);
+    scene.Seconds(0.35f);
+    EXPECT_EQ(button->AnimationRect->localScale(), (Engine::Vector3{1, 1, 1}));
+}
+
 TEST_F(KitButtons, AnUnknownLayoutThrowsAndStartsNothing) {
     VaneBoosterButton* button = MakeBooster();
     button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
