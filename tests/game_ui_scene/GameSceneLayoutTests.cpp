@@ -1,15 +1,13 @@
 // The game scene as the player sees it in windows of several sizes: where
 // the board stands, how large its cells are, and the header and the
 // booster buttons lined up with it.
-#include "game_ui_scene/GameSceneRun.h"
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui_scene/GameSceneRun.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -35,8 +33,7 @@ Span OnScreen(const Engine::RectTransform* rect) {
     return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
 }
 
-// What the player sees of the board and its neighbours; fails the test when
-// the game window is not there.
+// What the player sees of the board and its neighbours.
 struct Layout {
     Span Viewport;
     Span Board;
@@ -47,6 +44,7 @@ struct Layout {
     Span Toolbar;
 };
 
+// None, and a failure, when the game window with its board is not shown.
 std::optional<Layout> Measure(const GameSceneRun& run) {
     const GameUi::GameWindowView* window = run.Window();
     if (!run.InGameScene() || !window || !run.Board() || !run.BoardViewport() || !run.FirstCell()) {
@@ -54,8 +52,9 @@ std::optional<Layout> Measure(const GameSceneRun& run) {
         return std::nullopt;
     }
     const GameUi::GameWindowView::Members& parts = window->Parts();
-    return Layout{OnScreen(run.BoardViewport()), OnScreen(run.Board()),         OnScreen(run.FirstCell()),
-                  OnScreen(parts.ScoresAndStageContainer), OnScreen(parts.HintPosition), OnScreen(parts.AddPosition),
+    return Layout{OnScreen(run.BoardViewport()), OnScreen(run.Board()),
+                  OnScreen(run.FirstCell()),     OnScreen(parts.ScoresAndStageContainer),
+                  OnScreen(parts.HintPosition),  OnScreen(parts.AddPosition),
                   OnScreen(parts.Toolbar)};
 }
 
@@ -103,7 +102,8 @@ TEST(GameSceneLayout, TheBoardStandsCentredWithCellsUpToATabletsAndTheHeaderAndB
         EXPECT_NEAR(l->FirstCell.Left, c.BoardLeft + 2, 0.01f) << "inside the board's border";
         EXPECT_NEAR(l->Board.Width(), 9 * c.Cell + 8 + 4, 0.01f) << "nine cells, their gaps and the border";
         ExpectAlignedToTheBoard(*l, GameUi::GameWindowView::ScoresPanelInset);
-        Corvane::Testing::ExpectMatchesGolden(run.Harness().target(), "tallyrun_game_" + size + ".png", 8, 60);
+        Corvane::Testing::ExpectMatchesGolden(run.Harness().target(), "tallyrun_game_" + size + ".png", 8,
+                                              60);
     }
 }
 

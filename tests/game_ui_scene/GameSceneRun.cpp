@@ -18,10 +18,9 @@
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -66,10 +65,12 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
     options.AutomaticMessages = true;
     _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));
     std::filesystem::create_directories(_device->NativeFolder());
-    std::ofstream(_device->NativeFolder() / "remote_config.json")
-        << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board)}}.dump();
+    std::ofstream(_device->NativeFolder() / "remote_config.json") << nlohmann::json{
+        {"first_session_enabled", 1},
+        {"first_session_field", FirstSessionField(board)}}.dump();
 
-    _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(width, height, 160));
+    _harness =
+        std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(width, height, 160));
     Engine::Gamehost& host = _harness->host();
     _sceneLoaded = host.sceneLoaded().Subscribe(
         [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });
@@ -110,9 +111,13 @@ void GameSceneRun::Frames(int count) {
     }
 }
 
-bool GameSceneRun::InGameScene() const { return _scene == "Game"; }
+bool GameSceneRun::InGameScene() const {
+    return _scene == "Game";
+}
 
-GameUi::GameWindowView* GameSceneRun::Window() const { return FindInScene<GameUi::GameWindowView>(_harness->host()); }
+GameUi::GameWindowView* GameSceneRun::Window() const {
+    return FindInScene<GameUi::GameWindowView>(_harness->host());
+}
 
 Engine::RectTransform* GameSceneRun::Board() const {
     Engine::ScrollRect* scroll = BoardScroll(_harness->host());

@@ -552,9 +552,15 @@ void GameWindowView::HideLogic(std::function<void()> onComplete) {
 void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
     _latestAdBannerHeight = 0;
-    // A tablet's toolbar is taller in portrait.
+    // A tablet's toolbar is taller in portrait; the tooltip above it moves
+    // with its top.
     if (_m.Toolbar) {
+        const float rise = BottomBarHeight() - _m.Toolbar->sizeDelta().y;
         _m.Toolbar->SetSizeDelta({_m.Toolbar->sizeDelta().x, BottomBarHeight()});
+        if (_m.HintTooltipRoot) {
+            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
+                                                    Engine::Vector2{0, rise});
+        }
     }
 }
 

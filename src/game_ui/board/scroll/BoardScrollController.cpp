@@ -311,6 +311,8 @@ const Engine::RectTransform& BoardScrollController::Viewport() const {
     return scroll.viewport() ? *scroll.viewport() : *scroll.rectTransform();
 }
 
-float BoardScrollController::ViewportHeight() const { return Viewport().rect().height; }
+float BoardScrollController::ViewportHeight() const {
+    return Viewport().rect().height;
+}
 
 } // namespace Corvane::Tallyrun::GameUi
