@@ -42,6 +42,7 @@ struct Layout {
     Span Hint;
     Span Add;
     Span Toolbar;
+    Span Tooltip; // the hint's, over the toolbar
 };
 
 // None, and a failure, when the game window with its board is not shown.
@@ -55,7 +56,7 @@ std::optional<Layout> Measure(const GameSceneRun& run) {
     return Layout{OnScreen(run.BoardViewport()), OnScreen(run.Board()),
                   OnScreen(run.FirstCell()),     OnScreen(parts.ScoresAndStageContainer),
                   OnScreen(parts.HintPosition),  OnScreen(parts.AddPosition),
-                  OnScreen(parts.Toolbar)};
+                  OnScreen(parts.Toolbar),       OnScreen(parts.HintTooltipRoot)};
 }
 
 // The header's score row stands inside the board's edges by the same inset
@@ -137,6 +138,10 @@ TEST(GameSceneLayout, ATurnedTabletOrAWidenedPhoneWindowKeepsTheBoardsCellsAndCe
         const float scale = after->Board.Width() / run.Board()->rect().width;
         EXPECT_NEAR(after->Viewport.Bottom, c.BottomBar * scale, 0.01f);
         EXPECT_NEAR(after->Toolbar.Height(), c.BottomBar * scale, 0.01f);
+        // Before, one unit to the pixel.
+        EXPECT_NEAR(after->Tooltip.Bottom - after->Toolbar.Top,
+                    (before->Tooltip.Bottom - before->Toolbar.Top) * scale, 0.01f)
+            << "the tooltip keeps its place over the toolbar";
         ExpectAlignedToTheBoard(*after, GameUi::GameWindowView::ScoresPanelInset * scale);
     }
 }
