@@ -44,14 +44,25 @@ public:
     // Replaces the screen and resizes the offscreen target to match.
     void ApplyDeviceProfile(const DeviceProfile& profile);
     Base::Result<void, SaveFailure> Screenshot(const std::string& path) const;
+    // Writes the scene's active objects as JSON (see SceneTree::ToJson).
+    Base::Result<void, SaveFailure> WriteTree(const std::string& path) const;
+    // Taps the centre of the active object at `path` (see SceneTree), as Tap
+    // does; false, with no frame run, when there is none.
+    bool Press(const std::string& path);
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
-    // of the line), "screenshot PATH"; '#' starts a comment. Stops once the
-    // program quit. Answers an empty text, or what was wrong and on which
-    // line. Stops early once the host quits.
+    // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
+    // OBJECT_PATH" (Press; the rest of the line); '#' starts a comment.
+    // Answers nothing, or what was wrong and on which line: a file that
+    // cannot be written is CannotWrite, anything else (a missing object
+    // included) BadLine. Stops early once the host quits.
     Base::Result<void, ScriptFailure> RunScript(std::istream& script);
+
+    // The script's syntax for a program's --help, with `extraCommands` (a
+    // program's own lines, laid out alike) before the notes on paths.
+    static std::string ScriptHelp(const std::string& extraCommands = {});
 
 private:
     std::unique_ptr<Gamehost> _host;

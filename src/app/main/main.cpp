@@ -40,21 +40,13 @@ constexpr int WindowWidth = 375;
 constexpr int WindowHeight = 667;
 constexpr int HeadlessFrames = 60;
 
-constexpr const char* Footer = R"(The game keeps its files in one data folder: --data-dir, else
+std::string Footer() {
+    return R"(The game keeps its files in one data folder: --data-dir, else
 $XDG_DATA_HOME/tallyrun, else ~/.local/share/tallyrun. Inside it, persistent/
 holds the saved games, CorvaneData/ the modules' data and native/ the
 device's files (ids, analytics log).
 
-An input script (with --headless) has one command a line ('#' starts a
-comment). Points are pixels from the bottom-left corner of the screen:
-  step N                   run N frames
-  tap X Y                  press and release at X,Y (two frames)
-  drag X1 Y1 X2 Y2 STEPS   press at X1,Y1, move to X2,Y2 over STEPS frames, release
-  key NAME                 press and release a key: escape (or back), return
-                           (or enter), space, or a letter a to z
-  native NAME DATA         the device sends the message NAME with DATA
-  screenshot PATH          save the frame as a PNG file
-
+)" + Engine::HeadlessHarness::ScriptHelp("  native NAME DATA         the device sends the message NAME with DATA\n") + R"(
 Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
 'startup done') and per scene that becomes active ('scene Gdpr').
 
@@ -64,6 +56,7 @@ Example: run two seconds in a fresh folder and save the last frame
 Exit codes: 0 done, 1 the work failed (a folder or file could not be
 written), 2 usage or bad input (an unknown option, a script that cannot be
 read or run).)";
+}
 
 int Fail(int code, const std::string& message) {
     std::fprintf(stderr, "tallyrun: %s\n", message.c_str());
@@ -163,7 +156,7 @@ struct ReleaseModulesAtEnd {
 
 int main(int argc, char** argv) {
     CLI::App app{"Tallyrun, the number puzzle: in a window, or offscreen with --headless."};
-    app.footer(Footer);
+    app.footer(Footer());
     bool headless = false;
     int frames = 0;
     std::string screenshot;

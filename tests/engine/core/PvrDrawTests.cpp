@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,8 +19,7 @@ using namespace Corvane::Engine;
 // format's two halves, `pixels` as stored (rows top to bottom).
 std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4> bits, std::uint32_t w, std::uint32_t h,
                                    const std::vector<std::uint8_t>& pixels) {
-    // Sized at once: GCC 12 takes an insert of the pixels for a read past
-    // an empty vector and fails the release build.
+    // Sized once: GCC 12 takes an insert after the header for a read past an empty buffer.
     std::vector<std::uint8_t> bytes(52 + pixels.size());
     auto put32 = [&bytes](std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     put32(0, 0x03525650);

@@ -26,20 +26,13 @@ constexpr int Done = 0;
 constexpr int WorkFailed = 1;
 constexpr int BadInput = 2;
 
-constexpr const char* Footer = R"(Tap a cell of the board to light it up; tap it again to put it back.
+std::string Footer() {
+    return R"(Tap a cell of the board to light it up; tap it again to put it back.
 With --widgets: buttons that show their states (the first switches the
 third on and off), a group of three toggles, and a play area where each tap
 bursts sparks and beeps.
 
-An input script has one command a line ('#' starts a comment). Points are
-pixels from the bottom-left corner of the screen:
-  step N                   run N frames
-  tap X Y                  press and release at X,Y (two frames)
-  drag X1 Y1 X2 Y2 STEPS   press at X1,Y1, move to X2,Y2 over STEPS frames, release
-  key NAME                 press and release a key: escape (or back), return
-                           (or enter), space, or a letter a to z
-  screenshot PATH          save the frame as a PNG file
-
+)" + HeadlessHarness::ScriptHelp() + R"(
 Example: light the middle cell and save the picture
   printf 'tap 187 373\nscreenshot lit.png\n' > taps.txt
   tallyrun-enginedemo --headless --script taps.txt
@@ -50,6 +43,7 @@ lines and a camera picture
 
 Exit codes: 0 done, 1 the work failed (a file could not be written),
 2 usage or bad input (an unknown option, a script that cannot be read or run).)";
+}
 
 int Fail(int code, const std::string& message) {
     std::fprintf(stderr, "tallyrun-enginedemo: %s\n", message.c_str());
@@ -70,7 +64,7 @@ void BuildScene(bool gallery, bool widgets) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows the engine's demo tree or its gallery of pictures: in a window, or offscreen with --headless."};
-    app.footer(Footer);
+    app.footer(Footer());
     bool headless = false;
     bool widgets = false;
     int frames = 0;

@@ -36,15 +36,15 @@ using namespace Corvane::Tallyrun;
 
 namespace {
 
-constexpr const char* Example = R"(
+const std::string Example = R"(
 Examples:
   tallyrun-boarddemo                      a 300-row board in a window; scroll with the wheel
   tallyrun-boarddemo --gallery --headless --screenshot cells.png
   tallyrun-boarddemo --play --seed 00000000323 --drag-select
                                           a game: click two cells to match, A adds, wheel or drag scroll
   tallyrun-boarddemo --play --seed 00000000323 --headless --script moves.txt --screenshot end.png
-                                          the same offscreen; the script's lines: step N, tap X Y,
-                                          drag X1 Y1 X2 Y2 STEPS, key a, screenshot PATH (origin bottom-left)
+                                          the same offscreen (the script's syntax is below)
+
 )";
 
 std::filesystem::path FindAssets(const std::string& given, const char* argv0) {
@@ -175,7 +175,7 @@ int SaveScreenshot(const Engine::HeadlessHarness& harness, const std::string& pa
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game."};
-    app.footer(Example);
+    app.footer(Example + Engine::HeadlessHarness::ScriptHelp());
     bool gallery = false;
     bool play = false;
     bool dragSelect = false;

@@ -27,6 +27,7 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
                  "  tallyrun-levelgen-ui --dir levels\n"
                  "  tallyrun-levelgen-ui --dir levels --headless --script paint.script --screenshot out.png",
                  Name};
+    app.footer(Engine::HeadlessHarness::ScriptHelp());
     std::string dir;
     std::string assets = defaultAssets;
     bool headless = false;
@@ -38,7 +39,7 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
     app.add_option("--dir", dir, "The level folder to open (made when missing)");
     app.add_option("--assets", assets, "The shipped assets folder (the board style)")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
-    app.add_option("--script", script, "Input script to run headless (tap, drag, move, key, type, step, screenshot)");
+    app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 2 headless)")->check(Between(0, 1000000));
     app.add_option("--width", width, "Window width in pixels")->check(Between(800, 8192));

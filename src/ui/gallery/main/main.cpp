@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
                  "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png\n"
                  "  tallyrun-uigallery --page windows --headless --script tests/data/windows.script\n"
                  "  tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png"};
+    app.footer(HeadlessHarness::ScriptHelp());
     std::string page = "texts";
     std::string language = "en";
     std::string assets = TALLYRUN_DEFAULT_ASSETS;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
-    app.add_option("--script", script, "Input script to run headless (tap, drag, key, step, screenshot)");
+    app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
     app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
     app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
     try {
