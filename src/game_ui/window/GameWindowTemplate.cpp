@@ -42,7 +42,6 @@ constexpr float HandSize = 44;
 // Where the hand picture's fingertip is, as a share of its size from the
 // bottom left.
 constexpr Vector2 HandFingertip{22.0f / 64, 1 - 3.0f / 64};
-constexpr float ToolbarHeight = GameWindowView::BottomBarHeightPhone;
 constexpr float ButtonSide = 56;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
@@ -150,6 +149,8 @@ Engine::Image* MakeFill(const char* name, Transform* parent, Color color) {
 }
 
 GameObject* Build(Transform* parent, const Sprites& sprites) {
+    // The device's bottom bar; the view follows a tablet's turns.
+    const float toolbarHeight = GameWindowView::BottomBarHeight();
     GameObject* root = GameObject::Create(Name, parent);
     RectTransform* rootRect = root->rectTransform();
     rootRect->Stretch();
@@ -237,7 +238,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     // belongs to the game scene, which places it here.
     m.BoardSize = Node("BoardSize", rootRect);
     m.BoardSize->Stretch();
-    m.BoardSize->SetOffsetMin({0, ToolbarHeight});
+    m.BoardSize->SetOffsetMin({0, toolbarHeight});
     m.BoardSize->SetOffsetMax({0, -(TopBarHeight + HeaderHeight)});
     RectTransform* shadow = Band("TopShadow", rootRect, 6, true, TopBarHeight + HeaderHeight);
     Fill(shadow, Color(0, 0, 0, 0.15f));
@@ -251,7 +252,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.TopContainerScore->SetAsLastSibling();
 
     // Toolbar with the booster buttons' places.
-    RectTransform* toolbar = Band("Toolbar", rootRect, ToolbarHeight, false);
+    RectTransform* toolbar = Band("Toolbar", rootRect, toolbarHeight, false);
+    m.Toolbar = toolbar;
     m.HintPosition = Box("HintPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {-90, 0});
     m.HintTabPosition = Box("HintTabPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide});
     m.AddPosition = Box("AddPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {90, 0});
@@ -286,7 +288,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     auto* recordAnimation = record->gameObject()->AddComponent<TextSizeAnimation>();
     recordAnimation->SetParts(Label("Text", record, 24, Accent), recordGroup);
     m.NewHighScoreText = recordAnimation;
-    m.HintTooltipRoot = Box("HintTooltipRoot", rootRect, {0.5f, 0}, {240, 40}, {0, ToolbarHeight + 8});
+    m.HintTooltipRoot = Box("HintTooltipRoot", rootRect, {0.5f, 0}, {240, 40}, {0, toolbarHeight + 8});
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
