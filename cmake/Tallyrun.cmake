@@ -153,3 +153,18 @@ function(tallyrun_enable_layering_check)
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT})
 endfunction()
+
+# One owner per concept: the test "definitions" fails when a type name is
+# defined twice in one namespace under src/, or an interface name in two
+# namespaces (scripts/check-definitions.py; the duplicates that are meant
+# are listed with their reasons in scripts/definitions-allowed.txt). The
+# test "definitions_script" runs the script on the fixtures in
+# tests/data/definitions/.
+function(tallyrun_enable_definitions_check)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME definitions
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-definitions.py
+            ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/scripts/definitions-allowed.txt)
+  add_test(NAME definitions_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_definitions_test.py)
+endfunction()

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -131,19 +133,42 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first-session board of the end-to-end run: 1 and 9 are the only pair,
-// there are no adds, so one match ends the game without a field clear.
-std::string FirstSessionBoard() {
+// A first-session board over `digits` in reading order, 9 wide, every cell
+// open; with `adds` its own adds count, else the game's (5).
+std::string FirstSessionBoard(const std::string& digits, std::optional<std::int32_t> adds) {
     using namespace Corvane::Tallyrun::Gameplay;
     BoardData::CellList cells;
-    const std::string digits = "1923";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
                                                         static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
     const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, 0);
+    return BoardDataSerializer::SerializeToBase64(data, adds ? *adds : BoardDataSerializer::NoAddsCount);
+}
+
+// The end-to-end run's board: 1 and 9 are the only pair and there are no
+// adds, so one match ends the game without a field clear.
+std::string FirstSessionBoard() { return FirstSessionBoard("1923", 0); }
+
+void WriteRemoteConfig(const fs::path& data, const nlohmann::json& values) {
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json") << values.dump();
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The text of the object at `path` in a written tree; empty when it has none.
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return entry.value("text", "");
+        }
+    }
+    return {};
 }
 
 // The analytics log's events in order, each as its JSON object.
@@ -242,6 +267,96 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8, 200);
+}
+
+// A whole game as a player plays it, buttons found by their paths: the hint
+// shows a pair, every pair is played, each of the five adds is pressed when
+// no pair is left, the game ends on the win screen, and its button starts a
+// new game. The moves are those of the session's own player (first pair,
+// else add) over the board "1 5 3 4 6"; cells are tapped where the board
+// draws them, on a board that never scrolls.
+TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStartsANewOne) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    struct Move {
+        int RowA = -1, ColumnA = -1, RowB = -1, ColumnB = -1; // all -1: press add
+    };
+    const Move Add{};
+    const std::vector<Move> moves{{0, 3, 0, 4}, Add,          Add,          {0, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 0, 5},
+                                  {0, 8, 1, 2}, Add,          {0, 6, 1, 5}, {0, 7, 1, 6}, Add,          {0, 3, 1, 2},
+                                  {0, 4, 1, 3}, Add,          {0, 7, 1, 6}, {0, 8, 1, 7}};
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string hint = window + "Toolbar/HintPosition/HintButton";
+    const std::string add = window + "Toolbar/AddPosition/AddButton";
+    const std::string addCount = add + "/Body/Count/Text";
+    const std::string cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/"
+                              "CellsContainerAreaWithoutBorders";
+    const std::string newGame = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+    // The board's place on the screen, from the first frame's tree.
+    const fs::path first = dir.Path() / "first.json";
+    {
+        const fs::path probe = dir.Path() / "probe";
+        fs::copy(data, probe, fs::copy_options::recursive);
+        const fs::path script = dir.Path() / "probe.txt";
+        std::ofstream(script) << "tree " << first.string() << "\n";
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                           probe.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    const nlohmann::json start = ReadJson(first);
+    EXPECT_EQ(TextAt(start, addCount), "5") << "a new player's first frame shows the game's adds";
+    const auto area = std::find_if(start.begin(), start.end(), [&](const auto& e) { return e["path"] == cells; });
+    ASSERT_NE(area, start.end());
+    const float left = (*area)["rect"]["x"];
+    const float top = (*area)["rect"]["y"].get<float>() + (*area)["rect"]["height"].get<float>();
+    const float pitch = (*area)["rect"]["width"].get<float>() / 9;
+    const auto tap = [&](int row, int column) {
+        return "tap " + std::to_string(static_cast<int>(left + pitch * (column + 0.5f))) + " " +
+               std::to_string(static_cast<int>(top - pitch * (row + 0.5f))) + "\n";
+    };
+
+    const fs::path afterAdd = dir.Path() / "add.json";
+    const fs::path atEnd = dir.Path() / "end.json";
+    const fs::path script = dir.Path() / "play.txt";
+    {
+        std::ofstream out(script);
+        out << "press " << hint << "\nstep 30\n";
+        bool firstAdd = true;
+        for (const Move& m : moves) {
+            if (m.RowA < 0) {
+                out << "press " << add << "\nstep 150\n";
+                if (std::exchange(firstAdd, false)) {
+                    out << "tree " << afterAdd.string() << "\n";
+                }
+            } else {
+                out << tap(m.RowA, m.ColumnA) << "step 2\n" << tap(m.RowB, m.ColumnB) << "step 90\n";
+            }
+        }
+        out << "step 400\ntree " << atEnd.string() << "\npress " << newGame << "\nstep 60\n";
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene Game").size(), 2u) << "the game, then the new game";
+    EXPECT_EQ(TextAt(ReadJson(afterAdd), addCount), "4");
+    EXPECT_EQ(TextAt(ReadJson(atEnd), newGame + "/Label"), "New game");
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["event"] == "g_game_add"; }),
+              5);
+    const nlohmann::json* finish = FindEvent(events, "g_game_finish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ((*finish)["params"]["status"], "level_completed");
+    const nlohmann::json* stage = FindEvent(events, "g_stage_finish");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ((*stage)["params"]["numbers_left"], 4) << "no pair and no add left among the last 5 3 5 3";
+    const nlohmann::json* next = FindEvent(events, "g_game_start", IndexOf(events, finish) + 1);
+    ASSERT_NE(next, nullptr) << "the win screen's new game";
+    EXPECT_EQ((*next)["params"]["source"], "winScreen");
+    EXPECT_EQ((*next)["params"]["level_num"], (*stage)["params"]["level_num"].get<int>() + 1);
 }
 
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {

@@ -85,6 +85,20 @@ TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOn
     EXPECT_EQ(events->Offered.size(), 1u) << "taken once";
 }
 
+// A new player's start-up goes to a game first: the link it was opened
+// with waits there and the menu routes it when the player comes back.
+TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
+    Load(ProjectScenes::Bootstrap);
+    DeepLinkController links(app, ads);
+    Load(ProjectScenes::Game);
+    host.StepFrames(3, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
+    Load(ProjectScenes::Menu);
+    links.SetMainScreen(DeepLinkController::MainScreen{[] { return true; }, {}});
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
+}
+
 TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkIsDropped) {
     Load(ProjectScenes::Bootstrap);
     DeepLinkController links(app, ads);

@@ -3,10 +3,12 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "fakes/FakeLocalizationController.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Boosters::Views {
@@ -44,6 +46,13 @@ protected:
         BoosterButtonParts parts = BoosterButtonBuilder::Build(nullptr, kind);
         _roots.push_back(parts.View->gameObject());
         parts.View->Initialize(std::move(data));
+        return parts;
+    }
+
+    // A button taken down with the fixture.
+    BoosterButtonParts Built(Kind kind, float size, std::shared_ptr<Engine::Sprite> icon) {
+        BoosterButtonParts parts = BoosterButtonBuilder::Build(nullptr, kind, size, std::move(icon));
+        _roots.push_back(parts.View->gameObject());
         return parts;
     }
 
@@ -106,6 +115,33 @@ TEST_F(BoosterViews, TheBadgeFollowsHeldCountCoinsAndAdverts) {
             EXPECT_EQ(Shown(parts.View->_statusAdsReadyView), c.AdShown);
         }
         EXPECT_EQ(parts.Button->interactable(), c.Interactable);
+    }
+}
+
+TEST_F(BoosterViews, EachButtonShowsItsShippedIconAndSizesItsBadgeTextsFromItsSide) {
+    const BoosterButtonBuilder::BoosterIcons icons = BoosterButtonBuilder::LoadIcons(TALLYRUN_ASSETS);
+    for (const auto* icon : {&icons.Hint, &icons.Hammer, &icons.Add}) {
+        ASSERT_NE(*icon, nullptr);
+        EXPECT_NE(*icon, Engine::Sprite::Placeholder()) << "the file is shipped and reads";
+    }
+    EXPECT_NE(icons.Hint, icons.Hammer);
+    EXPECT_NE(icons.Hint, icons.Add);
+    const std::pair<Kind, const Engine::Sprite*> kinds[] = {{Kind::Hint, icons.Hint.get()},
+                                                            {Kind::Hammer, icons.Hammer.get()},
+                                                            {Kind::Add, icons.Add.get()},
+                                                            {Kind::AddOnBoard, icons.Add.get()}};
+    for (const auto& [kind, sprite] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const BoosterButtonParts phone = Built(kind, 56, icons.For(kind));
+        EXPECT_EQ(phone.Icon->sprite(), sprite);
+        // DejaVu's digits stand 0.73 of the font size: 11 px at 15, the
+        // least that reads on the phone layout's 56 px button.
+        EXPECT_GE(phone.View->_countText->fontSize(), 15);
+        const BoosterButtonParts twice = Built(kind, 112, icons.For(kind));
+        EXPECT_NEAR(twice.View->_countText->fontSize(), 2 * phone.View->_countText->fontSize(), 1);
+        if (phone.View->_priceText) {
+            EXPECT_EQ(phone.View->_priceText->fontSize(), phone.View->_countText->fontSize());
+        }
     }
 }
 

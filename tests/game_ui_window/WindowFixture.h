@@ -171,7 +171,7 @@ protected:
     void InitContainer() override { Bind<GameWindowServices>(Current); }
 };
 
-class FixedDevice final : public VaneUI::IDeviceTypeProvider {
+class FixedDevice final : public Core::IDeviceTypeProvider {
 public:
     explicit FixedDevice(bool tablet) : _tablet(tablet) {}
     bool IsTablet() const override { return _tablet; }

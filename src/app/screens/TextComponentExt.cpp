@@ -8,6 +8,7 @@
 
 #include "base/Utf8.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
 
 namespace Corvane::Tallyrun::UI::TextComponentExt {
 
@@ -77,22 +78,12 @@ std::string LineText(const Engine::TextInfo& info, const Engine::TextLineInfo& l
 } // namespace
 
 void FixArabicLines(Engine::TextComponent& textField, bool restoreTags) {
-    const Engine::TextOverflowModes overflow = textField.overflowMode();
-    textField.SetOverflowMode(Engine::TextOverflowModes::Overflow);
-    const float preferredHeight = textField.preferredHeight();
-    const Engine::TextInfo& info = textField.textInfo();
-    if (info.lineCount >= 2 && !info.lineInfo.empty() &&
-        std::fabs(info.lineInfo.front().lineHeight - preferredHeight) > 0.01f) {
-        std::string result;
-        for (int line = info.lineCount - 1; line >= 0; --line) {
-            result += LineText(info, info.lineInfo[static_cast<std::size_t>(line)], textField.color(), restoreTags);
-            if (line > 0) {
-                result += '\n';
-            }
-        }
-        textField.SetText(std::move(result));
-    }
-    textField.SetOverflowMode(overflow);
+    const Engine::Color fieldColor = textField.color();
+    Localization::TextComponentExt::ReorderLines(
+        textField, textField.text(),
+        [fieldColor, restoreTags](const Engine::TextInfo& info, const Engine::TextLineInfo& line) {
+            return LineText(info, line, fieldColor, restoreTags);
+        });
 }
 
 } // namespace Corvane::Tallyrun::UI::TextComponentExt

@@ -144,13 +144,13 @@ void SeedsSequenceProvider::ResourceProviderOnResourceUpdated(const Net::Resourc
 Core::Tasks::Task<> SeedsSequenceProvider::Update(Self self,
                                                   std::shared_ptr<Net::IResourceProviderFacade> provider,
                                                   Core::Tasks::CancellationToken token) {
-    const Net::ResourceLoadResult loaded = co_await provider->Load(ResourceProviderId, token);
-    if (token.IsCancellationRequested() || !*self || !loaded.Data) {
+    const std::optional<Net::LoadResult> loaded = co_await provider->Load(ResourceProviderId, token);
+    if (token.IsCancellationRequested() || !*self || !loaded) {
         co_return;
     }
-    if (auto config = TryToParseConfig(*loaded.Data)) {
-        static_cast<SeedsSequenceProvider*>(*self)->_data.emplace(
-            GetResourceIdFromUrl(loaded.Name.value_or(ResourceProviderId)), std::move(*config));
+    if (auto config = TryToParseConfig(loaded->Data)) {
+        static_cast<SeedsSequenceProvider*>(*self)->_data.emplace(GetResourceIdFromUrl(loaded->Name),
+                                                                  std::move(*config));
     }
 }
 
@@ -243,7 +243,7 @@ void AutoBalanceSeedsProvider::ResourceProviderOnResourceUpdated(
 Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
                                                      std::shared_ptr<Net::IResourceProviderFacade> provider,
                                                      Core::Tasks::CancellationToken token) {
-    const Net::ResourceLoadResult loaded = co_await provider->Load(_ResourceProviderConfigId, token);
+    const std::optional<Net::LoadResult> loaded = co_await provider->Load(_ResourceProviderConfigId, token);
     if (token.IsCancellationRequested() || !*self) {
         co_return;
     }
@@ -254,8 +254,8 @@ Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
         co_return;
     }
     auto& provider_ = *static_cast<AutoBalanceSeedsProvider*>(*self);
-    if (loaded.Data) {
-        if (auto config = TryToParseConfig(*loaded.Data)) {
+    if (loaded) {
+        if (auto config = TryToParseConfig(loaded->Data)) {
             provider_._config = std::move(config);
         }
     }

@@ -158,15 +158,13 @@ void StartConditionsManager::StartUpdate() {
 Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditionsManager*> self,
                                                    std::shared_ptr<Net::IResourceProviderFacade> provider,
                                                    Core::Tasks::CancellationToken token) {
-    const Net::ResourceLoadResult loaded = co_await provider->Load(ResourceId, token);
-    if (token.IsCancellationRequested() || !*self || !loaded.Data) {
+    const std::optional<Net::LoadResult> loaded = co_await provider->Load(ResourceId, token);
+    if (token.IsCancellationRequested() || !*self || !loaded) {
         co_return;
     }
     auto& manager = **self;
-    manager._data = TryToParseConfig(*loaded.Data);
-    if (loaded.Name) {
-        manager._configName = Generators::ResourceNames::NameAfterFolder(*loaded.Name);
-    }
+    manager._data = TryToParseConfig(loaded->Data);
+    manager._configName = Generators::ResourceNames::NameAfterFolder(loaded->Name);
 }
 
 Base::Result<StartConditionsData, StartConditionsParseFailure>

@@ -1,9 +1,12 @@
 #include "economy/views/BoosterButtonBuilder.h"
 
+#include <cmath>
+
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 
@@ -17,6 +20,14 @@ constexpr Engine::Color Faded{0.62f, 0.66f, 0.72f, 1};
 constexpr Engine::Color Coin{0.98f, 0.74f, 0.16f, 1};
 constexpr Engine::Color Frame{0.24f, 0.47f, 0.96f, 0.35f};
 constexpr Engine::Color TooltipBack{0.13f, 0.15f, 0.2f, 0.92f};
+
+// Shares of the button's side. A badge's digits are about 0.73 of its font
+// size tall: about 12 px on the phone layout's 56 px button, where smaller
+// ones cannot be read.
+constexpr float IconShare = 0.6f;
+constexpr float BadgeWidthShare = 0.54f;
+constexpr float BadgeHeightShare = 0.4f;
+constexpr float BadgeTextShare = 0.29f;
 
 Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size,
                           Engine::Vector2 anchor = {0.5f, 0.5f}, Engine::Vector2 position = {0, 0}) {
@@ -50,16 +61,38 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
 // A round-cornered badge at the button's top right with a text.
 Engine::GameObject* Badge(const char* name, Engine::GameObject* body, float size, Engine::Color color,
                           Engine::Graphic** back, Engine::TextComponent** text) {
-    Engine::GameObject* badge =
-        Child(name, body, {size * 0.42f, size * 0.3f}, {1, 1}, {-size * 0.08f, -size * 0.08f});
+    const Engine::Vector2 badgeSize{size * BadgeWidthShare, size * BadgeHeightShare};
+    Engine::GameObject* badge = Child(name, body, badgeSize, {1, 1}, {-size * 0.08f, -size * 0.08f});
     *back = Fill(badge, color);
-    *text = Label(Child("Text", badge, {size * 0.42f, size * 0.3f}), size * 0.2f, White);
+    *text = Label(Child("Text", badge, badgeSize), std::round(size * BadgeTextShare), White);
     return badge;
+}
+
+std::shared_ptr<Engine::Sprite> LoadIcon(const std::filesystem::path& assets, const char* name) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()), name);
 }
 
 } // namespace
 
-BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size) {
+const std::shared_ptr<Engine::Sprite>& BoosterIcons::For(Kind kind) const {
+    switch (kind) {
+        case Kind::Hint:
+            return Hint;
+        case Kind::Hammer:
+            return Hammer;
+        case Kind::Add:
+        case Kind::AddOnBoard:
+            break;
+    }
+    return Add;
+}
+
+BoosterIcons LoadIcons(const std::filesystem::path& assets) {
+    return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"), LoadIcon(assets, "booster_add")};
+}
+
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::shared_ptr<Engine::Sprite> icon) {
     Engine::GameObject* root = Engine::GameObject::Create(kind == Kind::Hint     ? "HintButton"
                                                           : kind == Kind::Hammer ? "HammerButton"
                                                                                  : "AddButton",
@@ -78,9 +111,13 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size) {
     // The kit's button presses and clicks; the view paints its parts, so the
     // kit is given none to theme.
     Fill(Child("Background", body, {size, size}), White, true);
-    Engine::Image* icon = Fill(Child("Icon", body, {size * 0.5f, size * 0.5f}), Accent);
+    Engine::Image* iconImage = Fill(Child("Icon", body, {size * IconShare, size * IconShare}), Accent);
+    if (icon) {
+        iconImage->SetSprite(std::move(icon));
+        iconImage->SetPreserveAspect(true);
+    }
     parts.Button = button;
-    parts.Icon = icon;
+    parts.Icon = iconImage;
 
     BoosterViewController* view = nullptr;
     if (kind == Kind::AddOnBoard) {
@@ -93,7 +130,7 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size) {
     view->_button = button;
     view->_activeColor = Accent;
     view->_inactiveColor = Faded;
-    view->_statusImage = icon;
+    view->_statusImage = iconImage;
 
     Engine::Graphic* countBack = nullptr;
     Engine::TextComponent* countText = nullptr;

@@ -88,6 +88,9 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
     text->SetFontSize(size);
     text->SetAlignment(alignment);
     text->SetColor(color);
+    // Texts only show: a title laid over the bar must not take the back
+    // button's taps.
+    text->SetRaycastTarget(false);
     return text;
 }
 

@@ -111,12 +111,14 @@ template <typename I, typename C> std::shared_ptr<I> Shared(C* component) {
 
 } // namespace
 
-GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) {
+GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) const {
     if (!slot) {
         return {};
     }
+    const auto buttonKind = static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind);
     const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        slot, static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind), slot->rect().width);
+        slot, buttonKind, slot->rect().width,
+        _services->BoosterIcons ? _services->BoosterIcons->For(buttonKind) : nullptr);
     return {Shared<Boosters::IBoosterViewController>(parts.View),
             Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
 }

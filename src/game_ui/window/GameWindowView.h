@@ -240,7 +240,7 @@ private:
         std::shared_ptr<Boosters::IBoosterViewController> View;
         std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
     };
-    static Button MakeButton(int kind, Engine::RectTransform* slot);
+    Button MakeButton(int kind, Engine::RectTransform* slot) const;
     void ShowAddBoard(bool show, bool isImmediately);
 
     template <typename O> static O* GameWindowView::*Member(O* Members::*member) {

@@ -88,6 +88,9 @@ void GameBoardInitializer::PrepareNewGame() {
     model->OnRulesNewStage();
     _services.GameModelManager->SetModel(model);
     profile.Set(&Data::GameProfileData::StageStartFieldSize, model->InteractiveCellsCount());
+    if (GameModeStrategy* strategy = _services.GameStrategyManager->GetGameModeStrategy().get()) {
+        strategy->ReportStageStart();
+    }
     if (_services.GameAnalyticsSender && _services.StartPlacement) {
         if (const auto placement = _services.StartPlacement()) {
             _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));

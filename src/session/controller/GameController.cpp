@@ -69,6 +69,7 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     data.Events = _services.GameEventsInvoker;
     data.SignalsToViewSender = _services.SignalsToViewSender;
     _data = std::make_shared<RuntimeGameData>(std::move(data), std::move(uiLocker), std::move(boardAllowance));
+    _services.BoosterFacade->ReceiveGameplayData(_data);
     if (_services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController) {
         if (!_services.InterstitialClock) {
             _services.InterstitialClock = std::make_shared<Ads::InterstitialClock>();
@@ -89,6 +90,7 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     selection.ExtendedParamsProvider = _services.ExtendedParamsProvider;
     _selection = std::make_unique<GameSelectionController>(_data, std::move(selection));
     _utils = std::make_unique<GameControllerUtils>(_data);
+    _services.BoosterFacade->ReceiveGameplaySystems(_selection.get());
 
     _subscriptions.push_back(_selection->Match.Subscribe(
         [this](const MatchInfo& info, bool withHammer) { ProcessMatch(info, withHammer); }));
@@ -577,6 +579,9 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
         board->ApplyPattern(pattern.Pattern, false);
         board->OnRulesNewStage();
         UpdateModelOnNewStage();
+        if (GameModeStrategy* strategy = StrategyOf(_services)) {
+            strategy->ReportStageStart();
+        }
     }
     _utils->SaveGameModel();
     const FieldCleanedData cleaned{stepIdx, _data->GetIsGameFinishedQuery()};
@@ -801,6 +806,7 @@ void GameController::Dispose() {
     _countChanged.Reset();
     _tasks->Dispose();
     _subscriptions.clear();
+    _services.BoosterFacade->ReceiveGameplaySystems(nullptr);
     _selection->Dispose();
     if (_adsAndEmojis) {
         _adsAndEmojis->Dispose();

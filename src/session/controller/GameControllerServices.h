@@ -74,7 +74,7 @@ struct GameControllerServices {
     // player's first-session game; null or none: no such field.
     std::function<std::optional<std::string>(GameType)> GetFirstSessionField;
     std::shared_ptr<const GameUi::TouchTypeInfo> TouchTypeInfo;
-    std::shared_ptr<const Boosters::IBoosterFacade> BoosterFacade;
+    std::shared_ptr<Boosters::IBoosterFacade> BoosterFacade;
 
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParamsProvider;
     // The remote values that have no typed getter yet; null gives the defaults.

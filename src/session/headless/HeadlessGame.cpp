@@ -58,6 +58,8 @@ public:
 class NoBoosters final : public Boosters::IBoosterFacade {
 public:
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
+    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>&) override {}
+    void ReceiveGameplaySystems(Gameplay::GameSelectionController*) override {}
 };
 
 // No coin bet is ever held.
@@ -121,7 +123,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.GameTimeManager =
         std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
     s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
-    auto modes = std::make_shared<GameModeServices>();
+    auto& modes = _modes = std::make_shared<GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
     modes->GameTimeManager = s.GameTimeManager;
     modes->ExtendedParams = params;

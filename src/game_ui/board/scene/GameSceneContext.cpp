@@ -11,6 +11,7 @@
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
+#include "economy/views/BoosterButtonBuilder.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -343,6 +344,8 @@ void GameSceneContext::InitContainer() {
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
     window->Boosters = s.Boosters;
+    window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
+        Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
