@@ -115,13 +115,16 @@ bool Window::PumpEvents(Gamehost& host) {
 
 void Window::Present() { SDL_UpdateWindowSurface(_window); }
 
-void Window::RunLoop(Gamehost& host, int maxFrames) {
+void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>& counts) {
     if (!_target) {
         Attach(host);
     }
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    for (int frame = 0; maxFrames <= 0 || frame < maxFrames;) {
+        if (!counts || counts()) {
+            ++frame;
+        }
         if (!PumpEvents(host)) {
             host.Quit();
         }

@@ -4,6 +4,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "engine/Texture2D.h"
+#include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -82,7 +84,10 @@ TEST(Program, ExitCodesAndMessages) {
          "tallyrun: the assets folder "},
         {"a script line that cannot run",
          {"--headless", "--frames", "1", "--script", script.string(), "--data-dir", (dir.Path() / "s").string()}, 2,
-         "tallyrun: " + script.string() + ", line 2: "},
+         "tallyrun: " + script.string() + ", line 2: unknown command 'wobble'\n"},
+        {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
+        {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
+         "tallyrun: --deeplink: \"not a link\" is not a link"},
     };
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
@@ -413,6 +418,39 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
         EXPECT_EQ(failed.ExitCode, c.ExitCode) << c.Name << ": " << failed.Err;
         EXPECT_NE(failed.Err.find(c.Names), std::string::npos) << c.Name << ": " << failed.Err;
     }
+}
+
+// The frames asked for count from the end of start-up: the first one shows
+// the board and the game window.
+TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path shot = dir.Path() / "first.png";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string(),
+                                                       "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    int cells = 0;
+    bool window = false;
+    for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+        const std::string path = object["path"];
+        cells += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
+        window = window || path.ends_with("/GameWindowView(Clone)");
+    }
+    EXPECT_GT(cells, 9) << "the board's cells";
+    EXPECT_TRUE(window);
+    const auto picture = Corvane::Engine::TextureLoader::FromPngFile(shot.string());
+    ASSERT_TRUE(picture) << picture.Error().message;
+    int dark = 0;
+    for (int y = 0; y < (*picture)->height(); y += 8) {
+        for (int x = 0; x < (*picture)->width(); x += 8) {
+            const auto c = (*picture)->GetPixel(x, y);
+            dark += c.r + c.g + c.b < 0.05f ? 1 : 0;
+        }
+    }
+    EXPECT_LT(dark, ((*picture)->width() / 8) * ((*picture)->height() / 8) / 2) << "not a black picture";
 }
 
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {

@@ -56,6 +56,10 @@ TEST(BoardDemoProgram, RefusesWhatItCannotPlay) {
         {{"--play", "--seed", "00000000323", "--headless", "--assets", TALLYRUN_ASSETS, "--script",
           (dir / "bad.txt").string()},
          "line 1: unknown command 'jump'"},
+        {{"--headless", "--assets", TALLYRUN_ASSETS, "--script", (dir / "bad.txt").string()},
+         "bad.txt, line 1: unknown command 'jump'"},
+        {{"--gallery", "--headless", "--assets", TALLYRUN_ASSETS, "--script", (dir / "bad.txt").string()},
+         "bad.txt, line 1: unknown command 'jump'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

@@ -14,6 +14,9 @@
 #include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
+#include "platform/utils/VaneUtils.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/WritableFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,9 +25,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <system_error>
 
 namespace fs = std::filesystem;
 using namespace Corvane;
@@ -39,6 +40,9 @@ constexpr int BadInput = 2;
 constexpr int WindowWidth = 375;
 constexpr int WindowHeight = 667;
 constexpr int HeadlessFrames = 60;
+// Start-up takes a few frames; one that has not ended after this many
+// headless frames has failed.
+constexpr int StartupFrameLimit = 1200;
 
 std::string Footer() {
     return R"(The game keeps its files in one data folder: --data-dir, else
@@ -67,15 +71,14 @@ int Fail(int code, const std::string& message) {
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
 
-// The data folder's three parts, created when missing; a message when one
-// cannot be.
+// The data folder's three parts, created when missing and checked for
+// writing; a message when one cannot be.
 std::optional<std::string> PrepareDataFolder(const fs::path& dataFolder) {
     for (const char* part : {"persistent", Utils::ApplicationUtils::_CorvaneData, "native"}) {
-        std::error_code error;
-        fs::create_directories(dataFolder / part, error);
-        if (error || !fs::is_directory(dataFolder / part)) {
-            return "cannot create the data folder " + (dataFolder / part).string() + ": " +
-                   (error ? error.message() : "not a folder");
+        if (auto made = Tallyrun::Tools::PrepareWritableFolder(dataFolder / part); !made) {
+            const bool unwritable = made.Error().reason == Tallyrun::Tools::FolderFailure::CannotWrite;
+            return std::string(unwritable ? "cannot write in the data folder " : "cannot create the data folder ") +
+                   (dataFolder / part).string() + ": " + made.Error().message;
         }
     }
     return std::nullopt;
@@ -101,47 +104,45 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); });
 }
 
-// Runs the script a line at a time. Each frame starts after the device's
-// queued messages were handled, so a run repeats exactly.
+// Runs the script, with the device's messages as a command of its own.
 int RunScript(Engine::HeadlessHarness& harness, Platform::DesktopNativeHost& device, const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         return Fail(BadInput, "cannot read the script " + path);
     }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        if (command == "native") {
-            std::string name;
-            std::string data;
-            words >> name;
-            std::getline(words >> std::ws, data);
-            if (name.empty()) {
-                return Fail(BadInput, path + ", line " + std::to_string(number) + ": native needs a message name");
-            }
-            device.EmitAndWait(name, data);
-            continue;
+    const auto native = [&device](std::istream& rest) -> Base::Result<void, Engine::ScriptFailure> {
+        std::string name;
+        std::string data;
+        rest >> name;
+        std::getline(rest >> std::ws, data);
+        if (name.empty()) {
+            return Base::Fail(Engine::ScriptFailure::BadLine, "native needs a message name");
         }
-        int frames = 0;
-        if (command == "step" && (words >> frames) && frames > 0) {
-            for (int i = 0; i < frames; ++i) {
-                device.Flush();
-                harness.Step(1);
-            }
-            continue;
-        }
-        device.Flush();
-        std::istringstream one(line);
-        if (auto ran = harness.RunScript(one); !ran) {
-            const bool written = ran.Error().reason == Engine::ScriptFailure::CannotWrite;
-            return Fail(written ? WorkFailed : BadInput,
-                        path + ", line " + std::to_string(number) + ": " + ran.Error().message);
-        }
+        device.EmitAndWait(name, data);
+        return {};
+    };
+    if (auto ran = harness.RunScript(in, {{"native", native}}); !ran) {
+        const bool written = ran.Error().reason == Engine::ScriptFailure::CannotWrite;
+        return Fail(written ? WorkFailed : BadInput, path + ", " + ran.Error().message);
     }
     return Done;
 }
+
+// Start-up is over once the project context has run its last step and the
+// scene it opens has had its first frame, in which its window and board are
+// built: the frames a run asks for count from then on.
+class StartupWatch {
+public:
+    explicit StartupWatch(Engine::Gamehost& host)
+        : _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene, Engine::LoadSceneMode) {
+              _done = _done || Tallyrun::TallyrunProjectContext::IsInitialized();
+          })) {}
+    bool Done() const { return _done; }
+
+private:
+    bool _done = false;
+    Base::Subscription _loaded;
+};
 
 // The platform modules live in the bridge's own context; they go when the
 // run ends, while the message dispatcher they unregister from still exists.
@@ -165,8 +166,9 @@ int main(int argc, char** argv) {
     std::string assetsDir;
     std::string deeplink;
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
-    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", frames,
+                   "Frames to run once start-up is done (0: until the window closes; 60 headless)")
+        ->check(Tallyrun::Tools::AtLeast(0));
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
     app.add_option("--data-dir", dataDir, "The data folder (default: $XDG_DATA_HOME/tallyrun)");
@@ -182,6 +184,9 @@ int main(int argc, char** argv) {
     }
     if (!script.empty() && !headless) {
         return Fail(BadInput, "--script needs --headless: a script drives the offscreen game, not the window");
+    }
+    if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
+        return Fail(BadInput, "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
     }
     const fs::path beside = fs::path(argv[0]).parent_path() / "assets";
     const fs::path assets = !assetsDir.empty()          ? fs::path(assetsDir)
@@ -210,12 +215,19 @@ int main(int argc, char** argv) {
             Engine::HeadlessHarness harness(
                 Engine::DeviceProfile::ForWindow(WindowWidth, WindowHeight, 160));
             const Base::Subscription scenes = ReportScenes(harness.host());
+            const StartupWatch startup(harness.host());
+            harness.SetBeforeEachFrame([&device] { device->Flush(); });
             RegisterScenes(harness.host(), assets);
             harness.host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
-            for (int i = 0; i < (frames > 0 ? frames : HeadlessFrames); ++i) {
-                device->Flush();
+            for (int waited = 0; !startup.Done() && !harness.host().QuitRequested(); ++waited) {
+                if (waited == StartupFrameLimit) {
+                    device->Quit();
+                    return Fail(WorkFailed, "start-up did not end within " + std::to_string(StartupFrameLimit) +
+                                                " frames");
+                }
                 harness.Step(1);
             }
+            harness.Step(frames > 0 ? frames : HeadlessFrames);
             if (!script.empty()) {
                 if (const int ran = RunScript(harness, *device, script); ran != Done) {
                     device->Quit();
@@ -235,9 +247,10 @@ int main(int argc, char** argv) {
         auto window = Engine::Window::Open("Tallyrun", WindowWidth, WindowHeight);
         window->Attach(host);
         const Base::Subscription scenes = ReportScenes(host);
+        const StartupWatch startup(host);
         RegisterScenes(host, assets);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
-        window->RunLoop(host, frames);
+        window->RunLoop(host, frames, [&startup] { return startup.Done(); });
         device->Quit();
         if (!screenshot.empty()) {
             if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {

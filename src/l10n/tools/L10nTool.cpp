@@ -7,6 +7,7 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,21 +36,47 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Where the JSON text stops making sense, for a user: "line 3, column 14".
+std::optional<std::string> JsonSyntaxError(const std::string& text) {
+    if (nlohmann::json::accept(text)) {
+        return std::nullopt;
+    }
+    try {
+        [[maybe_unused]] const auto parsed = nlohmann::json::parse(text);
+        return std::nullopt;
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts from 1 up to the character that made no sense.
+        const std::string_view head(text.data(), std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size()));
+        const auto line = 1 + std::count(head.begin(), head.end(), '\n');
+        const std::size_t lastBreak = head.rfind('\n');
+        const std::size_t column = head.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    } catch (const nlohmann::json::exception&) {
+        return std::string("a number too large");
+    }
+}
+
+// A source file that is wrong is bad input (2); a file that cannot be
+// written is work that failed (1).
 int Compile(const fs::path& source, const fs::path& output) {
     const std::optional<std::string> text = ReadFile(source);
     if (!text) {
         std::cerr << "tallyrun-l10n: cannot read " << source.string() << "\n";
         return 2;
     }
+    if (const auto where = JsonSyntaxError(*text)) {
+        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << *where << ")\n";
+        return 2;
+    }
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(std::string_view(*text), false, false);
     if (!parsed) {
         std::cerr << "tallyrun-l10n: " << source.string() << ": " << parsed.Error().message << "\n";
-        return 1;
+        return 2;
     }
     if (parsed->LocalizationList.empty()) {
         // A binary file without items cannot be read back, so it must not ship.
         std::cerr << "tallyrun-l10n: " << source.string() << " has no texts\n";
-        return 1;
+        return 2;
     }
     const std::vector<std::uint8_t> bytes = LocalizationDataSerializerFacade::Serialize(*parsed);
     try {

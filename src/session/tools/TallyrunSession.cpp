@@ -17,6 +17,7 @@
 #include "platform/config/VaneConfig.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
+#include "tools/common/WritableFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -167,6 +168,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     fs::path folder;
     if (options.DataDir) {
         folder = *options.DataDir;
+        // Checked before playing: a game that cannot be saved is not played.
+        if (auto made = Tools::PrepareWritableFolder(folder); !made) {
+            err << "tallyrun-session: cannot "
+                << (made.Error().reason == Tools::FolderFailure::CannotCreate ? "create" : "write in")
+                << " the data folder " << folder.string() << ": " << made.Error().message << "\n";
+            return Tools::ExitFailed;
+        }
     } else {
         scratch.emplace();
         folder = scratch->Path();

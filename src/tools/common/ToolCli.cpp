@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string_view>
 #include <unistd.h>
@@ -111,6 +112,26 @@ CLI::Validator Between(long long min, long long max) {
             return {};
         },
         Base::Format("{0} to {1}", min, max));
+}
+
+CLI::Validator AtLeast(int min) {
+    return CLI::Validator(
+        [min](std::string& text) -> std::string {
+            long long value = 0;
+            const char* end = text.data() + text.size();
+            const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+            if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+                return "must be a whole number";
+            }
+            if ((ec == std::errc() && value < min) || (ec != std::errc() && text.starts_with('-'))) {
+                return Base::Format("must be {0} or more", min);
+            }
+            if (ec != std::errc() || value > std::numeric_limits<int>::max()) {
+                return Base::Format("must be at most {0}", std::numeric_limits<int>::max());
+            }
+            return {};
+        },
+        Base::Format("{0} or more", min));
 }
 
 bool IsTerminal(const std::ostream& stream) {

@@ -28,6 +28,11 @@ std::optional<int> ParseCommandLine(CLI::App& app, const std::string& line, std:
 // max is refused with "must be between MIN and MAX", never echoing a long
 // number back.
 CLI::Validator Between(long long min, long long max);
+// A check for an int option with no upper bound of its own: anything below
+// `min` is refused with "must be MIN or more", a text that is no whole
+// number with "must be a whole number", one beyond an int with "must be at
+// most 2147483647".
+CLI::Validator AtLeast(int min);
 
 // Whether the stream is the process's standard output or error and that is
 // a terminal. A string stream or a redirected file is not.

@@ -6,7 +6,6 @@
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
@@ -78,11 +77,8 @@ TextComponent* Label(Transform* parent, const std::string& text, float size, Col
 } // namespace
 
 Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::path& assets) {
-    auto mixer = MixerAudioBackend::Open();
-    if (!mixer) {
-        return Base::Fail(GalleryFailure::NoSoundDevice, "no sound device: " + mixer.Error().message);
-    }
-    AudioBackend::Install(std::move(mixer).Value());
+    // Without a sound device the page runs silently, as the game does.
+    MixerAudioBackend::InstallWhereADeviceOpens();
     GallerySounds started;
     for (const char* file : {"game_sounds.json", "widget_sounds.json"}) {
         auto set = Sound::SoundSettingsAssets::Load(assets, assets / "settings" / "sounds" / file);

@@ -17,9 +17,9 @@ class GameObject;
 namespace Corvane::Gallery {
 
 // The game's two shipped sound sets registered with the playback
-// controller, played through the SDL mixer (SDL_AUDIODRIVER=dummy plays
-// into nothing). Fails with a message when the sets or the sound device
-// cannot be had.
+// controller, played through the SDL mixer where a sound device opens
+// (SDL_AUDIODRIVER=dummy plays into nothing), silently elsewhere. Fails
+// with a message when the sets cannot be read.
 struct GallerySounds {
     std::vector<std::shared_ptr<Tallyrun::Sound::ISoundEngineSettings>> Sets;
     std::vector<std::string> Ids;

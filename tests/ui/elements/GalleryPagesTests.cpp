@@ -74,6 +74,22 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     EXPECT_EQ(run.ExitCode, 2);
 }
 
+// A machine without a sound device plays the page silently; a language
+// without texts shows English and says so once.
+TEST(GalleryProgram, FallsBackToSilenceAndToEnglish) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
+
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ja", "--headless", "--frames", "2"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "tallyrun-uigallery: no texts in the language ja; showing en\n");
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ar", "--headless", "--frames", "2"});
+    EXPECT_EQ(run.Err, "");
+}
+
 // The controls page as the program draws it after a second: the toast has
 // slid in, the tab bar and the segments are laid out; a tablet in landscape,
 // and mirrored in Arabic.

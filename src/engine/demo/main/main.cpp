@@ -8,10 +8,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/common/ToolCli.h"
+
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Window.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/demo/DemoTree.h"
 #include "engine/demo/DemoWidgets.h"
@@ -76,11 +77,11 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
     app.add_flag("--gallery", gallery, "Show the gallery of pictures instead of the demo tree");
     app.add_flag("--widgets", widgets, "Show the widgets screen instead of the demo tree")->excludes("--gallery");
-    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")->check(Corvane::Tallyrun::Tools::AtLeast(0));
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
-    app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
-    app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
+    app.add_option("--width", width, "Screen width in pixels")->check(Corvane::Tallyrun::Tools::AtLeast(1));
+    app.add_option("--height", height, "Screen height in pixels")->check(Corvane::Tallyrun::Tools::AtLeast(1));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -120,10 +121,7 @@ int main(int argc, char** argv) {
         host.SetClearColor(0.08f, 0.08f, 0.1f);
         auto window = Window::Open("Tallyrun engine demo", width, height);
         window->Attach(host);
-        // Sound where a device opens; silence (and no message) where none does.
-        if (auto mixer = MixerAudioBackend::Open()) {
-            AudioBackend::Install(std::move(mixer).Value());
-        }
+        MixerAudioBackend::InstallWhereADeviceOpens();
         BuildScene(gallery, widgets);
         window->RunLoop(host, frames);
         if (!screenshot.empty()) {

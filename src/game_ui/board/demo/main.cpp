@@ -171,6 +171,15 @@ int SaveScreenshot(const Engine::HeadlessHarness& harness, const std::string& pa
     return Tallyrun::Tools::ExitOk;
 }
 
+int RunScript(Engine::HeadlessHarness& harness, std::istream& in, const std::string& path) {
+    if (auto ran = harness.RunScript(in); !ran) {
+        std::cerr << "tallyrun-boarddemo: " << path << ", " << ran.Error().message << "\n";
+        return ran.Error().reason == Engine::ScriptFailure::BadLine ? Tallyrun::Tools::ExitUsage
+                                                                   : Tallyrun::Tools::ExitFailed;
+    }
+    return Tallyrun::Tools::ExitOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -233,10 +242,8 @@ int main(int argc, char** argv) {
             // The board's first show.
             harness.Step(100, 0.01f);
             if (scriptFile.is_open()) {
-                if (auto ran = harness.RunScript(scriptFile); !ran) {
-                    std::cerr << "tallyrun-boarddemo: " << script << ": " << ran.Error().message << "\n";
-                    return ran.Error().reason == Engine::ScriptFailure::BadLine ? Tallyrun::Tools::ExitUsage
-                                                                               : Tallyrun::Tools::ExitFailed;
+                if (const int ran = RunScript(harness, scriptFile, script); ran != Tallyrun::Tools::ExitOk) {
+                    return ran;
                 }
             }
             return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
@@ -252,6 +259,11 @@ int main(int argc, char** argv) {
                 }
                 harness.Step(1, 0.01f);
                 elapsed += 0.01f;
+            }
+            if (scriptFile.is_open()) {
+                if (const int ran = RunScript(harness, scriptFile, script); ran != Tallyrun::Tools::ExitOk) {
+                    return ran;
+                }
             }
             return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
         }

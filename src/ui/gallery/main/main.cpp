@@ -16,12 +16,31 @@
 #include "ui/gallery/WindowsPage.h"
 
 #include <CLI/CLI.hpp>
+
+#include "tools/common/ToolCli.h"
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
+
+namespace {
+
+// "pt-BR" is shown as "pt" where there are no texts of the region.
+bool SameLanguage(const std::string& shown, const std::string& asked) {
+    const auto primary = [](const std::string& code) {
+        std::string text = code.substr(0, code.find_first_of("-_"));
+        for (char& c : text) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    return primary(shown) == primary(asked);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows a page of the UI kits.\nExample:\n"
@@ -42,16 +61,16 @@ int main(int argc, char** argv) {
     app.add_option("--page", page, "The page to show")
         ->check(CLI::IsMember({"texts", "windows", "themes", "sounds", "controls"}));
     app.add_option("--theme", theme, "The colour theme's index (0 Light, 1 Dark)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Corvane::Tallyrun::Tools::AtLeast(0));
     app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
     app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
     app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
     app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Corvane::Tallyrun::Tools::AtLeast(0));
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--script", script, "Input script to run (needs --headless; the syntax is below)");
-    app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
-    app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
+    app.add_option("--width", width, "Screen width in pixels")->check(Corvane::Tallyrun::Tools::AtLeast(1));
+    app.add_option("--height", height, "Screen height in pixels")->check(Corvane::Tallyrun::Tools::AtLeast(1));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -67,6 +86,10 @@ int main(int argc, char** argv) {
         auto run = [&](Gamehost& host, auto&& drawFrames) {
             host.SetClearColor(0.96f, 0.95f, 0.92f);
             const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
+            if (const std::string shown = localization.Services.Controller->GetActual(); !SameLanguage(shown, language)) {
+                std::fprintf(stderr, "tallyrun-uigallery: no texts in the language %s; showing %s\n", language.c_str(),
+                             shown.c_str());
+            }
             // Every page runs on the game's themes; the sound device opens
             // only for the page that plays.
             auto themes = Gallery::StartThemes(assets, theme);
