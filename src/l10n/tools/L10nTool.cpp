@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/data/AtomicFile.h"
 #include "l10n/LocalizationTextFileUtils.h"
+#include "tools/common/ToolCli.h"
 
 namespace fs = std::filesystem;
 using namespace Corvane::Localization;
@@ -116,27 +116,27 @@ int Dump(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Compiles language files for the game and prints compiled ones.\n"
-                 "Example:\n"
-                 "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
-                 "  tallyrun-l10n dump en.bytes"};
-    app.require_subcommand(1);
+    namespace Tools = Corvane::Tallyrun::Tools;
+    Tools::CommandLine line("Compiles language files for the game and prints compiled ones.", "tallyrun-l10n");
+    line.SetFooter("Example:\n"
+                   "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
+                   "  tallyrun-l10n dump en.bytes\n"
+                   "Exit codes: 0 done, 1 the work failed (a damaged compiled file, an output that could not be "
+                   "written),\n2 usage or bad input (a source that is no language file).");
+    line.RequireSubcommands(1, 1);
     std::string source;
     std::string output;
     std::string file;
-    CLI::App* compile = app.add_subcommand("compile", "Check a JSON language file and write its binary form");
-    compile->add_option("SRC", source, "The JSON language file")->required();
-    compile->add_option("OUT", output, "The binary file to write")->required();
-    CLI::App* dump = app.add_subcommand("dump", "Print a binary language file as JSON");
-    dump->add_option("FILE", file, "The binary language file")->required();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? 0 : 2;
+    auto& compile = line.Subcommand("compile", "Check a JSON language file and write its binary form");
+    compile.Add("SRC", source, "The JSON language file").Required();
+    compile.Add("OUT", output, "The binary file to write").Required();
+    auto& dump = line.Subcommand("dump", "Print a binary language file as JSON");
+    dump.Add("FILE", file, "The binary language file").Required();
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
     }
     try {
-        if (compile->parsed()) {
+        if (compile.Given()) {
             return Compile(source, output);
         }
         return Dump(file);
