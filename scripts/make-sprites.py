@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Draws the kit's small sprites as PNG files into assets/sprites: a white
 rounded panel (64 x 64, corner radius 16, anti-aliased edge) that themes tint
-and slice, and the booster buttons' icons (64 x 64, white on transparent, so
+and slice; the booster buttons' icons (64 x 64, white on transparent, so
 that a button tints them): a light bulb for the hint, a hammer and a plus for
-the add step. The same bytes on every run, so the PNGs are committed as drawn.
+the add step; the best score's trophy (64 x 64, tinted the same way); and the
+onboarding hand (64 x 64, white with a dark outline, so that it shows on the
+white buttons and board alike), its fingertip at (22, 3) from the top left. The same bytes on every run, so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
 """
@@ -94,6 +96,25 @@ def plus(x, y):
     return min(box(x, y, 64, 64, 46, 13, 6), box(x, y, 64, 64, 13, 46, 6))
 
 
+def trophy(x, y):
+    # A cup clipped flat at the rim, two ring handles, a stem and a base.
+    cup = max(circle(x, y, 64, 24, 34), 14 - y)
+    handles = min(max(abs(circle(x, y, 34, 38, 16)) - 5, x - 40),
+                  max(abs(circle(x, y, 94, 38, 16)) - 5, 88 - x))
+    stem = box(x, y, 64, 76, 7, 20)
+    base = min(box(x, y, 64, 96, 18, 5, 2), box(x, y, 64, 110, 32, 9, 4))
+    return min(cup, handles, stem, base)
+
+
+def hand(x, y):
+    """A hand pointing up with its index finger, the tip at (44, 6)."""
+    finger = capsule(x, y, 44, 18, 44, 64, 12)
+    knuckles = min(circle(x, y, 67, 64, 11), circle(x, y, 88, 67, 11), circle(x, y, 106, 74, 10))
+    palm = box(x, y, 76, 92, 32, 26, 16)
+    thumb = capsule(x, y, 46, 100, 24, 76, 11)
+    return min(smooth_union(min(finger, thumb), smooth_union(palm, knuckles, 8), 6), finger)
+
+
 def icon(size, shape):
     scale = 128 / size
     rows = []
@@ -107,11 +128,29 @@ def icon(size, shape):
     return rows
 
 
+def outlined(size, shape, line_width, fill, line):
+    """The shape filled with `fill`, with a `line` border `line_width` design
+    units wide inside its edge."""
+    scale = 128 / size
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = shape((x + 0.5) * scale, (y + 0.5) * scale)
+            alpha = max(0.0, min(1.0, 0.5 - d / scale))
+            inner = max(0.0, min(1.0, 0.5 - (d + line_width) / scale))
+            row += [int(round(l + (f - l) * inner)) for f, l in zip(fill, line)] + [int(round(alpha * 255))]
+        rows.append(row)
+    return rows
+
+
 SPRITES = {
     "panel_rounded.png": lambda: rounded_panel(64, 16),
     "booster_hint.png": lambda: icon(64, bulb),
     "booster_hammer.png": lambda: icon(64, hammer),
     "booster_add.png": lambda: icon(64, plus),
+    "best_score_trophy.png": lambda: icon(64, trophy),
+    "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
 }
 
 

@@ -24,6 +24,9 @@ HeadlessHarness::~HeadlessHarness() {
 
 void HeadlessHarness::Step(int frames, float seconds) {
     for (int i = 0; i < frames && !_host->QuitRequested(); ++i) {
+        if (_beforeEachFrame) {
+            _beforeEachFrame();
+        }
         _host->Step(seconds);
     }
 }
@@ -147,7 +150,8 @@ bool ParseKey(std::string name, KeyCode& out) {
 }
 } // namespace
 
-Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script) {
+Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script,
+                                                             const std::map<std::string, ScriptCommand>& commands) {
     const auto bad = [](std::string message) { return Base::Fail(ScriptFailure::BadLine, std::move(message)); };
     std::string line;
     int number = 0;
@@ -162,7 +166,11 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
             continue;
         }
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (command == "step") {
+        if (const auto own = commands.find(command); own != commands.end()) {
+            if (auto ran = own->second(in); !ran) {
+                return Base::Fail(ran.Error().reason, where + ran.Error().message);
+            }
+        } else if (command == "step") {
             int n = 0;
             if (!(in >> n) || n < 0) {
                 return bad(where + "step needs a frame count");

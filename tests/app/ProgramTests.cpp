@@ -4,6 +4,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "engine/Texture2D.h"
+#include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -82,7 +84,10 @@ TEST(Program, ExitCodesAndMessages) {
          "tallyrun: the assets folder "},
         {"a script line that cannot run",
          {"--headless", "--frames", "1", "--script", script.string(), "--data-dir", (dir.Path() / "s").string()}, 2,
-         "tallyrun: " + script.string() + ", line 2: "},
+         "tallyrun: " + script.string() + ", line 2: unknown command 'wobble'\n"},
+        {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
+        {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
+         "tallyrun: --deeplink: \"not a link\" is not a link"},
     };
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
@@ -354,6 +359,53 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     EXPECT_EQ((*next)["params"]["level_num"], (*stage)["params"]["level_num"].get<int>() + 1);
 }
 
+// Every button of the program's screens, pressed by its path, does what it
+// says: each case starts a new player on a board where 1 and 9 are the only
+// pair (tapped at their cells to reach the win screen).
+TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string win = "WindowsCanvas/WinScreen(Clone)/Buttons/";
+    const std::string toWin = "tap 22 517\nstep 2\ntap 63 517\nstep 400\n";
+    struct Case {
+        std::string Name;
+        std::optional<std::int32_t> Adds; // the board's own adds count
+        std::string Script;
+        std::vector<std::string> Scenes; // after the consent and bootstrap scenes
+        std::string Event;               // an analytics event the press sends, if any
+    };
+    const std::vector<Case> cases{
+        {"hint", {}, "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n", {"Game"}, "g_hint_use"},
+        {"add", {}, "press " + window + "Toolbar/AddPosition/AddButton\nstep 150\n", {"Game"}, "g_game_add"},
+        {"back", 0, "press " + window + "NavigationBar/Back\nstep 10\n", {"Game", "Menu"}, ""},
+        {"menu play", 0,
+         "press " + window + "NavigationBar/Back\nstep 10\npress MenuPlaceholderView/Background/Play\nstep 10\n",
+         {"Game", "Menu", "Game"}, ""},
+        {"win screen new game", 0, toWin + "press " + win + "OpaqueButton\nstep 60\n", {"Game", "Game"},
+         "g_game_start"},
+        {"win screen home", 0, toWin + "press " + win + "TransparentButton\nstep 60\n", {"Game", "Menu"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data,
+                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
+        const fs::path script = dir.Path() / "press.txt";
+        std::ofstream(script) << c.Script;
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
+                                                           data.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap"};
+        for (const std::string& scene : c.Scenes) {
+            expected.push_back("scene " + scene);
+        }
+        EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "), expected);
+        if (!c.Event.empty()) {
+            EXPECT_NE(FindEvent(AnalyticsEvents(data / "native" / "analytics.log"), c.Event), nullptr);
+        }
+    }
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
@@ -413,6 +465,39 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
         EXPECT_EQ(failed.ExitCode, c.ExitCode) << c.Name << ": " << failed.Err;
         EXPECT_NE(failed.Err.find(c.Names), std::string::npos) << c.Name << ": " << failed.Err;
     }
+}
+
+// The frames asked for count from the end of start-up: the first one shows
+// the board and the game window.
+TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path shot = dir.Path() / "first.png";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string(),
+                                                       "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    int cells = 0;
+    bool window = false;
+    for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+        const std::string path = object["path"];
+        cells += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
+        window = window || path.ends_with("/GameWindowView(Clone)");
+    }
+    EXPECT_GT(cells, 9) << "the board's cells";
+    EXPECT_TRUE(window);
+    const auto picture = Corvane::Engine::TextureLoader::FromPngFile(shot.string());
+    ASSERT_TRUE(picture) << picture.Error().message;
+    int dark = 0;
+    for (int y = 0; y < (*picture)->height(); y += 8) {
+        for (int x = 0; x < (*picture)->width(); x += 8) {
+            const auto c = (*picture)->GetPixel(x, y);
+            dark += c.r + c.g + c.b < 0.05f ? 1 : 0;
+        }
+    }
+    EXPECT_LT(dark, ((*picture)->width() / 8) * ((*picture)->height() / 8) / 2) << "not a black picture";
 }
 
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {

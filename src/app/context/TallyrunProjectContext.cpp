@@ -529,8 +529,10 @@ void TallyrunProjectContext::Step4() {
                          std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
     }
     StandIns::Skipped("live-ops");
+    // The best-score titles are localisation keys: the facade's view data
+    // show them through the program's one localisation controller.
     _highScoresFacade = std::make_shared<Data::HighScoresFacade>(
-        _backupBinaryProvider, s.GameProfileManager, s.GameModelManager, nullptr,
+        _backupBinaryProvider, s.GameProfileManager, s.GameModelManager, s.Localization.Controller,
         [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); });
     BindService<Data::HighScoresFacade>(context, _highScoresFacade);
     s.GameAnalytics->SetHighScores(_highScoresFacade);

@@ -21,6 +21,7 @@
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
+#include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/controller/BoardViewController.h"
@@ -42,6 +43,7 @@
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
+#include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/win/WinScreenController.h"
 #include "game_ui/window/win/WinScreenServices.h"
 #include "game_ui/window/win/WinScreenSettings.h"
@@ -56,21 +58,39 @@
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/CanvasScalerUtil.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-// The phone layout the scene is drawn for: the game window's bars above
-// and below the board.
+// The phone layout the scene is drawn for, and the game window's bars above
+// the board (the one below is the device's bottom bar).
 constexpr Engine::Vector2 ReferenceSize{375, 667};
 constexpr float BoardTop = 128;
-constexpr float BoardBottom = 85;
 const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
+
+// The game's canvases take the window system's reference sizes by device
+// kind and orientation, so a tablet is laid out in its own units; a phone
+// keeps its upright units in a window made wide, where the board then
+// stands centred between wide margins.
+VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
+    auto* util = canvas->AddComponent<VaneUI::CanvasScalerUtil>();
+    util->DefaultPhoneLandscapeReferenceResolution = util->DefaultPhoneReferenceResolution;
+    util->ApplyDefaultReferenceResolution();
+    return util;
+}
 
 std::filesystem::path& Assets() {
     static std::filesystem::path assets;
     return assets;
+}
+
+// A picture of assets/sprites; a missing or broken file is logged and shows
+// the placeholder.
+std::shared_ptr<Engine::Sprite> WindowSprite(const char* name) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name);
 }
 
 // The touch side as made by the scene, taken down step by step.
@@ -243,7 +263,8 @@ void GameSceneContext::InitContainer() {
     s.Update = gameObject()->AddComponent<Utils::UpdateProvider>();
 
     // The board first, under the window canvas that draws the game window.
-    s.Tree = BuildBoardSceneTree(ReferenceSize, BoardTop, BoardBottom);
+    s.Tree = BuildBoardSceneTree(ReferenceSize, BoardTop, GameWindowView::BottomBarHeight());
+    VaneUI::CanvasScalerUtil* boardScaler = FollowDeviceReference(s.Tree.Canvas);
     auto* background = Engine::GameObject::Create("SceneBackground", s.Tree.Canvas->transform());
     background->transform()->SetAsFirstSibling();
     background->rectTransform()->Stretch();
@@ -256,10 +277,13 @@ void GameSceneContext::InitContainer() {
     auto* scaler = windowsCanvas->AddComponent<Engine::CanvasScaler>();
     scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(ReferenceSize);
+    // The manager re-applies it when the orientation changes.
+    FollowDeviceReference(windowsCanvas);
     s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
     windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
-    GameWindowTemplate::Register();
-    WinScreenViewTemplate::Register();
+    const auto trophy = WindowSprite("best_score_trophy");
+    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy});
+    WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
@@ -278,8 +302,15 @@ void GameSceneContext::InitContainer() {
     data.WinRays = s.Tree.WinRays;
     data.ScrollRect = s.Tree.ScrollRect;
     data.CanvasGroup = s.Tree.CanvasGroup;
-    s.Ui = std::make_shared<GameSceneUiController>(data, s.Windows, GameSceneUiController::Layouts{},
-                                                   Corvane::Utils::ScreenUtils::IsTablet());
+    // A tablet turned: the board's canvas takes the new orientation's units
+    // and its area clears the new bottom bar.
+    Engine::RectTransform* boardArea = s.Tree.BoardArea->rectTransform();
+    s.Ui = std::make_shared<GameSceneUiController>(
+        data, s.Windows, GameSceneUiController::Layouts{}, Corvane::Utils::ScreenUtils::IsTablet(),
+        [boardScaler, boardArea] {
+            boardScaler->ApplyReferenceResolution();
+            boardArea->SetOffsetMin({boardArea->offsetMin().x, GameWindowView::BottomBarHeight()});
+        });
 
     s.Sprites = BoardTemplates::LoadSprites(Assets());
     s.Scroll = std::make_unique<BoardScrollController>(s.Tree.ScrollViews(), models, viewReceiver, viewSender, events);

@@ -28,9 +28,9 @@ void Give(Engine::Component* target, const std::optional<UiElements::DeviceSpeci
 
 GameSceneUiController::GameSceneUiController(GameSceneUiData data, VaneUI::IWindowsManager* windowsManager,
                                              Layouts layouts, bool isTablet,
-                                             std::function<void()> reapplyReferenceResolution)
+                                             std::function<void()> relayoutCanvas)
     : _data(data), _windowsManager(windowsManager), _layouts(std::move(layouts)),
-      _reapplyReferenceResolution(std::move(reapplyReferenceResolution)) {
+      _relayoutCanvas(std::move(relayoutCanvas)) {
     if (isTablet && _windowsManager) {
         _orientationChanged = _windowsManager->OrientationChanged().Subscribe(
             [this](VaneUI::VaneScreenOrientation orientation) { OnOrientationChanged(orientation); });
@@ -50,8 +50,8 @@ void GameSceneUiController::OnGameStart(Gameplay::GameType gameType) {
 }
 
 void GameSceneUiController::OnOrientationChanged(VaneUI::VaneScreenOrientation) {
-    if (_reapplyReferenceResolution) {
-        _reapplyReferenceResolution();
+    if (_relayoutCanvas) {
+        _relayoutCanvas();
     }
 }
 

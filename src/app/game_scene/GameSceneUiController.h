@@ -33,10 +33,11 @@ public:
 
     // `windowsManager` may be null (no orientation changes then); it must
     // outlive this controller or Dispose must come first. `isTablet` says
-    // whether to follow orientation changes; `reapplyReferenceResolution`
-    // (may be empty) re-lays the canvas scaler after one.
+    // whether to follow orientation changes; `relayoutCanvas` (may be empty)
+    // re-lays the board's canvas (its scaler's reference size, its area)
+    // after one.
     GameSceneUiController(GameSceneUiData data, VaneUI::IWindowsManager* windowsManager, Layouts layouts,
-                          bool isTablet, std::function<void()> reapplyReferenceResolution = {});
+                          bool isTablet, std::function<void()> relayoutCanvas = {});
 
     const GameSceneUiData& Data() const { return _data; }
 
@@ -50,7 +51,7 @@ private:
     GameSceneUiData _data;
     VaneUI::IWindowsManager* _windowsManager;
     Layouts _layouts;
-    std::function<void()> _reapplyReferenceResolution;
+    std::function<void()> _relayoutCanvas;
     Base::Subscription _orientationChanged;
 };
 

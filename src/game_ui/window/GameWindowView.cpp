@@ -240,13 +240,12 @@ void GameWindowView::SetStoreButtonEnabled(bool enabled) {
 
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
     // A board not laid out yet has no width to give.
-    if (!board || board->sizeDelta().x <= 0) {
+    if (!board || board->rect().width <= 2 * ScoresPanelInset) {
         return;
     }
-    const float width = board->sizeDelta().x;
-    for (Engine::RectTransform* rect : {_m.ScoresAndStageContainer, _m.ScoreContainer}) {
-        if (rect)
-            rect->SetSizeDelta({width, rect->sizeDelta().y});
+    // The score panel keeps its own width, centred in the row.
+    if (Engine::RectTransform* row = _m.ScoresAndStageContainer) {
+        row->SetSizeDelta({board->rect().width - 2 * ScoresPanelInset, row->sizeDelta().y});
     }
 }
 
@@ -431,6 +430,13 @@ void GameWindowView::ShowHideShadows(Engine::Vector2 scrollPosition, bool isScro
     SetActive(_m.TopBackground, show);
 }
 
+float GameWindowView::BottomBarHeight() {
+    if (!::Corvane::Utils::ScreenUtils::IsTablet()) {
+        return BottomBarHeightPhone;
+    }
+    return ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
+}
+
 void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
@@ -452,11 +458,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         return;
     }
     _latestAdBannerHeight = height;
-    float bar = BottomBarHeightPhone;
-    if (::Corvane::Utils::ScreenUtils::IsTablet()) {
-        bar =
-            ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
-    }
+    const float bar = BottomBarHeight();
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
     }
@@ -552,6 +554,16 @@ void GameWindowView::HideLogic(std::function<void()> onComplete) {
 void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
     _latestAdBannerHeight = 0;
+    // A tablet's toolbar is taller in portrait; the tooltip above it moves
+    // with its top.
+    if (_m.Toolbar) {
+        const float rise = BottomBarHeight() - _m.Toolbar->sizeDelta().y;
+        _m.Toolbar->SetSizeDelta({_m.Toolbar->sizeDelta().x, BottomBarHeight()});
+        if (_m.HintTooltipRoot) {
+            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
+                                                    Engine::Vector2{0, rise});
+        }
+    }
 }
 
 void GameWindowView::OnDestroy() {

@@ -74,6 +74,8 @@ struct GameWindowViewMembers {
     Engine::RectTransform* ScoresAndStageContainer = nullptr;
     Engine::RectTransform* ScoreContainer = nullptr;
     Engine::RectTransform* HintTooltipRoot = nullptr;
+    // The bar along the bottom that holds the booster buttons' places.
+    Engine::RectTransform* Toolbar = nullptr;
     // The places the booster buttons are made in.
     Engine::RectTransform* HintPosition = nullptr;
     Engine::RectTransform* HintTabPosition = nullptr;
@@ -130,6 +132,7 @@ public:
             .Reference(Member(&Members::ScoresAndStageContainer))
             .Reference(Member(&Members::ScoreContainer))
             .Reference(Member(&Members::HintTooltipRoot))
+            .Reference(Member(&Members::Toolbar))
             .Reference(Member(&Members::HintPosition))
             .Reference(Member(&Members::HintTabPosition))
             .Reference(Member(&Members::AddPosition))
@@ -147,6 +150,11 @@ public:
     static constexpr float AddOnGameBoardOffset = 1.1f;
     static constexpr int CountNumberInRow = 9;
     static constexpr float AddOnTabTabletOffset = 32;
+    // The score row stands this far inside each edge of the board.
+    static constexpr float ScoresPanelInset = 12;
+    // The bottom bar of the device now: a phone's, or a tablet's in the
+    // screen's orientation.
+    static float BottomBarHeight();
     // The new stage's title course, without loops.
     static constexpr float NewStageAnimationLength = 2.83f;
 
@@ -198,8 +206,9 @@ public:
     void SetTitle(const std::string& text, Engine::Color color);
     void SetZendeskUnreadMessageCount(int count);
     void SetStoreButtonEnabled(bool enabled);
+    // The score row takes the board's width, less the inset on either side.
     void SetScoresPanelToBoardLayout(Engine::RectTransform* board);
-    // Two frames later, the score panels take the board's width.
+    // The same two frames later.
     void SetScoresPanelToBoardRoutine(Engine::RectTransform* board);
     void StartHighScoreTextAnimation(const std::string& text, bool immediately);
     void PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data);

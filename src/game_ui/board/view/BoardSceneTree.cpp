@@ -25,11 +25,13 @@ RectTransform* Stretched(const char* name, Engine::Transform* parent) {
     return rect;
 }
 
-// Its top edge on its parent's, as tall as the scroll controller makes it.
-RectTransform* TopStretched(const char* name, Engine::Transform* parent) {
+// Its top edge on its parent's, between the horizontal anchors `left` and
+// `right` (0 and 1: as wide as the parent; both 0.5: centred, as wide as
+// set); as tall as the scroll controller makes it.
+RectTransform* OnTopEdge(const char* name, Engine::Transform* parent, float left, float right) {
     RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
+    rect->SetAnchorMin({left, 1});
+    rect->SetAnchorMax({right, 1});
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({0, 0});
     return rect;
@@ -81,9 +83,10 @@ BoardSceneTree BuildBoardSceneTree(Engine::Vector2 referenceSize, float topInset
     tree.Listener = touchArea->gameObject()->AddComponent<InputListener>();
     tree.ScrollRect->SetViewport(touchArea);
 
-    tree.ScrollContent = TopStretched("ScrollContent", touchArea);
+    // The scroll controller gives it the board's width.
+    tree.ScrollContent = OnTopEdge("ScrollContent", touchArea, 0.5f, 0.5f);
     tree.ScrollRect->SetContent(tree.ScrollContent);
-    tree.ScrollCellsContent = TopStretched("ScrollCellsContent", tree.ScrollContent);
+    tree.ScrollCellsContent = OnTopEdge("ScrollCellsContent", tree.ScrollContent, 0, 1);
     tree.Borders = Decoration<Engine::Image>("Borders", tree.ScrollCellsContent);
     RectTransform* inside = Stretched("CellsContainerAreaWithoutBorders", tree.ScrollCellsContent);
     inside->SetOffsetMin({2, 2});

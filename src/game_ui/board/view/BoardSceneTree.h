@@ -21,8 +21,9 @@ class InputListener;
 // and in it the board area, `topInset` units below the top and
 // `bottomInset` above the bottom, holding the vertical scroll view. Its
 // touch area (masked; it carries the input listener) holds the scroll
-// content, and in that the cells rectangle with the frame, the plain
-// background, the grid, the mesh background and the cell views' parent.
+// content, centred and as wide as the board, and in that the cells
+// rectangle with the frame, the plain background, the grid, the mesh
+// background and the cell views' parent.
 // The objects belong to the scene; every pointer is valid until the canvas
 // is destroyed.
 struct BoardSceneTree {

@@ -188,10 +188,12 @@ private:
 
 namespace WinScreenViewTemplate {
 
-// Registers the view's builder under WinScreenView::TemplateName (once).
-void Register();
+// Registers the view's builder under WinScreenView::TemplateName (once);
+// `trophy` is the best score's picture (white, tinted gold), a plain square
+// without one.
+void Register(std::shared_ptr<Engine::Sprite> trophy = nullptr);
 // Builds the view's object tree under `parent`.
-Engine::GameObject* Build(Engine::Transform* parent);
+Engine::GameObject* Build(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy = nullptr);
 
 } // namespace WinScreenViewTemplate
 
