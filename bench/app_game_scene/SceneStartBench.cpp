@@ -9,8 +9,6 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "app/runtime/ProjectScenes.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -24,6 +22,8 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
+#include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -3,7 +3,6 @@
 #include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Gamehost.h"
@@ -11,6 +10,7 @@
 #include "fakes/FakeTournamentsController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/native/ScriptedNativeHost.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "SavedProfiles.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
-#include "app/runtime/ProjectScenes.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
 #include "core/log/Logging.h"
@@ -33,6 +32,7 @@
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
+#include "ui/runtime/ProjectScenes.h"
 
 #include <gtest/gtest.h>
 

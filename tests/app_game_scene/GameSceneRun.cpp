@@ -2,7 +2,6 @@
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "app/runtime/ProjectScenes.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -17,6 +16,7 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
+#include "ui/runtime/ProjectScenes.h"
 
 #include <filesystem>
 #include <fstream>

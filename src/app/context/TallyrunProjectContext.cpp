@@ -10,8 +10,6 @@
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/context/standins/SupportDeskStandIn.h"
-#include "app/runtime/MockHapticProvider.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
@@ -77,6 +75,8 @@
 #include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/runtime/MockHapticProvider.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <exception>
 #include <typeinfo>

@@ -3,9 +3,9 @@
 #include "app/game_scene/GameSceneServices.h"
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/IGameSceneParts.h"
-#include "app/runtime/BaseSceneController.h"
 #include "base/Subscription.h"
 #include "session/events/GameEventData.h"
+#include "ui/runtime/BaseSceneController.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,6 @@
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "app/runtime/ProjectScenes.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/utils/ApplicationUtils.h"
@@ -15,6 +14,7 @@
 #include "platform/utils/VaneUtils.h"
 #include "tools/common/WritableFolder.h"
 #include "tools/common/host/ProgramHost.h"
+#include "ui/runtime/ProjectScenes.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -14,7 +14,7 @@
 // operations is locked, so ExecuteSingle and CancelOperation may be called
 // from any thread; the operations themselves resume on the main thread.
 // Turning a callback into an awaitable task (AwaitContinuation) counts real
-// time on the engine's clock: app/runtime/FrameTasks.h.
+// time on the engine's clock: ui/runtime/FrameTasks.h.
 namespace Corvane::Tallyrun::Utils::AsyncOperationManager {
 
 enum class Mode {

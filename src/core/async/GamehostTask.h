@@ -6,7 +6,7 @@
 // Awaitable waits in game seconds, for the main thread. They end as cancelled
 // when their token is; a negative amount gives a faulted task
 // (ArgumentOutOfRangeException "seconds", "Value should be non-negative").
-// Waits in frames count the engine's frames: app/runtime/FrameTasks.h.
+// Waits in frames count the engine's frames: ui/runtime/FrameTasks.h.
 namespace Corvane::Tallyrun::Utils::GamehostTask {
 
 // Completes in the first frame at or past `seconds` of game time from now

@@ -1,7 +1,6 @@
 #include "game_ui/window/GameWindowController.h"
 
 #include "app/api/IHapticProvider.h"
-#include "app/runtime/SceneHelper.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/boosters/BoosterFacade.h"
@@ -28,6 +27,7 @@
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -6,7 +6,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"
 #include "economy/boosters/IBoosterViewController.h"
-#include "economy/views/BoosterButtonBuilder.h"
+#include "economy/ui/BoosterButtonBuilder.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/runtime/FrameTasks.h"
 #include "core/tasks/Yield.h"
 #include "engine/Object.h"
+#include "ui/runtime/FrameTasks.h"
 
 namespace Corvane::Tallyrun::UI::WindowsManagerExtensions {
 

@@ -1,6 +1,5 @@
 #include "game_ui/board/controller/BoardViewController.h"
 
-#include "app/runtime/SceneHelper.h"
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
 #include "board/model/CellsCounter.h"
@@ -31,6 +30,7 @@
 #include "session/signals/ISignalsToViewReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"
 #include "ui/helpers/TextureHelper.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "game_ui/board/demo/BoardSceneObjects.h"
 
-#include "app/runtime/ProjectScenes.h"
 #include "base/Exceptions.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
@@ -20,6 +19,7 @@
 #include "game_ui/board/view/CellViewFactory.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/input/BoardAllowance.h"
+#include "ui/runtime/ProjectScenes.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
