@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/AtomicFile.h"
-#include "l10n/LocalizationTextFileUtils.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 #include "tools/common/ToolCli.h"
 
 namespace fs = std::filesystem;

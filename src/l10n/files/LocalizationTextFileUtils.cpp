@@ -1,4 +1,4 @@
-#include "l10n/LocalizationTextFileUtils.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 #include <exception>
 

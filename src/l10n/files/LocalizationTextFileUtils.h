@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "l10n/LocalizationData.h"
+#include "l10n/files/LocalizationData.h"
 
 namespace Corvane::Localization {
 
