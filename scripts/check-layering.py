@@ -21,8 +21,8 @@ It fails when
   library, or of a program marked NO_ENGINE;
 - a shell library (other than an interface) is in the closure of a library
   below the shell;
-- README.md's layer table is not the one this script writes (--write
-  rewrites it).
+- a folder under src/ with libraries has no README.md, or README.md's
+  layer table is not the one this script writes (--write rewrites it).
 Same-floor links are allowed: a floor holds subsystems that build on each
 other (core on base, the session on the board, the records on the session).
 """
@@ -252,6 +252,13 @@ def main(args):
             if found:
                 errors.append(f"{name} is marked NO_ENGINE but links {', '.join(found)}")
 
+    for lib in libraries.values():
+        if lib.dir.startswith(src + os.sep):
+            folder = os.path.join(src, os.path.relpath(lib.dir, src).split(os.sep)[0])
+            if not os.path.isfile(os.path.join(folder, "README.md")):
+                errors.append(f"{os.path.relpath(folder, src)}/ has no README.md (its libraries, floor, entry points "
+                              f"and screens)")
+    errors = list(dict.fromkeys(errors))
     errors += check_readme(readme, layer_table(floors, libraries, src), write)
 
     for e in errors:
