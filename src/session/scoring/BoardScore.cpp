@@ -1,7 +1,5 @@
 #include "session/scoring/BoardScore.h"
 
-#include "engine/GameObject.h"
-
 #include "base/Exceptions.h"
 #include "core/async/GamehostTask.h"
 
