@@ -30,7 +30,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 # External targets that mean the engine is linked.
 ENGINE_EXTERNALS = re.compile(r"SDL2|CURL|curl")
 TABLE_BEGIN = "<!-- layer table: written by scripts/check-layering.py --write -->"
