@@ -1,5 +1,4 @@
 #include "session/headless/HeadlessGame.h"
-#include "board/records/BoardDataConverter.h"
 
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
