@@ -98,7 +98,7 @@ function(tallyrun_add_test_program subsystem)
   set(target ${subsystem}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock tallyrun_test_main
     tallyrun_warnings tallyrun_sanitizers)
   # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
   # never by its bytes, so test names are the same from run to run.
@@ -111,7 +111,7 @@ endfunction()
 function(tallyrun_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark tallyrun_bench_main
     tallyrun_warnings)
 endfunction()
 

@@ -13,11 +13,16 @@
 #include "net/RequestCallbacks.h"
 #include "net/UrlPolicy.h"
 #include "net/WebRequestGamehost.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Net {
 
 namespace {
-std::atomic<bool> g_isQuit{false};
+struct QuitFlag {
+    std::atomic<bool> Value{false};
+};
+
+std::atomic<bool>& IsQuitFlag() { return Core::Runtime::Current().GetOrCreate<QuitFlag>().Value; }
 
 bool WithoutRetries(std::int64_t code) { return code == 400 || code == 406 || code == 422; }
 
@@ -42,8 +47,8 @@ struct CNetwork::Request {
     bool TimedOut() const { return TimeOutSecondsLast && *TimeOutSecondsLast < 0; }
 };
 
-bool CNetwork::IsQuit() { return g_isQuit.load(); }
-void CNetwork::SetQuit() { g_isQuit.store(true); }
+bool CNetwork::IsQuit() { return IsQuitFlag().load(); }
+void CNetwork::SetQuit() { IsQuitFlag().store(true); }
 
 CNetwork::CNetwork(std::uint8_t concurrentRequestsAvailable, CNetworkOptions options)
     : _concurrentRequestsAvailable(concurrentRequestsAvailable), _options(std::move(options)) {

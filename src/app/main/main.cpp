@@ -15,6 +15,7 @@
 #include "platform/utils/VaneUtils.h"
 #include "tools/common/WritableFolder.h"
 #include "tools/common/host/ProgramHost.h"
+#include "core/runtime/Runtime.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -127,6 +128,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
     // What outlives the engine: the modules (released last) and the device.
     std::optional<ReleaseModulesAtEnd> releaseModules;

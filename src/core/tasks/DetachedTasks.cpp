@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::Tasks {
 namespace {
@@ -24,10 +25,7 @@ struct HandlerSlot {
     UnhandledTaskExceptionHandler Handler;
 };
 
-HandlerSlot& Slot() {
-    static HandlerSlot* slot = new HandlerSlot();
-    return *slot;
-}
+HandlerSlot& Slot() { return Runtime::Current().GetOrCreate<HandlerSlot>(); }
 
 } // namespace
 

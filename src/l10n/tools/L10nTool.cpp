@@ -22,6 +22,7 @@
 #include "core/data/AtomicFile.h"
 #include "l10n/LocalizationTextFileUtils.h"
 #include "tools/common/ToolCli.h"
+#include "core/runtime/Runtime.h"
 
 namespace fs = std::filesystem;
 namespace Tools = Corvane::Tallyrun::Tools;
@@ -117,6 +118,7 @@ int Dump(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line("Compiles language files for the game and prints compiled ones.", "tallyrun-l10n");
     line.SetFooter("Example:\n"
                    "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"

@@ -1,14 +1,12 @@
 #include "platform/native/INativeRuntime.h"
+#include "core/runtime/Runtime.h"
 
 #include <atomic>
 
 namespace Corvane::Platform::NativeRuntime {
 
 namespace {
-std::atomic<std::shared_ptr<INativeRuntime>>& Installed() {
-    static std::atomic<std::shared_ptr<INativeRuntime>> runtime;
-    return runtime;
-}
+std::atomic<std::shared_ptr<INativeRuntime>>& Installed() { return Core::ServiceSlot<INativeRuntime>(); }
 } // namespace
 
 std::shared_ptr<INativeRuntime> Get() {

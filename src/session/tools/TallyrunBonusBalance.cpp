@@ -10,6 +10,7 @@
 #include "session/bonus/BonusBalanceJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
+#include "core/runtime/Runtime.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <sstream>
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     namespace fs = std::filesystem;
     using namespace Corvane::Tallyrun::Gameplay::ChooseBonus;
 

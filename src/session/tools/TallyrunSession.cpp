@@ -18,6 +18,7 @@
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/WritableFolder.h"
+#include "core/runtime/Runtime.h"
 
 #include <filesystem>
 #include <fstream>
@@ -242,6 +243,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     namespace Tools = Corvane::Tallyrun::Tools;
     Tools::CommandLine line("Play whole games of Tallyrun in the terminal.", "tallyrun-session");
     line.RequireSubcommands(1, 1);

@@ -20,6 +20,7 @@
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/PackageReading.h"
 #include "tools/common/ToolCli.h"
+#include "core/runtime/Runtime.h"
 
 #include <cstdio>
 #include <iostream>
@@ -213,6 +214,7 @@ int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line(
         "Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
         "tallyrun-cvr");

@@ -12,6 +12,7 @@
 #include "core/data/AtomicFile.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
+#include "core/runtime/Runtime.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@ int Write(const std::string& output, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line("Turn a readable smart-seed configuration into the record of its package.",
                             "tallyrun-smart-seeds");
     line.SetFooter("Example:\n  tallyrun-smart-seeds sequence assets/packages/smart_seeds/sequence_v1.json "

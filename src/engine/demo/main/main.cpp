@@ -7,6 +7,7 @@
 #include "engine/demo/DemoWidgets.h"
 #include "engine/demo/Gallery.h"
 #include "tools/common/host/ProgramHost.h"
+#include "core/runtime/Runtime.h"
 
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 using namespace Corvane;
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     bool gallery = false;
     bool widgets = false;
     Tallyrun::Tools::WindowedProgram program;

@@ -22,6 +22,7 @@
 #include "session/headless/HeadlessGame.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "tools/common/host/ProgramHost.h"
+#include "core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -160,6 +161,7 @@ std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesyst
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     bool gallery = false;
     bool play = false;
     bool dragSelect = false;

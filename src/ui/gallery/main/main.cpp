@@ -7,6 +7,7 @@
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/gallery/WindowsPage.h"
+#include "core/runtime/Runtime.h"
 
 #include <cctype>
 #include <iostream>
@@ -41,6 +42,7 @@ struct GalleryScene final : Tools::ProgramScene {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     std::string page = "texts";
     std::string language = "en";
     int theme = 0;
