@@ -3,8 +3,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
-#include "platform/api/NoGameAnalytics.h"
 #include "board/generators/GeneratorParameters.h"
+#include "platform/api/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
 
