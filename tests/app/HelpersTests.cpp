@@ -4,7 +4,7 @@
 #include "app/runtime/CubicBezier.h"
 #include "app/runtime/DesktopDeviceHaptics.h"
 #include "app/runtime/DeviceHapticProvider.h"
-#include "app/runtime/MockHapticProvider.h"
+#include "app/runtime/NoHaptics.h"
 #include "app/runtime/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
@@ -135,7 +135,7 @@ TEST(Haptics, TheDeviceProviderPlaysItsPatternsOnlyWhileEnabled) {
 
     EXPECT_FALSE(
         Haptic::DeviceHapticProvider(std::make_shared<Haptic::DesktopDeviceHaptics>()).IsHapticSupported());
-    EXPECT_FALSE(Haptic::MockHapticProvider().IsHapticSupported());
+    EXPECT_FALSE(Haptic::NoHaptics().IsHapticSupported());
     EXPECT_THROW(Haptic::DeviceHapticProvider(nullptr), Base::ArgumentNullException);
 }
 

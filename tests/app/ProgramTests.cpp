@@ -359,6 +359,53 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     EXPECT_EQ((*next)["params"]["level_num"], (*stage)["params"]["level_num"].get<int>() + 1);
 }
 
+// Every button of the program's screens, pressed by its path, does what it
+// says: each case starts a new player on a board where 1 and 9 are the only
+// pair (tapped at their cells to reach the win screen).
+TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string win = "WindowsCanvas/WinScreen(Clone)/Buttons/";
+    const std::string toWin = "tap 22 517\nstep 2\ntap 63 517\nstep 400\n";
+    struct Case {
+        std::string Name;
+        std::optional<std::int32_t> Adds; // the board's own adds count
+        std::string Script;
+        std::vector<std::string> Scenes; // after the consent and bootstrap scenes
+        std::string Event;               // an analytics event the press sends, if any
+    };
+    const std::vector<Case> cases{
+        {"hint", {}, "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n", {"Game"}, "g_hint_use"},
+        {"add", {}, "press " + window + "Toolbar/AddPosition/AddButton\nstep 150\n", {"Game"}, "g_game_add"},
+        {"back", 0, "press " + window + "NavigationBar/Back\nstep 10\n", {"Game", "Menu"}, ""},
+        {"menu play", 0,
+         "press " + window + "NavigationBar/Back\nstep 10\npress MenuPlaceholderView/Background/Play\nstep 10\n",
+         {"Game", "Menu", "Game"}, ""},
+        {"win screen new game", 0, toWin + "press " + win + "OpaqueButton\nstep 60\n", {"Game", "Game"},
+         "g_game_start"},
+        {"win screen home", 0, toWin + "press " + win + "TransparentButton\nstep 60\n", {"Game", "Menu"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data,
+                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
+        const fs::path script = dir.Path() / "press.txt";
+        std::ofstream(script) << c.Script;
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
+                                                           data.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap"};
+        for (const std::string& scene : c.Scenes) {
+            expected.push_back("scene " + scene);
+        }
+        EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "), expected);
+        if (!c.Event.empty()) {
+            EXPECT_NE(FindEvent(AnalyticsEvents(data / "native" / "analytics.log"), c.Event), nullptr);
+        }
+    }
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";

@@ -50,7 +50,7 @@ TEST(BoardDemoProgram, RefusesWhatItCannotPlay) {
         {{"--play"}, "--play requires --seed"},
         {{"--drag-select"}, "--drag-select requires --play"},
         {{"--play", "--seed", "xyz", "--headless"}, "\"xyz\" is not a seed text"},
-        {{"--play", "--seed", "00000000323", "--script", "x.txt"}, "--script requires --headless"},
+        {{"--play", "--seed", "00000000323", "--script", "x.txt"}, "--script needs --headless"},
         {{"--play", "--seed", "00000000323", "--headless", "--script", (dir / "none.txt").string()},
          "cannot read the script"},
         {{"--play", "--seed", "00000000323", "--headless", "--assets", TALLYRUN_ASSETS, "--script",

@@ -10,7 +10,7 @@
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/context/standins/SupportDeskStandIn.h"
-#include "app/runtime/MockHapticProvider.h"
+#include "app/runtime/NoHaptics.h"
 #include "app/runtime/SceneHelper.h"
 #include "app/runtime/TimeProvider.h"
 #include "app/runtime/VaneQueueManager.h"
@@ -443,7 +443,7 @@ void TallyrunProjectContext::Step3() {
                 apply(timeout);
             }
         });
-    auto haptics = std::make_shared<Haptic::MockHapticProvider>();
+    auto haptics = std::make_shared<Haptic::NoHaptics>();
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);
     Platform::GameAnalyticsSender::Services analytics;

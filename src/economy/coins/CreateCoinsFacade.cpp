@@ -2,7 +2,7 @@
 
 #include "core/data/RequiredArgument.h"
 #include "economy/coins/CoinsFacade.h"
-#include "economy/coins/CoinsFacadeDummy.h"
+#include "economy/api/CoinsFacadeDummy.h"
 #include "economy/coins/DefaultCoinsSource.h"
 
 namespace Corvane::Tallyrun::Coins {

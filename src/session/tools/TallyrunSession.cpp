@@ -19,7 +19,6 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/WritableFolder.h"
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -243,19 +242,21 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Play whole games of Tallyrun in the terminal.");
-    app.require_subcommand(1);
+    namespace Tools = Corvane::Tallyrun::Tools;
+    Tools::CommandLine line("Play whole games of Tallyrun in the terminal.", "tallyrun-session");
+    line.RequireSubcommands(1, 1);
+    line.SetFooter("Exit codes: 0 done, 1 the game could not be played to its end or saved, 2 usage or bad input.");
     PlayOptions options;
-    auto* play = app.add_subcommand(
-        "play", "Play a default game to its end: always the first pair, add when no pair is left");
-    play->footer("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
-    play->add_option("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
-    play->add_option("--board", options.Board, "Start from this board (Base64, the board format) instead");
-    play->add_flag("--show-board", options.ShowBoard, "Print the board after each step");
-    play->add_option("--data-dir", options.DataDir,
-                     "Save the game in this folder and take the remote values from its native/remote_config.json "
-                     "(default: a temporary folder, removed at the end)");
-    if (const auto exit = Corvane::Tallyrun::Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
+    auto& play =
+        line.Subcommand("play", "Play a default game to its end: always the first pair, add when no pair is left");
+    play.SetFooter("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
+    play.Add("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
+    play.Add("--board", options.Board, "Start from this board (Base64, the board format) instead");
+    play.Flag("--show-board", options.ShowBoard, "Print the board after each step");
+    play.Add("--data-dir", options.DataDir,
+             "Save the game in this folder and take the remote values from its native/remote_config.json "
+             "(default: a temporary folder, removed at the end)");
+    if (const auto exit = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
     try {

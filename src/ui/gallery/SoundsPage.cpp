@@ -1,6 +1,7 @@
 #include "ui/gallery/SoundsPage.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -21,6 +22,12 @@ namespace {
 using namespace Corvane::Engine;
 namespace Sound = Tallyrun::Sound;
 
+// Whether the sound found a source to play on.
+bool Play(const std::string& id) {
+    Sound::PlaybackController::PlaySound(id);
+    return Sound::PlaybackController::GetPlayingSounds(id) > 0;
+}
+
 // Plays each id once, `Gap` frames apart, and says how many were played
 // (a sound that found a source to play on) once the last has been asked.
 class PlayEveryId final : public Behaviour {
@@ -32,9 +39,7 @@ public:
 protected:
     void Update() override {
         if (_frame % Gap == 0 && _next < Ids.size()) {
-            const std::string& id = Ids[_next++];
-            Sound::PlaybackController::PlaySound(id);
-            if (Sound::PlaybackController::GetPlayingSounds(id) > 0) {
+            if (Play(Ids[_next++])) {
                 ++_played;
             }
             if (_next == Ids.size()) {
@@ -129,7 +134,13 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
         auto* button = cell->gameObject()->AddComponent<Button>();
         button->SetTargetGraphic(image);
         const std::string id = sounds.Ids[i];
-        button->onClick().Subscribe([id] { Sound::PlaybackController::PlaySound(id); }).Detach();
+        // A line per tap: offscreen, or on a muted machine, the only sign of it.
+        button->onClick()
+            .Subscribe([id] {
+                std::printf("%s %s\n", Play(id) ? "played" : "could not play", id.c_str());
+                std::fflush(stdout);
+            })
+            .Detach();
         Label(cell, id, 11, Color::FromBytes(0x20, 0x24, 0x30));
     }
     if (playEvery) {

@@ -26,7 +26,8 @@ struct GallerySounds {
 };
 Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::path& assets);
 
-// The "sounds" page: one button per sound id, each tap plays it. With
+// The "sounds" page: one button per sound id, each tap plays it and prints
+// "played ID" (or "could not play ID" when no source took it). With
 // `playEvery` it also plays every id in turn, a few frames apart, as the
 // headless check does.
 Engine::GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& localization,

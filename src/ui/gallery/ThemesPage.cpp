@@ -77,6 +77,8 @@ protected:
             Button->SetInteractable(false);
         } else if (Look == VaneButtonState::Pressed) {
             Button->Animation->TransitionToPressed(*Button.Get(), true);
+            // Else the release of a press animates it back to normal.
+            Button->EnableAnimations = false;
         }
     }
 

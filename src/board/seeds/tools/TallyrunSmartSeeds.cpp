@@ -42,22 +42,24 @@ int Write(const std::string& output, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Turn a readable smart-seed configuration into the record of its package.");
-    app.footer("Example:\n  tallyrun-smart-seeds sequence assets/packages/smart_seeds/sequence_v1.json "
-               "build/smart_seeds/seeds_sequence.bytes");
-    app.require_subcommand(1);
+    Tools::CommandLine line("Turn a readable smart-seed configuration into the record of its package.",
+                            "tallyrun-smart-seeds");
+    line.SetFooter("Example:\n  tallyrun-smart-seeds sequence assets/packages/smart_seeds/sequence_v1.json "
+                   "build/smart_seeds/seeds_sequence.bytes\n"
+                   "Exit codes: 0 done, 1 the work failed (the output could not be written), 2 usage or bad "
+                   "input.");
+    line.RequireSubcommands(1, 1);
     std::string source;
     std::string output;
-    for (auto* command :
-         {app.add_subcommand("sequence", "Seed sequences: {\"Sequences\": [[\"seed\", ...], ...]}"),
-          app.add_subcommand("auto-balance", "Auto-balance thresholds and database names")}) {
-        command->add_option("SOURCE", source, "The configuration as JSON text")->required();
-        command->add_option("OUT", output, "The record file to write")->required();
+    auto& sequence = line.Subcommand("sequence", "Seed sequences: {\"Sequences\": [[\"seed\", ...], ...]}");
+    auto& autoBalance = line.Subcommand("auto-balance", "Auto-balance thresholds and database names");
+    for (Tools::CommandLine* command : {&sequence, &autoBalance}) {
+        command->Add("SOURCE", source, "The configuration as JSON text").Required();
+        command->Add("OUT", output, "The record file to write").Required();
     }
-    if (const auto exit = Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
+    if (const auto exit = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
-
     std::ifstream in(source, std::ios::binary);
     if (!in) {
         std::cerr << "tallyrun-smart-seeds: cannot read " << source << "\n";
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    if (app.got_subcommand("sequence")) {
+    if (sequence.Given()) {
         const auto config = ConfigJson::SequenceFromJson(text.str());
         if (!config) {
             std::cerr << "tallyrun-smart-seeds: " << source << ": " << config.Error().message << "\n";
