@@ -168,3 +168,14 @@ function(tallyrun_enable_definitions_check)
   add_test(NAME definitions_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_definitions_test.py)
 endfunction()
+
+# One error model: the test "error_boundaries" fails on `catch (...)` or a
+# print to standard error in library code under src/ outside the files listed
+# with their reasons in scripts/error-boundaries-allowed.txt
+# (scripts/check-error-boundaries.py).
+function(tallyrun_enable_error_boundaries_check)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME error_boundaries
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt)
+endfunction()
