@@ -124,7 +124,7 @@ function(tallyrun_add_test_program subsystem)
   set(target ${subsystem}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock tallyrun_test_main
     tallyrun_warnings tallyrun_sanitizers)
   # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
   # never by its bytes, so test names are the same from run to run.
@@ -137,7 +137,7 @@ endfunction()
 function(tallyrun_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark tallyrun_bench_main
     tallyrun_warnings)
 endfunction()
 
@@ -200,4 +200,15 @@ function(tallyrun_enable_definitions_check)
             ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/scripts/definitions-allowed.txt)
   add_test(NAME definitions_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_definitions_test.py)
+endfunction()
+
+# One error model: the test "error_boundaries" fails on `catch (...)` or a
+# print to standard error in library code under src/ outside the files listed
+# with their reasons in scripts/error-boundaries-allowed.txt
+# (scripts/check-error-boundaries.py).
+function(tallyrun_enable_error_boundaries_check)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME error_boundaries
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt)
 endfunction()

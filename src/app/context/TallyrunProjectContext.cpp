@@ -1,5 +1,7 @@
 #include "app/context/TallyrunProjectContext.h"
 
+#include "app/api/NoHaptics.h"
+#include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
@@ -12,6 +14,8 @@
 #include "app/context/standins/SupportDeskStandIn.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
+#include "core/async/TimeProvider.h"
+#include "core/async/VaneQueueManager.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/ScreenUtils.h"
@@ -75,7 +79,7 @@
 #include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/helpers/SeedsUtils.h"
-#include "ui/runtime/MockHapticProvider.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <exception>
@@ -443,7 +447,7 @@ void TallyrunProjectContext::Step3() {
                 apply(timeout);
             }
         });
-    auto haptics = std::make_shared<Haptic::MockHapticProvider>();
+    auto haptics = std::make_shared<Haptic::NoHaptics>();
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);
     Platform::GameAnalyticsSender::Services analytics;

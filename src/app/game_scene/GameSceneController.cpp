@@ -1,6 +1,7 @@
 #include "app/game_scene/GameSceneController.h"
 
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -43,7 +44,23 @@ void GameSceneController::Configure(Setup setup) {
     if (!setup.Services.WindowsManager) {
         throw Base::ArgumentNullException("WindowsManager");
     }
+    if (!setup.Services.Game.GameEventsInvoker) {
+        throw Base::ArgumentNullException("gameEventsInvoker");
+    }
+    if (!setup.Services.Game.SignalsToViewSender) {
+        throw Base::ArgumentNullException("signalsToViewSender");
+    }
     _services = std::move(setup.Services);
+    // The game's own scene check falls back on the scene's.
+    if (!_services.Game.IsGameSceneActive) {
+        _services.Game.IsGameSceneActive = _services.IsGameSceneActive;
+    }
+    Base::DefaultTo(_services.IsGameSceneActive, [] { return true; });
+    Base::DefaultTo(_services.IsDragSelectEnabled, [] { return false; });
+    Base::DefaultTo(_services.RegisterRateUsEvent, [](bool) {});
+    Base::DefaultTo(_services.ShowWinAdIfNeeded, [](bool, std::function<void()> onFinish) { onFinish(); });
+    Base::DefaultTo(_services.DisposeWinAdGate, [] {});
+    Gameplay::FillOptionalDefaults(_services.Game);
     _parts = std::move(setup.Parts);
     _ui = std::move(setup.UiController);
 }
@@ -60,7 +77,7 @@ bool GameSceneController::IsDraggingSelect() const {
             }
         }
     }
-    return _services.IsDragSelectEnabled && _services.IsDragSelectEnabled();
+    return _services.IsDragSelectEnabled();
 }
 
 Engine::Routine GameSceneController::StartRoutine() {
@@ -89,9 +106,6 @@ void GameSceneController::StartStepOne() {
 
     Gameplay::GameControllerServices game = _services.Game;
     game.SignalsToGameplayReceiver = _services.Gameplay;
-    if (!game.IsGameSceneActive) {
-        game.IsGameSceneActive = _services.IsGameSceneActive;
-    }
     _gameController = std::make_shared<Gameplay::GameController>(std::move(game), _services.UiLocker, _allowance);
     _parts->InitializeTutorial(_gameController, _allowance);
     _hasTutorial = true;
@@ -203,9 +217,7 @@ void GameSceneController::OnUnload() {
         _gameController->Dispose();                   // 8
     }
     _gameFinished = {};                               // 9
-    if (_services.DisposeWinAdGate) {
-        _services.DisposeWinAdGate();                 // 10
-    }
+    _services.DisposeWinAdGate();                     // 10
     if (_inputs) {
         _inputs->UnsubscribeSelectInput();            // 11
     }
@@ -213,18 +225,14 @@ void GameSceneController::OnUnload() {
     if (_hasTutorial) {
         _parts->DisposeTutorial();                    // 13
     }
-    if (_services.Game.GameEventsInvoker) {
-        _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
-    }
+    _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
     BaseSceneController::OnUnload();                  // 15
 }
 
 void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data) {
     _gameFinished = {};
     const auto& game = _services.Game;
-    if (game.SignalsToViewSender) {
-        game.SignalsToViewSender->SendUnselectAll(Gameplay::UnselectReason::GameFinish);
-    }
+    game.SignalsToViewSender->SendUnselectAll(Gameplay::UnselectReason::GameFinish);
     if (game.HighScoresFacade) {
         game.HighScoresFacade->UpdateScore();
     }
@@ -232,16 +240,12 @@ void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data)
     // As the game has always reported it: a won default game is sent as not won.
     const bool analyticsWin =
         data.IsWin && gameType != Gameplay::GameType::Default && gameType != Gameplay::GameType::Tutorial;
-    if (game.GameAnalyticsSender) {
-        const auto& board = _gameController ? _gameController->Data()->GetBoardModel() : nullptr;
-        game.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(gameType), analyticsWin,
-                                                  board ? board->OpenCellsCount() : 0);
-        game.GameAnalyticsSender->SendGameFinish(Platform::GameFinishStatus::level_completed,
-                                                 static_cast<std::int32_t>(gameType), analyticsWin);
-    }
-    if (_services.RegisterRateUsEvent) {
-        _services.RegisterRateUsEvent(data.IsWin);
-    }
+    const auto& board = _gameController ? _gameController->Data()->GetBoardModel() : nullptr;
+    game.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(gameType), analyticsWin,
+                                              board ? board->OpenCellsCount() : 0);
+    game.GameAnalyticsSender->SendGameFinish(Platform::GameFinishStatus::level_completed,
+                                             static_cast<std::int32_t>(gameType), analyticsWin);
+    _services.RegisterRateUsEvent(data.IsWin);
     ShowAdOrWinScreen(data.IsWin);
 }
 
@@ -259,15 +263,11 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     const Gameplay::GameType gameType = GameType();
     const auto gate = [this](bool isDaily, std::function<void()> onFinish) {
         auto guarded = [this, onFinish = std::move(onFinish)] {
-            if (!_services.IsGameSceneActive || _services.IsGameSceneActive()) {
+            if (_services.IsGameSceneActive()) {
                 onFinish();
             }
         };
-        if (_services.ShowWinAdIfNeeded) {
-            _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
-        } else {
-            guarded();
-        }
+        _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
     };
     if (gameType == Gameplay::GameType::Daily) {
         // The daily challenge's result screens come with the daily challenge.
@@ -276,16 +276,13 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     }
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
     const bool boardPreview = strategy && strategy->IsBoardPreviewEnabled(isWin);
-    const bool newEndAnimation =
-        _services.Game.ScreenImprovements && _services.Game.ScreenImprovements->UseNewEndGameAnimation();
+    const bool newEndAnimation = _services.Game.ScreenImprovements->UseNewEndGameAnimation();
     if (boardPreview && !newEndAnimation) {
         OnGameOverDefault(isWin);
         return;
     }
     gate(false, [this, gameType, isWin] {
-        if (_services.Game.Sounds) {
-            _services.Game.Sounds->PlaySound(ResultSound(gameType, isWin), 0);
-        }
+        _services.Game.Sounds->PlaySound(ResultSound(gameType, isWin), 0);
         OnGameOverDefault(isWin);
     });
 }

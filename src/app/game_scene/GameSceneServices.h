@@ -18,7 +18,8 @@ namespace Corvane::Tallyrun::GameUi {
 // What the game scene takes from the project and the scene when it starts.
 // Game holds what the game controller is made with (its required services
 // as GameControllerServices says); the rest may be empty, with the meaning
-// given beside it.
+// given beside it; Configure puts a null object or a callback with that
+// meaning in the place of each empty one it calls.
 struct GameSceneServices {
     Gameplay::GameControllerServices Game;
     // The scene's view-to-gameplay bus and board lock; both required.

@@ -5,6 +5,7 @@
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
@@ -127,6 +128,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
     // What outlives the engine: the modules (released last) and the device.
     std::optional<ReleaseModulesAtEnd> releaseModules;

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/Runtime.h"
 #include "l10n/files/LocalizationTextFileUtils.h"
 #include "tools/common/ToolCli.h"
 
@@ -117,6 +118,7 @@ int Dump(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line("Compiles language files for the game and prints compiled ones.", "tallyrun-l10n");
     line.SetFooter("Example:\n"
                    "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"

@@ -39,9 +39,7 @@ void GameBoardInitializer::PrepareBoardModel() {
             _services.HighScoresFacade->UpdateScore();
         }
         PrepareNewGame();
-        if (_services.ExtraChallengeController) {
-            _services.ExtraChallengeController->TryToShowOffer();
-        }
+        _services.ExtraChallengeController->TryToShowOffer();
     }
     _services.SignalsToViewSender->SendInitModel(_data->GetBoardModel());
 }
@@ -49,7 +47,7 @@ void GameBoardInitializer::PrepareBoardModel() {
 namespace {
 
 Data::SecondChanceMode SecondChanceModeOf(const GameControllerServices& services) {
-    return services.ScreenImprovements && services.ScreenImprovements->UseEndGameSecondChance()
+    return services.ScreenImprovements->UseEndGameSecondChance()
                ? Data::SecondChanceMode::EndGame
                : Data::SecondChanceMode::Disabled;
 }
@@ -91,17 +89,12 @@ void GameBoardInitializer::PrepareNewGame() {
     if (GameModeStrategy* strategy = _services.GameStrategyManager->GetGameModeStrategy().get()) {
         strategy->ReportStageStart();
     }
-    if (_services.GameAnalyticsSender && _services.StartPlacement) {
-        if (const auto placement = _services.StartPlacement()) {
-            _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
-        }
+    if (const auto placement = _services.StartPlacement()) {
+        _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
     }
 }
 
 std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData() const {
-    if (!_services.GetFirstSessionField) {
-        return nullptr;
-    }
     const std::optional<std::string> field =
         _services.GetFirstSessionField(_services.GameModelManager->GameType());
     const auto board = PrepareFirstSessionBoard(field, *_services.StagesDataManager);

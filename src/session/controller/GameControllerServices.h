@@ -52,8 +52,8 @@ namespace Corvane::Tallyrun::Gameplay {
 // What the game controller of one game scene uses of the project. The
 // records, the hub, the view bus, the gameplay signals, the strategies, the
 // game manager, the generator and its parameters are required; every other
-// service may be null and is then skipped (no sound, no adverts, no
-// events framework, ...).
+// service may be left null, and the controller puts its null object in its
+// place (no sound, no events framework, ...; see FillOptionalDefaults).
 struct GameControllerServices {
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
@@ -117,5 +117,12 @@ struct GameControllerServices {
     Base::Event<>* Quitting = nullptr;
     std::function<bool()> IsQuitting;
 };
+
+// Puts the null object of each optional service the caller left null in its
+// place, so that a filled struct has no null to test. Kept null: the ones
+// with no interface yet (the choose-bonus controller, the high scores, the
+// queue manager), the adverts manager (adverts run only with one given) and
+// the two window openers, whose absence changes what the game does.
+void FillOptionalDefaults(GameControllerServices& services);
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -7,6 +7,7 @@
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "platform/api/NoRemoteConfig.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -23,28 +24,6 @@ namespace Corvane::Tallyrun::Gameplay::Headless {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A remote configuration that never arrives: every reader keeps its default.
-class NoRemoteConfig final : public Platform::IConfigController {
-public:
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    Base::Event<>& ConfigUpdated() override { return _updated; }
-    std::optional<std::int32_t> TryGetInt(std::string_view) override { return std::nullopt; }
-    std::optional<float> TryGetFloat(std::string_view) override { return std::nullopt; }
-    std::optional<Platform::ConfigText> TryGetText(std::string_view) override { return std::nullopt; }
-    std::optional<nlohmann::json> TryGetObject(std::string_view) override { return std::nullopt; }
-    std::optional<nlohmann::json> TryGetMergedValue(std::string_view, const nlohmann::json&) override {
-        return std::nullopt;
-    }
-    bool IsConfigLoaded() override { return false; }
-    std::optional<std::string> GetParamDictionaryJson() override { return std::nullopt; }
-
-private:
-    Core::CInitializedEvent _initialized;
-    Base::Event<> _updated;
-};
 
 // The coins' analytics go nowhere.
 class NoCoinsAnalytics final : public Platform::ICoinsAnalyticsSender {
@@ -107,7 +86,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
         std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
     if (!config) {
-        config = std::make_shared<NoRemoteConfig>();
+        config = std::make_shared<Platform::NoRemoteConfig>();
     }
     // A run reads its configuration once, so it serves as the cached one too.
     auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);

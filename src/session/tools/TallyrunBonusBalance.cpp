@@ -7,6 +7,7 @@
 // not be written), 2 a wrong command line or a source that is not a balance.
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/Runtime.h"
 #include "session/bonus/BonusBalanceJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
@@ -17,6 +18,7 @@
 #include <sstream>
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     namespace fs = std::filesystem;
     using namespace Corvane::Tallyrun::Gameplay::ChooseBonus;
 

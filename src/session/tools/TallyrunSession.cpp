@@ -14,6 +14,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "core/runtime/Runtime.h"
 #include "platform/api/IConfigController.h"
 #include "platform/config_values/ConfigValues.h"
 #include "session/headless/HeadlessGame.h"
@@ -243,6 +244,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     namespace Tools = Corvane::Tallyrun::Tools;
     Tools::CommandLine line("Play whole games of Tallyrun in the terminal.", "tallyrun-session");
     line.RequireSubcommands(1, 1);

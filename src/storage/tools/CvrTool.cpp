@@ -11,6 +11,7 @@
 // error says which.
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/Runtime.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrFolderPacker.h"
@@ -213,6 +214,7 @@ int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line(
         "Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
         "tallyrun-cvr");

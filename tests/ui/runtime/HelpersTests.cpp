@@ -1,4 +1,7 @@
 #include "RuntimeTestSupport.h"
+#include "app/api/NoHaptics.h"
+#include "app/api/NoHaptics.h"
+#include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
@@ -6,11 +9,15 @@
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "ui/runtime/BitMask.h"
+#include "ui/runtime/BitMask.h"
+#include "ui/runtime/CollectionsExtensions.h"
 #include "ui/runtime/CollectionsExtensions.h"
 #include "ui/runtime/CubicBezier.h"
+#include "ui/runtime/CubicBezier.h"
+#include "ui/runtime/DesktopDeviceHaptics.h"
 #include "ui/runtime/DesktopDeviceHaptics.h"
 #include "ui/runtime/DeviceHapticProvider.h"
-#include "ui/runtime/MockHapticProvider.h"
+#include "ui/runtime/DeviceHapticProvider.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -135,7 +142,7 @@ TEST(Haptics, TheDeviceProviderPlaysItsPatternsOnlyWhileEnabled) {
 
     EXPECT_FALSE(
         Haptic::DeviceHapticProvider(std::make_shared<Haptic::DesktopDeviceHaptics>()).IsHapticSupported());
-    EXPECT_FALSE(Haptic::MockHapticProvider().IsHapticSupported());
+    EXPECT_FALSE(Haptic::NoHaptics().IsHapticSupported());
     EXPECT_THROW(Haptic::DeviceHapticProvider(nullptr), Base::ArgumentNullException);
 }
 

@@ -2,6 +2,7 @@
 // pictures; with --widgets, the widgets screen) in a resizable window, or
 // draws it offscreen with --headless, runs an input script and saves a frame.
 
+#include "core/runtime/Runtime.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/demo/DemoTree.h"
 #include "engine/demo/DemoWidgets.h"
@@ -14,6 +15,7 @@
 using namespace Corvane;
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     bool gallery = false;
     bool widgets = false;
     Tallyrun::Tools::WindowedProgram program;

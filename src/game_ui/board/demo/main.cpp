@@ -5,6 +5,7 @@
 
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardCellData.h"
+#include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -160,6 +161,7 @@ std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesyst
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     bool gallery = false;
     bool play = false;
     bool dragSelect = false;

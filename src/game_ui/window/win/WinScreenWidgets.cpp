@@ -1,5 +1,7 @@
 #include "game_ui/window/win/WinScreenWidgets.h"
 
+#include "base/Exceptions.h"
+#include "core/async/AsyncOperationManager.h"
 #include "core/async/AsyncOperationManager.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
@@ -14,15 +16,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+std::string Describe(const std::exception_ptr& error) { return Base::ExceptionMessage(error, "unknown error"); }
 
 } // namespace
 

@@ -9,6 +9,7 @@
 // configuration.
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/Runtime.h"
 #include "session/seeds/SmartSeedsConfigJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
@@ -42,6 +43,7 @@ int Write(const std::string& output, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line("Turn a readable smart-seed configuration into the record of its package.",
                             "tallyrun-smart-seeds");
     line.SetFooter("Example:\n  tallyrun-smart-seeds sequence assets/packages/smart_seeds/sequence_v1.json "

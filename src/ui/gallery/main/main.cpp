@@ -1,6 +1,7 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
 
+#include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/SoundsPage.h"
@@ -41,6 +42,7 @@ struct GalleryScene final : Tools::ProgramScene {
 } // namespace
 
 int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
     std::string page = "texts";
     std::string language = "en";
     int theme = 0;
