@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 20
 RUN_ARGS ?=
 TERMINAL_ARGS ?= play 00000000323 --show-board
 
-.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format
+.PHONY: deps run run-terminal test build build-test bench fuzz tsan clean format layer-table
 
 deps:
 	@scripts/install-deps.sh
@@ -72,6 +72,12 @@ tsan: deps
 	if [ $$failed -ne 0 ]; then for f in $(TSAN_DIR)/*_tsan.log; do \
 	  if grep -q -E 'WARNING: ThreadSanitizer|\[  FAILED' $$f; then echo "== $$f"; \
 	  grep -E -A40 'WARNING: ThreadSanitizer|\[  FAILED' $$f | head -120; fi; done; exit 1; fi
+
+# Rewrites README.md's layer table from the layering file of a configured
+# test tree (LAYERING=build/dev/layering.txt for another one).
+LAYERING ?= $(TEST_DIR)/layering.txt
+layer-table:
+	python3 scripts/check-layering.py $(LAYERING) src README.md --write
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -9,7 +9,7 @@ target_compile_options(tallyrun_warnings INTERFACE
   -Wcast-align -Woverloaded-virtual -Werror)
 # GCC 12 reports these from inside libstdc++ at -O3 for correct code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(tallyrun_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+  target_compile_options(tallyrun_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
 
 add_library(tallyrun_sanitizers INTERFACE)
@@ -44,24 +44,41 @@ function(tallyrun_collect_sources out dir)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
-# tallyrun_add_library(NAME [INTERFACE] [EXCLUDE file...] [DEPS lib...])
+# The floors of the libraries, bottom to top. A library links only libraries
+# of its own or lower floors, or interface-only api/ libraries; the layering
+# test checks it (scripts/check-layering.py).
+set(TALLYRUN_FLOORS foundation storage engine game_model game_services presentation shell tools)
+
+# tallyrun_add_library(NAME LAYER floor [INTERFACE] [EXCLUDE file...] [DEPS lib...])
 # Builds every source in the calling folder (and its subfolders without a
 # CMakeLists.txt) into a static library, except the EXCLUDE files (a
 # program's main file beside it). Headers are included as
-# "subsystem/Header.h" from src/. The library and what it links are recorded
-# for the layering check (tallyrun_write_layering).
+# "subsystem/Header.h" from src/. LAYER is one of TALLYRUN_FLOORS. The
+# library, its floor and what it links are recorded for the layering test.
 function(tallyrun_add_library name)
-  cmake_parse_arguments(ARG "INTERFACE" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "INTERFACE" "LAYER" "DEPS;EXCLUDE" ${ARGN})
+  string(JOIN ", " floors ${TALLYRUN_FLOORS})
+  if(NOT ARG_LAYER)
+    message(FATAL_ERROR "tallyrun_add_library(${name}): LAYER is missing; give one of ${floors}")
+  endif()
+  if(NOT ARG_LAYER IN_LIST TALLYRUN_FLOORS)
+    message(FATAL_ERROR "tallyrun_add_library(${name}): unknown LAYER \"${ARG_LAYER}\"; give one of ${floors}")
+  endif()
   tallyrun_collect_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(f ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
-  string(JOIN " " deps ${ARG_DEPS})
-  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES
-    "library ${name} ${CMAKE_CURRENT_SOURCE_DIR} ${deps}")
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(ARG_INTERFACE OR NOT cpp)
+    set(kind interface)
+  else()
+    set(kind static)
+  endif()
+  string(JOIN " " deps ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES
+    "library ${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_LAYER} ${kind} ${deps}")
+  if(kind STREQUAL "interface")
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${TALLYRUN_SOURCE_ROOT})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
@@ -72,9 +89,12 @@ function(tallyrun_add_library name)
   endif()
 endfunction()
 
-# tallyrun_add_executable(NAME SOURCES... DEPS lib...)
+# tallyrun_add_executable(NAME SOURCES... DEPS lib... [NO_ENGINE])
+# NO_ENGINE: a command-line program that must not link the engine, SDL2 or
+# curl; the layering test checks what it links and the test "ldd" what the
+# built program loads.
 function(tallyrun_add_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_ENGINE" "" "SOURCES;DEPS" ${ARGN})
   set(files)
   foreach(f ${ARG_SOURCES})
     get_filename_component(f ${f} ABSOLUTE)
@@ -82,7 +102,13 @@ function(tallyrun_add_executable name)
   endforeach()
   string(REPLACE ";" "," files "${files}")
   string(JOIN " " deps ${ARG_DEPS})
-  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES "program ${name} ${files} ${deps}")
+  if(ARG_NO_ENGINE)
+    set(mark no_engine)
+    set_property(GLOBAL APPEND PROPERTY TALLYRUN_NO_ENGINE_PROGRAMS ${name})
+  else()
+    set(mark engine)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES "program ${name} ${files} ${mark} ${deps}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tallyrun_warnings tallyrun_sanitizers)
 endfunction()
@@ -108,7 +134,7 @@ function(tallyrun_add_test_program subsystem)
   set(target ${subsystem}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock tallyrun_test_main
     tallyrun_warnings tallyrun_sanitizers)
   # ccache caches clang's precompiled headers only without their timestamp.
   target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
@@ -195,7 +221,7 @@ endfunction()
 function(tallyrun_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark tallyrun_bench_main
     tallyrun_warnings)
 endfunction()
 
@@ -220,20 +246,53 @@ function(tallyrun_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# The layering check: every file of a library or program under src/ may
-# include only headers of the libraries it links, directly or through them,
-# header-only libraries included. Writes what each target is and links to
-# BUILD/layering.txt at the end of configuring; scripts/check-layering.py
-# reads it and the sources, and the test "layering" runs it.
+# The layering test: writes each library's folder, floor and links and each
+# program's files and links to BUILD/layering.txt at the end of configuring;
+# scripts/check-layering.py reads it with the sources and README.md (whose
+# layer table it keeps: --write rewrites it). The test "ldd" runs
+# scripts/check-ldd.sh over the built NO_ENGINE programs.
 function(_tallyrun_write_layering)
   get_property(lines GLOBAL PROPERTY TALLYRUN_LAYERING_LINES)
-  string(REPLACE ";" "\n" text "${lines}")
+  string(JOIN " " floors ${TALLYRUN_FLOORS})
+  string(REPLACE ";" "\n" text "floors ${floors};${lines}")
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/layering.txt CONTENT "${text}\n")
+  get_property(programs GLOBAL PROPERTY TALLYRUN_NO_ENGINE_PROGRAMS)
+  set(files)
+  foreach(p ${programs})
+    list(APPEND files $<TARGET_FILE:${p}>)
+  endforeach()
+  add_test(NAME ldd COMMAND sh ${PROJECT_SOURCE_DIR}/scripts/check-ldd.sh ${files})
 endfunction()
 function(tallyrun_enable_layering_check)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _tallyrun_write_layering)
   find_package(Python3 COMPONENTS Interpreter REQUIRED)
   add_test(NAME layering
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py
-            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT})
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/README.md)
+endfunction()
+
+# One owner per concept: the test "definitions" fails when a type name is
+# defined twice in one namespace under src/, or an interface name in two
+# namespaces (scripts/check-definitions.py; the duplicates that are meant
+# are listed with their reasons in scripts/definitions-allowed.txt). The
+# test "definitions_script" runs the script on the fixtures in
+# tests/data/definitions/.
+function(tallyrun_enable_definitions_check)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME definitions
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-definitions.py
+            ${TALLYRUN_SOURCE_ROOT} ${PROJECT_SOURCE_DIR}/scripts/definitions-allowed.txt)
+  add_test(NAME definitions_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_definitions_test.py)
+endfunction()
+
+# One error model: the test "error_boundaries" fails on `catch (...)` or a
+# print to standard error in library code under src/ outside the files listed
+# with their reasons in scripts/error-boundaries-allowed.txt
+# (scripts/check-error-boundaries.py).
+function(tallyrun_enable_error_boundaries_check)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME error_boundaries
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt)
 endfunction()

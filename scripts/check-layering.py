@@ -1,36 +1,185 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ includes a header of a library that its own
-library (or program) does not link, directly or through the libraries it
-links. Header-only libraries count like any other.
+"""The layering test: checks the floors of the libraries under src/, what they
+link and what their files include, and keeps the layer table of README.md.
 
-Usage: check-layering.py BUILD/layering.txt SRC_DIR
-The layering file is written by CMake (tallyrun_enable_layering_check): one
-line per target, "library NAME DIR DEPS..." or "program NAME FILE,... DEPS...".
+Usage: check-layering.py BUILD/layering.txt SRC_DIR README.md [--write]
+
+The layering file is written by CMake (tallyrun_add_library and
+tallyrun_add_executable in cmake/Tallyrun.cmake): a line "floors F..." with
+the floors bottom to top, then one line per target,
+"library NAME DIR FLOOR static|interface DEPS..." or
+"program NAME FILE,... engine|no_engine DEPS...".
+
+It fails when
+- a library links a library of a higher floor, unless that one is an
+  interface-only api/ library (an api/ folder must be interface-only);
+- the declared links form a loop;
+- a file includes a header of a library that its library or program does not
+  name directly (the interface-only libraries those name count as named);
+- a library or program names one of our libraries and includes nothing of it;
+- the engine, SDL2 or curl is in the closure of a storage or game model
+  library, or of a program marked NO_ENGINE;
+- a shell library (other than an interface) is in the closure of a library
+  below the shell;
+- a folder under src/ with libraries has no README.md, or README.md's
+  layer table is not the one this script writes (--write rewrites it).
+Same-floor links are allowed: a floor holds subsystems that build on each
+other (core on base, the session on the board, the records on the session).
 """
 import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+# External targets that mean the engine is linked.
+ENGINE_EXTERNALS = re.compile(r"SDL2|CURL|curl")
+TABLE_BEGIN = "<!-- layer table: written by scripts/check-layering.py --write -->"
+TABLE_END = "<!-- end of the layer table -->"
+FLOOR_TITLES = {
+    "foundation": "foundation",
+    "storage": "storage",
+    "engine": "engine",
+    "game_model": "game model",
+    "game_services": "game services",
+    "presentation": "presentation",
+    "shell": "shell",
+    "tools": "tools",
+}
 
 
-def main(layering_path, src):
-    src = os.path.realpath(src)
-    libraries = {}  # name -> (dir, deps)
-    programs = []  # (name, files, deps)
-    with open(layering_path, encoding="utf-8") as f:
+class Library:
+    def __init__(self, name, where, floor, kind, deps):
+        self.name, self.dir, self.floor, self.deps = name, where, floor, deps
+        self.interface = kind == "interface"
+        self.in_api_folder = os.path.basename(where) == "api"
+
+    @property
+    def is_api(self):
+        return self.interface and self.in_api_folder
+
+
+def read_layering(path):
+    floors, libraries, programs = [], {}, []
+    with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.split()
-            if len(parts) < 3:
+            if not parts:
                 continue
-            kind, name, where, deps = parts[0], parts[1], parts[2], parts[3:]
-            if kind == "library":
-                libraries[name] = (os.path.realpath(where), deps)
-            elif kind == "program":
-                programs.append((name, [os.path.realpath(p) for p in where.split(",") if p], deps))
+            if parts[0] == "floors":
+                floors = parts[1:]
+            elif parts[0] == "library":
+                name, where, floor, kind = parts[1:5]
+                libraries[name] = Library(name, os.path.realpath(where), floor, kind, parts[5:])
+            elif parts[0] == "program":
+                name, files, mark = parts[1:4]
+                programs.append((name, [os.path.realpath(p) for p in files.split(",") if p], mark == "no_engine",
+                                 parts[4:]))
+    return floors, libraries, programs
 
-    dirs = sorted(((d, n) for n, (d, _) in libraries.items()), key=lambda x: -len(x[0]))
-    program_files = {f for _, files, _ in programs for f in files}
+
+def layer_table(floors, libraries, src):
+    lines = [TABLE_BEGIN, "", "| floor | libraries (folder under `src/`) |", "|---|---|"]
+    for floor in floors:
+        names = sorted((lib for lib in libraries.values() if lib.floor == floor and lib.dir.startswith(src + os.sep)),
+                       key=lambda lib: os.path.relpath(lib.dir, src))
+        cells = [f"`{lib.name}` ({os.path.relpath(lib.dir, src)}{', interface' if lib.is_api else ''})" for lib in names]
+        lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | {', '.join(cells)} |")
+    lines += ["", TABLE_END]
+    return "\n".join(lines)
+
+
+def check_readme(readme, table, write):
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    begin, end = text.find(TABLE_BEGIN), text.find(TABLE_END)
+    if begin < 0 or end < begin:
+        return [f"{readme}: no layer table between \"{TABLE_BEGIN}\" and \"{TABLE_END}\""]
+    current = text[begin:end + len(TABLE_END)]
+    if current == table:
+        return []
+    if write:
+        with open(readme, "w", encoding="utf-8") as f:
+            f.write(text[:begin] + table + text[end + len(TABLE_END):])
+        print(f"layering: wrote the layer table of {readme}")
+        return []
+    return [f"{readme}: the layer table is stale; run scripts/check-layering.py with --write "
+            f"(make layer-table) and commit it"]
+
+
+def main(args):
+    write = "--write" in args
+    args = [a for a in args if a != "--write"]
+    if len(args) != 3:
+        print(__doc__.split("\n\n")[1])
+        return 2
+    layering_path, src, readme = args[0], os.path.realpath(args[1]), args[2]
+    floors, libraries, programs = read_layering(layering_path)
+    rank = {floor: i for i, floor in enumerate(floors)}
+    errors = []
+
+    for lib in libraries.values():
+        if lib.floor not in rank:
+            errors.append(f"{lib.name}: unknown floor \"{lib.floor}\"")
+    if errors:
+        print("\n".join(errors))
+        return 1
+
+    def ours(deps):
+        return [d for d in deps if d in libraries]
+
+    # Floors: links go down, or to interfaces.
+    for lib in libraries.values():
+        if lib.in_api_folder and not lib.interface:
+            errors.append(f"{lib.name}: an api/ library must be interface-only (headers only)")
+        for dep in ours(lib.deps):
+            other = libraries[dep]
+            if rank[other.floor] > rank[lib.floor] and not other.is_api:
+                errors.append(f"{lib.name} ({lib.floor}) links {dep} of the higher floor {other.floor}")
+
+    # Loops.
+    state = {}
+
+    def visit(name, path):
+        state[name] = "open"
+        for dep in ours(libraries[name].deps):
+            if state.get(dep) == "open":
+                loop = path[path.index(dep):] + [dep]
+                errors.append("the links form a loop: " + " -> ".join(loop))
+            elif dep not in state:
+                visit(dep, path + [dep])
+        state[name] = "done"
+
+    for name in sorted(libraries):
+        if name not in state:
+            visit(name, [name])
+
+    closure_cache = {}
+
+    def closure(deps):
+        key = tuple(deps)
+        if key not in closure_cache:
+            seen, stack = set(), list(deps)
+            while stack:
+                d = stack.pop()
+                if d in seen:
+                    continue
+                seen.add(d)
+                if d in libraries:
+                    stack.extend(libraries[d].deps)
+            closure_cache[key] = seen
+        return closure_cache[key]
+
+    def named(own, deps):
+        """What a target's files may include: itself, what it names, and the
+        interface libraries those name."""
+        allowed = set(ours(deps)) | ({own} if own else set())
+        for dep in ours(deps):
+            allowed |= {d for d in ours(libraries[dep].deps) if libraries[d].is_api}
+        return allowed
+
+    # Includes.
+    dirs = sorted(((lib.dir, lib.name) for lib in libraries.values()), key=lambda x: -len(x[0]))
+    program_files = {f for _, files, _, _ in programs for f in files}
 
     def owner(path):
         for d, n in dirs:
@@ -38,65 +187,89 @@ def main(layering_path, src):
                 return n
         return None
 
-    closure_cache = {}
-
-    def closure(deps):
-        seen = set()
-        stack = [d for d in deps if d in libraries]
-        while stack:
-            d = stack.pop()
-            if d in seen:
-                continue
-            seen.add(d)
-            stack.extend(x for x in libraries[d][1] if x in libraries)
-        return seen
-
-    def allowed_of_library(name):
-        if name not in closure_cache:
-            closure_cache[name] = closure(libraries[name][1]) | {name}
-        return closure_cache[name]
-
-    errors = []
-
-    def check(path, user, allowed):
+    def check_includes(path, user, own, deps, used):
         try:
             with open(path, encoding="utf-8") as f:
                 text = f.read()
         except OSError:
             return
+        allowed = named(own, deps)
         for match in INCLUDE.finditer(text):
             header = os.path.realpath(os.path.join(src, match.group(1)))
             if not os.path.isfile(header):
                 continue
             lib = owner(header)
-            if lib is not None and lib not in allowed:
+            if lib is None or lib == own:
+                continue
+            used.add(lib)
+            if lib not in allowed:
                 line = text.count("\n", 0, match.start()) + 1
-                errors.append(f"{os.path.relpath(path, src)}:{line}: includes \"{match.group(1)}\" of "
-                              f"{lib}, which {user} does not link")
+                how = "links it only through other libraries" if lib in closure(deps) else "does not link it"
+                errors.append(f"{os.path.relpath(path, src)}:{line}: includes \"{match.group(1)}\" of {lib}; "
+                              f"{user} {how}")
 
-    for name, (d, _) in libraries.items():
-        if not d.startswith(src + os.sep):
+    def check_unused(user, deps, used):
+        for dep in ours(deps):
+            if dep not in used:
+                errors.append(f"{user} names {dep} but includes nothing of it")
+
+    for lib in libraries.values():
+        if not lib.dir.startswith(src + os.sep):
             continue
-        for root, _, files in os.walk(d):
-            for fn in files:
+        used = set()
+        for root, _, files in os.walk(lib.dir):
+            for fn in sorted(files):
                 path = os.path.join(root, fn)
-                if not fn.endswith((".h", ".cpp")) or path in program_files or owner(path) != name:
-                    continue
-                check(path, name, allowed_of_library(name))
-    for name, files, deps in programs:
-        allowed = closure(deps)
+                if fn.endswith((".h", ".cpp")) and path not in program_files and owner(path) == lib.name:
+                    check_includes(path, lib.name, lib.name, lib.deps, used)
+        check_unused(lib.name, lib.deps, used)
+    for name, files, _, deps in programs:
+        used = set()
         for path in files:
             if path.startswith(src + os.sep):
-                check(path, name, allowed)
+                check_includes(path, name, None, deps, used)
+        check_unused(name, deps, used)
+
+    # What may never be below what.
+    def engine_in(deps):
+        return sorted(d for d in closure(deps)
+                      if (d in libraries and libraries[d].floor == "engine") or
+                      (d not in libraries and ENGINE_EXTERNALS.search(d)))
+
+    for lib in libraries.values():
+        if lib.floor in ("storage", "game_model"):
+            found = engine_in(lib.deps)
+            if found:
+                errors.append(f"{lib.name} ({lib.floor}) has the engine below it: {', '.join(found)}")
+        if rank[lib.floor] < rank["shell"]:
+            shell = sorted(d for d in closure(lib.deps)
+                           if d in libraries and libraries[d].floor == "shell" and not libraries[d].is_api)
+            if shell:
+                errors.append(f"{lib.name} ({lib.floor}) has shell libraries below it: {', '.join(shell)}")
+    for name, _, no_engine, deps in programs:
+        if no_engine:
+            found = engine_in(deps)
+            if found:
+                errors.append(f"{name} is marked NO_ENGINE but links {', '.join(found)}")
+
+    for lib in libraries.values():
+        if lib.dir.startswith(src + os.sep):
+            folder = os.path.join(src, os.path.relpath(lib.dir, src).split(os.sep)[0])
+            if not os.path.isfile(os.path.join(folder, "README.md")):
+                errors.append(f"{os.path.relpath(folder, src)}/ has no README.md (its libraries, floor, entry points "
+                              f"and screens)")
+    errors = list(dict.fromkeys(errors))
+    errors += check_readme(readme, layer_table(floors, libraries, src), write)
 
     for e in errors:
         print(e)
     if errors:
-        print(f"{len(errors)} include(s) of libraries not linked")
+        print(f"layering: {len(errors)} problem(s)")
         return 1
-    print(f"layering: {len(libraries)} libraries and {len(programs)} programs include only what they link")
+    print(f"layering: {len(libraries)} libraries on {len(floors)} floors and {len(programs)} programs "
+          f"link downwards and include only what they name")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1:]))

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Draws the kit's small sprites as PNG files into assets/sprites: a white
 rounded panel (64 x 64, corner radius 16, anti-aliased edge) that themes tint
-and slice. The same bytes on every run, so the PNGs are committed as drawn.
+and slice; the booster buttons' icons (64 x 64, white on transparent, so
+that a button tints them): a light bulb for the hint, a hammer and a plus for
+the add step; the best score's trophy (64 x 64, tinted the same way); and the
+onboarding hand (64 x 64, white with a dark outline, so that it shows on the
+white buttons and board alike), its fingertip at (22, 3) from the top left. The same bytes on every run, so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
 """
+import math
 import struct
 import sys
 import zlib
@@ -35,11 +40,127 @@ def rounded_panel(size, radius):
     return rows
 
 
+# Icons are shapes given by signed distance (negative inside), in the units of
+# a 128 x 128 design square with y down; they are sampled at each pixel's
+# centre, and the distance in pixels gives the edge's coverage.
+
+def circle(px, py, cx, cy, r):
+    return math.hypot(px - cx, py - cy) - r
+
+
+def box(px, py, cx, cy, hw, hh, r=0.0):
+    """A rectangle of half sizes hw, hh with corners rounded by r."""
+    qx = abs(px - cx) - hw + r
+    qy = abs(py - cy) - hh + r
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+
+def capsule(px, py, ax, ay, bx, by, r):
+    """A segment from a to b thickened by r."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy) - r
+
+
+def smooth_union(a, b, k):
+    """The union of two shapes with the crease between them filled by k."""
+    h = max(k - abs(a - b), 0.0) / k
+    return min(a, b) - h * h * k / 4
+
+
+def rotate(px, py, cx, cy, degrees):
+    """The point in a frame turned by `degrees` about (cx, cy)."""
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    dx, dy = px - cx, py - cy
+    return cx + c * dx + s * dy, cy - s * dx + c * dy
+
+
+def bulb(x, y):
+    glass = smooth_union(circle(x, y, 64, 48, 38), box(x, y, 64, 80, 19, 10, 3), 14)
+    # A glint on the glass, cut out, shows it is a bulb and not a ball.
+    glint = min(capsule(x, y, 40, 52, 44, 36, 5), capsule(x, y, 44, 36, 55, 26, 5))
+    screw = min(box(x, y, 64, 103, 19, 6, 5), box(x, y, 64, 120, 12, 5, 5))
+    return min(max(glass, -glint), screw)
+
+
+def hammer(x, y):
+    # Turned so the handle runs to the lower left, and moved to the middle.
+    u, v = rotate(x + 11, y - 9, 64, 64, 45)
+    # The striking face is the taller end of the head.
+    head = min(box(u, v, 56, 28, 26, 14, 4), box(u, v, 88, 28, 10, 9, 3))
+    handle = capsule(u, v, 64, 38, 64, 108, 8.5)
+    return min(head, handle)
+
+
+def plus(x, y):
+    return min(box(x, y, 64, 64, 46, 13, 6), box(x, y, 64, 64, 13, 46, 6))
+
+
+def trophy(x, y):
+    # A cup clipped flat at the rim, two ring handles, a stem and a base.
+    cup = max(circle(x, y, 64, 24, 34), 14 - y)
+    handles = min(max(abs(circle(x, y, 34, 38, 16)) - 5, x - 40),
+                  max(abs(circle(x, y, 94, 38, 16)) - 5, 88 - x))
+    stem = box(x, y, 64, 76, 7, 20)
+    base = min(box(x, y, 64, 96, 18, 5, 2), box(x, y, 64, 110, 32, 9, 4))
+    return min(cup, handles, stem, base)
+
+
+def hand(x, y):
+    """A hand pointing up with its index finger, the tip at (44, 6)."""
+    finger = capsule(x, y, 44, 18, 44, 64, 12)
+    knuckles = min(circle(x, y, 67, 64, 11), circle(x, y, 88, 67, 11), circle(x, y, 106, 74, 10))
+    palm = box(x, y, 76, 92, 32, 26, 16)
+    thumb = capsule(x, y, 46, 100, 24, 76, 11)
+    return min(smooth_union(min(finger, thumb), smooth_union(palm, knuckles, 8), 6), finger)
+
+
+def icon(size, shape):
+    scale = 128 / size
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = shape((x + 0.5) * scale, (y + 0.5) * scale) / scale
+            alpha = max(0.0, min(1.0, 0.5 - d))
+            row += [255, 255, 255, int(round(alpha * 255))]
+        rows.append(row)
+    return rows
+
+
+def outlined(size, shape, line_width, fill, line):
+    """The shape filled with `fill`, with a `line` border `line_width` design
+    units wide inside its edge."""
+    scale = 128 / size
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = shape((x + 0.5) * scale, (y + 0.5) * scale)
+            alpha = max(0.0, min(1.0, 0.5 - d / scale))
+            inner = max(0.0, min(1.0, 0.5 - (d + line_width) / scale))
+            row += [int(round(l + (f - l) * inner)) for f, l in zip(fill, line)] + [int(round(alpha * 255))]
+        rows.append(row)
+    return rows
+
+
+SPRITES = {
+    "panel_rounded.png": lambda: rounded_panel(64, 16),
+    "booster_hint.png": lambda: icon(64, bulb),
+    "booster_hammer.png": lambda: icon(64, hammer),
+    "booster_add.png": lambda: icon(64, plus),
+    "best_score_trophy.png": lambda: icon(64, trophy),
+    "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
+}
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
     folder.mkdir(parents=True, exist_ok=True)
-    (folder / "panel_rounded.png").write_bytes(png(64, 64, rounded_panel(64, 16)))
-    print(f"wrote panel_rounded.png to {folder}")
+    for name, draw in SPRITES.items():
+        rows = draw()
+        (folder / name).write_bytes(png(len(rows[0]) // 4, len(rows), rows))
+        print(f"wrote {name} to {folder}")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/Utf8.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -19,9 +20,8 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationTextFileProvider.h"
-#include "l10n/LocalizationTextFileUtils.h"
 #include "l10n/TextComponentExt.h"
-#include "base/Utf8.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 using namespace Corvane;
 using namespace Corvane::Localization;

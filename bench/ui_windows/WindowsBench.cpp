@@ -130,5 +130,3 @@ void OpenNewTypeThroughRegistries(benchmark::State& state) {
 BENCHMARK(OpenNewTypeThroughRegistries)->Arg(0)->Arg(19)->Arg(99);
 
 } // namespace
-
-BENCHMARK_MAIN();

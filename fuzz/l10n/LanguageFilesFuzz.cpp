@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "l10n/LocalizationTextFileUtils.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 using namespace Corvane::Localization;
 

@@ -18,6 +18,13 @@
 // A value may appear more than once (an alias); NameOf gives the first row,
 // ParseEnum takes any. The table is the only place a member's text is spelt:
 // reports, logs and saved files that carry names all read it.
+//
+// A second text form of an enum (a folder name, an analytics word) is a
+// table of the same shape kept as a constant beside the code that uses it,
+// read with NameIn:
+//
+//   constexpr auto FruitFolders = std::to_array<Base::EnumName<Fruit>>({{Fruit::Apple, "apples"}});
+//   Base::NameIn(FruitFolders, Fruit::Pear)  // nullopt: no folder
 namespace Corvane::Base {
 
 template <typename E>
@@ -29,15 +36,22 @@ struct EnumName {
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames(E{}); };
 
-// The member's name, or `fallback` for a value the table does not list.
-template <NamedEnum E>
-constexpr std::string_view NameOf(E value, std::string_view fallback = {}) {
-    for (const auto& entry : EnumNames(E{})) {
+// The text of the first row of `table` that lists the value; nullopt when
+// none does.
+template <typename E, std::size_t N>
+constexpr std::optional<std::string_view> NameIn(const std::array<EnumName<E>, N>& table, E value) {
+    for (const auto& entry : table) {
         if (entry.Value == value) {
             return entry.Name;
         }
     }
-    return fallback;
+    return std::nullopt;
+}
+
+// The member's name, or `fallback` for a value the table does not list.
+template <NamedEnum E>
+constexpr std::string_view NameOf(E value, std::string_view fallback = {}) {
+    return NameIn(EnumNames(E{}), value).value_or(fallback);
 }
 
 // The member a name names, letter case as declared; nullopt for any other text.

@@ -17,6 +17,25 @@
 //
 // Reading the value of a failure (or the error of a success) throws
 // InvalidOperationException: it is a bug in the caller, not a bad file.
+//
+// The error model, for every library:
+// - A public function of storage, records, net, l10n, platform or a module
+//   that touches files, content or the network returns a Result (a "Try..."
+//   lookup may return std::optional when absence is its only failure). Its
+//   reason is an enumeration of the subsystem; the message says what failed
+//   for the log and the report. An error text in a std::optional<string> is
+//   not a result: use Result<void, Reason>.
+// - Code inside may throw (parsers, the standard library); the exception is
+//   turned into a Failure where it leaves the subsystem, by Capture below and
+//   nowhere else. `catch (...)` appears only in Capture and the named
+//   boundary handlers (the frame guard, the detached-task handler, the
+//   writer threads), so no failure is swallowed unseen.
+// - A failure is reported once, where it is handled: through the game's
+//   handled-exception path (IGameErrorsAndExceptionsAnalyticsSender) and the
+//   logger (core/log); a caller that passes a Result on does not report it
+//   again. Library code never prints to stderr.
+// - Programmer errors and broken invariants (a null argument, a call out of
+//   order) keep throwing the base exception types.
 namespace Corvane::Base {
 
 template <typename Reason>
@@ -106,5 +125,34 @@ private:
     Failure<Reason> _failure{};
     bool _failed = false;
 };
+
+template <typename T>
+struct IsResult : std::false_type {};
+template <typename T, typename Reason>
+struct IsResult<Result<T, Reason>> : std::true_type {};
+
+// The one translation of exceptions into failures at a boundary: runs `body`
+// and gives its outcome as a Result of `reason`'s type. A body returning a
+// Result is passed through; one returning a value (or nothing) succeeds with
+// it. Anything thrown becomes a Failure of `reason` with the exception's text
+// and the exception itself (so a report can name its type).
+template <typename Reason, typename Body>
+auto Capture(Reason reason, Body&& body) {
+    using Returned = std::invoke_result_t<Body&>;
+    using Out = std::conditional_t<IsResult<Returned>::value, Returned, Result<Returned, Reason>>;
+    static_assert(std::is_same_v<typename Out::ReasonType, Reason>, "the body's Result has another reason type");
+    try {
+        if constexpr (std::is_void_v<Returned>) {
+            body();
+            return Out();
+        } else {
+            return Out(body());
+        }
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        std::string message = ExceptionMessage(error);
+        return Out(Fail(reason, std::move(message), std::move(error)));
+    }
+}
 
 } // namespace Corvane::Base

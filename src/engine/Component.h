@@ -12,6 +12,7 @@ namespace Corvane::Engine {
 class GameObject;
 class Transform;
 class RectTransform;
+struct ObjectFacts;
 
 // A part of a scene object. Components are made by GameObject::AddComponent,
 // and copied through their class's description (see CopyDescription.h).
@@ -31,6 +32,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Adds what this component tells a scripted check about its object (see
+    // SceneTree); most components tell nothing.
+    virtual void DescribeFacts(ObjectFacts&) const {}
 
 protected:
     Component() = default;

@@ -1,4 +1,5 @@
 #include "engine/Gamehost.h"
+#include "core/log/Logging.h"
 
 #include <cstdio>
 
@@ -41,7 +42,7 @@ Gamehost::~Gamehost() {
             scene->roots.clear();
         }
     } catch (...) {
-        std::fprintf(stderr, "error while closing the engine host\n");
+        Log::Write(Log::LogType::Error, "error while closing the engine host");
     }
     g_current = _previous;
 }
@@ -57,7 +58,8 @@ Gamehost* Gamehost::CurrentOrNull() { return g_current; }
 
 void Gamehost::ReportException(const std::exception_ptr& error, const char* where) {
     ++_reportedExceptions;
-    std::fprintf(stderr, "[engine] %s: %s\n", where, Base::ExceptionMessage(error, "unknown error").c_str());
+    Log::Write(Log::LogType::Exception,
+               std::string("[engine] ") + where + ": " + Base::ExceptionMessage(error, "unknown error"));
     _exceptionReported.Invoke(error);
 }
 

@@ -162,7 +162,7 @@ public:
     int drawnGraphics() const;
 
     // Errors thrown by callbacks, routines and main-thread actions: reported
-    // here (and written to stderr) instead of ending the frame.
+    // here (and written to the log) instead of ending the frame.
     Base::Event<const std::exception_ptr&>& exceptionReported() { return _exceptionReported; }
     void ReportException(const std::exception_ptr& error, const char* where);
     int reportedExceptions() const { return _reportedExceptions; }

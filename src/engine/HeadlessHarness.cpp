@@ -1,8 +1,13 @@
 #include "engine/HeadlessHarness.h"
 
+#include "core/data/AtomicFile.h"
+#include "engine/SceneTree.h"
+
 #include <cctype>
+#include <exception>
 #include <istream>
 #include <sstream>
+#include <span>
 #include <utility>
 
 namespace Corvane::Engine {
@@ -19,6 +24,9 @@ HeadlessHarness::~HeadlessHarness() {
 
 void HeadlessHarness::Step(int frames, float seconds) {
     for (int i = 0; i < frames && !_host->QuitRequested(); ++i) {
+        if (_beforeEachFrame) {
+            _beforeEachFrame();
+        }
         _host->Step(seconds);
     }
 }
@@ -69,6 +77,51 @@ void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
 
 Base::Result<void, SaveFailure> HeadlessHarness::Screenshot(const std::string& path) const { return _target->SavePng(path); }
 
+Base::Result<void, SaveFailure> HeadlessHarness::WriteTree(const std::string& path) const {
+    const std::string json = SceneTree::ToJson(SceneTree::Describe(*_host));
+    try {
+        DataManagement::AtomicFile::WriteAllBytes(
+            path, std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+    } catch (const std::exception& e) {
+        return Base::Fail(SaveFailure::CannotWrite, e.what());
+    }
+    return {};
+}
+
+bool HeadlessHarness::Press(const std::string& path) {
+    const auto entries = SceneTree::Describe(*_host);
+    const SceneTree::Entry* entry = SceneTree::Find(entries, path);
+    if (entry == nullptr) {
+        return false;
+    }
+    Tap(entry->ScreenRect.center());
+    return true;
+}
+
+std::string HeadlessHarness::ScriptHelp(const std::string& extraCommands) {
+    return R"(An input script (with --headless) has one command a line ('#' starts a
+comment). Points are pixels from the bottom-left corner of the screen:
+  step N                   run N frames
+  tap X Y                  press and release at X,Y (two frames)
+  drag X1 Y1 X2 Y2 STEPS   press at X1,Y1, move to X2,Y2 over STEPS frames, release
+  move X Y                 move the pointer to X,Y (one frame)
+  key NAME                 press and release a key: escape (or back), return
+                           (or enter), space, backspace, delete, left, right,
+                           or a letter a to z
+  type TEXT                type the rest of the line (one frame)
+  screenshot PATH          save the frame as a PNG file
+  tree FILE                write the shown objects as a JSON array: each one's
+                           "path", "rect" (x, y, width, height in pixels, as
+                           taps), and "interactable" and "text" where it has them
+  press OBJECT             tap the centre of the shown object at that path
+)" + extraCommands +
+           R"(
+An object's path is the names from its root down, joined by '/'
+("GameScene/Canvas/Play"); siblings of one name are told apart by their rank
+from 0 ("Cell[2]" is the third of the siblings named Cell).
+)";
+}
+
 namespace {
 bool ParseKey(std::string name, KeyCode& out) {
     for (char& c : name) {
@@ -97,7 +150,8 @@ bool ParseKey(std::string name, KeyCode& out) {
 }
 } // namespace
 
-Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script) {
+Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script,
+                                                             const std::map<std::string, ScriptCommand>& commands) {
     const auto bad = [](std::string message) { return Base::Fail(ScriptFailure::BadLine, std::move(message)); };
     std::string line;
     int number = 0;
@@ -112,7 +166,11 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
             continue;
         }
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (command == "step") {
+        if (const auto own = commands.find(command); own != commands.end()) {
+            if (auto ran = own->second(in); !ran) {
+                return Base::Fail(ran.Error().reason, where + ran.Error().message);
+            }
+        } else if (command == "step") {
             int n = 0;
             if (!(in >> n) || n < 0) {
                 return bad(where + "step needs a frame count");
@@ -152,13 +210,26 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
                 return bad(where + "move needs X Y");
             }
             MovePointer({x, y});
-        } else if (command == "screenshot") {
+        } else if (command == "press") {
+            // The rest of the line is the path: names may hold spaces.
+            std::string path;
+            std::getline(in >> std::ws, path);
+            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) {
+                path.pop_back();
+            }
+            if (path.empty()) {
+                return bad(where + "press needs an object's path");
+            }
+            if (!Press(path)) {
+                return bad(where + "no active object at " + path);
+            }
+        } else if (command == "screenshot" || command == "tree") {
             std::string path;
             if (!(in >> path)) {
-                return bad(where + "screenshot needs a path");
+                return bad(where + command + " needs a path");
             }
-            if (auto saved = Screenshot(path); !saved) {
-                return Base::Fail(ScriptFailure::CannotWrite, where + "cannot write " + path + ": " + saved.Error().message);
+            if (auto written = command == "tree" ? WriteTree(path) : Screenshot(path); !written) {
+                return Base::Fail(ScriptFailure::CannotWrite, where + "cannot write " + path + ": " + written.Error().message);
             }
         } else {
             return bad(where + "unknown command '" + command + "'");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,9 @@ public:
     // frame in which the program quit (Application::Quit,
     // ApplicationUtils::Quit), and later steps do nothing.
     void Step(int frames = 1, float seconds = 1.0f / 60.0f);
+    // Called before every frame this harness runs (a program hands queued
+    // device messages over there, so a run repeats exactly); may be empty.
+    void SetBeforeEachFrame(std::function<void()> call) { _beforeEachFrame = std::move(call); }
     // Presses at a screen point (origin bottom-left) in the next frame and
     // releases in the one after; runs both frames.
     void Tap(Vector2 point);
@@ -44,18 +49,35 @@ public:
     // Replaces the screen and resizes the offscreen target to match.
     void ApplyDeviceProfile(const DeviceProfile& profile);
     Base::Result<void, SaveFailure> Screenshot(const std::string& path) const;
+    // Writes the scene's active objects as JSON (see SceneTree::ToJson).
+    Base::Result<void, SaveFailure> WriteTree(const std::string& path) const;
+    // Taps the centre of the active object at `path` (see SceneTree), as Tap
+    // does; false, with no frame run, when there is none.
+    bool Press(const std::string& path);
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "key NAME" (escape,
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
-    // of the line), "screenshot PATH"; '#' starts a comment. Stops once the
-    // program quit. Answers an empty text, or what was wrong and on which
-    // line. Stops early once the host quits.
-    Base::Result<void, ScriptFailure> RunScript(std::istream& script);
+    // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
+    // OBJECT_PATH" (Press; the rest of the line); '#' starts a comment.
+    // Answers nothing, or what was wrong and on which line ("line 2: ..."):
+    // a file that cannot be written is CannotWrite, anything else (a missing
+    // object included) BadLine. Stops early once the host quits.
+    // `commands` adds a program's own commands by name: each runs the rest
+    // of its line and answers what was wrong without the line, which the
+    // harness adds.
+    using ScriptCommand = std::function<Base::Result<void, ScriptFailure>(std::istream& rest)>;
+    Base::Result<void, ScriptFailure> RunScript(std::istream& script,
+                                                const std::map<std::string, ScriptCommand>& commands = {});
+
+    // The script's syntax for a program's --help, with `extraCommands` (a
+    // program's own lines, laid out alike) before the notes on paths.
+    static std::string ScriptHelp(const std::string& extraCommands = {});
 
 private:
     std::unique_ptr<Gamehost> _host;
     std::unique_ptr<RenderTarget> _target;
+    std::function<void()> _beforeEachFrame;
 };
 
 } // namespace Corvane::Engine

@@ -6,6 +6,7 @@
 #include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
 #include "engine/RectOffset.h"
+#include "engine/TextAnchor.h"
 
 namespace Corvane::Engine {
 

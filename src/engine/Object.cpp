@@ -1,4 +1,5 @@
 #include "engine/Object.h"
+#include "core/log/Logging.h"
 
 #include <cstdio>
 
@@ -60,7 +61,7 @@ void Object::DontDestroyOnLoad(Object* obj) {
         return;
     }
     if (go->transform()->parent()) {
-        std::fprintf(stderr, "DontDestroyOnLoad only works for root objects (%s)\n", go->name().c_str());
+        Log::Write(Log::LogType::Warning, "DontDestroyOnLoad only works for root objects (" + go->name() + ")");
         return;
     }
     Gamehost& host = Gamehost::Current();

@@ -13,8 +13,4 @@ struct RectOffset {
     constexpr bool operator==(const RectOffset&) const = default;
 };
 
-// Where content sits in a larger rect: rows upper, middle, lower; columns
-// left, center, right.
-enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
 } // namespace Corvane::Engine

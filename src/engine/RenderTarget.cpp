@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
@@ -26,6 +27,44 @@ std::vector<RenderTarget*>& LiveTargets() {
 } // namespace
 
 namespace {
+// SDL's software triangles read, of the n texels that a triangle's texture
+// coordinates span along an axis, only the first n - 1, spread over the
+// whole triangle: a sprite cut from a larger image (a glyph of the atlas, a
+// sliced panel's part) lost its last row and column and showed one of the
+// others twice. So each textured triangle's coordinates are stretched by one
+// texel about their low end, in texels of the image, and given in texels of
+// the uploaded copy, which is one texel wider and higher (see Upload): a span
+// that ends at the image's edge reaches the repeated column or row, and a
+// triangle over the whole image keeps 0 to 1.
+std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c, int width,
+                                      int height) {
+    const std::array<const TargetVertex*, 3> corners{&a, &b, &c};
+    std::array<SDL_Vertex, 3> out{};
+    // SDL truncates each coordinate to a texel: a little over the texel's
+    // start keeps rounding from taking the one before. It refuses
+    // coordinates beyond 1.
+    constexpr float Headroom = 1.0f / 64;
+    const auto axis = [&](float TargetVertex::*coordinate, float SDL_FPoint::*target, int texels) {
+        std::array<float, 3> at{};
+        for (std::size_t k = 0; k < 3; ++k) at[k] = corners[k]->*coordinate * static_cast<float>(texels);
+        const float low = std::min({at[0], at[1], at[2]});
+        const float span = std::max({at[0], at[1], at[2]}) - low;
+        const float stretch = span > 0 ? (span + 1) / span : 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float texel = low + (at[k] - low) * stretch + Headroom;
+            out[k].tex_coord.*target = std::min(texel / static_cast<float>(texels + 1), 1.0f);
+        }
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TargetVertex& v = *corners[k];
+        out[k].position = SDL_FPoint{v.x, v.y};
+        out[k].color = SDL_Color{v.r, v.g, v.b, v.a};
+    }
+    axis(&TargetVertex::u, &SDL_FPoint::x, width);
+    axis(&TargetVertex::v, &SDL_FPoint::y, height);
+    return out;
+}
+
 std::uint64_t NextTargetId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -512,8 +551,12 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
         c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
         if (uploaded) {
             // Each triangle alone, as below.
-            for (std::size_t i = 0; i < count; ++i) {
-                q.vertices.push_back(toSdl(vertices[static_cast<std::size_t>(indices[i])]));
+            for (std::size_t i = 0; i < count; i += 3) {
+                const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
+                                                  vertices[static_cast<std::size_t>(indices[i + 1])],
+                                                  vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
+                                                  texture->height());
+                q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
             }
         } else {
             for (const TargetVertex& v : vertices) {
@@ -528,19 +571,16 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
         return;
     }
     if (uploaded) {
-        // The software renderer's triangles read texel floor(u × (w - 1))
-        // for a coordinate u, where u means texel floor(u × w); so targets
-        // keep each image one texel wider and higher (the last column and
-        // row repeated), which makes the two agree. It also turns two
-        // triangles that make a rectangle into a rectangle copy, which reads
-        // u × w of the wider texture; so each triangle goes alone.
+        // The texels of each triangle as SdlTriangle explains. SDL also
+        // turns two triangles that make a rectangle into a rectangle copy,
+        // which reads other texels; so each triangle goes alone.
         SDL_Texture* sdlTexture = uploaded->textures.front();
-        _scratch.resize(3);
         for (std::size_t i = 0; i < count; i += 3) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                _scratch[k] = toSdl(vertices[static_cast<std::size_t>(indices[i + k])]);
-            }
-            SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), 3, nullptr, 0);
+            const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
+                                              vertices[static_cast<std::size_t>(indices[i + 1])],
+                                              vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
+                                              texture->height());
+            SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
         }
         return;
     }
@@ -554,7 +594,7 @@ void RenderTarget::DrawGeometry(const TextureImage* texture, std::span<const Tar
 const RenderTarget::Uploaded* RenderTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
-        // One column and one row more than the image: see DrawGeometry.
+        // One column and one row more than the image: see SdlTriangle.
         const bool fits = _maxTextureSize <= 0 || (image.width() < _maxTextureSize && image.height() < _maxTextureSize);
         Uploaded uploaded;
         for (SDL_Renderer* r : fits ? DrawingRenderers() : std::vector<SDL_Renderer*>{}) {

@@ -1,4 +1,5 @@
 #include "engine/RoutineScheduler.h"
+#include "core/log/Logging.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +22,8 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
         return {};
     }
     if (owner && (!owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->IsDestroyed())) {
-        std::fprintf(stderr, "[engine] a routine cannot start on an inactive object (%s)\n",
-                     owner->gameObject() ? owner->name().c_str() : "?");
+        Log::Write(Log::LogType::Warning, "[engine] a routine cannot start on an inactive object (" +
+                                              (owner->gameObject() ? owner->name() : std::string("?")) + ")");
         return {};
     }
     auto state = std::make_shared<RoutineState>();

@@ -10,12 +10,15 @@
 namespace Corvane::Engine {
 
 namespace {
-float WindowDpi(SDL_Window* w) {
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
-        dpi = 96;
-    }
-    return dpi;
+// A window's point stands for a phone's density-independent pixel (one at
+// 160 dpi): its size, not the monitor's density, says which device it is (a
+// 375 x 667 window is a phone on any monitor). A pixel-doubled window has
+// twice the density.
+float WindowDpi(SDL_Window* w, const SDL_Surface& surface) {
+    constexpr float PointDpi = 160;
+    int points = 0;
+    SDL_GetWindowSize(w, &points, nullptr);
+    return points > 0 ? PointDpi * static_cast<float>(surface.w) / static_cast<float>(points) : PointDpi;
 }
 } // namespace
 
@@ -66,7 +69,7 @@ void Window::RecreateTarget(Gamehost& host) {
         throw Base::InvalidOperationException(std::string("The window has no surface: ") + SDL_GetError());
     }
     _target = RenderTarget::ForSurface(surface);
-    host.ApplyDeviceProfile(DeviceProfile::ForWindow(surface->w, surface->h, WindowDpi(_window)));
+    host.ApplyDeviceProfile(DeviceProfile::ForWindow(surface->w, surface->h, WindowDpi(_window, *surface)));
     host.SetRenderTarget(_target.get());
 }
 
@@ -112,13 +115,16 @@ bool Window::PumpEvents(Gamehost& host) {
 
 void Window::Present() { SDL_UpdateWindowSurface(_window); }
 
-void Window::RunLoop(Gamehost& host, int maxFrames) {
+void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>& counts) {
     if (!_target) {
         Attach(host);
     }
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+    for (int frame = 0; maxFrames <= 0 || frame < maxFrames;) {
+        if (!counts || counts()) {
+            ++frame;
+        }
         if (!PumpEvents(host)) {
             host.Quit();
         }

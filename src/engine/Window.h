@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,10 @@ public:
 
     // Runs frames at the host's target frame rate (60 when unset) until the
     // window closes, the host quits, or `maxFrames` frames ran (0: no limit).
-    void RunLoop(Gamehost& host, int maxFrames = 0);
+    // With `counts`, a frame counts towards `maxFrames` only when it answers
+    // true just before the frame (a program counts from the end of its
+    // start-up).
+    void RunLoop(Gamehost& host, int maxFrames = 0, const std::function<bool()>& counts = {});
 
 private:
     explicit Window(SDL_Window* window);

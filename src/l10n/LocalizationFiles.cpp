@@ -6,7 +6,7 @@
 
 #include "base/Format.h"
 #include "l10n/LocalizationAnalytics.h"
-#include "l10n/LocalizationTextFileUtils.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 namespace Corvane::Localization {
 

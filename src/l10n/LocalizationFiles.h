@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "l10n/LocalizationData.h"
 #include "l10n/LocalizationLanguage.h"
 #include "l10n/TextAsset.h"
+#include "l10n/files/LocalizationData.h"
 
 namespace Corvane::Localization {
 

@@ -1,7 +1,6 @@
 #include "l10n/TextComponentExt.h"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "base/Utf8.h"
@@ -10,12 +9,9 @@
 
 namespace Corvane::Localization {
 
-namespace {
-
-// Cuts every laid-out line of `laidOut` with `cut` and joins them last line
-// first, with a break after each but the layout's first line.
-bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
-                  const std::function<std::string(int first, int count)>& cut) {
+bool TextComponentExt::ReorderLines(
+    Engine::TextComponent& textField, const std::string& laidOut,
+    const std::function<std::string(const Engine::TextInfo&, const Engine::TextLineInfo&)>& cut) {
     const Engine::TextOverflowModes overflow = textField.overflowMode();
     textField.SetOverflowMode(Engine::TextOverflowModes::Overflow);
     const Engine::TextInfo info = textField.GetTextInfo(laidOut);
@@ -25,8 +21,7 @@ bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
         std::fabs(info.lineInfo.front().lineHeight - preferredHeight) > 0.01f) {
         std::string result;
         for (int line = info.lineCount - 1; line >= 0; --line) {
-            const Engine::TextLineInfo& lineInfo = info.lineInfo[static_cast<std::size_t>(line)];
-            std::string piece = cut(lineInfo.firstCharacterIndex, lineInfo.characterCount);
+            std::string piece = cut(info, info.lineInfo[static_cast<std::size_t>(line)]);
             // A line that ended at a break of its own must not get a second one.
             while (!piece.empty() && piece.back() == '\n') {
                 piece.pop_back();
@@ -43,8 +38,6 @@ bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
     return changed;
 }
 
-} // namespace
-
 bool TextComponentExt::FixArabicLines(Engine::TextComponent& textField, bool isFixArabic, std::string text) {
     if (!isFixArabic) {
         return false;
@@ -53,7 +46,9 @@ bool TextComponentExt::FixArabicLines(Engine::TextComponent& textField, bool isF
         text = textField.text();
     }
     const std::u32string points = Base::Utf8::ToCodePoints(text);
-    return ReorderLines(textField, text, [&points](int first, int count) {
+    return ReorderLines(textField, text, [&points](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
+        const int first = line.firstCharacterIndex;
+        const int count = line.characterCount;
         if (first < 0 || static_cast<std::size_t>(first) >= points.size() || count <= 0) {
             return std::string();
         }
@@ -69,8 +64,8 @@ bool TextComponentExt::FixArabicLinesTagged(Engine::TextComponent& textField, Ar
         taggedString = &*own;
     }
     const std::string laidOut = taggedString->ConstructLtr();
-    return ReorderLines(textField, laidOut, [taggedString](int first, int count) {
-        return taggedString->Substring(first, count, true);
+    return ReorderLines(textField, laidOut, [taggedString](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
+        return taggedString->Substring(line.firstCharacterIndex, line.characterCount, true);
     });
 }
 

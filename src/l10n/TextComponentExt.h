@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/text/TextAlignmentOptions.h"
@@ -7,6 +8,8 @@
 
 namespace Corvane::Engine {
 class TextComponent;
+struct TextInfo;
+struct TextLineInfo;
 }
 
 namespace Corvane::Localization {
@@ -24,6 +27,13 @@ bool FixArabicLines(Engine::TextComponent& textField, bool isFixArabic, std::str
 // The same over a tagged text; every piece keeps its tags. Null makes one of
 // the component's text.
 bool FixArabicLinesTagged(Engine::TextComponent& textField, ArabicTaggedString* taggedString);
+// The re-cutting both of them do, for helpers that cut a line their own way:
+// lays `laidOut` out in the component with overflow allowed and, when it
+// takes two lines or more (and the first line is not as high as the whole
+// text), sets the component's text to `cut` of each line, last line first,
+// one break between lines. The overflow mode is restored. True when re-cut.
+bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
+                  const std::function<std::string(const Engine::TextInfo&, const Engine::TextLineInfo&)>& cut);
 
 } // namespace TextComponentExt
 

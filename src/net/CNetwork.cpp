@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
@@ -17,7 +18,11 @@
 namespace Corvane::Net {
 
 namespace {
-std::atomic<bool> g_isQuit{false};
+struct QuitFlag {
+    std::atomic<bool> Value{false};
+};
+
+std::atomic<bool>& IsQuitFlag() { return Core::Runtime::Current().GetOrCreate<QuitFlag>().Value; }
 
 bool WithoutRetries(std::int64_t code) { return code == 400 || code == 406 || code == 422; }
 
@@ -42,8 +47,8 @@ struct CNetwork::Request {
     bool TimedOut() const { return TimeOutSecondsLast && *TimeOutSecondsLast < 0; }
 };
 
-bool CNetwork::IsQuit() { return g_isQuit.load(); }
-void CNetwork::SetQuit() { g_isQuit.store(true); }
+bool CNetwork::IsQuit() { return IsQuitFlag().load(); }
+void CNetwork::SetQuit() { IsQuitFlag().store(true); }
 
 CNetwork::CNetwork(std::uint8_t concurrentRequestsAvailable, CNetworkOptions options)
     : _concurrentRequestsAvailable(concurrentRequestsAvailable), _options(std::move(options)) {

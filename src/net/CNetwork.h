@@ -70,7 +70,8 @@ public:
     // One frame of `deltaSeconds` (unscaled frame time).
     void Tick(float deltaSeconds);
 
-    // Set when the application begins quitting; never cleared.
+    // Set when the application begins quitting; never cleared within a
+    // runtime (a later runtime starts unquit).
     static bool IsQuit();
     static void SetQuit();
 

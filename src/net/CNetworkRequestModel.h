@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/CNetworkResults.h"
 #include "net/HttpHeaders.h"
 

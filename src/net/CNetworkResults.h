@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
 
 namespace Corvane::Net {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Subscription.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/IWebRequest.h"
 #include "net/IWebRequestProvider.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
 
 namespace Corvane::Net {

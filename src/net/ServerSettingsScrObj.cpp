@@ -8,9 +8,7 @@
 
 namespace Corvane::Net {
 
-using LoadResult = Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError>;
-
-LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
+ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
@@ -51,7 +49,7 @@ LoadResult ServerSettingsScrObj::Parse(const std::string& text) {
     return settings;
 }
 
-LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
+ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return Base::Fail(ServerSettingsLoadError::Missing, "Cannot read " + file.string());
@@ -61,7 +59,7 @@ LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
     return FromJson(text.str());
 }
 
-LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
+ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {
     try {
         return Parse(text);
     } catch (const nlohmann::json::exception&) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/BaseServerLink.h"
 
 namespace Corvane::Net {
@@ -20,6 +20,7 @@ enum class ServerSettingsLoadError { Missing, Malformed };
 class ServerSettingsScrObj {
 public:
     static constexpr const char* AssetName = "server_settings.json";
+    using LoadResult = Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError>;
 
     ServerSettingsScrObj() = default;
     explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links) : _links(std::move(links)) {}
@@ -27,8 +28,8 @@ public:
     // {"links": [{"moduleName", "link", "timeout", "requestDelays"}],
     //  "retryBackoffSeconds": [...], "maxResponseBytes", "connectTimeoutSeconds", "stallTimeoutSeconds"};
     // a missing value keeps its default.
-    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> FromJson(const std::string& text);
-    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Load(const std::filesystem::path& file);
+    static LoadResult FromJson(const std::string& text);
+    static LoadResult Load(const std::filesystem::path& file);
 
     std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName) const;
     std::optional<std::string> GetLink(const std::string& moduleName) const;
@@ -43,7 +44,7 @@ public:
     const Engine::WebRequestLimits& TransportLimits() const { return _limits; }
 
 private:
-    static Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError> Parse(const std::string& text);
+    static LoadResult Parse(const std::string& text);
 
     std::vector<std::shared_ptr<BaseServerLink>> _links;
     std::vector<float> _retryBackoffSeconds{0.5f, 1, 2, 4, 8};

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "net/CNetworkRequestType.h"
 #include "net/IWebRequest.h"
 

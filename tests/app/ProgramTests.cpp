@@ -4,6 +4,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "engine/Texture2D.h"
+#include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -80,7 +84,10 @@ TEST(Program, ExitCodesAndMessages) {
          "tallyrun: the assets folder "},
         {"a script line that cannot run",
          {"--headless", "--frames", "1", "--script", script.string(), "--data-dir", (dir.Path() / "s").string()}, 2,
-         "tallyrun: " + script.string() + ", line 2: "},
+         "tallyrun: " + script.string() + ", line 2: unknown command 'wobble'\n"},
+        {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
+        {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
+         "tallyrun: --deeplink: \"not a link\" is not a link"},
     };
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
@@ -126,19 +133,42 @@ std::string ReadText(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first-session board of the end-to-end run: 1 and 9 are the only pair,
-// there are no adds, so one match ends the game without a field clear.
-std::string FirstSessionBoard() {
+// A first-session board over `digits` in reading order, 9 wide, every cell
+// open; with `adds` its own adds count, else the game's (5).
+std::string FirstSessionBoard(const std::string& digits, std::optional<std::int32_t> adds) {
     using namespace Corvane::Tallyrun::Gameplay;
     BoardData::CellList cells;
-    const std::string digits = "1923";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
                                                         static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
     const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, 0);
+    return BoardDataSerializer::SerializeToBase64(data, adds ? *adds : BoardDataSerializer::NoAddsCount);
+}
+
+// The end-to-end run's board: 1 and 9 are the only pair and there are no
+// adds, so one match ends the game without a field clear.
+std::string FirstSessionBoard() { return FirstSessionBoard("1923", 0); }
+
+void WriteRemoteConfig(const fs::path& data, const nlohmann::json& values) {
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json") << values.dump();
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The text of the object at `path` in a written tree; empty when it has none.
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return entry.value("text", "");
+        }
+    }
+    return {};
 }
 
 // The analytics log's events in order, each as its JSON object.
@@ -239,6 +269,143 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8, 200);
 }
 
+// A whole game as a player plays it, buttons found by their paths: the hint
+// shows a pair, every pair is played, each of the five adds is pressed when
+// no pair is left, the game ends on the win screen, and its button starts a
+// new game. The moves are those of the session's own player (first pair,
+// else add) over the board "1 5 3 4 6"; cells are tapped where the board
+// draws them, on a board that never scrolls.
+TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStartsANewOne) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    struct Move {
+        int RowA = -1, ColumnA = -1, RowB = -1, ColumnB = -1; // all -1: press add
+    };
+    const Move Add{};
+    const std::vector<Move> moves{{0, 3, 0, 4}, Add,          Add,          {0, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 0, 5},
+                                  {0, 8, 1, 2}, Add,          {0, 6, 1, 5}, {0, 7, 1, 6}, Add,          {0, 3, 1, 2},
+                                  {0, 4, 1, 3}, Add,          {0, 7, 1, 6}, {0, 8, 1, 7}};
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string hint = window + "Toolbar/HintPosition/HintButton";
+    const std::string add = window + "Toolbar/AddPosition/AddButton";
+    const std::string addCount = add + "/Body/Count/Text";
+    const std::string cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/"
+                              "CellsContainerAreaWithoutBorders";
+    const std::string newGame = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
+
+    // The board's place on the screen, from the first frame's tree.
+    const fs::path first = dir.Path() / "first.json";
+    {
+        const fs::path probe = dir.Path() / "probe";
+        fs::copy(data, probe, fs::copy_options::recursive);
+        const fs::path script = dir.Path() / "probe.txt";
+        std::ofstream(script) << "tree " << first.string() << "\n";
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                           probe.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    const nlohmann::json start = ReadJson(first);
+    EXPECT_EQ(TextAt(start, addCount), "5") << "a new player's first frame shows the game's adds";
+    const auto area = std::find_if(start.begin(), start.end(), [&](const auto& e) { return e["path"] == cells; });
+    ASSERT_NE(area, start.end());
+    const float left = (*area)["rect"]["x"];
+    const float top = (*area)["rect"]["y"].get<float>() + (*area)["rect"]["height"].get<float>();
+    const float pitch = (*area)["rect"]["width"].get<float>() / 9;
+    const auto tap = [&](int row, int column) {
+        return "tap " + std::to_string(static_cast<int>(left + pitch * (column + 0.5f))) + " " +
+               std::to_string(static_cast<int>(top - pitch * (row + 0.5f))) + "\n";
+    };
+
+    const fs::path afterAdd = dir.Path() / "add.json";
+    const fs::path atEnd = dir.Path() / "end.json";
+    const fs::path script = dir.Path() / "play.txt";
+    {
+        std::ofstream out(script);
+        out << "press " << hint << "\nstep 30\n";
+        bool firstAdd = true;
+        for (const Move& m : moves) {
+            if (m.RowA < 0) {
+                out << "press " << add << "\nstep 150\n";
+                if (std::exchange(firstAdd, false)) {
+                    out << "tree " << afterAdd.string() << "\n";
+                }
+            } else {
+                out << tap(m.RowA, m.ColumnA) << "step 2\n" << tap(m.RowB, m.ColumnB) << "step 90\n";
+            }
+        }
+        out << "step 400\ntree " << atEnd.string() << "\npress " << newGame << "\nstep 60\n";
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene Game").size(), 2u) << "the game, then the new game";
+    EXPECT_EQ(TextAt(ReadJson(afterAdd), addCount), "4");
+    EXPECT_EQ(TextAt(ReadJson(atEnd), newGame + "/Label"), "New game");
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["event"] == "g_game_add"; }),
+              5);
+    const nlohmann::json* finish = FindEvent(events, "g_game_finish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ((*finish)["params"]["status"], "level_completed");
+    const nlohmann::json* stage = FindEvent(events, "g_stage_finish");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ((*stage)["params"]["numbers_left"], 4) << "no pair and no add left among the last 5 3 5 3";
+    const nlohmann::json* next = FindEvent(events, "g_game_start", IndexOf(events, finish) + 1);
+    ASSERT_NE(next, nullptr) << "the win screen's new game";
+    EXPECT_EQ((*next)["params"]["source"], "winScreen");
+    EXPECT_EQ((*next)["params"]["level_num"], (*stage)["params"]["level_num"].get<int>() + 1);
+}
+
+// Every button of the program's screens, pressed by its path, does what it
+// says: each case starts a new player on a board where 1 and 9 are the only
+// pair (tapped at their cells to reach the win screen).
+TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string win = "WindowsCanvas/WinScreen(Clone)/Buttons/";
+    const std::string toWin = "tap 22 517\nstep 2\ntap 63 517\nstep 400\n";
+    struct Case {
+        std::string Name;
+        std::optional<std::int32_t> Adds; // the board's own adds count
+        std::string Script;
+        std::vector<std::string> Scenes; // after the consent and bootstrap scenes
+        std::string Event;               // an analytics event the press sends, if any
+    };
+    const std::vector<Case> cases{
+        {"hint", {}, "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n", {"Game"}, "g_hint_use"},
+        {"add", {}, "press " + window + "Toolbar/AddPosition/AddButton\nstep 150\n", {"Game"}, "g_game_add"},
+        {"back", 0, "press " + window + "NavigationBar/Back\nstep 10\n", {"Game", "Menu"}, ""},
+        {"menu play", 0,
+         "press " + window + "NavigationBar/Back\nstep 10\npress MenuPlaceholderView/Background/Play\nstep 10\n",
+         {"Game", "Menu", "Game"}, ""},
+        {"win screen new game", 0, toWin + "press " + win + "OpaqueButton\nstep 60\n", {"Game", "Game"},
+         "g_game_start"},
+        {"win screen home", 0, toWin + "press " + win + "TransparentButton\nstep 60\n", {"Game", "Menu"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data,
+                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
+        const fs::path script = dir.Path() / "press.txt";
+        std::ofstream(script) << c.Script;
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
+                                                           data.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap"};
+        for (const std::string& scene : c.Scenes) {
+            expected.push_back("scene " + scene);
+        }
+        EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "), expected);
+        if (!c.Event.empty()) {
+            EXPECT_NE(FindEvent(AnalyticsEvents(data / "native" / "analytics.log"), c.Event), nullptr);
+        }
+    }
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
@@ -254,6 +421,83 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
               (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
                                         "scene Game"}));
+}
+
+// A script reads the game's objects by path and presses them by path.
+TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const auto objects = nlohmann::json::parse(ReadText(tree));
+    ASSERT_TRUE(objects.is_array());
+    // The game window's controls that take input now, by the end of their paths.
+    std::vector<std::string> buttons;
+    for (const auto& object : objects) {
+        const std::string path = object["path"];
+        if (path.find("/GameWindowView") != std::string::npos && object.value("interactable", false)) {
+            buttons.push_back(path);
+        }
+    }
+    for (const std::string button : {"/NavigationBar/Back", "/HintButton"}) {
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](const std::string& p) { return p.ends_with(button); }))
+            << button << " is not among the interactable objects";
+    }
+
+    struct Case {
+        const char* Name;
+        std::string Line;
+        int ExitCode;
+        std::string Names;
+    };
+    const Case cases[] = {
+        {"a press of a missing path", "press GameScene/Nowhere/Button", 2, "GameScene/Nowhere/Button"},
+        {"a tree into an unwritable file", "tree /proc/x/tree.json", 1, "/proc/x/tree.json"},
+    };
+    for (const Case& c : cases) {
+        { std::ofstream(script) << c.Line << "\n"; }
+        const auto failed = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                          (dir.Path() / "d").string(), "--script", script.string()});
+        EXPECT_EQ(failed.ExitCode, c.ExitCode) << c.Name << ": " << failed.Err;
+        EXPECT_NE(failed.Err.find(c.Names), std::string::npos) << c.Name << ": " << failed.Err;
+    }
+}
+
+// The frames asked for count from the end of start-up: the first one shows
+// the board and the game window.
+TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path shot = dir.Path() / "first.png";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string(),
+                                                       "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    int cells = 0;
+    bool window = false;
+    for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+        const std::string path = object["path"];
+        cells += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
+        window = window || path.ends_with("/GameWindowView(Clone)");
+    }
+    EXPECT_GT(cells, 9) << "the board's cells";
+    EXPECT_TRUE(window);
+    const auto picture = Corvane::Engine::TextureLoader::FromPngFile(shot.string());
+    ASSERT_TRUE(picture) << picture.Error().message;
+    int dark = 0;
+    for (int y = 0; y < (*picture)->height(); y += 8) {
+        for (int x = 0; x < (*picture)->width(); x += 8) {
+            const auto c = (*picture)->GetPixel(x, y);
+            dark += c.r + c.g + c.b < 0.05f ? 1 : 0;
+        }
+    }
+    EXPECT_LT(dark, ((*picture)->width() / 8) * ((*picture)->height() / 8) / 2) << "not a black picture";
 }
 
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {

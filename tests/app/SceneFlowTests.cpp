@@ -1,9 +1,8 @@
 // Scene changes and deep links: which scene is active decides what happens
 // to a link, and where a game was started from survives the right loads.
+#include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/runtime/IncorrectSceneException.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Gamehost.h"
@@ -11,6 +10,7 @@
 #include "fakes/FakeTournamentsController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/native/ScriptedNativeHost.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,20 @@ TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOn
     EXPECT_EQ(links.DeepLink(), std::nullopt);
     links.ActivateDeepLink(true);
     EXPECT_EQ(events->Offered.size(), 1u) << "taken once";
+}
+
+// A new player's start-up goes to a game first: the link it was opened
+// with waits there and the menu routes it when the player comes back.
+TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
+    Load(ProjectScenes::Bootstrap);
+    DeepLinkController links(app, ads);
+    Load(ProjectScenes::Game);
+    host.StepFrames(3, 1.0F / 60);
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
+    Load(ProjectScenes::Menu);
+    links.SetMainScreen(DeepLinkController::MainScreen{[] { return true; }, {}});
+    links.ActivateDeepLink(true);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
 }
 
 TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkIsDropped) {

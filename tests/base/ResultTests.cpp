@@ -54,4 +54,25 @@ TEST(Result, KeepsTheCausingException) {
     EXPECT_EQ(r.Error().exception, cause);
 }
 
+// Capture is the one place a boundary turns exceptions into failures.
+TEST(Result, CaptureTranslatesWhatTheBodyThrows) {
+    const auto value = Capture(Why::Damaged, [] { return 3; });
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, 3);
+
+    const auto thrown = Capture(Why::Damaged, []() -> int { throw FormatException("not a number"); });
+    ASSERT_FALSE(thrown);
+    EXPECT_EQ(thrown.Error().reason, Why::Damaged);
+    EXPECT_EQ(thrown.Error().message, "not a number");
+    EXPECT_THROW(std::rethrow_exception(thrown.Error().exception), FormatException);
+
+    const auto odd = Capture(Why::Damaged, [] { throw 42; });
+    ASSERT_FALSE(odd);
+    EXPECT_EQ(odd.Error().message, "Unknown exception");
+
+    // A body that already answers with a Result keeps its own failure.
+    const auto passed = Capture(Why::Damaged, [] { return Parse(""); });
+    EXPECT_EQ(passed.Error().reason, Why::Missing);
+}
+
 } // namespace

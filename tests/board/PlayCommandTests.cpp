@@ -1,6 +1,5 @@
 #include "board/tools/PlayCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -73,12 +72,12 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
 TEST(PlayCommand, RunsAsASubcommand) {
     std::ostringstream out;
     std::ostringstream err;
-    CLI::App app;
-    app.require_subcommand(1);
+    Corvane::Tallyrun::Tools::CommandLine line("", "tallyrun-board");
+    line.RequireSubcommands(1, 1);
     int exitCode = -1;
-    AddPlayCommand(app, out, err, exitCode);
-    app.parse("play --adds 0 1 9", false);
+    AddPlayCommand(line, out, err, exitCode);
+    EXPECT_FALSE(ParseCommandLine(line, "play --adds 0 1 9", out, err).has_value());
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(out.str().find("Board cleared in 1 step."), std::string::npos);
-    EXPECT_THROW(app.parse("play --adds -7", false), CLI::ParseError);
+    EXPECT_EQ(ParseCommandLine(line, "play --adds -7", out, err), Corvane::Tallyrun::Tools::ExitUsage);
 }

@@ -412,6 +412,22 @@ TEST_F(BoosterFixture, TheAddButtonAsksForTheAddStepAndStaysAboveALostGame) {
     EXPECT_TRUE(AddButton->AboveOverlay);
 }
 
+// A new game sets its adds after the window showed the button: the count
+// follows every change of the adds left, whichever field moved them.
+TEST_F(BoosterFixture, TheAddCountFollowsTheAddsLeftFromTheFirstChange) {
+    Start(PairBoard);
+    int changes = 0;
+    auto counted = AddButton->Provider->AmountChanged().Subscribe([&] { ++changes; });
+    GameProfile->Change([](Data::GameProfileData& data) { data.MaxAddsAllowed = 6; });
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(AddButton->Provider->CurrentAmount(), 6);
+    GameProfile->Change([](Data::GameProfileData& data) { data.StageBonusAdds = 2; });
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(AddButton->Provider->CurrentAmount(), 8);
+    GameProfile->Change([](Data::GameProfileData& data) { data.UserScore = 40; });
+    EXPECT_EQ(changes, 2) << "a score change leaves the adds alone";
+}
+
 TEST_F(BoosterFixture, ClicksDoNothingWhileTheGameEndsOrTheBoardIsLocked) {
     Start(PairBoard);
     Hold(3, 0);

@@ -1,7 +1,7 @@
 #include "RecordsTestSupport.h"
 #include "base/Exceptions.h"
+#include "economy/api/CoinsFacadeDummy.h"
 #include "economy/coins/CoinsFacade.h"
-#include "economy/coins/CoinsFacadeDummy.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
 #include "fakes/FakeConfigController.h"

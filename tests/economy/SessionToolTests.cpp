@@ -39,4 +39,11 @@ TEST(SessionToolCoins, ARemoteConfigurationThatIsNoObjectIsRefused) {
     EXPECT_TRUE(run.Out.empty());
 }
 
+TEST(SessionToolCoins, AFolderThatCannotBeMadeIsRefusedBeforeAnyPlay) {
+    const auto run = Corvane::Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "00000000323", "--data-dir", "/proc/x"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Err.find("cannot create the data folder /proc/x"), std::string::npos) << run.Err;
+    EXPECT_TRUE(run.Out.empty()) << "nothing is played that cannot be saved";
+}
+
 } // namespace

@@ -122,6 +122,56 @@ TEST(SpriteTest, BordersLargerThanTheSpriteAreClamped) {
 
 // A sliced image smaller than its borders keeps every vertex in its rect
 // and shrinks the borders in proportion.
+// A sprite cut from a larger image (a glyph of the atlas, a part of a
+// sliced panel) shows every one of its texels, each as often as the others:
+// SDL's software triangles drop the last row and column of a span unless the
+// target makes up for it.
+TEST(ImageTest, ASpriteShowsEachRowAndColumnOfItsRectOnce) {
+    // Texel (x, y) holds x in red and y in green, 10 apart.
+    constexpr int Side = 24;
+    auto texture = Texture2D::Create(Side, Side, TextureFormat::RGBA32, 1, false);
+    texture->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            texture->SetPixel(x, y, Color::FromBytes(static_cast<std::uint8_t>(10 * x + 5),
+                                                     static_cast<std::uint8_t>(10 * y + 5), 0));
+        }
+    }
+    texture->Apply();
+    struct Case {
+        const char* name;
+        Rect rect;
+        int scale;
+    };
+    const Case cases[] = {
+        {"the whole image", {0, 0, 24, 24}, 1},   {"at the low corner", {0, 0, 12, 12}, 1},
+        {"in the middle", {6, 6, 12, 12}, 1},     {"at the high corner", {12, 12, 12, 12}, 1},
+        {"twice as large", {6, 4, 12, 10}, 2},    {"a thin strip", {3, 9, 8, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int w = static_cast<int>(c.rect.width) * c.scale;
+        const int h = static_cast<int>(c.rect.height) * c.scale;
+        Stage s({static_cast<float>(w), static_cast<float>(h)});
+        s.node->gameObject()->AddComponent<Image>()->SetSprite(Sprite::Create(texture, c.rect));
+        s.h.Step();
+        const int left = 32 - w / 2;
+        const int top = 32 - h / 2;
+        std::vector<int> columns, rows, expectedColumns, expectedRows;
+        for (int i = 0; i < w; ++i) {
+            columns.push_back((s.At(left + i, top + h / 2).r - 5) / 10);
+            expectedColumns.push_back(static_cast<int>(c.rect.x) + i / c.scale);
+        }
+        for (int j = 0; j < h; ++j) {
+            rows.push_back((s.At(left + w / 2, top + j).g - 5) / 10);
+            // Rows of the image count up from its bottom.
+            expectedRows.push_back(static_cast<int>(c.rect.y + c.rect.height) - 1 - j / c.scale);
+        }
+        EXPECT_EQ(columns, expectedColumns);
+        EXPECT_EQ(rows, expectedRows);
+    }
+}
+
 TEST(ImageTest, SlicedImageSmallerThanItsBordersStaysInItsRect) {
     Stage s({10, 6});
     auto* image = s.node->gameObject()->AddComponent<Image>();

@@ -147,6 +147,7 @@ TEST(WindowTest, OpensResizesRunsAndQuits) {
     auto window = Window::Open("test", 300, 500);
     window->Attach(host);
     EXPECT_EQ(host.screenWidth(), 300);
+    EXPECT_EQ(host.deviceProfile().dpi, 160) << "a point is a phone's dp, whatever the monitor's density";
     window->Resize(800, 600);
     window->RunLoop(host, 2);
     EXPECT_EQ(host.frameCount(), 2);

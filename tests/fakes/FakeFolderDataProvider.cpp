@@ -16,15 +16,16 @@ void FakeFolderDataProvider::SetEntry(const std::string& key, const DataManageme
     std::ofstream(path, std::ios::binary | std::ios::trunc) << value.Document().dump();
 }
 
-bool FakeFolderDataProvider::ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const {
+DataManagement::EntryRead FakeFolderDataProvider::ReadEntry(const std::string& key,
+                                                            DataManagement::DataSlot& slot) const {
     std::ifstream in(_root / key, std::ios::binary);
     if (!in) {
-        return false;
+        return DataManagement::EntryMissing();
     }
     std::stringstream text;
     text << in.rdbuf();
     slot.SetFromDocument(nlohmann::json::parse(text.str()));
-    return true;
+    return {};
 }
 
 void FakeFolderDataProvider::DeleteEntry(const std::string& key) {

@@ -63,10 +63,14 @@ void FakeGameProfileManager::Change(const std::function<void(Data::GameProfileDa
     if (next == _data) {
         return;
     }
+    const bool addsMoved = next.AddsLeft() != _data.AddsLeft();
     _data = next;
     _saved[_path] = _data;
     _folder->Touch(_path);
     ++Saves;
+    if (addsMoved) {
+        _addsLeftChanged.Invoke();
+    }
 }
 
 void FakeStagesDataManager::PrepareGame(Gameplay::GameType gameType, const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "economy/api/IExtraChallengeDataManager.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
@@ -47,6 +48,9 @@ public:
     std::shared_ptr<const Tallyrun::GameSettings> GameSettings() const override { return Settings; }
     const Tallyrun::Data::GameProfileData& Data() const override { return _data; }
     void Change(const std::function<void(Tallyrun::Data::GameProfileData&)>& change) override;
+    Base::Subscription SubscribeAddsLeftChanged(std::function<void()> handler) override {
+        return _addsLeftChanged.Subscribe(std::move(handler));
+    }
 
     std::shared_ptr<const Tallyrun::GameSettings> Settings;
     int Saves = 0;
@@ -57,6 +61,7 @@ private:
     std::map<std::filesystem::path, Tallyrun::Data::GameProfileData> _saved;
     Tallyrun::Data::GameProfileData _data;
     std::shared_ptr<Tallyrun::Gameplay::IGameData> _gameData;
+    Base::Event<> _addsLeftChanged;
 };
 
 class FakeStagesDataManager final : public Tallyrun::Data::IStagesDataManager {

@@ -17,20 +17,18 @@ public:
     void RegisterResource(Net::ResourceDescriptorV2 descriptor) override {
         Registered.push_back(std::move(descriptor));
     }
-    Core::Tasks::Task<Net::ResourceLoadResult> Load(std::string id, Core::Tasks::CancellationToken) override {
+    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(std::string id, Core::Tasks::CancellationToken) override {
         ++Loads;
         if (FailLoads) {
-            return Core::Tasks::Task<Net::ResourceLoadResult>::FromException(
+            return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromException(
                 std::make_exception_ptr(std::runtime_error("load failed")));
         }
-        Net::ResourceLoadResult result;
+        std::optional<Net::LoadResult> result;
         if (const auto it = Resources.find(id); it != Resources.end()) {
-            result.Data = it->second;
+            const auto name = Names.find(id);
+            result = Net::LoadResult{it->second, name != Names.end() ? name->second : id};
         }
-        if (const auto it = Names.find(id); it != Names.end()) {
-            result.Name = it->second;
-        }
-        return Core::Tasks::Task<Net::ResourceLoadResult>::FromResult(std::move(result));
+        return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(std::move(result));
     }
     Base::Subscription
     SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)> handler) override {
@@ -46,7 +44,7 @@ public:
 
     std::vector<Net::ResourceDescriptorV2> Registered;
     std::map<std::string, std::vector<std::uint8_t>> Resources;
-    // The path each load reports for the id's copy; none when not set.
+    // The path each load reports for the id's copy; the id itself when not set.
     std::map<std::string, std::string> Names;
     bool FailLoads = false;
     int Loads = 0;

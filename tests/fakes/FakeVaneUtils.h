@@ -16,8 +16,8 @@ public:
     Core::CInitializedEvent& Initialized() override { return _initialized; }
     void Initialize() override {}
     bool IsStatusBarShowLastInvoke() override { return true; }
-    Platform::StatusBarStyle StatusBar() override { return Platform::StatusBarStyle::Default; }
-    void SetStatusBar(Platform::StatusBarStyle) override {}
+    Core::StatusBarStyle StatusBar() override { return Core::StatusBarStyle::Default; }
+    void SetStatusBar(Core::StatusBarStyle) override {}
     Base::Event<Platform::RateDialogState>& RateDialogStateChanged() override { return _rate; }
     Base::Event<bool>& RequestForNotificationsResult() override { return _notifications; }
     Base::Event<std::string>& AdidUpdated() override { return _adid; }

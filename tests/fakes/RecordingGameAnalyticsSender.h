@@ -2,6 +2,7 @@
 
 #include "platform/api/IGameAnalyticsSender.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,16 @@ namespace Corvane::Fakes {
 // with its parameters appended after colons.
 struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSender {
     std::vector<std::string> Sent;
+    // Runs as "g_stage_start" is recorded: a test reads what the event would.
+    std::function<void()> OnStageStart;
 
     void SendGameStart(std::string_view placement) override {
         Sent.push_back("g_game_start:" + std::string(placement));
     }
-    void SendStageStart() override { Sent.emplace_back("g_stage_start"); }
+    void SendStageStart() override {
+        Sent.emplace_back("g_stage_start");
+        if (OnStageStart) OnStageStart();
+    }
     void SendGameContinue(std::int32_t gameType) override {
         Sent.push_back("g_game_continue:" + std::to_string(gameType));
     }

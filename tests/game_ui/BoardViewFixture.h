@@ -5,7 +5,6 @@
 
 #include "game_ui/board/view/BoardView.h"
 
-#include "app/screens/IViewPool.h"
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
@@ -28,6 +27,7 @@
 #include "game_ui/board/view/CellViewFactory.h"
 #include "records/api/IGameModelManager.h"
 #include "session/events/GameEventData.h"
+#include "ui/helpers/IViewPool.h"
 
 #include <gtest/gtest.h>
 

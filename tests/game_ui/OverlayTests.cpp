@@ -1,10 +1,10 @@
 #include "BoardViewFixture.h"
 
-#include "app/screens/IViewPool.h"
 #include "engine/image/Image.h"
 #include "game_ui/board/overlays/CellViewHintWaveAnimationOverlay.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 #include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
+#include "ui/helpers/IViewPool.h"
 
 #include <gtest/gtest.h>
 

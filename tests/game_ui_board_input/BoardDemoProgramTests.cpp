@@ -50,12 +50,16 @@ TEST(BoardDemoProgram, RefusesWhatItCannotPlay) {
         {{"--play"}, "--play requires --seed"},
         {{"--drag-select"}, "--drag-select requires --play"},
         {{"--play", "--seed", "xyz", "--headless"}, "\"xyz\" is not a seed text"},
-        {{"--play", "--seed", "00000000323", "--script", "x.txt"}, "--script requires --headless"},
+        {{"--play", "--seed", "00000000323", "--script", "x.txt"}, "--script needs --headless"},
         {{"--play", "--seed", "00000000323", "--headless", "--script", (dir / "none.txt").string()},
          "cannot read the script"},
         {{"--play", "--seed", "00000000323", "--headless", "--assets", TALLYRUN_ASSETS, "--script",
           (dir / "bad.txt").string()},
          "line 1: unknown command 'jump'"},
+        {{"--headless", "--assets", TALLYRUN_ASSETS, "--script", (dir / "bad.txt").string()},
+         "bad.txt, line 1: unknown command 'jump'"},
+        {{"--gallery", "--headless", "--assets", TALLYRUN_ASSETS, "--script", (dir / "bad.txt").string()},
+         "bad.txt, line 1: unknown command 'jump'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

@@ -244,6 +244,7 @@ public:
         change(_data);
         ++Saves;
     }
+    Base::Subscription SubscribeAddsLeftChanged(std::function<void()>) override { return {}; }
     int Saves = 0;
 
 private:

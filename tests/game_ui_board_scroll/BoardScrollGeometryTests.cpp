@@ -21,6 +21,24 @@ TEST(BoardScrollGeometry, CellSideAndGridTexture) {
     EXPECT_EQ(Geometry::CellViewSize(10, 9), 1);
 }
 
+// The board spans its viewport until nine cells reach a tablet's size; a
+// five-wide board is as wide, with larger cells.
+TEST(BoardScrollGeometry, TheBoardSpansItsViewportUpToNineTabletCells) {
+    const struct {
+        float viewport;
+        int boardWidth;
+        float board;
+        float cell;
+    } cases[] = {{375, 9, 375, 40.333f}, {500, 9, 500, 54.222f}, {552, 9, 552, 60},
+                 {768, 9, 552, 60},      {1024, 9, 552, 60},     {768, 5, 552, 108.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.viewport << " " << c.boardWidth);
+        const float board = Geometry::BoardRectWidth(c.viewport);
+        EXPECT_FLOAT_EQ(board, c.board);
+        EXPECT_NEAR(Geometry::CellViewSize(board, c.boardWidth), c.cell, 1e-3);
+    }
+}
+
 TEST(BoardScrollGeometry, RowsWindowDropsALastRowLessThanHalfShown) {
     const struct {
         float rows;

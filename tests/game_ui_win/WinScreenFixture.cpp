@@ -6,7 +6,7 @@ namespace Corvane::Tallyrun::GameUi::Testing {
 
 namespace {
 
-class Phone final : public VaneUI::IDeviceTypeProvider {
+class Phone final : public Core::IDeviceTypeProvider {
 public:
     bool IsTablet() const override { return false; }
 };

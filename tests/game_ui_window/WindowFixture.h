@@ -142,7 +142,9 @@ struct DiscardingDataProvider final : DataManagement::IDataProvider {
     void DeleteAll() override {}
     void ForceSave() override {}
     void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    bool ReadEntry(const std::string&, DataManagement::DataSlot&) const override { return false; }
+    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
+        return DataManagement::EntryMissing();
+    }
     void DeleteEntry(const std::string&) override {}
     bool HasEntry(const std::string&) const override { return false; }
 };
@@ -171,7 +173,7 @@ protected:
     void InitContainer() override { Bind<GameWindowServices>(Current); }
 };
 
-class FixedDevice final : public VaneUI::IDeviceTypeProvider {
+class FixedDevice final : public Core::IDeviceTypeProvider {
 public:
     explicit FixedDevice(bool tablet) : _tablet(tablet) {}
     bool IsTablet() const override { return _tablet; }

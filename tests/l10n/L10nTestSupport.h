@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "l10n/LocalizationFiles.h"
-#include "l10n/LocalizationTextFileUtils.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 namespace Corvane::Localization::Testing {
 

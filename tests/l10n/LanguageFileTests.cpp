@@ -3,8 +3,8 @@
 #include <span>
 
 #include "fakes/RecordingAnalytics.h"
-#include "l10n/LocalizationTextFileUtils.h"
 #include "l10n/L10nTestSupport.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 namespace Corvane::Localization {
 namespace {

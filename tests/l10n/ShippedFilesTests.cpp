@@ -98,21 +98,29 @@ TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
     EXPECT_EQ(RunTool({"dump", truncated.string()}, code), "Can't deserialize bytes with vane serializer\n");
     EXPECT_EQ(code, 1);
 
+    const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
     const auto repeated = temp.Write("repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");
     EXPECT_NE(RunTool({"compile", repeated.string(), (temp / "out.bytes").string()}, code).find("Key: a"), std::string::npos);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 2) << "a wrong source is bad input";
     EXPECT_FALSE(std::filesystem::exists(temp / "out.bytes"));
 
     const auto empty = temp.Write("empty.json", R"({"LocalizationList":[]})");
     RunTool({"compile", empty.string(), (temp / "out.bytes").string()}, code);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 2);
+
+    // Where the text breaks, not the parser's own message.
+    const auto broken = temp.Write("broken.json", "{\"LocalizationList\": [\n  {\"Key\" \"a\"}]}");
+    EXPECT_EQ(RunTool({"compile", broken.string(), (temp / "out.bytes").string()}, code),
+              "tallyrun-l10n: " + broken.string() + " is not valid JSON (line 2, column 12)\n");
+    EXPECT_EQ(code, 2);
+    RunTool({"compile", good.string(), "/proc/x/out.bytes"}, code);
+    EXPECT_EQ(code, 1) << "an output that cannot be written is work that failed";
 
     RunTool({"compile", (temp / "missing.json").string(), (temp / "out.bytes").string()}, code);
     EXPECT_EQ(code, 2);
     RunTool({"frobnicate"}, code);
     EXPECT_EQ(code, 2);
 
-    const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
     RunTool({"compile", good.string(), (temp / "good.bytes").string()}, code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(RunTool({"dump", (temp / "good.bytes").string()}, code).find("\"Value\": \"\""), std::string::npos);

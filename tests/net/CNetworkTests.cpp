@@ -10,6 +10,7 @@
 
 #include "ScriptedWebRequest.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "net/CNetwork.h"
 
 namespace Corvane::Net::Testing {
@@ -95,6 +96,32 @@ TEST_F(QueueTest, IdsCountAcceptedRequestsAndARefusalGetsZero) {
     EXPECT_EQ(net->Get(refused), 0u);
     EXPECT_EQ(net->Get(Model("c")), 3u);
     EXPECT_EQ(transport.attempts()[1]->type, CNetworkRequestType::Post);
+}
+
+// Quitting belongs to the runtime: it stops that runtime's queue for good,
+// and a runtime made after it starts with a working one.
+TEST_F(QueueTest, QuittingStopsTheQueueAndALaterRuntimesQueueRuns) {
+    {
+        const Core::InstalledRuntime quitting;
+        Make(1);
+        EXPECT_EQ(net->Get(Model("running")), 1u);
+        EXPECT_EQ(net->Get(Model("waiting")), 2u);
+        CNetwork::SetQuit();
+        EXPECT_TRUE(CNetwork::IsQuit());
+        EXPECT_EQ(net->Get(Model("after quit")), 0u);
+        ASSERT_TRUE(outcomes["after quit"].failure);
+        EXPECT_EQ(outcomes["after quit"].failure->Reason, CNetworkRequestFailedReason::Undefined);
+        Frames(8);
+        // The one waiting for a free place never starts.
+        EXPECT_EQ(transport.AttemptsOf(U("waiting")), 0u);
+        net.reset();
+    }
+    EXPECT_FALSE(CNetwork::IsQuit());
+    Make();
+    transport.Script(U("next run"), {200});
+    EXPECT_EQ(net->Get(Model("next run")), 1u);
+    FramesUntilFinished("next run");
+    EXPECT_TRUE(outcomes["next run"].success);
 }
 
 TEST_F(QueueTest, AtTheLimitHigherPriorityFirstThenTheLatestOfEquals) {

@@ -12,9 +12,9 @@
 
 #include "core/data/GZipUtils.h"
 #include "core/log/EngineConsole.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
-#include "engine/WebRequest.h"
+#include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
 #include "fakes/FakeWebServices.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"

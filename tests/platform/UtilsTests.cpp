@@ -22,9 +22,9 @@ TEST_F(DeviceUtils, InitialisesAtOnceAndSendsTheNativeCalls) {
     EXPECT_TRUE(_utils->ShowRateDialog(1500) == false);
     EXPECT_EQ(Host().CallsOf("RateDialogShow").at(0).TextArg(0), "{\"show_delay_ms\":1500}");
 
-    _utils->SetStatusBar(StatusBarStyle::Default);
+    _utils->SetStatusBar(Core::StatusBarStyle::Default);
     EXPECT_TRUE(Host().Calls().size() == 1u);
-    _utils->SetStatusBar(StatusBarStyle::Dark);
+    _utils->SetStatusBar(Core::StatusBarStyle::Dark);
     Host().ClearCalls();
     _utils->ShowStatusBar();
     EXPECT_EQ(Host().CallNames(),

@@ -220,6 +220,19 @@ TEST(GameProfile, ChangesAnnounceTheirNamesAndAddsLeft) {
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"MaxAddsAllowed", "AddsLeft", "AddsLeft", "UserScore", "Seed"}));
     EXPECT_EQ(profile.AddsLeft(), 5);
+    // A change of several fields that moves the adds left announces it once.
+    seen.clear();
+    profile.Change([](GameProfileData& data) {
+        data.StageBonusAdds = 1;
+        data.StageAddsUsed = 2;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"StageAddsUsed", "StageBonusAdds", "AddsLeft"}));
+    seen.clear();
+    profile.Change([](GameProfileData& data) {
+        data.StageBonusAdds = 2;
+        data.StageAddsUsed = 3;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"StageAddsUsed", "StageBonusAdds"})) << "the adds left stayed 4";
 
     // After the game's end the record stays readable and writes nothing.
     profile.DeleteData(true);

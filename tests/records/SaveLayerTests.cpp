@@ -70,6 +70,21 @@ TEST(TextStack, ANumberThatDoesNotConvertReadsZeroWithOneReportAndIsSetAside) {
     EXPECT_EQ(stacks.Text->GetValue<std::string>("save/name", "none"), "none");
 }
 
+TEST(TextStack, ReadValueTellsAnUnreadableEntryFromAMissingOne) {
+    SaveStacks stacks;
+    stacks.Dir.Write("save/count", "x7");
+    const auto unreadable = stacks.Text->ReadValue<int>("save/count");
+    ASSERT_FALSE(unreadable);
+    EXPECT_EQ(unreadable.Error().reason, DataManagement::EntryReadFailure::Unreadable);
+    EXPECT_FALSE(unreadable.Error().message.empty());
+    EXPECT_EQ(stacks.Errors->Reports().size(), 1u);
+    // Set aside, the entry is now missing, and reports nothing more.
+    EXPECT_EQ(stacks.Text->ReadValue<int>("save/count").Error().reason, DataManagement::EntryReadFailure::Missing);
+    EXPECT_EQ(stacks.Errors->Reports().size(), 1u);
+    stacks.Text->SetValue<int>("save/count", 4);
+    EXPECT_EQ(*stacks.Text->ReadValue<int>("save/count"), 4);
+}
+
 TEST(TextStack, TheRateUsCounterReadsAsItsJsonText) {
     SaveStacks stacks;
     stacks.Dir.Write("save/rate/rate_actual_level_fail_array", R"({ "Array" : [1, 2, 3] })");

@@ -296,6 +296,24 @@ TEST(ScoreMilestones, AJumpSendsEveryMilestonePassedInOrder) {
     EXPECT_FALSE(m.Make(0)->IsListening());
 }
 
+// Read as zero, a damaged index used to mark "score500" sent without
+// sending it.
+TEST(ScoreMilestones, AnUnreadableSavedIndexIsReportedOnceAndMarksNothingSent) {
+    Milestones m;
+    m.stacks.Dir.Write("save/score_analytics", "x7");
+    auto sender = m.Make(0);
+    EXPECT_EQ(sender->MaxScoreSentIdx(), -1);
+    const auto reports = m.stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Reason, Platform::ExceptionReason::converting_exception);
+    EXPECT_EQ(reports[0].Object, "save/score_analytics");
+    EXPECT_EQ(m.stacks.Text->GetValue<std::int32_t>("save/score_analytics", -5), -1);
+
+    m.profile->Set(&GameProfileData::UserScore, 600);
+    EXPECT_EQ(m.sent, (std::vector<std::string>{"score500"}));
+    EXPECT_EQ(m.stacks.Errors->Reports().size(), 1u);
+}
+
 struct Stats {
     std::shared_ptr<LevelStatsManager> Make() {
         return std::make_shared<LevelStatsManager>(stacks.Text, [this] { return today; });

@@ -126,9 +126,9 @@ std::shared_ptr<IGameData> MakeData(const std::string& kind, const std::optional
             kind == "dc-board" ? std::make_shared<CustomLevelBoardData>("AAAA") : nullptr, "day");
     }
     if (kind == "event") {
-        auto level = std::make_shared<Events::EventCoreLevelData>();
+        auto level = std::make_shared<Events::EventsCoreGameData::Level>();
         level->Id = "lvl1";
-        level->Stages.push_back({seed, 3});
+        level->Stages.push_back({seed.value_or(""), 3});
         return std::make_shared<Events::EventsCoreGameData>(
             Events::EventPlayRequest{GameType::Postcard, 7, 0}, level, "lvl1");
     }
@@ -349,7 +349,7 @@ TEST(GameModeStrategies, AnEventLevelWithAnUnusableFirstSeedKeepsItsDifficultyAn
     Corvane::Fakes::ScopedRecordingGameErrors errors;
     StrategyFixture f;
     f.Params->DcLoTypeNew = true;
-    auto level = std::make_shared<Events::EventCoreLevelData>();
+    auto level = std::make_shared<Events::EventsCoreGameData::Level>();
     level->Id = "lvl2";
     level->Stages = {{std::string("xyz"), 3}, {std::string("uvw"), 3}};
     const std::shared_ptr<IGameData> data = std::make_shared<Events::EventsCoreGameData>(

@@ -60,4 +60,32 @@ TEST(SignalsToGameplay, AReceiverLeavingDuringASendDoesNotStopLaterOnes) {
     EXPECT_EQ(later, 2);
 }
 
+// Each bus row lists its argument names twice; a swap of two of the same
+// type compiles, so the rows with such pairs are checked here.
+TEST(SignalsToView, SendsWithArgumentsOfOneTypeKeepTheirOrder) {
+    SignalsToView bus;
+    std::vector<std::string> seen;
+    auto hand = bus.SubscribeShowHandAtCells(
+        [&](CellId x, CellId y) { seen.push_back("Hand " + x.ToString() + " " + y.ToString()); });
+    auto highlight = bus.SubscribeHintHighlight([&](CellId x, CellId y, bool, float) {
+        seen.push_back("Highlight " + x.ToString() + " " + y.ToString());
+    });
+    auto shake = bus.SubscribeAnimateShake(
+        [&](CellId x, CellId y, float) { seen.push_back("Shake " + x.ToString() + " " + y.ToString()); });
+    auto row = bus.SubscribeRemoveRow([&](int index, int height) {
+        seen.push_back("Row " + std::to_string(index) + " " + std::to_string(height));
+    });
+    auto text =
+        bus.SubscribeShowBottomText([&](std::string title, std::string description, std::string step) {
+            seen.push_back("Text " + title + " " + description + " " + step);
+        });
+    bus.SendShowHandAtCells(1, 2);
+    bus.SendHintHighlight(3, 4, false, 0);
+    bus.SendAnimateShake(5, 6, 0);
+    bus.SendRemoveRow(7, 8);
+    bus.SendShowBottomText("title", "description", "step");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hand 1 2", "Highlight 3 4", "Shake 5 6", "Row 7 8",
+                                              "Text title description step"}));
+}
+
 } // namespace

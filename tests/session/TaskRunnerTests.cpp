@@ -1,4 +1,4 @@
-#include "app/runtime/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/TaskExceptions.h"

@@ -190,6 +190,59 @@ TEST_F(GameControllerTest, AMatchWithoutRowsGivesItsBoardActionsAfterFourTenths)
     EXPECT_NEAR(actionsAt - start, 0.4, 1.0 / 60 + 1e-9);
 }
 
+// Each stage's start reports the board the player gets, not the one before.
+TEST_F(GameControllerTest, EveryStageStartReportsTheFieldSizeOfItsNewBoard) {
+    HeadlessGame game(Dir.Path());
+    auto analytics = std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+    std::vector<std::int32_t> sizes;
+    analytics->OnStageStart = [&] {
+        sizes.push_back(game.Services().GameProfileManager->Data().StageStartFieldSize);
+    };
+    game.Services().GameAnalyticsSender = analytics;
+    game.ModeServices().GameAnalyticsSender = analytics;
+    game.Services().StartPlacement = [] { return std::optional(GameStartPlacement::mainScreen); };
+    game.StartDefaultGame(Seed, BoardText(ClearBoard));
+    ASSERT_EQ(sizes, std::vector<std::int32_t>{game.Controller().Data()->GetBoardModel()->InteractiveCellsCount()});
+    ASSERT_NE(sizes[0], 0);
+    ASSERT_GE(analytics->Sent.size(), 2u);
+    EXPECT_EQ(analytics->Sent[0], "g_stage_start");
+    EXPECT_EQ(analytics->Sent[1], "g_game_start:mainScreen");
+
+    game.Controller().ProcessMatch(FiveFive(game), false);
+    ASSERT_TRUE(game.RunUntilIdle());
+    const auto board = game.Controller().Data()->GetBoardModel();
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1], board->InteractiveCellsCount());
+    EXPECT_NE(sizes[1], sizes[0]) << "the cleared field's size";
+}
+
+// The booster buttons act on the running game: the controller hands it over
+// as it is made and takes its selection back before the selection goes.
+TEST_F(GameControllerTest, TheBoostersGetTheRunningGameAndLoseTheSelectionAtDispose) {
+    struct Facade final : Boosters::IBoosterFacade {
+        std::shared_ptr<RuntimeGameData> Data;
+        GameSelectionController* Selection = nullptr;
+        int SystemsCalls = 0;
+        std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
+        void ReceiveGameplayData(const std::shared_ptr<RuntimeGameData>& data) override { Data = data; }
+        void ReceiveGameplaySystems(GameSelectionController* selection) override {
+            Selection = selection;
+            ++SystemsCalls;
+        }
+    };
+    auto facade = std::make_shared<Facade>();
+    {
+        HeadlessGame game(Dir.Path());
+        game.Services().BoosterFacade = facade;
+        game.StartDefaultGame(Seed);
+        EXPECT_EQ(facade->Data, game.Controller().Data());
+        EXPECT_NE(facade->Selection, nullptr);
+        EXPECT_EQ(facade->SystemsCalls, 1);
+    }
+    EXPECT_EQ(facade->Selection, nullptr);
+    EXPECT_EQ(facade->SystemsCalls, 2);
+}
+
 TEST_F(GameControllerTest, AFieldClearStartsTheNextStageWithFullAdds) {
     HeadlessGame game(Dir.Path());
     std::optional<CellsAddedEventData> added;

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
+#include "session/types/GameType.h"
 
 namespace Corvane::Tallyrun {
 

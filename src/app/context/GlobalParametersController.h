@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context/IGlobalParametersController.h"
+#include "app/api/IGlobalParametersController.h"
 #include "core/data/IDataProvider.h"
 #include "records/serialization/GlobalParametersData.h"
 

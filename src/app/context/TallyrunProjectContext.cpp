@@ -1,5 +1,7 @@
 #include "app/context/TallyrunProjectContext.h"
 
+#include "app/api/NoHaptics.h"
+#include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
@@ -10,16 +12,16 @@
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/context/standins/SupportDeskStandIn.h"
-#include "app/runtime/MockHapticProvider.h"
-#include "app/runtime/SceneHelper.h"
-#include "app/runtime/TimeProvider.h"
-#include "app/runtime/VaneQueueManager.h"
 #include "app/scenes/DeepLinkController.h"
+#include "core/async/TimeProvider.h"
+#include "core/async/TimeProvider.h"
+#include "core/async/VaneQueueManager.h"
+#include "core/async/VaneQueueManager.h"
 #include "core/engine/DeviceTypeProvider.h"
+#include "core/engine/ScreenUtils.h"
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
-#include "board/seeds/SeedSourcesSetup.h"
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -28,9 +30,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "net/CNetwork.h"
@@ -48,17 +49,11 @@
 #include "platform/game_analytics/GameAnalyticsSender.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
-#include "records/migration/VersionMigrationController.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
 #include "records/game/StagesDataManager.h"
+#include "records/migration/VersionMigrationController.h"
 #include "records/save/BackupDataProvider.h"
-#include "records/scores/AnalyticsScoreSender.h"
-#include "records/scores/HighScoresFacade.h"
-#include "records/seeds_utils/SeedsUtils.h"
-#include "records/stages/GameStagesDbManager.h"
-#include "records/stats/LevelStatsHandler.h"
-#include "records/stats/LevelStatsManager.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -66,17 +61,26 @@
 #include "records/save/QueuedDiskOperations.h"
 #include "records/save/SaveWriteQueue.h"
 #include "records/save/TallyrunStorageInfoProvider.h"
+#include "records/scores/AnalyticsScoreSender.h"
+#include "records/scores/HighScoresFacade.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/settings/GameBalanceLoader.h"
+#include "records/stages/GameStagesDbManager.h"
+#include "records/stats/LevelStatsHandler.h"
+#include "records/stats/LevelStatsManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
-#include "session/modes/GameModeServices.h"
 #include "session/events/GameEvents.h"
+#include "session/modes/GameModeServices.h"
 #include "session/modes/GameStrategyManager.h"
-#include "session/preparation/RestartManager.h"
-#include "session/signals/SignalsToView.h"
 #include "session/preparation/GameManager.h"
+#include "session/preparation/RestartManager.h"
+#include "session/seeds/SeedSourcesSetup.h"
+#include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
+#include "ui/helpers/SeedsUtils.h"
+#include "ui/runtime/SceneHelper.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <exception>
 #include <typeinfo>
@@ -443,7 +447,7 @@ void TallyrunProjectContext::Step3() {
                 apply(timeout);
             }
         });
-    auto haptics = std::make_shared<Haptic::MockHapticProvider>();
+    auto haptics = std::make_shared<Haptic::NoHaptics>();
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);
     Platform::GameAnalyticsSender::Services analytics;
@@ -529,8 +533,10 @@ void TallyrunProjectContext::Step4() {
                          std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
     }
     StandIns::Skipped("live-ops");
+    // The best-score titles are localisation keys: the facade's view data
+    // show them through the program's one localisation controller.
     _highScoresFacade = std::make_shared<Data::HighScoresFacade>(
-        _backupBinaryProvider, s.GameProfileManager, s.GameModelManager, nullptr,
+        _backupBinaryProvider, s.GameProfileManager, s.GameModelManager, s.Localization.Controller,
         [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); });
     BindService<Data::HighScoresFacade>(context, _highScoresFacade);
     s.GameAnalytics->SetHighScores(_highScoresFacade);

@@ -3,11 +3,11 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/placeholders/SplashPlaceholderView.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 

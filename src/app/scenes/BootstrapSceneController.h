@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/BaseSceneController.h"
+#include "ui/runtime/BaseSceneController.h"
 
 namespace Corvane::Tallyrun {
 

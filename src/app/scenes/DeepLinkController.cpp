@@ -2,11 +2,11 @@
 
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/runtime/SceneHelper.h"
 #include "core/engine/RoutineManager.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "platform/utils/VaneUtils.h"
 #include "tournaments/api/ITournamentsController.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 

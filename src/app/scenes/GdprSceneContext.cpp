@@ -1,8 +1,8 @@
 #include "app/scenes/GdprSceneContext.h"
 
 #include "app/context/ProjectServices.h"
-#include "app/runtime/SceneHelper.h"
 #include "platform/api/IVaneAppController.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 

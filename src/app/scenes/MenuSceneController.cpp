@@ -1,13 +1,13 @@
 #include "app/scenes/MenuSceneController.h"
 
-#include "app/context/IGlobalParametersController.h"
+#include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/DeepLinkController.h"
 #include "app/scenes/placeholders/MenuPlaceholderView.h"
 #include "records/game/GameProfileManager.h"
 #include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 

@@ -1,13 +1,13 @@
 #include "app/scenes/ProjectSceneSetup.h"
 
 #include "app/context/TallyrunProjectContext.h"
-#include "app/runtime/ProjectScenes.h"
 #include "app/scenes/BootstrapSceneController.h"
 #include "app/scenes/GdprSceneContext.h"
 #include "app/scenes/MenuSceneController.h"
 #include "app/scenes/placeholders/GamePlaceholderView.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "ui/runtime/ProjectScenes.h"
 
 namespace Corvane::Tallyrun {
 

@@ -13,7 +13,6 @@
 #include "board/tools/MatchText.h"
 #include "tools/common/ToolCli.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -102,11 +101,11 @@ std::string PatternText(const Gameplay::BoardData& data) {
 }
 
 // The board options every board command shares.
-void AddBoardOption(CLI::App& command, BoardOptions& options, const std::string& what) {
-    command.add_option("board", options.Board, what)->required();
-    command.add_option("-w,--width", options.Width, "Cells per row of a board given as digits (default 9)")
-        ->check(Tools::Between(1, 255));
-    command.footer(BoardNotationHelp);
+void AddBoardOption(Tools::CommandLine& command, BoardOptions& options, const std::string& what) {
+    command.Add("board", options.Board, what).Required();
+    command.Add("-w,--width", options.Width, "Cells per row of a board given as digits (default 9)")
+        .With(Tools::Between(1, 255));
+    command.SetFooter(BoardNotationHelp);
 }
 
 const char* const BoardHelp = "The board, in the notation below";
@@ -208,67 +207,65 @@ int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err) 
     });
 }
 
-void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode) {
+void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream& err, int& exitCode) {
     {
         auto options = std::make_shared<GenOptions>();
-        auto* gen = app.add_subcommand("gen", "Print the seeded start board of a seed text");
-        gen->footer("Example: tallyrun-board gen 00000000323 (seed 0, 3 pairs, 35 cells).");
-        gen->add_option(
+        auto& gen = line.Subcommand("gen", "Print the seeded start board of a seed text");
+        gen.SetFooter("Example: tallyrun-board gen 00000000323 (seed 0, 3 pairs, 35 cells).");
+        gen.Add(
                "seed", options->SeedText,
                "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
-            ->required();
-        gen->add_option("-w,--width", options->Width, "Cells per row")
-            ->check(Tools::Between(1, 255))
-            ->capture_default_str();
-        gen->callback([options, &out, &err, &exitCode] { exitCode = RunGen(*options, out, err); });
+            .Required();
+        gen.Add("-w,--width", options->Width, "Cells per row")
+            .With(Tools::Between(1, 255))
+            .ShowDefault();
+        gen.OnGiven([options, &out, &err, &exitCode] { exitCode = RunGen(*options, out, err); });
     }
     {
         auto options = std::make_shared<EncodeOptions>();
-        auto* encode = app.add_subcommand("encode", "Print a board and its Base64 text of the board format");
-        AddBoardOption(*encode, *options, BoardHelp);
+        auto& encode = line.Subcommand("encode", "Print a board and its Base64 text of the board format");
+        AddBoardOption(encode, *options, BoardHelp);
         encode
-            ->add_option("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
-            ->check(Tools::Between(0, 254));
-        encode->callback([options, &out, &err, &exitCode] { exitCode = RunEncode(*options, out, err); });
+            .Add("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
+            .With(Tools::Between(0, 254));
+        encode.OnGiven([options, &out, &err, &exitCode] { exitCode = RunEncode(*options, out, err); });
     }
     {
         auto options = std::make_shared<BoardOptions>();
-        auto* decode = app.add_subcommand("decode", "Print what a board text holds");
-        AddBoardOption(*decode, *options, BoardHelp);
-        decode->callback([options, &out, &err, &exitCode] { exitCode = RunDecode(*options, out, err); });
+        auto& decode = line.Subcommand("decode", "Print what a board text holds");
+        AddBoardOption(decode, *options, BoardHelp);
+        decode.OnGiven([options, &out, &err, &exitCode] { exitCode = RunDecode(*options, out, err); });
     }
     {
         auto options = std::make_shared<AddOptions>();
-        auto* add = app.add_subcommand("add", "Make one add step and print the board before and after");
-        AddBoardOption(*add, *options, BoardHelp);
-        const std::map<std::string, Gameplay::CellsGeneratorEnum> types{
-            {"classic", Gameplay::CellsGeneratorEnum::Classic},
-            {"random", Gameplay::CellsGeneratorEnum::Random},
-            {"savepairs", Gameplay::CellsGeneratorEnum::SavePairs}};
-        add->add_option("-t,--type", options->Type,
-                        "classic: copy the open digits; random: re-deal them; savepairs: keep pairs")
-            ->transform(CLI::CheckedTransformer(types, CLI::ignore_case))
-            ->default_str("classic");
-        add->add_option("-c,--count", options->Count,
+        auto& add = line.Subcommand("add", "Make one add step and print the board before and after");
+        AddBoardOption(add, *options, BoardHelp);
+        add.AddChoice("-t,--type", options->Type,
+                      {{"classic", Gameplay::CellsGeneratorEnum::Classic},
+                       {"random", Gameplay::CellsGeneratorEnum::Random},
+                       {"savepairs", Gameplay::CellsGeneratorEnum::SavePairs}},
+                      "classic: copy the open digits; random: re-deal them; savepairs: keep pairs")
+            .ShowDefault("classic");
+        add.Add("-c,--count", options->Count,
                         "Append this many digits by frequency instead of a copy (random and savepairs)")
-            ->check(Tools::Between(0, std::numeric_limits<int>::max()));
-        add->callback([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
+            .With(Tools::Between(0, std::numeric_limits<int>::max()));
+        add.OnGiven([options, &out, &err, &exitCode] { exitCode = RunAdd(*options, out, err); });
     }
     {
         auto options = std::make_shared<MatchOptions>();
         auto args = std::make_shared<std::vector<std::string>>();
-        auto* match = app.add_subcommand("match", "Test two cells by the match rule and apply the match");
+        auto& match = line.Subcommand("match", "Test two cells by the match rule and apply the match");
         match
-            ->add_option("board r1 c1 r2 c2", *args,
+            .Add("board r1 c1 r2 c2", *args,
                          std::string(BoardHelp) + ", then the row and column of each cell")
-            ->required();
+            .Required();
         match
-            ->add_option("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
-            ->check(Tools::Between(1, 255));
-        match->footer(std::string("Prints \"match: \" and the pair, then the board after it, or one line "
+            .Add("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
+            .With(Tools::Between(1, 255));
+        match.SetFooter(std::string("Prints \"match: \" and the pair, then the board after it, or one line "
                                   "\"no match: \" and why\n(exit code 1).\n") +
                       BoardNotationHelp);
-        match->callback([options, args, &out, &err, &exitCode] {
+        match.OnGiven([options, args, &out, &err, &exitCode] {
             exitCode = Guarded(err, [&] {
                 if (args->size() < 5) {
                     throw Base::ArgumentException("match takes a board and four numbers: R1 C1 R2 C2",
@@ -294,11 +291,10 @@ void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& 
     }
     {
         auto options = std::make_shared<BoardOptions>();
-        auto* pairs =
-            app.add_subcommand("pairs", "List the first pair, the largest set of disjoint pairs and the "
+        auto& pairs = line.Subcommand("pairs", "List the first pair, the largest set of disjoint pairs and the "
                                         "hammer's cell");
-        AddBoardOption(*pairs, *options, BoardHelp);
-        pairs->callback([options, &out, &err, &exitCode] { exitCode = RunPairs(*options, out, err); });
+        AddBoardOption(pairs, *options, BoardHelp);
+        pairs.OnGiven([options, &out, &err, &exitCode] { exitCode = RunPairs(*options, out, err); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/generators/CellsGeneratorEnum.h"
+#include "tools/common/ToolCli.h"
 
 #include <array>
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace CLI {
-class App;
-}
 
 namespace Corvane::Tallyrun::BoardTools {
 
@@ -66,6 +63,6 @@ int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err);
 
 // Registers gen, encode, decode, add, match and pairs; after parsing,
 // exitCode holds the result of the one that ran.
-void AddBoardCommands(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode);
+void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream& err, int& exitCode);
 
 } // namespace Corvane::Tallyrun::BoardTools

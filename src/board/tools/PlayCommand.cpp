@@ -8,7 +8,6 @@
 #include "board/tools/MatchText.h"
 #include "tools/common/ToolCli.h"
 
-#include <CLI/CLI.hpp>
 #include <ostream>
 
 namespace Corvane::Tallyrun::BoardTools {
@@ -66,21 +65,21 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-void AddPlayCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode) {
+void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& err, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
-    auto* play = app.add_subcommand(
-        "play", "Play a BOARD (or a built-in one) by the match rule, printing it after each step");
-    play->footer(
+    auto& play =
+        line.Subcommand("play", "Play a BOARD (or a built-in one) by the match rule, printing it after each step");
+    play.SetFooter(
         std::string("Takes the first pair in reading order each step and adds the open digits again when no pair\n"
         "is left, up to --adds times. Ends when the board is cleared or no pair is left.\n") +
         BoardNotationHelp);
-    play->add_option("board", options->Digits, "The board (see BOARDS below); none plays a built-in one");
-    play->add_option("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
-        ->check(Tools::Between(1, 64));
-    play->add_option("-a,--adds", options->MaxAdds, "Add steps allowed when no pair is left")
-        ->check(Tools::Between(0, 10))
-        ->capture_default_str();
-    play->callback([options, &out, &err, &exitCode] { exitCode = RunPlay(*options, out, err); });
+    play.Add("board", options->Digits, "The board (see BOARDS below); none plays a built-in one");
+    play.Add("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
+        .With(Tools::Between(1, 64));
+    play.Add("-a,--adds", options->MaxAdds, "Add steps allowed when no pair is left")
+        .With(Tools::Between(0, 10))
+        .ShowDefault();
+    play.OnGiven([options, &out, &err, &exitCode] { exitCode = RunPlay(*options, out, err); });
 }
 
 } // namespace Corvane::Tallyrun::BoardTools

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+#include "tools/common/ToolCli.h"
 
 namespace Corvane::Tallyrun::BoardTools {
 
@@ -33,6 +31,6 @@ std::vector<std::int32_t> ExampleBoard();
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 // Registers the `play` subcommand; after parsing, exitCode holds its result.
-void AddPlayCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& exitCode);
+void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& err, int& exitCode);
 
 } // namespace Corvane::Tallyrun::BoardTools

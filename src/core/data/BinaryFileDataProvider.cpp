@@ -19,9 +19,12 @@ BinaryFileDataProvider::BinaryFileDataProvider(const std::string& prepath) : Fol
     }
 }
 
-bool BinaryFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+EntryRead BinaryFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto path = GetPath(key);
-    return path && Read(*path, slot);
+    if (path && Read(*path, slot)) {
+        return {};
+    }
+    return EntryMissing();
 }
 
 void BinaryFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {

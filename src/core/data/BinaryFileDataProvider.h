@@ -22,7 +22,7 @@ public:
     explicit BinaryFileDataProvider(const std::string& prepath);
 
     // No existence test first: a missing file is a load failure (logged).
-    bool ReadEntry(const std::string& key, DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataSlot& slot) const override;
 
     void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
     // A missing file gives the default without a log.

@@ -31,13 +31,13 @@ void EncryptedPrefsDataProvider::SetEntry(const std::string& key, const DataValu
     _preferences->SetString(EntryKey(key), Encrypt(value.ValueText(*_jsonProvider)));
 }
 
-bool EncryptedPrefsDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+EntryRead EncryptedPrefsDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto entry = _preferences->GetString(EntryKey(key));
     if (!entry || entry->empty()) {
-        return false;
+        return EntryMissing();
     }
     slot.SetFromValueText(*_jsonProvider, Decrypt(*entry));
-    return true;
+    return {};
 }
 
 void EncryptedPrefsDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(EntryKey(key)); }

@@ -34,9 +34,12 @@ void FolderDataProvider::SetEntry(const std::string& key, const DataValue& value
     }
 }
 
-bool FolderDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+EntryRead FolderDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto path = GetPath(key);
-    return path && ReadEntryAtPath(*path, slot);
+    if (path && ReadEntryAtPath(*path, slot)) {
+        return {};
+    }
+    return EntryMissing();
 }
 
 void FolderDataProvider::DeleteEntry(const std::string& key) {

@@ -27,7 +27,7 @@ public:
     // A key outside the folder is logged as an error and nothing is written.
     void SetEntry(const std::string& key, const DataValue& value) override;
     // A key outside the folder has no value.
-    bool ReadEntry(const std::string& key, DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataSlot& slot) const override;
     // Deletes the key's file when it exists; a key outside the folder deletes
     // nothing.
     void DeleteEntry(const std::string& key) override;

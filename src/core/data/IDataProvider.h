@@ -2,9 +2,24 @@
 
 #include <string>
 
+#include "base/Result.h"
 #include "core/data/DataValue.h"
 
 namespace Corvane::DataManagement {
+
+// Why a read of an entry gave no value.
+enum class EntryReadFailure {
+    // No entry, or one with nothing in it.
+    Missing,
+    // An entry that does not read as the type; the message says why. The
+    // provider has reported it (once) by the time the read returns.
+    Unreadable,
+};
+using EntryRead = Base::Result<void, EntryReadFailure>;
+inline EntryRead EntryMissing() { return Base::Fail(EntryReadFailure::Missing); }
+inline EntryRead EntryUnreadable(std::string reason) {
+    return Base::Fail(EntryReadFailure::Unreadable, std::move(reason));
+}
 
 // The core's key-value contract: small values and records under text keys.
 // An absent key always yields the caller's default. The typed operations
@@ -21,11 +36,25 @@ public:
     }
     void SetValue(const std::string& key, const char* value);
 
+    // The stored value, or `defaultValue` when there is none. An unreadable
+    // entry gives the provider's fallback when it has one (the save layer's
+    // zero for a number, as the game has always read them), else the default.
     template <typename T>
     T GetValue(const std::string& key, T defaultValue) const {
         TypedDataSlot<T> slot;
-        if (!ReadEntry(key, slot)) {
+        if (!ReadEntry(key, slot) && !slot.HasValue()) {
             return defaultValue;
+        }
+        return slot.Take();
+    }
+    // The stored value, or why there is none: for a caller that must tell an
+    // unreadable entry from a missing one (no fallback is made up for it).
+    template <typename T>
+    Base::Result<T, EntryReadFailure> ReadValue(const std::string& key) const {
+        TypedDataSlot<T> slot;
+        EntryRead read = ReadEntry(key, slot);
+        if (!read) {
+            return read.Error();
         }
         return slot.Take();
     }
@@ -46,9 +75,9 @@ public:
 
     // The untyped side.
     virtual void SetEntry(const std::string& key, const DataValue& value) = 0;
-    // Fills `slot` and returns true, or returns false when the caller's
-    // default applies (no entry, or one with nothing in it).
-    virtual bool ReadEntry(const std::string& key, DataSlot& slot) const = 0;
+    // Fills `slot`, or says why not. On Unreadable the slot may hold the
+    // provider's fallback value (see GetValue); on Missing it stays empty.
+    virtual EntryRead ReadEntry(const std::string& key, DataSlot& slot) const = 0;
     virtual void DeleteEntry(const std::string& key) = 0;
     virtual bool HasEntry(const std::string& key) const = 0;
 };

@@ -17,13 +17,13 @@ void PreferencesDataProvider::SetEntry(const std::string& key, const DataValue& 
     _preferences->SetString(key, value.ValueText(*_jsonProvider));
 }
 
-bool PreferencesDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
+EntryRead PreferencesDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto text = _preferences->GetString(key);
     if (!text || text->empty()) {
-        return false;
+        return EntryMissing();
     }
     slot.SetFromValueText(*_jsonProvider, *text);
-    return true;
+    return {};
 }
 
 void PreferencesDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(key); }

@@ -29,7 +29,7 @@ public:
     void ForceSave() override;
 
     void SetEntry(const std::string& key, const DataValue& value) override;
-    bool ReadEntry(const std::string& key, DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const override;
 

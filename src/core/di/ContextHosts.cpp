@@ -7,6 +7,7 @@
 #include "core/di/SceneContext.h"
 #include "core/di/ScriptableContext.h"
 #include "core/log/CLogAttribute.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::DI {
 
@@ -71,10 +72,7 @@ struct ProjectStatics {
     ProjectContext::TemplateFactory Template;
 };
 
-ProjectStatics& Statics() {
-    static ProjectStatics* statics = new ProjectStatics();
-    return *statics;
-}
+ProjectStatics& Statics() { return Runtime::Current().GetOrCreate<ProjectStatics>(); }
 
 } // namespace
 

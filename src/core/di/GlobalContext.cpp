@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "core/di/ContextExceptions.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core {
 
@@ -22,11 +23,7 @@ GlobalContext::~GlobalContext() {
     _contexts.clear();
 }
 
-const std::shared_ptr<GlobalContext>& GlobalContext::Process() {
-    // Never destroyed: services bound at start-up live until the process ends.
-    static auto* process = new std::shared_ptr<GlobalContext>(std::make_shared<GlobalContext>());
-    return *process;
-}
+const std::shared_ptr<GlobalContext>& GlobalContext::Process() { return Runtime::Current().Global(); }
 
 void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     if (!context) {

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "core/engine/IDeviceTypeProvider.h"
 
 namespace Corvane::Core {
-
-class IDeviceTypeProvider {
-public:
-    virtual ~IDeviceTypeProvider() = default;
-    virtual bool IsTablet() = 0;
-};
 
 // Tells modules whether the device is a tablet; bound in a context as
 // IDeviceTypeProvider.
 class DeviceTypeProvider : public virtual Bindable, public IDeviceTypeProvider {
 public:
-    bool IsTablet() override;
+    bool IsTablet() const override;
 };
 
 } // namespace Corvane::Core

@@ -82,6 +82,6 @@ void SafeAreaAnchors::UpdateSafeArea() {
 
 namespace Corvane::Core {
 
-bool DeviceTypeProvider::IsTablet() { return Utils::HasFlag(Utils::ScreenUtils::DeviceType(), Utils::TypeOfMobileDevice::Tablet); }
+bool DeviceTypeProvider::IsTablet() const { return Utils::HasFlag(Utils::ScreenUtils::DeviceType(), Utils::TypeOfMobileDevice::Tablet); }
 
 } // namespace Corvane::Core

@@ -8,7 +8,7 @@
 #include "engine/Bounds.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace Corvane::Extensions {
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include "core/log/Logging.h"
 #include <mutex>
 
 #include "base/Subscription.h"
@@ -81,7 +82,7 @@ void DeviceOrientationListenerAndroid::Unsubscribe() {
 void DeviceOrientationListenerAndroid::OnOrientationCallback(int orientation) {
     const char* name = orientation >= 0 && orientation <= 6 ? Engine::ToString(static_cast<Engine::DeviceOrientation>(orientation))
                                                            : "Unknown";
-    std::fprintf(stderr, "Orientation changed to: %s\n", name);
+    Log::Write(Log::LogType::Log, std::string("Orientation changed to: ") + name);
     std::shared_ptr<OrientationCallback> callback;
     {
         std::lock_guard lock(g_slotLock);

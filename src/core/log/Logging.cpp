@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "core/runtime/Runtime.h"
+
 namespace Corvane::Log {
 namespace {
 
@@ -12,18 +14,16 @@ struct SinkSlot {
     Sink Current;
 };
 
-// Never destroyed: lines may be written while static objects are torn down.
-SinkSlot& Slot() {
-    static SinkSlot* slot = new SinkSlot();
-    return *slot;
-}
+SinkSlot& Slot(Core::Runtime& runtime) { return runtime.GetOrCreate<SinkSlot>(); }
 
 } // namespace
 
 void Write(LogType level, const std::string& text) {
     Sink sink;
-    {
-        auto& slot = Slot();
+    // Lines written with no runtime (before main makes one, after it ends) go
+    // to standard error.
+    if (auto* runtime = Core::Runtime::TryCurrent()) {
+        auto& slot = Slot(*runtime);
         std::lock_guard lock(slot.Mutex);
         sink = slot.Current;
     }
@@ -35,7 +35,7 @@ void Write(LogType level, const std::string& text) {
 }
 
 Sink SetSink(Sink sink) {
-    auto& slot = Slot();
+    auto& slot = Slot(Core::Runtime::Current());
     std::lock_guard lock(slot.Mutex);
     return std::exchange(slot.Current, std::move(sink));
 }

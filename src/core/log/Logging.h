@@ -15,7 +15,8 @@ using Sink = std::function<void(LogType, const std::string&)>;
 
 void Write(LogType level, const std::string& text);
 
-// Returns the previous sink; an empty one restores standard error.
+// Returns the previous sink; an empty one restores standard error. The sink
+// belongs to the current runtime and ends with it.
 Sink SetSink(Sink sink);
 
 } // namespace Corvane::Log

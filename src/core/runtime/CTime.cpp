@@ -3,15 +3,24 @@
 #include <atomic>
 #include <chrono>
 
+#include "core/runtime/Runtime.h"
+
 namespace Corvane::Core {
 namespace {
 
 // Ticks can never reach this value, so it means "not fixed".
 constexpr std::int64_t NotFixed = INT64_MIN;
 
-std::atomic<std::int64_t>& FixedUtcTicks() {
-    static std::atomic<std::int64_t> ticks{NotFixed};
-    return ticks;
+struct FixedClock {
+    std::atomic<std::int64_t> Ticks{NotFixed};
+};
+
+// The current runtime's; with none installed the clock is never fixed.
+std::atomic<std::int64_t>& FixedUtcTicks() { return Runtime::Current().GetOrCreate<FixedClock>().Ticks; }
+
+std::int64_t FixedUtcTicksOrNone() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime != nullptr ? runtime->GetOrCreate<FixedClock>().Ticks.load() : NotFixed;
 }
 
 std::int64_t SystemUtcTicks() {
@@ -22,7 +31,7 @@ std::int64_t SystemUtcTicks() {
 } // namespace
 
 DateTime CTime::UtcNow() {
-    const std::int64_t fixed = FixedUtcTicks().load();
+    const std::int64_t fixed = FixedUtcTicksOrNone();
     return DateTime::FromTicks(fixed != NotFixed ? fixed : SystemUtcTicks(), DateTimeKind::Utc);
 }
 
@@ -47,6 +56,6 @@ void CTime::Advance(TimeSpan delta) {
 
 void CTime::UseSystemClock() { FixedUtcTicks().store(NotFixed); }
 
-bool CTime::IsFixed() { return FixedUtcTicks().load() != NotFixed; }
+bool CTime::IsFixed() { return FixedUtcTicksOrNone() != NotFixed; }
 
 } // namespace Corvane::Core

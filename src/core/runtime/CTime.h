@@ -7,7 +7,7 @@ namespace Corvane::Core {
 
 // The one source of "now" for every module. It reads the system clock unless
 // a test (or a developer tool) has fixed it; fixed time only moves when told.
-// Thread-safe.
+// The fixed time is the current runtime's, so it ends with it. Thread-safe.
 namespace CTime {
 
 // The device's local time, marked local.

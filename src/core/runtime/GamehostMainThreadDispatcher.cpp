@@ -4,21 +4,13 @@
 #include <mutex>
 #include <utility>
 
+#include "core/runtime/DispatcherQueues.h"
+#include "core/runtime/Runtime.h"
+
 namespace Corvane::Core {
 namespace {
 
-struct Queues {
-    std::mutex Lock;
-    std::deque<GamehostMainThreadDispatcher::Action> Actions;
-    std::deque<GamehostMainThreadDispatcher::Action> NextDrain;
-};
-
-// Never destroyed: actions may still be queued while the process ends, and
-// they may hold suspended coroutines that must not run during exit.
-Queues& TheQueues() {
-    static Queues* queues = new Queues();
-    return *queues;
-}
+Detail::DispatcherQueues& TheQueues() { return Runtime::Current().Dispatcher(); }
 
 } // namespace
 

@@ -8,6 +8,7 @@ namespace Corvane::Core {
 // The queue through which any thread hands work to the main thread. The
 // engine's frame loop calls Drain() once per frame; until it exists, a test
 // or program loop calls it. Task continuations resume through this queue.
+// The queues are the current runtime's (see Runtime), so every call needs one.
 namespace GamehostMainThreadDispatcher {
 
 using Action = std::function<void()>;

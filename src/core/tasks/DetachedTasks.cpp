@@ -1,22 +1,20 @@
 #include "core/tasks/DetachedTasks.h"
+#include "base/Exceptions.h"
+#include "core/log/Logging.h"
 
 #include <cstdio>
 #include <mutex>
 #include <utility>
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::Tasks {
 namespace {
 
-void WriteToStandardError(const char* what, const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "[tasks] %s: %s\n", what, e.what());
-    } catch (...) {
-        std::fprintf(stderr, "[tasks] %s: an exception of unknown type\n", what);
-    }
+void WriteToLog(const char* what, const std::exception_ptr& error) {
+    Log::Write(Log::LogType::Exception, std::string("[tasks] ") + what + ": " +
+                                            Base::ExceptionMessage(error, "an exception of unknown type"));
 }
 
 struct HandlerSlot {
@@ -24,10 +22,7 @@ struct HandlerSlot {
     UnhandledTaskExceptionHandler Handler;
 };
 
-HandlerSlot& Slot() {
-    static HandlerSlot* slot = new HandlerSlot();
-    return *slot;
-}
+HandlerSlot& Slot() { return Runtime::Current().GetOrCreate<HandlerSlot>(); }
 
 } // namespace
 
@@ -45,13 +40,13 @@ void ReportUnhandledTaskException(std::exception_ptr error) {
         handler = slot.Handler;
     }
     if (!handler) {
-        WriteToStandardError("unhandled exception in a detached task", error);
+        WriteToLog("unhandled exception in a detached task", error);
         return;
     }
     try {
         handler(error);
     } catch (...) {
-        WriteToStandardError("the unhandled-task handler failed", std::current_exception());
+        WriteToLog("the unhandled-task handler failed", std::current_exception());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::Tasks {
 namespace {
@@ -125,10 +126,7 @@ std::size_t TaskClock::PendingDelays() const {
     return _impl->Pending.size();
 }
 
-TaskClock& TaskClock::Game() {
-    static TaskClock* clock = new TaskClock();
-    return *clock;
-}
+TaskClock& TaskClock::Game() { return Runtime::Current().GameClock(); }
 
 Task<> Delay(double seconds, CancellationToken token) {
     if (!(seconds >= 0.0)) {

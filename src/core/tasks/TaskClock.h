@@ -38,7 +38,7 @@ public:
     std::size_t PendingDelays() const;
 
     // The game-time clock in seconds that the engine advances every frame by
-    // the scaled frame time. Lives for the whole process.
+    // the scaled frame time: the current runtime's.
     static TaskClock& Game();
 
 private:

@@ -1,57 +1,61 @@
 #include "core/tasks/WorkerTasks.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+
+#include "core/runtime/Runtime.h"
+#include "core/tasks/WorkerPool.h"
+
+namespace Corvane::Core::Detail {
+
+// Defined in Runtime.cpp: makes `runtime` the calling thread's own.
+void BindThreadToRuntime(Runtime* runtime) noexcept;
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    for (auto& thread : _threads) {
+        thread.join();
+    }
+}
+
+void WorkerPool::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_threads.empty()) {
+            const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+            for (unsigned i = 0; i < count; ++i) {
+                _threads.emplace_back([this] { Run(); });
+            }
+        }
+        _queue.push_back(std::move(work));
+    }
+    _wake.notify_one();
+}
+
+void WorkerPool::Run() {
+    BindThreadToRuntime(&_owner);
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) {
+                return;
+            }
+            work = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        work();
+    }
+}
+
+} // namespace Corvane::Core::Detail
 
 namespace Corvane::Core::Tasks::Detail {
-namespace {
 
-// A fixed set of worker threads fed from one queue. Never destroyed: work
-// may still be queued when the process ends.
-class WorkerPool {
-public:
-    WorkerPool() {
-        const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < count; ++i) {
-            std::thread([this] { Run(); }).detach();
-        }
-    }
-
-    void Post(std::function<void()> work) {
-        {
-            std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(work));
-        }
-        _wake.notify_one();
-    }
-
-private:
-    void Run() {
-        for (;;) {
-            std::function<void()> work;
-            {
-                std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return !_queue.empty(); });
-                work = std::move(_queue.front());
-                _queue.pop_front();
-            }
-            work();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::function<void()>> _queue;
-};
-
-} // namespace
-
-void PostToWorker(std::function<void()> work) {
-    static WorkerPool* pool = new WorkerPool();
-    pool->Post(std::move(work));
-}
+void PostToWorker(std::function<void()> work) { Runtime::Current().Workers().Post(std::move(work)); }
 
 } // namespace Corvane::Core::Tasks::Detail

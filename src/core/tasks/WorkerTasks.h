@@ -10,7 +10,7 @@
 namespace Corvane::Core::Tasks {
 
 namespace Detail {
-// Runs `work` on one of the process's worker threads.
+// Runs `work` on one of the current runtime's worker threads.
 void PostToWorker(std::function<void()> work);
 } // namespace Detail
 

@@ -2,13 +2,26 @@
 
 #include "economy/api/BoosterType.h"
 
+#include <memory>
 #include <optional>
+
+namespace Corvane::Tallyrun::Gameplay {
+class GameSelectionController;
+class RuntimeGameData;
+} // namespace Corvane::Tallyrun::Gameplay
 
 namespace Corvane::Tallyrun::Boosters {
 
+// What the game controller tells the boosters of the game it runs. Until the
+// running game is handed over, a booster button's click does nothing.
 class IBoosterFacade {
 public:
     virtual ~IBoosterFacade() = default;
+
+    // Called by the game controller as it is made, before the window subscribes.
+    virtual void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) = 0;
+    // Not owned: the controller hands null back before its selection goes.
+    virtual void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) = 0;
 
     // Hammer while hammer mode is on; none when no booster is active.
     virtual std::optional<BoosterType> ActiveBooster() const = 0;

@@ -43,9 +43,9 @@ public:
     void SetActiveBooster(std::optional<BoosterType> booster) { _activeBooster = booster; }
 
     void Init(Buttons buttons, std::function<HandState()> getOnboardingState);
-    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data);
+    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) override;
     // Not owned; see BoosterControllerWithAdsBase::SetGameplaySystems.
-    void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController);
+    void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) override;
     void Subscribe();
     void Unsubscribe();
 

@@ -71,8 +71,9 @@ private:
 // The adds left in the running game; never bought nor rewarded.
 class AddButtonViewDataProvider final : public IBoosterViewDataProvider {
 public:
-    explicit AddButtonViewDataProvider(std::shared_ptr<const Data::IGameProfileManager> gameProfile)
-        : _gameProfile(std::move(gameProfile)) {}
+    explicit AddButtonViewDataProvider(std::shared_ptr<Data::IGameProfileManager> gameProfile)
+        : _gameProfile(std::move(gameProfile)),
+          _addsLeftChanged(_gameProfile->SubscribeAddsLeftChanged([this] { _amountChanged.Invoke(); })) {}
 
     std::int32_t GetAddedCount() const override { return 0; }
     std::int32_t CurrentAmount() const override { return _gameProfile->Data().AddsLeft(); }
@@ -82,7 +83,8 @@ public:
     std::int32_t GetPrice() const override { return 0; }
 
 private:
-    const std::shared_ptr<const Data::IGameProfileManager> _gameProfile;
+    const std::shared_ptr<Data::IGameProfileManager> _gameProfile;
+    const Base::Subscription _addsLeftChanged;
 };
 
 } // namespace Corvane::Tallyrun::Boosters

@@ -1,8 +1,8 @@
 #include "economy/coins/CreateCoinsFacade.h"
 
 #include "core/data/RequiredArgument.h"
+#include "economy/api/CoinsFacadeDummy.h"
 #include "economy/coins/CoinsFacade.h"
-#include "economy/coins/CoinsFacadeDummy.h"
 #include "economy/coins/DefaultCoinsSource.h"
 
 namespace Corvane::Tallyrun::Coins {

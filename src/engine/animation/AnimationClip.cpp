@@ -9,7 +9,7 @@ namespace Corvane::Engine {
 namespace {
 
 template <typename T>
-float Check(const std::vector<Keyframe<T>>& keys) {
+float Check(const std::vector<TrackKey<T>>& keys) {
     for (std::size_t i = 1; i < keys.size(); ++i) {
         if (keys[i].time < keys[i - 1].time) {
             throw Base::ArgumentException("Keys must come in time order.", "track");
@@ -20,7 +20,7 @@ float Check(const std::vector<Keyframe<T>>& keys) {
 
 // The pair of keys around `time` and how far between them it is.
 template <typename T>
-std::optional<T> Blend(const std::vector<Keyframe<T>>& keys, float time) {
+std::optional<T> Blend(const std::vector<TrackKey<T>>& keys, float time) {
     if (keys.empty()) {
         return std::nullopt;
     }
@@ -30,14 +30,14 @@ std::optional<T> Blend(const std::vector<Keyframe<T>>& keys, float time) {
     if (time >= keys.back().time) {
         return keys.back().value;
     }
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TrackKey<T>& k) { return t < k.time; });
     const auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0 ? (time - prev->time) / span : 1.0f;
     return prev->value + (next->value - prev->value) * f;
 }
 
-std::optional<std::shared_ptr<Sprite>> Step(const std::vector<Keyframe<std::shared_ptr<Sprite>>>& keys, float time) {
+std::optional<std::shared_ptr<Sprite>> Step(const std::vector<TrackKey<std::shared_ptr<Sprite>>>& keys, float time) {
     if (keys.empty()) {
         return std::nullopt;
     }

@@ -10,8 +10,10 @@
 
 namespace Corvane::Engine {
 
+// One key of a track: a value at a time. (The keys of an EaseCurve, with
+// their tangents, are Keyframe.)
 template <typename T>
-struct Keyframe {
+struct TrackKey {
     float time = 0;
     T value{};
 };
@@ -23,11 +25,11 @@ struct Keyframe {
 // sprites switch at their keys. A list left empty leaves that property alone.
 struct PartTrack {
     std::string path;
-    std::vector<Keyframe<Vector2>> position;
-    std::vector<Keyframe<float>> rotation;
-    std::vector<Keyframe<Vector2>> scale;
-    std::vector<Keyframe<float>> alpha;
-    std::vector<Keyframe<std::shared_ptr<Sprite>>> sprite;
+    std::vector<TrackKey<Vector2>> position;
+    std::vector<TrackKey<float>> rotation;
+    std::vector<TrackKey<Vector2>> scale;
+    std::vector<TrackKey<float>> alpha;
+    std::vector<TrackKey<std::shared_ptr<Sprite>>> sprite;
 };
 
 // The pose of one part at one time: what its tracks key, nothing else.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -43,18 +44,16 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 
 namespace {
 
-// The decoded chunk in the device's format, as float samples.
-std::shared_ptr<AudioClip> FromChunk(const std::string& name, const Mix_Chunk& chunk) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+// Decoded samples in `format` as a clip of float samples.
+std::shared_ptr<AudioClip> FromSamples(const std::string& name, const Uint8* bytes, Uint32 length, Uint16 format,
+                                       int channels, int frequency) {
     SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
                                                  static_cast<Uint8>(channels), frequency);
     if (!stream) {
         return nullptr;
     }
     std::vector<float> samples;
-    if (SDL_AudioStreamPut(stream, chunk.abuf, static_cast<int>(chunk.alen)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+    if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
         samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
         const int got = SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
         samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
@@ -63,6 +62,28 @@ std::shared_ptr<AudioClip> FromChunk(const std::string& name, const Mix_Chunk& c
     const int frames = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
     auto clip = AudioClip::Create(name, frames, channels, frequency);
     clip->SetData(samples, 0);
+    return clip;
+}
+
+// The decoded chunk in the device's format.
+std::shared_ptr<AudioClip> FromChunk(const std::string& name, const Mix_Chunk& chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return FromSamples(name, chunk.abuf, chunk.alen, format, channels, frequency);
+}
+
+// A WAV file as it is stored: without a device the clip still has its
+// length, so the silent backend keeps its time.
+std::shared_ptr<AudioClip> FromWavFile(const std::string& name, const std::string& path) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
+        return nullptr;
+    }
+    auto clip = FromSamples(name, bytes, length, spec.format, spec.channels, spec.freq);
+    SDL_FreeWAV(bytes);
     return clip;
 }
 
@@ -75,7 +96,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return Create(name, 0, 1, 44100);
     };
     if (auto opened = SoundDevice::Open(); !opened) {
-        return silent(opened.Error().message);
+        auto clip = FromWavFile(name, path);
+        return clip ? clip : silent(opened.Error().message);
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {

@@ -18,9 +18,11 @@ public:
     // for a negative length, a channel count outside 1 to 8 or a frequency
     // below 1.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
-    // A WAV or OGG file, decoded by the sound device (opened on first use).
-    // A missing or unreadable file, or no sound device, gives a silent clip
-    // of length 0 named after the file, and logs one error.
+    // A WAV or OGG file, decoded by the sound device (opened on first use);
+    // without a device a WAV file is decoded as stored, so the clip keeps
+    // its length. A missing or unreadable file, or an OGG file without a
+    // device, gives a silent clip of length 0 named after the file, and
+    // logs one error.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     int samples() const { return _frames; }

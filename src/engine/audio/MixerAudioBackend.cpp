@@ -45,6 +45,15 @@ Base::Result<std::unique_ptr<MixerAudioBackend>, SoundDeviceFailure> MixerAudioB
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
 }
 
+bool MixerAudioBackend::InstallWhereADeviceOpens() {
+    auto mixer = Open();
+    if (!mixer) {
+        return false;
+    }
+    AudioBackend::Install(std::move(mixer).Value());
+    return true;
+}
+
 MixerAudioBackend::~MixerAudioBackend() {
     for (auto& v : _voices) {
         Release(*v);

@@ -19,6 +19,10 @@ class MixerAudioBackend final : public IAudioBackend {
 public:
     // Opens the sound device; fails with SDL's reason.
     static Base::Result<std::unique_ptr<MixerAudioBackend>, SoundDeviceFailure> Open();
+    // Installs a mixer as the backend where a sound device opens; elsewhere
+    // the silent backend stays, so a machine without sound runs on silently.
+    // Answers whether sound plays.
+    static bool InstallWhereADeviceOpens();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/TextAnchor.h"
 #include "engine/text/TextGraphic.h"
 
 namespace Corvane::Engine {
 
-// The nine places of the basic text in its rect, row by row.
-enum class TextAnchor { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };

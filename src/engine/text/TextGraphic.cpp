@@ -1,6 +1,7 @@
 #include "engine/text/TextGraphic.h"
 
 #include "engine/Canvas.h"
+#include "engine/ObjectFacts.h"
 #include "engine/RectTransform.h"
 #include "engine/text/FontAsset.h"
 
@@ -13,6 +14,8 @@ void TextGraphic::DescribeCopy(CopyDescription<TextGraphic>& d) {
 namespace {
 constexpr float Unbounded = 1e7f;
 }
+
+void TextGraphic::DescribeFacts(ObjectFacts& facts) const { facts.Text = text(); }
 
 void TextGraphic::SetText(std::string value) {
     if (_generator.SetText(std::move(value))) {

@@ -23,6 +23,7 @@ public:
     static void DescribeCopy(CopyDescription<TextGraphic>& d);
 
     const std::string& text() const { return _generator.text(); }
+    void DescribeFacts(ObjectFacts& facts) const override;
     void SetText(std::string value);
     const std::shared_ptr<FontAsset>& font() const { return _generator.settings().font; }
     // Null draws nothing (and measures 0).

@@ -1,4 +1,5 @@
 #include "engine/tween/TweenRunner.h"
+#include "core/log/Logging.h"
 
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
@@ -223,8 +224,8 @@ void TweenRunner::Report(const char* where) {
     if (_report) {
         _report(std::current_exception(), where);
     } else {
-        std::fprintf(stderr, "[engine] %s: %s\n", where,
-                     Base::ExceptionMessage(std::current_exception(), "unknown error").c_str());
+        Log::Write(Log::LogType::Exception, std::string("[engine] ") + where + ": " +
+                                                Base::ExceptionMessage(std::current_exception(), "unknown error"));
     }
 }
 

@@ -39,7 +39,7 @@ class TweenRunner : public std::enable_shared_from_this<TweenRunner> {
 public:
     using ErrorReport = std::function<void(const std::exception_ptr&, const char* where)>;
 
-    // `report` receives what callbacks throw; without one it goes to stderr.
+    // `report` receives what callbacks throw; without one it goes to the log.
     explicit TweenRunner(ErrorReport report = {});
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Gamehost.h"
+#include "engine/ObjectFacts.h"
 #include "engine/image/Image.h"
 
 namespace Corvane::Engine {
@@ -31,6 +32,10 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::IsInteractable(gameObject()); }
+
+void Selectable::DescribeFacts(ObjectFacts& facts) const {
+    facts.Interactable = facts.Interactable.value_or(false) || (enabled() && IsInteractable());
+}
 
 void Selectable::SetTransition(Transition value) {
     if (_transition != value) {

@@ -44,6 +44,9 @@ public:
     // Selects this control (when active and interactable).
     void Select();
 
+    // Interactable when this or another enabled control of the object takes input.
+    void DescribeFacts(ObjectFacts& facts) const override;
+
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerEnter(PointerEventData& e) override;

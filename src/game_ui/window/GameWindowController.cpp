@@ -1,8 +1,6 @@
 #include "game_ui/window/GameWindowController.h"
 
-#include "app/runtime/IHapticProvider.h"
-#include "app/runtime/SceneHelper.h"
-#include "app/screens/WindowsManagerExtensions.h"
+#include "app/api/IHapticProvider.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/boosters/AddBoosterController.h"
@@ -30,6 +28,8 @@
 #include "session/events/IGameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

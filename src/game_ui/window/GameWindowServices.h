@@ -16,6 +16,9 @@ class IRewardedWrapper;
 namespace Corvane::Tallyrun::Boosters {
 class BoosterFacade;
 }
+namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
+struct BoosterIcons;
+}
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 class HighScoresFacade;
@@ -63,6 +66,8 @@ public:
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsSender;
     std::shared_ptr<Boosters::BoosterFacade> Boosters;
+    // Empty: the booster buttons show plain squares for icons.
+    std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<const Economy::IExtendedParamsProvider> Params;
     std::shared_ptr<IEmojiDataProvider> Emoji;
     std::shared_ptr<Gameplay::GameUiLocker> UiLocker;

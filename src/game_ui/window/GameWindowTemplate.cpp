@@ -1,6 +1,5 @@
 #include "game_ui/window/GameWindowTemplate.h"
 
-#include "app/screens/VaneButton.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -21,6 +20,7 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "records/api/IGameModelManager.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -38,13 +38,17 @@ using Engine::Vector2;
 
 constexpr float TopBarHeight = 56;
 constexpr float HeaderHeight = 72;
-constexpr float ToolbarHeight = GameWindowView::BottomBarHeightPhone;
+constexpr float HandSize = 44;
+// Where the hand picture's fingertip is, as a share of its size from the
+// bottom left.
+constexpr Vector2 HandFingertip{22.0f / 64, 1 - 3.0f / 64};
 constexpr float ButtonSide = 56;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
 const Color Accent = Color::FromBytes(0x2D, 0x9C, 0xDB);
+const Color Gold = Color::FromBytes(0xF2, 0xC9, 0x4C);
 
 RectTransform* Node(const char* name, Transform* parent) {
     return GameObject::Create(name, parent)->rectTransform();
@@ -88,6 +92,9 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
     text->SetFontSize(size);
     text->SetAlignment(alignment);
     text->SetColor(color);
+    // Texts only show: a title laid over the bar must not take the back
+    // button's taps.
+    text->SetRaycastTarget(false);
     return text;
 }
 
@@ -103,6 +110,35 @@ UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, 
     return button;
 }
 
+// The sprite tinted `color`, kept to its shape; without one a plain square.
+void Picture(RectTransform* rect, const std::shared_ptr<Engine::Sprite>& sprite, Color color) {
+    if (!sprite) {
+        Fill(rect, color);
+        return;
+    }
+    auto* image = rect->gameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(true);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+}
+
+// A hand of the onboarding, hidden until it points somewhere.
+RectTransform* Hand(const char* name, RectTransform* hands, const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (!sprite) {
+        RectTransform* square = Box(name, hands, {0, 0}, {36, 36});
+        square->SetPivot({0.5f, 0.5f});
+        Fill(square, Color::FromBytes(0xF2, 0x99, 0x4A));
+        square->gameObject()->SetActive(false);
+        return square;
+    }
+    RectTransform* hand = Box(name, hands, {0, 0}, {HandSize, HandSize});
+    hand->SetPivot(HandFingertip);
+    Picture(hand, sprite, Color::white());
+    hand->gameObject()->SetActive(false);
+    return hand;
+}
+
 Engine::Image* MakeFill(const char* name, Transform* parent, Color color) {
     RectTransform* rect = Node(name, parent);
     rect->Stretch();
@@ -112,7 +148,9 @@ Engine::Image* MakeFill(const char* name, Transform* parent, Color color) {
     return image;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* Build(Transform* parent, const Sprites& sprites) {
+    // The device's bottom bar; the view follows a tablet's turns.
+    const float toolbarHeight = GameWindowView::BottomBarHeight();
     GameObject* root = GameObject::Create(Name, parent);
     RectTransform* rootRect = root->rectTransform();
     rootRect->Stretch();
@@ -176,11 +214,11 @@ GameObject* Build(Transform* parent) {
     RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, 40});
     m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink);
     RectTransform* icon = Box("BestIcon", best, {0, 0}, {14, 14}, {0, 12});
-    Fill(icon, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    Picture(icon, sprites.Trophy, Gold);
     m.BestScoreIcon = icon->gameObject();
     m.DefaultModeCup = icon->gameObject();
     RectTransform* trophy = Box("Trophy", m.ScoresAndStageContainer, {1, 0.5f}, {40, 40}, {-30, 0});
-    Fill(trophy, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    Picture(trophy, sprites.Trophy, Gold);
     m.Trophy = trophy->gameObject();
     m.Trophy->SetActive(false);
     RectTransform* lock = Box("LockTarget", best, {0.5f, 0}, {90, 6});
@@ -190,7 +228,7 @@ GameObject* Build(Transform* parent) {
     m.LockTargetContent->SetActive(false);
     RectTransform* star = Box("StarTarget", best, {0.5f, 0}, {90, 6});
     Fill(star, Color::FromBytes(0xE3, 0xE8, 0xF0));
-    m.StarTargetFill = MakeFill("Fill", star, Color::FromBytes(0xF2, 0xC9, 0x4C));
+    m.StarTargetFill = MakeFill("Fill", star, Gold);
     m.StarTargetContent = star->gameObject();
     m.StarTargetContent->SetActive(false);
     m.TopContainerSingleStage = Band("TopContainerSingleStage", rootRect, HeaderHeight, true, TopBarHeight);
@@ -200,7 +238,7 @@ GameObject* Build(Transform* parent) {
     // belongs to the game scene, which places it here.
     m.BoardSize = Node("BoardSize", rootRect);
     m.BoardSize->Stretch();
-    m.BoardSize->SetOffsetMin({0, ToolbarHeight});
+    m.BoardSize->SetOffsetMin({0, toolbarHeight});
     m.BoardSize->SetOffsetMax({0, -(TopBarHeight + HeaderHeight)});
     RectTransform* shadow = Band("TopShadow", rootRect, 6, true, TopBarHeight + HeaderHeight);
     Fill(shadow, Color(0, 0, 0, 0.15f));
@@ -214,7 +252,8 @@ GameObject* Build(Transform* parent) {
     m.TopContainerScore->SetAsLastSibling();
 
     // Toolbar with the booster buttons' places.
-    RectTransform* toolbar = Band("Toolbar", rootRect, ToolbarHeight, false);
+    RectTransform* toolbar = Band("Toolbar", rootRect, toolbarHeight, false);
+    m.Toolbar = toolbar;
     m.HintPosition = Box("HintPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {-90, 0});
     m.HintTabPosition = Box("HintTabPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide});
     m.AddPosition = Box("AddPosition", toolbar, {0.5f, 0.5f}, {ButtonSide, ButtonSide}, {90, 0});
@@ -249,22 +288,14 @@ GameObject* Build(Transform* parent) {
     auto* recordAnimation = record->gameObject()->AddComponent<TextSizeAnimation>();
     recordAnimation->SetParts(Label("Text", record, 24, Accent), recordGroup);
     m.NewHighScoreText = recordAnimation;
-    m.HintTooltipRoot = Box("HintTooltipRoot", rootRect, {0.5f, 0}, {240, 40}, {0, ToolbarHeight + 8});
+    m.HintTooltipRoot = Box("HintTooltipRoot", rootRect, {0.5f, 0}, {240, 40}, {0, toolbarHeight + 8});
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
     RectTransform* handsRect = Node("Hands", rootRect);
     handsRect->Stretch();
     auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();
-    RectTransform* hand = Box("Hand", handsRect, {0, 0}, {36, 36});
-    hand->SetPivot({0.5f, 0.5f});
-    Fill(hand, Color::FromBytes(0xF2, 0x99, 0x4A));
-    hand->gameObject()->SetActive(false);
-    RectTransform* hand2 = Box("Hand2", handsRect, {0, 0}, {36, 36});
-    hand2->SetPivot({0.5f, 0.5f});
-    Fill(hand2, Color::FromBytes(0xF2, 0x99, 0x4A));
-    hand2->gameObject()->SetActive(false);
-    hands->SetHands(hand, hand2, m.BoardSize);
+    hands->SetHands(Hand("Hand", handsRect, sprites.Hand), Hand("Hand2", handsRect, sprites.Hand), m.BoardSize);
     hands->SetTooltip(m.HintTooltipRoot->gameObject(), tooltipText);
     m.Hands = hands;
     RectTransform* overlay = Node("EndGameOverlay", rootRect);
@@ -290,8 +321,9 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void Register() {
-    Engine::TemplateRegistry::Register<GameWindowView>(Name, Build);
+void Register(Sprites sprites) {
+    Engine::TemplateRegistry::Register<GameWindowView>(
+        Name, [sprites = std::move(sprites)](Transform* parent) { return Build(parent, sprites); });
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {

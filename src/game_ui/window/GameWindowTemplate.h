@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -9,9 +14,19 @@ namespace Corvane::Tallyrun::GameUi::GameWindowTemplate {
 
 constexpr const char* Name = "GameWindowView";
 
+// The window's drawn pictures; a missing one shows as a plain square of its
+// colour.
+struct Sprites {
+    // The onboarding hands; the fingertip is the hand's pivot, so it lands on
+    // the button or cell the hand points at.
+    std::shared_ptr<Engine::Sprite> Hand;
+    // The best score's trophy, white, tinted gold.
+    std::shared_ptr<Engine::Sprite> Trophy;
+};
+
 // Registers the builder under Name for GameWindowView (once per process is
 // enough; a second call replaces the first).
-void Register();
+void Register(Sprites sprites = {});
 // Adds the template to the scene's registry, for phones and tablets.
 void AddTo(VaneUI::UiSceneSettings& settings);
 

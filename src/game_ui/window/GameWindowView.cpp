@@ -1,13 +1,12 @@
 #include "game_ui/window/GameWindowView.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/screens/VaneButton.h"
 #include "base/Format.h"
+#include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"
 #include "economy/boosters/IBoosterViewController.h"
-#include "economy/views/BoosterButtonBuilder.h"
+#include "economy/ui/BoosterButtonBuilder.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -26,6 +25,7 @@
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "records/scores/HighScoresViewData.h"
+#include "ui/helpers/VaneButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +72,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::ScoresAndStageContainer))
         .Reference(Member(&Members::ScoreContainer))
         .Reference(Member(&Members::HintTooltipRoot))
+        .Reference(Member(&Members::Toolbar))
         .Reference(Member(&Members::HintPosition))
         .Reference(Member(&Members::HintTabPosition))
         .Reference(Member(&Members::AddPosition))
@@ -159,12 +160,14 @@ template <typename I, typename C> std::shared_ptr<I> Shared(C* component) {
 
 } // namespace
 
-GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) {
+GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransform* slot) const {
     if (!slot) {
         return {};
     }
+    const auto buttonKind = static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind);
     const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        slot, static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind), slot->rect().width);
+        slot, buttonKind, slot->rect().width,
+        _services->BoosterIcons ? _services->BoosterIcons->For(buttonKind) : nullptr);
     return {Shared<Boosters::IBoosterViewController>(parts.View),
             Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
 }
@@ -286,13 +289,12 @@ void GameWindowView::SetStoreButtonEnabled(bool enabled) {
 
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
     // A board not laid out yet has no width to give.
-    if (!board || board->sizeDelta().x <= 0) {
+    if (!board || board->rect().width <= 2 * ScoresPanelInset) {
         return;
     }
-    const float width = board->sizeDelta().x;
-    for (Engine::RectTransform* rect : {_m.ScoresAndStageContainer, _m.ScoreContainer}) {
-        if (rect)
-            rect->SetSizeDelta({width, rect->sizeDelta().y});
+    // The score panel keeps its own width, centred in the row.
+    if (Engine::RectTransform* row = _m.ScoresAndStageContainer) {
+        row->SetSizeDelta({board->rect().width - 2 * ScoresPanelInset, row->sizeDelta().y});
     }
 }
 
@@ -477,6 +479,13 @@ void GameWindowView::ShowHideShadows(Engine::Vector2 scrollPosition, bool isScro
     SetActive(_m.TopBackground, show);
 }
 
+float GameWindowView::BottomBarHeight() {
+    if (!::Corvane::Utils::ScreenUtils::IsTablet()) {
+        return BottomBarHeightPhone;
+    }
+    return ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
+}
+
 void GameWindowView::UpdateBoardPos() {
     if (!_m.BoardSize) {
         return;
@@ -498,11 +507,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         return;
     }
     _latestAdBannerHeight = height;
-    float bar = BottomBarHeightPhone;
-    if (::Corvane::Utils::ScreenUtils::IsTablet()) {
-        bar =
-            ::Corvane::Utils::ScreenUtils::IsLandscape() ? BottomBarHeightTabletLand : BottomBarHeightTablet;
-    }
+    const float bar = BottomBarHeight();
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
     }
@@ -598,6 +603,16 @@ void GameWindowView::HideLogic(std::function<void()> onComplete) {
 void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
     _latestAdBannerHeight = 0;
+    // A tablet's toolbar is taller in portrait; the tooltip above it moves
+    // with its top.
+    if (_m.Toolbar) {
+        const float rise = BottomBarHeight() - _m.Toolbar->sizeDelta().y;
+        _m.Toolbar->SetSizeDelta({_m.Toolbar->sizeDelta().x, BottomBarHeight()});
+        if (_m.HintTooltipRoot) {
+            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
+                                                    Engine::Vector2{0, rise});
+        }
+    }
 }
 
 void GameWindowView::OnDestroy() {

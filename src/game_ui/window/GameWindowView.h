@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
@@ -17,6 +16,7 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "session/types/GameType.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>
@@ -74,6 +74,8 @@ struct GameWindowViewMembers {
     Engine::RectTransform* ScoresAndStageContainer = nullptr;
     Engine::RectTransform* ScoreContainer = nullptr;
     Engine::RectTransform* HintTooltipRoot = nullptr;
+    // The bar along the bottom that holds the booster buttons' places.
+    Engine::RectTransform* Toolbar = nullptr;
     // The places the booster buttons are made in.
     Engine::RectTransform* HintPosition = nullptr;
     Engine::RectTransform* HintTabPosition = nullptr;
@@ -101,6 +103,11 @@ public:
     static constexpr float AddOnGameBoardOffset = 1.1f;
     static constexpr int CountNumberInRow = 9;
     static constexpr float AddOnTabTabletOffset = 32;
+    // The score row stands this far inside each edge of the board.
+    static constexpr float ScoresPanelInset = 12;
+    // The bottom bar of the device now: a phone's, or a tablet's in the
+    // screen's orientation.
+    static float BottomBarHeight();
     // The new stage's title course, without loops.
     static constexpr float NewStageAnimationLength = 2.83f;
 
@@ -152,8 +159,9 @@ public:
     void SetTitle(const std::string& text, Engine::Color color);
     void SetZendeskUnreadMessageCount(int count);
     void SetStoreButtonEnabled(bool enabled);
+    // The score row takes the board's width, less the inset on either side.
     void SetScoresPanelToBoardLayout(Engine::RectTransform* board);
-    // Two frames later, the score panels take the board's width.
+    // The same two frames later.
     void SetScoresPanelToBoardRoutine(Engine::RectTransform* board);
     void StartHighScoreTextAnimation(const std::string& text, bool immediately);
     void PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data);
@@ -194,7 +202,7 @@ private:
         std::shared_ptr<Boosters::IBoosterViewController> View;
         std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
     };
-    static Button MakeButton(int kind, Engine::RectTransform* slot);
+    Button MakeButton(int kind, Engine::RectTransform* slot) const;
     void ShowAddBoard(bool show, bool isImmediately);
 
     template <typename O> static O* GameWindowView::*Member(O* Members::*member) {

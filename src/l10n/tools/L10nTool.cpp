@@ -7,6 +7,7 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,15 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/data/AtomicFile.h"
-#include "l10n/LocalizationTextFileUtils.h"
+#include "core/runtime/Runtime.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
+#include "tools/common/ToolCli.h"
 
 namespace fs = std::filesystem;
+namespace Tools = Corvane::Tallyrun::Tools;
 using namespace Corvane::Localization;
 
 namespace {
@@ -35,21 +38,47 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Where the JSON text stops making sense, for a user: "line 3, column 14".
+std::optional<std::string> JsonSyntaxError(const std::string& text) {
+    if (nlohmann::json::accept(text)) {
+        return std::nullopt;
+    }
+    try {
+        [[maybe_unused]] const auto parsed = nlohmann::json::parse(text);
+        return std::nullopt;
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts from 1 up to the character that made no sense.
+        const std::string_view head(text.data(), std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size()));
+        const auto line = 1 + std::count(head.begin(), head.end(), '\n');
+        const std::size_t lastBreak = head.rfind('\n');
+        const std::size_t column = head.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    } catch (const nlohmann::json::exception&) {
+        return std::string("a number too large");
+    }
+}
+
+// A source file that is wrong is bad input (2); a file that cannot be
+// written is work that failed (1).
 int Compile(const fs::path& source, const fs::path& output) {
     const std::optional<std::string> text = ReadFile(source);
     if (!text) {
         std::cerr << "tallyrun-l10n: cannot read " << source.string() << "\n";
-        return 2;
+        return Tools::ExitUsage;
+    }
+    if (const auto where = JsonSyntaxError(*text)) {
+        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << *where << ")\n";
+        return Tools::ExitUsage;
     }
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(std::string_view(*text), false, false);
     if (!parsed) {
         std::cerr << "tallyrun-l10n: " << source.string() << ": " << parsed.Error().message << "\n";
-        return 1;
+        return Tools::ExitUsage;
     }
     if (parsed->LocalizationList.empty()) {
         // A binary file without items cannot be read back, so it must not ship.
         std::cerr << "tallyrun-l10n: " << source.string() << " has no texts\n";
-        return 1;
+        return Tools::ExitUsage;
     }
     const std::vector<std::uint8_t> bytes = LocalizationDataSerializerFacade::Serialize(*parsed);
     try {
@@ -59,22 +88,22 @@ int Compile(const fs::path& source, const fs::path& output) {
         Corvane::DataManagement::AtomicFile::WriteAllBytes(output, bytes);
     } catch (const std::exception& e) {
         std::cerr << "tallyrun-l10n: cannot write " << output.string() << ": " << e.what() << "\n";
-        return 1;
+        return Tools::ExitFailed;
     }
-    return 0;
+    return Tools::ExitOk;
 }
 
 int Dump(const fs::path& file) {
     const std::optional<std::string> content = ReadFile(file);
     if (!content) {
         std::cerr << "tallyrun-l10n: cannot read " << file.string() << "\n";
-        return 2;
+        return Tools::ExitUsage;
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(bytes, false, false);
     if (!parsed) {
         std::cerr << parsed.Error().message << "\n";
-        return 1;
+        return Tools::ExitFailed;
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LocalizationItem& item : parsed->LocalizationList) {
@@ -83,38 +112,38 @@ int Dump(const fs::path& file) {
     nlohmann::ordered_json root;
     root["LocalizationList"] = std::move(list);
     std::cout << root.dump(2) << "\n";
-    return 0;
+    return Tools::ExitOk;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Compiles language files for the game and prints compiled ones.\n"
-                 "Example:\n"
-                 "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
-                 "  tallyrun-l10n dump en.bytes"};
-    app.require_subcommand(1);
+    const Corvane::Core::InstalledRuntime runtime;
+    Tools::CommandLine line("Compiles language files for the game and prints compiled ones.", "tallyrun-l10n");
+    line.SetFooter("Example:\n"
+                   "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
+                   "  tallyrun-l10n dump en.bytes\n"
+                   "Exit codes: 0 done, 1 the work failed (a damaged compiled file, an output that could not be "
+                   "written),\n2 usage or bad input (a source that is no language file).");
+    line.RequireSubcommands(1, 1);
     std::string source;
     std::string output;
     std::string file;
-    CLI::App* compile = app.add_subcommand("compile", "Check a JSON language file and write its binary form");
-    compile->add_option("SRC", source, "The JSON language file")->required();
-    compile->add_option("OUT", output, "The binary file to write")->required();
-    CLI::App* dump = app.add_subcommand("dump", "Print a binary language file as JSON");
-    dump->add_option("FILE", file, "The binary language file")->required();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? 0 : 2;
+    auto& compile = line.Subcommand("compile", "Check a JSON language file and write its binary form");
+    compile.Add("SRC", source, "The JSON language file").Required();
+    compile.Add("OUT", output, "The binary file to write").Required();
+    auto& dump = line.Subcommand("dump", "Print a binary language file as JSON");
+    dump.Add("FILE", file, "The binary language file").Required();
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
     }
     try {
-        if (compile->parsed()) {
+        if (compile.Given()) {
             return Compile(source, output);
         }
         return Dump(file);
     } catch (const std::exception& e) {
         std::cerr << "tallyrun-l10n: " << e.what() << "\n";
-        return 1;
+        return Tools::ExitFailed;
     }
 }

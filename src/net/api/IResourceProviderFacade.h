@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "net/api/LoadResult.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,22 +25,16 @@ struct ResourceDescriptorV2 {
     std::function<bool(std::span<const std::uint8_t>)> Validator;
 };
 
-struct ResourceLoadResult {
-    // The best copy available (downloaded, cached or shipped); none when
-    // there is none at all.
-    std::optional<std::vector<std::uint8_t>> Data;
-    // The path of that copy (the remote or the shipped one), when known.
-    std::optional<std::string> Name;
-};
-
 class IResourceProviderFacade {
 public:
     virtual ~IResourceProviderFacade() = default;
 
     virtual void RegisterResource(ResourceDescriptorV2 descriptor) = 0;
-    // Completes on the main thread; a failure of the load faults the task.
-    virtual Core::Tasks::Task<ResourceLoadResult> Load(std::string id,
-                                                       Core::Tasks::CancellationToken token) = 0;
+    // Completes on the main thread with the best copy available
+    // (downloaded, cached or shipped), or none when there is none at all; a
+    // failure of the load faults the task.
+    virtual Core::Tasks::Task<std::optional<LoadResult>> Load(std::string id,
+                                                              Core::Tasks::CancellationToken token) = 0;
     // Raised with the descriptor of a registered resource that got a new copy.
     [[nodiscard]] virtual Base::Subscription
     SubscribeResourceUpdated(std::function<void(const ResourceDescriptorV2&)> handler) = 0;

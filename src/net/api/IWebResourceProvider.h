@@ -2,20 +2,12 @@
 
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "net/api/LoadResult.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Corvane::Net {
-
-// One downloaded game resource.
-struct LoadResult {
-    std::vector<std::uint8_t> Data;
-    // The resource name as requested.
-    std::string Name;
-};
 
 // Game content from the content server: base link + "/" + resource name.
 class IWebResourceProvider {

@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsEventBuilder.h"
 
+#include "core/runtime/Runtime.h"
 #include "platform/bridge/AndroidInvoker.h"
 
 #include <atomic>
@@ -242,10 +243,7 @@ void AnalyticsAndroid::SetFirebaseCustomValue(std::string_view key, std::string_
 namespace Analytics {
 
 namespace {
-std::atomic<std::shared_ptr<EventsPool>>& Installed() {
-    static std::atomic<std::shared_ptr<EventsPool>> pool;
-    return pool;
-}
+std::atomic<std::shared_ptr<EventsPool>>& Installed() { return Core::ServiceSlot<EventsPool>(); }
 IAnalytics& Implementation() {
     if (std::shared_ptr<EventsPool> pool = InstalledPool()) {
         return pool->Implementation();

@@ -210,12 +210,7 @@ public:
 
 private:
     template <Base::NamedEnum E> static std::optional<std::string_view> EnumName(E value) {
-        for (const auto& entry : EnumNames(E{})) {
-            if (entry.Value == value) {
-                return entry.Name;
-            }
-        }
-        return std::nullopt;
+        return Base::NameIn(EnumNames(E{}), value);
     }
 
     struct PoolSlot {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "core/runtime/Runtime.h"
 
 #include <array>
 #include <atomic>
@@ -127,8 +128,7 @@ private:
     std::unordered_set<std::size_t> _accessReportedPaths;
 
     static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>>& TheSlot() {
-        static std::atomic<std::shared_ptr<IGameErrorsAndExceptionsAnalyticsSender>> slot;
-        return slot;
+        return Core::ServiceSlot<IGameErrorsAndExceptionsAnalyticsSender>();
     }
 };
 

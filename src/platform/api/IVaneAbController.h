@@ -36,14 +36,7 @@ public:
 protected:
     template <AbTestEnum E> std::optional<E> TryGetGroupOf() {
         const std::optional<std::string> group = GetGroup(AbTestName(E{}));
-        if (group) {
-            for (const auto& entry : EnumNames(E{})) {
-                if (entry.Name == *group) {
-                    return entry.Value;
-                }
-            }
-        }
-        return std::nullopt;
+        return group ? Base::ParseEnum<E>(*group) : std::nullopt;
     }
 };
 

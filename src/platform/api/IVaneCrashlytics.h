@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/runtime/Runtime.h"
+
 #include <atomic>
 #include <memory>
 #include <string_view>
@@ -23,10 +25,7 @@ public:
     static std::shared_ptr<IVaneCrashlytics> Instance() { return TheSlot().load(); }
 
 private:
-    static std::atomic<std::shared_ptr<IVaneCrashlytics>>& TheSlot() {
-        static std::atomic<std::shared_ptr<IVaneCrashlytics>> slot;
-        return slot;
-    }
+    static std::atomic<std::shared_ptr<IVaneCrashlytics>>& TheSlot() { return Core::ServiceSlot<IVaneCrashlytics>(); }
 };
 
 } // namespace Corvane::Platform

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "core/di/ICInitialize.h"
+#include "core/runtime/StatusBarStyle.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,6 @@
 // first. GetAvailableDiskMemoryBytes may be called from any thread.
 namespace Corvane::Platform {
 
-enum class StatusBarStyle { Default = 0, Light = 1, Dark = 2 };
 enum class RateDialogState { shown = 0, closed = 1, rated = 2, canceled = 3 };
 enum class HapticType {
     Notification_Success,
@@ -46,9 +46,9 @@ struct ScreenVector {
 class IVaneUtils : public virtual Core::ICInitialize {
 public:
     virtual bool IsStatusBarShowLastInvoke() = 0;
-    virtual StatusBarStyle StatusBar() = 0;
+    virtual Core::StatusBarStyle StatusBar() = 0;
     // Default is ignored; Light and Dark are stored and applied.
-    virtual void SetStatusBar(StatusBarStyle style) = 0;
+    virtual void SetStatusBar(Core::StatusBarStyle style) = 0;
     // Raised on the delivering thread.
     virtual Base::Event<RateDialogState>& RateDialogStateChanged() = 0;
     virtual Base::Event<bool>& RequestForNotificationsResult() = 0;

@@ -1,6 +1,7 @@
 #include "platform/bridge/AndroidInvoker.h"
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 
 #include <array>
 #include <atomic>
@@ -22,9 +23,12 @@ namespace AndroidInvoker {
 
 namespace {
 
+struct NativeClassTable {
+    std::array<std::atomic<std::shared_ptr<IAndroidNativeInvoker>>, AndroidModuleCount> Classes;
+};
+
 std::array<std::atomic<std::shared_ptr<IAndroidNativeInvoker>>, AndroidModuleCount>& NativeClasses() {
-    static std::array<std::atomic<std::shared_ptr<IAndroidNativeInvoker>>, AndroidModuleCount> classes;
-    return classes;
+    return Core::Runtime::Current().GetOrCreate<NativeClassTable>().Classes;
 }
 
 NativeValue Call(AndroidModule module, std::string_view method, Args args) {

@@ -1,14 +1,16 @@
 #include "platform/bridge/WrapperContext.h"
+#include "core/runtime/Runtime.h"
 
 #include <mutex>
 
 namespace Corvane::Platform::WrapperContext {
 
 namespace {
-std::shared_ptr<Core::ContextBase>& Slot() {
-    static std::shared_ptr<Core::ContextBase> context = std::make_shared<Core::ContextBase>();
-    return context;
-}
+struct WrapperSlot {
+    std::shared_ptr<Core::ContextBase> Context = std::make_shared<Core::ContextBase>();
+};
+
+std::shared_ptr<Core::ContextBase>& Slot() { return Core::Runtime::Current().GetOrCreate<WrapperSlot>().Context; }
 } // namespace
 
 Core::ContextBase& Context() {

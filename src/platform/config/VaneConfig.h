@@ -7,6 +7,7 @@
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/bridge/DataUpdater.h"
+#include "platform/config_values/ConfigValues.h"
 
 #include <atomic>
 #include <memory>
@@ -77,15 +78,8 @@ public:
     bool IsConfigLoaded() override;
     std::optional<std::string> GetParamDictionaryJson() override;
 
-    // The conversion rules of the lookups; none with a message on failure.
-    template <typename T> using Conversion = Base::Result<T, HandledExceptionReason>;
-    static Conversion<std::int32_t> ToInt(const nlohmann::json& value);
-    static Conversion<float> ToFloat(const nlohmann::json& value);
-    static Conversion<ConfigText> ToText(const nlohmann::json& value);
-    static Conversion<nlohmann::json> ToRecord(const nlohmann::json& value);
-    // Members missing from `target` are added, nulls keep the target's,
-    // objects merge member by member, arrays gain the items they lack.
-    static void Merge(nlohmann::json& target, const nlohmann::json& configured);
+    // The conversion rules of the lookups (platform/config_values/).
+    template <typename T> using Conversion = ConfigValues::Conversion<T>;
 
     // What a configuration message brings (the delivering thread).
     void OnConfigUpdated(const std::string& configJson);

@@ -1,5 +1,6 @@
 #include "platform/game_analytics/GameAnalyticsSender.h"
 
+#include "base/EnumNames.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
 #include "session/types/IGameData.h"
@@ -16,6 +17,22 @@ using Tallyrun::Gameplay::GameType;
 using DataManagement::RequiredArgument;
 
 constexpr std::array EveryGames{5, 10, 30, 50, 75, 100};
+
+// The game modes that analytics reports, by the words it reports them with
+// (not the data strings of the saved files); any other mode sends nothing.
+constexpr auto AnalyticsGameModes = std::to_array<Base::EnumName<GameType>>({
+    {GameType::Default, "default"},
+    {GameType::Daily, "dc"},
+    {GameType::Tutorial, "tutorial"},
+    {GameType::PreparationForHoliday, "pfh"},
+    {GameType::BookStory, "book_story"},
+    {GameType::SnakesAndLadders, "snakes_and_ladders"},
+    {GameType::TeamRace, "team_race"},
+    {GameType::CrocoQuest, "croco_quest"},
+    {GameType::Postcard, "liveops"},
+    {GameType::WaterSort, "water_sort"},
+    {GameType::TeamRaceNoTeam, "team_tournament"},
+});
 
 bool IsSolvedMilestone(std::int32_t count) {
     constexpr std::array first{1, 2, 3, 5, 10, 20, 30, 50, 75, 100};
@@ -41,32 +58,7 @@ GameAnalyticsSender::GameAnalyticsSender(Services services) : _services(std::mov
 }
 
 std::optional<std::string_view> GameAnalyticsSender::GameModeToAnalytics(GameType gameType) {
-    switch (gameType) {
-    case GameType::Default:
-        return "default";
-    case GameType::Daily:
-        return "dc";
-    case GameType::Tutorial:
-        return "tutorial";
-    case GameType::PreparationForHoliday:
-        return "pfh";
-    case GameType::BookStory:
-        return "book_story";
-    case GameType::SnakesAndLadders:
-        return "snakes_and_ladders";
-    case GameType::TeamRace:
-        return "team_race";
-    case GameType::CrocoQuest:
-        return "croco_quest";
-    case GameType::Postcard:
-        return "liveops";
-    case GameType::WaterSort:
-        return "water_sort";
-    case GameType::TeamRaceNoTeam:
-        return "team_tournament";
-    default:
-        return std::nullopt;
-    }
+    return Base::NameIn(AnalyticsGameModes, gameType);
 }
 
 const Tallyrun::Data::GameProfileData& GameAnalyticsSender::Profile() const { return _services.GameProfile->Data(); }

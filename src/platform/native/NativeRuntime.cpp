@@ -1,3 +1,4 @@
+#include "core/runtime/Runtime.h"
 #include "platform/native/INativeRuntime.h"
 
 #include <atomic>
@@ -5,10 +6,7 @@
 namespace Corvane::Platform::NativeRuntime {
 
 namespace {
-std::atomic<std::shared_ptr<INativeRuntime>>& Installed() {
-    static std::atomic<std::shared_ptr<INativeRuntime>> runtime;
-    return runtime;
-}
+std::atomic<std::shared_ptr<INativeRuntime>>& Installed() { return Core::ServiceSlot<INativeRuntime>(); }
 } // namespace
 
 std::shared_ptr<INativeRuntime> Get() {

@@ -82,17 +82,17 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
     }
 }
 
-void VaneUtilsAndroid::SetStatusBar(StatusBarStyle style) {
+void VaneUtilsAndroid::SetStatusBar(Core::StatusBarStyle style) {
     _statusBarStyle = style;
     ApplyStatusBarStyle();
 }
 
 void VaneUtilsAndroid::ApplyStatusBarStyle() {
-    if (_statusBarStyle == StatusBarStyle::Default) {
+    if (_statusBarStyle == Core::StatusBarStyle::Default) {
         return;
     }
     AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "SetStatusBarStyle", Tag,
-                               {_statusBarStyle == StatusBarStyle::Light});
+                               {_statusBarStyle == Core::StatusBarStyle::Light});
 }
 
 std::string VaneUtilsAndroid::GetRemoteNotificationsToken() {
@@ -215,8 +215,8 @@ void VaneUtils::Initialize() {
     impl.Initialize();
 }
 
-void VaneUtils::SetStatusBar(StatusBarStyle style) {
-    if (style != StatusBarStyle::Default) {
+void VaneUtils::SetStatusBar(Core::StatusBarStyle style) {
+    if (style != Core::StatusBarStyle::Default) {
         Impl().SetStatusBar(style);
     }
 }

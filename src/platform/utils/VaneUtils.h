@@ -30,8 +30,8 @@ public:
     void Initialize() override;
 
     bool IsStatusBarShowLastInvoke() override { return _isStatusBarShowLastInvoke; }
-    StatusBarStyle StatusBar() override { return _statusBarStyle; }
-    void SetStatusBar(StatusBarStyle style) override;
+    Core::StatusBarStyle StatusBar() override { return _statusBarStyle; }
+    void SetStatusBar(Core::StatusBarStyle style) override;
     Base::Event<RateDialogState>& RateDialogStateChanged() override { return _rateDialogStateChanged; }
     Base::Event<bool>& RequestForNotificationsResult() override { return _requestForNotificationsResult; }
     Base::Event<std::string>& AdidUpdated() override { return _adidUpdated; }
@@ -66,7 +66,7 @@ private:
     void OnMessage(const std::string& message, const std::string& data);
 
     std::atomic<bool> _isInitialized{false};
-    StatusBarStyle _statusBarStyle = StatusBarStyle::Default;
+    Core::StatusBarStyle _statusBarStyle = Core::StatusBarStyle::Default;
     bool _isStatusBarShowLastInvoke = false;
     Core::CInitializedEvent _initialized;
     Base::Event<RateDialogState> _rateDialogStateChanged;
@@ -87,8 +87,8 @@ public:
     void Initialize() override;
 
     bool IsStatusBarShowLastInvoke() override { return Impl().IsStatusBarShowLastInvoke(); }
-    StatusBarStyle StatusBar() override { return Impl().StatusBar(); }
-    void SetStatusBar(StatusBarStyle style) override;
+    Core::StatusBarStyle StatusBar() override { return Impl().StatusBar(); }
+    void SetStatusBar(Core::StatusBarStyle style) override;
     Base::Event<RateDialogState>& RateDialogStateChanged() override { return _rateDialogStateChanged; }
     Base::Event<bool>& RequestForNotificationsResult() override { return _requestForNotificationsResult; }
     Base::Event<std::string>& AdidUpdated() override { return _adidUpdated; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "records/api/GameProfileData.h"
 #include "records/balance/GameSettings.h"
 #include "session/types/GameType.h"
@@ -35,6 +36,8 @@ public:
     virtual const GameProfileData& Data() const = 0;
     // Applies `change` to the record and saves it when anything changed.
     virtual void Change(const std::function<void(GameProfileData&)>& change) = 0;
+    // Called after every change that moves AddsLeft(), whichever field moved it.
+    [[nodiscard]] virtual Base::Subscription SubscribeAddsLeftChanged(std::function<void()> handler) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Data

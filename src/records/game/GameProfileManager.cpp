@@ -83,7 +83,9 @@ const GameProfileData& GameProfileManager::Data() const {
     return data ? *data : EmptyProfile();
 }
 
-void GameProfileManager::Change(const std::function<void(GameProfileData&)>& change) {
+void GameProfileManager::Change(const std::function<void(GameProfileData&)>& change) { Apply(change, false); }
+
+void GameProfileManager::Apply(const std::function<void(GameProfileData&)>& change, bool announceAddsLeft) {
     GameProfileData& data = MutableData();
     const GameProfileData before = data;
     change(data);
@@ -94,9 +96,20 @@ void GameProfileManager::Change(const std::function<void(GameProfileData&)>& cha
              ...);
         },
         NamedFields);
+    if (announceAddsLeft || before.AddsLeft() != data.AddsLeft()) {
+        OnPropertyChanged("AddsLeft");
+    }
     if (changed) {
         SaveData();
     }
+}
+
+Base::Subscription GameProfileManager::SubscribeAddsLeftChanged(std::function<void()> handler) {
+    return PropertyChanged.Subscribe([handler = std::move(handler)](const auto&, std::string_view name) {
+        if (name == "AddsLeft") {
+            handler();
+        }
+    });
 }
 
 } // namespace Corvane::Tallyrun::Data

@@ -16,7 +16,8 @@ namespace Corvane::Tallyrun::Data {
 // next arguments, the games started in this run and the balance in force.
 // Every changed field is announced by its name ("UserScore", ...) and the
 // whole record saved; a change of MaxAddsAllowed, StageBonusAdds or
-// StageAddsUsed (asked for, even when equal) also announces "AddsLeft".
+// StageAddsUsed (asked for, even when equal), or any change that moves the
+// adds left, also announces "AddsLeft".
 // After DeleteData the key is forgotten: the record stays readable and
 // changes are no longer written.
 class GameProfileManager final : public IGameProfileManager,
@@ -40,13 +41,12 @@ public:
     void LoadGameBalance(const std::string& name);
 
     const GameProfileData& Data() const override;
+    // Raises each changed field's name, then "AddsLeft" when the adds left moved.
     void Change(const std::function<void(GameProfileData&)>& change) override;
+    Base::Subscription SubscribeAddsLeftChanged(std::function<void()> handler) override;
     // One field's setter: `Set(&GameProfileData::UserScore, 10)`.
     template <class F> void Set(F GameProfileData::*field, const F& value) {
-        Change([&](GameProfileData& data) { data.*field = value; });
-        if (IsAddsField(field)) {
-            OnPropertyChanged("AddsLeft");
-        }
+        Apply([&](GameProfileData& data) { data.*field = value; }, IsAddsField(field));
     }
     std::int32_t AddsLeft() const { return Data().AddsLeft(); }
 
@@ -61,6 +61,8 @@ protected:
     void OnDataDeleted() override;
 
 private:
+    // The three setters that make up the adds left announce "AddsLeft" even
+    // when equal; any other change announces it when the adds left moved.
     template <class F> static bool IsAddsField(F GameProfileData::*field) {
         if constexpr (std::is_same_v<F, std::int32_t>) {
             return field == &GameProfileData::MaxAddsAllowed || field == &GameProfileData::StageBonusAdds ||
@@ -69,6 +71,7 @@ private:
             return false;
         }
     }
+    void Apply(const std::function<void(GameProfileData&)>& change, bool announceAddsLeft);
 
     const std::shared_ptr<const GameBalanceLoader> _balanceLoader;
     std::string _mode;

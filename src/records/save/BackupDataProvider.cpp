@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
@@ -34,29 +35,33 @@ void BackupDataProvider<TStorage>::SetEntry(const std::string& key, const DataVa
 }
 
 template <class TStorage>
-bool BackupDataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
+DataManagement::EntryRead BackupDataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
     IDiskOperations<TStorage>& disk = this->Disk();
     const std::string backupKey = BackupKey(key);
-    bool mainFailed = false;
+    std::optional<DataManagement::EntryRead> mainFailure;
     if (const std::optional<TStorage> stored = disk.TryRead(key)) {
-        if (this->Convert(key, key, *stored, slot)) {
-            return true;
+        DataManagement::EntryRead read = this->Convert(key, key, *stored, slot);
+        if (read) {
+            return read;
         }
         if (IsValueType(slot)) {
-            // A number that fails to convert reads as zero, as it always has;
-            // the backup is not consulted and the file stays.
+            // A number that fails to convert reads as zero (through GetValue),
+            // as it always has; the backup is not consulted and the file stays.
             slot.EmplaceObject();
-            return true;
+            return read;
         }
-        mainFailed = true;
+        mainFailure = std::move(read);
     }
-    bool found = false;
+    DataManagement::EntryRead found = DataManagement::EntryMissing();
     if (const std::optional<TStorage> backup = disk.TryRead(backupKey)) {
         found = this->Convert(key, key, *backup, slot);
     }
     // Set aside only now that the backup was tried, so its bytes are kept.
-    if (mainFailed) {
+    if (mainFailure) {
         disk.SetAside(key);
+        if (!found) {
+            return *mainFailure;
+        }
     }
     return found;
 }

@@ -57,40 +57,40 @@ void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& v
 }
 
 template <class TStorage>
-bool DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey,
-                                     const TStorage& stored, DataSlot& slot) const {
+DataManagement::EntryRead DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey,
+                                                          const TStorage& stored, DataSlot& slot) const {
     if (slot.IsText() && key.ends_with(RateUsCounterKey)) {
         // Read as the counter first, so the text is the counter's own compact
         // form whichever way it was stored.
         TypedDataSlot<FailedCounter> counter;
         if (_serializer->Deserialize(stored, counter) && counter.HasValue()) {
             slot.SetFromText(nlohmann::json(counter.Take()).dump());
-            return true;
+            return {};
         }
     }
     const auto converted = _serializer->Deserialize(stored, slot);
     if (converted) {
-        return true;
+        return {};
     }
     LogException(reportKey, converted.Error(), ExceptionReason::converting_exception);
-    return false;
+    return DataManagement::EntryUnreadable(converted.Error().message);
 }
 
 template <class TStorage>
-bool DataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
+DataManagement::EntryRead DataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
     const std::optional<TStorage> stored = _disk->TryRead(key);
     if (!stored) {
-        return false;
+        return DataManagement::EntryMissing();
     }
-    if (Convert(key, key, *stored, slot)) {
-        return true;
+    DataManagement::EntryRead read = Convert(key, key, *stored, slot);
+    if (read) {
+        return read;
     }
     _disk->SetAside(key);
     if (IsValueType(slot)) {
         slot.EmplaceObject();
-        return true;
     }
-    return false;
+    return read;
 }
 
 template <class TStorage> void DataProvider<TStorage>::DeleteEntry(const std::string& key) {

@@ -18,7 +18,8 @@ namespace Corvane::Tallyrun::DataSave {
 // stays as it was; a file that cannot be read is reported
 // (converting_exception) and set aside as "<key>.corrupt", and the caller's
 // default comes back; for a simple value other than text (numbers, bools)
-// the type's zero comes back instead, as the game has always read them.
+// GetValue gives the type's zero instead, as the game has always read them
+// (ReadValue tells such an entry apart as Unreadable).
 // Over a queued disk, writes return before they reach the disk and
 // ForceSave waits until they have.
 template <class TStorage> class DataProvider : public DataManagement::IDataProvider {
@@ -30,7 +31,7 @@ public:
     void ForceSave() final;
 
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    bool ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const final;
 
@@ -43,9 +44,10 @@ protected:
     virtual std::string_view SourceName() const { return "DataProvider`1"; }
     void LogException(const std::string& key, const Base::Failure<ConversionError>& failure,
                       Platform::ExceptionReason reason) const;
-    // Converts `stored` into the slot; on failure reports it and, under the
-    // rate-us counter's key, tries the counter's form.
-    bool Convert(const std::string& key, const std::string& reportKey, const TStorage& stored,
+    // Converts `stored` into the slot; under the rate-us counter's key it
+    // tries the counter's form first. A failure is reported here, once, and
+    // comes back Unreadable.
+    DataManagement::EntryRead Convert(const std::string& key, const std::string& reportKey, const TStorage& stored,
                  DataManagement::DataSlot& slot) const;
 
 private:

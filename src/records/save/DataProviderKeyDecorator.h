@@ -18,7 +18,7 @@ public:
     void DeleteAll() override { _implementation->DeleteAll(); }
     void ForceSave() override { _implementation->ForceSave(); }
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    bool ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const override;
 

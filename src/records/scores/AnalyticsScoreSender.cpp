@@ -5,7 +5,6 @@
 #include "records/game/GameProfileManager.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Corvane::Tallyrun::Data {
 
@@ -25,9 +24,12 @@ AnalyticsScoreSender::AnalyticsScoreSender(SendEvent sender,
     if (!_gameProfileManager) {
         throw Base::ArgumentNullException("gameProfileManager");
     }
-    constexpr auto nothing = std::numeric_limits<std::int32_t>::min();
-    std::int32_t stored = _dataProvider->GetValue<std::int32_t>(StorageKey, nothing);
-    if (stored == nothing) {
+    // An unreadable index (already reported by the provider) counts as none:
+    // read as zero it would mark the first milestone sent without sending it.
+    std::int32_t stored = 0;
+    if (const auto saved = _dataProvider->ReadValue<std::int32_t>(StorageKey)) {
+        stored = *saved;
+    } else {
         stored = FindScoreSentIdx(allTimeBest);
         SetMaxScoreSentIdx(stored);
     }

@@ -27,8 +27,9 @@ public:
     // Sends a parameterless analytics event of the given name.
     using SendEvent = std::function<void(std::string_view eventName)>;
 
-    // Reads the saved index; with none, starts from the index of the all-time
-    // best (`allTimeBest`), so bests already reached send nothing. Neither
+    // Reads the saved index; with none or an unreadable one, starts from the
+    // index of the all-time best (`allTimeBest`), so bests already reached
+    // send nothing. Neither
     // `dataProvider` nor `gameProfileManager` may be null.
     AnalyticsScoreSender(SendEvent sender, std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                          std::shared_ptr<GameProfileManager> gameProfileManager, std::int32_t allTimeBest);

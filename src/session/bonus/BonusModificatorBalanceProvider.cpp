@@ -1,7 +1,7 @@
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 
-#include "app/runtime/AsyncOperationManager.h"
 #include "base/Exceptions.h"
+#include "core/async/AsyncOperationManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -62,7 +62,7 @@ Core::Tasks::Task<>
 BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceProvider*> self,
                                         std::shared_ptr<Net::IResourceProviderFacade> provider,
                                         Core::Tasks::CancellationToken token) {
-    Net::ResourceLoadResult loaded;
+    std::optional<Net::LoadResult> loaded;
     try {
         loaded = co_await provider->Load(ResourceId, token);
     } catch (...) {
@@ -71,10 +71,10 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
         co_return;
     }
     // No copy at all is a failed load, not a package without the balance.
-    if (token.IsCancellationRequested() || !*self || !loaded.Data) {
+    if (token.IsCancellationRequested() || !*self || !loaded) {
         co_return;
     }
-    (*self)->Apply(*loaded.Data);
+    (*self)->Apply(loaded->Data);
 }
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>

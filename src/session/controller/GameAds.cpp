@@ -1,10 +1,10 @@
 #include "session/controller/GameAds.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/runtime/IncorrectSceneException.h"
-#include "app/runtime/QueueConstants.h"
-#include "app/runtime/VaneQueueManager.h"
+#include "app/api/IncorrectSceneException.h"
+#include "app/api/QueueConstants.h"
 #include "base/Exceptions.h"
+#include "core/async/GamehostTask.h"
+#include "core/async/VaneQueueManager.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
@@ -53,14 +53,12 @@ void InterstitialClock::MarkShown(Data::UserProfileManager& profile) {
 GameAds::GameAds(const Gameplay::GameControllerServices& services, std::shared_ptr<Gameplay::RuntimeGameData> data)
     : _services(services), _data(std::move(data)) {
     UpdateParams();
-    if (_services.Config) {
-        _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] { UpdateParams(); });
-    }
+    _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] { UpdateParams(); });
 }
 
 void GameAds::UpdateParams() {
     _interactionSlowParams = {};
-    if (!_services.Config || !_services.Config->IsConfigLoaded()) {
+    if (!_services.Config->IsConfigLoaded()) {
         return;
     }
     const std::optional<nlohmann::json> record = _services.Config->TryGetObject("interaction_slow");
@@ -73,7 +71,7 @@ void GameAds::UpdateParams() {
 }
 
 bool GameAds::RemoteBool(const char* key, bool defaultValue) const {
-    if (!_services.Config || !_services.Config->IsConfigLoaded()) {
+    if (!_services.Config->IsConfigLoaded()) {
         return defaultValue;
     }
     const std::optional<std::int32_t> value = _services.Config->TryGetInt(key);
@@ -81,7 +79,7 @@ bool GameAds::RemoteBool(const char* key, bool defaultValue) const {
 }
 
 std::int32_t GameAds::RemoteDelay(const char* key, std::int32_t defaultValue, bool replaceNegative) const {
-    if (!_services.Config || !_services.Config->IsConfigLoaded()) {
+    if (!_services.Config->IsConfigLoaded()) {
         return defaultValue;
     }
     const std::int32_t value = _services.Config->TryGetInt(key).value_or(defaultValue);
@@ -261,7 +259,7 @@ Task<> GameAdsAndEmojisFacade::GameEventsOnMatch(CancellationToken token, Gamepl
     }
     co_await _gameAds.ShowAd(placement);
     token.ThrowIfCancellationRequested();
-    if (_services.IsGameSceneActive && !_services.IsGameSceneActive()) {
+    if (!_services.IsGameSceneActive()) {
         throw IncorrectSceneException("The game scene is no longer active: GameEventsOnMatch");
     }
 }

@@ -30,8 +30,8 @@ public:
     static constexpr const char* PlacementMatch = "game_match";
     static constexpr const char* PlacementAdd = "game_add";
 
-    // `services` must outlive this object; the adverts manager, the emoji
-    // services and the interstitial clock must be set.
+    // `services` must outlive this object, have passed FillOptionalDefaults
+    // and hold the adverts manager.
     GameAds(const Gameplay::GameControllerServices& services, std::shared_ptr<Gameplay::RuntimeGameData> data);
     GameAds(const GameAds&) = delete;
     GameAds& operator=(const GameAds&) = delete;

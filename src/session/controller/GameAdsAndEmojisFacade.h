@@ -19,8 +19,8 @@ public:
     static constexpr float _MinDelayBeforeAd = 0.5f;
     static constexpr float _EmojiDelayBeforeAd = 0.5f;
 
-    // `services` must outlive this object and hold the adverts manager, the
-    // emoji services and the interstitial clock. `isGameSceneActive` may be null.
+    // `services` must outlive this object, have passed FillOptionalDefaults
+    // and hold the adverts manager.
     GameAdsAndEmojisFacade(const Gameplay::GameControllerServices& services,
                            std::shared_ptr<Gameplay::RuntimeGameData> data);
     GameAdsAndEmojisFacade(const GameAdsAndEmojisFacade&) = delete;

@@ -5,7 +5,6 @@
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/IGenerator.h"
 #include "board/model/BoardCellData.h"
-#include "board/seeds/api/StartConditionsPatternParser.h"
 #include "daily_challenge/api/DcGameData.h"
 #include "economy/api/IExtraChallengeController.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
@@ -17,6 +16,7 @@
 #include "records/user/UserProfileManager.h"
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/preparation/GameManager.h"
+#include "session/seeds/api/StartConditionsPatternParser.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -49,9 +49,7 @@ void GameBoardInitializer::PrepareBoardModel() {
             _services.HighScoresFacade->UpdateScore();
         }
         PrepareNewGame();
-        if (_services.ExtraChallengeController) {
-            _services.ExtraChallengeController->TryToShowOffer();
-        }
+        _services.ExtraChallengeController->TryToShowOffer();
     }
     _services.SignalsToViewSender->SendInitModel(_data->GetBoardModel());
 }
@@ -59,7 +57,7 @@ void GameBoardInitializer::PrepareBoardModel() {
 namespace {
 
 Data::SecondChanceMode SecondChanceModeOf(const GameControllerServices& services) {
-    return services.ScreenImprovements && services.ScreenImprovements->UseEndGameSecondChance()
+    return services.ScreenImprovements->UseEndGameSecondChance()
                ? Data::SecondChanceMode::EndGame
                : Data::SecondChanceMode::Disabled;
 }
@@ -98,17 +96,15 @@ void GameBoardInitializer::PrepareNewGame() {
     model->OnRulesNewStage();
     _services.GameModelManager->SetModel(model);
     profile.Set(&Data::GameProfileData::StageStartFieldSize, model->InteractiveCellsCount());
-    if (_services.GameAnalyticsSender && _services.StartPlacement) {
-        if (const auto placement = _services.StartPlacement()) {
-            _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
-        }
+    if (GameModeStrategy* strategy = _services.GameStrategyManager->GetGameModeStrategy().get()) {
+        strategy->ReportStageStart();
+    }
+    if (const auto placement = _services.StartPlacement()) {
+        _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
     }
 }
 
 std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData() const {
-    if (!_services.GetFirstSessionField) {
-        return nullptr;
-    }
     const std::optional<std::string> field =
         _services.GetFirstSessionField(_services.GameModelManager->GameType());
     const auto board = PrepareFirstSessionBoard(field, *_services.StagesDataManager);

@@ -33,7 +33,8 @@ struct StagePattern {
 // a new one, and generates the digits of each new stage.
 class GameBoardInitializer {
 public:
-    // A null data throws ArgumentNullException("data").
+    // A null data throws ArgumentNullException("data"). `services` must
+    // outlive this object and have passed FillOptionalDefaults.
     GameBoardInitializer(std::shared_ptr<RuntimeGameData> data, const GameControllerServices& services);
 
     // Once, at the start of the game; the views get the board.

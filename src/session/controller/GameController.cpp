@@ -1,10 +1,10 @@
 #include "session/controller/GameController.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/runtime/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "board/generators/CellsGenerator.h"
+#include "core/async/GamehostTask.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/WhenAll.h"
@@ -67,6 +67,10 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     Require(_services.GeneratorWrapper, "generatorWrapper");
     Require(_services.TouchTypeInfo, "touchTypeInfo");
     Require(_services.BoosterFacade, "boosterFacade");
+    // Adverts between moves need all three services as given; the emoji
+    // null objects below do not switch them on.
+    const bool withAdverts = _services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController;
+    FillOptionalDefaults(_services);
 
     _tasks = std::make_shared<GameTasks>(_services.Quitting);
     BoardScore::Services score;
@@ -87,10 +91,8 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     data.Events = _services.GameEventsInvoker;
     data.SignalsToViewSender = _services.SignalsToViewSender;
     _data = std::make_shared<RuntimeGameData>(std::move(data), std::move(uiLocker), std::move(boardAllowance));
-    if (_services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController) {
-        if (!_services.InterstitialClock) {
-            _services.InterstitialClock = std::make_shared<Ads::InterstitialClock>();
-        }
+    _services.BoosterFacade->ReceiveGameplayData(_data);
+    if (withAdverts) {
         _adsAndEmojis = std::make_unique<Ads::GameAdsAndEmojisFacade>(_services, _data);
     }
 
@@ -107,6 +109,7 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     selection.ExtendedParamsProvider = _services.ExtendedParamsProvider;
     _selection = std::make_unique<GameSelectionController>(_data, std::move(selection));
     _utils = std::make_unique<GameControllerUtils>(_data);
+    _services.BoosterFacade->ReceiveGameplaySystems(_selection.get());
 
     _subscriptions.push_back(_selection->Match.Subscribe(
         [this](const MatchInfo& info, bool withHammer) { ProcessMatch(info, withHammer); }));
@@ -126,7 +129,7 @@ GameController::~GameController() {
 // ---- remote values without a typed getter ----
 
 std::int32_t GameController::GetConfigInt(const char* key, std::int32_t defaultValue) const {
-    if (!_services.Config || !_services.Config->IsConfigLoaded()) {
+    if (!_services.Config->IsConfigLoaded()) {
         return defaultValue;
     }
     return _services.Config->GetConfigValue(key, defaultValue);
@@ -141,7 +144,7 @@ std::int32_t GameController::CountClearsForSegmentation() const {
 }
 
 float GameController::ThresholdSecondsForSegmentation() const {
-    if (!_services.Config || !_services.Config->IsConfigLoaded()) {
+    if (!_services.Config->IsConfigLoaded()) {
         return 12.0f;
     }
     return _services.Config->GetConfigValue("threshold_seconds_segmentation", 12.0f);
@@ -150,15 +153,13 @@ float GameController::ThresholdSecondsForSegmentation() const {
 // ---- small helpers ----
 
 void GameController::ThrowIfNotGameScene(const char* operation) const {
-    if (_services.IsGameSceneActive && !_services.IsGameSceneActive()) {
+    if (!_services.IsGameSceneActive()) {
         throw IncorrectSceneException(std::string("The game scene is no longer active: ") + operation);
     }
 }
 
 void GameController::PlaySound(const char* id) const {
-    if (_services.Sounds) {
-        _services.Sounds->PlaySound(id, 0);
-    }
+    _services.Sounds->PlaySound(id, 0);
 }
 
 void GameController::BlockUI(bool isBlock) {
@@ -198,13 +199,10 @@ void GameController::SendLevelStarted() {
     if (GameModeStrategy* strategy = StrategyOf(_services)) {
         strategy->OnLevelStarted();
     }
-    if (_services.EventsCoreWrapper) {
-        const auto gameData = _services.GameProfileManager->CurrentGameData();
-        const std::optional<std::string> levelId = gameData ? gameData->LevelId() : std::nullopt;
-        _services.EventsCoreWrapper->AnyLevelStarted(levelId.value_or("default"),
-                                                     static_cast<std::int32_t>(_services.GameModelManager->GameType()),
-                                                     0);
-    }
+    const auto gameData = _services.GameProfileManager->CurrentGameData();
+    const std::optional<std::string> levelId = gameData ? gameData->LevelId() : std::nullopt;
+    _services.EventsCoreWrapper->AnyLevelStarted(levelId.value_or("default"),
+                                                 static_cast<std::int32_t>(_services.GameModelManager->GameType()), 0);
 }
 
 void GameController::SendUpdateProgress() {
@@ -229,7 +227,7 @@ bool GameController::IsAddButtonHintCanBeShown() const {
     if (user.Hints() >= 1) {
         return true;
     }
-    return _services.StoreRepository && _services.StoreRepository->CanBuyBooster(Boosters::BoosterType::Hint);
+    return _services.StoreRepository->CanBuyBooster(Boosters::BoosterType::Hint);
 }
 
 void GameController::TryToRunOnboarding() {
@@ -251,8 +249,7 @@ void GameController::TryToRunOnboarding() {
             user.SetAddButtonOnboarding(static_cast<std::int32_t>(state) + 1);
         }
         user.Set(&UserProfileData::AddOnboardingSessionNumber, user.TotalStartedLevels());
-    } else if (!_services.HammerBoosterController ||
-               !_services.HammerBoosterController->IsHammerButtonHintMustBeShown()) {
+    } else if (!_services.HammerBoosterController->IsHammerButtonHintMustBeShown()) {
         return;
     }
     _services.SignalsToViewSender->SendSuggestionOfUsingHint();
@@ -332,7 +329,7 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
         _services.SignalsToViewSender->SendHintUnhighlightAll();
         _services.SignalsToViewSender->SendHammerDeactivate();
         PlaySound("Match");
-        if (_services.Haptics && _utils->PairExistsOrEmpty() && !withHammer) {
+        if (_utils->PairExistsOrEmpty() && !withHammer) {
             _services.Haptics->OnMatch();
         }
 
@@ -367,12 +364,12 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
             TryToRunOnboarding();
         }
     } catch (...) {
-        if (locked && !(_services.IsQuitting && _services.IsQuitting())) {
+        if (locked && !_services.IsQuitting()) {
             BlockUI(false);
         }
         throw;
     }
-    if (locked && !(_services.IsQuitting && _services.IsQuitting())) {
+    if (locked && !_services.IsQuitting()) {
         BlockUI(false);
     }
 }
@@ -396,7 +393,7 @@ Task<> GameController::RaiseRowsRemoved(CancellationToken ct, std::uint32_t step
     }
     co_await _services.GameEventsInvoker->InvokeBoardActions(ct, BoardActionEventsData{stepIdx, scoreInfo, events});
     PlaySound("RowDestroy");
-    if (_services.Haptics && !_data->IsGameOverScheduled()) {
+    if (!_data->IsGameOverScheduled()) {
         _services.Haptics->OnRowDestroyed();
     }
 }
@@ -435,12 +432,10 @@ void GameController::UpdateModelOnMatch(bool withHammer, const MatchInfo& matchI
 }
 
 void GameController::FieldCleaned() {
-    if (_services.GameAnalyticsSender) {
-        const auto& board = _data->GetBoardModel();
-        _services.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(_services.GameModelManager->GameType()),
-                                                       true, board ? board->OpenCellsCount() : 0);
-        _services.GameAnalyticsSender->SendGameClear();
-    }
+    const auto& board = _data->GetBoardModel();
+    _services.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(_services.GameModelManager->GameType()),
+                                                   true, board ? board->OpenCellsCount() : 0);
+    _services.GameAnalyticsSender->SendGameClear();
     _services.GameProfileManager->Set(&GameProfileData::Clears, _services.GameProfileManager->Data().Clears + 1);
     _services.MatchesAnalyticsManager->OnFieldCleaned();
 }
@@ -460,9 +455,7 @@ Task<> GameController::OnUnsuccessfulMatchAsync(CancellationToken ct, CellId fir
     _services.SignalsToViewSender->SendSelect(second);
     _services.GameEventsInvoker->InvokeMissMatch();
     PlaySound("CellSelected");
-    if (_services.Haptics) {
-        _services.Haptics->OnCellSelected();
-    }
+    _services.Haptics->OnCellSelected();
     BlockUI(true);
     _services.SignalsToViewSender->SendAnimateShake(first, second, 0.2f);
     co_await Utils::GamehostTask::Delay(0.2, ct);
@@ -511,7 +504,7 @@ Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
             profile.TotalAddsUsed += 1;
             profile.StageAddsUsed += 1;
         });
-        if (!IsTutorial() && _services.GameAnalyticsSender) {
+        if (!IsTutorial()) {
             _services.GameAnalyticsSender->SendGameAdd(pairsAvailable);
         }
         if (GameModeStrategy* strategy = StrategyOf(_services)) {
@@ -595,26 +588,24 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
         board->ApplyPattern(pattern.Pattern, false);
         board->OnRulesNewStage();
         UpdateModelOnNewStage();
+        if (GameModeStrategy* strategy = StrategyOf(_services)) {
+            strategy->ReportStageStart();
+        }
     }
     _utils->SaveGameModel();
     const FieldCleanedData cleaned{stepIdx, _data->GetIsGameFinishedQuery()};
     co_await _services.GameEventsInvoker->InvokeFieldCleanedUi(ct, cleaned);
     check();
     PlaySound("NextStage");
-    if (_services.Haptics) {
-        _services.Haptics->OnNextStage();
-    }
-    if (_services.AddBoosterAnimation) {
-        Core::Tasks::Forget(_services.AddBoosterAnimation->Animate(addsBefore, profile.AddsLeft(), 0));
-    }
+    _services.Haptics->OnNextStage();
+    Core::Tasks::Forget(_services.AddBoosterAnimation->Animate(addsBefore, profile.AddsLeft(), 0));
     co_await _services.GameEventsInvoker->InvokeFieldCleaned(ct, cleaned);
     check();
     if (endResult) {
         co_return endResult;
     }
     PlaySound("AddingPointsSuccess");
-    const bool bonusAfterCells =
-        _services.ExtendedParamsProvider && _services.ExtendedParamsProvider->GetChooseBonusAnimationEnabled();
+    const bool bonusAfterCells = _services.ExtendedParamsProvider->GetChooseBonusAnimationEnabled();
     if (!bonusAfterCells && _services.ChooseBonusController && _services.OpenChooseBonusWindow) {
         if (const auto settings = _services.ChooseBonusController->TryShowChooseBonusWindow(_utils->GetStageClearCount())) {
             _services.OpenChooseBonusWindow(*settings);
@@ -655,8 +646,7 @@ void GameController::TasksOnCountChanged(std::int32_t count) {
 void GameController::CallGameOver(bool isWin, bool isNeedToTrySecondChance) {
     if (!IsTutorial() && isNeedToTrySecondChance) {
         const std::weak_ptr<GameController> weak = weak_from_this();
-        if (_services.ExtraChallengeController &&
-            _services.ExtraChallengeController->TryToShowRestart([this, weak, isWin] {
+        if (_services.ExtraChallengeController->TryToShowRestart([this, weak, isWin] {
                 if (const auto self = weak.lock()) {
                     OnEndGame(isWin, 1.5f, EndGameSource::Auto);
                 }
@@ -710,18 +700,15 @@ Task<> GameController::OnEndGameAsync(CancellationToken ct, bool isWin, float de
     UpdateModelOnGameFinish(isWin);
 
     double delay = delayBeforeWinScreen;
-    const bool newAnimation = _services.ScreenImprovements && _services.ScreenImprovements->UseNewEndGameAnimation();
+    const bool newAnimation = _services.ScreenImprovements->UseNewEndGameAnimation();
     if (newAnimation) {
         double popupDelay = 0.8;
-        if (isWin && !plain && _services.EmojiDataProvider &&
-            _services.EmojiDataProvider->UseEmojiPopup(GameUi::EmojiPopupKind::StageClear)) {
-            if (_services.EmojiPopupController) {
-                _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::StageClear, false,
-                                                                    std::nullopt);
-            }
+        if (isWin && !plain && _services.EmojiDataProvider->UseEmojiPopup(GameUi::EmojiPopupKind::StageClear)) {
+            _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::StageClear, false,
+                                                                std::nullopt);
         } else if (source == EndGameSource::SecondChance) {
             popupDelay = 0.5;
-        } else if (_services.EmojiPopupController) {
+        } else {
             _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::NoMoves, false, std::nullopt);
         }
         _services.SignalsToViewSender->SendEndGameAnimation(static_cast<float>(popupDelay), isWin && !plain);
@@ -756,31 +743,23 @@ void GameController::UpdateModelOnGameFinish(bool isWin) {
         if (strategy) {
             strategy->OnWin();
         }
-        if (_services.EventsCoreWrapper) {
-            _services.EventsCoreWrapper->AnyLevelCompleted(true);
-        }
+        _services.EventsCoreWrapper->AnyLevelCompleted(true);
     } else {
         if (strategy) {
             strategy->OnLose();
         }
-        if (_services.EventsCoreWrapper) {
-            _services.EventsCoreWrapper->AnyLevelLose(true);
-        }
+        _services.EventsCoreWrapper->AnyLevelLose(true);
     }
     const std::int32_t score = _services.GameProfileManager->Data().UserScore;
-    if (strategy && _services.TournamentsWrapper &&
+    if (strategy &&
         (static_cast<std::int32_t>(strategy->GetScoreMode()) & static_cast<std::int32_t>(ScoreMode::SendToTournaments))) {
         _services.TournamentsWrapper->OnLevelCompleted(score);
     }
-    if (_services.AvatarsController && _services.AvatarsController->IsEnabled()) {
+    if (_services.AvatarsController->IsEnabled()) {
         _services.AvatarsController->AddBasicAvatarProgress({{std::uint8_t{0}, static_cast<std::uint32_t>(score)}});
     }
-    if (_services.ExtraChallengeController) {
-        _services.ExtraChallengeController->OnGameFinished();
-    }
-    if (_services.CoinsFacade) {
-        _services.CoinsFacade->OnGameFinished();
-    }
+    _services.ExtraChallengeController->OnGameFinished();
+    _services.CoinsFacade->OnGameFinished();
 }
 
 void GameController::ChooseSegmentation() {
@@ -803,7 +782,7 @@ void GameController::ChooseSegmentation() {
     user.Set(&UserProfileData::CountClearsForAverage, static_cast<std::uint8_t>(count + 1));
     if (count + 1 == window) {
         const bool slow = average > ThresholdSecondsForSegmentation();
-        if (slow != user.Profile().IsSlowPlayer && _services.GameAnalyticsSender) {
+        if (slow != user.Profile().IsSlowPlayer) {
             _services.GameAnalyticsSender->SendSegmentChange(slow);
         }
         user.Set(&UserProfileData::IsSlowPlayer, slow);
@@ -819,6 +798,7 @@ void GameController::Dispose() {
     _countChanged.Reset();
     _tasks->Dispose();
     _subscriptions.clear();
+    _services.BoosterFacade->ReceiveGameplaySystems(nullptr);
     _selection->Dispose();
     if (_adsAndEmojis) {
         _adsAndEmojis->Dispose();

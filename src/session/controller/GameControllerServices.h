@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/GameStartPlacement.h"
+#include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
 #include "game_ui/window/api/ISecondChanceController.h"
 #include "session/types/GameType.h"
@@ -91,8 +91,8 @@ namespace Corvane::Tallyrun::Gameplay {
 // What the game controller of one game scene uses of the project. The
 // records, the hub, the view bus, the gameplay signals, the strategies, the
 // game manager, the generator and its parameters are required; every other
-// service may be null and is then skipped (no sound, no adverts, no
-// events framework, ...).
+// service may be left null, and the controller puts its null object in its
+// place (no sound, no events framework, ...; see FillOptionalDefaults).
 struct GameControllerServices {
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
@@ -113,7 +113,7 @@ struct GameControllerServices {
     // player's first-session game; null or none: no such field.
     std::function<std::optional<std::string>(GameType)> GetFirstSessionField;
     std::shared_ptr<const GameUi::TouchTypeInfo> TouchTypeInfo;
-    std::shared_ptr<const Boosters::IBoosterFacade> BoosterFacade;
+    std::shared_ptr<Boosters::IBoosterFacade> BoosterFacade;
 
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParamsProvider;
     // The remote values that have no typed getter yet; null gives the defaults.
@@ -156,5 +156,12 @@ struct GameControllerServices {
     Base::Event<>* Quitting = nullptr;
     std::function<bool()> IsQuitting;
 };
+
+// Puts the null object of each optional service the caller left null in its
+// place, so that a filled struct has no null to test. Kept null: the ones
+// with no interface yet (the choose-bonus controller, the high scores, the
+// queue manager), the adverts manager (adverts run only with one given) and
+// the two window openers, whose absence changes what the game does.
+void FillOptionalDefaults(GameControllerServices& services);
 
 } // namespace Corvane::Tallyrun::Gameplay

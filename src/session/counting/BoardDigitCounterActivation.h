@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/ITimeProvider.h"
+#include "app/api/ITimeProvider.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IUserProfileManager.h"

@@ -4,6 +4,7 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "core/tasks/WhenAll.h"
+#include "session/signals/SignalBus.h"
 
 #include <exception>
 #include <functional>
@@ -57,6 +58,13 @@ public:
 
 private:
     Base::Event<std::vector<Core::Tasks::Task<>>&, Core::Tasks::CancellationToken, Args...> _handlers;
+};
+
+// An awaited send (one returning a task, its first parameter the token) is
+// carried by an AsyncEvent of the other parameters.
+template <typename... Args>
+struct Signals::EventOf<Core::Tasks::Task<>(Core::Tasks::CancellationToken, Args...)> {
+    using Type = AsyncEvent<Args...>;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -3,14 +3,12 @@
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
-#include "board/seeds/GeneratorWrapper.h"
-#include "board/seeds/SeedSources.h"
-#include "board/seeds/SeedSourcesSetup.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "economy/coins/CreateCoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "platform/api/NoRemoteConfig.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -23,6 +21,9 @@
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/preparation/GameManager.h"
+#include "session/seeds/GeneratorWrapper.h"
+#include "session/seeds/SeedSources.h"
+#include "session/seeds/SeedSourcesSetup.h"
 
 #include <cstdio>
 
@@ -31,28 +32,6 @@ namespace Corvane::Tallyrun::Gameplay::Headless {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A remote configuration that never arrives: every reader keeps its default.
-class NoRemoteConfig final : public Platform::IConfigController {
-public:
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    Base::Event<>& ConfigUpdated() override { return _updated; }
-    std::optional<std::int32_t> TryGetInt(std::string_view) override { return std::nullopt; }
-    std::optional<float> TryGetFloat(std::string_view) override { return std::nullopt; }
-    std::optional<Platform::ConfigText> TryGetText(std::string_view) override { return std::nullopt; }
-    std::optional<nlohmann::json> TryGetObject(std::string_view) override { return std::nullopt; }
-    std::optional<nlohmann::json> TryGetMergedValue(std::string_view, const nlohmann::json&) override {
-        return std::nullopt;
-    }
-    bool IsConfigLoaded() override { return false; }
-    std::optional<std::string> GetParamDictionaryJson() override { return std::nullopt; }
-
-private:
-    Core::CInitializedEvent _initialized;
-    Base::Event<> _updated;
-};
 
 // The coins' analytics go nowhere.
 class NoCoinsAnalytics final : public Platform::ICoinsAnalyticsSender {
@@ -66,6 +45,8 @@ public:
 class NoBoosters final : public Boosters::IBoosterFacade {
 public:
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
+    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>&) override {}
+    void ReceiveGameplaySystems(Gameplay::GameSelectionController*) override {}
 };
 
 // No coin bet is ever held.
@@ -113,7 +94,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
         std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
 
     if (!config) {
-        config = std::make_shared<NoRemoteConfig>();
+        config = std::make_shared<Platform::NoRemoteConfig>();
     }
     // A run reads its configuration once, so it serves as the cached one too.
     auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
@@ -129,7 +110,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.GameTimeManager =
         std::make_shared<Data::GameTimeManager>(_binary, Data::GameTimeManager::Notifications{});
     s.MatchesAnalyticsManager = std::make_shared<GameMatchesAnalyticsManager>(_binary);
-    auto modes = std::make_shared<GameModeServices>();
+    auto& modes = _modes = std::make_shared<GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
     modes->GameTimeManager = s.GameTimeManager;
     modes->ExtendedParams = params;

@@ -7,6 +7,7 @@
 #include "session/controller/GameController.h"
 #include "session/controller/GameControllerServices.h"
 #include "session/events/GameEvents.h"
+#include "session/modes/GameModeServices.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
 #include "session/types/ISeedSource.h"
@@ -57,6 +58,8 @@ public:
     ~HeadlessGame();
 
     GameControllerServices& Services() { return _services; }
+    // What the game modes are made with; may be changed before Start.
+    GameModeServices& ModeServices() { return *_modes; }
     // The saved records' provider over the data folder.
     const std::shared_ptr<DataManagement::IDataProvider>& RecordsProvider() const { return _binary; }
     const std::shared_ptr<GameEvents>& Events() const { return _events; }
@@ -96,6 +99,7 @@ private:
     std::shared_ptr<SignalsToView> _view;
     std::shared_ptr<SignalsToGameplay> _gameplay;
     GameControllerServices _services;
+    std::shared_ptr<GameModeServices> _modes;
     std::shared_ptr<GameController> _controller;
 };
 

@@ -1,7 +1,7 @@
-#include "app/runtime/TimeProvider.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/generators/GeneratorParameters.h"
+#include "core/async/TimeProvider.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/modes/GameModeStrategyCoreEvent.h"
@@ -106,7 +106,9 @@ SeedInfo GameModeStrategy::GetSeed(GameType, int, bool) {
     return {};
 }
 
-void GameModeStrategy::OnNewStage(int) {
+void GameModeStrategy::OnNewStage(int) {}
+
+void GameModeStrategy::ReportStageStart() {
     if (Services().GameAnalyticsSender) {
         Services().GameAnalyticsSender->SendStageStart();
     }
@@ -270,6 +272,8 @@ void GameModeStrategyCoreEvent::OnProgressUpdated(float progress) {
 }
 
 namespace {
+using EventStage = ModulesImplementation::Events::Core::Data::EventCoreStageData;
+
 std::map<std::string, std::string> BoostersUsed(const Data::IGameProfileManager& profile) {
     return {{"hints", std::to_string(profile.Data().HintsUsed)}};
 }
@@ -300,7 +304,7 @@ void GameModeStrategyCoreEvent::OnNewStage(int idx) {
     }
     const auto level = _gameData ? _gameData->LevelData() : nullptr;
     SetStageAdds(*Services().GameProfileManager, level ? &level->Stages : nullptr, idx,
-                 [](const Events::EventCoreStageData& s) { return s.Adds; });
+                 [](const EventStage& s) { return s.Adds; });
 }
 
 SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
@@ -318,7 +322,7 @@ SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
         source = std::to_string(static_cast<std::int32_t>(request.EventType)) + " '" + level.Id + "'";
     }
     return StageSeed(
-        &level.Stages, stageIdx, [](const Events::EventCoreStageData& s) -> const auto& { return s.Seed; },
+        &level.Stages, stageIdx, [](const EventStage& s) -> const auto& { return s.Seed; },
         source, ModeEvents, Base::Format("{0}.{1}", request.EventId, level.Id));
 }
 
@@ -335,7 +339,7 @@ void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
         if (dcloType) {
             SendInvalidSeed(ModeEvents, gameData ? gameData->LevelId().value_or("null") : "null",
                             ReportedFirstSeed(level ? &level->Stages : nullptr,
-                                              [](const Events::EventCoreStageData& s) { return s.Seed; }),
+                                              [](const EventStage& s) { return s.Seed; }),
                             0);
         }
         target = eventData && eventData->Request().Difficulty != 0 ? eventData->Request().Difficulty

@@ -33,8 +33,11 @@ public:
     virtual void OnLose() {}
     virtual void OnProgressUpdated(float progress) = 0;
     virtual void OnLevelStarted() {}
-    // Sends "g_stage_start".
+    // Before a stage's board is built (a mode may set the stage's adds).
     virtual void OnNewStage(int idx);
+    // Sends "g_stage_start" once the stage's board is built, so that its
+    // field size is the new board's.
+    void ReportStageStart();
     virtual void OnStartGameInterstitialStateChanged(const std::shared_ptr<IGameData>& gameData,
                                                      bool hasProgress);
     // The game's name ("notification_settings_name"); empty without a text.

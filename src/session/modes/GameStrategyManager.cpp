@@ -67,8 +67,7 @@ GameStrategyManager::GetTargetStrategy(const GameModeServices& services, GameTyp
         } else if (const auto event = std::dynamic_pointer_cast<Events::EventsCoreGameData>(gameData)) {
             const auto& level = event->LevelData();
             // Unlike the daily challenge, the seed's validity is not asked here.
-            if (level && !level->Stages.empty() && level->Stages.front().Seed &&
-                !level->Stages.front().Seed->empty()) {
+            if (level && !level->Stages.empty() && !level->Stages.front().Seed.empty()) {
                 return std::make_shared<GameTargetStrategySingleStage>(profile);
             }
         }

@@ -1,8 +1,10 @@
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
+#include "platform/api/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
 
@@ -37,6 +39,7 @@ GameManager::GameManager(Services services) : _services(std::move(services)) {
     Require(_services.MatchesAnalyticsManager, "matchesAnalyticsManager");
     Require(_services.ExtraChallengeDataManager, "extraChallengeDataManager");
     Require(_services.UserProfileManager, "userProfileManager");
+    Base::DefaultTo<Platform::NoGameAnalytics>(_services.GameAnalyticsSender);
 }
 
 void GameManager::Select(GameType gameType, const std::shared_ptr<IGameData>& gameData) {
@@ -116,9 +119,7 @@ void GameManager::DeleteData(bool keepStagesData) {
 }
 
 void GameManager::EndDefaultLevelWithNoMoves() {
-    if (_services.GameAnalyticsSender) {
-        _services.GameAnalyticsSender->SendGameQuit();
-    }
+    _services.GameAnalyticsSender->SendGameQuit();
 }
 
 void GameManager::RestartCurrentStage() {

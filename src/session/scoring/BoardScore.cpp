@@ -1,7 +1,10 @@
 #include "session/scoring/BoardScore.h"
 
-#include "app/runtime/GamehostTask.h"
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
+#include "core/async/GamehostTask.h"
+#include "game_ui/board/api/NoScreenImprovements.h"
+#include "session/scoring/NoScoreBonus.h"
 
 #include <algorithm>
 
@@ -43,10 +46,10 @@ BoardScore::BoardScore(Services services)
     if (!_services.SignalsToViewSender) {
         throw Base::ArgumentNullException("signalsToViewSender");
     }
-    if (_services.Improvements) {
-        _newScoreAnimation = _services.Improvements->UseNewScoreAnimation();
-        _matchAnimation = _services.Improvements->UseMatchAnimation();
-    }
+    Base::DefaultTo<NoScoreBonus>(_services.ChooseBonus);
+    Base::DefaultTo<GameUi::NoScreenImprovements>(_services.Improvements);
+    _newScoreAnimation = _services.Improvements->UseNewScoreAnimation();
+    _matchAnimation = _services.Improvements->UseMatchAnimation();
     _onMatch = _services.GameEvents->SubscribeMatch(
         [this](CancellationToken ct, MatchEventData data) { return GameEventsOnMatch(std::move(ct), data); });
     _onFieldCleaned =
@@ -57,7 +60,7 @@ BoardScore::BoardScore(Services services)
 
 std::int32_t BoardScore::GetStageMultiplier() const {
     const auto& coefficients = _config->Coefficients.Values;
-    const std::int32_t bonus = _services.ChooseBonus ? _services.ChooseBonus->GetScoreMultiplier() : 1;
+    const std::int32_t bonus = _services.ChooseBonus->GetScoreMultiplier();
     if (coefficients.empty()) {
         return bonus;
     }

@@ -24,9 +24,9 @@ public:
         std::shared_ptr<IGameEvents> GameEvents;
         std::shared_ptr<ISignalsToViewSender> SignalsToViewSender;
         std::shared_ptr<Data::IGameProfileManager> GameProfileManager;
-        // Null counts as no bonus.
+        // Null counts as no bonus (NoScoreBonus).
         std::shared_ptr<const IScoreMultiplierSource> ChooseBonus;
-        // Read once here; null leaves both animations off.
+        // Read once here; null leaves both animations off (NoScreenImprovements).
         std::shared_ptr<const GameUi::IScreenImprovementsWrapper> Improvements;
     };
 

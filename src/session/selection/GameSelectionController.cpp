@@ -1,6 +1,12 @@
 #include "session/selection/GameSelectionController.h"
 
+#include "app/api/NoHaptics.h"
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
+#include "economy/api/NoExtendedParams.h"
+#include "economy/api/NoHammerBooster.h"
+#include "l10n/api/NoSounds.h"
+#include "platform/api/NoOnboardingAnalytics.h"
 #include "session/input/BoardInputCommands.h"
 
 namespace Corvane::Tallyrun::Gameplay {
@@ -22,6 +28,11 @@ GameSelectionController::GameSelectionController(std::shared_ptr<RuntimeGameData
     if (!_services.BoosterFacade) {
         throw Base::ArgumentNullException("boosterFacade");
     }
+    Base::DefaultTo<Boosters::NoHammerBooster>(_services.HammerBoosterController);
+    Base::DefaultTo<Platform::NoOnboardingAnalytics>(_services.OnboardingAnalytics);
+    Base::DefaultTo<Haptic::NoHaptics>(_services.HapticProvider);
+    Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
+    Base::DefaultTo<Economy::NoExtendedParams>(_services.ExtendedParamsProvider);
     auto& receiver = *_services.SignalsToGameplayReceiver;
     _subscriptions.push_back(receiver.SubscribeCellClicked([this](CellId id) { OnCellClicked(id); }));
     _subscriptions.push_back(receiver.SubscribeCellDrag([this](CellId id, bool n) { OnCellDrag(id, n); }));
@@ -47,9 +58,7 @@ bool GameSelectionController::IsInputAllowedFor(CellId cell) const {
 }
 
 void GameSelectionController::PlaySound(std::string_view id, float delay) const {
-    if (_services.Sounds) {
-        _services.Sounds->PlaySound(id, delay);
-    }
+    _services.Sounds->PlaySound(id, delay);
 }
 
 void GameSelectionController::Select(CellId cell, UnselectReason reason) {
@@ -58,17 +67,13 @@ void GameSelectionController::Select(CellId cell, UnselectReason reason) {
     view.SendSelect(cell);
     _data->ActiveCellId = cell;
     PlaySound("CellSelected", 0);
-    if (_services.HapticProvider) {
-        _services.HapticProvider->OnCellSelected();
-    }
+    _services.HapticProvider->OnCellSelected();
 }
 
 void GameSelectionController::SelectFirst(const BoardCellPtr& cell, CellPos position) {
     Select(cell->Id(), UnselectReason::FirstSelected);
     _services.SignalsToViewSender->SendFirstSelect(cell->Id());
-    if (_services.OnboardingAnalytics) {
-        _services.OnboardingAnalytics->OnFirstCellClicked(cell->Id(), position.Row, position.Col);
-    }
+    _services.OnboardingAnalytics->OnFirstCellClicked(cell->Id(), position.Row, position.Col);
 }
 
 void GameSelectionController::OnSameCellClicked(const BoardCellPtr& cell, CellPos position) {
@@ -77,9 +82,7 @@ void GameSelectionController::OnSameCellClicked(const BoardCellPtr& cell, CellPo
     }
     _services.SignalsToViewSender->SendSameSelect(cell->Id());
     UnselectCells(UnselectReason::SameCell);
-    if (_services.OnboardingAnalytics) {
-        _services.OnboardingAnalytics->OnSameCellClicked(cell->Id(), position.Row, position.Col);
-    }
+    _services.OnboardingAnalytics->OnSameCellClicked(cell->Id(), position.Row, position.Col);
 }
 
 void GameSelectionController::Hammer(const BoardCellPtr& cell) {
@@ -87,9 +90,7 @@ void GameSelectionController::Hammer(const BoardCellPtr& cell) {
         return;
     }
     const MatchInfo info = _data->GetBoardModel()->GetMatchInfo(cell->Id(), cell->Id());
-    if (_services.HammerBoosterController) {
-        _services.HammerBoosterController->OnBoosterUsed();
-    }
+    _services.HammerBoosterController->OnBoosterUsed();
     Match(info, true);
 }
 
@@ -126,22 +127,16 @@ void GameSelectionController::OnCellClicked(CellId cellId) {
                 Match(info, false);
                 return;
             }
-            auto* analytics = _services.OnboardingAnalytics.get();
+            auto& analytics = *_services.OnboardingAnalytics;
             if (board->IsMatchable(active, cellId)) {
                 OnUnsuccessfulMatch(active, cellId);
-                if (analytics) {
-                    analytics->OnFailedMatch(cellId, position.Row, position.Col);
-                }
+                analytics.OnFailedMatch(cellId, position.Row, position.Col);
             } else if (dragging) {
-                if (analytics) {
-                    analytics->OnNonMatchedDrag(cellId, position.Row, position.Col);
-                }
+                analytics.OnNonMatchedDrag(cellId, position.Row, position.Col);
             } else {
                 Select(cellId, UnselectReason::NonMatch);
                 _services.SignalsToViewSender->SendNonMatch(cellId);
-                if (analytics) {
-                    analytics->OnNonMatchedClick(cellId, position.Row, position.Col);
-                }
+                analytics.OnNonMatchedClick(cellId, position.Row, position.Col);
             }
             if (dragging) {
                 UnselectCells(UnselectReason::Drag);
@@ -281,13 +276,10 @@ GameSelectionController::TryToHighlightPair(float delayOnAdd, bool replacePairOn
 void GameSelectionController::SendAddShowAnimation(float delay) {
     auto act = [this, delay] {
         _services.SignalsToViewSender->SendAddShowAnimation(delay);
-        if (_services.OnboardingAnalytics) {
-            _services.OnboardingAnalytics->OnAddButtonAnimation();
-        }
+        _services.OnboardingAnalytics->OnAddButtonAnimation();
         PlaySound("HintAddPoints", delay);
     };
-    const auto& params = _services.ExtendedParamsProvider;
-    if (params && params->IsAddOnGameboardType() && _services.BoardViewController) {
+    if (_services.ExtendedParamsProvider->IsAddOnGameboardType() && _services.BoardViewController) {
         _services.SignalsToViewSender->SendScrollToCell(_services.BoardViewController->GetLastCellId());
         WhenScrollingStopped(std::move(act));
     } else {

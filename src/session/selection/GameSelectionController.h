@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/IHapticProvider.h"
+#include "app/api/IHapticProvider.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "board/model/CellId.h"
@@ -47,7 +47,9 @@ public:
     };
 
     // A null data throws ArgumentNullException("data"); a missing receiver,
-    // view sender, touch info or booster facade throws naming it.
+    // view sender, touch info or booster facade throws naming it. A null
+    // hammer, onboarding analytics, haptics, sounds or extended parameters
+    // gets its null object; the two board view services may stay null.
     GameSelectionController(std::shared_ptr<RuntimeGameData> data, Services services);
     GameSelectionController(const GameSelectionController&) = delete;
     GameSelectionController& operator=(const GameSelectionController&) = delete;

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "board/model/CellId.h"
-#include "session/types/UnselectReason.h"
-
-#include <functional>
+#include "session/signals/SignalsToGameplayTable.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 
-// The sending side of the signals to gameplay.
+// The sending side of the signals to gameplay: one pure virtual per row of
+// the table, e.g. `SendCellClick(CellId id)`.
 class ISignalsToGameplaySender {
 public:
     virtual ~ISignalsToGameplaySender() = default;
 
-    virtual void SendCellClick(CellId id) = 0;
-    virtual void SendCellDrag(CellId id, bool isNeighbours) = 0;
-    virtual void SendCellStartDrag(CellId id) = 0;
-    virtual void SendCellSelectDrag(CellId id, bool isNeighbour) = 0;
-    virtual void SendCellUndrag(CellId id) = 0;
-    virtual void SendAddPointsClick() = 0;
-    virtual void SendHint(bool isOnboarding) = 0;
-    virtual void SendForceGameOver() = 0;
-    virtual void SendForceGameOverModules() = 0;
-    virtual void SendForceSecondChance() = 0;
-    virtual void SendForceAddPoints(int count) = 0;
-    virtual void SendTutorialForceComplete() = 0;
-    virtual void SendTutorialRestart() = 0;
-    virtual void SendUnselectCells(UnselectReason reason) = 0;
-    virtual void SendGameWindowFocus(bool isFocus) = 0;
-    virtual void SendForceClearField() = 0;
+#define TALLYRUN_ROW(...) TALLYRUN_BUS_SEND_PURE(void, __VA_ARGS__)
+    TALLYRUN_SIGNALS_TO_GAMEPLAY(TALLYRUN_ROW)
+#undef TALLYRUN_ROW
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -1,6 +1,8 @@
 #include "session/tasks/GameTasks.h"
 
-#include "app/runtime/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
+#include "app/api/IncorrectSceneException.h"
+#include "base/Exceptions.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
@@ -41,15 +43,7 @@ std::exception_ptr Inner(std::exception_ptr error) {
     return error;
 }
 
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
+std::string MessageOf(std::exception_ptr error) { return Base::ExceptionMessage(error, "Unknown error"); }
 
 Task<> RunStep(std::shared_ptr<GameTasks::State> state, GameTasks::Step func, std::string operationId,
                std::shared_ptr<const void> keepAlive) {

@@ -14,14 +14,16 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
-#include "platform/config/VaneConfig.h"
+#include "platform/api/IConfigController.h"
+#include "platform/config_values/ConfigValues.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
+#include "tools/common/WritableFolder.h"
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,16 +78,16 @@ public:
     void Initialize() override {}
     Corvane::Base::Event<>& ConfigUpdated() override { return _updated; }
     std::optional<std::int32_t> TryGetInt(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToInt);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToInt);
     }
     std::optional<float> TryGetFloat(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToFloat);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToFloat);
     }
     std::optional<Corvane::Platform::ConfigText> TryGetText(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToText);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToText);
     }
     std::optional<nlohmann::json> TryGetObject(std::string_view key) override {
-        return Convert(key, &Corvane::Platform::VaneConfig::ToRecord);
+        return Convert(key, &Corvane::Platform::ConfigValues::ToRecord);
     }
     std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
                                                     const nlohmann::json& defaultValue) override {
@@ -94,7 +96,7 @@ public:
             return std::nullopt;
         }
         nlohmann::json merged = defaultValue;
-        Corvane::Platform::VaneConfig::Merge(merged, *value);
+        Corvane::Platform::ConfigValues::Merge(merged, *value);
         return merged;
     }
     bool IsConfigLoaded() override { return true; }
@@ -104,7 +106,7 @@ private:
     template <typename T>
     std::optional<T>
     Convert(std::string_view key,
-            Corvane::Platform::VaneConfig::Conversion<T> (*convert)(const nlohmann::json&)) const {
+            Corvane::Platform::ConfigValues::Conversion<T> (*convert)(const nlohmann::json&)) const {
         const auto it = _values.find(std::string(key));
         if (it == _values.end()) {
             return std::nullopt;
@@ -170,6 +172,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     fs::path folder;
     if (options.DataDir) {
         folder = *options.DataDir;
+        // Checked before playing: a game that cannot be saved is not played.
+        if (auto made = Tools::PrepareWritableFolder(folder); !made) {
+            err << "tallyrun-session: cannot "
+                << (made.Error().reason == Tools::FolderFailure::CannotCreate ? "create" : "write in")
+                << " the data folder " << folder.string() << ": " << made.Error().message << "\n";
+            return Tools::ExitFailed;
+        }
     } else {
         scratch.emplace();
         folder = scratch->Path();
@@ -238,19 +247,22 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Play whole games of Tallyrun in the terminal.");
-    app.require_subcommand(1);
+    const Corvane::Core::InstalledRuntime runtime;
+    namespace Tools = Corvane::Tallyrun::Tools;
+    Tools::CommandLine line("Play whole games of Tallyrun in the terminal.", "tallyrun-session");
+    line.RequireSubcommands(1, 1);
+    line.SetFooter("Exit codes: 0 done, 1 the game could not be played to its end or saved, 2 usage or bad input.");
     PlayOptions options;
-    auto* play = app.add_subcommand(
-        "play", "Play a default game to its end: always the first pair, add when no pair is left");
-    play->footer("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
-    play->add_option("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
-    play->add_option("--board", options.Board, "Start from this board (Base64, the board format) instead");
-    play->add_flag("--show-board", options.ShowBoard, "Print the board after each step");
-    play->add_option("--data-dir", options.DataDir,
-                     "Save the game in this folder and take the remote values from its native/remote_config.json "
-                     "(default: a temporary folder, removed at the end)");
-    if (const auto exit = Corvane::Tallyrun::Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
+    auto& play =
+        line.Subcommand("play", "Play a default game to its end: always the first pair, add when no pair is left");
+    play.SetFooter("Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
+    play.Add("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
+    play.Add("--board", options.Board, "Start from this board (Base64, the board format) instead");
+    play.Flag("--show-board", options.ShowBoard, "Print the board after each step");
+    play.Add("--data-dir", options.DataDir,
+             "Save the game in this folder and take the remote values from its native/remote_config.json "
+             "(default: a temporary folder, removed at the end)");
+    if (const auto exit = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
     try {

@@ -1,38 +1,35 @@
 #include "session/types/GameType.h"
 
+#include "base/EnumNames.h"
 #include "base/Exceptions.h"
+
+#include <array>
 
 namespace Corvane::Tallyrun::Gameplay::GameTypeExtensions {
 
+namespace {
+
+// LiveOps and TodaysGoals have no data string. Postcard games were saved
+// under "lo" before they had a type of their own; the files stay there.
+constexpr auto DataStrings = std::to_array<Base::EnumName<GameType>>({
+    {GameType::Default, "default"},
+    {GameType::Daily, "dc"},
+    {GameType::Tutorial, "tutorial"},
+    {GameType::PreparationForHoliday, "pfh"},
+    {GameType::BookStory, "book_story"},
+    {GameType::SnakesAndLadders, "snakes_and_ladders"},
+    {GameType::TeamRace, "team_race"},
+    {GameType::CrocoQuest, "croco_quest"},
+    {GameType::Postcard, "lo"},
+    {GameType::WaterSort, "water_sort"},
+    {GameType::TeamRaceNoTeam, "team_race_no_team"},
+});
+
+} // namespace
+
 std::string ToDataString(GameType gameType) {
-    switch (gameType) {
-    case GameType::Default:
-        return "default";
-    case GameType::Daily:
-        return "dc";
-    case GameType::Tutorial:
-        return "tutorial";
-    case GameType::PreparationForHoliday:
-        return "pfh";
-    case GameType::BookStory:
-        return "book_story";
-    case GameType::SnakesAndLadders:
-        return "snakes_and_ladders";
-    case GameType::TeamRace:
-        return "team_race";
-    case GameType::CrocoQuest:
-        return "croco_quest";
-    // Postcard games were saved under "lo" before they had a type of their
-    // own; the files stay there.
-    case GameType::Postcard:
-        return "lo";
-    case GameType::WaterSort:
-        return "water_sort";
-    case GameType::TeamRaceNoTeam:
-        return "team_race_no_team";
-    case GameType::LiveOps:
-    case GameType::TodaysGoals:
-        break;
+    if (const auto name = Base::NameIn(DataStrings, gameType)) {
+        return std::string(*name);
     }
     throw Base::ArgumentOutOfRangeException("gameType",
                                             "The game type has no data string. Actual value was " +

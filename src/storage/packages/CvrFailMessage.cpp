@@ -1,5 +1,6 @@
 #include "storage/packages/CvrFailMessage.h"
 
+#include "base/Exceptions.h"
 
 #include <string_view>
 
@@ -16,13 +17,7 @@ std::optional<std::string> GetAsStringMessage(const CvrFailMessage& fail) {
     if (!fail.exception) {
         return std::string();
     }
-    try {
-        std::rethrow_exception(fail.exception);
-    } catch (const std::exception& error) {
-        return std::string(error.what());
-    } catch (...) {
-        return std::string("unknown error");
-    }
+    return Base::ExceptionMessage(fail.exception, "unknown error");
 }
 
 } // namespace Corvane::CVR

@@ -1,4 +1,5 @@
 #include "storage/packages/PackageLog.h"
+#include "core/log/Logging.h"
 
 #include <cstdio>
 #include <mutex>
@@ -28,7 +29,7 @@ void LogPackageException(const std::exception& error) {
     if (sink) {
         sink(error);
     } else {
-        std::fprintf(stderr, "[CVR] %s\n", error.what());
+        Log::Write(Log::LogType::Error, std::string("[CVR] ") + error.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "storage/store/DataReader.h"
 
+#include "base/Result.h"
 #include "core/data/RegularFile.h"
 #include "storage/store/AnalyticEvents.h"
 
@@ -19,12 +20,11 @@ std::optional<PathData> DataReader::TryCreatePathData(const std::string& fullPat
 }
 
 ReadResult DataReader::ReadSync(const PathData& pathData, const ReadResult::RestoreFunction& restore) const {
-    std::optional<Backups> backups;
-    try {
-        backups.emplace(pathData, _saveFilesCount, _remover, _analytic.get());
-    } catch (...) {
+    auto backups = Base::Capture(ReadFailureReason::Undefined,
+                                 [&] { return Backups(pathData, _saveFilesCount, _remover, _analytic.get()); });
+    if (!backups) {
         return ReadResult::FromFailure(ReadFailureReason::Undefined, Backups::CreateEmpty(pathData.FullPath),
-                                       std::current_exception());
+                                       backups.Error().exception);
     }
     if (backups->IsEmpty()) {
         return ReadResult::FromFailure(ReadFailureReason::FileNotFound, std::move(*backups));
@@ -36,16 +36,15 @@ ReadResult DataReader::ReadSync(const PathData& pathData, const ReadResult::Rest
 
 ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
                             const ReadResult::RestoreFunction& restore, std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = DataManagement::RegularFile::ReadAll(backup, maxBytes);
-    } catch (...) {
-        return ReadResult::FromFailure(ReadFailureReason::Undefined, backups, std::current_exception());
+    auto bytes = Base::Capture(ReadFailureReason::Undefined,
+                               [&] { return DataManagement::RegularFile::ReadAll(backup, maxBytes); });
+    if (!bytes) {
+        return ReadResult::FromFailure(ReadFailureReason::Undefined, backups, bytes.Error().exception);
     }
-    if (bytes.empty()) {
+    if (bytes->empty()) {
         return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, backups);
     }
-    return ReadResult::FromSuccess(std::move(bytes), backups, restore);
+    return ReadResult::FromSuccess(std::move(*bytes), backups, restore);
 }
 
 } // namespace Corvane::LocalDataStorage

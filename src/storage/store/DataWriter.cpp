@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/Result.h"
 #include "core/tasks/TaskExceptions.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Disk.h"
@@ -22,12 +23,12 @@ DataWriter::DataWriter(InitializationData data)
 
 WriteResult DataWriter::Write(const PathData& pathData, std::span<const std::uint8_t> bytes,
                               const Core::Tasks::CancellationToken& token) const {
-    std::optional<Backups> backups;
-    try {
+    auto backups = Base::Capture(WriteFailureReason::Undefined, [&] {
         std::filesystem::create_directories(pathData.PathToDirectory);
-        backups.emplace(pathData, _saveFilesCount, _dataRemover, _analytic.get());
-    } catch (...) {
-        return WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath, std::current_exception());
+        return Backups(pathData, _saveFilesCount, _dataRemover, _analytic.get());
+    });
+    if (!backups) {
+        return WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath, backups.Error().exception);
     }
     if (bytes.empty()) {
         return WriteResult::FromFailure(WriteFailureReason::DataIsEmpty, std::move(*backups));
@@ -52,16 +53,14 @@ WriteResult DataWriter::Write(const PathData& pathData, std::span<const std::uin
         dropPartialCopy();
         const std::optional<std::int64_t> available = _disk->GetAvailableBytes(pathData.PathToDirectory);
         if (available && *available < static_cast<std::int64_t>(bytes.size())) {
-            std::optional<Backups> rebuilt;
-            try {
-                rebuilt.emplace(pathData, _saveFilesCount, _dataRemover, _analytic.get());
-            } catch (...) {
-                rebuilt = std::move(backups);
-            }
+            auto rebuilt = Base::Capture(WriteFailureReason::Undefined, [&] {
+                return Backups(pathData, _saveFilesCount, _dataRemover, _analytic.get());
+            });
             if (_outOfDiskSpace) {
                 _outOfDiskSpace();
             }
-            return WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace, std::move(*rebuilt));
+            return WriteResult::FromFailure(WriteFailureReason::OutOfDiskSpace,
+                                            rebuilt ? std::move(*rebuilt) : std::move(*backups));
         }
         return WriteResult::FromFailure(WriteFailureReason::Undefined, std::move(*backups), error);
     }

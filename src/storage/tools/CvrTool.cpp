@@ -11,6 +11,7 @@
 // error says which.
 
 #include "core/data/AtomicFile.h"
+#include "core/runtime/Runtime.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrFolderPacker.h"
@@ -19,8 +20,8 @@
 #include "storage/packages/OptimizedSingleResourceCvrPackageParser.h"
 #include "storage/packages/PackageFiles.h"
 #include "storage/packages/PackageReading.h"
+#include "tools/common/ToolCli.h"
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -33,9 +34,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Corvane::CVR;
 
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
+namespace Tools = Corvane::Tallyrun::Tools;
+using Tools::ExitFailed;
+using Tools::ExitOk;
+using Tools::ExitUsage;
 
 // Ends the run with a message for the user and its exit code.
 class ToolError : public std::runtime_error {
@@ -209,41 +211,15 @@ int Unpack(const fs::path& path, const fs::path& destination, bool byHash) {
     return ExitOk;
 }
 
-// CLI11's own texts, said the way a user reads them: an unknown word by
-// its text, as a subcommand or an option.
-std::string UsageMessage(const CLI::App& app, const CLI::ParseError& error) {
-    const std::string text = error.what();
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        const std::string words = text.substr(text.find(": ") + 2);
-        return (words.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + words + "'";
-    }
-    if (app.get_subcommands().empty()) {
-        return "a subcommand is needed: pack, list, get or unpack";
-    }
-    return text;
-}
-
-// The first word when it is neither an option nor one of the subcommands.
-std::optional<std::string> UnknownSubcommand(const CLI::App& app, int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '-') {
-        return std::nullopt;
-    }
-    for (const CLI::App* subcommand : app.get_subcommands({})) {
-        if (subcommand->get_name() == argv[1]) {
-            return std::nullopt;
-        }
-    }
-    return std::string(argv[1]);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{
+    const Corvane::Core::InstalledRuntime runtime;
+    Tools::CommandLine line(
         "Packs content folders into Tallyrun resource packages (.cvr) and lists, reads and unpacks them.",
-        "tallyrun-cvr"};
-    app.require_subcommand(1, 1);
-    app.footer("Examples:\n"
+        "tallyrun-cvr");
+    line.RequireSubcommands(1, 1);
+    line.SetFooter("Examples:\n"
                "  tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip\n"
                "  tallyrun-cvr list build/month_pack.cvr\n"
                "  tallyrun-cvr get build/month_pack.cvr levels/day1 > day1.bin\n"
@@ -256,49 +232,37 @@ int main(int argc, char** argv) {
     bool gzip = false;
     bool byHash = false;
 
-    auto* pack = app.add_subcommand("pack", "Pack a content folder (with its listing) into a package");
-    pack->add_option("SRC_DIR", source, "Content folder")->required();
-    pack->add_option("OUT", output, "Package file to write")->required();
-    pack->add_flag("--gzip", gzip, "Compress each resource as a gzip member of its own");
-    pack->add_option("--listing", listing, "Use this content listing instead of listing the folder");
+    auto& pack = line.Subcommand("pack", "Pack a content folder (with its listing) into a package");
+    pack.Add("SRC_DIR", source, "Content folder").Required();
+    pack.Add("OUT", output, "Package file to write").Required();
+    pack.Flag("--gzip", gzip, "Compress each resource as a gzip member of its own");
+    pack.Add("--listing", listing, "Use this content listing instead of listing the folder");
 
-    auto* list = app.add_subcommand("list", "List the categories and resources of a package");
-    list->add_option("PKG", package, "Package file")->required();
+    auto& list = line.Subcommand("list", "List the categories and resources of a package");
+    list.Add("PKG", package, "Package file").Required();
 
-    auto* get = app.add_subcommand("get", "Write one resource's bytes to standard output");
-    get->add_option("PKG", package, "Package file")->required();
-    get->add_option("NAME", name, "Resource name (or decimal hash with --hash)")->required();
-    get->add_flag("--hash", byHash, "NAME is the decimal name hash");
+    auto& get = line.Subcommand("get", "Write one resource's bytes to standard output");
+    get.Add("PKG", package, "Package file").Required();
+    get.Add("NAME", name, "Resource name (or decimal hash with --hash)").Required();
+    get.Flag("--hash", byHash, "NAME is the decimal name hash");
 
-    auto* unpack = app.add_subcommand("unpack", "Write every listed resource to its file under DIR");
-    unpack->add_option("PKG", package, "Package file")->required();
-    unpack->add_option("DIR", destination, "Destination folder")->required();
-    unpack->add_flag("--by-hash", byHash, "Name the files by their decimal hash instead of the listing");
+    auto& unpack = line.Subcommand("unpack", "Write every listed resource to its file under DIR");
+    unpack.Add("PKG", package, "Package file").Required();
+    unpack.Add("DIR", destination, "Destination folder").Required();
+    unpack.Flag("--by-hash", byHash, "Name the files by their decimal hash instead of the listing");
 
-    if (const auto unknown = UnknownSubcommand(app, argc, argv)) {
-        std::cerr << "tallyrun-cvr: unknown subcommand '" << *unknown
-                  << "' (pack, list, get or unpack); see tallyrun-cvr --help\n";
-        return ExitUsage;
-    }
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "tallyrun-cvr: " << UsageMessage(app, error) << "; see tallyrun-cvr --help\n";
-        return ExitUsage;
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
     }
 
     try {
-        if (*pack) {
+        if (pack.Given()) {
             return Pack(source, output, gzip, listing);
         }
-        if (*list) {
+        if (list.Given()) {
             return List(package);
         }
-        if (*get) {
+        if (get.Given()) {
             return Get(package, name, byHash);
         }
         return Unpack(package, destination, byHash);

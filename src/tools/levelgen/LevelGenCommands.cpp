@@ -11,7 +11,6 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -317,10 +316,10 @@ private:
 
 int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                        const LevelGenEnvironment& environment) {
-    CLI::App app("The level generator tool: paint a level's shape, fill it with the start-board generator, "
-                 "play-test it with the bot and keep it when its win rate is acceptable.",
-                 "tallyrun-levelgen");
-    app.footer(
+    Tools::CommandLine line("The level generator tool: paint a level's shape, fill it with the start-board "
+                            "generator, play-test it with the bot and keep it when its win rate is acceptable.",
+                            "tallyrun-levelgen");
+    line.SetFooter(
         "The level folder keeps the working level between calls: its number, its painted cells and the\n"
         "test settings (adds, tries, target wins) are written to " +
         std::string(WorkingLevelFile) +
@@ -331,42 +330,42 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
         "Exit codes: 0 done, 1 the work failed (no board generated, batch not confirmed), 2 usage or bad "
         "input.");
     Options options;
-    app.add_option("--dir", options.Dir, "The level folder (created when missing)")->required();
-    app.add_option("--level", options.Level,
+    line.Add("--dir", options.Dir, "The level folder (created when missing)").Required();
+    line.Add("--level", options.Level,
                    "The level of this call, for every command (default: the working level, else 1); for batch "
                    "the last level")
-        ->check(Tools::Between(1, MaxLevelNumber));
-    app.add_option("--width", options.Width, "Grid width")->check(Tools::Between(1, 255));
-    app.add_option("--rows", options.Rows, "Grid rows")->check(Tools::Between(1, 1000));
-    app.require_subcommand(1, 0);
+        .With(Tools::Between(1, MaxLevelNumber));
+    line.Add("--width", options.Width, "Grid width").With(Tools::Between(1, 255));
+    line.Add("--rows", options.Rows, "Grid rows").With(Tools::Between(1, 1000));
+    line.RequireSubcommands(1, 0);
 
     // A deque keeps the options in place as commands are added.
-    std::deque<std::pair<CLI::App*, CommandOptions>> commands;
+    std::deque<std::pair<Tools::CommandLine*, CommandOptions>> commands;
     const auto add = [&](const char* name, const char* description) {
-        commands.emplace_back(app.add_subcommand(name, description), CommandOptions{});
+        commands.emplace_back(&line.Subcommand(name, description), CommandOptions{});
         auto& [command, o] = commands.back();
-        return std::pair<CLI::App*, CommandOptions*>(command, &o);
+        return std::pair<Tools::CommandLine*, CommandOptions*>(command, &o);
     };
     add("select", "Open the folder only (migrating it and stamping its version)");
     add("show", "Print the level's settings, win rate and grid");
     auto [paint, paintOptions] = add("paint", "Paint cells into (or out of) the level's shape on the grid");
-    paint->add_option("--cells", paintOptions->Cells, "Cells by index: 0-34,40")->required();
-    paint->add_flag("--off", paintOptions->Off, "Take the cells out of the shape");
-    paint->add_flag("--reset", paintOptions->Reset, "Empty the shape first");
+    paint->Add("--cells", paintOptions->Cells, "Cells by index: 0-34,40").Required();
+    paint->Flag("--off", paintOptions->Off, "Take the cells out of the shape");
+    paint->Flag("--reset", paintOptions->Reset, "Empty the shape first");
     auto [set, setOptions] =
         add("set", "Set the level's pairs count (saved) and the test settings (kept in the working level)");
-    set->add_option("--pairs", setOptions->Pairs, "Pairs the generator guarantees")->check(Tools::Between(0, 16));
-    set->add_option("--adds", setOptions->Adds, "Adds per test game")->check(Tools::Between(0, 254));
-    set->add_option("--tries", setOptions->Tries, "Games per test")
-        ->check(Tools::Between(1, std::numeric_limits<int>::max()));
-    set->add_option("--target-wins", setOptions->TargetWins, "Highest win rate kept, in percent")
-        ->check(Tools::Between(0, 100));
+    set->Add("--pairs", setOptions->Pairs, "Pairs the generator guarantees").With(Tools::Between(0, 16));
+    set->Add("--adds", setOptions->Adds, "Adds per test game").With(Tools::Between(0, 254));
+    set->Add("--tries", setOptions->Tries, "Games per test")
+        .With(Tools::Between(1, std::numeric_limits<int>::max()));
+    set->Add("--target-wins", setOptions->TargetWins, "Highest win rate kept, in percent")
+        .With(Tools::Between(0, 100));
     add("generate", "Fill the shape, play-test it and keep or remove the level (saved)");
     add("clear", "Remove the level's board and result (saved)");
     auto [batch, batchOptions] = add("batch", "Regenerate and re-test every stored level from 1 to --level");
-    batch->add_flag("--yes", batchOptions->Yes, "Confirm that batch generation overwrites all level data");
+    batch->Flag("--yes", batchOptions->Yes, "Confirm that batch generation overwrites all level data");
 
-    if (const auto ended = Tools::ParseCommandLine(app, argc, argv, out, err)) {
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, out, err)) {
         return *ended;
     }
 
@@ -391,10 +390,10 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
                 }
             }
         } saveAtEnd{session};
-        for (const auto* parsed : app.get_subcommands()) {
+        for (const Tools::CommandLine* parsed : line.GivenSubcommands()) {
             for (const auto& [command, o] : commands) {
                 if (command == parsed) {
-                    if (const int code = session.Run(command->get_name(), o); code != LevelGenExitOk) {
+                    if (const int code = session.Run(command->Name(), o); code != LevelGenExitOk) {
                         return code;
                     }
                 }

@@ -1,14 +1,14 @@
 #include "tools/playtest/PlayTestRunnerUtils.h"
 
-#include "app/utils/StringUtils.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/generators/GeneratorParameters.h"
-#include "tools/playtest/BotPlayer.h"
-#include "tools/playtest/TextLines.h"
 #include "core/log/EngineConsole.h"
 #include "records/balance/GameSettings.h"
 #include "session/scoring/ScoreCalculatorDefault.h"
+#include "tools/playtest/BotPlayer.h"
+#include "tools/playtest/StringUtils.h"
+#include "tools/playtest/TextLines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,7 +11,6 @@
 #include "core/log/EngineConsole.h"
 #include "tools/common/ToolCli.h"
 
-#include <CLI/CLI.hpp>
 #include <exception>
 #include <limits>
 #include <map>
@@ -144,49 +143,47 @@ int RunBoardCommand(const BoardCommandOptions& options, std::ostream& out, std::
 }
 
 int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Plays boards with the play-test bot and reports how winnable they are.",
-                 "tallyrun-playtest");
-    app.require_subcommand(1, 1);
+    Tools::CommandLine line("Plays boards with the play-test bot and reports how winnable they are.",
+                            "tallyrun-playtest");
+    line.RequireSubcommands(1, 1);
+    line.SetFooter("Exit codes: 0 done, 1 the work failed (no test to play, a result that could not be written), "
+                   "2 usage or bad input.");
 
     RunCommandOptions run;
-    auto* runCommand =
-        app.add_subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
-                                  "optionally pattern) and write NAME_result.csv beside it.");
-    runCommand->footer("Lines that give no test (tries below 1, a seed that is not a seed text) are named with "
-                       "their line\nnumber and skipped; with no test left the run fails (exit code 1).\n"
-                       "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
-    runCommand->add_option("tests", run.TestsPath, "The tests file (CSV)")->required();
-    const std::map<std::string, ResultFormat> formats{{"default", ResultFormat::Default},
-                                                      {"average", ResultFormat::Average},
-                                                      {"branching", ResultFormat::Branching}};
-    runCommand
-        ->add_option("--format", run.Format,
-                     "One line per game (default), per test (average), or the "
-                     "branching per step of each test (branching)")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
-    runCommand->add_flag("--parallel", run.Parallel, "Play the games of each test on all hardware threads");
-    runCommand->add_option("--width", run.Width, "Board width")->check(Tools::Between(1, 255));
-    runCommand->add_option("--rng-seed", run.RngSeed,
-                           "Seed every game from this number and its test and game, so runs repeat exactly");
-    runCommand->add_flag("!--no-progress", run.ShowProgress, "Draw no progress bar");
+    auto& runCommand =
+        line.Subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
+                               "optionally pattern) and write NAME_result.csv beside it.");
+    runCommand.SetFooter("Lines that give no test (tries below 1, a seed that is not a seed text) are named with "
+                         "their line\nnumber and skipped; with no test left the run fails (exit code 1).\n"
+                         "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
+    runCommand.Add("tests", run.TestsPath, "The tests file (CSV)").Required();
+    runCommand.AddChoice("--format", run.Format,
+                         {{"default", ResultFormat::Default},
+                          {"average", ResultFormat::Average},
+                          {"branching", ResultFormat::Branching}},
+                         "One line per game (default), per test (average), or the "
+                         "branching per step of each test (branching)");
+    runCommand.Flag("--parallel", run.Parallel, "Play the games of each test on all hardware threads");
+    runCommand.Add("--width", run.Width, "Board width").With(Tools::Between(1, 255));
+    runCommand.Add("--rng-seed", run.RngSeed,
+                   "Seed every game from this number and its test and game, so runs repeat exactly");
+    runCommand.Flag("!--no-progress", run.ShowProgress, "Draw no progress bar");
 
     BoardCommandOptions board;
-    auto* boardCommand =
-        app.add_subcommand("board", "Play one board given as Base64 board text and print the "
-                                    "averaged result.");
-    boardCommand->add_option("board", board.Base64, "The board, in one argument")->required();
-    boardCommand->add_option("--tries", board.Tries, "Games to play")
-        ->check(Tools::Between(0, std::numeric_limits<int>::max()));
-    boardCommand->add_option("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")
-        ->check(Tools::Between(0, 255));
-    boardCommand->footer(BoardTools::BoardNotationHelp);
-    boardCommand->add_option("--rng-seed", board.RngSeed, "Seed every game from this number, so runs repeat");
-    boardCommand->add_flag("!--no-progress", board.ShowProgress, "Draw no progress bar");
+    auto& boardCommand =
+        line.Subcommand("board", "Play one board given as Base64 board text and print the averaged result.");
+    boardCommand.Add("board", board.Base64, "The board, in one argument").Required();
+    boardCommand.Add("--tries", board.Tries, "Games to play").With(Tools::Between(0, std::numeric_limits<int>::max()));
+    boardCommand.Add("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")
+        .With(Tools::Between(0, 255));
+    boardCommand.SetFooter(BoardTools::BoardNotationHelp);
+    boardCommand.Add("--rng-seed", board.RngSeed, "Seed every game from this number, so runs repeat");
+    boardCommand.Flag("!--no-progress", board.ShowProgress, "Draw no progress bar");
 
-    if (const auto ended = Tools::ParseCommandLine(app, argc, argv, out, err)) {
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, out, err)) {
         return *ended;
     }
-    if (runCommand->parsed()) {
+    if (runCommand.Given()) {
         return RunTestsCommand(run, out, err);
     }
     return RunBoardCommand(board, out, err);

@@ -6,6 +6,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectOffset.h"
 #include "engine/RectTransform.h"
+#include "engine/TextAnchor.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::UiElements {

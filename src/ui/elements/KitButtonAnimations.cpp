@@ -71,17 +71,25 @@ const std::shared_ptr<const Engine::EaseCurve>& Curve() {
     return curve;
 }
 
-Engine::Color Themed(UiElementsThemeColorKey key) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color{0, 0, 0, 0});
+std::optional<Engine::Color> Themed(UiElementsThemeColorKey key) {
+    return Localization::ThemeManager::GetColorStatic(key);
 }
 
-Engine::Color KeepAlpha(Engine::Color color, const Engine::Graphic* graphic) {
-    if (graphic) color.a = graphic->color().a;
+std::optional<Engine::Color> KeepAlpha(std::optional<Engine::Color> color, const Engine::Graphic* graphic) {
+    if (color && graphic) color->a = graphic->color().a;
     return color;
 }
 
-void Paint(Engine::Graphic* graphic, Engine::Color color) {
-    if (graphic) graphic->SetColor(color);
+void Paint(Engine::Graphic* graphic, std::optional<Engine::Color> color) {
+    if (graphic && color) graphic->SetColor(*color);
+}
+
+void JoinColor(Engine::Sequence& sequence, Engine::Graphic* graphic, std::optional<Engine::Color> target,
+               float duration) {
+    if (!graphic || !target) return;
+    Engine::Tween tween = Engine::Tweens::GraphicColor(graphic, *target, duration);
+    tween.SetEase(Curve());
+    sequence.Join(tween);
 }
 
 void SetAlpha(Engine::Graphic* graphic, float alpha) {

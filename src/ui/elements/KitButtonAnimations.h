@@ -43,12 +43,17 @@ Engine::Sequence PressSequence(Engine::GameObject* owner, Engine::RectTransform*
 
 // The kit's default curve, shared by the buttons' tweens.
 const std::shared_ptr<const Engine::EaseCurve>& Curve();
-// The theme's colour for the key; transparent black when it has none.
-Engine::Color Themed(UiElementsThemeColorKey key);
-// `color` with the graphic's own current alpha.
-Engine::Color KeepAlpha(Engine::Color color, const Engine::Graphic* graphic);
-// Each does nothing for a missing graphic or rectangle.
-void Paint(Engine::Graphic* graphic, Engine::Color color);
+// The theme's colour for the key; none without a theme or when it lacks the
+// key, so that a part keeps the colour its template gave it rather than
+// turning black.
+std::optional<Engine::Color> Themed(UiElementsThemeColorKey key);
+// `color` with the graphic's own current alpha; none stays none.
+std::optional<Engine::Color> KeepAlpha(std::optional<Engine::Color> color, const Engine::Graphic* graphic);
+// Each does nothing for a missing graphic or rectangle, or without a colour.
+void Paint(Engine::Graphic* graphic, std::optional<Engine::Color> color);
+// Joins a tween of the graphic's colour to `target`, eased by the kit's curve.
+void JoinColor(Engine::Sequence& sequence, Engine::Graphic* graphic, std::optional<Engine::Color> target,
+               float duration);
 void SetAlpha(Engine::Graphic* graphic, float alpha);
 void SetWidth(Engine::RectTransform* rect, float width);
 // A tween of the rectangle's width to `width`, eased by the kit's curve.

@@ -72,6 +72,14 @@ void KitPressButton::OnPointerExit(Engine::PointerEventData& e) {
     Engine::Button::OnPointerExit(e);
 }
 
+void KitPressButton::OnPointerUp(Engine::PointerEventData& e) {
+    Engine::Button::OnPointerUp(e);
+    if (IsInteractable() && EnableScaleAnimations && _look == Look::Pressed) {
+        TransitionToNormal(false);
+        _look = Look::Normal;
+    }
+}
+
 void KitPressButton::DoStateTransition(SelectionState state, bool instant) {
     Engine::Button::DoStateTransition(state, instant);
     EnsureInitialized();

@@ -197,6 +197,14 @@ void VaneAnimatedButton::OnPointerExit(Engine::PointerEventData& e) {
     Button::OnPointerExit(e);
 }
 
+void VaneAnimatedButton::OnPointerUp(Engine::PointerEventData& e) {
+    Button::OnPointerUp(e);
+    if (IsInteractable() && EnableAnimations && Animation && _state == VaneButtonState::Pressed) {
+        Animation->TransitionToNormal(*this, false);
+        _state = VaneButtonState::Normal;
+    }
+}
+
 void VaneAnimatedButton::DoStateTransition(SelectionState state, bool instant) {
     Button::DoStateTransition(state, instant);
     Initialize();

@@ -57,6 +57,9 @@ public:
 
     void OnPointerDown(Engine::PointerEventData& e) override;
     void OnPointerExit(Engine::PointerEventData& e) override;
+    // A mouse stays over the button after its release, where a lifted finger
+    // leaves it: the press look ends with the release either way.
+    void OnPointerUp(Engine::PointerEventData& e) override;
 
 protected:
     virtual void CacheDefaultColors();

@@ -35,6 +35,7 @@ namespace {
 using Axis = Engine::RectTransform::Axis;
 
 using KitButtonAnimations::Curve;
+using KitButtonAnimations::JoinColor;
 using KitButtonAnimations::KeepAlpha;
 using KitButtonAnimations::Paint;
 using KitButtonAnimations::SetAlpha;
@@ -43,13 +44,6 @@ using KitButtonAnimations::Themed;
 
 void SetY(Engine::RectTransform* rect, float y) {
     if (rect) rect->SetAnchoredPosition({0, y});
-}
-
-void JoinColor(Engine::Sequence& sequence, Engine::Graphic* graphic, Engine::Color target, float duration) {
-    if (!graphic) return;
-    Engine::Tween tween = Engine::Tweens::GraphicColor(graphic, target, duration);
-    tween.SetEase(Curve());
-    sequence.Join(tween);
 }
 
 } // namespace

@@ -19,11 +19,13 @@
 
 namespace Corvane::UiElements {
 
+// A colour is none when no description names the state or the theme has no
+// colour for its key: the parts it paints then keep their own.
 struct VaneBoosterButtonColors {
-    Engine::Color AccentColor{0, 0, 0, 0};
-    Engine::Color BackgroundColor{0, 0, 0, 0};
-    Engine::Color Text{0, 0, 0, 0};
-    Engine::Color TextBadge{0, 0, 0, 0};
+    std::optional<Engine::Color> AccentColor;
+    std::optional<Engine::Color> BackgroundColor;
+    std::optional<Engine::Color> Text;
+    std::optional<Engine::Color> TextBadge;
 };
 
 // The kit's button for a booster: icon, caption and a badge with the count
@@ -88,7 +90,7 @@ public:
     virtual std::string GetAmountLocalizedValue(int amount);
     void UpdateLayout() override;
     virtual std::optional<Engine::Sequence> UpdateButtonBackground(float duration, bool instant);
-    // The state's colours in the current theme; all zero (and not kept) when
+    // The state's colours in the current theme; all none (and not kept) when
     // no description names the state.
     virtual VaneBoosterButtonColors GetButtonColors(ButtonState state);
     // Not instant: every part fades to the state's colours over `duration`.

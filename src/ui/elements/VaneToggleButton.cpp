@@ -32,6 +32,7 @@ namespace {
 using Axis = Engine::RectTransform::Axis;
 
 using KitButtonAnimations::Curve;
+using KitButtonAnimations::JoinColor;
 using KitButtonAnimations::KeepAlpha;
 using KitButtonAnimations::Paint;
 using KitButtonAnimations::SetAlpha;
@@ -137,16 +138,10 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateColors(ButtonLayout layo
         return std::nullopt;
     }
     Engine::Sequence sequence = KitButtonAnimations::NewSequence(gameObject());
-    const auto join = [&](Engine::Graphic* graphic, Engine::Color target) {
-        if (!graphic) return;
-        Engine::Tween tween = Engine::Tweens::GraphicColor(graphic, target, duration);
-        tween.SetEase(Curve());
-        sequence.Join(tween);
-    };
-    join(Background.Get(), colors.BackgroundColor);
-    join(Icon.Get(), colors.AccentColor);
-    join(BadgeBackground.Get(), _state ? colors.AccentColor : colors.DisableColor);
-    join(Text.Get(), _state ? colors.AccentColor : colors.Text);
+    JoinColor(sequence, Background.Get(), colors.BackgroundColor, duration);
+    JoinColor(sequence, Icon.Get(), colors.AccentColor, duration);
+    JoinColor(sequence, BadgeBackground.Get(), _state ? colors.AccentColor : colors.DisableColor, duration);
+    JoinColor(sequence, Text.Get(), _state ? colors.AccentColor : colors.Text, duration);
     Engine::Handle<VaneToggleButton> alive(this);
     sequence.OnKill([alive, colors] {
         if (VaneToggleButton* button = alive.Get()) button->UpdateStyle(colors, button->_state);

@@ -17,12 +17,14 @@
 
 namespace Corvane::UiElements {
 
+// A colour is none when no description names the look or the theme has no
+// colour for its key: the parts it paints then keep their own.
 struct VaneToggleButtonColors {
-    Engine::Color AccentColor{0, 0, 0, 0};
-    Engine::Color BackgroundColor{0, 0, 0, 0};
-    Engine::Color Text{0, 0, 0, 0};
-    Engine::Color TextBadge{0, 0, 0, 0};
-    Engine::Color DisableColor{0, 0, 0, 0};
+    std::optional<Engine::Color> AccentColor;
+    std::optional<Engine::Color> BackgroundColor;
+    std::optional<Engine::Color> Text;
+    std::optional<Engine::Color> TextBadge;
+    std::optional<Engine::Color> DisableColor;
 };
 
 // The kit's on/off button: a badge that reads one text when on and another

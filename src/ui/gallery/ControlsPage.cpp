@@ -47,7 +47,7 @@ struct PageTexts {
 };
 PageTexts Texts;
 
-Color KitColor(Key key) { return KitButtonAnimations::Themed(key); }
+Color KitColor(Key key) { return KitButtonAnimations::Themed(key).value_or(Color::clear()); }
 Color CommonColor(const char* key) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(Color{0, 0, 0, 0});
 }

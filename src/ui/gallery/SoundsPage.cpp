@@ -1,12 +1,12 @@
 #include "ui/gallery/SoundsPage.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
@@ -22,6 +22,12 @@ namespace {
 using namespace Corvane::Engine;
 namespace Sound = Tallyrun::Sound;
 
+// Whether the sound found a source to play on.
+bool Play(const std::string& id) {
+    Sound::PlaybackController::PlaySound(id);
+    return Sound::PlaybackController::GetPlayingSounds(id) > 0;
+}
+
 // Plays each id once, `Gap` frames apart, and says how many were played
 // (a sound that found a source to play on) once the last has been asked.
 class PlayEveryId final : public Behaviour {
@@ -33,9 +39,7 @@ public:
 protected:
     void Update() override {
         if (_frame % Gap == 0 && _next < Ids.size()) {
-            const std::string& id = Ids[_next++];
-            Sound::PlaybackController::PlaySound(id);
-            if (Sound::PlaybackController::GetPlayingSounds(id) > 0) {
+            if (Play(Ids[_next++])) {
                 ++_played;
             }
             if (_next == Ids.size()) {
@@ -78,11 +82,8 @@ TextComponent* Label(Transform* parent, const std::string& text, float size, Col
 } // namespace
 
 Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::path& assets) {
-    auto mixer = MixerAudioBackend::Open();
-    if (!mixer) {
-        return Base::Fail(GalleryFailure::NoSoundDevice, "no sound device: " + mixer.Error().message);
-    }
-    AudioBackend::Install(std::move(mixer).Value());
+    // Without a sound device the page runs silently, as the game does.
+    MixerAudioBackend::InstallWhereADeviceOpens();
     GallerySounds started;
     for (const char* file : {"game_sounds.json", "widget_sounds.json"}) {
         auto set = Sound::SoundSettingsAssets::Load(assets, assets / "settings" / "sounds" / file);
@@ -133,7 +134,13 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
         auto* button = cell->gameObject()->AddComponent<Button>();
         button->SetTargetGraphic(image);
         const std::string id = sounds.Ids[i];
-        button->onClick().Subscribe([id] { Sound::PlaybackController::PlaySound(id); }).Detach();
+        // A line per tap: offscreen, or on a muted machine, the only sign of it.
+        button->onClick()
+            .Subscribe([id] {
+                std::printf("%s %s\n", Play(id) ? "played" : "could not play", id.c_str());
+                std::fflush(stdout);
+            })
+            .Detach();
         Label(cell, id, 11, Color::FromBytes(0x20, 0x24, 0x30));
     }
     if (playEvery) {

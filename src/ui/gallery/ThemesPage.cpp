@@ -36,13 +36,13 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         _values[key] = value.Document();
     }
-    bool ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
         auto it = _values.find(key);
         if (it == _values.end()) {
-            return false;
+            return DataManagement::EntryMissing();
         }
         slot.SetFromDocument(it->second);
-        return true;
+        return {};
     }
     void DeleteEntry(const std::string& key) override { _values.erase(key); }
     bool HasEntry(const std::string& key) const override { return _values.contains(key); }
@@ -77,6 +77,8 @@ protected:
             Button->SetInteractable(false);
         } else if (Look == VaneButtonState::Pressed) {
             Button->Animation->TransitionToPressed(*Button.Get(), true);
+            // Else the release of a press animates it back to normal.
+            Button->EnableAnimations = false;
         }
     }
 

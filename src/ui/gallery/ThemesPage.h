@@ -20,7 +20,7 @@ namespace Corvane::Gallery {
 // content cannot be read.
 // Why a page's services cannot start: the shipped content is unreadable,
 // or (sounds) no sound device opens.
-enum class GalleryFailure { Content, NoSoundDevice };
+enum class GalleryFailure { Content };
 
 struct GalleryThemes {
     std::shared_ptr<Localization::ThemeManager> Manager;

@@ -6,6 +6,7 @@
 
 #include "base/Event.h"
 #include "base/Exceptions.h"
+#include "core/engine/IDeviceTypeProvider.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 
@@ -14,17 +15,10 @@ namespace Corvane::VaneUI {
 class IWindowView;
 class UiSceneSettingsBase;
 
-// Answers whether the device is a tablet.
-class IDeviceTypeProvider {
-public:
-    virtual ~IDeviceTypeProvider() = default;
-    virtual bool IsTablet() const = 0;
-};
-
 // The windows manager as every window and every subsystem sees it. Windows
 // are opened by controller type; the typed operations below are thin fronts
 // on the ones that take a type key.
-class IWindowsManager : public IDeviceTypeProvider {
+class IWindowsManager : public Core::IDeviceTypeProvider {
 public:
     // The controller that became the top window after an open or a return.
     virtual Base::Event<const WindowControllerPtr&>& OpenWindow() = 0;

@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/engine/ScreenUtils.h"
+#include "core/engine/DeviceTypeProvider.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
@@ -22,12 +22,6 @@
 namespace Corvane::VaneUI {
 
 namespace {
-
-// Answers from the screen's classification.
-class ScreenDeviceTypeProvider final : public IDeviceTypeProvider {
-public:
-    bool IsTablet() const override { return Utils::ScreenUtils::IsTablet(); }
-};
 
 const char* OrientationName(VaneScreenOrientation orientation) {
     switch (orientation) {
@@ -81,7 +75,7 @@ void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsBase> settings,
 }
 
 void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsBase> settings,
-                                std::shared_ptr<IDeviceTypeProvider> deviceType,
+                                std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                                 std::shared_ptr<Localization::ILocalizationListener> localization) {
     Initialize(std::make_shared<UiSceneSettingsList>(UiSceneSettingsList{std::move(settings)}), std::move(deviceType),
                std::move(localization));
@@ -93,13 +87,13 @@ void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
 }
 
 void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
-                                std::shared_ptr<IDeviceTypeProvider> deviceType,
+                                std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                                 std::shared_ptr<Localization::ILocalizationListener> localization) {
     Initialize(std::move(settings), std::move(deviceType), std::move(localization), nullptr);
 }
 
 void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
-                                std::shared_ptr<IDeviceTypeProvider> deviceType,
+                                std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                                 std::shared_ptr<Localization::ILocalizationListener> localization,
                                 std::shared_ptr<NavigationStack> stack) {
     Initialize(std::move(settings), std::move(deviceType), std::move(localization), std::move(stack),
@@ -107,7 +101,7 @@ void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
 }
 
 void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
-                                std::shared_ptr<IDeviceTypeProvider> deviceType,
+                                std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                                 std::shared_ptr<Localization::ILocalizationListener> localization,
                                 std::shared_ptr<NavigationStack> stack, CanvasScalerUtil* canvasScaler,
                                 IBackButtonListener* backButton) {
@@ -115,7 +109,7 @@ void WindowsManager::Initialize(std::shared_ptr<UiSceneSettingsList> settings,
     _orientation = ScreenOrientation();
     _settings = settings ? std::move(settings) : std::make_shared<UiSceneSettingsList>();
     _stack = stack ? std::move(stack) : MakeStack();
-    _deviceTypeProvider = deviceType ? std::move(deviceType) : std::make_shared<ScreenDeviceTypeProvider>();
+    _deviceTypeProvider = deviceType ? std::move(deviceType) : std::make_shared<Core::DeviceTypeProvider>();
     _localizationProvider = std::move(localization);
     _canvasScalerUtil = canvasScaler;
     _windowControllers.clear();

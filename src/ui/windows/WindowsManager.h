@@ -48,18 +48,18 @@ public:
     void Initialize(std::shared_ptr<Localization::ILocalizationListener> localization);
     void Initialize(std::shared_ptr<UiSceneSettingsBase> settings,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsBase> settings, std::shared_ptr<IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsBase> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
     void Initialize(std::shared_ptr<UiSceneSettingsList> settings,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization,
                     std::shared_ptr<NavigationStack> stack);
     // `canvasScaler` and `backButton` may be null; both must outlive the
     // manager's initialisation.
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization,
                     std::shared_ptr<NavigationStack> stack, CanvasScalerUtil* canvasScaler,
                     IBackButtonListener* backButton);
@@ -159,7 +159,7 @@ private:
     std::vector<WindowViewInstance> _windowViews;
     CanvasScalerUtil* _canvasScalerUtil = nullptr;
     std::shared_ptr<NavigationStack> _stack;
-    std::shared_ptr<IDeviceTypeProvider> _deviceTypeProvider;
+    std::shared_ptr<Core::IDeviceTypeProvider> _deviceTypeProvider;
     std::shared_ptr<Localization::ILocalizationListener> _localizationProvider;
     IBackButtonListener* _backButtonListener = nullptr;
     std::function<void()> _onEscape;

@@ -3,7 +3,6 @@
 #include "board/tools/BoardCommands.h"
 #include "base/Base64.h"
 
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -23,15 +22,12 @@ struct Outcome {
 Outcome RunTool(const std::string& line) {
     std::ostringstream out;
     std::ostringstream err;
-    CLI::App app;
-    app.require_subcommand(1);
+    Corvane::Tallyrun::Tools::CommandLine commandLine("", "tallyrun-board");
+    commandLine.RequireSubcommands(1, 1);
     Outcome outcome;
-    AddBoardCommands(app, out, err, outcome.ExitCode);
-    try {
-        app.parse(line, false);
-    } catch (const CLI::ParseError& e) {
-        outcome.ExitCode = e.get_exit_code();
-        err << e.what() << '\n';
+    AddBoardCommands(commandLine, out, err, outcome.ExitCode);
+    if (const auto ended = Corvane::Tallyrun::Tools::ParseCommandLine(commandLine, line, out, err)) {
+        outcome.ExitCode = *ended;
     }
     outcome.Out = out.str();
     outcome.Err = err.str();
@@ -154,7 +150,7 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
     EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
     const auto negativeCount = RunTool("add --count -5 1 2");
     EXPECT_NE(negativeCount.ExitCode, 0);
-    EXPECT_EQ(negativeCount.Err.rfind("--count: must be between 0 and 2147483647", 0), 0u)
+    EXPECT_NE(negativeCount.Err.find(": --count: must be between 0 and 2147483647"), std::string::npos)
         << negativeCount.Err;
 }
 

@@ -21,11 +21,8 @@ using namespace Corvane::Engine;
 // format's two halves, `pixels` as stored (rows top to bottom).
 std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4> bits, std::uint32_t w, std::uint32_t h,
                                    const std::vector<std::uint8_t>& pixels) {
-    // Sized up front and copied into: GCC 12 at -O3 reports a read of a
-    // zero-sized region inside vector::insert here (-Wstringop-overread) for
-    // a plain append.
+    // Sized once: GCC 12 takes an insert after the header for a read past an empty buffer.
     std::vector<std::uint8_t> bytes(52 + pixels.size());
-    std::copy(pixels.begin(), pixels.end(), bytes.begin() + 52);
     auto put32 = [&bytes](std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     put32(0, 0x03525650);
     for (int i = 0; i < 4 && names[i]; ++i) {
@@ -38,6 +35,7 @@ std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4
     put32(36, 1);
     put32(40, 1);
     put32(44, 1);
+    std::copy(pixels.begin(), pixels.end(), bytes.begin() + 52);
     return bytes;
 }
 

@@ -232,9 +232,9 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
          {"get", file("hash.cvr", WorkedPackage()), "x1", "--hash"},
          "'x1' is not a 32-bit decimal hash",
          2},
-        {"unknown subcommand", {"unknown-command"}, "unknown subcommand 'unknown-command'", 2},
-        {"unknown option", {"list", "--fast", "p.cvr"}, "unknown option '--fast'", 2},
-        {"no subcommand", {}, "a subcommand is needed", 2},
+        {"unknown subcommand", {"unknown-command"}, "Unknown subcommand or option: 'unknown-command'", 2},
+        {"unknown option", {"list", "--fast", "p.cvr"}, "Unknown option or argument: '--fast'", 2},
+        {"no subcommand", {}, "A subcommand is required", 2},
         {"missing argument", {"list"}, "PKG is required", 2},
     };
     for (const auto& c : cases) {

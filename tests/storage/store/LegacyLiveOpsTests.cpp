@@ -34,24 +34,24 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         Put(key, value.Document().dump());
     }
-    bool ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
         ++Reads;
         std::ifstream in(_folder / key);
         if (!in) {
-            return false;
+            return DataManagement::EntryMissing();
         }
         std::stringstream text;
         text << in.rdbuf();
         if (text.str().empty()) {
-            return false;
+            return DataManagement::EntryMissing();
         }
         nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
         if (document.is_discarded()) {
             fs::remove(_folder / key);
-            return false;
+            return DataManagement::EntryUnreadable("not JSON");
         }
         slot.SetFromDocument(document);
-        return true;
+        return {};
     }
     void DeleteEntry(const std::string& key) override { fs::remove(_folder / key); }
     bool HasEntry(const std::string& key) const override { return Has(key); }

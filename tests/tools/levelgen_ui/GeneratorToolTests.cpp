@@ -150,6 +150,13 @@ TEST_F(ToolFixture, CellsShowTheirStateAndTheLabelCountsThem) {
     EXPECT_FALSE(Cell(14).IsActive());
     EXPECT_EQ(Label(label), "Active cells: 5");
     EXPECT_EQ(background(9), style->SelectedBackgroundColor);
+    // A drag that starts on a cell paints that cell as well.
+    Run("drag " + At(Centre(CellView(18))) + " " + At(Centre(CellView(20))) + " 20\n");
+    for (int i = 18; i <= 20; ++i) {
+        EXPECT_TRUE(Cell(i).IsActive()) << i;
+    }
+    EXPECT_FALSE(Cell(17).IsActive());
+    EXPECT_FALSE(Cell(21).IsActive());
 }
 
 TEST_F(ToolFixture, WithoutDigitSpritesTheDigitsAreText) {

@@ -173,6 +173,22 @@ TEST_F(KitButtons, PressingShrinksInATenthAndAMirroredButtonStaysMirrored) {
     EXPECT_EQ(button->Icon->color(), Red) << "the normal colours of the theme";
 }
 
+// A mouse stays over the button after the release; the press look ends all
+// the same, as it does when a finger lifts.
+TEST_F(KitButtons, AReleaseUnderAStillPointerEndsThePressLook) {
+    VaneBoosterButton* button = MakeBooster();
+    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->gameObject()->SetActive(true);
+    scene.harness.Step();
+    Engine::PointerEventData pointer;
+    button->OnPointerEnter(pointer);
+    button->OnPointerDown(pointer);
+    scene.Seconds(0.12f);
+    button->OnPointerUp(pointer);
+    scene.Seconds(0.35f);
+    EXPECT_EQ(button->AnimationRect->localScale(), (Engine::Vector3{1, 1, 1}));
+}
+
 TEST_F(KitButtons, AnUnknownLayoutThrowsAndStartsNothing) {
     VaneBoosterButton* button = MakeBooster();
     button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
@@ -180,9 +196,30 @@ TEST_F(KitButtons, AnUnknownLayoutThrowsAndStartsNothing) {
     EXPECT_THROW(button->SetData(VaneBoosterButton::Data(static_cast<Layout>(5), false, 2, 0, nullptr)),
                  Base::ArgumentOutOfRangeException);
     EXPECT_EQ(Engine::Tweens::Runner().ActiveCount(), before);
-    EXPECT_EQ(button->GetButtonColors(VaneBoosterButton::ButtonState::Disabled).AccentColor,
-              (Engine::Color{0, 0, 0, 0}))
-        << "no description: transparent black";
+}
+
+// main_color, which the templates above give the background and the badge
+// text, is in neither theme; Disabled has no description at all.
+TEST_F(KitButtons, ColoursTheThemeLacksLeaveThePartsAsTheirTemplatePaintedThem) {
+    VaneBoosterButton* button = MakeBooster();
+    button->Background->SetColor(Green);
+    button->BadgeText->SetColor(Blue);
+    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    EXPECT_EQ(button->Icon->color(), Red) << "the theme's accent";
+    EXPECT_EQ(button->Background->color(), Green);
+    EXPECT_EQ(button->BadgeText->color(), Blue);
+    EXPECT_FALSE(button->GetButtonColors(VaneBoosterButton::ButtonState::Disabled).AccentColor);
+    button->gameObject()->SetActive(true);
+    button->SetInteractable(false);
+    scene.Seconds(0.3f);
+    EXPECT_EQ(button->Icon->color(), Red) << "no colours for Disabled: nothing fades";
+    EXPECT_EQ(button->Background->color(), Green);
+
+    VaneToggleButton* toggle = MakeToggle("On", "Off");
+    toggle->Background->SetColor(Green);
+    toggle->Initialize(false);
+    EXPECT_EQ(toggle->Background->color(), Green);
+    EXPECT_EQ(toggle->Text->color(), Green) << "the theme's text colour";
 }
 
 TEST_F(KitButtons, AToggleInitialisedOnShowsItsEndStateAtOnce) {

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/di/ProjectContext.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "l10n/api/ILocalizationController.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
@@ -74,6 +85,22 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     EXPECT_EQ(run.ExitCode, 2);
 }
 
+// A machine without a sound device plays the page silently; a language
+// without texts shows English and says so once.
+TEST(GalleryProgram, FallsBackToSilenceAndToEnglish) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
+
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ja", "--headless", "--frames", "2"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "tallyrun-uigallery: no texts in the language ja; showing en\n");
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ar", "--headless", "--frames", "2"});
+    EXPECT_EQ(run.Err, "");
+}
+
 // The controls page as the program draws it after a second: the toast has
 // slid in, the tab bar and the segments are laid out; a tablet in landscape,
 // and mirrored in Arabic.
@@ -97,6 +124,240 @@ TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
         const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         Testing::ExpectPngMatchesGolden(shot.string(), c.golden, 8, 120);
+    }
+}
+
+// What a written tree shows of one object.
+struct TreeObject {
+    float X = 0, Y = 0, Width = 0, Height = 0;
+    bool Interactable = false;
+    std::string Text;
+    float CentreX() const { return X + Width / 2; }
+    float CentreY() const { return Y + Height / 2; }
+};
+using Tree = std::map<std::string, TreeObject>;
+
+Tree ReadTree(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const auto objects = nlohmann::json::parse(in, nullptr, false);
+    Tree tree;
+    if (!objects.is_array()) return tree;
+    for (const auto& object : objects) {
+        const auto& rect = object["rect"];
+        tree[object["path"]] = {rect["x"], rect["y"], rect["width"], rect["height"],
+                                object.value("interactable", false), object.value("text", "")};
+    }
+    return tree;
+}
+
+// The texts under `path` that cover its middle: what a reader sees there.
+std::vector<std::string> TextsInTheMiddleOf(const Tree& tree, const std::string& path) {
+    std::vector<std::string> texts;
+    const auto found = tree.find(path);
+    if (found == tree.end()) return texts;
+    const TreeObject& box = found->second;
+    for (const auto& [inner, object] : tree) {
+        if (inner.starts_with(path + "/") && !object.Text.empty() && object.X <= box.CentreX() &&
+            box.CentreX() <= object.X + object.Width && object.Y <= box.CentreY() &&
+            box.CentreY() <= object.Y + object.Height) {
+            texts.push_back(object.Text);
+        }
+    }
+    return texts;
+}
+
+bool SameColour(Engine::Color a, Engine::Color b) {
+    const float tolerance = 2.5f / 255;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance && std::fabs(a.a - b.a) <= tolerance;
+}
+
+// Each button of every page, pressed by its path as a script presses it,
+// and what the press is seen to do: in the tree written after it, in the
+// frames around it, or in what the program prints. Every interactable object
+// of a tree the runs write must be pressed by some case.
+TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string controls = "ControlsPage/Controls(Clone)/Content/";
+    const std::string segment = controls + "Segments/Panel/Items/Item(Clone)";
+    const std::string tab = controls + "TabBar/Content/Buttons/Tab(Clone)";
+    const std::string sheet = "ControlsPage/Sheet(Clone)";
+    const std::string pushed = "ControlsPage/Pushed(Clone)";
+    const std::string card = "ThemesPage/Background/Card/Button";
+    // How the middle pixel of `Watch` looks around the press.
+    enum class Look {
+        Unwatched,
+        Flashes,    // otherwise right after the press, as before once it has settled
+        Holds,      // as before throughout
+        TakesLike,  // once settled, as `Like` looked before the press (and unlike itself then)
+    };
+    struct Case {
+        std::string Name{};
+        std::string Page{};
+        std::string Before{}; // script lines that set the case up
+        std::string Press{};
+        std::vector<std::string> Shown{}; // in the tree once the press has settled
+        std::vector<std::string> Gone{};  // shown before the press, not after
+        std::vector<std::pair<std::string, std::string>> TextInTheMiddle{}; // of an object, after
+        std::string Watch{};
+        Look Looks = Look::Unwatched;
+        std::string Like{};
+        std::string Printed{}; // a line of the program's output
+    };
+    std::vector<Case> cases{
+        {.Name = "the header shows the toast again",
+         .Page = "controls",
+         .Before = "press " + controls + "Toast/Close\nstep 60\n",
+         .Press = controls + "Header",
+         .Shown = {controls + "Toast/Close"}},
+        {.Name = "the toast's cross closes it", .Page = "controls", .Press = controls + "Toast/Close",
+         .Gone = {controls + "Toast"}},
+        {.Name = "Day", .Page = "controls", .Before = "press " + segment + "[1]\nstep 60\n", .Press = segment + "[0]",
+         .Shown = {segment + "[0]/On"}, .Gone = {segment + "[1]/On"}},
+        {.Name = "Week", .Page = "controls", .Press = segment + "[1]", .Shown = {segment + "[1]/On"},
+         .Gone = {segment + "[0]/On"}},
+        {.Name = "All time", .Page = "controls", .Press = segment + "[2]", .Shown = {segment + "[2]/On"},
+         .Gone = {segment + "[0]/On"}},
+        // A booster counts down to 0, then comes back from the advert with 3.
+        {.Name = "hint", .Page = "controls", .Press = controls + "Booster[0]",
+         .TextInTheMiddle = {{controls + "Booster[0]/Badge", "2"}}},
+        {.Name = "undo", .Page = "controls", .Press = controls + "Booster[1]",
+         .TextInTheMiddle = {{controls + "Booster[1]/Badge", "3"}}},
+        {.Name = "shuffle", .Page = "controls", .Press = controls + "Booster[2]",
+         .TextInTheMiddle = {{controls + "Booster[2]/Badge", "3"}}},
+        {.Name = "sound off", .Page = "controls", .Press = controls + "Toggle[0]",
+         .TextInTheMiddle = {{controls + "Toggle[0]/Badge", "Off"}}},
+        {.Name = "music on", .Page = "controls", .Press = controls + "Toggle[1]",
+         .TextInTheMiddle = {{controls + "Toggle[1]/Badge", "On"}}},
+        {.Name = "open a sheet", .Page = "controls", .Press = controls + "Button[0]", .Shown = {sheet + "/Card/Button"}},
+        {.Name = "the sheet's close", .Page = "controls", .Before = "press " + controls + "Button[0]\nstep 60\n",
+         .Press = sheet + "/Card/Button", .Gone = {sheet}},
+        {.Name = "push a window", .Page = "controls", .Press = controls + "Button[1]",
+         .Shown = {pushed + "/Content/Button"}, .Gone = {controls + "Header"}},
+        {.Name = "the pushed window's back", .Page = "controls", .Before = "press " + controls + "Button[1]\nstep 60\n",
+         .Press = pushed + "/Content/Button", .Shown = {controls + "Header"}, .Gone = {pushed}},
+        // A tab is selected by its colours alone.
+        {.Name = "main tab", .Page = "controls", .Before = "press " + tab + "[2]\nstep 60\n", .Press = tab + "[0]",
+         .Watch = tab + "[0]/Icon", .Looks = Look::TakesLike, .Like = tab + "[2]/Icon"},
+        {.Name = "daily tab", .Page = "controls", .Press = tab + "[1]", .Watch = tab + "[1]/Icon",
+         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
+        {.Name = "statistics tab", .Page = "controls", .Press = tab + "[2]", .Watch = tab + "[2]/Icon",
+         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
+        {.Name = "me tab", .Page = "controls", .Press = tab + "[3]", .Watch = tab + "[3]/Icon",
+         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
+
+        {.Name = "open the dialog", .Page = "windows", .Press = "WindowsPage/Menu(Clone)/Button[0]",
+         .Shown = {"WindowsPage/Dialog(Clone)/Card/Button"}},
+        {.Name = "the dialog's close", .Page = "windows", .Before = "press WindowsPage/Menu(Clone)/Button[0]\nstep 60\n",
+         .Press = "WindowsPage/Dialog(Clone)/Card/Button", .Gone = {"WindowsPage/Dialog(Clone)"}},
+        {.Name = "details", .Page = "windows", .Press = "WindowsPage/Menu(Clone)/Button[1]",
+         .Shown = {"WindowsPage/Details(Clone)/Button"}, .Gone = {"WindowsPage/Menu(Clone)"}},
+        {.Name = "the details' back", .Page = "windows", .Before = "press WindowsPage/Menu(Clone)/Button[1]\nstep 60\n",
+         .Press = "WindowsPage/Details(Clone)/Button", .Shown = {"WindowsPage/Menu(Clone)/Button[1]"},
+         .Gone = {"WindowsPage/Details(Clone)"}},
+    };
+    // The themes page's buttons show the kit's styles and do nothing else:
+    // one of the normal column flashes its pressed look and comes back; one
+    // of the pressed column keeps its look through a press. (The third
+    // column is disabled, so not pressed.)
+    for (const auto& [row, style] : {std::pair{0, "filled"}, {3, "elevated"}, {6, "tonal"}, {9, "text"}}) {
+        for (const auto& [column, look] : {std::pair{0, Look::Flashes}, {1, Look::Holds}}) {
+            const std::string button = card + "[" + std::to_string(row + column) + "]";
+            cases.push_back({.Name = std::string(style) + (column == 0 ? " normal" : " pressed"), .Page = "themes",
+                             .Press = button, .Watch = button, .Looks = look});
+        }
+    }
+
+    Tests::TempDirectory temp;
+    // The sounds page's buttons each play the sound they name.
+    {
+        const auto script = temp / "sounds.txt";
+        std::ofstream(script) << "tree " << (temp / "sounds.json").string() << "\n";
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "1",
+                                                                "--script", script.string()});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        Tree page = ReadTree(temp / "sounds.json");
+        for (const auto& [path, object] : page) {
+            if (object.Interactable) {
+                const std::string id = page[path + "/Label"].Text;
+                cases.push_back({.Name = "sound " + id, .Page = "sounds", .Press = path, .Printed = "played " + id + "\n"});
+            }
+        }
+        ASSERT_EQ(cases.back().Page, "sounds") << "the sounds page shows no button";
+    }
+
+    std::map<std::string, std::set<std::string>> interactable, pressed; // by page
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Page + ": " + c.Name);
+        const std::string n = std::to_string(run++);
+        const auto file = [&](const char* part) { return (temp / (n + part)).string(); };
+        const auto script = temp / (n + ".txt");
+        std::ofstream(script) << "step 60\n"
+                              << c.Before << "tree " << file("before.json") << "\nscreenshot " << file("before.png")
+                              << "\npress " << c.Press << "\nscreenshot " << file("pressed.png") << "\nstep 60\ntree "
+                              << file("after.json") << "\nscreenshot " << file("after.png") << "\n";
+        const auto outcome = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", c.Page, "--headless", "--frames", "1",
+                                                                    "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const Tree before = ReadTree(file("before.json"));
+        const Tree after = ReadTree(file("after.json"));
+        pressed[c.Page].insert(c.Press);
+        for (const Tree* tree : {&before, &after}) {
+            for (const auto& [path, object] : *tree) {
+                if (object.Interactable) interactable[c.Page].insert(path);
+            }
+        }
+        ASSERT_TRUE(before.contains(c.Press) && before.at(c.Press).Interactable) << "nothing to press";
+        for (const std::string& path : c.Shown) {
+            EXPECT_TRUE(after.contains(path)) << path << " is not shown";
+        }
+        for (const std::string& path : c.Gone) {
+            EXPECT_TRUE(before.contains(path)) << path << " was not shown before";
+            EXPECT_FALSE(after.contains(path)) << path << " is still shown";
+        }
+        for (const auto& [path, text] : c.TextInTheMiddle) {
+            EXPECT_EQ(TextsInTheMiddleOf(after, path), std::vector<std::string>{text}) << path;
+        }
+        if (!c.Printed.empty()) {
+            EXPECT_NE(outcome.Out.find(c.Printed), std::string::npos) << outcome.Out;
+        }
+        if (c.Looks == Look::Unwatched) continue;
+        std::map<std::string, std::shared_ptr<Engine::Texture2D>> frames;
+        for (const char* frame : {"before.png", "pressed.png", "after.png"}) {
+            auto picture = Engine::TextureLoader::FromPngFile(file(frame));
+            ASSERT_TRUE(picture) << picture.Error().message;
+            frames[frame] = std::move(picture).Value();
+        }
+        const auto middle = [&](const char* frame, const std::string& path) {
+            const TreeObject& object = before.at(path);
+            return frames[frame]->GetPixel(static_cast<int>(object.CentreX()), static_cast<int>(object.CentreY()));
+        };
+        ASSERT_TRUE(before.contains(c.Watch)) << c.Watch;
+        const Engine::Color was = middle("before.png", c.Watch);
+        const Engine::Color now = middle("after.png", c.Watch);
+        switch (c.Looks) {
+        case Look::Flashes:
+            EXPECT_FALSE(SameColour(middle("pressed.png", c.Watch), was)) << "no pressed look";
+            EXPECT_TRUE(SameColour(now, was)) << "the pressed look stays";
+            break;
+        case Look::Holds:
+            EXPECT_TRUE(SameColour(middle("pressed.png", c.Watch), was)) << "the look changes on a press";
+            EXPECT_TRUE(SameColour(now, was)) << "the look is lost after a press";
+            break;
+        case Look::TakesLike:
+            ASSERT_TRUE(before.contains(c.Like)) << c.Like;
+            EXPECT_FALSE(SameColour(was, middle("before.png", c.Like))) << "it looked so already";
+            EXPECT_TRUE(SameColour(now, middle("before.png", c.Like)));
+            break;
+        case Look::Unwatched:
+            break;
+        }
+    }
+    for (const auto& [page, paths] : interactable) {
+        for (const std::string& path : paths) {
+            EXPECT_TRUE(pressed[page].contains(path)) << page << ": no case presses " << path;
+        }
     }
 }
 

@@ -34,7 +34,7 @@ using Engine::TemplateRegistry::Register;
 using Engine::Vector3;
 using O = VaneScreenOrientation;
 
-class FixedDevice : public IDeviceTypeProvider {
+class FixedDevice : public Core::IDeviceTypeProvider {
 public:
     explicit FixedDevice(bool tablet) : _tablet(tablet) {}
     bool IsTablet() const override { return _tablet; }

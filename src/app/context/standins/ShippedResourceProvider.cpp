@@ -12,21 +12,20 @@ void ShippedResourceProvider::RegisterResource(Net::ResourceDescriptorV2 descrip
     _shippedPaths[descriptor.Id] = descriptor.ShippedPath;
 }
 
-Core::Tasks::Task<Net::ResourceLoadResult> ShippedResourceProvider::Load(std::string id,
-                                                                          Core::Tasks::CancellationToken) {
+Core::Tasks::Task<std::optional<Net::LoadResult>> ShippedResourceProvider::Load(std::string id,
+                                                                                 Core::Tasks::CancellationToken) {
     const auto found = _shippedPaths.find(id);
     const std::string shipped = found != _shippedPaths.end() ? found->second : id;
-    Net::ResourceLoadResult result;
+    std::optional<Net::LoadResult> result;
     // Shipped paths come from our own code, never from outside: a path that
     // leaves the assets folder is simply not found.
     const std::filesystem::path relative(shipped);
     if (!shipped.empty() && relative.is_relative() && *relative.begin() != "..") {
         if (std::ifstream in(_assets / relative, std::ios::binary); in) {
-            result.Data = std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-            result.Name = shipped;
+            result = Net::LoadResult{std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), shipped};
         }
     }
-    return Core::Tasks::Task<Net::ResourceLoadResult>::FromResult(std::move(result));
+    return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(std::move(result));
 }
 
 Base::Subscription

@@ -17,7 +17,8 @@ public:
     explicit ShippedResourceProvider(std::filesystem::path assets);
 
     void RegisterResource(Net::ResourceDescriptorV2 descriptor) override;
-    Core::Tasks::Task<Net::ResourceLoadResult> Load(std::string id, Core::Tasks::CancellationToken token) override;
+    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(std::string id,
+                                                           Core::Tasks::CancellationToken token) override;
     [[nodiscard]] Base::Subscription
     SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)> handler) override;
 

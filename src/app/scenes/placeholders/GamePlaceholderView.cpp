@@ -1,7 +1,6 @@
 #include "app/scenes/placeholders/GamePlaceholderView.h"
 
 #include "app/context/ProjectServices.h"
-#include "app/runtime/SceneHelper.h"
 #include "app/scenes/placeholders/PlaceholderCanvas.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/GeneratorTutorialIntro.h"
@@ -11,6 +10,7 @@
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <array>
 

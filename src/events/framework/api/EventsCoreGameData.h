@@ -14,7 +14,9 @@ namespace Corvane::Tallyrun::Events {
 // The game data of an event level.
 class EventsCoreGameData : public Gameplay::IGameData {
 public:
-    EventsCoreGameData(EventPlayRequest request, std::shared_ptr<EventCoreLevelData> levelData,
+    using Level = ModulesImplementation::Events::Core::Data::EventCoreLevelData;
+
+    EventsCoreGameData(EventPlayRequest request, std::shared_ptr<Level> levelData,
                        std::optional<std::string> saveDataKey)
         : _request(request), _levelData(std::move(levelData)), _saveDataKey(std::move(saveDataKey)) {}
 
@@ -25,7 +27,7 @@ public:
         _winScreenData = std::move(data);
     }
     // May be null.
-    const std::shared_ptr<EventCoreLevelData>& LevelData() const { return _levelData; }
+    const std::shared_ptr<Level>& LevelData() const { return _levelData; }
 
     std::optional<std::string> LevelId() const override {
         return _levelData ? std::optional<std::string>(_levelData->Id) : std::nullopt;
@@ -38,7 +40,7 @@ public:
 private:
     EventPlayRequest _request;
     std::shared_ptr<const EventWinScreenData> _winScreenData;
-    std::shared_ptr<EventCoreLevelData> _levelData;
+    std::shared_ptr<Level> _levelData;
     std::optional<std::string> _saveDataKey;
     float _levelProgress = 0;
 };

@@ -1,21 +1,21 @@
 #include "game_ui/board/cells/CellController.h"
 
-#include "app/screens/Curves.h"
 #include "base/Exceptions.h"
 #include "core/log/Logging.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
-#include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
-#include "app/screens/IViewPool.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/cells/DesignCurves.h"
 #include "game_ui/board/overlays/CellViewHintWaveAnimationOverlay.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
 #include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 #include "game_ui/board/style/IBoardStyle.h"
+#include "ui/helpers/Curves.h"
+#include "ui/helpers/IViewPool.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,9 +1,9 @@
 #include "game_ui/board/cells/CellView.h"
 
-#include "app/screens/Curves.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "ui/helpers/Curves.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

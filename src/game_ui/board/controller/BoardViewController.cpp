@@ -1,11 +1,9 @@
 #include "game_ui/board/controller/BoardViewController.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/runtime/SceneHelper.h"
-#include "app/screens/TextureHelper.h"
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
 #include "board/model/CellsCounter.h"
+#include "core/async/GamehostTask.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -31,6 +29,8 @@
 #include "session/events/IGameEvents.h"
 #include "session/signals/ISignalsToViewReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"
+#include "ui/helpers/TextureHelper.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <algorithm>
 

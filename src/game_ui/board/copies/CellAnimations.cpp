@@ -1,13 +1,13 @@
 #include "game_ui/board/copies/CellAnimations.h"
 
-#include "app/screens/Curves.h"
-#include "app/screens/RectTransformUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/style/IBoardStyle.h"
+#include "ui/helpers/Curves.h"
+#include "ui/helpers/RectTransformUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,12 +1,12 @@
 #include "game_ui/board/copies/CellPreviewController.h"
 
-#include "app/screens/Curves.h"
 #include "base/Exceptions.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/copies/CellAnimations.h"
 #include "game_ui/board/style/IBoardStyle.h"
+#include "ui/helpers/Curves.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,6 +1,5 @@
 #include "game_ui/board/demo/BoardSceneObjects.h"
 
-#include "app/runtime/ProjectScenes.h"
 #include "base/Exceptions.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "records/game/GameModelManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/input/BoardAllowance.h"
+#include "ui/runtime/ProjectScenes.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

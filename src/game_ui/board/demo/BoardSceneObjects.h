@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Vector2.h"
-#include "game_ui/board/demo/BoardSceneTree.h"
+#include "game_ui/board/view/BoardSceneTree.h"
 #include "game_ui/board/view/BoardTemplates.h"
 
 #include <memory>

@@ -5,13 +5,12 @@
 
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardCellData.h"
+#include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "engine/HeadlessHarness.h"
 #include "engine/Input.h"
-#include "engine/Window.h"
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/demo/BoardSceneObjects.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"
@@ -23,70 +22,66 @@
 #include "game_ui/board/view/CellGallery.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/signals/SignalsToGameplay.h"
-#include "tools/common/ToolCli.h"
+#include "tools/common/host/ProgramHost.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
+namespace Tools = Corvane::Tallyrun::Tools;
 
 namespace {
 
-constexpr const char* Example = R"(
-Examples:
+// The offscreen frames' length: the board's animations are timed in them.
+constexpr float FrameSeconds = 0.01f;
+
+constexpr const char* Examples = R"(Examples:
   tallyrun-boarddemo                      a 300-row board in a window; scroll with the wheel
   tallyrun-boarddemo --gallery --headless --screenshot cells.png
   tallyrun-boarddemo --play --seed 00000000323 --drag-select
                                           a game: click two cells to match, A adds, wheel or drag scroll
   tallyrun-boarddemo --play --seed 00000000323 --headless --script moves.txt --screenshot end.png
-                                          the same offscreen; the script's lines: step N, tap X Y,
-                                          drag X1 Y1 X2 Y2 STEPS, key a, screenshot PATH (origin bottom-left)
+                                          the same offscreen (the script's syntax is below)
 )";
 
-std::filesystem::path FindAssets(const std::string& given, const char* argv0) {
-    if (!given.empty()) {
-        return given;
-    }
-    for (std::filesystem::path dir = std::filesystem::absolute(argv0).parent_path(); !dir.empty();
-         dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / "assets/settings/board_style.json")) {
-            return dir / "assets";
-        }
-        if (dir == dir.parent_path()) {
-            break;
-        }
-    }
-    return "assets";
-}
-
-// The scene; what it returns must live as long as the frames run.
-struct Scene {
+// The 300-row board or the sheet of cells; the sheet's animations run with
+// the offscreen frames, 10 ms each, and stay at their end.
+struct BoardScene final : Tools::ProgramScene {
     std::unique_ptr<GameUi::CellGallery> Gallery;
     std::unique_ptr<GameUi::BoardCellsView> Board;
+    float Elapsed = 0;
+
+    void BeforeHeadlessFrame() override {
+        if (Gallery) {
+            Gallery->Step(std::min(Elapsed, Gallery->Duration()));
+            Elapsed += FrameSeconds;
+        }
+    }
 };
 
-Scene Build(bool gallery, const std::filesystem::path& assets) {
-    Scene scene;
+std::unique_ptr<BoardScene> Build(bool gallery, const std::filesystem::path& assets) {
+    auto scene = std::make_unique<BoardScene>();
+    auto& s = *scene;
     if (gallery) {
-        scene.Gallery = std::make_unique<GameUi::CellGallery>(assets);
+        s.Gallery = std::make_unique<GameUi::CellGallery>(assets);
         return scene;
     }
     auto style = GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board");
     auto sprite = Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((assets / "board/cell_rounded.png").string()), "cell_rounded", 100,
         {16, 16, 16, 16});
-    scene.Board = std::make_unique<GameUi::BoardCellsView>(
+    s.Board = std::make_unique<GameUi::BoardCellsView>(
         std::make_shared<GameUi::BoardStyleProviderDefault>(std::move(style)), std::move(sprite));
     std::vector<Gameplay::BoardCellPtr> cells;
     for (std::uint32_t i = 0; i < 300 * 9; ++i) {
         cells.push_back(std::make_shared<Gameplay::BoardCellData>(i, static_cast<std::uint8_t>(1 + (i * 7 + i / 9 * 4) % 9),
                                                                   (i * 13) % 5 == 0, 0));
     }
-    scene.Board->CreateViews(cells);
+    s.Board->CreateViews(cells);
     return scene;
 }
 
@@ -126,13 +121,13 @@ private:
 
 // A game on the real game controller with the board's scene objects; it
 // must live as long as the frames run.
-struct PlayScene {
+struct PlayScene final : Tools::ProgramScene {
     PlayFolder Folder;
     std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
     std::unique_ptr<GameUi::BoardSceneObjects> Board;
     Engine::GameObject* Keys = nullptr;
 
-    ~PlayScene() {
+    ~PlayScene() override {
         Board.reset();
         Game.reset();
     }
@@ -163,116 +158,58 @@ std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesyst
     return scene;
 }
 
-int SaveScreenshot(const Engine::HeadlessHarness& harness, const std::string& path) {
-    if (auto saved = harness.Screenshot(path); !saved) {
-        std::cerr << "tallyrun-boarddemo: cannot write " << path << ": " << saved.Error().message << "\n";
-        return Tallyrun::Tools::ExitFailed;
-    }
-    return Tallyrun::Tools::ExitOk;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game."};
-    app.footer(Example);
+    const Corvane::Core::InstalledRuntime runtime;
     bool gallery = false;
     bool play = false;
     bool dragSelect = false;
     std::string seed;
-    std::string script;
-    bool headless = false;
-    std::string screenshot;
-    std::string assetsDir;
-    int width = 375;
-    int height = 667;
-    app.add_flag("--gallery", gallery, "Show the sheet of cell states instead of the board");
-    auto* playFlag = app.add_flag("--play", play, "Play a game on the real game controller");
-    auto* seedOption = app.add_option("--seed", seed, "The seed text of the game's fields (with --play)");
-    app.add_flag("--drag-select", dragSelect, "Select pairs by dragging from cell to cell (with --play)")
-        ->needs(playFlag);
-    playFlag->needs(seedOption);
-    seedOption->needs(playFlag);
-    playFlag->excludes("--gallery");
-    auto* headlessFlag = app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
-    app.add_option("--script", script, "With --headless: run the input script FILE")->needs(headlessFlag);
-    app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
-    app.add_option("--assets", assetsDir, "The assets folder (found next to the program by default)");
-    app.add_option("--width", width, "Window width in pixels")->check(Tallyrun::Tools::Between(100, 4000));
-    app.add_option("--height", height, "Window height in pixels")->check(Tallyrun::Tools::Between(100, 4000));
-    if (const auto exit = Tallyrun::Tools::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
-        return *exit;
-    }
-    const auto assets = FindAssets(assetsDir, argv[0]);
-    if (!std::filesystem::exists(assets / "settings/board_style.json")) {
-        std::cerr << "tallyrun-boarddemo: no board style under " << assets.string() << " (give --assets DIR)\n";
-        return Tallyrun::Tools::ExitUsage;
-    }
-    if (play && !Generators::GeneratorParameters::IsSeedValid(seed)) {
-        std::cerr << "tallyrun-boarddemo: \"" << seed << "\" is not a seed text\n";
-        return Tallyrun::Tools::ExitUsage;
-    }
-    std::ifstream scriptFile;
-    if (!script.empty()) {
-        scriptFile.open(script);
-        if (!scriptFile) {
-            std::cerr << "tallyrun-boarddemo: cannot read the script " << script << "\n";
-            return Tallyrun::Tools::ExitUsage;
+    Tools::WindowedProgram program;
+    program.Name = "tallyrun-boarddemo";
+    program.Summary = "Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game.";
+    program.WindowTitle = "Tallyrun board demo";
+    program.Notes = Examples;
+    // The sheet's animations end after a second: 101 frames show every state.
+    program.HeadlessFrames = 101;
+    program.HeadlessFrameSeconds = FrameSeconds;
+    program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
+    program.AddOptions = [&](Tools::CommandLine& line) {
+        const auto galleryFlag = line.Flag("--gallery", gallery, "Show the sheet of cell states instead of the board");
+        auto playFlag = line.Flag("--play", play, "Play a game on the real game controller");
+        auto seedOption = line.Add("--seed", seed, "The seed text of the game's fields (with --play)");
+        line.Flag("--drag-select", dragSelect, "Select pairs by dragging from cell to cell (with --play)")
+            .Needs(playFlag);
+        playFlag.Needs(seedOption).Excludes(galleryFlag);
+        seedOption.Needs(playFlag);
+    };
+    program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
+        if (!std::filesystem::exists(run.Assets / "settings/board_style.json")) {
+            return Base::Fail(Tools::ProgramFailure::BadInput,
+                              "no board style under " + run.Assets.string() + " (give --assets DIR)");
         }
-    }
-    if (gallery) {
-        width = static_cast<int>(GameUi::CellGallery::Width);
-        height = static_cast<int>(GameUi::CellGallery::Height);
-    }
-    try {
-        const auto profile = Engine::DeviceProfile::ForWindow(width, height, 160);
-        const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
-        if (headless && play) {
-            Engine::HeadlessHarness harness(profile);
-            auto scene = BuildPlay(harness.host(), assets, seed, dragSelect, size);
-            // The board's first show.
-            harness.Step(100, 0.01f);
-            if (scriptFile.is_open()) {
-                if (auto ran = harness.RunScript(scriptFile); !ran) {
-                    std::cerr << "tallyrun-boarddemo: " << script << ": " << ran.Error().message << "\n";
-                    return ran.Error().reason == Engine::ScriptFailure::BadLine ? Tallyrun::Tools::ExitUsage
-                                                                               : Tallyrun::Tools::ExitFailed;
-                }
-            }
-            return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
+        if (play && !Generators::GeneratorParameters::IsSeedValid(seed)) {
+            return Base::Fail(Tools::ProgramFailure::BadInput, "\"" + seed + "\" is not a seed text");
         }
-        if (headless) {
-            Engine::HeadlessHarness harness(profile);
-            Scene scene = Build(gallery, assets);
-            float elapsed = 0;
-            const float end = scene.Gallery ? scene.Gallery->Duration() : 0.1f;
-            while (elapsed <= end + 1e-4f) {
-                if (scene.Gallery) {
-                    scene.Gallery->Step(elapsed);
-                }
-                harness.Step(1, 0.01f);
-                elapsed += 0.01f;
-            }
-            return screenshot.empty() ? Tallyrun::Tools::ExitOk : SaveScreenshot(harness, screenshot);
+        if (gallery) {
+            run.Size = {static_cast<int>(GameUi::CellGallery::Width), static_cast<int>(GameUi::CellGallery::Height)};
         }
-        Engine::Gamehost host(profile);
-        auto window = Engine::Window::Open("Tallyrun board demo", width, height);
-        window->Attach(host);
+        return {};
+    };
+    program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
+        -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
+        const Engine::Vector2 size{static_cast<float>(run.Size.Width), static_cast<float>(run.Size.Height)};
         if (play) {
-            auto scene = BuildPlay(host, assets, seed, dragSelect, size);
-            window->RunLoop(host);
-            return Tallyrun::Tools::ExitOk;
+            return std::unique_ptr<Tools::ProgramScene>(BuildPlay(host, run.Assets, seed, dragSelect, size));
         }
-        Scene scene = Build(gallery, assets);
-        if (scene.Gallery) {
+        auto scene = Build(gallery, run.Assets);
+        if (scene->Gallery && !run.Headless) {
             for (int i = 0; i <= 100; ++i) {
-                scene.Gallery->Step(static_cast<float>(i) * 0.01f);
+                scene->Gallery->Step(static_cast<float>(i) * FrameSeconds);
             }
         }
-        window->RunLoop(host);
-        return Tallyrun::Tools::ExitOk;
-    } catch (const std::exception& e) {
-        std::cerr << "tallyrun-boarddemo: " << e.what() << "\n";
-        return Tallyrun::Tools::ExitFailed;
-    }
+        return std::unique_ptr<Tools::ProgramScene>(std::move(scene));
+    };
+    return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
 }

@@ -1,7 +1,5 @@
 #include "game_ui/board/drag/BoardViewDragLine.h"
 
-#include "app/screens/Curves.h"
-#include "app/screens/RectTransformUtils.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -23,6 +21,8 @@
 #include "session/input/BoardAllowance.h"
 #include "session/input/BoardInputCommands.h"
 #include "session/signals/ISignalsToGameplayReceiver.h"
+#include "ui/helpers/Curves.h"
+#include "ui/helpers/RectTransformUtils.h"
 
 #include <algorithm>
 

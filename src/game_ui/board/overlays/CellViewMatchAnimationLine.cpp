@@ -1,8 +1,8 @@
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 
-#include "app/screens/Curves.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "ui/helpers/Curves.h"
 
 #include <cmath>
 #include <numbers>

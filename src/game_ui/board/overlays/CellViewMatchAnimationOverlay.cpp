@@ -1,9 +1,9 @@
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
 
-#include "app/screens/Curves.h"
 #include "base/Exceptions.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/DesignCurves.h"
+#include "ui/helpers/Curves.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlayNew.h"
 
-#include "app/screens/Curves.h"
 #include "base/Exceptions.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/cells/DesignCurves.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
+#include "ui/helpers/Curves.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,9 +1,9 @@
 #include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 
-#include "app/screens/Curves.h"
-#include "app/screens/ImageUtils.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/cells/DesignCurves.h"
+#include "ui/helpers/Curves.h"
+#include "ui/helpers/ImageUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,7 +1,5 @@
 #include "game_ui/board/scroll/BoardScrollController.h"
 
-#include "app/screens/ScrollRectExtensions.h"
-#include "app/screens/TextureHelper.h"
 #include "base/Exceptions.h"
 #include "board/model/Utils.h"
 #include "engine/GameObject.h"
@@ -16,6 +14,8 @@
 #include "session/events/IGameEvents.h"
 #include "session/signals/ISignalsToViewReceiver.h"
 #include "session/signals/ISignalsToViewSender.h"
+#include "ui/helpers/ScrollRectExtensions.h"
+#include "ui/helpers/TextureHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +63,10 @@ void BoardScrollController::Init() {
     }
 
     const int width = _board->Width();
+    // The content is as wide as the board; its anchors keep it where the
+    // scene put it (centred in the game scene).
+    _views.ScrollContent->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                                    Geometry::BoardRectWidth(Viewport().rect().width));
     _cellViewSize = Geometry::CellViewSize(_views.ScrollCellsContent->rect().width, width);
     // A new board replaces the texture of the last one.
     if (_gridTexture) {
@@ -302,10 +306,13 @@ float BoardScrollController::TopBlockHeight() const {
     return top && top->gameObject()->activeInHierarchy() ? top->rect().height : 0.0f;
 }
 
-float BoardScrollController::ViewportHeight() const {
+const Engine::RectTransform& BoardScrollController::Viewport() const {
     const Engine::ScrollRect& scroll = *_views.ScrollRect;
-    const Engine::RectTransform* viewport = scroll.viewport() ? scroll.viewport() : scroll.rectTransform();
-    return viewport->rect().height;
+    return scroll.viewport() ? *scroll.viewport() : *scroll.rectTransform();
+}
+
+float BoardScrollController::ViewportHeight() const {
+    return Viewport().rect().height;
 }
 
 } // namespace Corvane::Tallyrun::GameUi

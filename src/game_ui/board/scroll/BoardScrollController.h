@@ -43,9 +43,10 @@ struct BoardScrollViews {
     BoardViewBackground* CustomBackground = nullptr;
 };
 
-// Owns the board's geometry: the side of a cell, the height of the cells
-// rectangle, whether the board scrolls, the rows in the window (reported to
-// the board model's pair search after every scroll), and animated scrolls.
+// Owns the board's geometry: the width of the board (the content's), the
+// side of a cell, the height of the cells rectangle, whether the board
+// scrolls, the rows in the window (reported to the board model's pair search
+// after every scroll), and animated scrolls.
 // Created before every other board view object, so it sees InitModel first
 // and CellViewSize is set when the cell views are built. Main thread only.
 class BoardScrollController final : public IBoardScrollController {
@@ -111,6 +112,8 @@ private:
     void Destroyed();
     bool IsShown() const;
     float TopBlockHeight() const;
+    // The scroll view's viewport, or the scroll view itself without one.
+    const Engine::RectTransform& Viewport() const;
 
     BoardScrollViews _views;
     std::shared_ptr<const Data::IGameModelManager> _gameModelManager;

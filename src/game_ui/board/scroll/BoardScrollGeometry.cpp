@@ -7,6 +7,12 @@
 
 namespace Corvane::Tallyrun::GameUi::BoardScrollGeometry {
 
+float BoardRectWidth(float viewportWidth) {
+    constexpr float widest = static_cast<float>(DefaultBoardWidth) * TabletCellViewSize +
+                             static_cast<float>(DefaultBoardWidth - 1) * MarginBetweenCells + 2 * BordersSize;
+    return std::min(viewportWidth, widest);
+}
+
 float CellViewSize(float cellsRectWidth, int boardWidth) {
     const float side =
         (cellsRectWidth - 2 * BordersSize - static_cast<float>(boardWidth - 1) * MarginBetweenCells) /

@@ -16,6 +16,18 @@ inline constexpr int TutorialBoardHeight = 3;
 // The grid texture's gap between cells, in pixels.
 inline constexpr int GridSpacingPixels = 1;
 
+// The largest side a cell gets, a tablet's: below it the width of the
+// board's viewport decides (a phone's board spans its screen); above it the
+// board keeps this size and stands centred, with room on either side.
+inline constexpr float TabletCellViewSize = 60.0f;
+// The cells across a default board, which the widest board is measured by.
+inline constexpr int DefaultBoardWidth = 9;
+
+// The width of the board's rectangle in a viewport `viewportWidth` wide: all
+// of it, up to nine tablet cells with their borders and gaps. A board of
+// another width (the intro tutorial's five) is as wide, with larger cells.
+float BoardRectWidth(float viewportWidth);
+
 // The side of one square cell for a board `boardWidth` cells wide. At least
 // 1, so a window resized narrower than the borders and gaps still lays out.
 float CellViewSize(float cellsRectWidth, int boardWidth);

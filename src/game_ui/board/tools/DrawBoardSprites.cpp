@@ -2,6 +2,8 @@
 // the images that show them.
 //   tallyrun-board-sprites assets/board [font.ttf]
 
+#include "tools/common/ToolCli.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -62,22 +65,27 @@ bool SaveDigit(TTF_Font* font, int digit, const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(
-            stderr,
-            "Usage: tallyrun-board-sprites FOLDER [FONT]\nExample: tallyrun-board-sprites assets/board\n");
-        return 2;
+    namespace Tools = Corvane::Tallyrun::Tools;
+    Tools::CommandLine line("Draws the board's digit, cell, particle and line pictures into a folder.",
+                            "tallyrun-board-sprites");
+    line.SetFooter("Example: tallyrun-board-sprites assets/board\n"
+                   "Exit codes: 0 done, 1 the work failed (a picture could not be drawn or written), 2 usage or "
+                   "bad input (a font that cannot be opened).");
+    std::string folder;
+    std::string fontPath = DefaultFont;
+    line.Add("FOLDER", folder, "The folder to write the PNG files into").Required().With(Tools::ExistingFolder());
+    line.Add("FONT", fontPath, "The font of the digits").ShowDefault();
+    if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
+        return *ended;
     }
-    const std::string folder = argv[1];
-    const char* fontPath = argc > 2 ? argv[2] : DefaultFont;
     if (TTF_Init() != 0) {
-        std::fprintf(stderr, "Cannot start the font renderer: %s\n", TTF_GetError());
-        return 1;
+        std::fprintf(stderr, "tallyrun-board-sprites: cannot start the font renderer: %s\n", TTF_GetError());
+        return Tools::ExitFailed;
     }
-    TTF_Font* font = TTF_OpenFont(fontPath, 48);
+    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 48);
     if (font == nullptr) {
-        std::fprintf(stderr, "Cannot open the font %s\n", fontPath);
-        return 1;
+        std::fprintf(stderr, "tallyrun-board-sprites: cannot open the font %s\n", fontPath.c_str());
+        return Tools::ExitUsage;
     }
     bool ok = true;
     for (int digit = 1; digit <= 9; ++digit) {
@@ -109,5 +117,5 @@ int main(int argc, char** argv) {
                     [](float, float y) { return 1.0f - std::abs(y - 16) / 16 * std::abs(y - 16) / 16; }),
               folder + "/line.png") &&
          ok;
-    return ok ? 0 : 1;
+    return ok ? Tools::ExitOk : Tools::ExitFailed;
 }

@@ -1,6 +1,5 @@
 #include "game_ui/board/view/BoardView.h"
 
-#include "app/screens/IViewPool.h"
 #include "base/Exceptions.h"
 #include "economy/api/IRemoteBoolParams.h"
 #include "engine/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "game_ui/board/view/ICellViewFactory.h"
 #include "records/api/IGameModelManager.h"
 #include "session/events/GameEventData.h"
+#include "ui/helpers/IViewPool.h"
 
 #include <algorithm>
 

@@ -9,12 +9,12 @@
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/cells/CellViewTemplate.h"
-#include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlayNew.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/CellViewFactory.h"
-#include "app/screens/IViewPool.h"
+#include "ui/helpers/IViewPool.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screens/ViewPool.h"
 #include "game_ui/board/view/ICellViewFactory.h"
+#include "ui/helpers/ViewPool.h"
 
 namespace Corvane::Engine {
 class RectTransform;

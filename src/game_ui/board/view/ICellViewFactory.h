@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screens/IViewPool.h"
 #include "board/model/CellId.h"
+#include "ui/helpers/IViewPool.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "game_ui/window/score/ScoreController.h"
 
-#include "app/screens/RectTransformUtils.h"
-#include "app/screens/ViewPool.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/api/IBoardView.h"
 #include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/window/score/PointsViewBase.h"
 #include "records/game/GameProfileManager.h"
+#include "ui/helpers/RectTransformUtils.h"
+#include "ui/helpers/ViewPool.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

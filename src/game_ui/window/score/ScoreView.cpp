@@ -4,7 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/GameStartPlacement.h"
+#include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
 #include "platform/api/AdState.h"
 #include "ui/windows/IWindowController.h"

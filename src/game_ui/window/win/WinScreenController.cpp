@@ -1,7 +1,5 @@
 #include "game_ui/window/win/WinScreenController.h"
 
-#include "app/runtime/GamehostTask.h"
-#include "app/screens/WindowsManagerExtensions.h"
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/GamehostEngineComponentExt.h"
@@ -9,6 +7,8 @@
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "session/types/IGameData.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
+#include "ui/runtime/FrameTasks.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -6,7 +6,7 @@
 #include "game_ui/board/style/IBoardStyle.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/api/ILocalizationController.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/screens/VaneButton.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
@@ -18,6 +17,7 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>
@@ -154,10 +154,12 @@ private:
 
 namespace WinScreenViewTemplate {
 
-// Registers the view's builder under WinScreenView::TemplateName (once).
-void Register();
+// Registers the view's builder under WinScreenView::TemplateName (once);
+// `trophy` is the best score's picture (white, tinted gold), a plain square
+// without one.
+void Register(std::shared_ptr<Engine::Sprite> trophy = nullptr);
 // Builds the view's object tree under `parent`.
-Engine::GameObject* Build(Engine::Transform* parent);
+Engine::GameObject* Build(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy = nullptr);
 
 } // namespace WinScreenViewTemplate
 

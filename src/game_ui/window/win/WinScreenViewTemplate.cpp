@@ -81,7 +81,7 @@ UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, cons
 
 } // namespace
 
-GameObject* Build(Transform* parent) {
+GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trophy) {
     GameObject* root = GameObject::Create("WinScreen", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -142,7 +142,12 @@ GameObject* Build(Transform* parent) {
     bestTitle->SetActive(false);
     GameObject* bestLine = Row("BestScoreLine", rows, 52);
     GameObject* cup = Node("Cup", bestLine->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {-90, 0});
-    view->_highScoreCup = Fill(cup, Color{1, 0.8f, 0.25f, 1});
+    Engine::Image* cupImage = Fill(cup, Color{1, 0.8f, 0.25f, 1});
+    if (trophy) {
+        cupImage->SetSprite(trophy);
+        cupImage->SetPreserveAspect(true);
+    }
+    view->_highScoreCup = cupImage;
     GameObject* bestScore = Node("Value", bestLine->transform(), {0, 0}, {1, 1});
     view->_highscoreText = Text(bestScore, 40, White, "");
     bestLine->SetActive(false);
@@ -237,9 +242,10 @@ GameObject* Build(Transform* parent) {
     return root;
 }
 
-void Register() {
-    Engine::TemplateRegistry::Register<WinScreenView>(std::string(WinScreenView::TemplateName),
-                                                      [](Transform* parent) { return Build(parent); });
+void Register(std::shared_ptr<Engine::Sprite> trophy) {
+    Engine::TemplateRegistry::Register<WinScreenView>(
+        std::string(WinScreenView::TemplateName),
+        [trophy = std::move(trophy)](Transform* parent) { return Build(parent, trophy); });
 }
 
 } // namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate

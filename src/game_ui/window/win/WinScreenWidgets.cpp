@@ -1,6 +1,8 @@
 #include "game_ui/window/win/WinScreenWidgets.h"
 
-#include "app/runtime/AsyncOperationManager.h"
+#include "base/Exceptions.h"
+#include "core/async/AsyncOperationManager.h"
+#include "core/async/AsyncOperationManager.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
@@ -21,15 +23,7 @@ void WinScreenWidgets::DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d
 
 namespace {
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+std::string Describe(const std::exception_ptr& error) { return Base::ExceptionMessage(error, "unknown error"); }
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "platform/native/desktop/DesktopNativeHost.h"
+#include "core/log/Logging.h"
 
 #include "core/data/AtomicFile.h"
-#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 
 #include <cstdio>
@@ -156,8 +157,8 @@ void DesktopNativeHost::LoadIds() {
             SaveIds();
             return;
         }
-        std::cerr << "tallyrun: the device ids in " << path.string()
-                  << " could not be read; this start uses new ids.\n";
+        Log::Write(Log::LogType::Warning,
+                   "tallyrun: the device ids in " + path.string() + " could not be read; this start uses new ids.");
     }
     _installationId = NewUuid();
     _cuid = NewUuid();
@@ -177,7 +178,7 @@ void DesktopNativeHost::SaveIds() {
             _options.Folder / "ids.json",
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
-        std::cerr << "tallyrun: the device ids could not be saved: " << e.what() << "\n";
+        Log::Write(Log::LogType::Error, std::string("tallyrun: the device ids could not be saved: ") + e.what());
     }
 }
 
@@ -234,7 +235,7 @@ void DesktopNativeHost::Run() {
             try {
                 handler->OnMessage(next.Message, next.Data);
             } catch (const std::exception& e) {
-                std::cerr << "tallyrun: the message " << next.Message << " failed: " << e.what() << "\n";
+                Log::Write(Log::LogType::Error, "tallyrun: the message " + next.Message + " failed: " + e.what());
             }
         }
         lock.lock();
@@ -346,8 +347,8 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         if (automatic) {
             nlohmann::json config = nlohmann::json::parse(ReadJsonFile("remote_config.json"), nullptr, false);
             if (config.is_discarded() || !config.is_object()) {
-                std::cerr << "tallyrun: " << (_options.Folder / "remote_config.json").string()
-                          << " is not a JSON object; the default configuration is used.\n";
+                Log::Write(Log::LogType::Warning, "tallyrun: " + (_options.Folder / "remote_config.json").string() +
+                                                      " is not a JSON object; the default configuration is used.");
                 config = nlohmann::json::object();
             }
             config["config_app_version"] = Engine::Application::version();

@@ -45,11 +45,18 @@ void GeneratorCellView::OnUnbind() {
     }
 }
 
-void GeneratorCellView::OnPointerEnter(Engine::PointerEventData&) {
+void GeneratorCellView::OnPointerEnter(Engine::PointerEventData& e) {
     // The frame of the press is a click on this cell, not a paint over it.
     Engine::Gamehost& host = Engine::Gamehost::Current();
-    if (Model() != nullptr && host.GetMouseButton(0) && !host.GetMouseButtonDown(0)) {
-        Model()->SetIsActive(true);
+    if (Model() == nullptr || !host.GetMouseButton(0) || host.GetMouseButtonDown(0)) {
+        return;
+    }
+    Model()->SetIsActive(true);
+    // A drag that began on a cell paints that cell too, once it reaches the next.
+    Engine::GameObject* pressed = e.rawPointerPress.Get();
+    GeneratorCellView* start = pressed ? pressed->GetComponentInParent<GeneratorCellView>() : nullptr;
+    if (start != nullptr && start != this && start->Model() != nullptr) {
+        start->Model()->SetIsActive(true);
     }
 }
 

@@ -1,139 +1,102 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
-//
-//   tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
-//   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
-//   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
-//   tallyrun-uigallery --page controls --width 1024 --height 768
 
-#include "engine/Gamehost.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/Window.h"
+#include "core/runtime/Runtime.h"
+#include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/gallery/WindowsPage.h"
 
-#include <CLI/CLI.hpp>
-#include <cstdio>
-#include <fstream>
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 using namespace Corvane;
-using namespace Corvane::Engine;
+namespace Tools = Corvane::Tallyrun::Tools;
+
+namespace {
+
+// "pt-BR" is shown as "pt" where there are no texts of the region.
+bool SameLanguage(const std::string& shown, const std::string& asked) {
+    const auto primary = [](const std::string& code) {
+        std::string text = code.substr(0, code.find_first_of("-_"));
+        for (char& c : text) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return text;
+    };
+    return primary(shown) == primary(asked);
+}
+
+// The page's services, alive while it shows.
+struct GalleryScene final : Tools::ProgramScene {
+    Gallery::GalleryLocalization Localization;
+    std::optional<Gallery::GalleryThemes> Themes;
+    std::optional<Gallery::GallerySounds> Sounds;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Shows a page of the UI kits.\nExample:\n"
-                 "  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png\n"
-                 "  tallyrun-uigallery --page windows --headless --script tests/data/windows.script\n"
-                 "  tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png"};
+    const Corvane::Core::InstalledRuntime runtime;
     std::string page = "texts";
     std::string language = "en";
-    std::string assets = TALLYRUN_DEFAULT_ASSETS;
-    bool headless = false;
-    int frames = 0;
-    std::string screenshot;
-    std::string script;
-    int width = 375;
-    int height = 667;
     int theme = 0;
-    app.add_option("--page", page, "The page to show")
-        ->check(CLI::IsMember({"texts", "windows", "themes", "sounds", "controls"}));
-    app.add_option("--theme", theme, "The colour theme's index (0 Light, 1 Dark)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--lang", language, "The device's language (en, ar, pt-BR, ...)");
-    app.add_option("--assets", assets, "The shipped assets folder")->check(CLI::ExistingDirectory);
-    app.add_flag("--headless", headless, "Draw offscreen; no display is needed");
-    app.add_option("--frames", frames, "Frames to run (0: until the window closes; 60 headless)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
-    app.add_option("--script", script, "Input script to run headless (tap, drag, key, step, screenshot)");
-    app.add_option("--width", width, "Screen width in pixels")->check(CLI::PositiveNumber);
-    app.add_option("--height", height, "Screen height in pixels")->check(CLI::PositiveNumber);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2;
-    }
-    if (!script.empty() && !headless) {
-        std::fprintf(stderr, "tallyrun-uigallery: --script needs --headless\n");
-        return 2;
-    }
-
-    try {
-        const auto profile = DeviceProfile::ForWindow(width, height, 160);
-        auto run = [&](Gamehost& host, auto&& drawFrames) {
-            host.SetClearColor(0.96f, 0.95f, 0.92f);
-            const Gallery::GalleryLocalization localization = Gallery::StartLocalization(assets, language);
-            // Every page runs on the game's themes; the sound device opens
-            // only for the page that plays.
-            auto themes = Gallery::StartThemes(assets, theme);
-            if (!themes) {
-                std::fprintf(stderr, "tallyrun-uigallery: %s\n", themes.Error().message.c_str());
-                return 1;
-            }
-            if (page == "windows") {
-                Gallery::BuildWindowsPage();
-            } else if (page == "controls") {
-                Gallery::BuildControlsPage(*localization.Services.Controller);
-            } else if (page == "themes") {
-                Gallery::BuildThemesPage(*localization.Services.Controller);
-            } else if (page == "sounds") {
-                auto sounds = Gallery::StartSounds(assets);
-                if (!sounds) {
-                    std::fprintf(stderr, "tallyrun-uigallery: %s\n", sounds.Error().message.c_str());
-                    return 1;
-                }
-                Gallery::BuildSoundsPage(*localization.Services.Controller, *sounds, headless);
-                return drawFrames();
-            } else {
-                Gallery::BuildTextsPage(*localization.Services.Controller);
-            }
-            return drawFrames();
-        };
-        if (headless) {
-            HeadlessHarness harness(profile);
-            return run(harness.host(), [&]() -> int {
-                harness.Step(frames > 0 ? frames : 60);
-                if (!script.empty()) {
-                    std::ifstream in(script);
-                    if (!in) {
-                        std::fprintf(stderr, "tallyrun-uigallery: cannot read %s\n", script.c_str());
-                        return 2;
-                    }
-                    if (auto ran = harness.RunScript(in); !ran) {
-                        std::fprintf(stderr, "tallyrun-uigallery: %s: %s\n", script.c_str(),
-                                     ran.Error().message.c_str());
-                        return ran.Error().reason == ScriptFailure::CannotWrite ? 1 : 2;
-                    }
-                }
-                if (!screenshot.empty()) {
-                    if (auto saved = harness.Screenshot(screenshot); !saved) {
-                        std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
-                                     saved.Error().message.c_str());
-                        return 1;
-                    }
-                }
-                return 0;
-            });
+    Tools::WindowedProgram program;
+    program.Name = "tallyrun-uigallery";
+    program.Summary = "Shows a page of the UI kits: in a window, or offscreen with --headless.";
+    program.WindowTitle = "Tallyrun UI gallery";
+    program.Notes = R"(Examples:
+  tallyrun-uigallery --page texts --lang ar --headless --frames 2 --screenshot ar.png
+  tallyrun-uigallery --page windows --headless --script tests/data/windows.script
+  tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
+  tallyrun-uigallery --page controls --width 1024 --height 768
+)";
+    program.ClearColor = {0.96f, 0.95f, 0.92f};
+    program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
+    program.AddOptions = [&](Tools::CommandLine& line) {
+        line.Add("--page", page, "The page to show")
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls"}))
+            .ShowDefault();
+        line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
+        line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
+    };
+    program.BuildScene = [&](Engine::Gamehost&, const Tools::ProgramRun& run)
+        -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
+        auto scene = std::make_unique<GalleryScene>();
+        scene->Localization = Gallery::StartLocalization(run.Assets, language);
+        const auto& texts = *scene->Localization.Services.Controller;
+        if (const std::string shown = texts.GetActual(); !SameLanguage(shown, language)) {
+            run.Err << program.Name << ": no texts in the language " << language << "; showing " << shown << '\n';
         }
-        Gamehost host(profile);
-        auto window = Window::Open("Tallyrun UI gallery", width, height);
-        window->Attach(host);
-        return run(host, [&]() -> int {
-            window->RunLoop(host, frames);
-            if (!screenshot.empty()) {
-                if (auto saved = host.renderTarget()->SavePng(screenshot); !saved) {
-                    std::fprintf(stderr, "tallyrun-uigallery: cannot write %s: %s\n", screenshot.c_str(),
-                                 saved.Error().message.c_str());
-                    return 1;
-                }
+        // Every page runs on the game's themes; the sound device opens only
+        // for the page that plays.
+        auto themes = Gallery::StartThemes(run.Assets, theme);
+        if (!themes) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, themes.Error().message);
+        }
+        scene->Themes = std::move(themes).Value();
+        if (page == "windows") {
+            Gallery::BuildWindowsPage();
+        } else if (page == "controls") {
+            Gallery::BuildControlsPage(texts);
+        } else if (page == "themes") {
+            Gallery::BuildThemesPage(texts);
+        } else if (page == "sounds") {
+            auto sounds = Gallery::StartSounds(run.Assets);
+            if (!sounds) {
+                return Base::Fail(Tools::ProgramFailure::WorkFailed, sounds.Error().message);
             }
-            return 0;
-        });
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tallyrun-uigallery: %s\n", e.what());
-        return 1;
-    }
+            scene->Sounds = std::move(sounds).Value();
+            Gallery::BuildSoundsPage(texts, *scene->Sounds, run.Headless);
+        } else {
+            Gallery::BuildTextsPage(texts);
+        }
+        return std::unique_ptr<Tools::ProgramScene>(std::move(scene));
+    };
+    return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
 }

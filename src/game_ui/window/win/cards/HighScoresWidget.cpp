@@ -1,6 +1,5 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 
-#include "app/context/ProjectServices.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
@@ -8,7 +7,7 @@
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/scores/HighScoresFacade.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
 
 #include <typeindex>
 
@@ -50,8 +49,6 @@ const bool NamedForAnalytics = [] {
 
 void HighScoresWidget::Init() {
     (void)NamedForAnalytics;
-    if (!_highScoresFacade)
-        _highScoresFacade = FindService<Data::HighScoresFacade>();
 }
 
 void HighScoresWidget::Show() {

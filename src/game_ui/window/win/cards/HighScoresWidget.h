@@ -34,8 +34,8 @@ public:
     Engine::Handle<Engine::CanvasGroup> _rootCanvasGroup;
     Engine::Handle<Engine::RectTransform> _rootRectTransform;
 
-    // Before Init, for callers that hold the facade; otherwise Init looks it
-    // up in the project context.
+    // The facade whose bests and gains Show reads; the scene that builds the
+    // card gives it. Without one Show leaves the numbers as they are.
     void SetHighScoresFacade(std::shared_ptr<Data::HighScoresFacade> facade) {
         _highScoresFacade = std::move(facade);
     }

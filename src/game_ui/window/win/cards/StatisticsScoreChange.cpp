@@ -1,7 +1,7 @@
 #include "game_ui/window/win/cards/StatisticsScoreChange.h"
 
 #include "engine/GameObject.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

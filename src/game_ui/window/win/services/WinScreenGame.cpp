@@ -1,6 +1,6 @@
 #include "game_ui/window/win/services/WinScreenGame.h"
 
-#include "app/context/IGlobalParametersController.h"
+#include "app/api/IGlobalParametersController.h"
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"

@@ -1,9 +1,9 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 
-#include "app/runtime/SceneHelper.h"
 #include "core/tasks/DetachedTasks.h"
 #include "platform/api/IAdsManagerTallyrun.h"
-#include "records/seeds_utils/SeedsUtils.h"
+#include "ui/helpers/SeedsUtils.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

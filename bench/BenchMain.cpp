@@ -1,0 +1,16 @@
+// The main of every benchmark program: one runtime for the whole run, as the
+// game's own main has.
+#include <benchmark/benchmark.h>
+
+#include "core/runtime/Runtime.h"
+
+int main(int argc, char** argv) {
+    const Corvane::Core::InstalledRuntime runtime;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,200 @@
+// How long the game scene takes from its load to the first frame that
+// draws the board of a saved game: the scene's context (board view, window
+// manager, game window), the controller's start over the real project
+// services, and the continued game's board of 30, 100 and 300 rows (a
+// quarter of the cells open) drawn by the software renderer on a phone
+// screen. Each size runs in a child process (the project context starts once
+// per process); the times are the wall times of eight starts.
+
+#include "app/context/TallyrunProjectContext.h"
+#include "app/game_scene/GameSceneController.h"
+#include "app/game_scene/GameSceneSetup.h"
+#include "app/scenes/ProjectSceneSetup.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardData.h"
+#include "core/di/ProjectContext.h"
+#include "core/utils/ApplicationUtils.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/TemplateRegistry.h"
+#include "platform/analytics/AnalyticsEventBuilder.h"
+#include "platform/bridge/WrapperContext.h"
+#include "platform/native/INativeRuntime.h"
+#include "platform/native/desktop/DesktopNativeHost.h"
+#include "session/headless/HeadlessGame.h"
+#include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/wait.h>
+#include <vector>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using namespace Corvane;
+using namespace Corvane::Tallyrun;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nine wide; every fourth cell open, the others closed, so the saved game
+// counts as started and is continued.
+std::string BoardOfRows(int rows) {
+    Gameplay::BoardData::CellList list;
+    for (int i = 0; i < rows * 9; ++i) {
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
+                                                                 static_cast<std::uint8_t>(1 + (i * 7) % 9),
+                                                                 i % 4 != 0, 0));
+    }
+    const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::nullopt,
+                                   std::nullopt, 0, Gameplay::MatchSettings::Everything);
+    return Gameplay::BoardDataSerializer::SerializeToBase64(data, Gameplay::BoardDataSerializer::NoAddsCount);
+}
+
+GameUi::GameSceneController* StartedScene() {
+    auto* scene = dynamic_cast<GameUi::GameSceneController*>(BaseSceneController::ActualSceneController());
+    return scene && scene->IsStarted() ? scene : nullptr;
+}
+
+// The whole game over a data folder that holds a saved default game.
+class Run {
+public:
+    explicit Run(int rows)
+        : _folder(fs::temp_directory_path() /
+                  ("tallyrun-scene-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows))) {
+        fs::remove_all(_folder);
+        for (const char* part : {"persistent", "CorvaneData", "native"}) {
+            fs::create_directories(_folder / part);
+        }
+        {
+            Gameplay::Headless::HeadlessGame game(_folder / "persistent");
+            game.StartDefaultGame("00000000323", BoardOfRows(rows));
+            game.RunUntilIdle();
+            game.FlushSaves();
+        }
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
+        Platform::DesktopNativeHost::Options options;
+        options.Folder = _folder / "native";
+        _device = std::make_shared<Platform::DesktopNativeHost>(options);
+        Platform::NativeRuntime::Set(_device);
+        Platform::Analytics::InstallAtAppLoad();
+        _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
+        TallyrunProjectContext::Setup setup;
+        setup.Assets = TALLYRUN_ASSETS;
+        TallyrunProjectContext::Configure(std::move(setup));
+        RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
+        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
+        for (int i = 0; i < 600 && !StartedScene(); ++i) {
+            Frame();
+        }
+    }
+    ~Run() {
+        _device->Quit();
+        _harness.reset();
+        Platform::WrapperContext::Reset();
+        TallyrunProjectContext::ResetForTesting();
+        Core::DI::ProjectContext::ResetForTesting();
+        Engine::TemplateRegistry::Clear();
+        fs::remove_all(_folder);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    bool InGame() const { return StartedScene() != nullptr; }
+    void Frame() {
+        _device->Flush();
+        _harness->Step(1);
+    }
+
+private:
+    fs::path _folder;
+    std::shared_ptr<Platform::DesktopNativeHost> _device;
+    std::unique_ptr<Engine::HeadlessHarness> _harness;
+};
+
+constexpr int Starts = 8;
+
+// The seconds of each start, or none when the scene did not start. Runs in
+// a child process: the project context starts once per process.
+std::vector<double> MeasureStarts(int rows) {
+    Run run(rows);
+    std::vector<double> seconds;
+    if (!run.InGame()) {
+        return seconds;
+    }
+    for (int i = 0; i < Starts; ++i) {
+        SceneHelper::LoadScene(ProjectScenes::Menu);
+        run.Frame();
+        run.Frame();
+        const auto begin = std::chrono::steady_clock::now();
+        SceneHelper::LoadScene(ProjectScenes::Game);
+        int frames = 0;
+        while (!run.InGame() && frames < 60) {
+            run.Frame();
+            ++frames;
+        }
+        // The frame after the start draws the board.
+        run.Frame();
+        if (frames >= 60) {
+            return {};
+        }
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return seconds;
+}
+
+void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::vector<double> seconds = MeasureStarts(static_cast<int>(state.range(0)));
+        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
+        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::vector<double> seconds(Starts);
+    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
+    ssize_t got = 0;
+    while (got < expected) {
+        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
+                                 static_cast<std::size_t>(expected - got));
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != expected) {
+        state.SkipWithError("the game scene did not start");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(seconds[i++ % seconds.size()]);
+    }
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+
+} // namespace
+
+// Each size starts the game in a process of its own; the times are the wall
+// times of its starts.
+BENCHMARK(BM_GameSceneStartToFirstBoardFrame)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(Starts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

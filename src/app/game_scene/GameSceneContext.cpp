@@ -1,0 +1,487 @@
+#include "app/game_scene/GameSceneContext.h"
+
+#include "app/api/IGlobalParametersController.h"
+#include "app/api/IHapticProvider.h"
+#include "app/context/ProjectServices.h"
+#include "app/game_scene/GameSceneController.h"
+#include "app/game_scene/GameSceneSetup.h"
+#include "board/generators/Generator.h"
+#include "core/async/VaneQueueManager.h"
+#include "core/engine/ScreenUtils.h"
+#include "economy/boosters/BoosterFacade.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "economy/ui/BoosterButtonBuilder.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
+#include "engine/image/RawImage.h"
+#include "engine/image/TextureLoader.h"
+#include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/board/api/TouchTypeInfo.h"
+#include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/drag/BoardViewDragLine.h"
+#include "game_ui/board/drag/BoardViewDragLineView.h"
+#include "game_ui/board/input/BoardViewInputDraggingSelect.h"
+#include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
+#include "game_ui/board/input/BoardViewInputSimpleSelect.h"
+#include "game_ui/board/input/InputProvider.h"
+#include "game_ui/board/style/AbScriptableBoardStyle.h"
+#include "game_ui/board/style/BoardStyleProviderCreator.h"
+#include "game_ui/board/style/IThemedStyleStore.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/board/view/BoardSceneTree.h"
+#include "game_ui/board/view/BoardTemplates.h"
+#include "game_ui/board/view/BoardView.h"
+#include "game_ui/board/view/CellViewFactory.h"
+#include "game_ui/window/EndGameAnimation.h"
+#include "game_ui/window/GameWindowController.h"
+#include "game_ui/window/GameWindowServices.h"
+#include "game_ui/window/GameWindowTemplate.h"
+#include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/win/WinScreenController.h"
+#include "game_ui/window/win/WinScreenServices.h"
+#include "game_ui/window/win/WinScreenSettings.h"
+#include "game_ui/window/win/WinScreenView.h"
+#include "game_ui/window/win/cards/HighScoresWidget.h"
+#include "game_ui/window/win/services/WinScreenGame.h"
+#include "game_ui/window/win/services/WinScreenShell.h"
+#include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IConfigController.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
+#include "records/game/MainWindowArgs.h"
+#include "records/game/StagesDataManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/user/UserProfileManager.h"
+#include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/controller/IGeneratorWrapper.h"
+#include "session/events/IGameEvents.h"
+#include "session/events/IGameEventsInvoker.h"
+#include "session/preparation/GameManager.h"
+#include "session/seeds/FirstSessionProvider.h"
+#include "ui/runtime/SceneHelper.h"
+#include "ui/runtime/UpdateProvider.h"
+#include "ui/windows/DefaultBackButtonListener.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/CanvasScalerUtil.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// The phone layout the scene is drawn for, and the game window's bars above
+// the board (the one below is the device's bottom bar).
+constexpr Engine::Vector2 ReferenceSize{375, 667};
+constexpr float BoardTop = 128;
+const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
+
+// The game's canvases take the window system's reference sizes by device
+// kind and orientation, so a tablet is laid out in its own units; a phone
+// keeps its upright units in a window made wide, where the board then
+// stands centred between wide margins.
+VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
+    auto* util = canvas->AddComponent<VaneUI::CanvasScalerUtil>();
+    util->DefaultPhoneLandscapeReferenceResolution = util->DefaultPhoneReferenceResolution;
+    util->ApplyDefaultReferenceResolution();
+    return util;
+}
+
+std::filesystem::path& Assets() {
+    static std::filesystem::path assets;
+    return assets;
+}
+
+// A picture of assets/sprites; a missing or broken file is logged and shows
+// the placeholder.
+std::shared_ptr<Engine::Sprite> WindowSprite(const char* name) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name);
+}
+
+// The touch side as made by the scene, taken down step by step.
+class Inputs final : public IGameSceneInputs {
+public:
+    std::unique_ptr<InputProvider> Provider;
+    std::unique_ptr<IBoardViewInput> Select;
+    std::unique_ptr<BoardViewInputScrollRectBinder> Binder;
+    std::unique_ptr<BoardViewDragLine> DragLine;
+
+    void DisposeScrollBinder() override {
+        if (Binder) {
+            Binder->Dispose();
+        }
+    }
+    void DisposeInputProvider() override {
+        if (Provider) {
+            Provider->Dispose();
+        }
+    }
+    void DisposeDragLine() override {
+        if (DragLine) {
+            DragLine->Dispose();
+        }
+    }
+    void UnsubscribeSelectInput() override {
+        if (Select) {
+            Select->Unsubscribe();
+        }
+    }
+};
+
+} // namespace
+
+// Everything the scene made, and the parts the controller calls.
+struct GameSceneContext::Scene final : IGameSceneParts {
+    BoardSceneTree Tree;
+    std::shared_ptr<Gameplay::SignalsToGameplay> Gameplay;
+    std::shared_ptr<Gameplay::GameUiLocker> Locker;
+    std::shared_ptr<TouchTypeInfo> Touch = std::make_shared<TouchTypeInfo>();
+    Utils::UpdateProvider* Update = nullptr;
+    VaneUI::WindowsManager* Windows = nullptr;
+    std::shared_ptr<GameSceneUiController> Ui;
+    std::shared_ptr<Economy::ExtendedParamsProvider> Params;
+    std::shared_ptr<ScreenImprovementsWrapper> Improvements;
+    std::shared_ptr<BoardStyleProviderCreator> Styles;
+    std::unique_ptr<BoardScrollController> Scroll;
+    std::shared_ptr<CellViewFactory> Factory;
+    std::shared_ptr<BoardView> View;
+    std::shared_ptr<BoardViewController> Controller;
+    std::shared_ptr<Boosters::BoosterFacade> Boosters;
+    std::shared_ptr<Inputs> MadeInputs;
+    std::shared_ptr<Engine::Object> GridTexture;
+    BoardSprites Sprites;
+    HighScoresWidget* HighScoresCard = nullptr;
+
+    void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
+    void DestroyBoardView() override {
+        // The controller asks the engine to destroy the grid texture and drops
+        // its own reference at once; the engine's destroy queue reaches the
+        // texture only at the end of the frame, so it is held until then.
+        if (Tree.Grid && Tree.Grid->texture()) {
+            GridTexture = Tree.Grid->texture()->shared_from_this();
+        }
+        Controller->Destroyed();
+    }
+    Engine::GameObject* BoardViewRoot() const override { return Controller->Root(); }
+    std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override { return nullptr; }
+
+    std::shared_ptr<IGameSceneInputs> MakeInputs(bool draggingSelect,
+                                                 const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
+                                                 const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
+        auto inputs = std::make_shared<Inputs>();
+        inputs->Provider = std::make_unique<InputProvider>(*Tree.Listener, FindService<Gameplay::ISignalsToViewReceiver>());
+        if (draggingSelect) {
+            inputs->Select = std::make_unique<BoardViewInputDraggingSelect>(
+                gameplay, *Scroll, *inputs->Provider, FindService<Data::GameModelManager>(), Touch);
+            inputs->DragLine = std::make_unique<BoardViewDragLine>(
+                *Tree.Listener, gameplay, Tree.ScrollCellsContent, Controller,
+                [cell = Sprites.Cell](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, cell); },
+                allowance, FindService<Gameplay::IGameEvents>(), Params, FindService<Data::GameModelManager>());
+        } else {
+            inputs->Select = std::make_unique<BoardViewInputSimpleSelect>(
+                gameplay, *inputs->Provider,
+                [controller = std::weak_ptr(Controller)](Gameplay::CellId id) -> CellController* {
+                    const auto board = controller.lock();
+                    return board ? board->GetView(id) : nullptr;
+                });
+        }
+        inputs->Select->Subscribe();
+        inputs->Binder = std::make_unique<BoardViewInputScrollRectBinder>(*inputs->Provider, *Scroll);
+        MadeInputs = inputs;
+        return inputs;
+    }
+
+    // The intro tutorial and the hint lines come with their own issues.
+    void InitializeTutorial(const std::shared_ptr<Gameplay::GameController>&,
+                            const std::shared_ptr<Gameplay::BoardAllowance>&) override {}
+    void DisposeTutorial() override {}
+    void InitializeHintLines() override {}
+    void HintLinesOnOrientationChanged() override {}
+    void UnsubscribeHintLines() override {}
+    void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>&) override {}
+
+    void OpenGameWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay,
+                        const std::shared_ptr<Gameplay::GameUiLocker>& locker) override {
+        const GameWindowSettings settings(gameplay, Tree.ScrollContent, locker, gameplay);
+        Windows->Open<GameWindowController>(settings);
+    }
+    bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
+        return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
+    }
+    void UpdateMultiplier() override {
+        if (auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get())) {
+            window->UpdateMultiplier();
+        }
+    }
+    // The cards the scene chose, as the result window's entries; cards whose
+    // widgets are not built yet are left out.
+    std::vector<WidgetsForWinScreenLegacyDto> LegacyCards(const std::vector<WinScreenCard>& cards) {
+        std::vector<WidgetsForWinScreenLegacyDto> entries;
+        for (const WinScreenCard& card : cards) {
+            if (card.Card == WinScreenCard::Kind::HighScores) {
+                if (!HighScoresCard) {
+                    HighScoresCard = HighScoresWidgetTemplate::Build(Tree.Canvas->transform());
+                    HighScoresCard->SetHighScoresFacade(FindService<Data::HighScoresFacade>());
+                    HighScoresCard->gameObject()->SetActive(false);
+                }
+                entries.emplace_back(HighScoresCard, std::any{}, card.Order);
+            }
+        }
+        return entries;
+    }
+    void OpenWinScreen(WinScreenRequest request) override {
+        const auto style = Styles->GetBoardStyleProvider();
+        WinScreenSettings settings(
+            request.IsWin, request.GameType,
+            [controller = std::weak_ptr(Controller)] {
+                if (const auto board = controller.lock(); board && board->Root()) {
+                    board->Root()->SetActive(false);
+                }
+            },
+            [this, select = request.SelectCardsLegacy] {
+                return select ? LegacyCards(select()) : std::vector<WidgetsForWinScreenLegacyDto>{};
+            },
+            {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
+            EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        Windows->Open<WinScreenController>(settings, false);
+    }
+    void OpenTutorialWinScreen(WinScreenRequest request) override { OpenWinScreen(std::move(request)); }
+};
+
+void GameSceneContext::SetAssets(std::filesystem::path assets) { Assets() = std::move(assets); }
+
+void GameSceneContext::InitContainer() {
+    auto& context = *InternalContext();
+    _scene = std::make_shared<Scene>();
+    Scene& s = *_scene;
+    const auto viewReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
+    const auto viewSender = FindService<Gameplay::ISignalsToViewSender>();
+    const auto models = FindService<Data::GameModelManager>();
+    const auto events = FindService<Gameplay::IGameEvents>();
+    s.Params = FindService<Economy::ExtendedParamsProvider>();
+
+    s.Gameplay = std::make_shared<Gameplay::SignalsToGameplay>();
+    BindService<Gameplay::ISignalsToGameplayReceiver>(context, s.Gameplay);
+    BindService<Gameplay::ISignalsToGameplaySender>(context, s.Gameplay);
+    s.Locker = std::make_shared<Gameplay::GameUiLocker>(viewSender);
+    BindService<Gameplay::GameUiLocker>(context, s.Locker);
+    s.Update = gameObject()->AddComponent<Utils::UpdateProvider>();
+
+    // The board first, under the window canvas that draws the game window.
+    s.Tree = BuildBoardSceneTree(ReferenceSize, BoardTop, GameWindowView::BottomBarHeight());
+    VaneUI::CanvasScalerUtil* boardScaler = FollowDeviceReference(s.Tree.Canvas);
+    auto* background = Engine::GameObject::Create("SceneBackground", s.Tree.Canvas->transform());
+    background->transform()->SetAsFirstSibling();
+    background->rectTransform()->Stretch();
+    auto* backgroundImage = background->AddComponent<Engine::Image>();
+    backgroundImage->SetColor(SceneBackground);
+    backgroundImage->SetRaycastTarget(false);
+
+    Engine::GameObject* windowsCanvas = Engine::GameObject::Create("WindowsCanvas");
+    windowsCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(1);
+    auto* scaler = windowsCanvas->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(ReferenceSize);
+    // The manager re-applies it when the orientation changes.
+    FollowDeviceReference(windowsCanvas);
+    s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
+    windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
+    const auto trophy = WindowSprite("best_score_trophy");
+    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy});
+    WinScreenViewTemplate::Register(trophy);
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    GameWindowTemplate::AddTo(*settings);
+    settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
+    s.Windows->SetSettings({settings});
+    s.Windows->Initialize(nullptr);
+
+    GameSceneUiData data;
+    data.ScrollContent = s.Tree.ScrollContent;
+    data.ScrollCellsContent = s.Tree.ScrollCellsContent;
+    data.CellFactoryRoot = s.Tree.CellFactoryRoot;
+    data.Borders = s.Tree.Borders;
+    data.CellsContainerAreaWithoutBorders =
+        s.Tree.Background ? s.Tree.Background->gameObject()->rectTransform() : nullptr;
+    data.Canvas = s.Tree.Canvas;
+    data.WinWhite = s.Tree.WinWhite;
+    data.WinRays = s.Tree.WinRays;
+    data.ScrollRect = s.Tree.ScrollRect;
+    data.CanvasGroup = s.Tree.CanvasGroup;
+    // A tablet turned: the board's canvas takes the new orientation's units
+    // and its area clears the new bottom bar.
+    Engine::RectTransform* boardArea = s.Tree.BoardArea->rectTransform();
+    s.Ui = std::make_shared<GameSceneUiController>(
+        data, s.Windows, GameSceneUiController::Layouts{}, Corvane::Utils::ScreenUtils::IsTablet(),
+        [boardScaler, boardArea] {
+            boardScaler->ApplyReferenceResolution();
+            boardArea->SetOffsetMin({boardArea->offsetMin().x, GameWindowView::BottomBarHeight()});
+        });
+
+    s.Sprites = BoardTemplates::LoadSprites(Assets());
+    s.Scroll = std::make_unique<BoardScrollController>(s.Tree.ScrollViews(), models, viewReceiver, viewSender, events);
+    s.Factory = std::make_shared<CellViewFactory>(
+        BoardTemplates::Create(s.Tree.Canvas->transform(), s.Sprites, s.Tree.ScrollCellsContent));
+    auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
+    s.Styles = std::make_shared<BoardStyleProviderCreator>(
+        std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
+        std::make_shared<UnconfiguredThemedStyleStore>(),
+        [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
+    s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
+    s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
+    BoardViewControllerViews views;
+    views.Canvas = s.Tree.Canvas;
+    views.CanvasGroup = s.Tree.CanvasGroup;
+    views.ScrollContent = s.Tree.ScrollContent;
+    views.Borders = s.Tree.Borders;
+    views.Background = s.Tree.Background;
+    views.Grid = s.Tree.Grid;
+    views.CustomBackground = s.Tree.CustomBackground;
+    views.WinWhite = s.Tree.WinWhite;
+    views.WinRays = s.Tree.WinRays;
+    BoardViewControllerServices controllerServices;
+    controllerServices.SignalsReceiver = viewReceiver;
+    controllerServices.SignalsSender = viewSender;
+    controllerServices.GameEvents = events;
+    controllerServices.ScrollController = s.Scroll.get();
+    controllerServices.ExtendedParamsProvider = s.Params;
+    controllerServices.GameModelManager = models;
+    controllerServices.StyleProviderCreator = s.Styles;
+    controllerServices.ScreenImprovements = s.Improvements;
+    s.Controller = std::make_shared<BoardViewController>(views, s.View, controllerServices);
+
+    Boosters::BoosterServices boosters;
+    boosters.Params = s.Params;
+    boosters.Config = FindService<Platform::IConfigController>();
+    boosters.UserProfile = FindService<Data::UserProfileManager>();
+    boosters.GameProfile = FindService<Data::GameProfileManager>();
+    boosters.GameModel = models;
+    boosters.Coins = FindService<Coins::ICoinsFacade>();
+    boosters.Store = FindService<Economy::StoreRepository>();
+    boosters.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    boosters.GameEvents = events;
+    boosters.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
+    boosters.ViewSender = viewSender;
+    boosters.ViewReceiver = viewReceiver;
+    boosters.GameplaySender = s.Gameplay;
+    boosters.GameplayReceiver = s.Gameplay;
+    boosters.IsGameWindowOnTop = [windows = s.Windows] {
+        return dynamic_cast<GameWindowController*>(windows->GetTop().get()) != nullptr;
+    };
+    s.Boosters = std::make_shared<Boosters::BoosterFacade>(std::move(boosters));
+
+    auto window = std::make_shared<GameWindowServices>();
+    window->GameProfile = FindService<Data::GameProfileManager>();
+    window->GameModel = models;
+    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->Analytics = FindService<Platform::IGameAnalyticsSender>();
+    window->HighScores = FindService<Data::HighScoresFacade>();
+    window->Haptics = FindService<Haptic::IHapticProvider>();
+    window->Improvements = s.Improvements;
+    window->GameEvents = events;
+    window->SignalsReceiver = viewReceiver;
+    window->SignalsSender = viewSender;
+    window->Boosters = s.Boosters;
+    window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
+        Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
+    window->Params = s.Params;
+    window->UiLocker = s.Locker;
+    window->BoardViewController = s.Controller;
+    context.Bind<GameWindowServices>(window);
+
+    WinScreenGame::Parts winGame;
+    winGame.GameModel = models;
+    winGame.GameProfile = FindService<Data::GameProfileManager>();
+    winGame.UserProfile = FindService<Data::UserProfileManager>();
+    winGame.Games = FindService<Gameplay::GameManager>();
+    winGame.HighScores = FindService<Data::HighScoresFacade>();
+    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GlobalParameters = FindService<IGlobalParametersController>();
+    winGame.Improvements = s.Improvements;
+    auto winShell = std::make_shared<WinScreenShell>(
+        nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+            std::string scroll;
+            for (const std::string& card : seen) {
+                scroll += (scroll.empty() ? "" : ", ") + card;
+            }
+            Platform::CorvaneAnalytics::Create("g_screen_action")
+                .AddParam("action", action)
+                .AddParam("placement", placement)
+                .AddParam("scroll", scroll)
+                .Send(false, "SendGScreenAction");
+        },
+        [] { return SceneHelper::IsGameScene(); });
+    context.Bind<WinScreenServices>(
+        std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
+}
+
+void GameSceneContext::ConfigureController(GameSceneController& controller) {
+    Scene& s = *_scene;
+    GameSceneController::Setup setup;
+    auto& game = setup.Services.Game;
+    game.GameProfileManager = FindService<Data::GameProfileManager>();
+    game.UserProfileManager = FindService<Data::UserProfileManager>();
+    game.GameModelManager = FindService<Data::GameModelManager>();
+    game.StagesDataManager = FindService<Data::StagesDataManager>();
+    game.GameTimeManager = FindService<Data::GameTimeManager>();
+    game.MatchesAnalyticsManager = FindService<Gameplay::GameMatchesAnalyticsManager>();
+    game.GameStrategyManager = FindService<Gameplay::GameStrategyManager>();
+    game.GameManager = FindService<Gameplay::GameManager>();
+    game.GameEvents = FindService<Gameplay::IGameEvents>();
+    game.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
+    game.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
+    game.Generator = std::make_shared<Generators::Generator>();
+    game.GeneratorWrapper = FindService<Generators::IGeneratorWrapper>();
+    if (const auto firstSession = FindService<Generators::FirstSessionProvider>()) {
+        game.GetFirstSessionField = [firstSession](Gameplay::GameType type) {
+            return firstSession->GetFirstSessionField(type);
+        };
+    }
+    game.TouchTypeInfo = s.Touch;
+    game.BoosterFacade = s.Boosters;
+    game.ExtendedParamsProvider = s.Params;
+    game.Config = FindService<Platform::IConfigController>();
+    game.StoreRepository = FindService<Economy::StoreRepository>();
+    game.CoinsFacade = FindService<Coins::ICoinsFacade>();
+    game.ScreenImprovements = s.Improvements;
+    game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
+    game.Haptics = FindService<Haptic::IHapticProvider>();
+    game.QueueManager = FindService<Queue::VaneQueueManager>();
+    game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
+    game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
+    setup.Services.Gameplay = s.Gameplay;
+    setup.Services.UiLocker = s.Locker;
+    setup.Services.WindowsManager = s.Windows;
+    setup.Services.AbController = FindService<Platform::IVaneAbController>();
+    setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
+    // The desktop host shows no advert.
+    setup.Services.IsAdvertShown = [] { return false; };
+    setup.Services.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
+    setup.Services.IsTablet = Corvane::Utils::ScreenUtils::IsTablet();
+    setup.Parts = _scene;
+    setup.UiController = s.Ui;
+    controller.Configure(std::move(setup));
+}
+
+void GameSceneContext::OnDestroy() {
+    if (_scene && _scene->Ui) {
+        _scene->Ui->Dispose();
+    }
+    SceneContextComponent::OnDestroy();
+}
+
+void BuildGameScene(const std::filesystem::path& assets) {
+    GameSceneContext::SetAssets(assets);
+    auto* context = Engine::GameObject::Create("SceneContext")->AddComponent<GameSceneContext>();
+    auto* controller = Engine::GameObject::Create("GameSceneController")->AddComponent<GameSceneController>();
+    context->ConfigureController(*controller);
+}
+
+} // namespace Corvane::Tallyrun::GameUi

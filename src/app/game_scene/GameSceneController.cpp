@@ -1,0 +1,401 @@
+#include "app/game_scene/GameSceneController.h"
+
+#include "avatars/api/IAvatarsController.h"
+#include "base/Exceptions.h"
+#include "base/NullObject.h"
+#include "economy/api/ICoinsFacade.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/GameTimeManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "session/controller/GameController.h"
+#include "session/input/BoardAllowance.h"
+#include "session/modes/ScoreMode.h"
+#include "ui/helpers/SeedsUtils.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace {
+
+// The A/B test of the dragging select and its groups.
+constexpr const char* DragSelectTest = "ab_drag2_new";
+constexpr const char* DragSelectOn = "ab_drag2_new_on";
+
+// Whole seconds are counted once more than this much time is pending.
+constexpr float Second = 1.0f;
+
+} // namespace
+
+void GameSceneController::Configure(Setup setup) {
+    if (!setup.Parts) {
+        throw Base::ArgumentNullException("parts");
+    }
+    if (!setup.UiController) {
+        throw Base::ArgumentNullException("uiController");
+    }
+    if (!setup.Services.Gameplay) {
+        throw Base::ArgumentNullException("SignalsToGameplay");
+    }
+    if (!setup.Services.UiLocker) {
+        throw Base::ArgumentNullException("GameUiLocker");
+    }
+    if (!setup.Services.WindowsManager) {
+        throw Base::ArgumentNullException("WindowsManager");
+    }
+    if (!setup.Services.Game.GameEventsInvoker) {
+        throw Base::ArgumentNullException("gameEventsInvoker");
+    }
+    if (!setup.Services.Game.SignalsToViewSender) {
+        throw Base::ArgumentNullException("signalsToViewSender");
+    }
+    _services = std::move(setup.Services);
+    // The game's own scene check falls back on the scene's.
+    if (!_services.Game.IsGameSceneActive) {
+        _services.Game.IsGameSceneActive = _services.IsGameSceneActive;
+    }
+    Base::DefaultTo(_services.IsGameSceneActive, [] { return true; });
+    Base::DefaultTo(_services.IsDragSelectEnabled, [] { return false; });
+    Base::DefaultTo(_services.RegisterRateUsEvent, [](bool) {});
+    Base::DefaultTo(_services.ShowWinAdIfNeeded, [](bool, std::function<void()> onFinish) { onFinish(); });
+    Base::DefaultTo(_services.DisposeWinAdGate, [] {});
+    Gameplay::FillOptionalDefaults(_services.Game);
+    _parts = std::move(setup.Parts);
+    _ui = std::move(setup.UiController);
+}
+
+Gameplay::GameType GameSceneController::GameType() const {
+    return _services.Game.GameModelManager->GameType();
+}
+
+bool GameSceneController::IsDraggingSelect() const {
+    if (_services.AbController) {
+        if (const auto group = _services.AbController->TryGetGroup(DragSelectTest)) {
+            if (*group == DragSelectOn) {
+                return true;
+            }
+        }
+    }
+    return _services.IsDragSelectEnabled();
+}
+
+Engine::Routine GameSceneController::StartRoutine() {
+    if (!_parts) {
+        throw Base::InvalidOperationException("The game scene was not configured before its start.");
+    }
+    StartStepOne();
+    co_yield BaseSceneController::StartRoutine();
+    if (_isUnloaded) {
+        co_return;
+    }
+    StartStepTwo();
+}
+
+void GameSceneController::StartStepOne() {
+    const Gameplay::GameType gameType = GameType();
+    _ui->OnGameStart(gameType);
+    // The coin bet's start hook comes with the extra challenge.
+    _parts->InitBoardView(gameObject());
+    if (gameType == Gameplay::GameType::Tutorial) {
+        _allowance = std::make_shared<Gameplay::BoardAllowanceDisablingRaycasts>(_parts->BoardTouchTargets());
+    } else {
+        _allowance = std::make_shared<Gameplay::BoardAllowance>();
+    }
+    _inputs = _parts->MakeInputs(IsDraggingSelect(), _allowance, _services.Gameplay);
+
+    Gameplay::GameControllerServices game = _services.Game;
+    game.SignalsToGameplayReceiver = _services.Gameplay;
+    _gameController = std::make_shared<Gameplay::GameController>(std::move(game), _services.UiLocker, _allowance);
+    _parts->InitializeTutorial(_gameController, _allowance);
+    _hasTutorial = true;
+
+    const bool isTutorial = gameType == Gameplay::GameType::Tutorial;
+    _gameFinished = _services.Game.GameEvents->SubscribeGameFinished(
+        [this, isTutorial](Core::Tasks::CancellationToken, Gameplay::GameFinishedData data) {
+            if (isTutorial) {
+                OnTutorialFinished();
+            } else {
+                OnGameFinished(data);
+            }
+            return Core::Tasks::CompletedTask();
+        });
+}
+
+void GameSceneController::StartStepTwo() {
+    const Gameplay::GameType gameType = GameType();
+    if (_gameController->IsIntroTutorialUI) {
+        _parts->OpenTutorialWindow(_services.Gameplay);
+    } else {
+        if (_services.Game.HighScoresFacade) {
+            _services.Game.HighScoresFacade->OnGameEnter();
+        }
+        _parts->OpenGameWindow(_services.Gameplay, _services.UiLocker);
+        // The developer menu does not exist in this build.
+    }
+    _gameController->StartGame();
+    if (gameType != Gameplay::GameType::Tutorial) {
+        _parts->InitializeHintLines();
+    }
+    if (_parts->IsGameWindow(_services.WindowsManager->GetTop())) {
+        _parts->UpdateMultiplier();
+    }
+    if (_services.IsTablet) {
+        _orientationChanged = _services.WindowsManager->OrientationChanged().Subscribe(
+            [this](VaneUI::VaneScreenOrientation orientation) { OnOrientationChanged(orientation); });
+    }
+    UpdateBorders();
+    _gameController->TryToRunOnboardingOnStart();
+    // The bonus after a field clear is offered by the game itself until the
+    // choose-bonus window exists.
+    _isStarted = true;
+}
+
+void GameSceneController::Update() {
+    if (!_parts) {
+        return;
+    }
+    if (Engine::Application::isFocused() && _services.IsAdvertShown && !_services.IsAdvertShown()) {
+        const float delta = Engine::Time::deltaTime();
+        _timeHolder += delta;
+        if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && !_services.UiLocker->IsLocked()) {
+            _timeHolderBoard += delta;
+        }
+    }
+    if (!_gameController || _gameController->IsGameOver()) {
+        return;
+    }
+    if (_timeHolder > Second) {
+        _services.Game.GameTimeManager->AddSeconds(1);
+        _timeHolder -= Second;
+    }
+    if (_timeHolderBoard > Second) {
+        _services.Game.GameTimeManager->AddSecondsBoard(1);
+        _timeHolderBoard -= Second;
+    }
+}
+
+void GameSceneController::UpdateBorders() {
+    const GameSceneUiData& data = _ui->Data();
+    if (!data.Canvas || !data.ScrollContent || !data.LeftBorder || !data.RightBorder) {
+        return;
+    }
+    const auto* canvas = data.Canvas->GetComponent<Engine::RectTransform>();
+    if (!canvas) {
+        return;
+    }
+    const float width = (canvas->sizeDelta().x - data.ScrollContent->sizeDelta().x) * 0.5f;
+    for (Engine::RectTransform* border : {data.LeftBorder, data.RightBorder}) {
+        border->SetSizeDelta({width, border->sizeDelta().y});
+    }
+}
+
+void GameSceneController::OnOrientationChanged(VaneUI::VaneScreenOrientation) {
+    _parts->HintLinesOnOrientationChanged();
+    StartCoroutine([](GameSceneController* self) -> Engine::Routine {
+        co_yield Engine::WaitForEndOfFrame{};
+        self->UpdateBorders();
+    }(this));
+}
+
+void GameSceneController::OnUnload() {
+    if (_isUnloaded || !_parts) {
+        return;
+    }
+    _isUnloaded = true;
+    _orientationChanged = {};                         // 1
+    _parts->DestroyBoardView();                       // 2
+    if (_inputs) {
+        _inputs->DisposeScrollBinder();               // 3
+    }
+    // 4: no developer menu; 5: no choose-bonus hooks were subscribed.
+    if (_inputs) {
+        _inputs->DisposeInputProvider();              // 6
+        _inputs->DisposeDragLine();                   // 7
+    }
+    if (_gameController) {
+        _gameController->Dispose();                   // 8
+    }
+    _gameFinished = {};                               // 9
+    _services.DisposeWinAdGate();                     // 10
+    if (_inputs) {
+        _inputs->UnsubscribeSelectInput();            // 11
+    }
+    _parts->UnsubscribeHintLines();                   // 12
+    if (_hasTutorial) {
+        _parts->DisposeTutorial();                    // 13
+    }
+    _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
+    BaseSceneController::OnUnload();                  // 15
+}
+
+void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data) {
+    _gameFinished = {};
+    const auto& game = _services.Game;
+    game.SignalsToViewSender->SendUnselectAll(Gameplay::UnselectReason::GameFinish);
+    if (game.HighScoresFacade) {
+        game.HighScoresFacade->UpdateScore();
+    }
+    const Gameplay::GameType gameType = GameType();
+    // As the game has always reported it: a won default game is sent as not won.
+    const bool analyticsWin =
+        data.IsWin && gameType != Gameplay::GameType::Default && gameType != Gameplay::GameType::Tutorial;
+    const auto& board = _gameController ? _gameController->Data()->GetBoardModel() : nullptr;
+    game.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(gameType), analyticsWin,
+                                              board ? board->OpenCellsCount() : 0);
+    game.GameAnalyticsSender->SendGameFinish(Platform::GameFinishStatus::level_completed,
+                                             static_cast<std::int32_t>(gameType), analyticsWin);
+    _services.RegisterRateUsEvent(data.IsWin);
+    ShowAdOrWinScreen(data.IsWin);
+}
+
+const char* GameSceneController::ResultSound(Gameplay::GameType gameType, bool isWin) {
+    if (!isWin && gameType == Gameplay::GameType::Postcard) {
+        return "NoMoves";
+    }
+    if (!isWin && gameType != Gameplay::GameType::Default) {
+        return "Lose";
+    }
+    return "Win";
+}
+
+void GameSceneController::ShowAdOrWinScreen(bool isWin) {
+    const Gameplay::GameType gameType = GameType();
+    const auto gate = [this](bool isDaily, std::function<void()> onFinish) {
+        auto guarded = [this, onFinish = std::move(onFinish)] {
+            if (_services.IsGameSceneActive()) {
+                onFinish();
+            }
+        };
+        _services.ShowWinAdIfNeeded(isDaily, std::move(guarded));
+    };
+    if (gameType == Gameplay::GameType::Daily) {
+        // The daily challenge's result screens come with the daily challenge.
+        gate(true, [] {});
+        return;
+    }
+    const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
+    const bool boardPreview = strategy && strategy->IsBoardPreviewEnabled(isWin);
+    const bool newEndAnimation = _services.Game.ScreenImprovements->UseNewEndGameAnimation();
+    if (boardPreview && !newEndAnimation) {
+        OnGameOverDefault(isWin);
+        return;
+    }
+    gate(false, [this, gameType, isWin] {
+        _services.Game.Sounds->PlaySound(ResultSound(gameType, isWin), 0);
+        OnGameOverDefault(isWin);
+    });
+}
+
+void GameSceneController::OnGameOverDefault(bool isWin) {
+    const GameSceneUiData& data = _ui->Data();
+    std::shared_ptr<Engine::Sprite> boardSprite;
+    if (data.CellsContainerAreaWithoutBorders) {
+        Engine::Camera* copy = nullptr;
+        Engine::Canvas* boardCanvas = data.Canvas ? data.Canvas->GetComponent<Engine::Canvas>() : nullptr;
+        if (data.MainCamera) {
+            Engine::GameObject* copyObject = Engine::Object::Instantiate(
+                data.MainCamera->gameObject(), data.MainCamera->gameObject()->transform()->parent());
+            copyObject->SetName("screenShotCamera");
+            copy = copyObject->GetComponent<Engine::Camera>();
+            copy->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+            copy->SetDepth(-10);
+            copy->SetCullingMask(copy->cullingMask() & ~Engine::LayerMask::GetMask({"TransparentFX"}));
+            if (boardCanvas) {
+                boardCanvas->SetWorldCamera(copy);
+            }
+            data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
+        }
+        boardSprite = SeedsUtils::GetAreaScreenshot(*data.CellsContainerAreaWithoutBorders, copy);
+        if (copy) {
+            copy->gameObject()->SetActive(false);
+            data.MainCamera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        }
+    }
+    if (data.Canvas) {
+        data.Canvas->SetActive(false);
+    }
+    const Gameplay::GameType gameType = GameType();
+    WinScreenRequest request;
+    request.IsWin = isWin;
+    request.GameType = gameType;
+    request.SelectCardsLegacy = [this, gameType] { return SelectWidgetsForWinScreenLegacy(gameType); };
+    request.SelectCards = [this, gameType] { return SelectWidgetsForWinScreen(gameType); };
+    request.BoardSprite = std::move(boardSprite);
+    request.UserScore = _services.Game.GameProfileManager->Data().UserScore;
+    _parts->OpenWinScreen(std::move(request));
+}
+
+void GameSceneController::OnTutorialFinished() {
+    _gameFinished = {};
+    WinScreenRequest request;
+    request.IsWin = true;
+    request.GameType = Gameplay::GameType::Tutorial;
+    request.SelectCardsLegacy = [] { return std::vector<WinScreenCard>{}; };
+    _parts->OpenTutorialWinScreen(std::move(request));
+}
+
+namespace {
+// The croco-quest event's widgets come before the avatars; the holiday
+// event's newer-kit widgets after every other card but the high scores.
+constexpr std::uint32_t CrocoQuestEventTypeId = 106;
+constexpr std::uint32_t HolidaySubsystemId = 101;
+constexpr std::int32_t WalletOrder = 10;
+constexpr std::int32_t CoinsBoxOrder = 20;
+constexpr std::int32_t CardOrder = 100;
+constexpr std::int32_t HolidayOrder = 200;
+} // namespace
+
+std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
+    using Kind = WinScreenCard::Kind;
+    std::vector<WinScreenCard> cards;
+    const auto& events = _services.EventsUi;
+    const std::vector<std::uint32_t> eventWidgets = events ? events->GetWinScreenWidgets(gameType) : std::vector<std::uint32_t>{};
+    const auto addEventWidgets = [&](bool croco) {
+        for (const std::uint32_t type : eventWidgets) {
+            if ((type == CrocoQuestEventTypeId) == croco) {
+                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, type, 0});
+            }
+        }
+    };
+    if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
+        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0});
+    }
+    addEventWidgets(true);
+    if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
+        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0});
+    }
+    addEventWidgets(false);
+    const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
+    if (strategy && Gameplay::HasFlag(strategy->GetScoreMode(), Gameplay::ScoreMode::SendToTournaments)) {
+        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0});
+    }
+    if (gameType == Gameplay::GameType::Default) {
+        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0});
+    }
+    return cards;
+}
+
+std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gameplay::GameType gameType) const {
+    std::vector<WinScreenCard> cards;
+    const auto& events = _services.EventsUi;
+    if (!events) {
+        return cards;
+    }
+    if (events->GetWalletsCount(gameType) > 0) {
+        cards.push_back({WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0});
+    }
+    for (const std::uint32_t subsystem : events->GetWinScreenWidgetsList(gameType)) {
+        cards.push_back({WinScreenCard::Kind::EventWidget, subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder,
+                         std::nullopt, 0, subsystem});
+    }
+    return cards;
+}
+
+} // namespace Corvane::Tallyrun::GameUi

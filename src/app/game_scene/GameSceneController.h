@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/game_scene/GameSceneServices.h"
+#include "app/game_scene/GameSceneUiController.h"
+#include "app/game_scene/IGameSceneParts.h"
+#include "base/Subscription.h"
+#include "session/events/GameEventData.h"
+#include "ui/runtime/BaseSceneController.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Corvane::Tallyrun::GameUi {
+
+// The behaviour of the game scene. Its start builds the running game over
+// the board (inputs, game controller, tutorial), opens the game window (or
+// the tutorial window) and starts the game; each frame it turns elapsed time
+// into whole seconds of play and of board time; at unload it takes
+// everything down in a fixed order; at the game's end it records the result
+// and opens the win screen.
+//
+// Configure before the first frame: the services, the parts and the scene
+// UI controller must outlive the scene's unload.
+class GameSceneController final : public BaseSceneController {
+public:
+    struct Setup {
+        GameSceneServices Services;
+        std::shared_ptr<IGameSceneParts> Parts;
+        std::shared_ptr<GameSceneUiController> UiController;
+    };
+    void Configure(Setup setup);
+
+    const GameSceneUiData& UiData() const { return _ui->Data(); }
+    const std::shared_ptr<Gameplay::GameController>& Game() const { return _gameController; }
+    // True once the start has run its second step.
+    bool IsStarted() const { return _isStarted; }
+
+    void OnUnload() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation);
+    // Each side border gets half of what the canvas is wider than the board.
+    void UpdateBorders();
+
+    // The handlers of the game's end (subscribed by the start).
+    void OnGameFinished(const Gameplay::GameFinishedData& data);
+    void OnTutorialFinished();
+    void ShowAdOrWinScreen(bool isWin);
+    void OnGameOverDefault(bool isWin);
+    // The result sound of a game end shown through the advert gate.
+    static const char* ResultSound(Gameplay::GameType gameType, bool isWin);
+    std::vector<WinScreenCard> SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const;
+    // No wallets or event widgets are offered yet: empty.
+    std::vector<WinScreenCard> SelectWidgetsForWinScreen(Gameplay::GameType gameType) const;
+
+protected:
+    Engine::Routine StartRoutine() override;
+    void Update() override;
+
+private:
+    void StartStepOne();
+    void StartStepTwo();
+    bool IsDraggingSelect() const;
+    Gameplay::GameType GameType() const;
+
+    GameSceneServices _services;
+    std::shared_ptr<IGameSceneParts> _parts;
+    std::shared_ptr<GameSceneUiController> _ui;
+    std::shared_ptr<Gameplay::BoardAllowance> _allowance;
+    std::shared_ptr<IGameSceneInputs> _inputs;
+    std::shared_ptr<Gameplay::GameController> _gameController;
+    float _timeHolder = 0;
+    float _timeHolderBoard = 0;
+    bool _isStarted = false;
+    bool _isUnloaded = false;
+    bool _hasTutorial = false;
+    Base::Subscription _orientationChanged;
+    Base::Subscription _gameFinished;
+};
+
+} // namespace Corvane::Tallyrun::GameUi

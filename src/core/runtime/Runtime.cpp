@@ -1,0 +1,120 @@
+#include "core/runtime/Runtime.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/Exceptions.h"
+#include "core/di/GlobalContext.h"
+#include "core/runtime/DispatcherQueues.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/DetachedTasks.h"
+#include "core/tasks/TaskClock.h"
+#include "core/tasks/WorkerPool.h"
+
+namespace Corvane::Core {
+namespace {
+
+// The one mutable static left: which runtime is installed. Read from any
+// thread, so atomic.
+std::atomic<Runtime*> g_installed{nullptr};
+// Set on a runtime's worker threads, and on the thread destroying one.
+thread_local Runtime* t_bound = nullptr;
+
+// A teardown that keeps queueing work must still end.
+constexpr int MaxTeardownDrains = 64;
+
+} // namespace
+
+namespace Detail {
+void BindThreadToRuntime(Runtime* runtime) noexcept { t_bound = runtime; }
+} // namespace Detail
+
+Runtime::Runtime()
+    : _dispatcher(std::make_unique<Detail::DispatcherQueues>()),
+      _gameClock(std::make_unique<Tasks::TaskClock>()),
+      _workers(std::make_unique<Detail::WorkerPool>(*this)) {
+    // The global context's constructor may already look for the current
+    // runtime, so it is made while this one is bound.
+    Runtime* const previous = std::exchange(t_bound, this);
+    _global = std::make_shared<GlobalContext>();
+    t_bound = previous;
+}
+
+Runtime::~Runtime() {
+    Runtime* const previous = std::exchange(t_bound, this);
+    _workers.reset();
+    _gameClock.reset();
+    DrainForTeardown();
+    // A service may reach a slot while it ends and so make one again; those
+    // go in the next round.
+    for (int round = 0; round < MaxTeardownDrains; ++round) {
+        std::vector<Slot> slots;
+        {
+            std::lock_guard lock(_slotsMutex);
+            slots = std::move(_slots);
+            _slots.clear();
+        }
+        if (slots.empty()) {
+            break;
+        }
+        while (!slots.empty()) {
+            slots.pop_back();
+        }
+    }
+    _global.reset();
+    DrainForTeardown();
+    {
+        std::lock_guard lock(_dispatcher->Lock);
+        _dispatcher->Actions.clear();
+        _dispatcher->NextDrain.clear();
+    }
+    Runtime* expected = this;
+    g_installed.compare_exchange_strong(expected, nullptr);
+    t_bound = previous;
+}
+
+void Runtime::DrainForTeardown() {
+    for (int i = 0; i < MaxTeardownDrains && GamehostMainThreadDispatcher::PendingCount() > 0; ++i) {
+        try {
+            GamehostMainThreadDispatcher::Drain();
+        } catch (...) {
+            Tasks::ReportUnhandledTaskException(std::current_exception());
+        }
+    }
+}
+
+Runtime::Scope::Scope(Runtime& runtime) : _previous(g_installed.exchange(&runtime)) {}
+
+Runtime::Scope::~Scope() { g_installed.store(_previous); }
+
+Runtime* Runtime::TryCurrent() noexcept { return t_bound != nullptr ? t_bound : g_installed.load(); }
+
+Runtime& Runtime::Current() {
+    if (Runtime* runtime = TryCurrent()) {
+        return *runtime;
+    }
+    throw Base::InvalidOperationException("No runtime is installed: make a Core::Runtime and a Runtime::Scope first.");
+}
+
+void* Runtime::FindSlot(std::type_index type) const {
+    std::lock_guard lock(_slotsMutex);
+    const auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.Type == type; });
+    return it != _slots.end() ? it->Service.get() : nullptr;
+}
+
+void* Runtime::StoreSlot(std::type_index type, std::shared_ptr<void> service, bool replace) {
+    std::shared_ptr<void> replaced;
+    std::lock_guard lock(_slotsMutex);
+    const auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.Type == type; });
+    if (it == _slots.end()) {
+        _slots.push_back(Slot{type, std::move(service)});
+        return _slots.back().Service.get();
+    }
+    if (replace || !it->Service) {
+        // Declared before the lock, so the old service dies after it is released.
+        replaced = std::exchange(it->Service, std::move(service));
+    }
+    return it->Service.get();
+}
+
+} // namespace Corvane::Core

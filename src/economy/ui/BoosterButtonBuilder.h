@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "economy/ui/AddOnBoardBoosterViewController.h"
+#include "economy/ui/BoosterAnimationController.h"
+#include "economy/ui/BoosterViewController.h"
+#include "ui/elements/VaneBoosterButton.h"
+
+namespace Corvane::Engine {
+class Sprite;
+class Transform;
+} // namespace Corvane::Engine
+
+namespace Corvane::Tallyrun::Boosters::Views {
+
+// The object tree of one booster button of the game window on the kit's
+// booster button: body, icon, count, price and advert badges, active frame
+// and tooltip. The icon's picture is the caller's; the view tints it.
+struct BoosterButtonParts {
+    BoosterViewController* View = nullptr;
+    BoosterAnimationController* Animator = nullptr;
+    UiElements::VaneBoosterButton* Button = nullptr;
+    Engine::Image* Icon = nullptr;
+};
+
+namespace BoosterButtonBuilder {
+
+enum class Kind { Hint, Hammer, Add, AddOnBoard };
+
+// The buttons' icons: white shapes on clear ground, drawn by
+// scripts/make-sprites.py and shipped as assets/sprites/booster_*.png.
+struct BoosterIcons {
+    std::shared_ptr<Engine::Sprite> Hint;
+    std::shared_ptr<Engine::Sprite> Hammer;
+    std::shared_ptr<Engine::Sprite> Add;
+
+    // Both add buttons show the add icon.
+    const std::shared_ptr<Engine::Sprite>& For(Kind kind) const;
+};
+
+// Reads the icons from the assets folder; a missing or broken file gives
+// the engine's placeholder sprite, and the reason is logged.
+BoosterIcons LoadIcons(const std::filesystem::path& assets);
+
+// Makes the button under `parent` (a root object when null), inactive
+// parts hidden; the hint button also gets its emotion. `size` is the
+// button's square side; the badges and their texts are sized from it. A
+// null `icon` leaves a plain square in its place.
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size = 64,
+                         std::shared_ptr<Engine::Sprite> icon = nullptr);
+
+} // namespace BoosterButtonBuilder
+
+} // namespace Corvane::Tallyrun::Boosters::Views

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ObjectFacts.h"
+#include "engine/Rect.h"
+
+namespace Corvane::Engine {
+
+class Gamehost;
+class GameObject;
+
+// The objects a scripted check sees: every object active in the hierarchy,
+// of the active scene and of those kept across scene loads, by its path.
+namespace SceneTree {
+
+// A path is the names from the root down joined by '/', as in
+// "GameScene/Canvas/GameWindow/Hint". Siblings that share a name are told
+// apart by their rank among them from 0, counted over all of them (shown or
+// hidden), so that the path of a shown object does not change when a sibling
+// hides: "Cell[0]", "Cell[1]". A '/' inside a name is kept as it is.
+inline constexpr char Separator = '/';
+
+struct Entry {
+    std::string Path;
+    // Valid until the tree changes.
+    GameObject* Object = nullptr;
+    // Its rect transform's world corners: on a screen-space canvas, pixels
+    // from the bottom-left of the screen, as script taps are.
+    Rect ScreenRect;
+    ObjectFacts Facts;
+};
+
+// In tree order: the active scene's roots, then the kept roots, each object
+// before its children.
+std::vector<Entry> Describe(const Gamehost& host);
+
+// A JSON array with an object per entry: "path", "rect" {"x", "y", "width",
+// "height"}, and "interactable" and "text" where the entry has them.
+std::string ToJson(const std::vector<Entry>& entries);
+
+// The entry of that path, or null.
+const Entry* Find(const std::vector<Entry>& entries, const std::string& path);
+
+} // namespace SceneTree
+
+} // namespace Corvane::Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/api/IOnboardingAnalyticsWrapper.h"
+
+namespace Corvane::Platform {
+
+// No onboarding analytics: every event is dropped.
+class NoOnboardingAnalytics final : public IOnboardingAnalyticsWrapper {
+public:
+    void OnFirstCellClicked(std::uint32_t, int, int) override {}
+    void OnSameCellClicked(std::uint32_t, int, int) override {}
+    void OnNonMatchedClick(std::uint32_t, int, int) override {}
+    void OnNonMatchedDrag(std::uint32_t, int, int) override {}
+    void OnFailedMatch(std::uint32_t, int, int) override {}
+    void OnAddButtonAnimation() override {}
+};
+
+} // namespace Corvane::Platform

@@ -1,0 +1,53 @@
+#include "session/controller/GameControllerServices.h"
+
+#include "app/api/NoHaptics.h"
+#include "avatars/api/NoAvatars.h"
+#include "base/NullObject.h"
+#include "economy/api/CoinsFacadeDummy.h"
+#include "economy/api/NoBoosterAnimation.h"
+#include "economy/api/NoExtendedParams.h"
+#include "economy/api/NoExtraChallenge.h"
+#include "economy/api/NoHammerBooster.h"
+#include "economy/api/NoStoreRepository.h"
+#include "events/framework/api/NoEventsCore.h"
+#include "game_ui/board/api/NoEmojiData.h"
+#include "game_ui/board/api/NoEmojiPopups.h"
+#include "game_ui/board/api/NoScreenImprovements.h"
+#include "l10n/api/NoSounds.h"
+#include "platform/api/NoGameAnalytics.h"
+#include "platform/api/NoOnboardingAnalytics.h"
+#include "platform/api/NoRemoteConfig.h"
+#include "session/controller/InterstitialClock.h"
+#include "tournaments/api/NoTournaments.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Tallyrun::Gameplay {
+
+void FillOptionalDefaults(GameControllerServices& services) {
+    using Base::DefaultTo;
+    DefaultTo(services.GetFirstSessionField, [](GameType) { return std::optional<std::string>(); });
+    DefaultTo<Economy::NoExtendedParams>(services.ExtendedParamsProvider);
+    DefaultTo<Platform::NoRemoteConfig>(services.Config);
+    DefaultTo<Boosters::NoHammerBooster>(services.HammerBoosterController);
+    DefaultTo<Boosters::NoBoosterAnimation>(services.AddBoosterAnimation);
+    DefaultTo<Economy::NoStoreRepository>(services.StoreRepository);
+    DefaultTo<Economy::NoExtraChallenge>(services.ExtraChallengeController);
+    DefaultTo<Coins::CoinsFacadeDummy>(services.CoinsFacade);
+    DefaultTo<Events::NoEventsCore>(services.EventsCoreWrapper);
+    DefaultTo<Tournaments::NoTournaments>(services.TournamentsWrapper);
+    DefaultTo<Avatars::NoAvatars>(services.AvatarsController);
+    DefaultTo<GameUi::NoScreenImprovements>(services.ScreenImprovements);
+    DefaultTo<Platform::NoGameAnalytics>(services.GameAnalyticsSender);
+    DefaultTo(services.StartPlacement, [] { return std::optional<GameStartPlacement>(); });
+    DefaultTo<Platform::NoOnboardingAnalytics>(services.OnboardingAnalytics);
+    DefaultTo<Sound::NoSounds>(services.Sounds);
+    DefaultTo<Haptic::NoHaptics>(services.Haptics);
+    DefaultTo<GameUi::NoEmojiData>(services.EmojiDataProvider);
+    DefaultTo<GameUi::NoEmojiPopups>(services.EmojiPopupController);
+    DefaultTo<Ads::InterstitialClock>(services.InterstitialClock);
+    DefaultTo(services.IsGameSceneActive, [] { return true; });
+    DefaultTo(services.IsQuitting, [] { return false; });
+}
+
+} // namespace Corvane::Tallyrun::Gameplay

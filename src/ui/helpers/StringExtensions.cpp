@@ -1,0 +1,20 @@
+#include "ui/helpers/StringExtensions.h"
+
+#include "l10n/ArabicSupport.h"
+#include "l10n/ArabicTaggedString.h"
+#include "l10n/api/ILocalizationController.h"
+
+namespace Corvane::Tallyrun::UI::StringExtensions {
+
+std::string FixArabic(std::string_view source, bool preserveTags) {
+    const auto controller = Localization::ILocalizationController::Instance();
+    if (!controller || !controller->IsArabic()) {
+        return std::string(source);
+    }
+    if (preserveTags) {
+        return Localization::ArabicTaggedString(source).ConstructLtr();
+    }
+    return Localization::ArabicSupport::Fix(source, false, controller->UseHindu());
+}
+
+} // namespace Corvane::Tallyrun::UI::StringExtensions

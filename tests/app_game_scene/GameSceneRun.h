@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/Subscription.h"
+#include "engine/HeadlessHarness.h"
+#include "fakes/native/ScriptedNativeHost.h"
+
+#include <memory>
+#include <string>
+
+namespace Corvane::Engine {
+class RectTransform;
+}
+namespace Corvane::Tallyrun::GameUi {
+class GameWindowView;
+}
+
+namespace Corvane::Tallyrun::Testing {
+
+// The whole game in this process, as the program runs it headless, in a
+// window of the given size: a first run whose remote first-session board is
+// `board` (digits in reading order, all open, 9 wide), from consent to the
+// game scene with its board shown. Process-wide state starts afresh and is
+// reset again when the run goes, so runs of several sizes follow each other.
+class GameSceneRun {
+public:
+    GameSceneRun(int width, int height, const std::string& board);
+    ~GameSceneRun();
+    GameSceneRun(const GameSceneRun&) = delete;
+    GameSceneRun& operator=(const GameSceneRun&) = delete;
+
+    // Frames of 1/60 s, the device's messages handled before each.
+    void Frames(int count);
+
+    Engine::HeadlessHarness& Harness() { return *_harness; }
+    bool InGameScene() const;
+    // The game window's view and the board's rectangles; null before the
+    // game scene is built.
+    GameUi::GameWindowView* Window() const;
+    // The board's scroll content (its width is the board's), its viewport,
+    // and the first cell's view.
+    Engine::RectTransform* Board() const;
+    Engine::RectTransform* BoardViewport() const;
+    Engine::RectTransform* FirstCell() const;
+
+private:
+    static void ResetProcessState();
+
+    std::shared_ptr<Fakes::ScriptedNativeHost> _device;
+    std::unique_ptr<Engine::HeadlessHarness> _harness;
+    Base::Subscription _sceneLoaded;
+    std::string _scene;
+};
+
+} // namespace Corvane::Tallyrun::Testing

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/log/Logging.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
+#include "core/tasks/Task.h"
+#include "core/tasks/TaskClock.h"
+#include "core/tasks/TaskExceptions.h"
+#include "core/tasks/WorkerTasks.h"
+
+namespace Corvane::Core {
+namespace {
+
+namespace Dispatcher = GamehostMainThreadDispatcher;
+
+// Records its own end, so a test sees in which order slots go.
+struct Recorder {
+    Recorder(std::vector<std::string>& ended, std::string name) : Ended(ended), Name(std::move(name)) {}
+    ~Recorder() { Ended.push_back(Name); }
+    std::vector<std::string>& Ended;
+    std::string Name;
+};
+struct First : Recorder {
+    using Recorder::Recorder;
+};
+struct Second : Recorder {
+    using Recorder::Recorder;
+};
+
+TEST(RuntimeSlots, AServiceIsMadeOnceReplacedOnRequestAndEndsNewestFirst) {
+    std::vector<std::string> ended;
+    {
+        Runtime runtime;
+        EXPECT_EQ(runtime.Find<First>(), nullptr);
+        int made = 0;
+        auto make = [&] {
+            ++made;
+            return std::make_unique<First>(ended, "first");
+        };
+        First& first = runtime.GetOrCreate<First>(make);
+        EXPECT_EQ(&runtime.GetOrCreate<First>(make), &first);
+        EXPECT_EQ(runtime.Find<First>(), &first);
+        EXPECT_EQ(made, 1);
+
+        runtime.Set(std::make_shared<Second>(ended, "second"));
+        runtime.Set(std::make_shared<Second>(ended, "second again"));
+        EXPECT_EQ(ended, std::vector<std::string>{"second"});
+        EXPECT_EQ(runtime.Find<Second>()->Name, "second again");
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"second", "second again", "first"}));
+}
+
+TEST(RuntimeScopes, NestedScopesInstallAndPutBackInStackOrder) {
+    Runtime* const outer = &Runtime::Current();
+    Runtime a;
+    Runtime b;
+    {
+        Runtime::Scope scopeA(a);
+        EXPECT_EQ(&Runtime::Current(), &a);
+        {
+            Runtime::Scope scopeB(b);
+            EXPECT_EQ(&Runtime::Current(), &b);
+        }
+        EXPECT_EQ(&Runtime::Current(), &a);
+    }
+    EXPECT_EQ(&Runtime::Current(), outer);
+}
+
+// Two runtimes one after the other, as two test cases or two start-ups in one
+// process would have them: nothing the first set is seen by the second.
+TEST(RuntimeIsolation, TwoRuntimesInTurnEachSeeTheirOwnClocksQueueAndSink) {
+    const DateTime fixed = DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    std::vector<std::string> firstLines;
+    {
+        Runtime first;
+        Runtime::Scope scope(first);
+        Tasks::TaskClock::Game().Advance(5.0);
+        CTime::SetUtcNow(fixed);
+        Log::SetSink([&](Log::LogType, const std::string& text) { firstLines.push_back(text); });
+        Log::Write(Log::LogType::Log, "in the first");
+        // Left queued: the runtime runs it as it ends, never the next one.
+        Dispatcher::EnqueueStatic([&] { firstLines.push_back("drained by the first"); });
+    }
+    EXPECT_EQ(firstLines, (std::vector<std::string>{"in the first", "drained by the first"}));
+    Runtime second;
+    Runtime::Scope scope(second);
+    EXPECT_EQ(Tasks::TaskClock::Game().Now(), 0.0);
+    Tasks::TaskClock::Game().Advance(2.0);
+    EXPECT_EQ(Tasks::TaskClock::Game().Now(), 2.0);
+    EXPECT_FALSE(CTime::IsFixed());
+    EXPECT_EQ(Dispatcher::PendingCount(), 0u);
+    Log::SetSink([](Log::LogType, const std::string&) {});
+    Log::Write(Log::LogType::Log, "in the second");
+    EXPECT_EQ(firstLines.size(), 2u);
+}
+
+Tasks::Task<> WaitForGameClock(double seconds, std::string& outcome) {
+    try {
+        co_await Tasks::Delay(seconds);
+        outcome = "ran on";
+    } catch (const Tasks::OperationCanceledException&) {
+        outcome = "cancelled";
+    }
+}
+
+TEST(RuntimeTeardown, ACoroutineWaitingOnTheGameClockEndsCancelledWithItsRuntime) {
+    std::string outcome = "still waiting";
+    {
+        Runtime runtime;
+        Runtime::Scope scope(runtime);
+        WaitForGameClock(10.0, outcome);
+        Tasks::TaskClock::Game().Advance(1.0);
+        Dispatcher::Drain();
+        EXPECT_EQ(outcome, "still waiting");
+    }
+    EXPECT_EQ(outcome, "cancelled");
+}
+
+TEST(RuntimeTeardown, WorkQueuedOnWorkersFinishesAndResumesInItsOwnRuntime) {
+    std::string outcome;
+    {
+        Runtime runtime;
+        Runtime::Scope scope(runtime);
+        Runtime* seenByWorker = nullptr;
+        auto onWorker = Tasks::RunOnWorker([&] {
+            seenByWorker = &Runtime::Current();
+            return 7;
+        });
+        onWorker.ContinueWith([&](const Tasks::Task<int>& done) { outcome = std::to_string(done.Result()); });
+        // Another runtime installed meanwhile does not take the worker's result.
+        Runtime other;
+        Runtime::Scope otherScope(other);
+        onWorker.Wait();
+        EXPECT_EQ(seenByWorker, &runtime);
+        EXPECT_EQ(Dispatcher::PendingCount(), 0u);
+    }
+    EXPECT_EQ(outcome, "7");
+}
+
+} // namespace
+} // namespace Corvane::Core

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Demo::Engine {
+
+typedef unsigned char* Bytes;
+
+} // namespace Demo::Engine

@@ -1,0 +1,117 @@
+// The headless script's view of a scene: "tree" lists the shown objects by
+// path, "press" taps one by its path.
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "base/Subscription.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "support/TempFiles.h"
+
+namespace Corvane::Engine::Testing {
+namespace {
+
+class SceneTreeTest : public ::testing::Test {
+protected:
+    SceneTreeTest() : h(DeviceProfile::ForWindow(200, 200, 160)) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* playObject = Place(GameObject::Create("Play", canvas->transform()), {40, 20}, {-50, 60});
+        playObject->AddComponent<Graphic>(); // what the pointer hits
+        play = playObject->AddComponent<Button>();
+        clicked = play->onClick().Subscribe([this] { ++clicks; });
+        auto* off = Place(GameObject::Create("Off", canvas->transform()), {40, 20}, {50, 60})->AddComponent<Button>();
+        off->SetInteractable(false);
+        auto* disabled = GameObject::Create("Disabled", canvas->transform())->AddComponent<Button>();
+        disabled->SetEnabled(false);
+        for (int i = 0; i < 3; ++i) {
+            Place(GameObject::Create("Cell", canvas->transform()), {10, 10}, {-50.0f + 20.0f * i, -50});
+        }
+        canvas->transform()->GetChild(4)->gameObject()->SetActive(false);
+        GameObject::Create("Label", canvas->transform())->AddComponent<Text>()->SetText("Hello");
+        GameObject* kept = GameObject::Create("Kept");
+        Object::DontDestroyOnLoad(kept);
+        h.Step();
+    }
+    static GameObject* Place(GameObject* go, Vector2 size, Vector2 position) {
+        go->rectTransform()->SetSizeDelta(size);
+        go->rectTransform()->SetAnchoredPosition(position);
+        return go;
+    }
+    nlohmann::json Tree() {
+        const Tests::TempDirectory dir;
+        std::istringstream script("tree " + (dir / "tree.json").string() + "\n");
+        EXPECT_TRUE(h.RunScript(script));
+        return nlohmann::json::parse(Tests::ReadFileText(dir / "tree.json"));
+    }
+    static const nlohmann::json* At(const nlohmann::json& tree, const std::string& path) {
+        for (const auto& item : tree) {
+            if (item["path"] == path) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+
+    HeadlessHarness h;
+    Button* play = nullptr;
+    int clicks = 0;
+    Base::Subscription clicked;
+};
+
+TEST_F(SceneTreeTest, TreeListsShownObjectsWithTheirRectControlsAndTexts) {
+    const nlohmann::json tree = Tree();
+    std::vector<std::string> paths;
+    for (const auto& item : tree) {
+        paths.push_back(item["path"]);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Canvas", "Canvas/Play", "Canvas/Off", "Canvas/Disabled",
+                                               "Canvas/Cell[0]", "Canvas/Cell[2]", "Canvas/Label", "Kept"}))
+        << "the hidden Cell[1] keeps its rank out of the others' paths; the kept root comes last";
+
+    const nlohmann::json* playItem = At(tree, "Canvas/Play");
+    ASSERT_NE(playItem, nullptr);
+    // The canvas covers the 200x200 screen: the centre is 100,100.
+    EXPECT_EQ((*playItem)["rect"], (nlohmann::json{{"x", 30}, {"y", 150}, {"width", 40}, {"height", 20}}));
+    EXPECT_EQ((*playItem)["interactable"], true);
+    EXPECT_EQ((*At(tree, "Canvas/Off"))["interactable"], false);
+    EXPECT_EQ((*At(tree, "Canvas/Disabled"))["interactable"], false) << "a disabled control takes no input";
+    EXPECT_FALSE(At(tree, "Canvas/Cell[0]")->contains("interactable")) << "no control, no answer";
+    EXPECT_EQ((*At(tree, "Canvas/Label"))["text"], "Hello");
+    EXPECT_FALSE(At(tree, "Canvas/Play")->contains("text"));
+}
+
+TEST_F(SceneTreeTest, PressTapsTheCentreOfTheObjectAtAPath) {
+    std::istringstream script("press Canvas/Play\npress Canvas/Cell[2]\n");
+    ASSERT_TRUE(h.RunScript(script));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(h.Press("Canvas/Play"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SceneTreeTest, AMissingPathOrAnUnwritableTreeFailsTheScript) {
+    const int frame = h.host().frameCount();
+    std::istringstream missing("step 1\npress Canvas/Cell[1]\n");
+    const auto pressed = h.RunScript(missing);
+    ASSERT_FALSE(pressed);
+    EXPECT_EQ(pressed.Error().reason, ScriptFailure::BadLine);
+    EXPECT_EQ(pressed.Error().message, "line 2: no active object at Canvas/Cell[1]") << "a hidden object is not there";
+    EXPECT_EQ(h.host().frameCount(), frame + 1) << "no tap was run";
+
+    std::istringstream unwritable("tree /proc/x/tree.json\n");
+    const auto written = h.RunScript(unwritable);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Error().reason, ScriptFailure::CannotWrite);
+    EXPECT_NE(written.Error().message.find("/proc/x/tree.json"), std::string::npos) << written.Error().message;
+}
+
+} // namespace
+} // namespace Corvane::Engine::Testing

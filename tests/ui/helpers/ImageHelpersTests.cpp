@@ -1,0 +1,112 @@
+#include <cmath>
+
+#include "ScreensTestSupport.h"
+#include "base/Exceptions.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
+#include "engine/tween/Tweens.h"
+#include "ui/helpers/Curves.h"
+#include "ui/helpers/ImageUtils.h"
+#include "ui/helpers/RectTransformUtils.h"
+#include "ui/helpers/TextureHelper.h"
+
+namespace {
+
+using namespace Corvane;
+namespace Img = Tallyrun::UI::ImageUtils;
+
+TEST(GridTexture, ACellWithOpaqueStripsAlongTheTopAndRight) {
+    const auto texture = Tallyrun::UI::TextureHelper::CreateGridTexture(8, 2);
+    ASSERT_EQ(texture->width(), 10);
+    ASSERT_EQ(texture->height(), 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const bool strip = y >= 8 || x >= 8;
+            EXPECT_EQ(texture->GetPixel(x, y).a, strip ? 1.0f : 0.0f) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(texture->wrapMode(), Engine::TextureWrapMode::Repeat);
+    EXPECT_EQ(texture->filterMode(), Engine::FilterMode::Point);
+    EXPECT_EQ(texture->applyCount(), 1);
+    EXPECT_THROW(Tallyrun::UI::TextureHelper::CreateGridTexture(0, 0), Base::ArgumentOutOfRangeException);
+}
+
+TEST(Radius, TheMultiplierFormulasAndTheirFloors) {
+    // Border 20 px at 100 px per unit.
+    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(4, 20, 100), 5);
+    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(0.2f, 20, 100), Img::RadiusToPixelsPerUnitMultiplier(0.5f, 20, 100));
+    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(0.2f, 20, 100), 40);
+    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(4, 20, 200), 2.5f);
+    EXPECT_FLOAT_EQ(Img::PixelsPerUnitMultiplierToRadius(0, 20, 100), 2000);
+    EXPECT_FLOAT_EQ(Img::PixelsPerUnitMultiplierToRadius(5, 20, 100), 4);
+}
+
+class ImageRadius : public Tallyrun::Testing::ScreensTest {
+protected:
+    Engine::Image* Rounded() {
+        auto texture = Engine::Texture2D::Create(64, 64, Engine::TextureFormat::RGBA32, 1, false);
+        auto* image = Node("Selection")->AddComponent<Engine::Image>();
+        image->SetSprite(Engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 100, {20, 20, 20, 20}));
+        image->SetType(Engine::Image::Type::Sliced);
+        return image;
+    }
+};
+
+TEST_F(ImageRadius, SetAndGetGoThroughTheSpritesBorder) {
+    Engine::Image* image = Rounded();
+    Img::SetRadius(*image, 4);
+    EXPECT_FLOAT_EQ(image->pixelsPerUnitMultiplier(), 5);
+    EXPECT_FLOAT_EQ(Img::GetRadius(*image), 4);
+    Img::SetRadius(*image, 0.2f);
+    EXPECT_FLOAT_EQ(image->pixelsPerUnitMultiplier(), 40);
+}
+
+TEST_F(ImageRadius, DORadiusTweensToTheEndAndStopsWithItsId) {
+    Engine::Image* image = Rounded();
+    Img::SetRadius(*image, 2);
+    Img::DORadius(*image, 10, 0.5f);
+    Frames(10, 0.025f);
+    const float midway = Img::GetRadius(*image);
+    EXPECT_GT(midway, 2);
+    EXPECT_LT(midway, 10);
+    Frames(20, 0.025f);
+    EXPECT_NEAR(Img::GetRadius(*image), 10, 1e-4);
+
+    Img::DORadius(*image, 2, 0.5f);
+    Frames(2, 0.025f);
+    EXPECT_EQ(Engine::Tweens::KillId(Engine::TweenId(static_cast<const void*>(image))), 1);
+}
+
+TEST(SharedCurves, FollowTheirControlPoints) {
+    namespace C = Tallyrun::UI::Curves;
+    for (const auto* curve : {&C::Default(), &C::EaseBoth(), &C::EaseIn(), &C::EaseOut()}) {
+        EXPECT_NEAR((*curve)->Evaluate(0), 0, 1e-5);
+        EXPECT_NEAR((*curve)->Evaluate(1), 1, 1e-5);
+    }
+    EXPECT_NEAR(C::Default()->Evaluate(0.5f), 0.8024f, 1e-3);
+    EXPECT_NEAR(C::EaseBoth()->Evaluate(0.3f) + C::EaseBoth()->Evaluate(0.7f), 1, 1e-4);
+    EXPECT_LT(C::EaseIn()->Evaluate(0.5f), 0.5f);
+    EXPECT_GT(C::EaseOut()->Evaluate(0.5f), 0.5f);
+    EXPECT_EQ(C::Default().get(), C::Default().get());
+}
+
+class WorldToAnchor : public Tallyrun::Testing::ScreensTest {};
+
+TEST_F(WorldToAnchor, APointOnAScaledCanvasComesBackInTheParentsUnits) {
+    Engine::GameObject* canvas = Node("Canvas");
+    canvas->transform()->SetLocalScale(Engine::Vector3{2, 2, 1});
+    Engine::GameObject* parent = Node("Board", canvas->transform());
+    parent->transform()->SetPosition({100, 200, 0});
+    const Engine::Vector2 local =
+        Tallyrun::UI::RectTransformUtils::WorldToAnchorPos({140, 260, 0}, *parent->rectTransform());
+    EXPECT_FLOAT_EQ(local.x, 20);
+    EXPECT_FLOAT_EQ(local.y, 30);
+
+    // A world point off the canvas plane is seen along the screen's depth.
+    const Engine::Vector2 deep =
+        Tallyrun::UI::RectTransformUtils::WorldToAnchorPos({140, 260, 50}, *parent->rectTransform());
+    EXPECT_FLOAT_EQ(deep.x, 20);
+    EXPECT_FLOAT_EQ(deep.y, 30);
+}
+
+} // namespace
