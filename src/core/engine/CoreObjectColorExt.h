@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "core/extensions/CoreObjectExt.h"
 #include "engine/Color.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Extensions::CoreObjectExt {
 

@@ -7,8 +7,7 @@ namespace {
 
 // Whole turns of the width, then the rest: the same as reading bit
 // (i mod width) at every position.
-template <typename Bits>
-std::uint8_t Count(Bits bits, int significantBytes) {
+template <typename Bits> std::uint8_t Count(Bits bits, int significantBytes) {
     if (significantBytes <= 0) {
         return 0;
     }
@@ -16,8 +15,9 @@ std::uint8_t Count(Bits bits, int significantBytes) {
     const auto turns = static_cast<unsigned>(significantBytes / Width);
     const int rest = significantBytes % Width;
     const Bits restMask = rest == 0 ? Bits{0} : static_cast<Bits>(~Bits{0} >> (Width - rest));
-    return static_cast<std::uint8_t>(turns * static_cast<unsigned>(std::popcount(bits)) +
-                                     static_cast<unsigned>(std::popcount(static_cast<Bits>(bits & restMask))));
+    return static_cast<std::uint8_t>(
+        turns * static_cast<unsigned>(std::popcount(bits)) +
+        static_cast<unsigned>(std::popcount(static_cast<Bits>(bits & restMask))));
 }
 
 } // namespace

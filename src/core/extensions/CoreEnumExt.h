@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Extensions {
 
@@ -16,8 +16,7 @@ namespace Corvane::Extensions {
 namespace CoreEnumExt {
 
 namespace Detail {
-template <typename E>
-constexpr std::int64_t ValueOf(E e) {
+template <typename E> constexpr std::int64_t ValueOf(E e) {
     return static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(e));
 }
 } // namespace Detail
@@ -25,7 +24,7 @@ constexpr std::int64_t ValueOf(E e) {
 // True when the two share any set bit: a flag of several bits needs only
 // one of them, and a flag of 0 is never set.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr bool HasFlag(E e, E flag) {
     return (Detail::ValueOf(e) & Detail::ValueOf(flag)) != 0;
 }
@@ -39,8 +38,7 @@ std::uint8_t CountBits(std::int32_t value, int significantBytes);
 std::uint8_t CountBits(std::uint8_t value, int significantBytes);
 
 // Every member of E, in value order.
-template <Base::NamedEnum E>
-std::vector<E> GetEnumValues() {
+template <Base::NamedEnum E> std::vector<E> GetEnumValues() {
     std::vector<E> values;
     for (const auto& entry : EnumNames(E{})) {
         values.push_back(entry.Value);
@@ -52,8 +50,7 @@ std::vector<E> GetEnumValues() {
 
 // Calls `action` with each member that shares a set bit with `e`, in value
 // order; a member of value 0 never does.
-template <Base::NamedEnum E, typename Action>
-void DoForAllFlags(E e, Action&& action) {
+template <Base::NamedEnum E, typename Action> void DoForAllFlags(E e, Action&& action) {
     for (const E member : GetEnumValues<E>()) {
         if (HasFlag(e, member)) {
             action(member);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Exceptions.h"
+
 #include <concepts>
 #include <functional>
 #include <iterator>
@@ -9,21 +11,16 @@
 #include <unordered_set>
 #include <utility>
 
-#include "base/Exceptions.h"
-
 namespace Corvane::Extensions {
 
 namespace Detail {
 
-template <typename T>
-struct IsStdFunction : std::false_type {};
-template <typename R, typename... Args>
-struct IsStdFunction<std::function<R(Args...)>> : std::true_type {};
+template <typename T> struct IsStdFunction : std::false_type {};
+template <typename R, typename... Args> struct IsStdFunction<std::function<R(Args...)>> : std::true_type {};
 
 // A function pointer or an empty std::function is a missing callback;
 // lambdas and other function objects are always there.
-template <typename F>
-void RequireCallable(const F& callable, const char* paramName) {
+template <typename F> void RequireCallable(const F& callable, const char* paramName) {
     if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F> || IsStdFunction<F>::value) {
         if (!callable) {
             throw Base::ArgumentNullException(paramName);
@@ -33,8 +30,7 @@ void RequireCallable(const F& callable, const char* paramName) {
 
 // A callable kept by a view: lambdas that capture cannot be assigned, views
 // must be, so assignment makes a new copy in place.
-template <typename F>
-class CallableBox {
+template <typename F> class CallableBox {
 public:
     explicit CallableBox(F callable) : _callable(std::move(callable)) {}
     CallableBox(const CallableBox&) = default;
@@ -63,9 +59,10 @@ private:
 // had. Each begin() starts over with an empty set of keys, held by that
 // enumeration's iterator (so the iterator moves but does not copy).
 template <std::ranges::input_range V, typename KeySelector>
-    requires std::ranges::view<V>
+requires std::ranges::view<V>
 class DistinctByView : public std::ranges::view_interface<DistinctByView<V, KeySelector>> {
-    using Key = std::remove_cvref_t<std::invoke_result_t<const KeySelector&, std::ranges::range_reference_t<V>>>;
+    using Key =
+        std::remove_cvref_t<std::invoke_result_t<const KeySelector&, std::ranges::range_reference_t<V>>>;
 
 public:
     class Iterator {
@@ -74,7 +71,9 @@ public:
         using difference_type = std::ranges::range_difference_t<V>;
         using iterator_concept = std::input_iterator_tag;
 
-        explicit Iterator(DistinctByView& view) : _view(&view), _current(std::ranges::begin(view._source)) { SkipSeen(); }
+        explicit Iterator(DistinctByView& view) : _view(&view), _current(std::ranges::begin(view._source)) {
+            SkipSeen();
+        }
         Iterator(Iterator&&) = default;
         Iterator& operator=(Iterator&&) = default;
 
@@ -101,7 +100,8 @@ public:
         std::unordered_set<Key> _seen;
     };
 
-    DistinctByView(V source, KeySelector keySelector) : _source(std::move(source)), _keySelector(std::move(keySelector)) {}
+    DistinctByView(V source, KeySelector keySelector)
+        : _source(std::move(source)), _keySelector(std::move(keySelector)) {}
 
     Iterator begin() { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
@@ -154,20 +154,22 @@ auto DistinctBy(Source&& source, KeySelector keySelector) {
 template <std::ranges::input_range Source, typename KeySelector>
 std::ranges::range_value_t<Source> MaxElement(Source&& source, const KeySelector& predicate) {
     Detail::RequireCallable(predicate, "predicate");
-    return Detail::Select(std::forward<Source>(source), [&predicate](const auto& best, const auto& candidate) {
-        const auto bestKey = std::invoke(predicate, best);
-        return bestKey < std::invoke(predicate, candidate);
-    });
+    return Detail::Select(std::forward<Source>(source),
+                          [&predicate](const auto& best, const auto& candidate) {
+                              const auto bestKey = std::invoke(predicate, best);
+                              return bestKey < std::invoke(predicate, candidate);
+                          });
 }
 
 // The same for the least key.
 template <std::ranges::input_range Source, typename KeySelector>
 std::ranges::range_value_t<Source> MinElement(Source&& source, const KeySelector& predicate) {
     Detail::RequireCallable(predicate, "predicate");
-    return Detail::Select(std::forward<Source>(source), [&predicate](const auto& best, const auto& candidate) {
-        const auto bestKey = std::invoke(predicate, best);
-        return std::invoke(predicate, candidate) < bestKey;
-    });
+    return Detail::Select(std::forward<Source>(source),
+                          [&predicate](const auto& best, const auto& candidate) {
+                              const auto bestKey = std::invoke(predicate, best);
+                              return std::invoke(predicate, candidate) < bestKey;
+                          });
 }
 
 // Starts with the first element; each further element becomes the choice

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "core/extensions/CoreListExt.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -8,9 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/Exceptions.h"
-#include "core/extensions/CoreListExt.h"
-
 namespace Corvane::Extensions {
 
 namespace Detail {
@@ -18,8 +18,7 @@ namespace Detail {
 // The parts of a list, each made when it is read. The list is read at every
 // step, so elements appended during an enumeration are reached; every
 // begin() starts again at the front.
-template <typename T>
-class SplitListView : public std::ranges::view_interface<SplitListView<T>> {
+template <typename T> class SplitListView : public std::ranges::view_interface<SplitListView<T>> {
 public:
     class Iterator {
     public:
@@ -40,7 +39,9 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it._position >= it._list->size(); }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) {
+            return it._position >= it._list->size();
+        }
 
     private:
         const std::vector<T>* _list = nullptr;
@@ -67,10 +68,11 @@ namespace CoreListClassExt {
 // Appends `obj` when it is not a null pointer and `predicate(element)` holds
 // for every element already in the list (an empty list takes anything).
 template <typename T, typename U, typename Predicate>
-    requires std::predicate<Predicate&, const T&>
+requires std::predicate<Predicate&, const T&>
 bool AddOnce(std::vector<T>& list, U&& obj, Predicate predicate) {
-    if (Detail::IsMissing(obj) ||
-        !std::ranges::all_of(list, [&predicate](const T& element) { return std::invoke(predicate, element); })) {
+    if (Detail::IsMissing(obj) || !std::ranges::all_of(list, [&predicate](const T& element) {
+            return std::invoke(predicate, element);
+        })) {
         return false;
     }
     list.push_back(std::forward<U>(obj));
@@ -81,15 +83,13 @@ bool AddOnce(std::vector<T>& list, U&& obj, Predicate predicate) {
 // by 4 gives 4, 4 and 2. Nothing is read before an enumeration starts; the
 // list must outlive the sequence. A part size below 1 throws
 // ArgumentOutOfRangeException("partSize").
-template <typename T>
-Detail::SplitListView<T> SplitList(const std::vector<T>& list, int partSize) {
+template <typename T> Detail::SplitListView<T> SplitList(const std::vector<T>& list, int partSize) {
     if (partSize < 1) {
         throw Base::ArgumentOutOfRangeException("partSize");
     }
     return Detail::SplitListView<T>(list, static_cast<std::size_t>(partSize));
 }
-template <typename T>
-void SplitList(const std::vector<T>&& list, int partSize) = delete;
+template <typename T> void SplitList(const std::vector<T>&& list, int partSize) = delete;
 
 } // namespace CoreListClassExt
 

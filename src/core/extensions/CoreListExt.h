@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,37 +13,31 @@
 #include <utility>
 #include <vector>
 
-#include "base/Random.h"
-
 namespace Corvane::Extensions {
 
 namespace Detail {
 
-template <typename T>
-struct IsSmartPointer : std::false_type {};
-template <typename T, typename D>
-struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
-template <typename T>
-struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
+template <typename T> struct IsSmartPointer : std::false_type {};
+template <typename T, typename D> struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
+template <typename T> struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
 
 // Only pointers can be missing; values, texts included, never are.
-template <typename T>
-constexpr bool IsMissing(const T& item) {
-    if constexpr (std::is_pointer_v<T> || IsSmartPointer<T>::value) {
+template <typename T> constexpr bool IsMissing(const T& item) {
+    if constexpr (std::is_null_pointer_v<T>) {
+        return true;
+    } else if constexpr (std::is_pointer_v<T> || IsSmartPointer<T>::value) {
         return item == nullptr;
     } else {
         return false;
     }
 }
 
-template <typename List>
-using ElementOf = std::ranges::range_value_t<List>;
+template <typename List> using ElementOf = std::ranges::range_value_t<List>;
 
 // What a pick or a take gives: the element type, or the type of a default
 // that holds more (nullopt for a list of texts, nullptr for a list of
 // pointers).
-template <typename List, typename Default>
-using PickOf = std::common_type_t<ElementOf<List>, Default>;
+template <typename List, typename Default> using PickOf = std::common_type_t<ElementOf<List>, Default>;
 
 } // namespace Detail
 
@@ -51,8 +47,7 @@ using PickOf = std::common_type_t<ElementOf<List>, Default>;
 namespace CoreListExt {
 
 // Appends `obj` unless it is a null pointer or already in the list (by ==).
-template <typename List, typename T>
-bool AddOnce(List& list, T&& obj) {
+template <typename List, typename T> bool AddOnce(List& list, T&& obj) {
     if (Detail::IsMissing(obj) || std::ranges::find(list, obj) != std::ranges::end(list)) {
         return false;
     }
@@ -61,7 +56,8 @@ bool AddOnce(List& list, T&& obj) {
 }
 
 template <typename List, typename Default = Detail::ElementOf<List>>
-Detail::PickOf<List, Default> GetValueAndRemove(List& list, std::ptrdiff_t index, Default defaultValue = Default{}) {
+Detail::PickOf<List, Default> GetValueAndRemove(List& list, std::ptrdiff_t index,
+                                                Default defaultValue = Default{}) {
     if (index < 0 || index >= static_cast<std::ptrdiff_t>(std::ranges::size(list))) {
         return defaultValue;
     }
@@ -78,14 +74,16 @@ Detail::PickOf<List, Default> GetFirstAndRemove(List& list, Default defaultValue
 
 template <typename List, typename Default = Detail::ElementOf<List>>
 Detail::PickOf<List, Default> GetLastAndRemove(List& list, Default defaultValue = Default{}) {
-    return GetValueAndRemove(list, static_cast<std::ptrdiff_t>(std::ranges::size(list)) - 1, std::move(defaultValue));
+    return GetValueAndRemove(list, static_cast<std::ptrdiff_t>(std::ranges::size(list)) - 1,
+                             std::move(defaultValue));
 }
 
 // The element at random.Next(count): one draw, none for an empty list. The
 // game passes its shared source (Generators::ThreadRandom()) or the one a
 // test injects.
 template <std::ranges::random_access_range List, typename Default = Detail::ElementOf<List>>
-Detail::PickOf<List, Default> Random(const List& list, Base::Random& random, Default defaultValue = Default{}) {
+Detail::PickOf<List, Default> Random(const List& list, Base::Random& random,
+                                     Default defaultValue = Default{}) {
     const auto count = std::ranges::size(list);
     if (count == 0) {
         return defaultValue;
@@ -97,8 +95,9 @@ Detail::PickOf<List, Default> Random(const List& list, Base::Random& random, Def
 // this call from the entropy source; the whole sequence is read once.
 template <std::ranges::input_range Sequence, typename Predicate,
           typename Default = std::ranges::range_value_t<Sequence>>
-    requires std::predicate<Predicate&, std::ranges::range_reference_t<Sequence>>
-Detail::PickOf<Sequence, Default> Random(Sequence&& collection, Predicate predicate, Default defaultValue = Default{}) {
+requires std::predicate<Predicate&, std::ranges::range_reference_t<Sequence>>
+    Detail::PickOf<Sequence, Default> Random(Sequence&& collection, Predicate predicate,
+                                             Default defaultValue = Default{}) {
     std::vector<std::ranges::range_value_t<Sequence>> matches;
     for (auto&& item : collection) {
         if (std::invoke(predicate, item)) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "base/Format.h"
 #include "core/json/LibraryJsonProvider.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Extensions {
 
@@ -14,27 +14,23 @@ namespace Corvane::Extensions {
 namespace CoreObjectExt {
 
 // The compact text GamehostJsonProvider writes.
-template <typename T>
-std::string ToGamehostJson(const T& obj) {
+template <typename T> std::string ToGamehostJson(const T& obj) {
     return Json::GamehostJsonProvider().ToJson(obj);
 }
 
 // The text LibraryJsonProvider writes, without indentation.
-template <typename T>
-std::string ToLibraryJson(const T& obj) {
+template <typename T> std::string ToLibraryJson(const T& obj) {
     return Json::LibraryJsonProvider().ToJson(obj);
 }
 
 // Written and read back by the engine's form, which holds objects only:
 // anything else throws JsonException, as the providers' errors pass through.
-template <typename T, typename U>
-T CopyByGamehostJson(const U& obj) {
+template <typename T, typename U> T CopyByGamehostJson(const U& obj) {
     const Json::GamehostJsonProvider json;
     return json.FromJson<T>(json.ToJson(obj));
 }
 
-template <typename T, typename U>
-T CopyByLibraryJson(const U& obj) {
+template <typename T, typename U> T CopyByLibraryJson(const U& obj) {
     const Json::LibraryJsonProvider json;
     return json.FromJson<T>(json.ToJson(obj));
 }

@@ -1,7 +1,13 @@
-#include <gtest/gtest.h>
+#include "base/Exceptions.h"
+#include "base/Random.h"
+#include "core/extensions/CoreDictionaryExt.h"
+#include "core/extensions/CoreEnumerableExt.h"
+#include "core/extensions/CoreListClassExt.h"
+#include "core/extensions/CoreListExt.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <memory>
@@ -12,13 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/Exceptions.h"
-#include "base/Random.h"
-#include "core/extensions/CoreDictionaryExt.h"
-#include "core/extensions/CoreEnumerableExt.h"
-#include "core/extensions/CoreListClassExt.h"
-#include "core/extensions/CoreListExt.h"
-
 namespace Corvane::Extensions {
 namespace {
 
@@ -28,8 +27,7 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-template <std::ranges::input_range R>
-auto Collect(R&& range) {
+template <std::ranges::input_range R> auto Collect(R&& range) {
     std::vector<std::ranges::range_value_t<R>> out;
     for (auto&& item : range) {
         out.push_back(item);
@@ -67,8 +65,10 @@ TEST(CoreEnumerableExt, ExtremeElementsAndPairwiseChoice) {
     EXPECT_EQ(calls, 2 * 12);
 
     const std::vector<std::string> texts{"three", "one", "seven", "two", "six"};
-    EXPECT_EQ(CoreEnumerableExt::SelectByCondition(
-                  texts, [](const std::string& choice, const std::string& next) { return next.size() < choice.size(); }),
+    EXPECT_EQ(CoreEnumerableExt::SelectByCondition(texts,
+                                                   [](const std::string& choice, const std::string& next) {
+                                                       return next.size() < choice.size();
+                                                   }),
               "one");
 
     const std::vector<Item> none;
@@ -85,8 +85,9 @@ TEST(CoreEnumerableExt, ExtremeElementsAndPairwiseChoice) {
     };
     expectArgument([&] { CoreEnumerableExt::MaxElement(none, key); }, "no elements", "");
     expectArgument([&] { CoreEnumerableExt::MinElement(none, key); }, "no elements", "");
-    expectArgument([&] { CoreEnumerableExt::SelectByCondition(none, [](const Item&, const Item&) { return true; }); },
-                   "no elements", "");
+    expectArgument(
+        [&] { CoreEnumerableExt::SelectByCondition(none, [](const Item&, const Item&) { return true; }); },
+        "no elements", "");
     expectArgument([&] { CoreEnumerableExt::MaxElement(texts, std::function<int(const std::string&)>()); },
                    "Value cannot be null.", "predicate");
     bool (*noCondition)(const std::string&, const std::string&) = nullptr;
@@ -123,7 +124,8 @@ TEST(CoreEnumerableExt, DistinctByStartsOverOnEachEnumeration) {
     EXPECT_EQ(Collect(distinct | std::views::take(2)), expected) << "the sequence is a view";
 
     // A source handed over by value is kept by the sequence.
-    auto owned = CoreEnumerableExt::DistinctBy(std::vector<int>{5, 15, 6, 25, 16}, [](int v) { return v % 10; });
+    auto owned =
+        CoreEnumerableExt::DistinctBy(std::vector<int>{5, 15, 6, 25, 16}, [](int v) { return v % 10; });
     EXPECT_EQ(Collect(owned), (std::vector<int>{5, 6}));
     EXPECT_EQ(Collect(std::move(owned) | std::views::take(1)), (std::vector<int>{5}));
 }
@@ -143,7 +145,11 @@ TEST(CoreListExt, TakesPicksAndAddOnce) {
              {"first", {1, 2, 3}, [](auto& l) { return GetFirstAndRemove(l); }, 1, {2, 3}},
              {"last of one", {4}, [](auto& l) { return GetLastAndRemove(l); }, 4, {}},
              {"at an index", {1, 2, 3}, [](auto& l) { return GetValueAndRemove(l, 1); }, 2, {1, 3}},
-             {"index equal to the count", {1, 2}, [](auto& l) { return GetValueAndRemove(l, 2, -1); }, -1, {1, 2}},
+             {"index equal to the count",
+              {1, 2},
+              [](auto& l) { return GetValueAndRemove(l, 2, -1); },
+              -1,
+              {1, 2}},
              {"negative index", {1, 2}, [](auto& l) { return GetValueAndRemove(l, -1, -1); }, -1, {1, 2}},
              {"first of none", {}, [](auto& l) { return GetFirstAndRemove(l, 9); }, 9, {}},
              {"last of none", {}, [](auto& l) { return GetLastAndRemove(l); }, 0, {}},
@@ -164,6 +170,7 @@ TEST(CoreListExt, TakesPicksAndAddOnce) {
     int value = 0;
     std::vector<int*> pointers;
     EXPECT_FALSE(CoreListExt::AddOnce(pointers, static_cast<int*>(nullptr)));
+    EXPECT_FALSE(CoreListExt::AddOnce(pointers, nullptr));
     EXPECT_TRUE(CoreListExt::AddOnce(pointers, &value));
     EXPECT_FALSE(CoreListExt::AddOnce(pointers, &value));
     EXPECT_EQ(pointers.size(), 1u);
@@ -175,7 +182,8 @@ TEST(CoreListExt, TakesPicksAndAddOnce) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(CoreListExt::Random(seeds, picks), seeds[static_cast<std::size_t>(draws.Next(5))]);
     }
-    EXPECT_EQ(CoreListExt::Random(std::vector<std::string>{}, picks, std::optional<std::string>()), std::nullopt);
+    EXPECT_EQ(CoreListExt::Random(std::vector<std::string>{}, picks, std::optional<std::string>()),
+              std::nullopt);
     EXPECT_EQ(picks.Next(), draws.Next()) << "an empty list draws nothing";
     EXPECT_EQ(CoreListExt::Random(std::vector<int>{8}, picks), 8);
 
@@ -234,8 +242,7 @@ TEST(CoreListClassExt, ConditionalAddAndSplitting) {
     EXPECT_THROW(CoreListClassExt::SplitList(growing, 0), Base::ArgumentOutOfRangeException);
 }
 
-template <typename Map>
-void ListsUnderKeys() {
+template <typename Map> void ListsUnderKeys() {
     Map map;
     CoreDictionaryExt::AddSafelyToList(map, "a", 1);
     EXPECT_EQ(*Detail::FindValue(map, "a"), (std::vector<int>{1}));

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <limits>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/extensions/CoreEnumExt.h"
 #include "core/extensions/CoreObjectExt.h"
 #include "core/extensions/CoreStringExt.h"
 #include "core/json/JsonException.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Extensions {
 namespace {
@@ -20,11 +19,16 @@ namespace {
 enum class Kinds : std::int32_t { Both = 3, Top = -2147483647 - 1, None = 0, Left = 1, Right = 2 };
 
 constexpr auto EnumNames(Kinds) {
-    return std::to_array<Base::EnumName<Kinds>>(
-        {{Kinds::Both, "Both"}, {Kinds::Top, "Top"}, {Kinds::None, "None"}, {Kinds::Left, "Left"}, {Kinds::Right, "Right"}});
+    return std::to_array<Base::EnumName<Kinds>>({{Kinds::Both, "Both"},
+                                                 {Kinds::Top, "Top"},
+                                                 {Kinds::None, "None"},
+                                                 {Kinds::Left, "Left"},
+                                                 {Kinds::Right, "Right"}});
 }
 
-Kinds K(int value) { return static_cast<Kinds>(value); }
+Kinds K(int value) {
+    return static_cast<Kinds>(value);
+}
 
 TEST(CoreEnumExt, FlagsAndBitCounts) {
     struct FlagCase {
@@ -137,9 +141,11 @@ TEST(CoreObjectExt, JsonTextsAndDeepCopies) {
     EXPECT_EQ(CoreObjectExt::ToGamehostJson(prize), R"({"Amounts":[1,2],"Kind":"hints"})");
     EXPECT_EQ(CoreObjectExt::CopyByLibraryJson<Prize>(prize), prize);
     EXPECT_EQ(CoreObjectExt::CopyByGamehostJson<Prize>(prize), prize);
-    EXPECT_EQ(CoreObjectExt::CopyByLibraryJson<std::vector<int>>(std::vector<int>{4, 5}), (std::vector<int>{4, 5}));
+    EXPECT_EQ(CoreObjectExt::CopyByLibraryJson<std::vector<int>>(std::vector<int>{4, 5}),
+              (std::vector<int>{4, 5}));
     // The engine's form holds objects only.
-    EXPECT_THROW(CoreObjectExt::CopyByGamehostJson<std::vector<int>>(std::vector<int>{4}), Json::JsonException);
+    EXPECT_THROW(CoreObjectExt::CopyByGamehostJson<std::vector<int>>(std::vector<int>{4}),
+                 Json::JsonException);
 }
 
 TEST(CoreObjectExt, RichTextTags) {
