@@ -10,7 +10,8 @@
 // Records shared by the record format tests. Each mirrors a case of the
 // format: the 34-byte example and readers of it from other versions, the
 // 37-byte nested list, a record holding every collection kind, a derived
-// record, self-nesting records and records of both null-handling profiles.
+// record, self-nesting records, records of both null-handling profiles and
+// records without fields.
 namespace Corvane::Serialization::Testing {
 
 // "01 05 00" -> {0x01, 0x05, 0x00}; blanks are ignored, so adjacent string
@@ -134,11 +135,66 @@ struct ModuleAvatars {
     List<std::shared_ptr<Avatar>> Avatars;
 };
 
+// A record without fields: it takes no bytes, only its place.
+struct Mark {
+    bool operator==(const Mark&) const = default;
+};
+struct Marks {
+    List<Mark> Items;
+    bool operator==(const Marks&) const = default;
+};
+// Container 1, class 1: lists of lists of class 2, which has no fields.
+struct MarkGrid {
+    List<List<Mark>> Rows;
+};
+// Fieldless records in every kind of place.
+struct MarkHolder {
+    List<List<Mark>> Rows;
+    List<Marks> Shelves;
+    Dictionary<std::int32_t, Mark> Keyed;
+    List<std::shared_ptr<Mark>> Pointers;
+    Mark Single;
+};
+
 } // namespace Corvane::Serialization::Testing
 
 namespace Corvane::Serialization {
 
 namespace TR = Testing;
+
+template <>
+struct RecordTraits<TR::Mark> {
+    static constexpr std::string_view Name = "Mark";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList();
+};
+
+template <>
+struct RecordTraits<TR::Marks> {
+    static constexpr std::string_view Name = "Marks";
+    static constexpr std::uint8_t ClassId = 3;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Marks::Items));
+};
+
+template <>
+struct RecordTraits<TR::MarkGrid> {
+    static constexpr std::string_view Name = "MarkGrid";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &TR::MarkGrid::Rows));
+};
+template <>
+struct ContainerTraits<TR::MarkGrid> : Container<1> {};
+
+template <>
+struct RecordTraits<TR::MarkHolder> {
+    static constexpr std::string_view Name = "MarkHolder";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::MarkHolder::Rows), Field(2, &TR::MarkHolder::Shelves), Field(3, &TR::MarkHolder::Keyed),
+                  Field(4, &TR::MarkHolder::Pointers), Field(5, &TR::MarkHolder::Single));
+};
+template <>
+struct ContainerTraits<TR::MarkHolder> : Container<1> {};
 
 template <>
 struct RecordTraits<TR::Example> {

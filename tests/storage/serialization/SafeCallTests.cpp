@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "storage/serialization/GeneratedContainer.h"
+#include "storage/serialization/SerializationFacade.h"
+#include "storage/serialization/TestRecords.h"
+#include "storage/serialization/VaneSerializer.h"
+
+// Every safe entry point of the record format answers with a failure, never
+// an exception, for every record and state: roots that cannot be written at
+// all, and records past each limit of the writer.
+namespace Corvane::Serialization {
+namespace {
+
+// Dictionary<int, Dictionary<int, ... int>> of Levels dictionaries: its type
+// descriptor nests Levels deep and takes 2 x Levels + 1 bytes.
+template <int Levels>
+struct NestedDictionary {
+    using Type = Dictionary<std::int32_t, typename NestedDictionary<Levels - 1>::Type>;
+};
+template <>
+struct NestedDictionary<0> {
+    using Type = std::int32_t;
+};
+// As deep as a reader takes: 129 bytes of descriptor.
+using Deepest = NestedDictionary<ReadLimits::MaxDepth>::Type;
+
+// Three Deepest fields per layer, with the indices 3N - 2 to 3N.
+template <int N>
+struct Layer : Layer<N - 1> {
+    Deepest A;
+    Deepest B;
+    Deepest C;
+};
+template <>
+struct Layer<0> {};
+
+// 255 fields of 130 description bytes each.
+struct WideOther : Layer<85> {};
+
+// 252 + 3 fields: with WideOther, 66,176 bytes of description.
+struct Oversized : Layer<84> {
+    WideOther Other;
+    Deepest X;
+    Deepest Y;
+};
+
+// One level deeper than a reader takes.
+struct TooDeep {
+    NestedDictionary<ReadLimits::MaxDepth + 1>::Type Values;
+};
+
+// Two classes under one id in one container.
+struct LeftHalf {
+    std::int32_t Number = 0;
+};
+struct RightHalf {
+    std::string Text;
+};
+struct SharedIds {
+    LeftHalf Left;
+    RightHalf Right;
+};
+
+} // namespace
+
+template <int N>
+struct RecordTraits<Layer<N>> {
+    using Base = Layer<N - 1>;
+    static constexpr auto Fields =
+        FieldList(Field(3 * N - 2, &Layer<N>::A), Field(3 * N - 1, &Layer<N>::B), Field(3 * N, &Layer<N>::C));
+};
+template <>
+struct RecordTraits<Layer<0>> {
+    static constexpr auto Fields = FieldList();
+};
+
+template <>
+struct RecordTraits<WideOther> {
+    using Base = Layer<85>;
+    static constexpr std::string_view Name = "WideOther";
+    static constexpr std::uint8_t ClassId = 3;
+    static constexpr auto Fields = FieldList();
+};
+
+template <>
+struct RecordTraits<Oversized> {
+    using Base = Layer<84>;
+    static constexpr std::string_view Name = "Oversized";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields =
+        FieldList(Field(253, &Oversized::Other), Field(254, &Oversized::X), Field(255, &Oversized::Y));
+};
+template <>
+struct ContainerTraits<Oversized> : Container<1> {};
+
+template <>
+struct RecordTraits<TooDeep> {
+    static constexpr std::string_view Name = "TooDeep";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &TooDeep::Values));
+};
+template <>
+struct ContainerTraits<TooDeep> : Container<1> {};
+
+template <>
+struct RecordTraits<LeftHalf> {
+    static constexpr std::string_view Name = "LeftHalf";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList(Field(1, &LeftHalf::Number));
+};
+template <>
+struct RecordTraits<RightHalf> {
+    static constexpr std::string_view Name = "RightHalf";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList(Field(1, &RightHalf::Text));
+};
+template <>
+struct RecordTraits<SharedIds> {
+    static constexpr std::string_view Name = "SharedIds";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &SharedIds::Left), Field(2, &SharedIds::Right));
+};
+template <>
+struct ContainerTraits<SharedIds> : Container<1, RecordProfile::ObjectForm> {};
+
+namespace {
+
+const SerializationFacade& LimitsSerializer() {
+    // Made before any of its roots is used: a root that cannot be written
+    // must not stop the facade from being built.
+    static const auto facade =
+        SerializationFacade::Of<Oversized, TooDeep, SharedIds, Testing::Catalog, Testing::TreeNode,
+                                Testing::GameAvatars, Testing::MarkHolder>("LimitsSerializer");
+    return facade;
+}
+
+struct Outcome {
+    bool Succeeded;
+    RecordFailureReason Reason;
+    std::string Message;
+};
+
+template <class T>
+Outcome OutcomeOf(const RecordResult<T>& result) {
+    if (result) {
+        return {true, {}, {}};
+    }
+    EXPECT_EQ(result.Error().message, VaneSerializer::MessageOf(result.Error().exception));
+    return {false, result.Error().reason, VaneSerializer::MessageOf(result.Error().exception)};
+}
+
+// Each safe writer of T, called with the record.
+template <class T>
+std::vector<std::pair<const char*, std::function<Outcome()>>> SafeWriters(const T& record) {
+    return {
+        {"SerializeContainerSafe", [&] { return OutcomeOf(GeneratedContainer<T>::SerializeContainerSafe(record)); }},
+        {"TrySerialize", [&] { return OutcomeOf(LimitsSerializer().TrySerialize(record)); }},
+        {"TrySerializeObject", [&] { return OutcomeOf(LimitsSerializer().TrySerializeObject(typeid(T), &record)); }},
+    };
+}
+
+// Each safe reader of T, called with the bytes.
+template <class T>
+std::vector<std::pair<const char*, std::function<Outcome()>>> SafeReaders(std::span<const std::uint8_t> bytes) {
+    return {
+        {"DeserializeContainerSafe",
+         [bytes] { return OutcomeOf(GeneratedContainer<T>::DeserializeContainerSafe(bytes)); }},
+        {"TryDeserialize", [bytes] { return OutcomeOf(LimitsSerializer().TryDeserialize<T>(bytes)); }},
+        {"TryDeserializeObject",
+         [bytes] {
+             auto record = std::make_unique<T>();
+             return OutcomeOf(LimitsSerializer().TryDeserializeObject(typeid(T), bytes, record.get()));
+         }},
+    };
+}
+
+void ExpectFailures(const std::vector<std::pair<const char*, std::function<Outcome()>>>& calls,
+                    RecordFailureReason reason, const std::string& message) {
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        Outcome outcome{true, {}, {}};
+        EXPECT_NO_THROW(outcome = call());
+        EXPECT_FALSE(outcome.Succeeded);
+        EXPECT_EQ(outcome.Reason, reason);
+        EXPECT_EQ(outcome.Message, message);
+    }
+}
+
+// Roots that cannot be written fail in every safe call, every time.
+template <class T>
+void ExpectUnwritable(const std::string& message) {
+    const auto record = std::make_unique<T>();
+    const std::vector<std::uint8_t> someContainer = GeneratedContainer<Testing::MarkHolder>::SerializeContainer({});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ExpectFailures(SafeWriters(*record), RecordFailureReason::SerializeError, message);
+        ExpectFailures(SafeReaders<T>(someContainer), RecordFailureReason::ParseError, message);
+    }
+}
+
+TEST(SafeCalls, ARootThatCannotBeWrittenFailsInEverySafeCall) {
+    {
+        SCOPED_TRACE("description over 65,535 bytes");
+        ExpectUnwritable<Oversized>("[Serializer] The description of 'Oversized' takes 66176 bytes; the limit is 65535");
+    }
+    {
+        SCOPED_TRACE("type descriptor 65 levels deep");
+        ExpectUnwritable<TooDeep>("[Serializer] The type of field 1 of 'TooDeep' nests deeper than 64 levels");
+    }
+    {
+        SCOPED_TRACE("two classes under one id");
+        ExpectUnwritable<SharedIds>(
+            "[Serializer] 'LeftHalf' and 'RightHalf' both use class id 2 in a container of 'SharedIds'");
+    }
+    EXPECT_THROW(GeneratedContainer<Oversized>::SerializeContainer({}), Base::InvalidOperationException);
+}
+
+TEST(SafeCalls, EveryWriterLimitIsAFailureOfEverySafeWriter) {
+    Testing::Catalog longString;
+    longString.Tail = std::string(65536, 'x');
+    Testing::Catalog longList;
+    longList.Ints = List<std::int32_t>(65536);
+    Testing::Catalog longBytes;
+    longBytes.Blob = Bytes(65536);
+    Testing::Catalog longDictionary;
+    for (int key = 0; key <= 65535; ++key) {
+        longDictionary.Counts.Add(std::to_string(key), key);
+    }
+    Testing::TreeNode tooDeep;
+    Testing::TreeNode* last = &tooDeep;
+    for (int node = 1; node <= ReadLimits::MaxDepth / 2; ++node) {
+        last->Children = {std::make_shared<Testing::TreeNode>()};
+        last = last->Children.front().get();
+    }
+    Testing::GameAvatars nullAvatar;
+    nullAvatar.Avatars = {std::make_shared<Testing::Avatar>(), nullptr};
+    Testing::MarkHolder overBudget;
+    overBudget.Rows.assign(129, List<Testing::Mark>(65535));
+
+    const std::pair<const char*, std::string> catalogs[] = {
+        {"string", "Try serialize too long string. length (bytes): 65536. limit: 65535"},
+        {"list", "Try serialize too long list. length: 65536. limit: 65535"},
+        {"byte array", "Try serialize too long byte[]. length: 65536. limit: 65535"},
+        {"dictionary", "Try serialize too long dictionary. length: 65536. limit: 65535"},
+    };
+    const Testing::Catalog* records[] = {&longString, &longList, &longBytes, &longDictionary};
+    for (std::size_t i = 0; i < std::size(records); ++i) {
+        SCOPED_TRACE(catalogs[i].first);
+        ExpectFailures(SafeWriters(*records[i]), RecordFailureReason::SerializeError, catalogs[i].second);
+    }
+    {
+        SCOPED_TRACE("nesting");
+        ExpectFailures(SafeWriters(tooDeep), RecordFailureReason::SerializeError,
+                       "[Serializer] Records and collections nest deeper than 64 levels while writing 'TreeNode'");
+    }
+    {
+        SCOPED_TRACE("null record");
+        ExpectFailures(SafeWriters(nullAvatar), RecordFailureReason::SerializeError,
+                       "[Serializer] Try serialize null object of type 'Avatar'");
+    }
+    {
+        SCOPED_TRACE("read budget");
+        ExpectFailures(SafeWriters(overBudget), RecordFailureReason::SerializeError,
+                       "[Serializer] A container of 'MarkHolder' would hold 8454149 values in 311 bytes; a reader "
+                       "takes at most 8428416");
+    }
+}
+
+} // namespace
+} // namespace Corvane::Serialization
