@@ -222,16 +222,6 @@ TEST(SafeCalls, ARootThatCannotBeWrittenFailsInEverySafeCall) {
 }
 
 TEST(SafeCalls, EveryWriterLimitIsAFailureOfEverySafeWriter) {
-    Testing::Catalog longString;
-    longString.Tail = std::string(65536, 'x');
-    Testing::Catalog longList;
-    longList.Ints = List<std::int32_t>(65536);
-    Testing::Catalog longBytes;
-    longBytes.Blob = Bytes(65536);
-    Testing::Catalog longDictionary;
-    for (int key = 0; key <= 65535; ++key) {
-        longDictionary.Counts.Add(std::to_string(key), key);
-    }
     Testing::TreeNode tooDeep;
     Testing::TreeNode* last = &tooDeep;
     for (int node = 1; node <= ReadLimits::MaxDepth / 2; ++node) {
@@ -243,16 +233,9 @@ TEST(SafeCalls, EveryWriterLimitIsAFailureOfEverySafeWriter) {
     Testing::MarkHolder overBudget;
     overBudget.Rows.assign(129, List<Testing::Mark>(65535));
 
-    const std::pair<const char*, std::string> catalogs[] = {
-        {"string", "Try serialize too long string. length (bytes): 65536. limit: 65535"},
-        {"list", "Try serialize too long list. length: 65536. limit: 65535"},
-        {"byte array", "Try serialize too long byte[]. length: 65536. limit: 65535"},
-        {"dictionary", "Try serialize too long dictionary. length: 65536. limit: 65535"},
-    };
-    const Testing::Catalog* records[] = {&longString, &longList, &longBytes, &longDictionary};
-    for (std::size_t i = 0; i < std::size(records); ++i) {
-        SCOPED_TRACE(catalogs[i].first);
-        ExpectFailures(SafeWriters(*records[i]), RecordFailureReason::SerializeError, catalogs[i].second);
+    for (const auto& c : Testing::CatalogsPastTheLimits()) {
+        SCOPED_TRACE(c.Name);
+        ExpectFailures(SafeWriters(c.Record), RecordFailureReason::SerializeError, c.Message);
     }
     {
         SCOPED_TRACE("nesting");

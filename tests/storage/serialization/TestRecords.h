@@ -76,6 +76,14 @@ struct Catalog {
 // A catalog with something in every field.
 Catalog SampleCatalog();
 
+// Catalogs one past a limit of the writer each, with the writer's message.
+struct CatalogPastALimit {
+    const char* Name;
+    Catalog Record;
+    std::string Message;
+};
+std::vector<CatalogPastALimit> CatalogsPastTheLimits();
+
 // Knows only the trailing string of Catalog.
 struct CatalogTail {
     std::string Tail;
@@ -357,6 +365,22 @@ inline Catalog SampleCatalog() {
     catalog.Blob = {1, 2, 3};
     catalog.Tail = "end";
     return catalog;
+}
+
+inline std::vector<CatalogPastALimit> CatalogsPastTheLimits() {
+    std::vector<CatalogPastALimit> cases{
+        {"string of 65,536 bytes", {}, "Try serialize too long string. length (bytes): 65536. limit: 65535"},
+        {"list of 65,536 ints", {}, "Try serialize too long list. length: 65536. limit: 65535"},
+        {"byte array of 65,536 bytes", {}, "Try serialize too long byte[]. length: 65536. limit: 65535"},
+        {"dictionary of 65,536 entries", {}, "Try serialize too long dictionary. length: 65536. limit: 65535"},
+    };
+    cases[0].Record.Tail = std::string(65536, 'x');
+    cases[1].Record.Ints = List<std::int32_t>(65536);
+    cases[2].Record.Blob = Bytes(65536);
+    for (int key = 0; key <= 65535; ++key) {
+        cases[3].Record.Counts.Add(std::to_string(key), key);
+    }
+    return cases;
 }
 
 } // namespace Corvane::Serialization::Testing
