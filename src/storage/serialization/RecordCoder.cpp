@@ -37,6 +37,12 @@ RecordResult<T> Reported(RecordProfile profile, RecordResult<T> outcome) {
     return outcome;
 }
 
+// Records held by value whose class has no fields take no bytes: a list of
+// them is its count alone.
+bool IsFieldlessValue(const TypeInfo& type) {
+    return type.Kind == WireKind::Record && type.Class->Fields().empty();
+}
+
 CollectionKind KindOf(const TypeInfo& type) {
     if (type.Code == TypeCode::List) {
         return CollectionKind::List;
@@ -109,6 +115,13 @@ private:
         const TypeInfo& element = *type.Element;
         if (element.IsPrimitive()) {
             return 2 + count * element.Width;
+        }
+        if (IsFieldlessValue(element)) {
+            if (count > 0) {
+                // The depth the elements would reach, checked once.
+                const WriteDepthScope elements(_depth, element.Class);
+            }
+            return 2;
         }
         std::size_t size = 2;
         for (std::size_t i = 0; i < count; ++i) {
@@ -212,6 +225,9 @@ private:
         if (type.Element->IsPrimitive()) {
             type.Sequence->WritePrimitives(_buffer, _position, items);
             return;
+        }
+        if (IsFieldlessValue(*type.Element)) {
+            return; // measured, depth included, by SizeWalk
         }
         for (std::size_t i = 0; i < count; ++i) {
             Value(*type.Element, type.Sequence->At(items, i));

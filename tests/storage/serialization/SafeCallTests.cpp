@@ -17,42 +17,42 @@
 namespace Corvane::Serialization {
 namespace {
 
-// Dictionary<int, Dictionary<int, ... int>> of Levels dictionaries: its type
-// descriptor nests Levels deep and takes 2 x Levels + 1 bytes.
+// List<List<... int>> of Levels lists: its type descriptor nests Levels
+// deep and takes Levels + 1 bytes.
 template <int Levels>
-struct NestedDictionary {
-    using Type = Dictionary<std::int32_t, typename NestedDictionary<Levels - 1>::Type>;
+struct NestedList {
+    using Type = List<typename NestedList<Levels - 1>::Type>;
 };
 template <>
-struct NestedDictionary<0> {
+struct NestedList<0> {
     using Type = std::int32_t;
 };
-// As deep as a reader takes: 129 bytes of descriptor.
-using Deepest = NestedDictionary<ReadLimits::MaxDepth>::Type;
+// As deep as a reader takes: 65 bytes of descriptor, 66 with the index.
+using Deepest = NestedList<ReadLimits::MaxDepth>::Type;
 
-// Three Deepest fields per layer, with the indices 3N - 2 to 3N.
+// Twelve Deepest fields per layer, with the indices 12N - 11 to 12N: 21
+// layers are 252 fields.
 template <int N>
 struct Layer : Layer<N - 1> {
-    Deepest A;
-    Deepest B;
-    Deepest C;
+    Deepest A, B, C, D, E, F, G, H, I, J, K, L;
 };
 template <>
 struct Layer<0> {};
 
-// 255 fields of 130 description bytes each.
-struct WideOther : Layer<85> {};
+// 252 fields under the class id Id: 16,634 description bytes.
+template <int Id>
+struct Wide : Layer<21> {};
 
-// 252 + 3 fields: with WideOther, 66,176 bytes of description.
-struct Oversized : Layer<84> {
-    WideOther Other;
-    Deepest X;
-    Deepest Y;
+// 252 fields and three Wide classes: 66,542 bytes of description.
+struct Oversized : Layer<21> {
+    Wide<2> Second;
+    Wide<3> Third;
+    Wide<4> Fourth;
 };
 
 // One level deeper than a reader takes.
 struct TooDeep {
-    NestedDictionary<ReadLimits::MaxDepth + 1>::Type Values;
+    NestedList<ReadLimits::MaxDepth + 1>::Type Values;
 };
 
 // Two classes under one id in one container.
@@ -72,29 +72,32 @@ struct SharedIds {
 template <int N>
 struct RecordTraits<Layer<N>> {
     using Base = Layer<N - 1>;
-    static constexpr auto Fields =
-        FieldList(Field(3 * N - 2, &Layer<N>::A), Field(3 * N - 1, &Layer<N>::B), Field(3 * N, &Layer<N>::C));
+    static constexpr auto Fields = FieldList(
+        Field(12 * N - 11, &Layer<N>::A), Field(12 * N - 10, &Layer<N>::B), Field(12 * N - 9, &Layer<N>::C),
+        Field(12 * N - 8, &Layer<N>::D), Field(12 * N - 7, &Layer<N>::E), Field(12 * N - 6, &Layer<N>::F),
+        Field(12 * N - 5, &Layer<N>::G), Field(12 * N - 4, &Layer<N>::H), Field(12 * N - 3, &Layer<N>::I),
+        Field(12 * N - 2, &Layer<N>::J), Field(12 * N - 1, &Layer<N>::K), Field(12 * N, &Layer<N>::L));
 };
 template <>
 struct RecordTraits<Layer<0>> {
     static constexpr auto Fields = FieldList();
 };
 
-template <>
-struct RecordTraits<WideOther> {
-    using Base = Layer<85>;
-    static constexpr std::string_view Name = "WideOther";
-    static constexpr std::uint8_t ClassId = 3;
+template <int Id>
+struct RecordTraits<Wide<Id>> {
+    using Base = Layer<21>;
+    static constexpr std::string_view Name = "Wide";
+    static constexpr std::uint8_t ClassId = Id;
     static constexpr auto Fields = FieldList();
 };
 
 template <>
 struct RecordTraits<Oversized> {
-    using Base = Layer<84>;
+    using Base = Layer<21>;
     static constexpr std::string_view Name = "Oversized";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields =
-        FieldList(Field(253, &Oversized::Other), Field(254, &Oversized::X), Field(255, &Oversized::Y));
+        FieldList(Field(253, &Oversized::Second), Field(254, &Oversized::Third), Field(255, &Oversized::Fourth));
 };
 template <>
 struct ContainerTraits<Oversized> : Container<1> {};
@@ -207,7 +210,7 @@ void ExpectUnwritable(const std::string& message) {
 TEST(SafeCalls, ARootThatCannotBeWrittenFailsInEverySafeCall) {
     {
         SCOPED_TRACE("description over 65,535 bytes");
-        ExpectUnwritable<Oversized>("[Serializer] The description of 'Oversized' takes 66176 bytes; the limit is 65535");
+        ExpectUnwritable<Oversized>("[Serializer] The description of 'Oversized' takes 66542 bytes; the limit is 65535");
     }
     {
         SCOPED_TRACE("type descriptor 65 levels deep");
