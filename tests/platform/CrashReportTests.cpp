@@ -153,6 +153,9 @@ TEST_F(CrashReports, TheParserAgreesWithThePatterns) {
         "a.b(x)) y/z:1",
         "a.b(() ) /q:2",
         "k.m(a) :1/x:2",
+        ":1 a.b() /c:2",
+        "/a.b() c:3",
+        "a.b() /x:1:",
     };
     for (const char* line : lines) {
         for (const FramePattern pattern : {FramePattern::WithFileInfo, FramePattern::WithoutFileInfo}) {

@@ -1,5 +1,6 @@
 #include "platform/crash/StackTraceParser.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Corvane::Platform::StackTraceParser {
@@ -23,44 +24,44 @@ struct Tail {
     std::optional<std::string_view> Line;
 };
 
+// The last index below `end` that has a character after it and whose
+// character, with that next one, passes `test`; None when there is none.
+template <typename Test>
+std::size_t LastBefore(std::string_view line, std::size_t end, Test test) {
+    for (std::size_t i = std::min(end, line.size() - 1); i-- > 0;) {
+        if (test(line[i], line[i + 1])) {
+            return i;
+        }
+    }
+    return None;
+}
+
 std::optional<Tail> FindTail(FramePattern pattern, std::string_view line) {
     if (pattern == FramePattern::WithoutFileInfo) {
         const std::size_t close = line.rfind(')');
         return close == None ? std::nullopt : std::optional(Tail{close, {}, {}});
     }
-    const std::size_t n = line.size();
-    std::size_t colon = None;
-    for (std::size_t i = n < 2 ? 0 : n - 1; i-- > 0;) {
-        if (line[i] == ':' && IsDigit(line[i + 1])) {
-            colon = i;
-            break;
-        }
-    }
-    if (colon == None || colon < 2) {
+    if (line.size() < 2) {
         return std::nullopt;
     }
-    std::size_t separator = None;
-    for (std::size_t i = colon - 1; i-- > 0;) {
-        if (IsSeparator(line[i])) {
-            separator = i;
-            break;
-        }
-    }
-    if (separator == None || separator < 2) {
+    const std::size_t colon =
+        LastBefore(line, line.size(), [](char c, char next) { return c == ':' && IsDigit(next); });
+    if (colon == None || colon == 0) {
         return std::nullopt;
     }
-    std::size_t close = None;
-    for (std::size_t i = separator - 1; i-- > 0;) {
-        if (line[i] == ')' && line[i + 1] == ' ') {
-            close = i;
-            break;
-        }
+    // The file takes at least one character between the separator and the colon.
+    const std::size_t separator = LastBefore(line, colon - 1, [](char c, char) { return IsSeparator(c); });
+    if (separator == None || separator == 0) {
+        return std::nullopt;
     }
+    // The blank after ")" comes before the separator.
+    const std::size_t close =
+        LastBefore(line, separator - 1, [](char c, char next) { return c == ')' && next == ' '; });
     if (close == None) {
         return std::nullopt;
     }
     std::size_t digits = colon + 1;
-    while (digits < n && IsDigit(line[digits])) {
+    while (digits < line.size() && IsDigit(line[digits])) {
         ++digits;
     }
     return Tail{close, line.substr(separator + 1, colon - separator - 1), line.substr(colon + 1, digits - colon - 1)};
