@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "base/Result.h"
 #include "core/runtime/Runtime.h"
 
 namespace Corvane::Log {
@@ -17,6 +18,8 @@ struct SinkSlot {
 
 SinkSlot& Slot(Core::Runtime& runtime) { return runtime.GetOrCreate<SinkSlot>(); }
 
+enum class ListenerFailure { Threw };
+
 // Set while this thread raises LineWritten.
 thread_local bool Raising = false;
 
@@ -25,11 +28,8 @@ void RaiseLineWritten(SinkSlot& slot, LogType level, const std::string& text) {
         return;
     }
     Raising = true;
-    try {
-        slot.Listeners.Invoke(level, text, std::string());
-    } catch (...) {
-        // A listener's failure must not turn a log line into an error of its writer.
-    }
+    // A listener's failure must not turn a log line into an error of its writer.
+    (void)Base::Capture(ListenerFailure::Threw, [&] { slot.Listeners.Invoke(level, text, std::string()); });
     Raising = false;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/crash/VaneCrashReporter.h"
 
-#include "base/Exceptions.h"
+#include "base/Result.h"
 #include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
@@ -12,6 +12,8 @@
 namespace Corvane::Platform {
 
 namespace {
+
+enum class CrashReportFailure { NotSent };
 
 // The first `count` code points of a UTF-8 text.
 std::string_view Prefix(std::string_view text, std::size_t count) {
@@ -47,17 +49,17 @@ void VaneCrashReporter::LogException(std::string_view message, std::string_view 
             spam = true;
         }
     }
-    try {
+    const auto sent = Base::Capture(CrashReportFailure::NotSent, [&] {
         const std::shared_ptr<IVaneExceptionLogger> logger = Implementation();
         if (spam) {
             logger->LogException(std::string(SpamTag) + std::string(message), stackTrace);
         } else {
             logger->LogException(message, stackTrace);
         }
-    } catch (...) {
+    });
+    if (!sent) {
         // A warning: the log hook forwards only errors and exceptions.
-        Log::Write(Log::LogType::Warning,
-                   "crash report not sent: " + Base::ExceptionMessage(std::current_exception()));
+        Log::Write(Log::LogType::Warning, "crash report not sent: " + sent.Error().message);
     }
 }
 
