@@ -32,6 +32,7 @@ public:
     void Frames(int count);
 
     Engine::HeadlessHarness& Harness() { return *_harness; }
+    Fakes::ScriptedNativeHost& Device() { return *_device; }
     bool InGameScene() const;
     // The game window's view and the board's rectangles; null before the
     // game scene is built.
