@@ -8,13 +8,10 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
-#include "core/di/ProjectContext.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "ui/runtime/ProjectScenes.h"
@@ -60,10 +57,6 @@ public:
     ~Run() {
         _device->Quit();
         _harness.reset();
-        Platform::WrapperContext::Reset();
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
         fs::remove_all(_folder);
     }
     Run(const Run&) = delete;

@@ -3,8 +3,8 @@
 // manager, game window), the controller's start over the real project
 // services, and the continued game's board of 30, 100 and 300 rows (a
 // quarter of the cells open) drawn by the software renderer on a phone
-// screen. Each size runs in a child process (the project context starts once
-// per process); the times are the wall times of eight starts.
+// screen. Each size runs in a child process with a runtime of its own; the
+// times are the wall times of eight starts.
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneController.h"
@@ -13,12 +13,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/di/ProjectContext.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
@@ -95,10 +93,6 @@ public:
     ~Run() {
         _device->Quit();
         _harness.reset();
-        Platform::WrapperContext::Reset();
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
         fs::remove_all(_folder);
     }
     Run(const Run&) = delete;
@@ -119,8 +113,9 @@ private:
 constexpr int Starts = 8;
 
 // The seconds of each start, or none when the scene did not start. Runs in
-// a child process: the project context starts once per process.
+// a child process, in a runtime of its own.
 std::vector<double> MeasureStarts(int rows) {
+    const Core::InstalledRuntime runtime;
     Run run(rows);
     std::vector<double> seconds;
     if (!run.InGame()) {
