@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/Logging.h"
@@ -53,6 +54,26 @@ TEST(RuntimeSlots, AServiceIsMadeOnceReplacedOnRequestAndEndsNewestFirst) {
         EXPECT_EQ(runtime.Find<Second>()->Name, "second again");
     }
     EXPECT_EQ(ended, (std::vector<std::string>{"second", "second again", "first"}));
+}
+
+template <int N>
+struct Numbered {
+    int Value = N;
+};
+
+// More service types than the lock-free table holds: each is still found,
+// in this runtime only.
+template <int... N>
+void ExpectEachFound(std::integer_sequence<int, N...>) {
+    Runtime runtime;
+    (runtime.GetOrCreate<Numbered<N>>(), ...);
+    EXPECT_TRUE(((runtime.Find<Numbered<N>>() != nullptr && runtime.Find<Numbered<N>>()->Value == N) && ...));
+    Runtime other;
+    EXPECT_TRUE(((other.Find<Numbered<N>>() == nullptr) && ...));
+}
+
+TEST(RuntimeSlots, EveryServiceTypeIsFoundHoweverManyThereAre) {
+    ExpectEachFound(std::make_integer_sequence<int, 300>());
 }
 
 TEST(RuntimeScopes, NestedScopesInstallAndPutBackInStackOrder) {
