@@ -250,11 +250,7 @@ TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
     {
         const Core::InstalledRuntime run;
         StartRun(folder);
-        Open();
-        ModulesReady();
-        Send("CConsent", ConsentGiven);
-        Frames(40);
-        EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
+        StartAReturningPlayer();
         EndRun();
         EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
                   (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
@@ -267,7 +263,6 @@ TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
 // nothing of the first in its way.
 TEST_F(Startup, AStartUpRunsToItsEndAgainAfterTheFirstContextIsTornDown) {
     const auto folder = device->DataFolder();
-    SaveProfileWithTutorialDone(folder->Path());
     scenes = {};
     host.reset();
     device.reset();
@@ -275,10 +270,7 @@ TEST_F(Startup, AStartUpRunsToItsEndAgainAfterTheFirstContextIsTornDown) {
         SCOPED_TRACE(start);
         const Core::InstalledRuntime run;
         StartRun(folder);
-        Open();
-        ModulesReady();
-        Send("CConsent", ConsentGiven);
-        Frames(40);
+        StartAReturningPlayer();
         EXPECT_EQ(progress, AllSteps);
         EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
         EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
