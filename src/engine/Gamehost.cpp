@@ -1,10 +1,12 @@
 #include "engine/Gamehost.h"
 #include "core/log/Logging.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 #include "core/tasks/TaskClock.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
@@ -16,14 +18,18 @@
 namespace Corvane::Engine {
 
 namespace {
-thread_local Gamehost* g_current = nullptr;
+// The runtime's current host: the newest one alive.
+struct CurrentHost {
+    std::atomic<Gamehost*> Host{nullptr};
+};
+std::atomic<Gamehost*>& CurrentSlot() { return Core::Runtime::Current().GetOrCreate<CurrentHost>().Host; }
 } // namespace
 
 Gamehost::Gamehost() : Gamehost(DeviceProfile::PhonePortrait()) {}
 
 Gamehost::Gamehost(const DeviceProfile& profile)
-    : _mainThread(std::this_thread::get_id()), _previous(g_current), _screen(profile), _behaviours(*this), _routines(*this) {
-    g_current = this;
+    : _mainThread(std::this_thread::get_id()), _screen(profile), _behaviours(*this), _routines(*this) {
+    _previous = CurrentSlot().exchange(this);
     _canvases = std::make_unique<CanvasSystem>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
     _tweens = std::make_shared<TweenRunner>(
@@ -44,17 +50,30 @@ Gamehost::~Gamehost() {
     } catch (...) {
         Log::Write(Log::LogType::Error, "error while closing the engine host");
     }
-    g_current = _previous;
+    // A runtime ended before its host has no slot to put the previous back in.
+    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+        if (auto* slot = runtime->Find<CurrentHost>()) {
+            Gamehost* self = this;
+            slot->Host.compare_exchange_strong(self, _previous);
+        }
+    }
 }
 
 Gamehost& Gamehost::Current() {
-    if (!g_current) {
+    Gamehost* host = CurrentOrNull();
+    if (!host) {
         throw Base::InvalidOperationException("No engine host is running.");
     }
-    return *g_current;
+    return *host;
 }
 
-Gamehost* Gamehost::CurrentOrNull() { return g_current; }
+Gamehost* Gamehost::CurrentOrNull() {
+    Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    auto* slot = runtime != nullptr ? runtime->Find<CurrentHost>() : nullptr;
+    Gamehost* host = slot != nullptr ? slot->Host.load() : nullptr;
+    // The host is its own thread's: other threads see none.
+    return host != nullptr && host->IsMainThread() ? host : nullptr;
+}
 
 void Gamehost::ReportException(const std::exception_ptr& error, const char* where) {
     ++_reportedExceptions;

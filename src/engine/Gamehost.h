@@ -36,10 +36,10 @@ class TweenRunner;
 // The engine itself, as the composition root of its parts: the frame clock,
 // the device screen, the input queue, the scene registry, the enabled
 // behaviours, the routines, the canvas passes and the pointer event system, run by the frame
-// loop in fixed phases. One host is current at a time (the most recently
-// made one that is still alive); the facades (Time, Screen, Input,
-// Application, SceneManager) and GameObject::Create use it. Everything here
-// runs on the thread that made the host.
+// loop in fixed phases. One host of the current runtime is current at a time
+// (the most recently made one that is still alive), on the thread that made
+// it; the facades (Time, Screen, Input, Application, SceneManager) and
+// GameObject::Create use it. Everything here runs on that thread.
 class Gamehost {
 public:
     Gamehost();

@@ -13,6 +13,7 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "engine/BandWorkers.h"
 #include "engine/TextureImage.h"
 
@@ -72,10 +73,11 @@ std::uint64_t NextTargetId() {
 } // namespace
 
 namespace {
-RenderBanding& CurrentBanding() {
-    static RenderBanding banding = RenderTarget::DefaultBanding();
-    return banding;
-}
+struct Banding {
+    RenderBanding Value = RenderTarget::DefaultBanding();
+};
+// The current runtime's.
+RenderBanding& CurrentBanding() { return Core::Runtime::Current().GetOrCreate<Banding>().Value; }
 } // namespace
 
 RenderBanding RenderTarget::DefaultBanding() {

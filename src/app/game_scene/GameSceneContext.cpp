@@ -7,6 +7,7 @@
 #include "app/game_scene/GameSceneController.h"
 #include "board/generators/Generator.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -82,10 +83,11 @@ VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
     return util;
 }
 
-std::filesystem::path& Assets() {
-    static std::filesystem::path assets;
-    return assets;
-}
+struct SceneAssets {
+    std::filesystem::path Folder;
+};
+// The current runtime's.
+std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder; }
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.

@@ -5,20 +5,23 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Localization {
 
 namespace {
 
-std::shared_ptr<ThemeManager>& InstanceSlot() {
-    static std::shared_ptr<ThemeManager> instance;
-    return instance;
-}
+// The current runtime's manager, providers and change event.
+struct Themes {
+    Base::Event<> Changed;
+    std::shared_ptr<ThemeManager> Instance;
+    std::vector<std::shared_ptr<IThemeProvider>> Providers;
+};
+Themes& TheThemes() { return Core::Runtime::Current().GetOrCreate<Themes>(); }
 
-std::vector<std::shared_ptr<IThemeProvider>>& Providers() {
-    static std::vector<std::shared_ptr<IThemeProvider>> providers;
-    return providers;
-}
+std::shared_ptr<ThemeManager>& InstanceSlot() { return TheThemes().Instance; }
+
+std::vector<std::shared_ptr<IThemeProvider>>& Providers() { return TheThemes().Providers; }
 
 // The static lookup: the manager's theme, then the providers in order.
 template <typename T, typename ManagerLookup, typename ProviderLookup>
@@ -158,10 +161,7 @@ int ThemeManager::ThemeCount() {
 
 std::shared_ptr<ThemeManager> ThemeManager::Instance() { return InstanceSlot(); }
 
-Base::Event<>& ThemeManager::OnThemeChanged() {
-    static Base::Event<> event;
-    return event;
-}
+Base::Event<>& ThemeManager::OnThemeChanged() { return TheThemes().Changed; }
 
 void ThemeManager::RegisterThemeProvider(std::shared_ptr<IThemeProvider> provider) {
     auto& providers = Providers();
@@ -179,11 +179,6 @@ bool ThemeManager::UnregisterThemeProvider(const std::shared_ptr<IThemeProvider>
     }
     providers.erase(it);
     return true;
-}
-
-void ThemeManager::ResetForTesting() {
-    InstanceSlot().reset();
-    Providers().clear();
 }
 
 } // namespace Corvane::Localization
