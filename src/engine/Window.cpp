@@ -2,7 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "base/Exceptions.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 #include "engine/SdlInput.h"
@@ -22,7 +28,11 @@ float WindowDpi(SDL_Window* w, const SDL_Surface& surface) {
 }
 } // namespace
 
-Window::Window(SDL_Window* window) : _window(window) {}
+Window::Window(SDL_Window* window) : _window(window) {
+    if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
+        _wakeEvent = type;
+    }
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -39,6 +49,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 }
 
 Window::~Window() {
+    if (_wakeEvent != 0) {
+        Core::GamehostMainThreadDispatcher::SetWakeHook({});
+    }
     _target.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -84,60 +97,127 @@ void Window::Attach(Gamehost& host) {
     });
     _backgroundRequested =
         host.applicationHooks().backgroundRequested().Subscribe([this] { SDL_MinimizeWindow(_window); });
+    if (_wakeEvent != 0) {
+        // Work queued by another thread ends the loop's sleep at once.
+        Core::GamehostMainThreadDispatcher::SetWakeHook([type = _wakeEvent, asleep = _asleep] {
+            if (asleep->load()) {
+                SDL_Event wake{};
+                wake.type = type;
+                SDL_PushEvent(&wake);
+            }
+        });
+    }
 }
 
-bool Window::PumpEvents(Gamehost& host) {
-    bool open = true;
+bool Window::PumpEvents(Gamehost& host) { return Pump(host).open; }
+
+Window::Pumped Window::Pump(Gamehost& host) {
+    Pumped pumped;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
-            open = false;
+            pumped.open = false;
+            ++pumped.handled;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RecreateTarget(host);
+                ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 host.SetPaused(false); // back from the background
+                ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 host.SetFocus(true);
+                ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 host.SetFocus(false);
+                ++pumped.handled;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                pumped.exposed = true; // shown again: what it showed is shown once more
             }
             break;
         default:
-            SdlInput::Queue(e, host);
+            if (e.type == _wakeEvent || SdlInput::Queue(e, host)) {
+                ++pumped.handled;
+            }
             break;
         }
     }
-    return open;
+    return pumped;
 }
 
 void Window::Present() { SDL_UpdateWindowSurface(_window); }
+
+namespace {
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+// An idle loop still looks round this often, though every source of work
+// wakes it: cheap insurance for a wake that never came.
+constexpr double LongestSleep = 0.5;
+} // namespace
 
 void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>& counts) {
     if (!_target) {
         Attach(host);
     }
+    // A run of a given number of frames is a check that counts them: every
+    // one runs. An open-ended run sleeps while nothing changes.
+    const bool mayIdle = maxFrames <= 0;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool slept = false;
     for (int frame = 0; maxFrames <= 0 || frame < maxFrames;) {
+        const int fps = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
+        const double interval = 1.0 / fps;
+        const Pumped pumped = Pump(host);
+        if (!pumped.open) {
+            host.Quit();
+        }
+        if (pumped.exposed && pumped.handled == 0) {
+            Present();
+        }
+        if (mayIdle && pumped.handled == 0) {
+            // Asleep from before the question, so that work queued after the
+            // answer still wakes the loop.
+            _asleep->store(true);
+            // The host's clocks stand at the start of the last frame: its
+            // next timer comes that long after it.
+            const std::optional<double> due = host.SecondsUntilNextFrame();
+            const double sleep = due ? *due - Seconds(last, SDL_GetPerformanceCounter()) : LongestSleep;
+            if (sleep > 0) {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(sleep, LongestSleep) * 1000)));
+                _asleep->store(false);
+                slept = true;
+                continue;
+            }
+            _asleep->store(false);
+        }
+        if (slept) {
+            // The time asleep, all but the next frame's own delta, passed
+            // in no frame (the host never lets it pass a timer).
+            slept = false;
+            if (const double idle = Seconds(last, SDL_GetPerformanceCounter()) - interval; idle > 0) {
+                host.Idle(idle);
+                last += static_cast<Uint64>(idle * frequency);
+            }
+        }
         if (!counts || counts()) {
             ++frame;
         }
-        if (!PumpEvents(host)) {
-            host.Quit();
-        }
         const Uint64 now = SDL_GetPerformanceCounter();
-        host.Step(static_cast<float>(static_cast<double>(now - last) / freq));
+        const std::uint64_t drawnBefore = _target->generation();
+        host.Step(static_cast<float>(Seconds(last, now)));
         last = now;
-        Present();
+        // A frame that drew nothing leaves the window as it was.
+        if (_target->generation() != drawnBefore) {
+            Present();
+        }
         if (host.QuitRequested()) {
             break;
         }
-        const int fps = host.targetFrameRate() > 0 ? host.targetFrameRate() : 60;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        const double wait = 1.0 / fps - spent;
+        const double wait = interval - Seconds(now, SDL_GetPerformanceCounter());
         if (wait > 0) {
             SDL_Delay(static_cast<Uint32>(wait * 1000));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,11 +47,19 @@ public:
 
 private:
     explicit Window(SDL_Window* window);
+    struct Pumped {
+        bool open = true;
+        int handled = 0;      // events that the next frame must see
+        bool exposed = false; // the window must show its picture again
+    };
+    Pumped Pump(Gamehost& host);
     void RecreateTarget(Gamehost& host);
     SDL_Window* _window;
     std::unique_ptr<RenderTarget> _target;
     Base::Subscription _urlOpenRequested;
     Base::Subscription _backgroundRequested;
+    std::uint32_t _wakeEvent = 0; // pushed when work is queued for the main thread while the loop sleeps
+    std::shared_ptr<std::atomic<bool>> _asleep = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace Corvane::Engine
