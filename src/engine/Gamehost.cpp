@@ -242,6 +242,8 @@ void Gamehost::RunEndOfFramePhase() {
 
 void Gamehost::Render() { _canvases->Frame(_target, _clear); }
 
+void Gamehost::RenderFrameInto(RenderTarget& target) { _canvases->RenderFrame(target, _clear); }
+
 void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
 
 int Gamehost::drawnGraphics() const { return _canvases->drawnLastFrame(); }

@@ -182,6 +182,10 @@ public:
     void SetClearColor(float r, float g, float b) { _clear[0] = r, _clear[1] = g, _clear[2] = b; }
     // Lays out and draws every canvas into the target now (the frame does it too).
     void Render();
+    // Draws the last frame again, every pixel, into another target (render
+    // textures as they are): a second picture of the same frame. What the
+    // host's own target shows and remembers is left alone.
+    void RenderFrameInto(RenderTarget& target);
     // Runs layout on every canvas tree now, whether dirty or not.
     void LayoutAll();
     // Graphics drawn by the last frame; the others were off the screen,

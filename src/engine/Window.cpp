@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 
 #include "base/Exceptions.h"
+#include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/AcceleratedTarget.h"
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 #include "engine/SdlInput.h"
@@ -20,32 +24,55 @@ namespace {
 // 160 dpi): its size, not the monitor's density, says which device it is (a
 // 375 x 667 window is a phone on any monitor). A pixel-doubled window has
 // twice the density.
-float WindowDpi(SDL_Window* w, const SDL_Surface& surface) {
+float WindowDpi(SDL_Window* w, int pixelWidth) {
     constexpr float PointDpi = 160;
     int points = 0;
     SDL_GetWindowSize(w, &points, nullptr);
-    return points > 0 ? PointDpi * static_cast<float>(surface.w) / static_cast<float>(points) : PointDpi;
+    return points > 0 ? PointDpi * static_cast<float>(pixelWidth) / static_cast<float>(points) : PointDpi;
+}
+
+// TALLYRUN_RENDERER: "software" draws with the software renderer; "auto",
+// "accelerated" or nothing with the accelerated one where one can be made.
+bool SoftwareAsked() {
+    const char* value = std::getenv("TALLYRUN_RENDERER");
+    if (value == nullptr || *value == 0 || std::strcmp(value, "auto") == 0 || std::strcmp(value, "accelerated") == 0) {
+        return false;
+    }
+    if (std::strcmp(value, "software") == 0) {
+        return true;
+    }
+    Log::Write(Log::LogType::Warning, std::string("[engine] TALLYRUN_RENDERER=") + value +
+                                          " is not auto, accelerated or software: drawing as without it");
+    return false;
 }
 } // namespace
 
-Window::Window(SDL_Window* window) : _window(window) {
+Window::Window(SDL_Window* window, bool softwareAsked) : _window(window), _softwareAsked(softwareAsked) {
     if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
         _wakeEvent = type;
     }
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    const bool softwareAsked = SoftwareAsked();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Base::InvalidOperationException(std::string("Cannot open a display: ") + SDL_GetError());
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made for OpenGL from the start, so the renderer need not make the
+    // window again; a display without it still gets a window.
+    SDL_Window* w = softwareAsked ? nullptr
+                                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                     width, height, flags | SDL_WINDOW_OPENGL);
+    if (!w) {
+        w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!w) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw Base::InvalidOperationException("Cannot open a window: " + reason);
     }
-    return std::unique_ptr<Window>(new Window(w));
+    return std::unique_ptr<Window>(new Window(w, softwareAsked));
 }
 
 Window::~Window() {
@@ -76,15 +103,55 @@ void Window::Resize(int width, int height) { SDL_SetWindowSize(_window, width, h
 
 void Window::RecreateTarget(Gamehost& host) {
     host.SetRenderTarget(nullptr);
+    // A resize keeps the renderer and its images.
+    if (!_accelerated || !_accelerated->MatchOutput()) {
+        MakeTarget();
+    }
+    host.ApplyDeviceProfile(DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
+    host.SetRenderTarget(_target.get());
+}
+
+void Window::MakeTarget() {
+    _accelerated = nullptr;
     _target.reset();
+    std::string why = "TALLYRUN_RENDERER=software";
+    if (!_softwareAsked) {
+        auto made = AcceleratedTarget::ForWindow(_window);
+        if (made) {
+            _accelerated = made->get();
+            _target = std::move(made).Value();
+            Say("[engine] drawing with the accelerated renderer (" + _accelerated->rendererName() + ")");
+            return;
+        }
+        why = made.Error().message;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface) {
         throw Base::InvalidOperationException(std::string("The window has no surface: ") + SDL_GetError());
     }
     _target = RenderTarget::ForSurface(surface);
-    host.ApplyDeviceProfile(DeviceProfile::ForWindow(surface->w, surface->h, WindowDpi(_window, *surface)));
+    Say("[engine] drawing with the software renderer (" + why + ")");
+}
+
+void Window::Say(const std::string& choice) {
+    if (choice != _said) {
+        _said = choice;
+        Log::Write(Log::LogType::Log, choice);
+    }
+}
+
+void Window::Recover(Gamehost& host, bool deviceLost) {
+    host.SetRenderTarget(nullptr);
+    // Textures drawn into are lost: made again in place. A lost device:
+    // a new renderer, or the software one when none can be made.
+    if (deviceLost || !_accelerated || !_accelerated->Recover()) {
+        MakeTarget();
+    }
+    host.ApplyDeviceProfile(DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
     host.SetRenderTarget(_target.get());
 }
+
+bool Window::accelerated() const { return _accelerated != nullptr; }
 
 void Window::Attach(Gamehost& host) {
     RecreateTarget(host);
@@ -137,6 +204,13 @@ Window::Pumped Window::Pump(Gamehost& host) {
                 pumped.exposed = true; // shown again: what it showed is shown once more
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (_accelerated) {
+                Recover(host, e.type == SDL_RENDER_DEVICE_RESET);
+                ++pumped.handled;
+            }
+            break;
         default:
             if (e.type == _wakeEvent || SdlInput::Queue(e, host)) {
                 ++pumped.handled;
@@ -147,7 +221,13 @@ Window::Pumped Window::Pump(Gamehost& host) {
     return pumped;
 }
 
-void Window::Present() { SDL_UpdateWindowSurface(_window); }
+void Window::Present() {
+    if (_accelerated) {
+        _accelerated->Present();
+    } else {
+        SDL_UpdateWindowSurface(_window);
+    }
+}
 
 namespace {
 double Seconds(Uint64 from, Uint64 to) {
