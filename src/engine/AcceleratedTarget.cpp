@@ -306,21 +306,11 @@ std::unique_ptr<RenderTarget> AcceleratedTarget::CreateLayer(int width, int heig
     return std::unique_ptr<RenderTarget>(new AcceleratedTarget(_device, t, std::max(1, width), std::max(1, height), true));
 }
 
-namespace {
-const AcceleratedTarget& SameKind(const RenderTarget& other, const char* name) {
-    const auto* same = dynamic_cast<const AcceleratedTarget*>(&other);
-    if (!same) {
-        throw Base::ArgumentException("A layer must be drawn the same way as its target.", name);
-    }
-    return *same;
-}
-} // namespace
-
 void AcceleratedTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     if (shapeTarget.width() != width() || shapeTarget.height() != height()) {
         throw Base::ArgumentException("The shape must be as large as the layer.", "shape");
     }
-    const AcceleratedTarget& shape = SameKind(shapeTarget, "shape");
+    const AcceleratedTarget& shape = SameKind<AcceleratedTarget>(shapeTarget, "shape");
     Touch();
     Bind();
     // Every pixel, whatever the clip.
@@ -331,7 +321,7 @@ void AcceleratedTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
 }
 
 void AcceleratedTarget::Composite(const RenderTarget& layerTarget, PixelRect at) {
-    const AcceleratedTarget& layer = SameKind(layerTarget, "layer");
+    const AcceleratedTarget& layer = SameKind<AcceleratedTarget>(layerTarget, "layer");
     Touch();
     Bind();
     // What a layer holds was drawn over transparent black: colour times

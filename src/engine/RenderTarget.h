@@ -133,6 +133,16 @@ protected:
     // Something drew into the target, or it lost what it showed.
     void Touch() { ++_generation; }
     void SetMaxTextureSize(int pixels) { _maxTextureSize = pixels; }
+    // `other` as a target of kind T, for the layer operations; another
+    // kind is refused with ArgumentException naming `name`.
+    template <typename T>
+    static const T& SameKind(const RenderTarget& other, const char* name) {
+        const auto* same = dynamic_cast<const T*>(&other);
+        if (!same) {
+            throw Base::ArgumentException("A layer must be drawn the same way as its target.", name);
+        }
+        return *same;
+    }
     // Frees this target's copy of a destroyed image (its draws may still
     // use it until then).
     virtual void ReleaseImage(std::uint64_t imageId) = 0;

@@ -440,17 +440,6 @@ void SoftwareTarget::FillRect(PixelRect rect, Pixel color) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-namespace {
-template <typename T>
-const T& SameKind(const RenderTarget& other, const char* name) {
-    const auto* same = dynamic_cast<const T*>(&other);
-    if (!same) {
-        throw Base::ArgumentException("A layer must be drawn the same way as its target.", name);
-    }
-    return *same;
-}
-} // namespace
-
 void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     Touch();
     if (shapeTarget.width() != width() || shapeTarget.height() != height()) {

@@ -21,6 +21,7 @@
 #include "engine/RenderTarget.h"
 #include "engine/Window.h"
 #include "engine/demo/Gallery.h"
+#include "support/GoldenImage.h"
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -71,7 +72,7 @@ protected:
     }
     // Whether an accelerated renderer can be made offscreen here.
     static bool AcceleratedAvailable() {
-        auto probe = AcceleratedTarget::CreateOffscreen(8, 8);
+        auto probe = Corvane::Testing::OffscreenGpuTarget(8, 8);
         if (!probe) {
             std::cout << "no accelerated renderer: " << probe.Error().message << '\n';
         }

@@ -1,7 +1,12 @@
 #include "support/GoldenImage.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <iostream>
 
 #include <SDL2/SDL.h>
@@ -13,6 +18,34 @@
 #include "engine/RenderTarget.h"
 
 namespace Corvane::Testing {
+
+namespace {
+
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+            }
+            return 0;
+        },
+        &paths);
+    return paths;
+}
+
+} // namespace
+
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height) {
+    const std::set<std::string> before = LoadedLibraries();
+    auto made = Engine::AcceleratedTarget::CreateOffscreen(width, height);
+    for (const std::string& path : LoadedLibraries()) {
+        if (!before.contains(path)) {
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+    return made;
+}
 
 namespace {
 
@@ -41,7 +74,7 @@ Difference Compare(const Engine::RenderTarget& target, const SDL_Surface& expect
 // can be made with no display, against the same picture.
 void ExpectAcceleratedMatches(Engine::Gamehost& host, const SDL_Surface& expected, const std::string& fileName,
                               int channelTolerance, int maxDiffering) {
-    auto made = Engine::AcceleratedTarget::CreateOffscreen(expected.w, expected.h);
+    auto made = OffscreenGpuTarget(expected.w, expected.h);
     if (!made) {
         static bool said = false;
         if (!said) {

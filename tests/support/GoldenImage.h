@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include <memory>
+
+#include "base/Result.h"
+#include "engine/AcceleratedTarget.h"
+
 namespace Corvane::Engine {
 class RenderTarget;
 }
@@ -21,6 +26,11 @@ namespace Corvane::Testing {
 // prints how far each GPU picture is off.
 void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
                          int maxDiffering);
+// AcceleratedTarget::CreateOffscreen for tests: every library the GL driver
+// loads stays loaded for the rest of the process. Drivers free their
+// globals only at exit; unloaded with the last window, what they held would
+// show as leaks to LeakSanitizer.
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height);
 // The same check for a picture a program saved as PNG.
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
                             int maxDiffering);
