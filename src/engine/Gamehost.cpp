@@ -157,7 +157,7 @@ std::optional<double> Gamehost::NextTimer() const {
     return due;
 }
 
-void Gamehost::Idle(double realSeconds) {
+double Gamehost::Idle(double realSeconds) {
     if (_inFrame) {
         throw Base::InvalidOperationException("A frame is running: only the time between frames can be idle.");
     }
@@ -165,12 +165,13 @@ void Gamehost::Idle(double realSeconds) {
     const std::optional<double> due = NextTimer();
     const double seconds = std::min(realSeconds, due.value_or(realSeconds));
     if (!(seconds > 0)) {
-        return;
+        return 0;
     }
     _clock.AdvanceIdle(seconds);
     const double scaled = seconds * _clock.timeScale();
     Core::Tasks::TaskClock::Game().Advance(scaled);
     _tweens->AdvanceIdle(static_cast<float>(scaled), static_cast<float>(seconds));
+    return seconds;
 }
 
 void Gamehost::StepFrames(int frames, float realDeltaSeconds) {

@@ -167,9 +167,9 @@ public:
     // would have moved them, and the next frame's delta is its own. At most
     // the time until the earliest timer passes this way (none while
     // something runs every frame), so no timer is skipped; input that came
-    // meanwhile does not shorten it.
-    // Between frames only (InvalidOperationException inside one).
-    void Idle(double realSeconds);
+    // meanwhile does not shorten it. Answers how much passed; between
+    // frames only (InvalidOperationException inside one).
+    double Idle(double realSeconds);
     // Asks for the next frame even if nothing else would run it: a
     // component that animates on its own each frame (particles, a keyframe
     // animation, a blinking caret) calls it while it does.

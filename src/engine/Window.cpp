@@ -201,7 +201,7 @@ Window::Pumped Window::Pump(Gamehost& host) {
                 host.SetFocus(false);
                 ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                pumped.exposed = true; // shown again: what it showed is shown once more
+                pumped.exposed = true;
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -255,8 +255,8 @@ void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>&
         if (!pumped.open) {
             host.Quit();
         }
-        if (pumped.exposed && pumped.handled == 0) {
-            Present();
+        if (pumped.exposed) {
+            Present(); // what it showed, shown again
         }
         if (mayIdle && pumped.handled == 0) {
             // Asleep from before the question, so that work queued after the
@@ -275,12 +275,12 @@ void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>&
             _asleep->store(false);
         }
         if (slept) {
-            // The time asleep, all but the next frame's own delta, passed
-            // in no frame (the host never lets it pass a timer).
+            // The time asleep, all but the next frame's own delta, passed in
+            // no frame; what the host did not let pass (a timer came first,
+            // the machine slept) is the frame's, as a long frame.
             slept = false;
             if (const double idle = Seconds(last, SDL_GetPerformanceCounter()) - interval; idle > 0) {
-                host.Idle(idle);
-                last += static_cast<Uint64>(idle * frequency);
+                last += static_cast<Uint64>(host.Idle(idle) * frequency);
             }
         }
         if (!counts || counts()) {

@@ -10,6 +10,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/RenderTarget.h"
 #include "engine/Window.h"
 #include "engine/demo/DemoTree.h"
 #include "engine/tween/Tweens.h"
@@ -186,7 +187,9 @@ TEST(IdleTest, AnIdleStretchStopsAtTheEarliestTimer) {
     Tweens::DelayedCall(3, [&called] { called = true; }, false);
     const float start = h.host().time();
     FramesUntilIdle(h);
-    h.host().Idle(10);
+    const float before = h.host().time();
+    const double passed = h.host().Idle(10);
+    EXPECT_NEAR(h.host().time() - before, passed, 1e-4) << "it answers how much passed";
     EXPECT_NEAR(h.host().time() - start, 1, 1e-4) << "only up to the routine's wait";
     EXPECT_FALSE(resumed);
     h.Step(1, Frame);
@@ -219,10 +222,14 @@ TEST(IdleTest, OnlyTheTimeBetweenFramesCanBeIdle) {
 TEST(IdleTest, TheWindowLoopSleepsUntilAnotherThreadHandsItWork) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    // One band: the loop is under test here, not the drawing threads.
+    const RenderBanding banding = RenderTarget::banding();
+    RenderTarget::SetBanding({1});
     Gamehost host(DeviceProfile::ForWindow(300, 500, 160));
     Demo::BuildDemoTree();
     auto window = Window::Open("idle", 300, 500);
     window->Attach(host);
+    RenderTarget::SetBanding(banding);
     // SDL's timer thread hands the quit over in 150 ms: nine frames' time.
     const SDL_TimerID timer = SDL_AddTimer(
         150,
