@@ -1,6 +1,7 @@
 #include "engine/Gamehost.h"
 #include "core/log/Logging.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -126,6 +127,13 @@ void Gamehost::Step(float realDeltaSeconds) {
         throw Base::InvalidOperationException("A frame is already running.");
     }
     _inFrame = true;
+    // What this frame does beyond the tree's changes, for the idle check of
+    // the next: input taken, a press held, a tween that moves, a Start, a
+    // scene built; the phases add main-thread work and resumed routines.
+    _lastFrameActed = _input.HasQueued() || _input.AnyHeld() || _behaviours.HasPendingStarts() ||
+                      _scenes.HasRequestedLoad() || _tweens->SecondsUntilDue(_clock.timeScale()) == 0.0;
+    _frameRequested = false;
+    _changesAtFrameStart = _canvases->changes();
     _clock.BeginFrame(realDeltaSeconds);
     RunEarlyPhase();
     RunUpdatePhase();
@@ -134,8 +142,55 @@ void Gamehost::Step(float realDeltaSeconds) {
     RunLatePhase();
     RunRenderPhase();
     RunEndOfFramePhase();
+    _changesAtFrameEnd = _canvases->changes();
+    _lastFrameActed = _lastFrameActed || _canvases->paintedPixelsLastFrame() > 0 || _canvases->animatingLastFrame();
     _phase = FramePhase::Idle;
     _inFrame = false;
+}
+
+bool Gamehost::HasWork() const {
+    return _frameRequested || _canvases->changes() != _changesAtFrameEnd || _input.HasQueued() || _input.AnyHeld() ||
+           _scenes.HasRequestedLoad() || Core::GamehostMainThreadDispatcher::PendingCount() > 0 ||
+           _behaviours.HasPendingStarts() || (_quitRequested && !_quitDone);
+}
+
+std::optional<double> Gamehost::SecondsUntilNextFrame() const {
+    if (HasWork() || _lastFrameActed || _changesAtFrameEnd != _changesAtFrameStart) {
+        return 0.0;
+    }
+    return NextTimer();
+}
+
+std::optional<double> Gamehost::NextTimer() const {
+    std::optional<double> due;
+    const auto consider = [&due](std::optional<double> seconds) {
+        if (seconds) {
+            due = std::min(due.value_or(*seconds), std::max(0.0, *seconds));
+        }
+    };
+    consider(_routines.SecondsUntilDue());
+    consider(_tweens->SecondsUntilDue(_clock.timeScale()));
+    if (const auto delay = Core::Tasks::TaskClock::Game().UntilNextEnd(); delay && _clock.timeScale() > 0) {
+        consider(*delay / _clock.timeScale());
+    }
+    return due;
+}
+
+double Gamehost::Idle(double realSeconds) {
+    if (_inFrame) {
+        throw Base::InvalidOperationException("A frame is running: only the time between frames can be idle.");
+    }
+    // Input that came meanwhile does not end the stretch before it came.
+    const std::optional<double> due = NextTimer();
+    const double seconds = std::min(realSeconds, due.value_or(realSeconds));
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    _clock.AdvanceIdle(seconds);
+    const double scaled = seconds * _clock.timeScale();
+    Core::Tasks::TaskClock::Game().Advance(scaled);
+    _tweens->AdvanceIdle(static_cast<float>(scaled), static_cast<float>(seconds));
+    return seconds;
 }
 
 void Gamehost::StepFrames(int frames, float realDeltaSeconds) {
@@ -152,8 +207,11 @@ void Gamehost::RunEarlyPhase() {
     }
     // Work handed over by other threads, and the game-time delays.
     try {
-        Core::GamehostMainThreadDispatcher::Drain();
+        if (Core::GamehostMainThreadDispatcher::Drain() > 0) {
+            _lastFrameActed = true;
+        }
     } catch (...) {
+        _lastFrameActed = true;
         ReportException(std::current_exception(), "main-thread action");
     }
     Core::Tasks::TaskClock::Game().Advance(_clock.deltaTime());
@@ -169,7 +227,9 @@ void Gamehost::RunUpdatePhase() {
 
 void Gamehost::RunRoutinePhase() {
     _phase = FramePhase::Routines;
-    _routines.RunDue(false);
+    if (_routines.RunDue(false)) {
+        _lastFrameActed = true;
+    }
 }
 
 void Gamehost::RunLatePhase() {
@@ -189,7 +249,9 @@ void Gamehost::RunRenderPhase() {
 
 void Gamehost::RunEndOfFramePhase() {
     _phase = FramePhase::EndOfFrame;
-    _routines.RunDue(true);
+    if (_routines.RunDue(true)) {
+        _lastFrameActed = true;
+    }
     FlushDestroys();
     if (_quitRequested && !_quitDone) {
         _quitting.Invoke();
@@ -199,6 +261,8 @@ void Gamehost::RunEndOfFramePhase() {
 }
 
 void Gamehost::Render() { _canvases->Frame(_target, _clear); }
+
+void Gamehost::RenderFrameInto(RenderTarget& target) { _canvases->RenderFrame(target, _clear); }
 
 void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
 

@@ -320,6 +320,13 @@ void CNetwork::Tick(float deltaSeconds) {
             Place(r);
         }
     }
+    // Budgets and back-offs count the frames' time, and a window loop sleeps
+    // while nothing changes: frames keep coming while any request waits.
+    if (!_waitList.empty() || !_backingOff.empty() || !_requestsInProcess.empty()) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->RequestFrame();
+        }
+    }
 }
 
 void CNetwork::Abort(std::uint64_t id) {

@@ -5,6 +5,7 @@
 
 #include "core/data/GZipUtils.h"
 #include "core/log/EngineConsole.h"
+#include "engine/Gamehost.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/HeaderValidator.h"
 #include "net/RequestCallbacks.h"
@@ -258,6 +259,13 @@ void GamehostWebRequestProvider::Tick(float deltaSeconds) {
                     entry.Sum = 0;
                 }
             }
+        }
+    }
+    // The watchers count the frames' time, and a window loop sleeps while
+    // nothing changes: frames keep coming while a request runs.
+    if (!_requests.empty()) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->RequestFrame();
         }
     }
 }

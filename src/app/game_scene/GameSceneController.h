@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<Gameplay::GameController> _gameController;
     float _timeHolder = 0;
     float _timeHolderBoard = 0;
+    std::optional<float> _lastUpdateTime; // the game time of the last Update
     bool _isStarted = false;
     bool _isUnloaded = false;
     bool _hasTutorial = false;
