@@ -30,6 +30,8 @@ public:
     // Hands the window's events to the host (resize, keys, pointer, focus).
     // Answers false once the window was asked to close.
     bool PumpEvents(Gamehost& host);
+    // True while the run loop waits for events; any thread may ask.
+    bool IsAsleep() const { return _asleep->load(); }
     // Makes the host draw into this window, and carries out the program's
     // requests to open a web link (http and https only, in the browser) and
     // to go to the background (the window minimises).

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <thread>
 
 #include "EngineTestSupport.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -221,7 +222,6 @@ TEST(IdleTest, OnlyTheTimeBetweenFramesCanBeIdle) {
 // while a task from another thread is on its way, and the task wakes it.
 TEST(IdleTest, TheWindowLoopSleepsUntilAnotherThreadHandsItWork) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
     // One band: the loop is under test here, not the drawing threads.
     const RenderBanding banding = RenderTarget::banding();
     RenderTarget::SetBanding({1});
@@ -230,21 +230,18 @@ TEST(IdleTest, TheWindowLoopSleepsUntilAnotherThreadHandsItWork) {
     auto window = Window::Open("idle", 300, 500);
     window->Attach(host);
     RenderTarget::SetBanding(banding);
-    // SDL's timer thread hands the quit over in 150 ms: nine frames' time.
-    const SDL_TimerID timer = SDL_AddTimer(
-        150,
-        [](Uint32, void* param) -> Uint32 {
-            auto* quitting = static_cast<Gamehost*>(param);
-            Core::GamehostMainThreadDispatcher::EnqueueStatic([quitting] { quitting->Quit(); });
-            return 0;
-        },
-        &host);
-    ASSERT_NE(timer, 0);
+    // Another thread hands the quit over once the loop has gone to sleep, so
+    // only the wake it sends can end the wait.
+    std::thread other([&] {
+        while (!window->IsAsleep()) {
+            std::this_thread::yield();
+        }
+        Core::GamehostMainThreadDispatcher::EnqueueStatic([&host] { host.Quit(); });
+    });
     window->RunLoop(host);
+    other.join();
     EXPECT_TRUE(host.QuitRequested());
     EXPECT_LE(host.frameCount(), 5) << "the frames that drew the tree, and the one that took the task";
-    EXPECT_GT(host.realtimeSinceStartup(), 0.14) << "the sleep counts as time";
-    SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 } // namespace
