@@ -52,6 +52,7 @@
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/input/BoardAllowance.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
@@ -367,7 +368,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
-    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
@@ -389,7 +390,7 @@ void GameSceneContext::InitContainer() {
     winGame.UserProfile = FindService<Data::UserProfileManager>();
     winGame.Games = FindService<Gameplay::GameManager>();
     winGame.HighScores = FindService<Data::HighScoresFacade>();
-    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     auto winShell = std::make_shared<WinScreenShell>(

@@ -12,8 +12,8 @@
 namespace Corvane::Tallyrun::Boosters {
 
 // The three buttons of one game window and their shared state. Made once
-// per game scene; the game controller hands over the running game and the
-// selection controller, the game window its buttons, and the rewarded flow
+// per game scene; the game controller hands over the running game's host,
+// the game window its buttons, and the rewarded flow
 // of the game window reports back through OnRewardCompleted and
 // OnRewardDone. Main thread only.
 class BoosterFacade final : public IBoosterFacade {
@@ -30,9 +30,7 @@ public:
     void SetActiveBooster(std::optional<BoosterType> booster) { _activeBooster = booster; }
 
     void Init(Buttons buttons, std::function<HandState()> getOnboardingState);
-    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) override;
-    // Not owned; see BoosterControllerWithAdsBase::SetGameplaySystems.
-    void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) override;
+    void AttachHost(Gameplay::IBoosterHost* host) override;
     void Subscribe();
     void Unsubscribe();
 

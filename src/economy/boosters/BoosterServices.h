@@ -8,12 +8,12 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/user/UserProfileManager.h"
-#include "session/events/IGameEvents.h"
-#include "session/events/IGameEventsInvoker.h"
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToGameplaySender.h"
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 #include <cstdint>
 #include <functional>

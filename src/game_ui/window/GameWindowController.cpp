@@ -23,9 +23,10 @@
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
 #include "records/scores/HighScoresFacade.h"
-#include "session/events/IGameEvents.h"
-#include "session/input/GameUiLocker.h"
-#include "session/modes/GameStrategyManager.h"
+#include "session/api/IGameData.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameModeInfo.h"
+#include "session/api/IGameUiLocker.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
@@ -95,8 +96,8 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     }
     // No coins counter exists yet, so the title always shows.
     view->SetGameTitleIsEnabled(true);
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    const Gameplay::ScoreMode mode =
+        _services->GameMode ? _services->GameMode->GetScoreMode() : Gameplay::ScoreMode::Default;
     const bool header = Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowScoreHeader);
     view->SetHeader(header);
     if (!header) {
@@ -315,8 +316,8 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (!view) {
         return;
     }
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    view->SetTitle(strategy ? strategy->GetGameTitleLocalization() : std::string(), TitleColor);
+    view->SetTitle(_services->GameMode ? _services->GameMode->GetGameTitleLocalization() : std::string(),
+                   TitleColor);
     SetStageIndex(Clears());
     if (_settings && _settings->SignalsToGameplay) {
         _settings->SignalsToGameplay->SendGameWindowFocus(true);
@@ -460,8 +461,8 @@ void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state
 
 void GameWindowController::OnAddScoreEffect(const Gameplay::AddScoreData& data) {
     GameWindowView* view = View();
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    const Gameplay::ScoreMode mode =
+        _services->GameMode ? _services->GameMode->GetScoreMode() : Gameplay::ScoreMode::Default;
     if (!view || !Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowMatchAnimation) || !_scoreController) {
         return;
     }

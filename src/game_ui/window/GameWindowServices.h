@@ -28,8 +28,8 @@ namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class GameStrategyManager;
-class GameUiLocker;
+class IGameModeInfo;
+class IGameUiLocker;
 class IGameEvents;
 class ISignalsToViewReceiver;
 class ISignalsToViewSender;
@@ -55,7 +55,7 @@ class GameWindowServices final : public virtual Core::Bindable {
 public:
     std::shared_ptr<Data::GameProfileManager> GameProfile;
     std::shared_ptr<const Data::IGameModelManager> GameModel;
-    std::shared_ptr<Gameplay::GameStrategyManager> Strategies;
+    std::shared_ptr<const Gameplay::IGameModeInfo> GameMode;
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Platform::IBannerAdverts> Banner;
@@ -70,7 +70,7 @@ public:
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<const Economy::IExtendedParamsProvider> Params;
     std::shared_ptr<IEmojiDataProvider> Emoji;
-    std::shared_ptr<Gameplay::GameUiLocker> UiLocker;
+    std::shared_ptr<Gameplay::IGameUiLocker> UiLocker;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
     // Null: ILocalizationController::Instance().

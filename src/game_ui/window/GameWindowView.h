@@ -15,7 +15,7 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "core/data/RequiredArgument.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <functional>
 namespace Corvane::VaneUI {

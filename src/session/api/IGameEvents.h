@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/api/BoosterType.h"
-#include "session/events/GameEventsTable.h"
+#include "session/api/GameEventsTable.h"
 
 #include <memory>
 

@@ -3,12 +3,13 @@
 #include "board/model/CellAndPos.h"
 #include "board/model/IBoardActionEvent.h"
 #include "board/model/MatchInfo.h"
-#include "session/scoring/StageMatchScoreInfo.h"
+#include "session/api/StageMatchScoreInfo.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The payloads of the game event hub. Each is built by the game controller
@@ -88,9 +89,14 @@ struct CellsCollapsedEventData {
 struct GameFinishedData {
     bool IsWin = false;
 
-    std::size_t Hash() const;
+    std::size_t Hash() const {
+        const std::size_t type = typeid(GameFinishedData).hash_code();
+        return type ^ (std::hash<bool>{}(IsWin) + 0x9e3779b97f4a7c15ULL + (type << 6) + (type >> 2));
+    }
     // "GameFinishedData { IsWin = True }".
-    std::string ToString() const;
+    std::string ToString() const {
+        return std::string("GameFinishedData { IsWin = ") + (IsWin ? "True" : "False") + " }";
+    }
     friend bool operator==(const GameFinishedData&, const GameFinishedData&) = default;
 };
 

@@ -4,7 +4,7 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "core/tasks/WhenAll.h"
-#include "session/signals/SignalBus.h"
+#include "session/api/SignalBus.h"
 
 #include <exception>
 #include <functional>

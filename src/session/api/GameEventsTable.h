@@ -2,9 +2,9 @@
 
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
-#include "session/events/AsyncEvent.h"
-#include "session/events/GameEventData.h"
-#include "session/signals/SignalBus.h"
+#include "session/api/AsyncEvent.h"
+#include "session/api/GameEventData.h"
+#include "session/api/SignalBus.h"
 
 #include <cstdint>
 

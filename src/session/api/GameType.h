@@ -1,17 +1,37 @@
-#include "session/types/GameType.h"
+#pragma once
 
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
-namespace Corvane::Tallyrun::Gameplay::GameTypeExtensions {
+namespace Corvane::Tallyrun::Gameplay {
 
-namespace {
+// The kind of game. Stored and compared as its number; values outside the
+// list can arrive from saved data and are handled by every function below.
+enum class GameType : std::int32_t {
+    Default = 0,
+    Daily = 1,
+    LiveOps = 2,
+    TodaysGoals = 3,
+    Tutorial = 4,
+    PreparationForHoliday = 101,
+    BookStory = 103,
+    SnakesAndLadders = 104,
+    TeamRace = 105,
+    CrocoQuest = 106,
+    Postcard = 107,
+    WaterSort = 111,
+    TeamRaceNoTeam = 114,
+};
+
+namespace GameTypeExtensions {
 
 // LiveOps and TodaysGoals have no data string. Postcard games were saved
 // under "lo" before they had a type of their own; the files stay there.
-constexpr auto DataStrings = std::to_array<Base::EnumName<GameType>>({
+inline constexpr auto DataStrings = std::to_array<Base::EnumName<GameType>>({
     {GameType::Default, "default"},
     {GameType::Daily, "dc"},
     {GameType::Tutorial, "tutorial"},
@@ -25,9 +45,10 @@ constexpr auto DataStrings = std::to_array<Base::EnumName<GameType>>({
     {GameType::TeamRaceNoTeam, "team_race_no_team"},
 });
 
-} // namespace
-
-std::string ToDataString(GameType gameType) {
+// The folder name of the game's saved files ("default", "dc", "lo" for
+// Postcard, ...). LiveOps, TodaysGoals and unknown values have none and throw
+// ArgumentOutOfRangeException("gameType") carrying the value.
+inline std::string ToDataString(GameType gameType) {
     if (const auto name = Base::NameIn(DataStrings, gameType)) {
         return std::string(*name);
     }
@@ -36,7 +57,9 @@ std::string ToDataString(GameType gameType) {
                                                 std::to_string(static_cast<std::int32_t>(gameType)) + ".");
 }
 
-bool IsEvent(GameType gameType) {
+// True exactly for the games of the events framework (101, 103-107, 111,
+// 114); LiveOps is not one.
+constexpr bool IsEvent(GameType gameType) {
     switch (gameType) {
     case GameType::PreparationForHoliday:
     case GameType::BookStory:
@@ -51,9 +74,11 @@ bool IsEvent(GameType gameType) {
         return false;
     }
 }
-
-bool IsCoreEvent(GameType gameType) {
+// Gives the answer of IsEvent for every value.
+constexpr bool IsCoreEvent(GameType gameType) {
     return IsEvent(gameType);
 }
 
-} // namespace Corvane::Tallyrun::Gameplay::GameTypeExtensions
+} // namespace GameTypeExtensions
+
+} // namespace Corvane::Tallyrun::Gameplay

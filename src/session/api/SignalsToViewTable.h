@@ -5,11 +5,11 @@
 #include "economy/api/BoosterType.h"
 #include "game_ui/board/api/EmojiPopupKind.h"
 #include "game_ui/board/api/NewCellAppearInfo.h"
-#include "session/events/GameEventData.h"
-#include "session/scoring/AddScoreData.h"
-#include "session/signals/ScrollPosition.h"
-#include "session/signals/SignalBus.h"
-#include "session/types/UnselectReason.h"
+#include "session/api/AddScoreData.h"
+#include "session/api/GameEventData.h"
+#include "session/api/ScrollPosition.h"
+#include "session/api/SignalBus.h"
+#include "session/api/UnselectReason.h"
 
 #include <functional>
 #include <memory>
@@ -28,14 +28,12 @@
     SIGNAL(BoardChangedPos, SendBoardChangedPos, (ScrollPosition val, bool isScrollEnabled),                 \
            (val, isScrollEnabled))                                                                           \
     SIGNAL(BoosterRewardedRequest, SendBoosterRewardedRequest,                                               \
-           (Boosters::BoosterType type, std::string key),                                                    \
-           (type, key))                                                                                      \
+           (Boosters::BoosterType type, std::string key), (type, key))                                       \
     SIGNAL(ShowHintTooltip, SendShowHintTooltip, (std::optional<std::string> key, float delay),              \
            (key, delay))                                                                                     \
     SIGNAL(HintSuggestAllowance, SendHintSuggestAllowance, (bool isAllowed), (isAllowed))                    \
     SIGNAL(ShowBottomText, SendShowBottomText,                                                               \
-           (std::string title, std::string description, std::string step),                                   \
-           (title, description, step))                                                                       \
+           (std::string title, std::string description, std::string step), (title, description, step))       \
     SIGNAL(HideBottomText, SendHideBottomText, (), ())                                                       \
     SIGNAL(SuggestionOfUsingHint, SendSuggestionOfUsingHint, (), ())                                         \
     SIGNAL(ShowHandAtCells, SendShowHandAtCells, (CellId a, CellId b), (a, b))                               \
@@ -79,5 +77,4 @@
     SIGNAL(BoardInitialized, SendBoardInit, (), ())                                                          \
     SIGNAL(GameViewShowed, SendGameViewShowed, (), ())                                                       \
     SIGNAL(RemoveNumberBonusAnimation, SendRemoveNumberBonusAnimation,                                       \
-           (std::vector<CellId> ids, std::function<void()> completeCallback),                                \
-           (ids, completeCallback))
+           (std::vector<CellId> ids, std::function<void()> completeCallback), (ids, completeCallback))

@@ -71,8 +71,7 @@ template <class Signature> using EventFor = typename EventOf<Signature>::Type;
 
 // Calls `event.Invoke` with the send's own by-value parameters, moved: the
 // send owns them and does not use them again.
-template <class Event>
-auto RaiseWithMoved(const Event& event) {
+template <class Event> auto RaiseWithMoved(const Event& event) {
     return [&event](auto&... params) { return event.Invoke(std::move(params)...); };
 }
 

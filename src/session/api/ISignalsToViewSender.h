@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/signals/SignalsToViewTable.h"
+#include "session/api/SignalsToViewTable.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/signals/SignalsToGameplayTable.h"
+#include "session/api/SignalsToGameplayTable.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

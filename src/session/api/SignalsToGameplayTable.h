@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/model/CellId.h"
-#include "session/signals/SignalBus.h"
-#include "session/types/UnselectReason.h"
+#include "session/api/SignalBus.h"
+#include "session/api/UnselectReason.h"
 
 // The signals to gameplay, one row each (see SignalBus.h): name, send,
 // parameters, their names. Subscribe<Name> receives what the send sends.

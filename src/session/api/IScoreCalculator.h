@@ -2,7 +2,7 @@
 
 #include "board/model/IBoardActionEvent.h"
 #include "board/model/MatchInfo.h"
-#include "session/scoring/MatchScoreInfo.h"
+#include "session/api/MatchScoreInfo.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

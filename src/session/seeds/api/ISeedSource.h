@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/generators/SeedInfo.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun::Generators {
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Format.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Corvane::Tallyrun::Gameplay {
@@ -10,9 +13,9 @@ namespace Corvane::Tallyrun::Gameplay {
 struct MatchScoreInfo {
     std::int32_t MatchScore = 0;
 
-    std::size_t Hash() const;
+    std::size_t Hash() const { return std::hash<std::int32_t>{}(MatchScore); }
     // "MatchScoreInfo { MatchScore = 3 }", for logs.
-    std::string ToString() const;
+    std::string ToString() const { return Base::Format("MatchScoreInfo {{ MatchScore = {0} }}", MatchScore); }
     friend bool operator==(const MatchScoreInfo&, const MatchScoreInfo&) = default;
 };
 
