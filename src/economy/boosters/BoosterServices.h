@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/api/HandState.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -20,9 +21,6 @@
 #include <memory>
 
 namespace Corvane::Tallyrun::Boosters {
-
-// The game window's onboarding hand.
-enum class HandState : std::int32_t { None = 0, Hint = 1, Add = 2, Hammer = 3, Cell = 4 };
 
 // The services of one game scene that the boosters share. Every pointer is
 // required except IsGameWindowOnTop (null: the game window is always on top).

@@ -245,6 +245,7 @@ protected:
 private:
     void CreateHintAndAdd();
     void ApplyBannerHeight();
+    AdsBannerManager::Services BannerServices() const;
     struct Button {
         std::shared_ptr<Boosters::IBoosterViewController> View;
         std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
