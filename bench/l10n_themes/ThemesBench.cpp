@@ -27,7 +27,9 @@ public:
     void DeleteAll() override {}
     void ForceSave() override {}
     void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    bool ReadEntry(const std::string&, DataManagement::DataSlot&) const override { return false; }
+    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
+        return DataManagement::EntryMissing();
+    }
     void DeleteEntry(const std::string&) override {}
     bool HasEntry(const std::string&) const override { return false; }
 };

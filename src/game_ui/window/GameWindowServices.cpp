@@ -3,6 +3,7 @@
 #include "app/api/NoHaptics.h"
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
+#include "core/data/RequiredArgument.h"
 #include "core/di/ProjectContext.h"
 #include "economy/api/NoGameWindowBoosters.h"
 #include "economy/ui/BoosterButtonBuilder.h"
@@ -10,7 +11,6 @@
 #include "game_ui/board/api/NoBoardViewController.h"
 #include "game_ui/board/api/NoEmojiData.h"
 #include "game_ui/board/api/NoScreenImprovements.h"
-#include "l10n/api/ILocalizationController.h"
 #include "platform/api/NoBannerAdverts.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoRewardedAdverts.h"
@@ -18,16 +18,6 @@
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun::GameUi {
-
-namespace {
-
-template <typename T> void Require(const std::shared_ptr<T>& service, const char* name) {
-    if (!service) {
-        throw Base::ArgumentNullException(name);
-    }
-}
-
-} // namespace
 
 std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     std::shared_ptr<GameWindowServices> bound;
@@ -38,14 +28,15 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
         throw Base::InvalidOperationException("No GameWindowServices is bound for the game window");
     }
     auto services = std::make_shared<GameWindowServices>(*bound);
-    Require(services->GameProfile, "GameProfile");
-    Require(services->GameModel, "GameModel");
-    Require(services->HighScores, "HighScores");
-    Require(services->GameEvents, "GameEvents");
-    Require(services->SignalsReceiver, "SignalsReceiver");
-    Require(services->SignalsSender, "SignalsSender");
-    Require(services->UiLocker, "UiLocker");
-    Require(services->Params, "Params");
+    using DataManagement::RequiredArgument;
+    RequiredArgument(services->GameProfile, "GameProfile");
+    RequiredArgument(services->GameModel, "GameModel");
+    RequiredArgument(services->HighScores, "HighScores");
+    RequiredArgument(services->GameEvents, "GameEvents");
+    RequiredArgument(services->SignalsReceiver, "SignalsReceiver");
+    RequiredArgument(services->SignalsSender, "SignalsSender");
+    RequiredArgument(services->UiLocker, "UiLocker");
+    RequiredArgument(services->Params, "Params");
 
     using Base::DefaultTo;
     DefaultTo<Gameplay::NoGameMode>(services->GameMode);
