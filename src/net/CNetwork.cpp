@@ -92,8 +92,8 @@ std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const C
     if (IsQuit()) {
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
-    if (const std::optional<std::string> refusal = UrlPolicy::Refusal(model->Url)) {
-        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + *refusal + "): '" + model->Url + "'");
+    if (const auto check = UrlPolicy::Check(model->Url); !check) {
+        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + check.Error().message + "): '" + model->Url + "'");
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
     if (model->InternetCheck && !HasInternet()) {

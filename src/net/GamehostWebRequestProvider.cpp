@@ -136,9 +136,10 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& u
 }
 
 std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
-    if (const std::optional<std::string> refusal = UrlPolicy::Refusal(start.Url)) {
-        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + *refusal + "): '" + start.Url + "'");
-        RequestCallbacks::Invoke(start.Callback, Refused(*refusal));
+    if (const auto check = UrlPolicy::Check(start.Url); !check) {
+        const std::string& refusal = check.Error().message;
+        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + refusal + "): '" + start.Url + "'");
+        RequestCallbacks::Invoke(start.Callback, Refused(refusal));
         return nullptr;
     }
     std::optional<RequestHeaders> headers = RequestHeaders{};

@@ -11,7 +11,7 @@
 #include "engine/Input.h"
 #include "engine/TemplateRegistry.h"
 #include "game_ui/window/win/WinScreenController.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"

@@ -26,6 +26,7 @@
 #include "platform/api/IRewardedWrapper.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
 #include "session/events/GameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
@@ -218,6 +219,8 @@ public:
         boardController->Board = &boardView;
         services->GameProfile = profile;
         services->GameModel = model;
+        services->HighScores = std::make_shared<Data::HighScoresFacade>(
+            std::make_shared<DiscardingDataProvider>(), profile, model);
         services->Analytics = analytics;
         services->Rewarded = rewarded;
         services->Banner = banner;

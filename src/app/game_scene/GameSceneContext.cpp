@@ -54,6 +54,7 @@
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneZendesk.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/input/BoardAllowance.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
@@ -370,7 +371,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
-    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
@@ -395,7 +396,7 @@ void GameSceneContext::InitContainer() {
     winGame.UserProfile = FindService<Data::UserProfileManager>();
     winGame.Games = FindService<Gameplay::GameManager>();
     winGame.HighScores = FindService<Data::HighScoresFacade>();
-    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     auto winShell = std::make_shared<WinScreenShell>(

@@ -9,9 +9,9 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "session/api/ScoreMode.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
-#include "session/modes/ScoreMode.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/windows/IWindowsManager.h"
 

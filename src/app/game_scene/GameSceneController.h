@@ -4,7 +4,7 @@
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/IGameSceneParts.h"
 #include "base/Subscription.h"
-#include "session/events/GameEventData.h"
+#include "session/api/GameEventData.h"
 #include "ui/runtime/BaseSceneController.h"
 
 #include <functional>

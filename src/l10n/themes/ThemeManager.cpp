@@ -60,15 +60,16 @@ void ThemeManager::Init(std::shared_ptr<DataManagement::IDataProvider> dataProvi
 }
 
 void ThemeManager::LoadData() {
-    try {
-        _data = _dataProvider->GetValue<ThemeManagerData>(DATA_KEY, ThemeManagerData{});
-    } catch (const std::exception& e) {
-        // A damaged record must not keep the game from starting: start from
-        // the fresh record and drop the stored one, as the data providers do.
-        Log::EngineConsole::LogError(std::string("[ThemeManager] The saved theme choice cannot be read, so the "
-                                                 "default is used: ") +
-                                     e.what());
-        _data = ThemeManagerData{};
+    auto read = _dataProvider->ReadValue<ThemeManagerData>(DATA_KEY);
+    if (read) {
+        _data = std::move(*read);
+        return;
+    }
+    _data = ThemeManagerData{};
+    if (read.Error().reason == DataManagement::EntryReadFailure::Unreadable) {
+        // The provider has logged why. A damaged record must not keep the
+        // game from starting: start from the fresh record and drop the
+        // stored one.
         _dataProvider->Delete(DATA_KEY);
     }
 }

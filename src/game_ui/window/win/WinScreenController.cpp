@@ -7,7 +7,7 @@
 #include "core/tasks/DetachedTasks.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/FrameTasks.h"
 #include "ui/windows/WindowsManager.h"
