@@ -6,13 +6,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/di/ProjectContext.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/TemplateRegistry.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
@@ -58,7 +55,6 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 } // namespace
 
 GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
-    ResetProcessState();
     Fakes::ScriptedNativeHost::Options options;
     // Consent, the A/B groups and the remote configuration come as the
     // desktop host sends them to the program.
@@ -92,16 +88,6 @@ GameSceneRun::~GameSceneRun() {
     }
     Platform::NativeRuntime::Set(nullptr);
     _device.reset();
-    ResetProcessState();
-}
-
-void GameSceneRun::ResetProcessState() {
-    TallyrunProjectContext::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
-    Engine::TemplateRegistry::Clear();
-    // The device kind is decided once from the screen; each run is a new
-    // device.
-    Utils::ScreenUtils::Reset();
 }
 
 void GameSceneRun::Frames(int count) {

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun {
 

@@ -8,6 +8,7 @@
 #include "board/generators/Generator.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -52,6 +53,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IVaneZendesk.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -60,9 +62,10 @@
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
 #include "session/controller/IGeneratorWrapper.h"
-#include "session/events/IGameEvents.h"
-#include "session/events/IGameEventsInvoker.h"
+#include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
@@ -93,10 +96,11 @@ VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
     return util;
 }
 
-std::filesystem::path& Assets() {
-    static std::filesystem::path assets;
-    return assets;
-}
+struct SceneAssets {
+    std::filesystem::path Folder;
+};
+// The current runtime's.
+std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder; }
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
@@ -379,7 +383,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
-    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
@@ -387,6 +391,9 @@ void GameSceneContext::InitContainer() {
     window->GameEvents = events;
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
+    if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
+        window->SupportDesk = std::move(supportDesk);
+    }
     window->Boosters = s.Boosters;
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
@@ -401,7 +408,7 @@ void GameSceneContext::InitContainer() {
     winGame.UserProfile = FindService<Data::UserProfileManager>();
     winGame.Games = FindService<Gameplay::GameManager>();
     winGame.HighScores = FindService<Data::HighScoresFacade>();
-    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     auto winShell = std::make_shared<WinScreenShell>(

@@ -39,7 +39,7 @@ public:
     T FromJson(const std::string& text) const {
         try {
             return JsonForm<T>::FromText(*this, text);
-        } catch (...) {
+        } catch (const std::exception&) {
             ReadFailed(std::current_exception());
         }
         return T{};

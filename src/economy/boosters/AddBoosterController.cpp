@@ -5,8 +5,8 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "platform/api/IConfigController.h"
-#include "session/signals/ISignalsToGameplaySender.h"
-#include "session/signals/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

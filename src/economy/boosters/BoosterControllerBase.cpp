@@ -2,8 +2,11 @@
 
 #include "base/Exceptions.h"
 #include "core/tasks/DetachedTasks.h"
-#include "session/events/IGameEvents.h"
-#include "session/signals/ISignalsToViewReceiver.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -32,9 +35,7 @@ void BoosterControllerBase::Subscribe() {
     _baseSubscriptions.push_back(
         Services.ViewReceiver->SubscribeBlockUi([this](bool blocked) { BlockUi(blocked); }));
     _baseSubscriptions.push_back(Services.GameEvents->SubscribeGameExit([this] { Unsubscribe(); }));
-    if (Data) {
-        BlockUi(Data->IsUiBlocked());
-    }
+    BlockUi(Host().IsUiBlocked());
     if (View()) {
         View()->Subscribe([this] { OnClickBase(); });
     }
@@ -70,7 +71,7 @@ void BoosterControllerBase::BlockUi(bool blocked) {
 }
 
 void BoosterControllerBase::OnClickBase() {
-    if (!Data || Data->IsGameOverScheduled() || Data->IsGameFinished()) {
+    if (Host().IsGameEnding()) {
         return;
     }
     Core::Tasks::Forget(Services.GameEventsInvoker->InvokeBoosterClicked(Type()));

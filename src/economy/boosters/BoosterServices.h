@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/api/HandState.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,9 +36,6 @@ class ISignalsToViewSender;
 } // namespace Corvane::Tallyrun
 
 namespace Corvane::Tallyrun::Boosters {
-
-// The game window's onboarding hand.
-enum class HandState : std::int32_t { None = 0, Hint = 1, Add = 2, Hammer = 3, Cell = 4 };
 
 // The services of one game scene that the boosters share. Every pointer is
 // required except IsGameWindowOnTop (null: the game window is always on top).

@@ -9,8 +9,11 @@
 #include "economy/store/StoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
-#include "session/input/BoardInputCommands.h"
+#include "session/api/BoardInputCommands.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -53,7 +56,7 @@ void HammerBoosterController::OnClick() {
         Services.ViewSender->SendHintUnhighlightAll();
     }
     const bool onboarding = OnboardingState() == HandState::Hammer;
-    if (!Data->GetBoardAllowance()->IsAllowed(Gameplay::BoardInputCommandHammerModeSwitch(onboarding))) {
+    if (!Host().IsAllowed(Gameplay::BoardInputCommandHammerModeSwitch(onboarding))) {
         return;
     }
     if (DataProvider->CurrentAmount() >= 1 || Services.Store->CanBuyBooster(BoosterType::Hammer)) {
@@ -68,9 +71,7 @@ void HammerBoosterController::OnClick() {
 void HammerBoosterController::EnableHammerMode() {
     Facade.SetActiveBooster(BoosterType::Hammer);
     HammerActivate();
-    if (Selection) {
-        Selection->UnselectCells(Gameplay::UnselectReason::Hammer);
-    }
+    Host().UnselectCells(Gameplay::UnselectReason::Hammer);
     Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);
 }
 
@@ -105,7 +106,7 @@ void HammerBoosterController::OnBoosterUsed() {
             "Unable to subtract hammer price (hammers: " + std::to_string(held) +
                 ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
     }
-    const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
+    const Gameplay::BoardModel* board = Host().Board();
     Services.Analytics->SendHintUse("Hammer", DataProvider->CurrentAmount(),
                                     BoosterGameQueries::PairsCount(board), reason);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
@@ -139,22 +140,20 @@ void HammerBoosterController::AddHammerOnboardingRule() {
         std::make_shared<Gameplay::BoardAllowanceRuleOnlyAddPoints>(),
         std::make_shared<Gameplay::BoardAllowanceRuleHintUse>(),
         std::make_shared<Gameplay::BoardAllowanceRuleHammerModeSwitch>());
-    Data->GetBoardAllowance()->AddRule(_hammerOnboardingRule);
+    Host().AddRule(_hammerOnboardingRule);
 }
 
 void HammerBoosterController::RemoveHammerOnboardingRule() {
     if (!_hammerOnboardingRule) {
         return;
     }
-    if (Data) {
-        Data->GetBoardAllowance()->RemoveRule(_hammerOnboardingRule);
-    }
+    Host().RemoveRule(_hammerOnboardingRule);
     Services.ViewSender->SendStopHandsAnimations();
     _hammerOnboardingRule.reset();
 }
 
 std::optional<Gameplay::CellId> HammerBoosterController::TryToFindCellForHammer() const {
-    return BoosterGameQueries::TryToFindCellForHammer(Data ? Data->GetBoardModel().get() : nullptr);
+    return BoosterGameQueries::TryToFindCellForHammer(Host().Board());
 }
 
 bool HammerBoosterController::IsHammerButtonHintMustBeShown() const {

@@ -16,9 +16,9 @@
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/IGameEvents.h"
 #include "session/controller/GameAdsAndEmojisFacade.h"
 #include "session/controller/InterstitialClock.h"
-#include "session/events/IGameEvents.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>

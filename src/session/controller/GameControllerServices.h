@@ -3,7 +3,7 @@
 #include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
 #include "game_ui/window/api/ISecondChanceController.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <functional>
 #include <memory>

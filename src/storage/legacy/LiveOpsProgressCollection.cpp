@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/json/JsonForm.h"
 
 namespace Corvane::LiveOps {
@@ -60,8 +61,7 @@ void LiveOpsProgressCollection::WriteDocument(const std::string& key,
 
 void LiveOpsProgressCollection::SetDocument(const std::string& key, const nlohmann::json& document) {
     _dataProvider->SetValue(key, document);
-    if (std::find(_liveOpsIds.ids.begin(), _liveOpsIds.ids.end(), key) == _liveOpsIds.ids.end()) {
-        _liveOpsIds.ids.push_back(key);
+    if (Extensions::CoreListExt::AddOnce(_liveOpsIds.ids, key)) {
         StoreIds();
     }
 }

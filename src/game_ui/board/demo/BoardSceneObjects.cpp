@@ -18,6 +18,7 @@
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
 #include "records/game/GameModelManager.h"
+#include "session/bonus/ChooseBonusController.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/input/BoardAllowance.h"
 #include "ui/runtime/ProjectScenes.h"
