@@ -20,6 +20,7 @@
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "platform/api/IVaneZendesk.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
