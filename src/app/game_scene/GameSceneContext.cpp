@@ -8,6 +8,8 @@
 #include "board/generators/Generator.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/boosters/BoosterFacade.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
@@ -282,7 +284,7 @@ void GameSceneContext::InitContainer() {
     s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
     windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
     const auto trophy = WindowSprite("best_score_trophy");
-    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy});
+    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
     WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
@@ -376,6 +378,10 @@ void GameSceneContext::InitContainer() {
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
     window->Boosters = s.Boosters;
+    if (const auto coins = FindService<Coins::ICoinsFacade>()) {
+        window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
+            coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;

@@ -19,6 +19,9 @@ class BoosterFacade;
 namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
 struct BoosterIcons;
 }
+namespace Corvane::Tallyrun::Coins {
+class ICoinsValueProvider;
+}
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 class HighScoresFacade;
@@ -66,6 +69,8 @@ public:
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsSender;
     std::shared_ptr<Boosters::BoosterFacade> Boosters;
+    // The game screen's coins value; empty: the counter stays hidden.
+    std::shared_ptr<Coins::ICoinsValueProvider> GameViewCoins;
     // Empty: the booster buttons show plain squares for icons.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<const Economy::IExtendedParamsProvider> Params;

@@ -6,7 +6,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/ui/Button.h"
-#include "game_ui/window/win/TemplateParts.h"
+#include "ui/helpers/TemplateParts.h"
 #include "game_ui/window/win/WinScreenView.h"
 
 namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
@@ -30,8 +30,8 @@ constexpr float BoardPlaceSide = 250;
 constexpr float GameBoardTop = 130;
 constexpr float GameBoardSide = 371;
 
-using TemplateParts::Fill;
-using TemplateParts::Node;
+using UI::TemplateParts::Fill;
+using UI::TemplateParts::Node;
 
 UIGradient* Gradient(GameObject* object, Color first, Color second) {
     Fill(object, White);
@@ -41,7 +41,7 @@ UIGradient* Gradient(GameObject* object, Color first, Color second) {
 }
 
 Engine::TextComponent* Text(GameObject* object, float size, Color color, const char* text) {
-    return TemplateParts::Label(object, size, color, Engine::TextAlignmentOptions::Center, text);
+    return UI::TemplateParts::Label(object, size, color, Engine::TextAlignmentOptions::Center, text);
 }
 
 // A row of the scroll content with a preferred height.

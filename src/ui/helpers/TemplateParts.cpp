@@ -1,4 +1,4 @@
-#include "game_ui/window/win/TemplateParts.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Corvane::Tallyrun::GameUi::TemplateParts {
+namespace Corvane::Tallyrun::UI::TemplateParts {
 
 Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                          Engine::Vector2 anchorMax, Engine::Vector2 size, Engine::Vector2 position) {
@@ -41,4 +41,4 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
     return label;
 }
 
-} // namespace Corvane::Tallyrun::GameUi::TemplateParts
+} // namespace Corvane::Tallyrun::UI::TemplateParts

@@ -13,8 +13,8 @@ class TextComponent;
 class Transform;
 } // namespace Corvane::Engine
 
-// The pieces the result window's template builders make their trees of.
-namespace Corvane::Tallyrun::GameUi::TemplateParts {
+// The pieces the game's window template builders make their trees of.
+namespace Corvane::Tallyrun::UI::TemplateParts {
 
 // An object under `parent` anchored from `anchorMin` to `anchorMax`.
 Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
@@ -26,4 +26,4 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
 Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
                              Engine::TextAlignmentOptions alignment, std::string_view text = {});
 
-} // namespace Corvane::Tallyrun::GameUi::TemplateParts
+} // namespace Corvane::Tallyrun::UI::TemplateParts
