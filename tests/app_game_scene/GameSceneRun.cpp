@@ -17,6 +17,7 @@
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <filesystem>
 #include <fstream>
@@ -79,8 +80,15 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
     TallyrunProjectContext::Configure(std::move(setup));
     RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
     host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
-    // The program's two seconds: start-up, the game scene, the board's
-    // appear animation.
+    // Start-up ends in the menu scene (here without its windows); then the
+    // game starts as the menu's start button starts it, and the board's
+    // appear animation plays.
+    for (int i = 0; i < 300 && _scene != "Menu"; ++i) {
+        Frames(1);
+    }
+    // The menu scene's start prepares the default game.
+    Frames(2);
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
     Frames(120);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
@@ -71,7 +72,9 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::fflush(stdout);
     };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
-    Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); });
+    Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
+                                    {[assets] { Tallyrun::BuildBootstrapScene(assets); },
+                                     [assets] { Tallyrun::BuildMenuScene(assets); }});
 }
 
 // The platform modules live in the bridge's own context; they go when the

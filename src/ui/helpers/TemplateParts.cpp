@@ -5,6 +5,9 @@
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "ui/helpers/VaneButton.h"
 
 #include <string>
 
@@ -39,6 +42,27 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
     label->SetRaycastTarget(false);
     label->SetText(std::string(text));
     return label;
+}
+
+VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
+                        float fontSize, Localization::LocalizedTextTextField** field,
+                        const std::shared_ptr<Engine::Sprite>& panel) {
+    Engine::Image* image = Fill(object, fill, true);
+    if (panel) {
+        image->SetSprite(panel);
+        image->SetType(Engine::Image::Type::Sliced);
+    }
+    object->AddComponent<Engine::Button>();
+    auto* button = object->AddComponent<VaneButton>();
+    Engine::GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
+    Engine::TextComponent* text = Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center);
+    button->Setup(text, textColor, Engine::Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
+    auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
+    localized->SetKeyProperty(key);
+    if (field) {
+        *field = localized;
+    }
+    return button;
 }
 
 } // namespace Corvane::Tallyrun::UI::TemplateParts

@@ -4,10 +4,18 @@
 #include "engine/Vector2.h"
 #include "engine/text/TextAlignmentOptions.h"
 
+#include <memory>
 #include <string_view>
 
+namespace Corvane::Localization {
+class LocalizedTextTextField;
+}
+namespace Corvane::Tallyrun::UI {
+class VaneButton;
+}
 namespace Corvane::Engine {
 class GameObject;
+class Sprite;
 class Image;
 class TextComponent;
 class Transform;
@@ -25,5 +33,13 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
 // A one-line text in the sans font that takes no touches.
 Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
                              Engine::TextAlignmentOptions alignment, std::string_view text = {});
+
+// A button over the whole of `object`, filled with `fill` (sliced over
+// `panel` when one is given), whose centred label shows the language's text
+// of `key` in `textColor` (paler while the button is disabled). `field`,
+// when given, receives the label's localised field.
+VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
+                        float fontSize, Localization::LocalizedTextTextField** field = nullptr,
+                        const std::shared_ptr<Engine::Sprite>& panel = nullptr);
 
 } // namespace Corvane::Tallyrun::UI::TemplateParts

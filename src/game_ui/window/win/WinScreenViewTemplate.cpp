@@ -67,14 +67,8 @@ WinScreenLayoutElement* Spacer(const char* name, Transform* content, float heigh
 
 UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
                            Engine::Handle<Localization::LocalizedTextTextField>& field) {
-    Fill(object, fill, true);
-    object->AddComponent<Engine::Button>();
-    auto* button = object->AddComponent<UI::VaneButton>();
-    GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Text(label, fontSize, textColor, "");
-    button->Setup(text, textColor, Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
-    auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
-    localized->SetKeyProperty(key);
+    Localization::LocalizedTextTextField* localized = nullptr;
+    UI::VaneButton* button = UI::TemplateParts::KeyedButton(object, fill, textColor, key, fontSize, &localized);
     field = localized;
     return button;
 }
