@@ -128,12 +128,13 @@ MainMenuTitleScoreContainer* TitleRow(const char* name, Transform* column, float
     return container;
 }
 
-GameObject* Build(Transform* parent, const Sprites& sprites) {
+GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenOrientation orientation) {
     GameObject* root = GameObject::Create("MainMenuView", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* view = root->AddComponent<MainMenuWindowView>();
+    view->SetOrientation(orientation);
     MainMenuWindowView::Members m;
     GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
     Fill(background, Paper);
@@ -212,9 +213,21 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
 } // namespace
 
 void Register(Sprites sprites) {
-    Engine::TemplateRegistry::Register<MainMenuWindowView>(
-        MainMenuWindowView::TemplateName,
-        [sprites = std::move(sprites)](Transform* parent) { return Build(parent, sprites); });
+    using Engine::DeviceKind;
+    using Engine::TemplateOrientation;
+    using O = VaneUI::VaneScreenOrientation;
+    // A tablet has a view per orientation, so a turn swaps the views.
+    const std::pair<Engine::TemplateVariant, O> variants[] = {
+        {{DeviceKind::Phone, std::nullopt}, O::Everything},
+        {{DeviceKind::Tablet, TemplateOrientation::Portrait}, O::Portrait},
+        {{DeviceKind::Tablet, TemplateOrientation::Landscape}, O::Landscape},
+    };
+    for (const auto& [variant, orientation] : variants) {
+        Engine::TemplateRegistry::Register<MainMenuWindowView>(
+            MainMenuWindowView::TemplateName,
+            [sprites, orientation = orientation](Transform* parent) { return Build(parent, sprites, orientation); },
+            variant);
+    }
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {

@@ -10,7 +10,8 @@ class UiSceneSettings;
 }
 
 // The main menu's view template, made in code: one tree for phones and
-// tablets, its column centred and as wide as a phone.
+// tablets, its column centred and as wide as a phone; a tablet has a view
+// per orientation.
 namespace Corvane::Tallyrun::Menus::MainMenuTemplate {
 
 // The view's drawn pictures; a missing one shows as a plain shape.

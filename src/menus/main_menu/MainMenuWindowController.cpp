@@ -82,8 +82,14 @@ void MainMenuWindowController::SubscribeTabBar() {
 void MainMenuWindowController::OnUnsubscribe() {
     AbstractWindowControllerWithContent::OnUnsubscribe();
     Manager()->SetOnEscape(nullptr);
-    _startClosed.Reset();
-    _continueClosed.Reset();
+    // A shown advert's close handler stays: the game must still load when
+    // it closes, whatever happens to the window meanwhile.
+    if (!_isShowingAdStart) {
+        _startClosed.Reset();
+    }
+    if (!_isShowingAdContinue) {
+        _continueClosed.Reset();
+    }
     if (MainMenuWindowView* view = View()) {
         if (view->Banners()) {
             view->Banners()->Unsubscribe();
