@@ -411,6 +411,115 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
     }
 }
 
+// A fresh start shows the splash, then the main menu with the title alone
+// (no best score yet), start and the coins; start plays the default game,
+// counted once.
+TEST(Program, AFreshStartOpensTheMainMenuWhoseStartPlaysTheDefaultGame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"coins_enabled", 1}, {"coins_start_count", 25}});
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path shot = dir.Path() / "menu.png";
+    const fs::path script = dir.Path() / "start.txt";
+    std::ofstream(script) << "step 10\ntree " << menu.string() << "\nscreenshot " << shot.string() << "\n"
+                          << StartFromMenu << "step 10\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game"}));
+    const nlohmann::json tree = ReadJson(menu);
+    const auto shown = [&](const std::string& path) {
+        return std::any_of(tree.begin(), tree.end(), [&](const auto& e) { return e["path"] == MainMenu + path; });
+    };
+    EXPECT_EQ(TextAt(tree, MainMenu + "Content/TitleOnly/GameName"), "Tallyrun");
+    EXPECT_FALSE(shown("Content/TitleAndScore")) << "no best score yet";
+    EXPECT_FALSE(shown("Content/Buttons/ContinueRestart"));
+    EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start");
+    EXPECT_EQ(TextAt(tree, MainMenu + "Content/TopBar/CoinsCounter/Count"), "25") << "the start coins";
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_fresh.png", 8, 60);
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["source"], "mainScreen");
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->TotalStartedLevels, 1);
+    EXPECT_EQ(profile->LevelAttempt, 1);
+}
+
+// After a match the game is in progress: back in the menu, continue goes on
+// with it and restart asks first, then drops it for a new one.
+TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    const std::string buttons = MainMenu + "Content/Buttons/ContinueRestart/";
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path script = dir.Path() / "play.txt";
+    // The 4 and the 6 of the first row are a pair.
+    std::ofstream(script) << StartFromMenu << "step 30\ntap 145 517\nstep 2\ntap 186 517\nstep 60\n"
+                          << "key escape\nstep 30\ntree " << menu.string() << "\nscreenshot "
+                          << (dir.Path() / "continue.png").string() << "\n"
+                          << "press " << buttons << "ContinueButton\nstep 30\nkey escape\nstep 30\n"
+                          << "press " << buttons << "RestartButton\nstep 30\nscreenshot "
+                          << (dir.Path() / "confirm.png").string() << "\n"
+                          << "press WindowsCanvas/GameRestart(Clone)/Card/Restart\nstep 30\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
+                                        "scene Game", "scene Menu", "scene Game"}));
+    const nlohmann::json tree = ReadJson(menu);
+    EXPECT_EQ(TextAt(tree, buttons + "ContinueButton/Label"), "Continue");
+    EXPECT_EQ(TextAt(tree, buttons + "RestartButton/Label"), "Restart");
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "continue.png").string(), "tallyrun_menu_continue.png", 8,
+                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "confirm.png").string(), "tallyrun_menu_restart.png", 8,
+                                             60);
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* resumed = FindEvent(events, "g_game_continue");
+    ASSERT_NE(resumed, nullptr) << "continue";
+    const nlohmann::json* restarted = FindEvent(events, "g_game_start", IndexOf(events, resumed) + 1);
+    ASSERT_NE(restarted, nullptr) << "the restart's new game";
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->LevelAttempt, 3) << "start, continue and restart";
+    EXPECT_EQ(profile->TotalStartedLevels, 1) << "a restart is no newly started level";
+}
+
+// A tablet in landscape shows the best score beside the title.
+TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    // 1 and 9 are the only pair: one match ends the game with a score.
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", 0)}});
+    const fs::path won = dir.Path() / "won.txt";
+    std::ofstream(won) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 400\n"
+                       << "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 30\n";
+    const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                      "--script", won.string()});
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    ASSERT_EQ(LinesStartingWith(played.Out, "scene ").back(), "scene Menu");
+
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path shot = dir.Path() / "tablet.png";
+    const fs::path script = dir.Path() / "tablet.txt";
+    std::ofstream(script) << "step 10\ntree " << menu.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", "1024", "--height",
+                                                       "768", "--data-dir", data.string(), "--script",
+                                                       script.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tree = ReadJson(menu);
+    const std::string score = TextAt(tree, MainMenu + "Content/TitleAndScore/Best/Score");
+    EXPECT_FALSE(score.empty());
+    EXPECT_NE(score, "0");
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_tablet_landscape.png", 8, 60);
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";

@@ -4,11 +4,14 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/ui/Button.h"
 #include "menus/windows/SkipTutorialWindowController.h"
 #include "menus/windows/SplashWindowController.h"
 #include "menus/windows/ToastContent.h"
 #include "session/signals/SignalsToGameplay.h"
+
+#include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,18 @@ TEST(Splash, OnAPhoneTheIconIsDrawnSmallerAndGrowsInFromAboveItsSize) {
         EXPECT_FLOAT_EQ(view->IconGroup()->alpha(), 1.0f);
         EXPECT_EQ(f.Top(), "splash_window");
     }
+}
+
+TEST(Splash, DrawsTheGamesIcon) {
+    MenusFixture f;
+    const auto icon = Engine::TextureLoader::FromPngFile(std::string(TALLYRUN_BUILD_ASSETS) + "/sprites/app_icon.png");
+    ASSERT_TRUE(icon) << icon.Error().message;
+    MenuWindowsTemplates::Register({nullptr, nullptr, Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon")});
+    MenuWindowsTemplates::AddSplashTo(*f.scene);
+    f.Bind();
+    f.manager->Open<SplashWindowController>();
+    f.harness.Step(60);
+    Corvane::Testing::ExpectMatchesGolden(f.harness.target(), "menus_splash.png", 8, 60);
 }
 
 TEST(SkipTutorial, SkipTellsTheGameAndStaysContinueRunsItsActionAndGoesBack) {

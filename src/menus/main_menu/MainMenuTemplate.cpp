@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -37,6 +38,7 @@ const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 // A row of the column, `height` high (its minimum and its preferred height).
 GameObject* Row(const char* name, Transform* column, float height) {
     GameObject* row = GameObject::Create(name, column);
+    row->rectTransform()->SetSizeDelta({ColumnWidth, height});
     auto* element = row->AddComponent<Engine::LayoutElement>();
     element->SetMinHeight(height);
     element->SetPreferredHeight(height);
@@ -48,6 +50,7 @@ Engine::TextComponent* Keyed(GameObject* object, const char* key, float size, Co
     if (bold) {
         text->SetFontStyle(Engine::FontStyles::Bold);
     }
+    UI::TemplateParts::ShowKey(text, key);
     auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
     // The template's sizes, not the language font's.
     field->NeedUpdateFontStyleSettings = false;
@@ -113,13 +116,22 @@ MainMenuTitleScoreContainer* TitleRow(const char* name, Transform* column, float
             GameObject* caption = Node("BestCaption", row->transform(), {0, 0}, {1, 0}, {0, 20}, {0, 50});
             Keyed(caption, "main_menu_best_score", 15, UI::DesignConstants::VaneGray2);
         }
-        GameObject* line = Node("Best", row->transform(), {0.5f, 0}, {0.5f, 0}, {240, scoreSize * 1.3f},
+        // The trophy and the score side by side, centred as a pair.
+        GameObject* line = Node("Best", row->transform(), {0, 0}, {1, 0}, {0, scoreSize * 1.3f},
                                 {0, scoreSize * 0.65f + (withName ? 6 : 4)});
-        GameObject* trophy = Node("Trophy", line->transform(), {0, 0.5f}, {0, 0.5f}, {scoreSize, scoreSize},
-                                  {scoreSize * 0.5f + 28, 0});
+        auto* pair = line->AddComponent<Engine::HorizontalLayoutGroup>();
+        pair->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+        pair->SetSpacing(8);
+        pair->SetChildControlWidth(true);
+        pair->SetChildControlHeight(true);
+        pair->SetChildForceExpandWidth(false);
+        pair->SetChildForceExpandHeight(false);
+        GameObject* trophy = GameObject::Create("Trophy", line->transform());
+        auto* trophySize = trophy->AddComponent<Engine::LayoutElement>();
+        trophySize->SetPreferredWidth(scoreSize);
+        trophySize->SetPreferredHeight(scoreSize);
         Picture(trophy, sprites.Trophy, Color::FromBytes(0xF2, 0xB5, 0x2C));
-        GameObject* value = Node("Score", line->transform(), {0, 0}, {1, 1}, {-scoreSize - 36, 0},
-                                 {(scoreSize + 36) / 2, 0});
+        GameObject* value = GameObject::Create("Score", line->transform());
         score = Label(value, scoreSize, ink, Engine::TextAlignmentOptions::Left);
         score->SetFontStyle(Engine::FontStyles::Bold);
     }
@@ -139,12 +151,14 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
     Fill(background, Paper);
 
-    GameObject* column = Node("Content", root->transform(), {0.5f, 0}, {0.5f, 1}, {ColumnWidth, 0});
+    // The safe area spans the screen; its rows are a phone wide, centred.
+    GameObject* column = Node("Content", root->transform(), {0, 0}, {1, 1});
     m.ContentContainer = column->AddComponent<VaneUI::SafeAreaContent>();
     auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetChildControlWidth(true);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
+    layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
     Transform* rows = column->transform();
 
@@ -169,12 +183,14 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
                                        false, true, 40, sprites);
     m.ScoreOnlyContainerSmall = TitleRow("ScoreOnlySmall", rows, MainMenuTitleScoreContainer::ScoreOnlyHeight,
                                          false, true, 26, sprites);
-    m.TitleOnlyContainer->gameObject()->SetActive(false);
+    // As a fresh player first sees it; the layout picks the row again.
+    m.TitleAndScoreContainer->gameObject()->SetActive(false);
     m.ScoreOnlyContainerBig->gameObject()->SetActive(false);
     m.ScoreOnlyContainerSmall->gameObject()->SetActive(false);
 
     // The icon takes whatever room the rows leave.
     GameObject* space = GameObject::Create("IconSpace", rows);
+    space->rectTransform()->SetSizeDelta({ColumnWidth, 0});
     auto* flexible = space->AddComponent<Engine::LayoutElement>();
     flexible->SetMinHeight(0);
     flexible->SetFlexibleHeight(1);
@@ -201,6 +217,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     m.TabBar = UiElements::BuildTabBar(rows, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
                                               {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
                                               {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
+    m.TabBar->rectTransform()->SetSizeDelta({ColumnWidth, 56});
     auto* tabRow = m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>();
     tabRow->SetMinHeight(56);
     tabRow->SetPreferredHeight(56);

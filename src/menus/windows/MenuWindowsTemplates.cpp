@@ -54,6 +54,7 @@ Engine::Image* Rounded(GameObject* object, Color color, const std::shared_ptr<En
 
 Engine::TextComponent* Keyed(GameObject* object, const char* key, float size, Color color) {
     Engine::TextComponent* text = Label(object, size, color, Engine::TextAlignmentOptions::Center);
+    UI::TemplateParts::ShowKey(text, key);
     auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
     // The template's sizes, not the language font's.
     field->NeedUpdateFontStyleSettings = false;

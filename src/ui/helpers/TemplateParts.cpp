@@ -7,6 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/VaneButton.h"
 
 #include <string>
@@ -44,6 +45,12 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
     return label;
 }
 
+void ShowKey(Engine::TextComponent* text, const char* key) {
+    if (const auto localization = Localization::ILocalizationController::Instance()) {
+        text->SetText(localization->GetValueByKey(key));
+    }
+}
+
 VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
                         float fontSize, Localization::LocalizedTextTextField** field,
                         const std::shared_ptr<Engine::Sprite>& panel) {
@@ -57,6 +64,7 @@ VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::
     Engine::GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
     Engine::TextComponent* text = Label(label, fontSize, textColor, Engine::TextAlignmentOptions::Center);
     button->Setup(text, textColor, Engine::Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
+    ShowKey(text, key);
     auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
     localized->SetKeyProperty(key);
     if (field) {

@@ -34,6 +34,11 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
 Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
                              Engine::TextAlignmentOptions alignment, std::string_view text = {});
 
+// The language's text of `key`, shown at once: a localised field takes it
+// over from its first frame, and this spares a template's copies an empty
+// first frame.
+void ShowKey(Engine::TextComponent* text, const char* key);
+
 // A button over the whole of `object`, filled with `fill` (sliced over
 // `panel` when one is given), whose centred label shows the language's text
 // of `key` in `textColor` (paler while the button is disabled). `field`,
