@@ -88,6 +88,13 @@ public:
         TallyrunProjectContext::Configure(std::move(setup));
         RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
         _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
+        // Start-up ends in the menu scene; its start continues the game.
+        for (int i = 0; i < 600 && !SceneHelper::IsMenuScene(); ++i) {
+            Frame();
+        }
+        Frame();
+        Frame();
+        SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
         for (int i = 0; i < 600 && !StartedScene(); ++i) {
             Frame();
         }

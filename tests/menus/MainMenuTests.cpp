@@ -349,3 +349,21 @@ TEST(MainMenu, IsOnTopOnlyWhileShownOnTopOfTheMenusWindows) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Menus::Testing
+
+namespace Corvane::Tallyrun::Menus::Testing {
+namespace {
+
+TEST(MainMenu, AMissingTextKeyShowsAnEmptyText) {
+    MenusFixture f(Engine::DeviceProfile::ForWindow(375, 667, 160), {{"main_menu_start", "Start"}});
+    f.OpenMainMenu();
+    const auto& parts = f.View()->Parts();
+    const auto* start = parts.StartButton->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<Engine::TextComponent>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), "Start");
+    const auto* name = parts.GameNameText->GetComponent<Engine::TextComponent>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "") << "no text for the game's name";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Menus::Testing

@@ -103,8 +103,14 @@ private:
 // The services are bound on the first Open, so a test changes them before.
 class MenusFixture {
 public:
-    explicit MenusFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160))
+    // `texts` are the language's texts by key, there before the templates
+    // are made.
+    explicit MenusFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160),
+                          const std::vector<std::pair<std::string, std::string>>& texts = {})
         : harness(device) {
+        for (const auto& [key, text] : texts) {
+            localization->SetText(key, text);
+        }
         Utils::ScreenUtils::Reset();
         Engine::TemplateRegistry::Clear();
         MainMenuTemplate::Register();
