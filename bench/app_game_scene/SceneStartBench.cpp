@@ -6,33 +6,23 @@
 // screen. Each size runs in a child process (the project context starts once
 // per process); the times are the wall times of eight starts.
 
-#include "app/context/TallyrunProjectContext.h"
+#include "ChildProcess.h"
+#include "app_run/DesktopRun.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/di/ProjectContext.h"
-#include "core/utils/ApplicationUtils.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
-#include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
-#include "platform/native/INativeRuntime.h"
-#include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sys/wait.h>
 #include <vector>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -60,35 +50,20 @@ GameUi::GameSceneController* StartedScene() {
     return scene && scene->IsStarted() ? scene : nullptr;
 }
 
-// The whole game over a data folder that holds a saved default game.
+// The whole game over a data folder that holds a saved default game, the
+// game scene started from the menu scene as its start continues it.
 class Run {
 public:
     explicit Run(int rows)
-        : _folder(fs::temp_directory_path() /
-                  ("tallyrun-scene-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows))) {
-        fs::remove_all(_folder);
-        for (const char* part : {"persistent", "CorvaneData", "native"}) {
-            fs::create_directories(_folder / part);
-        }
-        {
-            Gameplay::Headless::HeadlessGame game(_folder / "persistent");
-            game.StartDefaultGame("00000000323", BoardOfRows(rows));
-            game.RunUntilIdle();
-            game.FlushSaves();
-        }
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
-        Platform::DesktopNativeHost::Options options;
-        options.Folder = _folder / "native";
-        _device = std::make_shared<Platform::DesktopNativeHost>(options);
-        Platform::NativeRuntime::Set(_device);
-        Platform::Analytics::InstallAtAppLoad();
-        _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
-        TallyrunProjectContext::Setup setup;
-        setup.Assets = TALLYRUN_ASSETS;
-        TallyrunProjectContext::Configure(std::move(setup));
-        RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
-        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
-        // Start-up ends in the menu scene; its start continues the game.
+        : _run(
+              "scene-bench-" + std::to_string(rows),
+              [rows](const fs::path& persistent) {
+                  Gameplay::Headless::HeadlessGame game(persistent);
+                  game.StartDefaultGame("00000000323", BoardOfRows(rows));
+                  game.RunUntilIdle();
+                  game.FlushSaves();
+              },
+              [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); }) {
         for (int i = 0; i < 600 && !SceneHelper::IsMenuScene(); ++i) {
             Frame();
         }
@@ -99,28 +74,12 @@ public:
             Frame();
         }
     }
-    ~Run() {
-        _device->Quit();
-        _harness.reset();
-        Platform::WrapperContext::Reset();
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
-        fs::remove_all(_folder);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
 
     bool InGame() const { return StartedScene() != nullptr; }
-    void Frame() {
-        _device->Flush();
-        _harness->Step(1);
-    }
+    void Frame() { _run.Frame(); }
 
 private:
-    fs::path _folder;
-    std::shared_ptr<Platform::DesktopNativeHost> _device;
-    std::unique_ptr<Engine::HeadlessHarness> _harness;
+    Bench::DesktopRun _run;
 };
 
 constexpr int Starts = 8;
@@ -155,35 +114,9 @@ std::vector<double> MeasureStarts(int rows) {
 }
 
 void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        state.SkipWithError("no pipe");
-        return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const std::vector<double> seconds = MeasureStarts(static_cast<int>(state.range(0)));
-        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
-        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::vector<double> seconds(Starts);
-    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
-    ssize_t got = 0;
-    while (got < expected) {
-        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
-                                 static_cast<std::size_t>(expected - got));
-        if (n <= 0) {
-            break;
-        }
-        got += n;
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (got != expected) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::vector<double> seconds = Bench::MeasureInChild([rows] { return MeasureStarts(rows); }, Starts);
+    if (seconds.empty()) {
         state.SkipWithError("the game scene did not start");
         return;
     }

@@ -8,29 +8,17 @@
 // per process); the times are wall times from the start of the frame at whose
 // end the scene loads.
 
-#include "app/context/TallyrunProjectContext.h"
+#include "ChildProcess.h"
+#include "app_run/DesktopRun.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
-#include "core/di/ProjectContext.h"
-#include "core/utils/ApplicationUtils.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
 #include "menus/main_menu/MainMenuWindowController.h"
-#include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
-#include "platform/native/INativeRuntime.h"
-#include "platform/native/desktop/DesktopNativeHost.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace Corvane;
@@ -38,52 +26,25 @@ using namespace Corvane::Tallyrun;
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 class Run {
 public:
-    Run() : _folder(fs::temp_directory_path() / ("tallyrun-menu-bench-" + std::to_string(::getpid()))) {
-        fs::remove_all(_folder);
-        for (const char* part : {"persistent", "CorvaneData", "native"}) {
-            fs::create_directories(_folder / part);
-        }
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
-        Platform::DesktopNativeHost::Options options;
-        options.Folder = _folder / "native";
-        _device = std::make_shared<Platform::DesktopNativeHost>(options);
-        Platform::NativeRuntime::Set(_device);
-        Platform::Analytics::InstallAtAppLoad();
-        _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
-        _loaded = _harness->host().sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
+    Run()
+        : _run("menu-bench", {}, [](Engine::Gamehost& host) {
+              RegisterProjectScenes(host, {},
+                                    {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
+          }) {
+        _loaded = _run.Host().sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
             if (scene.name == "Menu") {
                 _loadFrameBegin = _frameBegin;
             }
         });
-        TallyrunProjectContext::Setup setup;
-        setup.Assets = TALLYRUN_ASSETS;
-        TallyrunProjectContext::Configure(std::move(setup));
-        RegisterProjectScenes(_harness->host(), {},
-                              {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
-        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
     }
-    ~Run() {
-        _loaded = {};
-        _device->Quit();
-        _harness.reset();
-        Platform::WrapperContext::Reset();
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
-        fs::remove_all(_folder);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
 
     void Frame() {
         _frameBegin = Clock::now();
-        _device->Flush();
-        _harness->Step(1);
+        _run.Frame();
     }
     // Seconds from the start of the frame that loaded the menu scene to the
     // end of the first frame that drew the main menu; none without one.
@@ -100,9 +61,7 @@ public:
     }
 
 private:
-    fs::path _folder;
-    std::shared_ptr<Platform::DesktopNativeHost> _device;
-    std::unique_ptr<Engine::HeadlessHarness> _harness;
+    Bench::DesktopRun _run;
     Base::Subscription _loaded;
     Clock::time_point _frameBegin = Clock::now();
     Clock::time_point _loadFrameBegin = Clock::now();
@@ -135,36 +94,7 @@ std::vector<double> MeasureStarts() {
 
 // The starts, measured once in a child process for both benchmarks.
 const std::vector<double>& Starts() {
-    static const std::vector<double> seconds = [] {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) {
-            return std::vector<double>{};
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            const std::vector<double> measured = MeasureStarts();
-            const auto bytes = static_cast<ssize_t>(measured.size() * sizeof(double));
-            const bool written = ::write(pipeEnds[1], measured.data(), static_cast<std::size_t>(bytes)) == bytes;
-            ::_exit(written ? 0 : 1);
-        }
-        ::close(pipeEnds[1]);
-        std::vector<double> measured(1 + WarmStarts);
-        const auto expected = static_cast<ssize_t>(measured.size() * sizeof(double));
-        ssize_t got = 0;
-        while (got < expected) {
-            const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(measured.data()) + got,
-                                     static_cast<std::size_t>(expected - got));
-            if (n <= 0) {
-                break;
-            }
-            got += n;
-        }
-        ::close(pipeEnds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return got == expected ? measured : std::vector<double>{};
-    }();
+    static const std::vector<double> seconds = Bench::MeasureInChild(MeasureStarts, 1 + WarmStarts);
     return seconds;
 }
 

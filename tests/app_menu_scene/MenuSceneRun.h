@@ -1,11 +1,8 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "engine/HeadlessHarness.h"
-#include "fakes/native/ScriptedNativeHost.h"
+#include "app_run/ProjectRun.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace Corvane::VaneUI {
@@ -21,30 +18,19 @@ namespace Corvane::Tallyrun::Testing {
 // Process-wide state starts afresh and is reset when the run goes.
 class MenuSceneRun {
 public:
-    MenuSceneRun(int width, int height, std::function<void()> beforeStart = {});
-    ~MenuSceneRun();
-    MenuSceneRun(const MenuSceneRun&) = delete;
-    MenuSceneRun& operator=(const MenuSceneRun&) = delete;
+    MenuSceneRun(int width, int height, const std::function<void()>& beforeStart = {});
 
-    // Frames of 1/60 s, the device's messages handled before each.
-    void Frames(int count);
-    // Frames until `scene` is the active one (at most `limit`); whether it is.
-    bool FramesUntil(const std::string& scene, int limit = 600);
-
-    Engine::HeadlessHarness& Harness() { return *_harness; }
-    const std::string& Scene() const { return _scene; }
+    void Frames(int count) { _run.Frames(count); }
+    bool FramesUntil(const std::string& scene, int limit = 600) { return _run.FramesUntil(scene, limit); }
+    Engine::HeadlessHarness& Harness() { return _run.Harness(); }
+    const std::string& Scene() const { return _run.Scene(); }
     // The active scene's windows manager; null when it has none.
     VaneUI::WindowsManager* Windows() const;
     // The top window's screen id; empty without one.
     std::string Top() const;
 
 private:
-    static void ResetProcessState();
-
-    std::shared_ptr<Fakes::ScriptedNativeHost> _device;
-    std::unique_ptr<Engine::HeadlessHarness> _harness;
-    Base::Subscription _sceneLoaded;
-    std::string _scene;
+    ProjectRun _run;
 };
 
 } // namespace Corvane::Tallyrun::Testing

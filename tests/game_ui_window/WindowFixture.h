@@ -16,6 +16,8 @@
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
+#include "fakes/FixedDeviceType.h"
+#include "fakes/ServicesProjectContext.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardView.h"
@@ -168,23 +170,6 @@ protected:
     void OnSubscribe() override {}
 };
 
-class ServicesContext final : public Core::DI::ProjectContext {
-public:
-    static inline std::shared_ptr<GameWindowServices> Current;
-
-protected:
-    void InitContainer() override { Bind<GameWindowServices>(Current); }
-};
-
-class FixedDevice final : public Core::IDeviceTypeProvider {
-public:
-    explicit FixedDevice(bool tablet) : _tablet(tablet) {}
-    bool IsTablet() const override { return _tablet; }
-
-private:
-    bool _tablet;
-};
-
 // Everything a window test needs. Services are bound on first Open, so a
 // test changes them before.
 class WindowFixture {
@@ -242,12 +227,9 @@ public:
     }
 
     std::shared_ptr<GameWindowController> Open() {
-        ServicesContext::Current = services;
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<ServicesContext>(); });
-        Core::DI::ProjectContext::GetInstance<GameWindowServices>();
+        Fakes::ServicesProjectContext<GameWindowServices>::Install(services);
         manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                            std::make_shared<FixedDevice>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
+                            std::make_shared<Fakes::FixedDeviceType>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
                             manager->MakeStack());
         GameWindowSettings settings(gameplay, cells, locker, gameplay);
         window = manager->Open<GameWindowController>(settings);

@@ -2,13 +2,14 @@
 
 #include "base/Event.h"
 #include "core/di/ProjectContext.h"
-#include "core/engine/IDeviceTypeProvider.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/TemplateRegistry.h"
 #include "fakes/FakeLocalizationController.h"
+#include "fakes/FixedDeviceType.h"
+#include "fakes/ServicesProjectContext.h"
 #include "menus/main_menu/IMenuGame.h"
 #include "menus/main_menu/IMenuShell.h"
 #include "menus/main_menu/MainMenuTemplate.h"
@@ -83,23 +84,6 @@ private:
     Log& _log;
 };
 
-class MenusContext final : public Core::DI::ProjectContext {
-public:
-    static inline std::shared_ptr<MenuServices> Current;
-
-protected:
-    void InitContainer() override { Bind<MenuServices>(Current); }
-};
-
-class FixedDevice final : public Core::IDeviceTypeProvider {
-public:
-    explicit FixedDevice(bool tablet) : _tablet(tablet) {}
-    bool IsTablet() const override { return _tablet; }
-
-private:
-    bool _tablet;
-};
-
 // The services are bound on the first Open, so a test changes them before.
 class MenusFixture {
 public:
@@ -129,7 +113,6 @@ public:
         }
         Engine::TemplateRegistry::Clear();
         Core::DI::ProjectContext::ResetForTesting();
-        MenusContext::Current.reset();
         Utils::ScreenUtils::Reset();
     }
 
@@ -138,12 +121,9 @@ public:
             return;
         }
         bound = true;
-        MenusContext::Current = services;
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<MenusContext>(); });
-        Core::DI::ProjectContext::GetInstance<MenuServices>();
+        Fakes::ServicesProjectContext<MenuServices>::Install(services);
         manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                            std::make_shared<FixedDevice>(Utils::ScreenUtils::IsTablet()), nullptr,
+                            std::make_shared<Fakes::FixedDeviceType>(Utils::ScreenUtils::IsTablet()), nullptr,
                             manager->MakeStack());
     }
     std::shared_ptr<MainMenuWindowController> OpenMainMenu() {

@@ -28,6 +28,7 @@ using Engine::GameObject;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedButton;
+using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 
@@ -45,18 +46,6 @@ GameObject* Row(const char* name, Transform* column, float height) {
     return row;
 }
 
-Engine::TextComponent* Keyed(GameObject* object, const char* key, float size, Color color, bool bold = false) {
-    Engine::TextComponent* text = Label(object, size, color, Engine::TextAlignmentOptions::Center);
-    if (bold) {
-        text->SetFontStyle(Engine::FontStyles::Bold);
-    }
-    UI::TemplateParts::ShowKey(text, key);
-    auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
-    // The template's sizes, not the language font's.
-    field->NeedUpdateFontStyleSettings = false;
-    field->SetKeyProperty(key);
-    return text;
-}
 
 void Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Color color) {
     Engine::Image* image = Fill(object, color);
@@ -106,7 +95,7 @@ MainMenuTitleScoreContainer* TitleRow(const char* name, Transform* column, float
     if (withName) {
         GameObject* title = Node("GameName", row->transform(), {0, 1}, {1, 1}, {0, 56}, {0, -6});
         title->rectTransform()->SetPivot({0.5f, 1});
-        Keyed(title, "main_menu_game_name", 40, ink, true);
+        KeyedLabel(title, "main_menu_game_name", 40, ink)->SetFontStyle(Engine::FontStyles::Bold);
         if (nameText) {
             *nameText = title;
         }
@@ -114,7 +103,7 @@ MainMenuTitleScoreContainer* TitleRow(const char* name, Transform* column, float
     if (withScore) {
         if (withName) {
             GameObject* caption = Node("BestCaption", row->transform(), {0, 0}, {1, 0}, {0, 20}, {0, 50});
-            Keyed(caption, "main_menu_best_score", 15, UI::DesignConstants::VaneGray2);
+            KeyedLabel(caption, "main_menu_best_score", 15, UI::DesignConstants::VaneGray2);
         }
         // The trophy and the score side by side, centred as a pair.
         GameObject* line = Node("Best", row->transform(), {0, 0}, {1, 0}, {0, scoreSize * 1.3f},

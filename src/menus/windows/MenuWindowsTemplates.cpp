@@ -27,6 +27,7 @@ using Engine::GameObject;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedButton;
+using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 
@@ -52,15 +53,6 @@ Engine::Image* Rounded(GameObject* object, Color color, const std::shared_ptr<En
     return image;
 }
 
-Engine::TextComponent* Keyed(GameObject* object, const char* key, float size, Color color) {
-    Engine::TextComponent* text = Label(object, size, color, Engine::TextAlignmentOptions::Center);
-    UI::TemplateParts::ShowKey(text, key);
-    auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
-    // The template's sizes, not the language font's.
-    field->NeedUpdateFontStyleSettings = false;
-    field->SetKeyProperty(key);
-    return text;
-}
 
 // A dimmed screen with a card: a title, a description and two buttons, the
 // first blue. Returns the two buttons.
@@ -72,9 +64,9 @@ std::pair<UI::VaneButton*, UI::VaneButton*> Card(Transform* root, const char* ti
     GameObject* card = Node("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {311, 236});
     Rounded(card, Color::white(), panel);
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    Keyed(title, titleKey, 20, UI::DesignConstants::VaneDarkBlue)->SetFontStyle(Engine::FontStyles::Bold);
+    KeyedLabel(title, titleKey, 20, UI::DesignConstants::VaneDarkBlue)->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* description = Node("Description", card->transform(), {0, 1}, {1, 1}, {-40, 48}, {0, -84});
-    Engine::TextComponent* text = Keyed(description, descriptionKey, 15, Color::FromBytes(0x7A, 0x84, 0x99));
+    Engine::TextComponent* text = KeyedLabel(description, descriptionKey, 15, Color::FromBytes(0x7A, 0x84, 0x99));
     text->SetEnableWordWrapping(true);
     GameObject* first = Node("FirstButton", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
     Localization::LocalizedTextTextField* firstField = nullptr;

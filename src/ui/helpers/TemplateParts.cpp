@@ -51,6 +51,16 @@ void ShowKey(Engine::TextComponent* text, const char* key) {
     }
 }
 
+Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
+                                  Engine::TextAlignmentOptions alignment) {
+    Engine::TextComponent* text = Label(object, fontSize, color, alignment);
+    ShowKey(text, key);
+    auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
+    field->NeedUpdateFontStyleSettings = false;
+    field->SetKeyProperty(key);
+    return text;
+}
+
 VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
                         float fontSize, Localization::LocalizedTextTextField** field,
                         const std::shared_ptr<Engine::Sprite>& panel) {

@@ -39,6 +39,11 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
 // first frame.
 void ShowKey(Engine::TextComponent* text, const char* key);
 
+// A label on `object` that shows the language's text of `key` in the
+// language's font at the template's `fontSize`.
+Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
+                                  Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center);
+
 // A button over the whole of `object`, filled with `fill` (sliced over
 // `panel` when one is given), whose centred label shows the language's text
 // of `key` in `textColor` (paler while the button is disabled). `field`,
