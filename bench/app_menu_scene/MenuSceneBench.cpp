@@ -9,9 +9,9 @@
 // end the scene loads.
 
 #include "ChildProcess.h"
-#include "app_run/DesktopRun.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
+#include "app_run/DesktopRun.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
@@ -32,8 +32,9 @@ class Run {
 public:
     Run()
         : _run("menu-bench", {}, [](Engine::Gamehost& host) {
-              RegisterProjectScenes(host, {},
-                                    {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
+              RegisterProjectScenes(
+                  host, {},
+                  {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
           }) {
         _loaded = _run.Host().sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
             if (scene.name == "Menu") {
@@ -124,7 +125,10 @@ void BM_MenuSceneStartToFirstMenuFrameWarm(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_MenuSceneStartToFirstMenuFrameCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuSceneStartToFirstMenuFrameCold)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuSceneStartToFirstMenuFrameWarm)
     ->Iterations(WarmStarts)
     ->UseManualTime()

@@ -20,7 +20,8 @@ namespace Corvane::Bench {
 // process's state go with the run.
 class DesktopRun {
 public:
-    DesktopRun(const std::string& name, const std::function<void(const std::filesystem::path&)>& prepareFolder,
+    DesktopRun(const std::string& name,
+               const std::function<void(const std::filesystem::path&)>& prepareFolder,
                const std::function<void(Engine::Gamehost&)>& registerScenes);
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;

@@ -78,14 +78,15 @@ public:
         _manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         // The canvas takes the screen's size in its first frame.
         _harness.Step(1);
-        auto services = std::make_shared<Menus::MenuServices>(std::make_shared<BenchGame>(), std::make_shared<BenchShell>());
+        auto services = std::make_shared<Menus::MenuServices>(std::make_shared<BenchGame>(),
+                                                              std::make_shared<BenchShell>());
         services->WindowsManager = [manager = _manager]() -> VaneUI::IWindowsManager* { return manager; };
         BenchContext::Current = services;
         Core::DI::ProjectContext::ResetForTesting();
         Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<BenchContext>(); });
         Core::DI::ProjectContext::GetInstance<Menus::MenuServices>();
-        _manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             nullptr);
+        _manager->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr);
         _manager->Open<Menus::MainMenuWindowController>();
         _harness.Step(12);
         _view = dynamic_cast<Menus::MainMenuWindowView*>(
@@ -124,14 +125,16 @@ void BM_MainMenuUpdateContentLayout(benchmark::State& state) {
         menu.View().UpdateContentLayout();
         benchmark::DoNotOptimize(menu.View().CurrentTitleContainer());
     }
-    state.counters["rows"] = static_cast<double>(menu.View().Parts().ContentContainer->transform()->childCount());
+    state.counters["rows"] =
+        static_cast<double>(menu.View().Parts().ContentContainer->transform()->childCount());
 }
 
 void BM_PopupQueueFrame(benchmark::State& state) {
     OpenMenu menu(0);
     const int waiting = static_cast<int>(state.range(0));
     for (int i = 0; i < waiting; ++i) {
-        UI::PopupQueue::ScheduleAction(menu.Manager(), [] {}, [] { return false; }, i, std::nullopt, false);
+        UI::PopupQueue::ScheduleAction(
+            menu.Manager(), [] {}, [] { return false; }, i, std::nullopt, false);
     }
     for (auto _ : state) {
         menu.Harness().Step(1);

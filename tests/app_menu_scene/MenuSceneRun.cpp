@@ -9,8 +9,9 @@ namespace Corvane::Tallyrun::Testing {
 
 MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& beforeStart)
     : _run(width, height, [](Engine::Gamehost& host) {
-          RegisterProjectScenes(host, {},
-                                {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
+          RegisterProjectScenes(
+              host, {},
+              {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
       }) {
     if (beforeStart) {
         beforeStart();

@@ -2,7 +2,6 @@
 // real start-up: which window each scene shows, a return from an event
 // level with no events module, and a link while a popup covers the menu.
 #include "MenuSceneRun.h"
-
 #include "app/context/ProjectServices.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ContextBase.h"
@@ -43,7 +42,8 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     request.EventType = Gameplay::GameType::Postcard;
     request.EventId = 7;
     profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
-        Gameplay::GameType::Postcard, false, std::make_shared<Events::EventsCoreGameData>(request, nullptr, std::nullopt)));
+        Gameplay::GameType::Postcard, false,
+        std::make_shared<Events::EventsCoreGameData>(request, nullptr, std::nullopt)));
     SceneHelper::LoadScene(ProjectScenes::Menu);
     run.Frames(3);
     EXPECT_EQ(run.Scene(), "Menu");

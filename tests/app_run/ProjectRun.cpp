@@ -19,7 +19,8 @@ ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::G
     if (prepareDevice) {
         prepareDevice(*_device);
     }
-    _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(width, height, 160));
+    _harness =
+        std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(width, height, 160));
     Engine::Gamehost& host = _harness->host();
     _sceneLoaded = host.sceneLoaded().Subscribe(
         [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });

@@ -12,7 +12,6 @@
 #include "fakes/FakeLocalizationController.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -41,7 +40,8 @@ protected:
     Fakes::ScopedFakeLocalization localization;
     std::shared_ptr<Fakes::FakeCoinsFacade> coins = Holding(140);
     std::shared_ptr<ActualCoinsValueProvider> actual = std::make_shared<ActualCoinsValueProvider>(coins);
-    std::unique_ptr<AnimatedCoinsValueProvider> animated = std::make_unique<AnimatedCoinsValueProvider>(actual);
+    std::unique_ptr<AnimatedCoinsValueProvider> animated =
+        std::make_unique<AnimatedCoinsValueProvider>(actual);
 };
 
 TEST_F(CoinsViews, ACountShowsItsStartCountsUpAndEndsOnTheRealBalance) {
@@ -83,7 +83,8 @@ TEST_F(CoinsViews, ASecondCountKillsTheFirstWithoutItsCompletion) {
 
 TEST_F(CoinsViews, FollowingTheBalanceRaisesTheShownChangeThenTheTransaction) {
     std::vector<CoinTransactionData> seen;
-    const auto updates = animated->ValueUpdated().Subscribe([&](const CoinTransactionData& t) { seen.push_back(t); });
+    const auto updates =
+        animated->ValueUpdated().Subscribe([&](const CoinTransactionData& t) { seen.push_back(t); });
     coins->AddCoins(5, CoinsCountChangeType::BoxRegular);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (CoinTransactionData{140, 145, CoinsCountChangeType::Other}));

@@ -9,8 +9,7 @@ namespace Corvane::Fakes {
 // A project context that holds one services object of a window, bound under
 // its own type. Install makes a fresh project context holding `services`;
 // the test resets the project context when it ends.
-template <typename T>
-class ServicesProjectContext final : public Core::DI::ProjectContext {
+template <typename T> class ServicesProjectContext final : public Core::DI::ProjectContext {
 public:
     static void Install(std::shared_ptr<T> services) {
         Current() = std::move(services);

@@ -2,7 +2,6 @@
 // do with and without an interstitial, the title row that fits, the tab bar
 // and the pending popups.
 #include "MenusFixture.h"
-
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
@@ -20,7 +19,9 @@ namespace {
 
 using Platform::AdState;
 
-bool ActiveSelf(const Engine::Component* component) { return component && component->gameObject()->activeSelf(); }
+bool ActiveSelf(const Engine::Component* component) {
+    return component && component->gameObject()->activeSelf();
+}
 
 TEST(MainMenu, AFreshPlayerSeesTheTitleOnlyAndStartAndTheCounterShowsTheBalance) {
     MenusFixture f;
@@ -67,8 +68,8 @@ TEST(MainMenu, StartCountsTheGameAndLoadsItAtOnceWhenNoAdvertShows) {
         {"a first start of the session",
          false,
          0,
-         {"DeleteBonusSaveData", "PrepareDefaultGame", "ResetDefaultGameId", "CountLevelAttempt", "CountStartedLevel",
-          "ShowInterstitialAd game_start", "LoadGameScene 0"}},
+         {"DeleteBonusSaveData", "PrepareDefaultGame", "ResetDefaultGameId", "CountLevelAttempt",
+          "CountStartedLevel", "ShowInterstitialAd game_start", "LoadGameScene 0"}},
         {"a board saved, a game played",
          true,
          1,
@@ -158,16 +159,18 @@ TEST(MainMenu, RestartAsksFirstAndItsConfirmationRunsTheStepsInOrder) {
     EXPECT_TRUE(f.log.empty());
     f.Press(RestartButton);
     f.Press(ConfirmRestart);
-    EXPECT_EQ(f.log, (Log{"UpdateHighScore", "DeleteBonusSaveData", "PrepareDefaultGame", "ResetDefaultGameId",
-                          "DeleteGameData all", "PrepareDefaultGame", "OnGameRestarted", "CountEventsLevelLose",
-                          "CountLevelAttempt", "ShowInterstitialAd game_restart", "LoadGameScene 0"}));
+    EXPECT_EQ(f.log,
+              (Log{"UpdateHighScore", "DeleteBonusSaveData", "PrepareDefaultGame", "ResetDefaultGameId",
+                   "DeleteGameData all", "PrepareDefaultGame", "OnGameRestarted", "CountEventsLevelLose",
+                   "CountLevelAttempt", "ShowInterstitialAd game_restart", "LoadGameScene 0"}));
 }
 
 TEST(MainMenu, TheRestartConfirmationKeepsTheStagesWhenAskedAndWaitsForAShownAdvert) {
     MenusFixture f;
     f.shell->AdvertShows = true;
     f.Bind();
-    auto restart = f.manager->Open<AreYouSureRestartWindowController>(AreYouSureRestartWindowSettings{true}, true);
+    auto restart =
+        f.manager->Open<AreYouSureRestartWindowController>(AreYouSureRestartWindowSettings{true}, true);
     f.harness.Step(2);
     f.Press(ConfirmRestart);
     EXPECT_NE(std::find(f.log.begin(), f.log.end(), "DeleteGameData keep"), f.log.end());
@@ -236,7 +239,8 @@ TEST(MainMenu, TheTitleRowWaitsForTheSafeAreaAndAColumnWithHeight) {
     banners->SetMinHeight(600);
     parts.ContentContainer->SetIsApplied(false);
     view->UpdateContentLayout();
-    EXPECT_EQ(view->CurrentTitleContainer(), parts.TitleAndScoreContainer) << "before the safe area is applied";
+    EXPECT_EQ(view->CurrentTitleContainer(), parts.TitleAndScoreContainer)
+        << "before the safe area is applied";
     parts.ContentContainer->SetIsApplied(true);
     parts.ContentContainer->rectTransform()->SetSizeDelta({375, -667});
     view->UpdateContentLayout();
@@ -255,7 +259,8 @@ private:
 TEST(MainMenu, WithTheMeScreenTheTabBarShowsMainAndMeAndMeClosesEveryWindowFirst) {
     MenusFixture f;
     std::vector<std::size_t> windowsAtOpen;
-    f.services->MeWindow = std::make_shared<FakeMeWindow>([&] { windowsAtOpen.push_back(f.manager->GetTop() ? 1 : 0); });
+    f.services->MeWindow =
+        std::make_shared<FakeMeWindow>([&] { windowsAtOpen.push_back(f.manager->GetTop() ? 1 : 0); });
     f.OpenMainMenu();
     UiElements::TabBarController* bar = f.View()->TabBar();
     ASSERT_TRUE(ActiveSelf(bar));
@@ -264,7 +269,7 @@ TEST(MainMenu, WithTheMeScreenTheTabBarShowsMainAndMeAndMeClosesEveryWindowFirst
         tabs.push_back(button->Type);
     }
     EXPECT_EQ(tabs, (std::vector<UiElements::TabBarButtonType>{UiElements::TabBarButtonType::Main,
-                                                              UiElements::TabBarButtonType::Me}))
+                                                               UiElements::TabBarButtonType::Me}))
         << "no daily challenge while its module is not initialised";
     f.menu->OnTabBarClick(UiElements::TabBarButtonType::Main);
     EXPECT_TRUE(windowsAtOpen.empty());
@@ -357,7 +362,11 @@ TEST(MainMenu, AMissingTextKeyShowsAnEmptyText) {
     MenusFixture f(Engine::DeviceProfile::ForWindow(375, 667, 160), {{"main_menu_start", "Start"}});
     f.OpenMainMenu();
     const auto& parts = f.View()->Parts();
-    const auto* start = parts.StartButton->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<Engine::TextComponent>();
+    const auto* start = parts.StartButton->gameObject()
+                            ->transform()
+                            ->GetChild(0)
+                            ->gameObject()
+                            ->GetComponent<Engine::TextComponent>();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->text(), "Start");
     const auto* name = parts.GameNameText->GetComponent<Engine::TextComponent>();

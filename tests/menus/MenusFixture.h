@@ -21,7 +21,6 @@
 #include "ui/windows/utils/WindowsCanvas.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +48,9 @@ public:
     void DeleteBonusSaveData() override { _log.emplace_back("DeleteBonusSaveData"); }
     void PrepareDefaultGame() override { _log.emplace_back("PrepareDefaultGame"); }
     void ResetDefaultGameId() override { _log.emplace_back("ResetDefaultGameId"); }
-    void DeleteGameData(bool keep) override { _log.push_back(std::string("DeleteGameData ") + (keep ? "keep" : "all")); }
+    void DeleteGameData(bool keep) override {
+        _log.push_back(std::string("DeleteGameData ") + (keep ? "keep" : "all"));
+    }
     void CountLevelAttempt() override { _log.emplace_back("CountLevelAttempt"); }
     void CountStartedLevel() override { _log.emplace_back("CountStartedLevel"); }
     std::int32_t PlayTimesInCurrentSession() const override { return PlayTimes; }
@@ -89,7 +90,8 @@ class MenusFixture {
 public:
     // `texts` are the language's texts by key, there before the templates
     // are made.
-    explicit MenusFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160),
+    explicit MenusFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667,
+                                                                                                 160),
                           const std::vector<std::pair<std::string, std::string>>& texts = {})
         : harness(device) {
         for (const auto& [key, text] : texts) {
@@ -103,8 +105,8 @@ public:
         MenuWindowsTemplates::AddMenuWindowsTo(*scene);
         MenuWindowsTemplates::AddSkipTutorialTo(*scene);
         manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
-        services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(manager)]()
-            -> VaneUI::IWindowsManager* { return handle.Get(); };
+        services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
+                                        manager)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
         harness.Step(1);
     }
     ~MenusFixture() {
@@ -135,7 +137,8 @@ public:
     }
     MainMenuWindowView* View() const {
         return manager->GetView(Core::TypeKey::Of<MainMenuWindowView>()) != nullptr
-                   ? dynamic_cast<MainMenuWindowView*>(manager->GetView(Core::TypeKey::Of<MainMenuWindowView>()))
+                   ? dynamic_cast<MainMenuWindowView*>(
+                         manager->GetView(Core::TypeKey::Of<MainMenuWindowView>()))
                    : nullptr;
     }
     std::string Top() const {
@@ -161,7 +164,8 @@ public:
 };
 
 inline const std::string StartButton = "MainMenuView(Clone)/Content/Buttons/Start/StartButton";
-inline const std::string ContinueButton = "MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton";
+inline const std::string ContinueButton =
+    "MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton";
 inline const std::string RestartButton = "MainMenuView(Clone)/Content/Buttons/ContinueRestart/RestartButton";
 inline const std::string ConfirmRestart = "GameRestart(Clone)/Card/Restart";
 inline const std::string CancelRestart = "GameRestart(Clone)/Card/Cancel";

@@ -1,7 +1,6 @@
 // The menus' small windows and the toast page: the splash's icon, the
 // skip-tutorial popup's two answers and the toast's timer.
 #include "MenusFixture.h"
-
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/image/TextureLoader.h"
@@ -10,7 +9,6 @@
 #include "menus/windows/SplashWindowController.h"
 #include "menus/windows/ToastContent.h"
 #include "session/signals/SignalsToGameplay.h"
-
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +29,8 @@ TEST(Splash, OnAPhoneTheIconIsDrawnSmallerAndGrowsInFromAboveItsSize) {
         MenuWindowsTemplates::AddSplashTo(*f.scene);
         f.Bind();
         f.manager->Open<SplashWindowController>();
-        auto* view = dynamic_cast<SplashWindowView*>(f.manager->GetView(Core::TypeKey::Of<SplashWindowView>()));
+        auto* view =
+            dynamic_cast<SplashWindowView*>(f.manager->GetView(Core::TypeKey::Of<SplashWindowView>()));
         ASSERT_NE(view, nullptr);
         EXPECT_FLOAT_EQ(view->IconRoot()->localScale().x, c.RootScale);
         EXPECT_FLOAT_EQ(view->IconParent()->localScale().x, SplashWindowView::_MaxScale);
@@ -47,9 +46,11 @@ TEST(Splash, OnAPhoneTheIconIsDrawnSmallerAndGrowsInFromAboveItsSize) {
 
 TEST(Splash, DrawsTheGamesIcon) {
     MenusFixture f;
-    const auto icon = Engine::TextureLoader::FromPngFile(std::string(TALLYRUN_BUILD_ASSETS) + "/sprites/app_icon.png");
+    const auto icon =
+        Engine::TextureLoader::FromPngFile(std::string(TALLYRUN_BUILD_ASSETS) + "/sprites/app_icon.png");
     ASSERT_TRUE(icon) << icon.Error().message;
-    MenuWindowsTemplates::Register({nullptr, nullptr, Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon")});
+    MenuWindowsTemplates::Register(
+        {nullptr, nullptr, Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon")});
     MenuWindowsTemplates::AddSplashTo(*f.scene);
     f.Bind();
     f.manager->Open<SplashWindowController>();
@@ -87,16 +88,17 @@ TEST(SkipTutorial, SkipTellsTheGameAndStaysContinueRunsItsActionAndGoesBack) {
 constexpr const char* ToastTemplate = "test.toast";
 
 void RegisterToast() {
-    Engine::TemplateRegistry::Register<UiElements::ToastController>(ToastTemplate, [](Engine::Transform* parent) {
-        Engine::GameObject* root = Engine::GameObject::Create("Toast", parent);
-        root->rectTransform()->SetSizeDelta({300, 90});
-        auto* toast = root->AddComponent<UiElements::ToastController>();
-        toast->_rectTransform = root->rectTransform();
-        toast->_group = root->AddComponent<Engine::CanvasGroup>();
-        Engine::GameObject* close = Engine::GameObject::Create("Close", root->transform());
-        toast->_closeButton = close->AddComponent<Engine::Button>();
-        return root;
-    });
+    Engine::TemplateRegistry::Register<UiElements::ToastController>(
+        ToastTemplate, [](Engine::Transform* parent) {
+            Engine::GameObject* root = Engine::GameObject::Create("Toast", parent);
+            root->rectTransform()->SetSizeDelta({300, 90});
+            auto* toast = root->AddComponent<UiElements::ToastController>();
+            toast->_rectTransform = root->rectTransform();
+            toast->_group = root->AddComponent<Engine::CanvasGroup>();
+            Engine::GameObject* close = Engine::GameObject::Create("Close", root->transform());
+            toast->_closeButton = close->AddComponent<Engine::Button>();
+            return root;
+        });
 }
 
 class Toast : public ::testing::Test {

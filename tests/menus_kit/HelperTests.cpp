@@ -1,11 +1,11 @@
 // The menus' small components and the shared design values.
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
-#include "engine/LayoutElement.h"
-#include "engine/EventSystem.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -18,9 +18,8 @@
 #include "menus/kit/UIButtonAudioFeedback.h"
 #include "menus/kit/UIButtonAudioHapticFeedback.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -73,7 +72,8 @@ TEST(DesignConstants, EveryCurveIsItsCssTimingFunction) {
         EXPECT_FLOAT_EQ(c.Curve->Evaluate(1), 1) << c.Name;
         for (int i = 1; i < 20; ++i) {
             const double x = i / 20.0;
-            EXPECT_NEAR(c.Curve->Evaluate(static_cast<float>(x)), CssCubicBezier(c.X1, c.Y1, c.X2, c.Y2, x), 2e-4)
+            EXPECT_NEAR(c.Curve->Evaluate(static_cast<float>(x)), CssCubicBezier(c.X1, c.Y1, c.X2, c.Y2, x),
+                        2e-4)
                 << c.Name << " at " << x;
         }
     }
@@ -165,10 +165,11 @@ TEST(LocalizedFont, InArabicALabelMirrorsAndAnotherLanguageRestoresItExactly) {
 
 TEST(LocalizedFont, InvertsOnlyTheLeftAndRightAnchors) {
     using A = Engine::TextAnchor;
-    const std::pair<A, A> cases[] = {{A::UpperLeft, A::UpperRight},   {A::UpperRight, A::UpperLeft},
-                                     {A::MiddleLeft, A::MiddleRight}, {A::LowerRight, A::LowerLeft},
-                                     {A::UpperCenter, A::UpperCenter}, {A::MiddleCenter, A::MiddleCenter},
-                                     {static_cast<A>(42), static_cast<A>(42)}};
+    const std::pair<A, A> cases[] = {
+        {A::UpperLeft, A::UpperRight},           {A::UpperRight, A::UpperLeft},
+        {A::MiddleLeft, A::MiddleRight},         {A::LowerRight, A::LowerLeft},
+        {A::UpperCenter, A::UpperCenter},        {A::MiddleCenter, A::MiddleCenter},
+        {static_cast<A>(42), static_cast<A>(42)}};
     for (const auto& [from, to] : cases) {
         EXPECT_EQ(LocalizedFont::InvertHorizontalTextAlignment(from), to) << static_cast<int>(from);
     }

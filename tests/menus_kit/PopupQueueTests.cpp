@@ -16,7 +16,6 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,9 +69,10 @@ Engine::TemplateBuilder Builder(std::string name, bool other) {
     };
 }
 
-class Queue : public ::testing::Test {
-protected:
-    Queue() {
+// A windows manager on its canvas with two window templates, and a log of
+// the popups that opened.
+struct QueueScene {
+    QueueScene() {
         Engine::TemplateRegistry::Clear();
         Engine::TemplateRegistry::Register<PlainView>("Plain", Builder("Plain", false));
         Engine::TemplateRegistry::Register<OtherView>("Other", Builder("Other", true));
@@ -85,7 +85,7 @@ protected:
         manager->Initialize(settings, nullptr);
         harness.Step();
     }
-    ~Queue() override {
+    ~QueueScene() {
         if (canvas)
             Engine::Object::DestroyImmediate(canvas);
         Engine::TemplateRegistry::Clear();
@@ -94,8 +94,8 @@ protected:
         return [this, entry] { log.push_back(entry); };
     }
     void Schedule(std::int32_t priority, std::function<bool()> condition = {}) {
-        PopupQueue::ScheduleAction(manager, Logs("open " + std::to_string(priority)), std::move(condition), priority,
-                                   std::nullopt, false);
+        PopupQueue::ScheduleAction(manager, Logs("open " + std::to_string(priority)), std::move(condition),
+                                   priority, std::nullopt, false);
     }
 
     Engine::HeadlessHarness harness;
@@ -104,104 +104,122 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(Queue, WaitingPopupsOpenOnePerFrameLowestFirstAndAReadyOneRunsAtOnceAheadOfThem) {
-    bool ready = false;
-    Schedule(200, [&] { return ready; });
-    Schedule(100, [&] { return ready; });
-    Schedule(300);
-    EXPECT_EQ(log, (std::vector<std::string>{"open 300"})) << "ready now: not queued, even behind waiting ones";
-    EXPECT_EQ(PopupQueue::QueuedCount(manager), 2u);
-    harness.Step(2);
-    EXPECT_EQ(log.size(), 1u) << "nothing is ready yet";
-    ready = true;
-    harness.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"open 300", "open 100"}));
-    harness.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"open 300", "open 100", "open 200"}));
-    harness.Step(2);
-    EXPECT_EQ(PopupQueue::QueuedCount(manager), 0u);
-}
+using QueueCase = std::pair<const char*, std::function<void(QueueScene&)>>;
 
-TEST_F(Queue, ADuplicatePriorityIsDroppedReportedUnlessItIsTheEventsOne) {
-    const Fakes::ScopedRecordingGameErrors errors;
-    const auto never = [] { return false; };
-    struct Case {
-        std::int32_t Priority;
-        bool Reported;
+// The popup queue's cases, each on a fresh manager.
+TEST(PopupQueue, WaitsOpensAndDropsAsItsCasesSay) {
+    const QueueCase cases[] = {
+        {"WaitingPopupsOpenOnePerFrameLowestFirstAndAReadyOneRunsAtOnceAheadOfThem",
+         [](QueueScene& q) {
+             bool ready = false;
+             q.Schedule(200, [&] { return ready; });
+             q.Schedule(100, [&] { return ready; });
+             q.Schedule(300);
+             EXPECT_EQ(q.log, (std::vector<std::string>{"open 300"}))
+                 << "ready now: not queued, even behind waiting ones";
+             EXPECT_EQ(PopupQueue::QueuedCount(q.manager), 2u);
+             q.harness.Step(2);
+             EXPECT_EQ(q.log.size(), 1u) << "nothing is ready yet";
+             ready = true;
+             q.harness.Step();
+             EXPECT_EQ(q.log, (std::vector<std::string>{"open 300", "open 100"}));
+             q.harness.Step();
+             EXPECT_EQ(q.log, (std::vector<std::string>{"open 300", "open 100", "open 200"}));
+             q.harness.Step(2);
+             EXPECT_EQ(PopupQueue::QueuedCount(q.manager), 0u);
+         }},
+        {"ADuplicatePriorityIsDroppedReportedUnlessItIsTheEventsOne",
+         [](QueueScene& q) {
+             const Fakes::ScopedRecordingGameErrors errors;
+             const auto never = [] { return false; };
+             struct Case {
+                 std::int32_t Priority;
+                 bool Reported;
+             };
+             for (const Case c :
+                  {Case{PopupQueue::Priority::EventCore, false}, Case{PopupQueue::Priority::CoinBox, true}}) {
+                 SCOPED_TRACE(c.Priority);
+                 const std::size_t before = errors->Reports().size();
+                 q.Schedule(c.Priority, never);
+                 q.Schedule(c.Priority, never);
+                 EXPECT_TRUE(q.log.empty());
+                 const auto reports = errors->Reports();
+                 ASSERT_EQ(reports.size(), before + (c.Reported ? 1 : 0));
+                 if (c.Reported) {
+                     EXPECT_EQ(reports.back().Source, "PopupQueue");
+                     EXPECT_EQ(reports.back().Reason, Platform::ExceptionReason::invalid_value);
+                     EXPECT_EQ(reports.back().Object, "WindowsCanvas");
+                     EXPECT_EQ(reports.back().Message, "Action with priority 100 already exists.");
+                 }
+             }
+             EXPECT_EQ(PopupQueue::QueuedCount(q.manager), 2u) << "the first of each kept its place";
+         }},
+        {"AnOfferForTheGameWindowWaitsWhileAPopupCoversItAndIgnoresDerivedWindows",
+         [](QueueScene& q) {
+             q.manager->Open<GameLikeWindow>();
+             q.manager->Open<CoveringPopup>(true);
+             q.harness.Step();
+             PopupQueue::ScheduleAction(q.manager, q.Logs("offer"), {}, PopupQueue::Priority::ExtraChallenge,
+                                        Core::TypeKey::Of<GameLikeWindow>(), false);
+             q.harness.Step(3);
+             EXPECT_TRUE(q.log.empty());
+             q.manager->Back();
+             q.harness.Step(2);
+             EXPECT_EQ(q.log, std::vector<std::string>{"offer"})
+                 << "once the game window is on top and subscribed";
+
+             q.manager->Open<DerivedGameLikeWindow>();
+             q.harness.Step();
+             PopupQueue::ScheduleAction(q.manager, q.Logs("derived"), {},
+                                        PopupQueue::Priority::ExtraChallenge,
+                                        Core::TypeKey::Of<GameLikeWindow>(), false);
+             q.harness.Step(3);
+             EXPECT_EQ(q.log.size(), 1u) << "a derived window is not the parent";
+         }},
+        {"AParentThatMustNotBeAPopupWaitsForAWindow",
+         [](QueueScene& q) {
+             q.manager->Open<GameLikeWindow>();
+             q.manager->Open<CoveringPopup>(true);
+             q.harness.Step();
+             PopupQueue::ScheduleAction(q.manager, q.Logs("coin box"), {}, PopupQueue::Priority::CoinBox,
+                                        std::nullopt, true);
+             q.harness.Step(2);
+             EXPECT_TRUE(q.log.empty());
+             q.manager->Back();
+             q.harness.Step(2);
+             EXPECT_EQ(q.log, std::vector<std::string>{"coin box"});
+         }},
+        {"ADestroyedManagerRunsNothingAndItsObjectCarriesOneCleanUpHandler",
+         [](QueueScene& q) {
+             q.Schedule(100, [] { return false; });
+             q.harness.Step(2);
+             PopupQueue::DestroyManager(q.manager);
+             EXPECT_EQ(PopupQueue::QueuedCount(q.manager), 0u);
+             q.harness.Step(2);
+             bool ready = false;
+             q.Schedule(100, [&] { return ready; });
+             q.Schedule(200, [&] { return ready; });
+             auto* listener = q.canvas->GetComponent<OnDestroyListener>();
+             ASSERT_NE(listener, nullptr);
+             EXPECT_EQ(listener->DestroyEvent().Count(), 1u) << "a second queue adds no second handler";
+             ready = true;
+             Engine::Object::DestroyImmediate(q.canvas);
+             q.canvas = nullptr;
+             q.harness.Step(3);
+             EXPECT_TRUE(q.log.empty());
+         }},
+        {"NoManagerDoesNothing",
+         [](QueueScene& q) {
+             PopupQueue::ScheduleAction(nullptr, q.Logs("open"), {}, 100, std::nullopt, false);
+             q.harness.Step(2);
+             EXPECT_TRUE(q.log.empty());
+         }},
     };
-    for (const Case c : {Case{PopupQueue::Priority::EventCore, false}, Case{PopupQueue::Priority::CoinBox, true}}) {
-        SCOPED_TRACE(c.Priority);
-        const std::size_t before = errors->Reports().size();
-        Schedule(c.Priority, never);
-        Schedule(c.Priority, never);
-        EXPECT_TRUE(log.empty());
-        const auto reports = errors->Reports();
-        ASSERT_EQ(reports.size(), before + (c.Reported ? 1 : 0));
-        if (c.Reported) {
-            EXPECT_EQ(reports.back().Source, "PopupQueue");
-            EXPECT_EQ(reports.back().Reason, Platform::ExceptionReason::invalid_value);
-            EXPECT_EQ(reports.back().Object, "WindowsCanvas");
-            EXPECT_EQ(reports.back().Message, "Action with priority 100 already exists.");
-        }
+    for (const auto& [name, run] : cases) {
+        SCOPED_TRACE(name);
+        QueueScene scene;
+        run(scene);
     }
-    EXPECT_EQ(PopupQueue::QueuedCount(manager), 2u) << "the first of each kept its place";
-}
-
-TEST_F(Queue, AnOfferForTheGameWindowWaitsWhileAPopupCoversItAndIgnoresDerivedWindows) {
-    manager->Open<GameLikeWindow>();
-    manager->Open<CoveringPopup>(true);
-    harness.Step();
-    PopupQueue::ScheduleAction(manager, Logs("offer"), {}, PopupQueue::Priority::ExtraChallenge,
-                               Core::TypeKey::Of<GameLikeWindow>(), false);
-    harness.Step(3);
-    EXPECT_TRUE(log.empty());
-    manager->Back();
-    harness.Step(2);
-    EXPECT_EQ(log, std::vector<std::string>{"offer"}) << "once the game window is on top and subscribed";
-
-    manager->Open<DerivedGameLikeWindow>();
-    harness.Step();
-    PopupQueue::ScheduleAction(manager, Logs("derived"), {}, PopupQueue::Priority::ExtraChallenge,
-                               Core::TypeKey::Of<GameLikeWindow>(), false);
-    harness.Step(3);
-    EXPECT_EQ(log.size(), 1u) << "a derived window is not the parent";
-}
-
-TEST_F(Queue, AParentThatMustNotBeAPopupWaitsForAWindow) {
-    manager->Open<GameLikeWindow>();
-    manager->Open<CoveringPopup>(true);
-    harness.Step();
-    PopupQueue::ScheduleAction(manager, Logs("coin box"), {}, PopupQueue::Priority::CoinBox, std::nullopt, true);
-    harness.Step(2);
-    EXPECT_TRUE(log.empty());
-    manager->Back();
-    harness.Step(2);
-    EXPECT_EQ(log, std::vector<std::string>{"coin box"});
-}
-
-TEST_F(Queue, ADestroyedManagerRunsNothingAndItsObjectCarriesOneCleanUpHandler) {
-    Schedule(100, [] { return false; });
-    harness.Step(2);
-    PopupQueue::DestroyManager(manager);
-    EXPECT_EQ(PopupQueue::QueuedCount(manager), 0u);
-    harness.Step(2);
-    bool ready = false;
-    Schedule(100, [&] { return ready; });
-    Schedule(200, [&] { return ready; });
-    auto* listener = canvas->GetComponent<OnDestroyListener>();
-    ASSERT_NE(listener, nullptr);
-    EXPECT_EQ(listener->DestroyEvent().Count(), 1u) << "a second queue adds no second handler";
-    ready = true;
-    Engine::Object::DestroyImmediate(canvas);
-    canvas = nullptr;
-    harness.Step(3);
-    EXPECT_TRUE(log.empty());
-}
-
-TEST_F(Queue, NoManagerDoesNothing) {
-    PopupQueue::ScheduleAction(nullptr, Logs("open"), {}, 100, std::nullopt, false);
-    harness.Step(2);
-    EXPECT_TRUE(log.empty());
 }
 
 TEST(PopupConditions, TheCoinBoxAndWhatComesBeforeItAlwaysShowLaterOnesWaitForTheCoinsPopup) {

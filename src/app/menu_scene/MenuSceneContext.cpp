@@ -1,9 +1,8 @@
 #include "app/menu_scene/MenuSceneContext.h"
 
-#include "app/menu_scene/MenuSceneSetup.h"
-
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
+#include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "core/engine/IDeviceTypeProvider.h"
 #include "economy/api/ICoinsFacade.h"
@@ -46,17 +45,18 @@ constexpr Engine::Vector2 ReferenceSize{375, 667};
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
 std::shared_ptr<Engine::Sprite> Sprite(const std::filesystem::path& assets, const char* name,
-                                      Engine::Vector4 border = {}) {
+                                       Engine::Vector4 border = {}) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()), name, 100,
-        border);
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
+        name, 100, border);
 }
 
 void RegisterWindowTemplates(const std::filesystem::path& assets) {
     // Sliced outside its rounded corners.
     const auto panel = Sprite(assets, "panel_rounded", {16, 16, 16, 16});
     const auto icon = Sprite(assets, "app_icon");
-    Menus::MainMenuTemplate::Register({Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
+    Menus::MainMenuTemplate::Register(
+        {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
 }
 
@@ -96,9 +96,8 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
         std::make_shared<Menus::MenuGame>(std::move(game)),
         std::make_shared<Menus::MenuShell>(FindService<Platform::IAdsManagerTallyrun>(),
                                            FindService<Sound::IPlaybackController>()));
-    services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(&manager)]() -> VaneUI::IWindowsManager* {
-        return handle.Get();
-    };
+    services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
+                                    &manager)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
     if (const auto coins = FindService<Coins::ICoinsFacade>()) {
         services->Coins = std::make_shared<Coins::ActualCoinsValueProvider>(coins);
     }

@@ -45,19 +45,19 @@ inline constexpr float WinDoneP2Duration = 0.6f;
 Engine::EaseCurve CreateCurve(float x1, float y1, float x2, float y2);
 
 using Curve = std::shared_ptr<const Engine::EaseCurve>;
-const Curve& CurveLivesBar();              // 0.23, 1.25, 0.54, 1.5
-const Curve& CurveHintCounter();           // 0.55, 0.05, 0.67, 0.19
-const Curve& CurveWin();                   // 0.29, 1.53, 0.63, 1.18
-const Curve& CurveFadeOut();               // 0.64, 0.04, 0.35, 1
-const Curve& CurveDefault();               // 0.25, 0.1, 0.25, 1
-const Curve& CurveChoose();                // 0.23, 1.82, 0.74, 0.99
-const Curve& CurveShowModifier();          // 0.23, 1.95, 0.72, 0.75
-const Curve& CurveShowRewarded();          // 0.23, 1.56, 0.57, 1.24
-const Curve& CurveShowRemoveNumberSize();  // 0.42, 0, 0.58, 1.6
+const Curve& CurveLivesBar();                // 0.23, 1.25, 0.54, 1.5
+const Curve& CurveHintCounter();             // 0.55, 0.05, 0.67, 0.19
+const Curve& CurveWin();                     // 0.29, 1.53, 0.63, 1.18
+const Curve& CurveFadeOut();                 // 0.64, 0.04, 0.35, 1
+const Curve& CurveDefault();                 // 0.25, 0.1, 0.25, 1
+const Curve& CurveChoose();                  // 0.23, 1.82, 0.74, 0.99
+const Curve& CurveShowModifier();            // 0.23, 1.95, 0.72, 0.75
+const Curve& CurveShowRewarded();            // 0.23, 1.56, 0.57, 1.24
+const Curve& CurveShowRemoveNumberSize();    // 0.42, 0, 0.58, 1.6
 const Curve& CurveShowRemoveNumberSizeEnd(); // 0.2, 1.8, 0.5, 1.5
-const Curve& CurveBoth();                  // 0.42, 0, 0.58, 1
-const Curve& CurveShowRemoveNumberOut();   // 0, 0, 0.58, 1
-const Curve& CurveShowBonuses();           // 0.45, 2, 0.68, 0.78
-const Curve& CurveFastAppearScale();       // 0.23, 1.56, 0.57, 1.24
+const Curve& CurveBoth();                    // 0.42, 0, 0.58, 1
+const Curve& CurveShowRemoveNumberOut();     // 0, 0, 0.58, 1
+const Curve& CurveShowBonuses();             // 0.45, 2, 0.68, 0.78
+const Curve& CurveFastAppearScale();         // 0.23, 1.56, 0.57, 1.24
 
 } // namespace Corvane::Tallyrun::UI::DesignConstants

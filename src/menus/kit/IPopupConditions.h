@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::UI {
 class IPopupConditions {
 public:
     virtual ~IPopupConditions() = default;
-    virtual bool WinScreenShowConditions(const VaneUI::IWindowsManager& windowsManager, std::int32_t priority) const = 0;
+    virtual bool WinScreenShowConditions(const VaneUI::IWindowsManager& windowsManager,
+                                         std::int32_t priority) const = 0;
 };
 
 } // namespace Corvane::Tallyrun::UI

@@ -88,8 +88,8 @@ void LocalizedFont::UpdateMirroring() {
         }
         rect->SetLocalScale({-_scale.x, _scale.y, _scale.z});
         rect->SetPivot({1 - _pivot.x, _pivot.y});
-        rect->SetAnchoredPosition({_needInversePosition ? -_anchoredPosition.x : _anchoredPosition.x,
-                                   _anchoredPosition.y});
+        rect->SetAnchoredPosition(
+            {_needInversePosition ? -_anchoredPosition.x : _anchoredPosition.x, _anchoredPosition.y});
     } else {
         if (label) {
             label->SetAlignment(_alignment);

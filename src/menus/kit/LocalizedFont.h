@@ -37,7 +37,8 @@ public:
     static Engine::TextAnchor InvertHorizontalTextAlignment(Engine::TextAnchor alignment);
 
     // Authored in templates.
-    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse, bool needInversePosition);
+    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse,
+               bool needInversePosition);
 
 protected:
     void Start() override;

@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::UI {
 
-PopupConditions::PopupConditions(std::shared_ptr<const Coins::ICoinsFacade> coinsFacade, RateUsOpenTest isRateUsOpen)
+PopupConditions::PopupConditions(std::shared_ptr<const Coins::ICoinsFacade> coinsFacade,
+                                 RateUsOpenTest isRateUsOpen)
     : _coinsFacade(std::move(coinsFacade)), _isRateUsOpen(std::move(isRateUsOpen)) {
     if (!_coinsFacade) {
         throw Base::ArgumentNullException("coinsFacade");

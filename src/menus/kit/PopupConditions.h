@@ -20,9 +20,11 @@ public:
     using RateUsOpenTest = std::function<bool(const VaneUI::IWindowsManager&)>;
 
     // A null facade is ArgumentNullException("coinsFacade").
-    explicit PopupConditions(std::shared_ptr<const Coins::ICoinsFacade> coinsFacade, RateUsOpenTest isRateUsOpen = {});
+    explicit PopupConditions(std::shared_ptr<const Coins::ICoinsFacade> coinsFacade,
+                             RateUsOpenTest isRateUsOpen = {});
 
-    bool WinScreenShowConditions(const VaneUI::IWindowsManager& windowsManager, std::int32_t priority) const override;
+    bool WinScreenShowConditions(const VaneUI::IWindowsManager& windowsManager,
+                                 std::int32_t priority) const override;
 
 private:
     std::shared_ptr<const Coins::ICoinsFacade> _coinsFacade;

@@ -94,8 +94,8 @@ void ScheduleAction(VaneUI::WindowsManager* manager, std::function<void()> openA
     if (!manager || !manager->gameObject()) {
         return;
     }
-    std::function<bool()> isReady = ReadinessTest(*manager, std::move(condition), std::move(parentType),
-                                                  parentIsNotPopup);
+    std::function<bool()> isReady =
+        ReadinessTest(*manager, std::move(condition), std::move(parentType), parentIsNotPopup);
     if (isReady()) {
         if (openAction) {
             openAction();
@@ -112,16 +112,17 @@ void ScheduleAction(VaneUI::WindowsManager* manager, std::function<void()> openA
             listener = object.AddComponent<OnDestroyListener>();
         }
         listener->DestroyEvent()
-            .Subscribe([handle = Engine::Handle<VaneUI::WindowsManager>(manager)] { DestroyManager(handle.Get()); })
+            .Subscribe(
+                [handle = Engine::Handle<VaneUI::WindowsManager>(manager)] { DestroyManager(handle.Get()); })
             .Detach();
     }
     Queue& queue = host->Current ? *host->Current : host->Begin(*manager);
     if (queue.contains(priority)) {
         if (priority != Priority::EventCore) {
             if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-                errors->SendGameHandledException("PopupQueue", Platform::ExceptionReason::invalid_value,
-                                                 object.name(),
-                                                 Base::Format("Action with priority {0} already exists.", priority));
+                errors->SendGameHandledException(
+                    "PopupQueue", Platform::ExceptionReason::invalid_value, object.name(),
+                    Base::Format("Action with priority {0} already exists.", priority));
             }
         }
         return;

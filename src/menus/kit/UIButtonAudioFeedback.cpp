@@ -6,14 +6,19 @@
 
 namespace Corvane::Tallyrun::UI {
 
-void UIButtonAudioFeedback::Setup(Sound::SoundId::UI feedbackId, std::shared_ptr<Sound::IPlaybackController> sounds) {
+void UIButtonAudioFeedback::Setup(Sound::SoundId::UI feedbackId,
+                                  std::shared_ptr<Sound::IPlaybackController> sounds) {
     _feedbackId = feedbackId;
     _sounds = std::move(sounds);
 }
 
-void UIButtonAudioFeedback::Awake() { Remember(); }
+void UIButtonAudioFeedback::Awake() {
+    Remember();
+}
 
-void UIButtonAudioFeedback::Update() { Remember(); }
+void UIButtonAudioFeedback::Update() {
+    Remember();
+}
 
 void UIButtonAudioFeedback::Remember() {
     if (!_button) {

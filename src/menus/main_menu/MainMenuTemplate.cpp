@@ -1,5 +1,6 @@
 #include "menus/main_menu/MainMenuTemplate.h"
 
+#include "economy/views/coins/CoinsCounterTemplate.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -11,7 +12,6 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "economy/views/coins/CoinsCounterTemplate.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/kit/DesignConstants.h"
 #include "menus/main_menu/MainMenuWindowView.h"
@@ -46,7 +46,6 @@ GameObject* Row(const char* name, Transform* column, float height) {
     return row;
 }
 
-
 void Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Color color) {
     Engine::Image* image = Fill(object, color);
     if (sprite) {
@@ -55,8 +54,8 @@ void Picture(GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, 
     }
 }
 
-UI::VaneButton* MenuButton(const char* name, Transform* parent, float y, float height, const char* key, Color fill,
-                           Color text, const std::shared_ptr<Engine::Sprite>& panel) {
+UI::VaneButton* MenuButton(const char* name, Transform* parent, float y, float height, const char* key,
+                           Color fill, Color text, const std::shared_ptr<Engine::Sprite>& panel) {
     GameObject* object = Node(name, parent, {0.5f, 1}, {0.5f, 1}, {ButtonWidth, height}, {0, y});
     object->rectTransform()->SetPivot({0.5f, 1});
     Localization::LocalizedTextTextField* field = nullptr;
@@ -164,12 +163,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     m.CoinsCounter = Coins::BuildCoinsCounter(bar->transform(), sprites.Coin, sprites.Panel);
     m.CoinsCounter->rectTransform()->SetAnchoredPosition({-16, -10});
 
-    m.TitleOnlyContainer = TitleRow("TitleOnly", rows, MainMenuTitleScoreContainer::TitleOnlyHeight, true, false, 0,
-                                    sprites, &m.GameNameText);
-    m.TitleAndScoreContainer = TitleRow("TitleAndScore", rows, MainMenuTitleScoreContainer::TitleAndScoreHeight,
-                                        true, true, 30, sprites);
-    m.ScoreOnlyContainerBig = TitleRow("ScoreOnlyBig", rows, MainMenuTitleScoreContainer::ScoreOnlyTabletHeight,
-                                       false, true, 40, sprites);
+    m.TitleOnlyContainer = TitleRow("TitleOnly", rows, MainMenuTitleScoreContainer::TitleOnlyHeight, true,
+                                    false, 0, sprites, &m.GameNameText);
+    m.TitleAndScoreContainer = TitleRow(
+        "TitleAndScore", rows, MainMenuTitleScoreContainer::TitleAndScoreHeight, true, true, 30, sprites);
+    m.ScoreOnlyContainerBig = TitleRow(
+        "ScoreOnlyBig", rows, MainMenuTitleScoreContainer::ScoreOnlyTabletHeight, false, true, 40, sprites);
     m.ScoreOnlyContainerSmall = TitleRow("ScoreOnlySmall", rows, MainMenuTitleScoreContainer::ScoreOnlyHeight,
                                          false, true, 26, sprites);
     // As a fresh player first sees it; the layout picks the row again.
@@ -193,19 +192,22 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     m.StartButton = MenuButton("StartButton", m.StartButtonContainer->transform(), -16, 56, "main_menu_start",
                                UI::DesignConstants::VaneBlue, Color::white(), sprites.Panel);
     m.ContinueRestartButtonsContainer = Node("ContinueRestart", buttons->transform(), {0, 0}, {1, 1});
-    m.ContinueButton = MenuButton("ContinueButton", m.ContinueRestartButtonsContainer->transform(), -8, 56,
-                                  "main_menu_continue", UI::DesignConstants::VaneBlue, Color::white(), sprites.Panel);
-    m.RestartButton = MenuButton("RestartButton", m.ContinueRestartButtonsContainer->transform(), -76, 48,
-                                 "main_menu_restart", Color::white(), UI::DesignConstants::VaneBlue, sprites.Panel);
+    m.ContinueButton =
+        MenuButton("ContinueButton", m.ContinueRestartButtonsContainer->transform(), -8, 56,
+                   "main_menu_continue", UI::DesignConstants::VaneBlue, Color::white(), sprites.Panel);
+    m.RestartButton =
+        MenuButton("RestartButton", m.ContinueRestartButtonsContainer->transform(), -76, 48,
+                   "main_menu_restart", Color::white(), UI::DesignConstants::VaneBlue, sprites.Panel);
     m.ContinueRestartButtonsContainer->SetActive(false);
 
     GameObject* banners = Row("Banners", rows, 0);
     m.Banners = banners->AddComponent<BannersController>();
     Row("BottomSpace", rows, 24);
 
-    m.TabBar = UiElements::BuildTabBar(rows, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
-                                              {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
-                                              {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
+    m.TabBar =
+        UiElements::BuildTabBar(rows, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
+                                       {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
+                                       {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
     m.TabBar->rectTransform()->SetSizeDelta({ColumnWidth, 56});
     auto* tabRow = m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>();
     tabRow->SetMinHeight(56);
@@ -231,7 +233,9 @@ void Register(Sprites sprites) {
     for (const auto& [variant, orientation] : variants) {
         Engine::TemplateRegistry::Register<MainMenuWindowView>(
             MainMenuWindowView::TemplateName,
-            [sprites, orientation = orientation](Transform* parent) { return Build(parent, sprites, orientation); },
+            [sprites, orientation = orientation](Transform* parent) {
+                return Build(parent, sprites, orientation);
+            },
             variant);
     }
 }

@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Menus {
 
-void MainMenuTitleScoreContainer::Setup(Engine::TextComponent* scoreText, Engine::LayoutElement* layoutElement) {
+void MainMenuTitleScoreContainer::Setup(Engine::TextComponent* scoreText,
+                                        Engine::LayoutElement* layoutElement) {
     _scoreText = Engine::Handle<Engine::TextComponent>(scoreText);
     _layoutElement = Engine::Handle<Engine::LayoutElement>(layoutElement);
 }

@@ -33,7 +33,9 @@ bool MainMenuWindowController::IsMainScreenOnTop() {
     return top && top->IsShown() && top->ScreenId() == MainMenuScreenId;
 }
 
-bool MainMenuWindowController::CanShowPopUpOnScene() { return SceneHelper::IsMenuScene(); }
+bool MainMenuWindowController::CanShowPopUpOnScene() {
+    return SceneHelper::IsMenuScene();
+}
 
 void MainMenuWindowController::OnInit() {
     AbstractWindowControllerWithContent::OnInit();
@@ -47,7 +49,7 @@ void MainMenuWindowController::OnSubscribe() {
     MainMenuWindowView* view = View();
     if (view) {
         view->SubscribeButtons([this] { StartGame(); }, [this] { OpenSettings(); }, [this] { Restart(); },
-                        [this] { ContinueGame(); }, [this] { OnAwards(); }, [this] { OnStore(); });
+                               [this] { ContinueGame(); }, [this] { OnAwards(); }, [this] { OnStore(); });
     }
     Manager()->SetOnEscape([shell = _services->Shell] { shell->GoToBackground(); });
     if (view) {
@@ -109,7 +111,8 @@ void MainMenuWindowController::OnShow(bool playAnimation, std::function<void()> 
     if (!view) {
         return;
     }
-    view->SetZendeskUnreadMessageCount(_services->UnreadSupportMessages ? _services->UnreadSupportMessages() : 0);
+    view->SetZendeskUnreadMessageCount(_services->UnreadSupportMessages ? _services->UnreadSupportMessages()
+                                                                        : 0);
     view->SetHasUnfinishedGame(_services->Game->IsGameConsideredStarted());
     view->SetScore(_services->Game->AllTimeHighScore());
     // The score decides the title row, so the row is chosen again.

@@ -22,7 +22,8 @@ class MenuServices;
 // The back key sends the app to the background. One frame after it shows
 // on top, it offers the events', the avatars' and the tournaments' pending
 // popups, the first that shows one winning.
-class MainMenuWindowController final : public GameUi::AbstractWindowControllerWithContent<MainMenuWindowView> {
+class MainMenuWindowController final
+    : public GameUi::AbstractWindowControllerWithContent<MainMenuWindowView> {
 public:
     static constexpr const char* MainMenuScreenId = "main_menu";
     static constexpr const char* _NewGameLocalizationKey = "main_menu_new_game";
@@ -49,10 +50,12 @@ public:
     void Restart();
     void OnTabBarClick(UiElements::TabBarButtonType type);
 
-    const std::vector<std::shared_ptr<GameUi::IWindowContentController>>& ContentControllers() const override {
+    const std::vector<std::shared_ptr<GameUi::IWindowContentController>>&
+    ContentControllers() const override {
         return _contentControllers;
     }
-    void SetContentControllers(std::vector<std::shared_ptr<GameUi::IWindowContentController>> controllers) override {
+    void SetContentControllers(
+        std::vector<std::shared_ptr<GameUi::IWindowContentController>> controllers) override {
         _contentControllers = std::move(controllers);
     }
 

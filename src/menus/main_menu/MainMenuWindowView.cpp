@@ -168,7 +168,9 @@ void MainMenuWindowView::SetUnwatchedAwardsCount(int count) {
     }
 }
 
-void MainMenuWindowView::HideStoreOnboarding() const { SetActive(StoreOnboardingPopover, false); }
+void MainMenuWindowView::HideStoreOnboarding() const {
+    SetActive(StoreOnboardingPopover, false);
+}
 
 void MainMenuWindowView::UpdateContentLayout() {
     if (!ContentContainer || !ContentContainer->IsApplied()) {
@@ -206,7 +208,8 @@ void MainMenuWindowView::UpdateContentLayout() {
     }
 }
 
-MainMenuTitleScoreContainer* MainMenuWindowView::GetTitleContainer(float availableHeight, bool hasScore) const {
+MainMenuTitleScoreContainer* MainMenuWindowView::GetTitleContainer(float availableHeight,
+                                                                   bool hasScore) const {
     if (!hasScore) {
         return TitleOnlyContainer;
     }

@@ -128,8 +128,7 @@ protected:
     void HideLogic(std::function<void()> onComplete) override;
 
 private:
-    template <typename O>
-    static O* MainMenuWindowView::*Member(O* Members::*member) {
+    template <typename O> static O* MainMenuWindowView::*Member(O* Members::*member) {
         return static_cast<O * MainMenuWindowView::*>(member);
     }
     std::array<MainMenuTitleScoreContainer*, 4> TitleRows() const;

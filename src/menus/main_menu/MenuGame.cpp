@@ -31,13 +31,21 @@ MenuGame::MenuGame(Parts parts) : _parts(std::move(parts)) {
     }
 }
 
-bool MenuGame::IsGameConsideredStarted() const { return _parts.Games->IsGameConsideredStarted(); }
+bool MenuGame::IsGameConsideredStarted() const {
+    return _parts.Games->IsGameConsideredStarted();
+}
 
-bool MenuGame::IsGameExist() const { return _parts.Games->IsGameExist(); }
+bool MenuGame::IsGameExist() const {
+    return _parts.Games->IsGameExist();
+}
 
-std::int32_t MenuGame::AllTimeHighScore() const { return _parts.HighScores->GetAllTimeHighScore(); }
+std::int32_t MenuGame::AllTimeHighScore() const {
+    return _parts.HighScores->GetAllTimeHighScore();
+}
 
-void MenuGame::UpdateHighScore() { _parts.HighScores->UpdateScore(); }
+void MenuGame::UpdateHighScore() {
+    _parts.HighScores->UpdateScore();
+}
 
 void MenuGame::DeleteBonusSaveData() {
     if (_parts.ChooseBonus) {
@@ -45,7 +53,9 @@ void MenuGame::DeleteBonusSaveData() {
     }
 }
 
-void MenuGame::PrepareDefaultGame() { _parts.Games->PrepareGame(GameType::Default); }
+void MenuGame::PrepareDefaultGame() {
+    _parts.Games->PrepareGame(GameType::Default);
+}
 
 void MenuGame::ResetDefaultGameId() {
     if (_parts.GlobalParameters) {
@@ -53,7 +63,9 @@ void MenuGame::ResetDefaultGameId() {
     }
 }
 
-void MenuGame::DeleteGameData(bool keepStagesData) { _parts.Games->DeleteData(keepStagesData); }
+void MenuGame::DeleteGameData(bool keepStagesData) {
+    _parts.Games->DeleteData(keepStagesData);
+}
 
 void MenuGame::CountLevelAttempt() {
     Data::UserProfileManager& profile = *_parts.UserProfile;
@@ -65,9 +77,13 @@ void MenuGame::CountStartedLevel() {
     profile.SetTotalStartedLevels(profile.TotalStartedLevels() + 1);
 }
 
-std::int32_t MenuGame::PlayTimesInCurrentSession() const { return _parts.GameProfile->PlayTimesInCurrentSession; }
+std::int32_t MenuGame::PlayTimesInCurrentSession() const {
+    return _parts.GameProfile->PlayTimesInCurrentSession;
+}
 
-void MenuGame::SetLastShowInterNow() { _parts.UserProfile->SetLastShowInter(Core::CTime::Now()); }
+void MenuGame::SetLastShowInterNow() {
+    _parts.UserProfile->SetLastShowInter(Core::CTime::Now());
+}
 
 void MenuGame::OnGameRestarted() {
     if (_parts.ExtraChallenge) {

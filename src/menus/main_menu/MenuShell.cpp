@@ -11,9 +11,13 @@ MenuShell::MenuShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
                      std::shared_ptr<Sound::IPlaybackController> sounds)
     : _interstitials(std::move(ads)), _sounds(std::move(sounds)) {}
 
-void MenuShell::LoadGameScene(GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); }
+void MenuShell::LoadGameScene(GameStartPlacement placement) {
+    SceneHelper::LoadScene(ProjectScenes::Game, placement);
+}
 
-void MenuShell::GoToBackground() { Utils::ApplicationUtils::GoToBackground(); }
+void MenuShell::GoToBackground() {
+    Utils::ApplicationUtils::GoToBackground();
+}
 
 void MenuShell::PlayClickSound() {
     if (_sounds) {

@@ -16,11 +16,14 @@ namespace Corvane::Tallyrun::Menus {
 // shows; without sounds the clicks are silent.
 class MenuShell final : public IMenuShell {
 public:
-    MenuShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads, std::shared_ptr<Sound::IPlaybackController> sounds);
+    MenuShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
+              std::shared_ptr<Sound::IPlaybackController> sounds);
 
     void LoadGameScene(GameStartPlacement placement) override;
     bool ShowInterstitialAd(const std::string& placement) override { return _interstitials.Show(placement); }
-    Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitials.StateChanged(); }
+    Base::Event<Platform::AdState>& InterstitialStateChanged() override {
+        return _interstitials.StateChanged();
+    }
     void GoToBackground() override;
     void PlayClickSound() override;
 

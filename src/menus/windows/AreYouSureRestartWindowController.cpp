@@ -21,7 +21,9 @@ void AreYouSureRestartWindowController::OnSubscribe() {
     }
 }
 
-void AreYouSureRestartWindowController::Cancel() { Manager()->Back(); }
+void AreYouSureRestartWindowController::Cancel() {
+    Manager()->Back();
+}
 
 void AreYouSureRestartWindowController::Restart() {
     IMenuGame& game = *_services->Game;

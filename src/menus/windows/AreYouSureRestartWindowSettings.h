@@ -7,7 +7,8 @@ namespace Corvane::Tallyrun::Menus {
 struct AreYouSureRestartWindowSettings {
     bool KeepStagesData = false;
 
-    friend bool operator==(const AreYouSureRestartWindowSettings&, const AreYouSureRestartWindowSettings&) = default;
+    friend bool operator==(const AreYouSureRestartWindowSettings&,
+                           const AreYouSureRestartWindowSettings&) = default;
 };
 
 } // namespace Corvane::Tallyrun::Menus

@@ -7,7 +7,8 @@ void AreYouSureRestartWindowView::SetButtons(UI::VaneButton* restart, UI::VaneBu
     _onCancel = Engine::Handle<UI::VaneButton>(cancel);
 }
 
-void AreYouSureRestartWindowView::SubscribeButtons(std::function<void()> onRestart, std::function<void()> onCancel) {
+void AreYouSureRestartWindowView::SubscribeButtons(std::function<void()> onRestart,
+                                                   std::function<void()> onCancel) {
     if (UI::VaneButton* restart = _onRestart.Get()) {
         restart->Subscribe(std::move(onRestart));
     }

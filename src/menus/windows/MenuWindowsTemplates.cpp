@@ -35,8 +35,7 @@ const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 
 // A full-screen view root with its own canvas and the raycaster the window
 // switches with its input.
-template <typename V>
-V* ViewRoot(const char* name, Transform* parent) {
+template <typename V> V* ViewRoot(const char* name, Transform* parent) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -53,20 +52,22 @@ Engine::Image* Rounded(GameObject* object, Color color, const std::shared_ptr<En
     return image;
 }
 
-
 // A dimmed screen with a card: a title, a description and two buttons, the
 // first blue. Returns the two buttons.
-std::pair<UI::VaneButton*, UI::VaneButton*> Card(Transform* root, const char* titleKey, const char* descriptionKey,
-                                                  const char* firstKey, const char* secondKey,
-                                                  const std::shared_ptr<Engine::Sprite>& panel) {
+std::pair<UI::VaneButton*, UI::VaneButton*> Card(Transform* root, const char* titleKey,
+                                                 const char* descriptionKey, const char* firstKey,
+                                                 const char* secondKey,
+                                                 const std::shared_ptr<Engine::Sprite>& panel) {
     GameObject* dim = Node("Dim", root, {0, 0}, {1, 1});
     Fill(dim, Color(0, 0, 0, 0.5f), true);
     GameObject* card = Node("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {311, 236});
     Rounded(card, Color::white(), panel);
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    KeyedLabel(title, titleKey, 20, UI::DesignConstants::VaneDarkBlue)->SetFontStyle(Engine::FontStyles::Bold);
+    KeyedLabel(title, titleKey, 20, UI::DesignConstants::VaneDarkBlue)
+        ->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* description = Node("Description", card->transform(), {0, 1}, {1, 1}, {-40, 48}, {0, -84});
-    Engine::TextComponent* text = KeyedLabel(description, descriptionKey, 15, Color::FromBytes(0x7A, 0x84, 0x99));
+    Engine::TextComponent* text =
+        KeyedLabel(description, descriptionKey, 15, Color::FromBytes(0x7A, 0x84, 0x99));
     text->SetEnableWordWrapping(true);
     GameObject* first = Node("FirstButton", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
     Localization::LocalizedTextTextField* firstField = nullptr;
@@ -113,8 +114,8 @@ GameObject* BuildLoader(Transform* parent, const Sprites& sprites) {
         spin->SetPreserveAspect(true);
     }
     auto* storeLoader = loader->AddComponent<StoreLoader>();
-    storeLoader->Setup(spinner->rectTransform(), backImage, Color(0, 0, 0, LoaderBackAlpha), LoaderFadeSeconds,
-                       LoaderTurnSeconds);
+    storeLoader->Setup(spinner->rectTransform(), backImage, Color(0, 0, 0, LoaderBackAlpha),
+                       LoaderFadeSeconds, LoaderTurnSeconds);
     view->SetStoreLoader(storeLoader);
     return view->gameObject();
 }
@@ -135,8 +136,7 @@ GameObject* BuildSplash(Transform* parent, const Sprites& sprites) {
     return view->gameObject();
 }
 
-template <typename V>
-void Add(VaneUI::UiSceneSettings& settings) {
+template <typename V> void Add(VaneUI::UiSceneSettings& settings) {
     settings.Phone().AddWindow(Engine::TemplateReference::ByName(V::TemplateName));
     settings.Tablet().AddWindow(Engine::TemplateReference::ByName(V::TemplateName));
 }
@@ -145,10 +145,12 @@ void Add(VaneUI::UiSceneSettings& settings) {
 
 void Register(Sprites sprites) {
     using Engine::TemplateRegistry::Register;
-    Register<AreYouSureRestartWindowView>(AreYouSureRestartWindowView::TemplateName,
-                                          [sprites](Transform* parent) { return BuildRestart(parent, sprites); });
-    Register<SkipTutorialWindowView>(SkipTutorialWindowView::TemplateName,
-                                     [sprites](Transform* parent) { return BuildSkipTutorial(parent, sprites); });
+    Register<AreYouSureRestartWindowView>(
+        AreYouSureRestartWindowView::TemplateName,
+        [sprites](Transform* parent) { return BuildRestart(parent, sprites); });
+    Register<SkipTutorialWindowView>(SkipTutorialWindowView::TemplateName, [sprites](Transform* parent) {
+        return BuildSkipTutorial(parent, sprites);
+    });
     Register<LoaderWindowView>(LoaderWindowView::TemplateName,
                                [sprites](Transform* parent) { return BuildLoader(parent, sprites); });
     Register<SplashWindowView>(SplashWindowView::TemplateName,
@@ -160,7 +162,9 @@ void AddMenuWindowsTo(VaneUI::UiSceneSettings& settings) {
     Add<LoaderWindowView>(settings);
 }
 
-void AddSplashTo(VaneUI::UiSceneSettings& settings) { Add<SplashWindowView>(settings); }
+void AddSplashTo(VaneUI::UiSceneSettings& settings) {
+    Add<SplashWindowView>(settings);
+}
 
 void AddSkipTutorialTo(VaneUI::UiSceneSettings& settings) {
     Add<SkipTutorialWindowView>(settings);

@@ -31,8 +31,8 @@ inline constexpr float LoaderTurnSeconds = 1.0f;
 // Registers every builder (a second call replaces the first).
 void Register(Sprites sprites = {});
 // Adds the templates each scene opens, for phones and tablets.
-void AddMenuWindowsTo(VaneUI::UiSceneSettings& settings);   // restart, loader
-void AddSplashTo(VaneUI::UiSceneSettings& settings);        // splash
-void AddSkipTutorialTo(VaneUI::UiSceneSettings& settings);  // skip tutorial, loader
+void AddMenuWindowsTo(VaneUI::UiSceneSettings& settings);  // restart, loader
+void AddSplashTo(VaneUI::UiSceneSettings& settings);       // splash
+void AddSkipTutorialTo(VaneUI::UiSceneSettings& settings); // skip tutorial, loader
 
 } // namespace Corvane::Tallyrun::Menus::MenuWindowsTemplates

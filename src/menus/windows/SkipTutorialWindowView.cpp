@@ -7,7 +7,8 @@ void SkipTutorialWindowView::SetButtons(UI::VaneButton* skip, UI::VaneButton* re
     _onContinue = Engine::Handle<UI::VaneButton>(resume);
 }
 
-void SkipTutorialWindowView::SubscribeButtons(std::function<void()> onSkip, std::function<void()> onContinue) {
+void SkipTutorialWindowView::SubscribeButtons(std::function<void()> onSkip,
+                                              std::function<void()> onContinue) {
     if (UI::VaneButton* skip = _onSkip.Get()) {
         skip->Subscribe(std::move(onSkip));
     }

@@ -4,6 +4,8 @@
 
 namespace Corvane::Tallyrun::Menus {
 
-void SplashWindowController::OnInit() { Manager()->SetOnEscape(nullptr); }
+void SplashWindowController::OnInit() {
+    Manager()->SetOnEscape(nullptr);
+}
 
 } // namespace Corvane::Tallyrun::Menus

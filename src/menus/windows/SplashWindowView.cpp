@@ -5,8 +5,8 @@
 
 namespace Corvane::Tallyrun::Menus {
 
-void SplashWindowView::Setup(Engine::RectTransform* iconParent, Engine::CanvasGroup* iconGroup, bool enableAnimation,
-                             Engine::Transform* iconRoot) {
+void SplashWindowView::Setup(Engine::RectTransform* iconParent, Engine::CanvasGroup* iconGroup,
+                             bool enableAnimation, Engine::Transform* iconRoot) {
     _iconParent = Engine::Handle<Engine::RectTransform>(iconParent);
     _iconGroup = Engine::Handle<Engine::CanvasGroup>(iconGroup);
     _enableAnimation = enableAnimation;

@@ -14,7 +14,9 @@ void StoreLoader::Setup(Engine::RectTransform* loader, Engine::Image* back, Engi
     rotateDuration = rotateSeconds;
 }
 
-bool StoreLoader::IsActive() const { return gameObject()->activeSelf(); }
+bool StoreLoader::IsActive() const {
+    return gameObject()->activeSelf();
+}
 
 void StoreLoader::Show() {
     gameObject()->SetActive(true);
@@ -30,7 +32,8 @@ void StoreLoader::Show() {
     }
     _rotateTween.Kill();
     if (Engine::RectTransform* spinner = _loader.Get()) {
-        _rotateTween = Engine::Tweens::LocalRotationZ(spinner, -360, rotateDuration, Engine::RotateMode::MultiTurn);
+        _rotateTween =
+            Engine::Tweens::LocalRotationZ(spinner, -360, rotateDuration, Engine::RotateMode::MultiTurn);
         _rotateTween.SetRelative().SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Incremental);
     }
 }
@@ -53,7 +56,9 @@ void StoreLoader::Hide() {
     });
 }
 
-void StoreLoader::OnDisable() { _rotateTween.Kill(); }
+void StoreLoader::OnDisable() {
+    _rotateTween.Kill();
+}
 
 void StoreLoader::OnDestroy() {
     _rotateTween.Kill();

@@ -23,8 +23,8 @@ public:
     }
 
     // Authored in templates.
-    void Setup(Engine::RectTransform* loader, Engine::Image* back, Engine::Color backColor, float fadeDuration,
-               float rotateSeconds);
+    void Setup(Engine::RectTransform* loader, Engine::Image* back, Engine::Color backColor,
+               float fadeDuration, float rotateSeconds);
 
     bool IsActive() const;
     void Show();

@@ -24,7 +24,7 @@ UiElements::ToastController* ToastContent::EnsureInstance() {
         return nullptr;
     }
     const Engine::TemplateTarget target{Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
-                                                                        : Engine::DeviceKind::Phone};
+                                                                       : Engine::DeviceKind::Phone};
     Engine::GameObject* made = _toastTemplate.Instantiate(parent, target);
     UiElements::ToastController* toast = made ? made->GetComponent<UiElements::ToastController>() : nullptr;
     if (!toast) {
@@ -48,7 +48,8 @@ void ToastContent::ShowToast(const std::string& title, const std::string& descri
     if (Engine::RectTransform* rect = toast->Rect()) {
         rect->SetAnchoredPosition({0, 0});
     }
-    toast->OnInit(UiElements::ToastControllerSettings(title, description, [this] { OnToastClick(); }, false));
+    toast->OnInit(UiElements::ToastControllerSettings(
+        title, description, [this] { OnToastClick(); }, false));
     toast->PlayShow({}, true);
     _tween = Engine::Tweens::DelayedCall(_ToastShowInterval, [this] {
         _tween = {};
@@ -101,6 +102,8 @@ void ToastContent::OnOrientationChanged() {
     }
 }
 
-void ToastContent::OnDestroy() { _tween.Kill(); }
+void ToastContent::OnDestroy() {
+    _tween.Kill();
+}
 
 } // namespace Corvane::Tallyrun::Menus

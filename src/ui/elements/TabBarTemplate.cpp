@@ -35,7 +35,8 @@ RectTransform* Rect(const char* name, Engine::Transform* parent, Vector2 anchorM
 }
 
 // A rect of `size` whose pivot sits at the anchor point.
-RectTransform* Placed(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 size) {
+RectTransform* Placed(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 pivot,
+                      Vector2 size) {
     RectTransform* rect = Engine::GameObject::Create(name, parent)->rectTransform();
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
@@ -60,7 +61,9 @@ Engine::Image* Paint(RectTransform* rect, Color color, bool raycast = false) {
     return image;
 }
 
-Color Themed(Key key) { return KitButtonAnimations::Themed(key).value_or(Color::clear()); }
+Color Themed(Key key) {
+    return KitButtonAnimations::Themed(key).value_or(Color::clear());
+}
 
 } // namespace
 
@@ -99,7 +102,8 @@ TabBarController* BuildTabBar(Engine::Transform* parent, const std::vector<TabBa
         caption->SetText(label.Text);
         text->gameObject()->AddComponent<Localization::TextArabicFixer>();
         if (!label.Key.empty()) {
-            text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(label.Key);
+            text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(
+                label.Key);
         }
         button->Text = caption;
         button->_graphics = {button->_icon.Get(), caption};

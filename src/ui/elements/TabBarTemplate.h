@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/elements/TabBarButtonType.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/elements/TabBarButtonType.h"
 
 namespace Corvane::Engine {
 class Transform;

@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::UI {
 
-InterstitialAdverts::InterstitialAdverts(std::shared_ptr<Platform::IAdsManagerTallyrun> ads) : _ads(std::move(ads)) {}
+InterstitialAdverts::InterstitialAdverts(std::shared_ptr<Platform::IAdsManagerTallyrun> ads)
+    : _ads(std::move(ads)) {}
 
 InterstitialAdverts::~InterstitialAdverts() = default;
 

@@ -51,8 +51,8 @@ void ShowKey(Engine::TextComponent* text, const char* key) {
     }
 }
 
-Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
-                                  Engine::TextAlignmentOptions alignment) {
+Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize,
+                                  Engine::Color color, Engine::TextAlignmentOptions alignment) {
     Engine::TextComponent* text = Label(object, fontSize, color, alignment);
     ShowKey(text, key);
     auto* field = object->AddComponent<Localization::LocalizedTextTextField>();
@@ -61,8 +61,8 @@ Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, f
     return text;
 }
 
-VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
-                        float fontSize, Localization::LocalizedTextTextField** field,
+VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor,
+                        const char* key, float fontSize, Localization::LocalizedTextTextField** field,
                         const std::shared_ptr<Engine::Sprite>& panel) {
     Engine::Image* image = Fill(object, fill, true);
     if (panel) {

@@ -41,15 +41,17 @@ void ShowKey(Engine::TextComponent* text, const char* key);
 
 // A label on `object` that shows the language's text of `key` in the
 // language's font at the template's `fontSize`.
-Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
-                                  Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center);
+Engine::TextComponent*
+KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
+           Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center);
 
 // A button over the whole of `object`, filled with `fill` (sliced over
 // `panel` when one is given), whose centred label shows the language's text
 // of `key` in `textColor` (paler while the button is disabled). `field`,
 // when given, receives the label's localised field.
-VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor, const char* key,
-                        float fontSize, Localization::LocalizedTextTextField** field = nullptr,
+VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor,
+                        const char* key, float fontSize,
+                        Localization::LocalizedTextTextField** field = nullptr,
                         const std::shared_ptr<Engine::Sprite>& panel = nullptr);
 
 } // namespace Corvane::Tallyrun::UI::TemplateParts

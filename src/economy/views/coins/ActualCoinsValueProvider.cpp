@@ -12,10 +12,16 @@ ActualCoinsValueProvider::ActualCoinsValueProvider(std::shared_ptr<ICoinsFacade>
     }
 }
 
-bool ActualCoinsValueProvider::IsEnabled() const { return _coins->AreCoinsEnabled(); }
+bool ActualCoinsValueProvider::IsEnabled() const {
+    return _coins->AreCoinsEnabled();
+}
 
-std::int32_t ActualCoinsValueProvider::Count() const { return _coins->GetActualCount(); }
+std::int32_t ActualCoinsValueProvider::Count() const {
+    return _coins->GetActualCount();
+}
 
-Base::Event<const CoinTransactionData&>& ActualCoinsValueProvider::ValueUpdated() { return _coins->CountChanged(); }
+Base::Event<const CoinTransactionData&>& ActualCoinsValueProvider::ValueUpdated() {
+    return _coins->CountChanged();
+}
 
 } // namespace Corvane::Tallyrun::Coins

@@ -22,9 +22,13 @@ AnimatedCoinsValueProvider::AnimatedCoinsValueProvider(std::shared_ptr<ICoinsVal
     _showActualValue = true;
 }
 
-AnimatedCoinsValueProvider::~AnimatedCoinsValueProvider() { Dispose(); }
+AnimatedCoinsValueProvider::~AnimatedCoinsValueProvider() {
+    Dispose();
+}
 
-bool AnimatedCoinsValueProvider::IsEnabled() const { return _actual->IsEnabled(); }
+bool AnimatedCoinsValueProvider::IsEnabled() const {
+    return _actual->IsEnabled();
+}
 
 void AnimatedCoinsValueProvider::SetShowActualValue(bool value) {
     if (value && !_showActualValue) {
@@ -55,11 +59,12 @@ Engine::Tween AnimatedCoinsValueProvider::Animate(std::int32_t from, std::int32_
     SetVisibleValue(from);
     _tween.Kill();
     std::weak_ptr<int> alive = _alive;
-    _tween = Engine::Tweens::Value(static_cast<float>(from), static_cast<float>(to), seconds, [this, alive](float step) {
-        if (!alive.expired()) {
-            SetVisibleValue(StepValue(step));
-        }
-    });
+    _tween = Engine::Tweens::Value(static_cast<float>(from), static_cast<float>(to), seconds,
+                                   [this, alive](float step) {
+                                       if (!alive.expired()) {
+                                           SetVisibleValue(StepValue(step));
+                                       }
+                                   });
     _tween.OnComplete([this, alive, onComplete = std::move(onComplete)] {
         if (alive.expired()) {
             return;

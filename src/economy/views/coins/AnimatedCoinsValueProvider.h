@@ -38,7 +38,8 @@ public:
     // the nearest whole number (halves to even); at the end it follows the
     // real value again and calls `onComplete`. A running count is killed
     // first, without its completion.
-    Engine::Tween Animate(std::int32_t from, std::int32_t to, float seconds, std::function<void()> onComplete = {});
+    Engine::Tween Animate(std::int32_t from, std::int32_t to, float seconds,
+                          std::function<void()> onComplete = {});
 
     // A count's step as shown: the nearest whole number, halves to even.
     static std::int32_t StepValue(float value);

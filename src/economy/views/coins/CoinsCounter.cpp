@@ -10,7 +10,8 @@
 
 namespace Corvane::Tallyrun::Coins {
 
-void CoinsCounter::Setup(Engine::TextComponent* count, Engine::RectTransform* coinIcon, Engine::Canvas* canvas) {
+void CoinsCounter::Setup(Engine::TextComponent* count, Engine::RectTransform* coinIcon,
+                         Engine::Canvas* canvas) {
     _count = Engine::Handle<Engine::TextComponent>(count);
     _coinIconTransform = Engine::Handle<Engine::RectTransform>(coinIcon);
     _canvas = Engine::Handle<Engine::Canvas>(canvas);
@@ -37,7 +38,9 @@ void CoinsCounter::OnInit(const std::any& data) {
     }
 }
 
-bool CoinsCounter::IsEnabled() const { return _isInit && _valueProvider && _valueProvider->IsEnabled(); }
+bool CoinsCounter::IsEnabled() const {
+    return _isInit && _valueProvider && _valueProvider->IsEnabled();
+}
 
 void CoinsCounter::OnSubscribe() {
     if (!_isInit) {
@@ -57,7 +60,8 @@ void CoinsCounter::ShowLogic() {
         return;
     }
     _valueUpdated.Reset();
-    _valueUpdated = _valueProvider->ValueUpdated().Subscribe([this](const CoinTransactionData&) { ShowValue(); });
+    _valueUpdated =
+        _valueProvider->ValueUpdated().Subscribe([this](const CoinTransactionData&) { ShowValue(); });
     ShowValue();
 }
 

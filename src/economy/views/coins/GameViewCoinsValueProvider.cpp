@@ -30,7 +30,9 @@ bool GameViewCoinsValueProvider::IsEnabled() const {
     return _coins->AreCoinsEnabled() && AnimatedProvider().IsEnabled() && _coins->GetGameViewShow();
 }
 
-std::int32_t GameViewCoinsValueProvider::Count() const { return AnimatedProvider().Count(); }
+std::int32_t GameViewCoinsValueProvider::Count() const {
+    return AnimatedProvider().Count();
+}
 
 Base::Event<const CoinTransactionData&>& GameViewCoinsValueProvider::ValueUpdated() {
     return AnimatedProvider().ValueUpdated();

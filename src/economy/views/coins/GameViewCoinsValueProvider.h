@@ -15,7 +15,8 @@ class ICoinsFacade;
 class GameViewCoinsValueProvider final : public ICoinsValueProvider {
 public:
     // Null is ArgumentNullException naming it.
-    GameViewCoinsValueProvider(std::shared_ptr<ICoinsFacade> coinsFacade, std::shared_ptr<ICoinsValueProvider> actual);
+    GameViewCoinsValueProvider(std::shared_ptr<ICoinsFacade> coinsFacade,
+                               std::shared_ptr<ICoinsValueProvider> actual);
     ~GameViewCoinsValueProvider() override;
 
     bool IsEnabled() const override;
