@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Utf8.h"
+#include "core/extensions/CoreListExt.h"
 #include "engine/text/ArabicShaper.h"
 
 namespace Corvane::Localization {
@@ -49,10 +50,7 @@ std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool use
     const std::string text(str);
     std::vector<std::string> placeholders;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        const std::string found = it->str();
-        if (std::ranges::find(placeholders, found) == placeholders.end()) {
-            placeholders.push_back(found);
-        }
+        Extensions::CoreListExt::AddOnce(placeholders, it->str());
     }
     if (placeholders.empty()) {
         return FixCleanText(text, showTashkeel, useHinduNumbers);

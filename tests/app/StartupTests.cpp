@@ -23,6 +23,7 @@
 #include "l10n/api/ILocalizationListener.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
+#include "platform/api/IVaneZendesk.h"
 #include "platform/bridge/WrapperContext.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
@@ -36,6 +37,7 @@
 #include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -320,6 +322,31 @@ TEST_F(Startup, TheShippedTextsAndFontsAreTheProgramsLocalisation) {
     host.reset();
     EXPECT_EQ(Localization::ILocalizationController::Instance(), nullptr);
     EXPECT_EQ(Localization::TextFontsControllerBase::Instance(), nullptr);
+}
+
+// Step 1 registers the six level counters in one call; the support desk
+// start-up waits for carries the player's language in its tickets.
+TEST_F(Startup, RegistersTheLevelCountersAndGivesTheSupportDeskTheLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    const auto registered = device->CallsOf("RegisterMetrics");
+    ASSERT_EQ(registered.size(), 1u);
+    std::string counters;
+    for (const auto& [key, ttl] : {std::pair{"p_lev_start_s", "session"}, {"p_lev_start_ns", "sessionNs"},
+                                   {"p_lev_finish_s", "session"}, {"p_lev_finish_ns", "sessionNs"},
+                                   {"p_lev_start", "lifetime"}, {"p_lev_finish", "lifetime"}}) {
+        counters += std::string(counters.empty() ? "" : ",") + R"({"key": ")" + key + R"(","value": 0,"ttl": ")" +
+                    ttl + R"(","type": "Int"})";
+    }
+    EXPECT_EQ(registered[0].TextArg(0), "[" + counters + "]");
+
+    const auto desk = FindService<Platform::IVaneZendesk>();
+    ASSERT_NE(desk, nullptr);
+    desk->SendTicketWithoutUI(0, std::nullopt);
+    const auto tickets = device->CallsOf("SendTicketWithoutUI");
+    ASSERT_EQ(tickets.size(), 1u);
+    const auto payload = nlohmann::json::parse(tickets[0].TextArg(0).value_or(""));
+    EXPECT_EQ(payload.at("8490070238106"), FindService<Localization::LocalizationController>()->GetActual());
+    EXPECT_EQ(payload.at("360012974318"), device->Host().Cuid());
 }
 
 TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {

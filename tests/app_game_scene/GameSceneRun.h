@@ -29,6 +29,7 @@ public:
     void Frames(int count);
 
     Engine::HeadlessHarness& Harness() { return _run.Harness(); }
+    Fakes::ScriptedNativeHost& Device() { return _run.Device(); }
     bool InGameScene() const;
     // The game window's view and the board's rectangles; null before the
     // game scene is built.

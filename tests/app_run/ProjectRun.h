@@ -32,6 +32,7 @@ public:
 
     Engine::HeadlessHarness& Harness() { return *_harness; }
     Engine::Gamehost& Host() const { return _harness->host(); }
+    Fakes::ScriptedNativeHost& Device() { return *_device; }
     const std::string& Scene() const { return _scene; }
 
 private:

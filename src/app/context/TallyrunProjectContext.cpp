@@ -11,7 +11,6 @@
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/context/standins/SupportDeskStandIn.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
@@ -46,7 +45,10 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
+#include "platform/crash/VaneCrashlytics.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/metrics/VaneMetrics.h"
+#include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -128,6 +130,20 @@ void InitServerSettings(const std::filesystem::path& assets) {
     Net::ServerSettings::Init(loaded.Value());
 }
 
+// The level counters of the metrics plugin, registered once per start.
+void CreateMetrics(Core::ContextBase& context) {
+    using Platform::Metric;
+    using Platform::MetricType;
+    auto metrics = std::make_shared<Platform::VaneMetrics>();
+    context.BindWithImplementation<Platform::IVaneMetrics>(metrics);
+    const Metric counters[] = {
+        Metric::Create("p_lev_start_s", 0, MetricType::Session),    Metric::Create("p_lev_start_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_finish_s", 0, MetricType::Session),   Metric::Create("p_lev_finish_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_start", 0, MetricType::Lifetime),     Metric::Create("p_lev_finish", 0, MetricType::Lifetime),
+    };
+    metrics->RegisterMetrics(counters);
+}
+
 } // namespace
 
 // The values the steps share, kept between frames.
@@ -135,7 +151,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneUtils> VaneUtils;
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
-    std::shared_ptr<SupportDeskStandIn> SupportDesk;
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::shared_ptr<AdsManagerStandIn> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
@@ -196,6 +212,8 @@ void TallyrunProjectContext::InitContainer() {
             std::make_shared<Platform::GameErrorsAndExceptionsAnalyticsSender>());
     }
     InitServerSettings(_setup.Assets);
+    // Forwards the log's exception lines to the crash reporter of app load.
+    gameObject()->AddComponent<Platform::VaneCrashlytics>();
 
     auto app = Platform::VaneAppController::Create();
     _vaneAppController = app;
@@ -210,8 +228,9 @@ void TallyrunProjectContext::InitContainer() {
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
     _startup->Ads = std::make_shared<AdsManagerStandIn>();
     context.Bind<AdsManagerStandIn>(_startup->Ads);
-    _startup->SupportDesk = std::make_shared<SupportDeskStandIn>();
-    context.Bind<SupportDeskStandIn>(_startup->SupportDesk);
+    auto supportDesk = Platform::VaneZendesk::Create();
+    context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
+    _startup->SupportDesk = supportDesk;
     _consent = app->ConsentAccepted().Subscribe([this](bool accepted) { OnGdprAccepted(accepted); });
 }
 
@@ -334,7 +353,7 @@ void TallyrunProjectContext::Step1() {
     _startup->LocalStorage = std::make_shared<LocalDataStorage::LocalStorage>(
         LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
     BindService<LocalDataStorage::LocalStorage>(context, _startup->LocalStorage);
-    StandIns::Skipped("metrics");
+    CreateMetrics(context);
     _startup->AbController = FindService<Platform::IVaneAbController>();
     if (!_startup->AbController) {
         throw Base::ArgumentNullException("IVaneAbController");
@@ -502,7 +521,7 @@ void TallyrunProjectContext::CreateLocalization() {
     // The support desk shows agents the player's language.
     const auto tellSupportDesk = [desk = s.SupportDesk, controller = std::weak_ptr(s.Localization.Controller)] {
         if (const auto localization = controller.lock()) {
-            desk->SetCustomParameter("8490070238106", localization->GetActual());
+            desk->SetCustomParameter(std::string(Platform::VaneZendesk::GameplayLanguageKey), localization->GetActual());
         }
     };
     _languageChanged = s.Localization.Controller->OnLanguageChange().Subscribe(tellSupportDesk);

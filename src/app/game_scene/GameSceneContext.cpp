@@ -52,6 +52,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IVaneZendesk.h"
 #include "records/game/MainWindowArgs.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
@@ -358,6 +359,9 @@ void GameSceneContext::InitContainer() {
     window->GameEvents = events;
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
+    if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
+        window->SupportDesk = std::move(supportDesk);
+    }
     window->Boosters = s.Boosters;
     if (const auto coins = FindService<Coins::ICoinsFacade>()) {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(

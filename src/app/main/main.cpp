@@ -11,6 +11,7 @@
 #include "engine/Gamehost.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
+#include "platform/crash/VaneCrashReporter.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
@@ -34,7 +35,8 @@ namespace {
 constexpr const char* Notes = R"(The game keeps its files in one data folder: --data-dir, else
 $XDG_DATA_HOME/tallyrun, else ~/.local/share/tallyrun. Inside it, persistent/
 holds the saved games, CorvaneData/ the modules' data and native/ the
-device's files (ids, analytics log).
+device's files (ids, analytics log; host.json turns on the crash reports,
+metrics and support desk, logged to services.log).
 
 Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
 'startup done') and per scene that becomes active ('scene Gdpr'); the frames
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
         device = std::make_shared<Platform::DesktopNativeHost>(options);
         Platform::NativeRuntime::Set(device);
         Platform::Analytics::InstallAtAppLoad();
+        Platform::CrashReports::InstallAtAppLoad();
         return {};
     };
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)

@@ -150,6 +150,11 @@ void GameWindowController::OnInit() {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
+    _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
+        if (GameWindowView* current = View()) {
+            current->SetZendeskUnreadMessageCount(count);
+        }
+    });
 }
 
 // ---- subscriptions ----
@@ -271,6 +276,7 @@ void GameWindowController::OnUnload() {
     _gameEvents.clear();
     _endGameAnimation.Reset();
     _scrolling.Reset();
+    _unreadMessages.Reset();
     AbstractWindowControllerWithContent::OnUnload();
 }
 
@@ -330,8 +336,8 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (_settings && _settings->SignalsToGameplay) {
         _settings->SignalsToGameplay->SendGameWindowFocus(true);
     }
-    // The support desk's stand-in has no messages.
-    view->SetZendeskUnreadMessageCount(0);
+    _services->SupportDesk->RequestUnreadMessagesCount();
+    view->SetZendeskUnreadMessageCount(_services->SupportDesk->MessagesCount());
     if (_settings) {
         view->SetScoresPanelToBoardRoutine(_settings->BoardTransform);
     }

@@ -120,6 +120,7 @@ private:
     std::vector<Base::Subscription> _addClicks;
     Base::Subscription _endGameAnimation;
     Base::Subscription _scrolling;
+    Base::Subscription _unreadMessages;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "platform/api/NoSupportDesk.h"
 
 #include <functional>
 #include <memory>
@@ -51,9 +52,9 @@ class IScreenImprovementsWrapper;
 // What the game window and its view use of the rest of the game, bound once
 // per game scene (in the scene's context or the project's) before the
 // window opens; the window finds it by type when it is made. Every member
-// may be empty: the window then acts as with the desktop host's answers
-// (no banner, no rewarded advert, no haptics, texts from the installed
-// localisation).
+// may be empty (the support desk is a null object instead): the window then
+// acts as with the desktop host's answers (no banner, no rewarded advert, no
+// haptics, no unread replies, texts from the installed localisation).
 class GameWindowServices final : public virtual Core::Bindable {
 public:
     std::shared_ptr<Data::GameProfileManager> GameProfile;
@@ -68,6 +69,8 @@ public:
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsSender;
+    // The unread replies on the settings button's badge.
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk = std::make_shared<Platform::NoSupportDesk>();
     std::shared_ptr<Boosters::BoosterFacade> Boosters;
     // The game screen's coins value; empty: the counter stays hidden.
     std::shared_ptr<Coins::ICoinsValueProvider> GameViewCoins;

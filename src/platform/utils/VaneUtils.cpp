@@ -1,6 +1,7 @@
 #include "platform/utils/VaneUtils.h"
 
 #include "base/Exceptions.h"
+#include "core/extensions/CoreDictionaryExt.h"
 #include "engine/Gamehost.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
@@ -359,13 +360,7 @@ std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<s
             continue;
         }
         // A repeated key keeps its last value, in its first place.
-        const auto existing = std::find_if(parameters.begin(), parameters.end(),
-                                           [&key](const auto& p) { return p.first == key; });
-        if (existing != parameters.end()) {
-            existing->second = std::move(value);
-        } else {
-            parameters.emplace_back(std::move(key), std::move(value));
-        }
+        Extensions::CoreDictionaryExt::AddSafely(parameters, std::move(key), std::move(value));
     }
     parsed._parameters = std::move(parameters);
     return parsed;

@@ -13,9 +13,6 @@
 
 namespace Corvane::Tallyrun::Generators {
 
-// One of `seeds` drawn with `random` (one draw), or none for an empty list.
-std::optional<std::string> PickSeed(const std::vector<std::string>& seeds, Base::Random& random);
-
 // The first-session field when it is a valid seed text: taken once, on the
 // first field asked for, which marks the field applied.
 class FirstSessionSeedSource final : public ISeedSource {
@@ -44,8 +41,9 @@ private:
     std::shared_ptr<Base::Random> _random;
 };
 
-// The seed of one stage of `stages` as a seed source answers it: one picked
-// seed, the database's name and the database stage; empty without a list.
+// The seed of one stage of `stages` as a seed source answers it: one seed
+// picked with `random` (one draw; none from an empty list), the database's
+// name and the database stage; empty without a list.
 SeedInfo SeedInfoFromStageSeeds(const std::optional<StageSeeds>& stages, Base::Random& random);
 
 } // namespace Corvane::Tallyrun::Generators

@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/engine/DeviceTypeProvider.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
@@ -364,8 +365,7 @@ void WindowsManager::UnloadController(const WindowControllerPtr& controller) {
 // ---- registries ----
 
 void WindowsManager::AddUiSceneSettings(std::shared_ptr<UiSceneSettingsBase> sceneSettings) {
-    if (!sceneSettings || std::ranges::find(*_settings, sceneSettings) != _settings->end()) return;
-    _settings->push_back(std::move(sceneSettings));
+    Extensions::CoreListExt::AddOnce(*_settings, std::move(sceneSettings));
 }
 
 void WindowsManager::RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& sceneSettings) {
