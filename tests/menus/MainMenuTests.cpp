@@ -376,3 +376,50 @@ TEST(MainMenu, AMissingTextKeyShowsAnEmptyText) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Menus::Testing
+
+namespace Corvane::Tallyrun::Menus::Testing {
+namespace {
+
+// A ready support desk whose unread count the test sets; it counts the
+// count requests and drops every other call.
+class FakeSupportDesk final : public Platform::IVaneZendesk {
+public:
+    std::int32_t Unread = 0;
+    int Requests = 0;
+    Base::Event<std::int32_t> Updates;
+
+    bool IsInitialized() const override { return true; }
+    Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    std::int32_t MessagesCount() const override { return Unread; }
+    Base::Event<std::int32_t>& UpdateMessagesCount() override { return Updates; }
+    Base::Event<>& ZendeskClosed() override { return _closed; }
+    void ShowUserTickets(std::int32_t) override {}
+    void ShowHelpCenter(std::int32_t) override {}
+    void SetCustomParameter(const std::string&, const std::string&) override {}
+    void RequestUnreadMessagesCount() override { ++Requests; }
+    void StartNewRequest(std::int32_t) override {}
+    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
+
+private:
+    Core::CInitializedEvent _initialized;
+    Base::Event<> _closed;
+};
+
+TEST(MainMenu, TheSupportDesksUnreadRepliesAreAskedForAtEachShowAndFollowed) {
+    MenusFixture f;
+    auto desk = std::make_shared<FakeSupportDesk>();
+    desk->Unread = 2;
+    f.services->SupportDesk = desk;
+    f.OpenMainMenu();
+    const auto& parts = f.View()->Parts();
+    EXPECT_EQ(desk->Requests, 1);
+    EXPECT_TRUE(parts.ZendeskCounterParent->activeSelf());
+    EXPECT_EQ(parts.ZendeskCounterText->text(), "2");
+    desk->Updates.Invoke(0);
+    EXPECT_FALSE(parts.ZendeskCounterParent->activeSelf());
+    EXPECT_EQ(parts.ZendeskCounterText->text(), "");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Menus::Testing

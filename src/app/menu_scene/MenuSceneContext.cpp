@@ -24,6 +24,7 @@
 #include "menus/windows/SplashWindowController.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IVaneZendesk.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
@@ -104,6 +105,9 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
+    if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
+        services->SupportDesk = std::move(supportDesk);
+    }
     return services;
 }
 

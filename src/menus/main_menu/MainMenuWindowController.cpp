@@ -52,6 +52,11 @@ void MainMenuWindowController::OnSubscribe() {
                                [this] { ContinueGame(); }, [this] { OnAwards(); }, [this] { OnStore(); });
     }
     Manager()->SetOnEscape([shell = _services->Shell] { shell->GoToBackground(); });
+    _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
+        if (MainMenuWindowView* current = View()) {
+            current->SetZendeskUnreadMessageCount(count);
+        }
+    });
     if (view) {
         SubscribeTabBar();
         // The awards counter comes with the awards module.
@@ -84,6 +89,7 @@ void MainMenuWindowController::SubscribeTabBar() {
 void MainMenuWindowController::OnUnsubscribe() {
     AbstractWindowControllerWithContent::OnUnsubscribe();
     Manager()->SetOnEscape(nullptr);
+    _unreadMessages.Reset();
     // A shown advert's close handler stays: the game must still load when
     // it closes, whatever happens to the window meanwhile.
     if (!_isShowingAdStart) {
@@ -111,8 +117,8 @@ void MainMenuWindowController::OnShow(bool playAnimation, std::function<void()> 
     if (!view) {
         return;
     }
-    view->SetZendeskUnreadMessageCount(_services->UnreadSupportMessages ? _services->UnreadSupportMessages()
-                                                                        : 0);
+    _services->SupportDesk->RequestUnreadMessagesCount();
+    view->SetZendeskUnreadMessageCount(_services->SupportDesk->MessagesCount());
     view->SetHasUnfinishedGame(_services->Game->IsGameConsideredStarted());
     view->SetScore(_services->Game->AllTimeHighScore());
     // The score decides the title row, so the row is chosen again.

@@ -84,6 +84,7 @@ private:
     bool _isShowingAdContinue = false;
     Base::Subscription _startClosed;
     Base::Subscription _continueClosed;
+    Base::Subscription _unreadMessages;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
+#include "platform/api/NoSupportDesk.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ class IMenuShell;
 // the windows find them by type when they are made. Game and Shell are
 // required; every other member may be empty, and the windows then act as
 // the desktop host answers: no counter, no pending popups, no daily
-// challenge and no Me tab.
+// challenge, no Me tab and no unread replies.
 class MenuServices final : public virtual Core::Bindable {
 public:
     // Null game or shell is ArgumentNullException naming it.
@@ -47,8 +48,8 @@ public:
     std::function<bool()> IsDailyChallengeInitialized;
     std::function<void()> OpenDailyChallengeCalendar;
     std::shared_ptr<IMeWindowWrapper> MeWindow;
-    // Unread support-desk replies; empty: 0.
-    std::function<int()> UnreadSupportMessages;
+    // The unread support-desk replies of the settings button's badge.
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk = std::make_shared<Platform::NoSupportDesk>();
 
     // The bound instance, or null when none is bound.
     static std::shared_ptr<const MenuServices> Find();
