@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,9 +13,18 @@ std::vector<double> MeasureInChild(const std::function<std::vector<double>()>& m
         return {};
     }
     const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return {};
+    }
     if (child == 0) {
         ::close(pipeEnds[0]);
-        const std::vector<double> seconds = measure();
+        std::vector<double> seconds;
+        {
+            const Core::InstalledRuntime runtime;
+            seconds = measure();
+        }
         const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
         const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
         ::_exit(written ? 0 : 1);

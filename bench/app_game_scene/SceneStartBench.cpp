@@ -1,10 +1,14 @@
-// How long the game scene takes from its load to the first frame that
-// draws the board of a saved game: the scene's context (board view, window
-// manager, game window), the controller's start over the real project
-// services, and the continued game's board of 30, 100 and 300 rows (a
-// quarter of the cells open) drawn by the software renderer on a phone
-// screen. Each size runs in a child process (the project context starts once
-// per process); the times are the wall times of eight starts.
+// Two start-up times of the game, headless on a phone screen drawn by the
+// software renderer, over the real project services and the shipped files:
+// - from loading the first scene to the project context's "startup done":
+//   consent from the desktop device and the five start-up steps, over a
+//   fresh data folder;
+// - from the game scene's load to the first frame that draws the board of a
+//   saved game: the scene's context (board view, window manager, game
+//   window), the controller's start, and the continued game's board of 30,
+//   100 and 300 rows (a quarter of the cells open).
+// Every measured run is a process of its own (a child) with a runtime of its
+// own; the times are wall times.
 
 #include "ChildProcess.h"
 #include "app_run/DesktopRun.h"
@@ -20,9 +24,11 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <vector>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -50,31 +56,34 @@ GameUi::GameSceneController* StartedScene() {
     return scene && scene->IsStarted() ? scene : nullptr;
 }
 
-// The whole game over a data folder that holds a saved default game, the
-// game scene started from the menu scene as its start continues it.
+// The whole game over a fresh data folder, or one that holds a saved
+// default game of `savedRows` rows; `progress` is told the start-up steps.
 class Run {
 public:
-    explicit Run(int rows)
+    explicit Run(std::optional<int> savedRows, std::function<void(const std::string&)> progress = {})
         : _run(
-              "scene-bench-" + std::to_string(rows),
-              [rows](const fs::path& persistent) {
+              "scene-bench-" + std::to_string(savedRows.value_or(0)),
+              [savedRows](const fs::path& persistent) {
+                  if (!savedRows) {
+                      return;
+                  }
                   Gameplay::Headless::HeadlessGame game(persistent);
-                  game.StartDefaultGame("00000000323", BoardOfRows(rows));
+                  game.StartDefaultGame("00000000323", BoardOfRows(*savedRows));
                   game.RunUntilIdle();
                   game.FlushSaves();
               },
-              [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); }) {
-        for (int i = 0; i < 600 && !SceneHelper::IsMenuScene(); ++i) {
-            Frame();
-        }
-        Frame();
-        Frame();
-        SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
-        for (int i = 0; i < 600 && !StartedScene(); ++i) {
-            Frame();
-        }
-    }
+              [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
+              std::move(progress)) {}
 
+    // Loads the first scene, then runs frames until `done` or for 600 frames;
+    // false when `done` never came.
+    bool Open(const std::function<bool()>& done) {
+        _run.Open();
+        for (int i = 0; i < 600 && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
     bool InGame() const { return StartedScene() != nullptr; }
     void Frame() { _run.Frame(); }
 
@@ -82,13 +91,41 @@ private:
     Bench::DesktopRun _run;
 };
 
+void BM_StartupToStartupDone(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<double> seconds = Bench::MeasureInChild([] {
+            bool done = false;
+            Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; });
+            const auto begin = std::chrono::steady_clock::now();
+            if (!run.Open([&done] { return done; })) {
+                return std::vector<double>{};
+            }
+            return std::vector<double>{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()};
+        }, 1);
+        if (seconds.empty()) {
+            state.SkipWithError("start-up did not end");
+            return;
+        }
+        state.SetIterationTime(seconds.front());
+    }
+}
+
 constexpr int Starts = 8;
 
-// The seconds of each start, or none when the scene did not start. Runs in
-// a child process: the project context starts once per process.
-std::vector<double> MeasureStarts(int rows) {
+// The seconds of each start, or none when the scene did not start.
+std::vector<double> MeasureSceneStarts(int rows) {
     Run run(rows);
     std::vector<double> seconds;
+    // Start-up ends in the menu scene, whose start continues the saved game.
+    if (!run.Open([] { return SceneHelper::IsMenuScene(); })) {
+        return seconds;
+    }
+    run.Frame();
+    run.Frame();
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
+    for (int i = 0; i < 600 && !run.InGame(); ++i) {
+        run.Frame();
+    }
     if (!run.InGame()) {
         return seconds;
     }
@@ -115,7 +152,7 @@ std::vector<double> MeasureStarts(int rows) {
 
 void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    const std::vector<double> seconds = Bench::MeasureInChild([rows] { return MeasureStarts(rows); }, Starts);
+    const std::vector<double> seconds = Bench::MeasureInChild([rows] { return MeasureSceneStarts(rows); }, Starts);
     if (seconds.empty()) {
         state.SkipWithError("the game scene did not start");
         return;
@@ -124,10 +161,12 @@ void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(seconds[i++ % seconds.size()]);
     }
-    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 } // namespace
+
+BENCHMARK(BM_StartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Each size starts the game in a process of its own; the times are the wall
 // times of its starts.

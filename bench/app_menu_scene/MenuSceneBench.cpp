@@ -4,8 +4,7 @@
 // real project services and the main menu's first frame, drawn by the
 // software renderer on a phone screen. Cold is the first menu scene of a
 // process (start-up's own), warm the later ones, loaded from the game
-// scene. The run goes in a child process (the project context starts once
-// per process); the times are wall times from the start of the frame at whose
+// scene. The run goes in a child process with a runtime of its own; the times are wall times from the start of the frame at whose
 // end the scene loads.
 
 #include "ChildProcess.h"
@@ -41,6 +40,7 @@ public:
                 _loadFrameBegin = _frameBegin;
             }
         });
+        _run.Open();
     }
 
     void Frame() {

@@ -1,11 +1,8 @@
 #include "app_run/DesktopRun.h"
 
 #include "app/context/TallyrunProjectContext.h"
-#include "core/di/ProjectContext.h"
 #include "core/utils/ApplicationUtils.h"
-#include "engine/TemplateRegistry.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "ui/runtime/ProjectScenes.h"
@@ -17,7 +14,8 @@ namespace Corvane::Bench {
 namespace fs = std::filesystem;
 
 DesktopRun::DesktopRun(const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
-                       const std::function<void(Engine::Gamehost&)>& registerScenes)
+                       const std::function<void(Engine::Gamehost&)>& registerScenes,
+                       std::function<void(const std::string&)> progress)
     : _folder(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid()))) {
     fs::remove_all(_folder);
     for (const char* part : {"persistent", "CorvaneData", "native"}) {
@@ -35,18 +33,16 @@ DesktopRun::DesktopRun(const std::string& name, const std::function<void(const f
     _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
+    setup.Progress = std::move(progress);
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     registerScenes(_harness->host());
-    _harness->host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
 }
+
+void DesktopRun::Open() { _harness->host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr)); }
 
 DesktopRun::~DesktopRun() {
     _device->Quit();
     _harness.reset();
-    Platform::WrapperContext::Reset();
-    Tallyrun::TallyrunProjectContext::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
-    Engine::TemplateRegistry::Clear();
     fs::remove_all(_folder);
 }
 

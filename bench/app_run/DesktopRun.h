@@ -16,17 +16,21 @@ namespace Corvane::Bench {
 // The game over a fresh data folder named after `name` and the process, on
 // the desktop host and a phone screen drawn offscreen: `prepareFolder` (may
 // be empty) writes into the persistent folder first, `registerScenes`
-// registers the scenes, and the consent scene is loaded. The folder and the
-// process's state go with the run.
+// registers the scenes, and `progress` (may be empty) is told the start-up
+// steps. Open loads the consent scene. The folder goes with the run; the
+// caller's runtime holds the rest, a child process's own.
 class DesktopRun {
 public:
     DesktopRun(const std::string& name,
                const std::function<void(const std::filesystem::path&)>& prepareFolder,
-               const std::function<void(Engine::Gamehost&)>& registerScenes);
+               const std::function<void(Engine::Gamehost&)>& registerScenes,
+               std::function<void(const std::string&)> progress = {});
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;
     DesktopRun& operator=(const DesktopRun&) = delete;
 
+    // Loads the first scene.
+    void Open();
     // One frame of 1/60 s, the device's messages handed over first.
     void Frame();
     Engine::Gamehost& Host() { return _harness->host(); }

@@ -3,11 +3,11 @@
 // screen drawn offscreen.
 
 #include "core/di/ProjectContext.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
-#include "engine/TemplateRegistry.h"
 #include "menus/kit/PopupQueue.h"
 #include "menus/main_menu/IMenuGame.h"
 #include "menus/main_menu/IMenuShell.h"
@@ -61,17 +61,20 @@ private:
 
 class BenchContext final : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<Menus::MenuServices> Current;
+    explicit BenchContext(std::shared_ptr<Menus::MenuServices> services) : _services(std::move(services)) {}
 
 protected:
-    void InitContainer() override { Bind<Menus::MenuServices>(Current); }
+    void InitContainer() override { Bind<Menus::MenuServices>(_services); }
+
+private:
+    std::shared_ptr<Menus::MenuServices> _services;
 };
 
-// The main menu open on a phone, its column holding `extraRows` more rows.
+// The main menu open on a phone, its column holding `extraRows` more rows,
+// in a runtime of its own.
 class OpenMenu {
 public:
     explicit OpenMenu(int extraRows) : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-        Engine::TemplateRegistry::Clear();
         Menus::MainMenuTemplate::Register();
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
         Menus::MainMenuTemplate::AddTo(*scene);
@@ -81,9 +84,7 @@ public:
         auto services = std::make_shared<Menus::MenuServices>(std::make_shared<BenchGame>(),
                                                               std::make_shared<BenchShell>());
         services->WindowsManager = [manager = _manager]() -> VaneUI::IWindowsManager* { return manager; };
-        BenchContext::Current = services;
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<BenchContext>(); });
+        Core::DI::ProjectContext::SetTemplate([services] { return std::make_shared<BenchContext>(services); });
         Core::DI::ProjectContext::GetInstance<Menus::MenuServices>();
         _manager->Initialize(
             std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr);
@@ -100,9 +101,6 @@ public:
     }
     ~OpenMenu() {
         Engine::Object::DestroyImmediate(_manager->gameObject());
-        Core::DI::ProjectContext::ResetForTesting();
-        BenchContext::Current.reset();
-        Engine::TemplateRegistry::Clear();
     }
     OpenMenu(const OpenMenu&) = delete;
     OpenMenu& operator=(const OpenMenu&) = delete;
@@ -112,6 +110,7 @@ public:
     VaneUI::WindowsManager* Manager() { return _manager; }
 
 private:
+    Core::InstalledRuntime _runtime;
     Engine::HeadlessHarness _harness;
     VaneUI::WindowsManager* _manager = nullptr;
     Menus::MainMenuWindowView* _view = nullptr;

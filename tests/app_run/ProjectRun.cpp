@@ -1,10 +1,7 @@
 #include "app_run/ProjectRun.h"
 
 #include "app/context/TallyrunProjectContext.h"
-#include "core/di/ProjectContext.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "engine/TemplateRegistry.h"
 #include "platform/native/INativeRuntime.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -12,7 +9,6 @@ namespace Corvane::Tallyrun::Testing {
 
 ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                        const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice) {
-    ResetProcessState();
     Fakes::ScriptedNativeHost::Options options;
     options.AutomaticMessages = true;
     _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));
@@ -39,16 +35,6 @@ ProjectRun::~ProjectRun() {
     }
     Platform::NativeRuntime::Set(nullptr);
     _device.reset();
-    ResetProcessState();
-}
-
-void ProjectRun::ResetProcessState() {
-    TallyrunProjectContext::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
-    Engine::TemplateRegistry::Clear();
-    // The device kind is decided once from the screen; each run is a new
-    // device.
-    Utils::ScreenUtils::Reset();
 }
 
 void ProjectRun::Frames(int count) {

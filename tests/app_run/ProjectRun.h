@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
 #include "fakes/native/ScriptedNativeHost.h"
 
@@ -15,8 +16,8 @@ namespace Corvane::Tallyrun::Testing {
 // configuration come as the desktop host sends them, the project context
 // reads the build's assets, `registerScenes` registers the scenes, and the
 // consent scene is loaded. `prepareDevice` (may be empty) runs once the
-// device exists, before anything reads it. Process-wide state starts afresh
-// and is reset again when the run goes, so runs follow each other.
+// device exists, before anything reads it. The run has a runtime of its own,
+// so runs made one after the other in one test start afresh.
 class ProjectRun {
 public:
     ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
@@ -36,8 +37,7 @@ public:
     const std::string& Scene() const { return _scene; }
 
 private:
-    static void ResetProcessState();
-
+    Core::InstalledRuntime _runtime;
     std::shared_ptr<Fakes::ScriptedNativeHost> _device;
     std::unique_ptr<Engine::HeadlessHarness> _harness;
     Base::Subscription _sceneLoaded;

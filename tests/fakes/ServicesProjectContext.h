@@ -7,26 +7,23 @@
 namespace Corvane::Fakes {
 
 // A project context that holds one services object of a window, bound under
-// its own type. Install makes a fresh project context holding `services`;
-// the test resets the project context when it ends.
+// its own type. Install makes the runtime's project context hold `services`;
+// each test has a runtime of its own, so each starts afresh.
 template <typename T> class ServicesProjectContext final : public Core::DI::ProjectContext {
 public:
+    explicit ServicesProjectContext(std::shared_ptr<T> services) : _services(std::move(services)) {}
+
     static void Install(std::shared_ptr<T> services) {
-        Current() = std::move(services);
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<ServicesProjectContext>(); });
+        Core::DI::ProjectContext::SetTemplate(
+            [s = std::move(services)] { return std::make_shared<ServicesProjectContext>(s); });
         Core::DI::ProjectContext::GetInstance<T>();
-        Current().reset();
     }
 
 protected:
-    void InitContainer() override { Bind<T>(Current()); }
+    void InitContainer() override { Bind<T>(_services); }
 
 private:
-    static std::shared_ptr<T>& Current() {
-        static std::shared_ptr<T> current;
-        return current;
-    }
+    std::shared_ptr<T> _services;
 };
 
 } // namespace Corvane::Fakes

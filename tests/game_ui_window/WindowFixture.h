@@ -3,6 +3,7 @@
 #include "core/data/IDataProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/DeviceProfile.h"
@@ -30,6 +31,7 @@
 #include "platform/api/IRewardedWrapper.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
 #include "session/events/GameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
@@ -170,15 +172,14 @@ protected:
     void OnSubscribe() override {}
 };
 
-// Everything a window test needs. Services are bound on first Open, so a
-// test changes them before.
+// Everything a window test needs, in a runtime of its own (so fixtures made
+// one after the other in one test start afresh). Services are bound on first
+// Open, so a test changes them before.
 class WindowFixture {
 public:
     explicit WindowFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667,
                                                                                                   160))
         : harness(device) {
-        ::Corvane::Utils::ScreenUtils::Reset();
-        Engine::TemplateRegistry::Clear();
         GameWindowTemplate::Register();
         Engine::TemplateRegistry::Register<CoverView>("Cover", [](Engine::Transform* parent) {
             Engine::GameObject* go = Engine::GameObject::Create("Cover", parent);
@@ -203,6 +204,8 @@ public:
         boardController->Board = &boardView;
         services->GameProfile = profile;
         services->GameModel = model;
+        services->HighScores = std::make_shared<Data::HighScoresFacade>(
+            std::make_shared<DiscardingDataProvider>(), profile, model);
         services->Analytics = analytics;
         services->Rewarded = rewarded;
         services->Banner = banner;
@@ -219,12 +222,7 @@ public:
         // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }
-    ~WindowFixture() {
-        Engine::Object::DestroyImmediate(canvas);
-        Engine::TemplateRegistry::Clear();
-        Core::DI::ProjectContext::ResetForTesting();
-        ::Corvane::Utils::ScreenUtils::Reset();
-    }
+    ~WindowFixture() { Engine::Object::DestroyImmediate(canvas); }
 
     std::shared_ptr<GameWindowController> Open() {
         Fakes::ServicesProjectContext<GameWindowServices>::Install(services);
@@ -238,6 +236,7 @@ public:
     GameWindowView* View() const { return window ? window->WindowView() : nullptr; }
     void Seconds(float seconds) { harness.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+    Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness;
     Fakes::ScopedFakeLocalization localization;
     std::shared_ptr<VaneUI::UiSceneSettings> scene = std::make_shared<VaneUI::UiSceneSettings>();

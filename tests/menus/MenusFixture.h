@@ -3,10 +3,10 @@
 #include "base/Event.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/ServicesProjectContext.h"
@@ -85,7 +85,9 @@ private:
     Log& _log;
 };
 
-// The services are bound on the first Open, so a test changes them before.
+// A menu test's windows, in a runtime of its own (so fixtures made one after
+// the other in one test start afresh). The services are bound on the first
+// Open, so a test changes them before.
 class MenusFixture {
 public:
     // `texts` are the language's texts by key, there before the templates
@@ -97,8 +99,6 @@ public:
         for (const auto& [key, text] : texts) {
             localization->SetText(key, text);
         }
-        Utils::ScreenUtils::Reset();
-        Engine::TemplateRegistry::Clear();
         MainMenuTemplate::Register();
         MenuWindowsTemplates::Register();
         MainMenuTemplate::AddTo(*scene);
@@ -113,9 +113,6 @@ public:
         if (VaneUI::WindowsManager* windows = manager) {
             Engine::Object::DestroyImmediate(windows->gameObject());
         }
-        Engine::TemplateRegistry::Clear();
-        Core::DI::ProjectContext::ResetForTesting();
-        Utils::ScreenUtils::Reset();
     }
 
     void Bind() {
@@ -151,6 +148,7 @@ public:
         harness.Step(10);
     }
 
+    Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness;
     Fakes::ScopedFakeLocalization localization;
     Log log;

@@ -145,7 +145,6 @@ TEST_F(Toast, ATapHidesItAtOnceAndItsTimerNeverHidesALaterToast) {
 
 TEST(ToastWithoutTemplate, MakesNoCardAndShowsNothing) {
     Engine::HeadlessHarness harness;
-    Engine::TemplateRegistry::Clear();
     Engine::GameObject* parent = Engine::GameObject::Create("Page");
     auto* page = parent->AddComponent<ToastContent>();
     page->Setup(parent->rectTransform(), Engine::TemplateReference::ByName("no.such.toast"), nullptr);

@@ -73,7 +73,6 @@ Engine::TemplateBuilder Builder(std::string name, bool other) {
 // the popups that opened.
 struct QueueScene {
     QueueScene() {
-        Engine::TemplateRegistry::Clear();
         Engine::TemplateRegistry::Register<PlainView>("Plain", Builder("Plain", false));
         Engine::TemplateRegistry::Register<OtherView>("Other", Builder("Other", true));
         auto settings = std::make_shared<VaneUI::UiSceneSettings>();
@@ -88,7 +87,6 @@ struct QueueScene {
     ~QueueScene() {
         if (canvas)
             Engine::Object::DestroyImmediate(canvas);
-        Engine::TemplateRegistry::Clear();
     }
     std::function<void()> Logs(std::string entry) {
         return [this, entry] { log.push_back(entry); };

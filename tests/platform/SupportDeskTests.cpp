@@ -44,10 +44,14 @@ protected:
         desk = VaneZendesk::Create();
         desk->Initialize();
     }
+    // The next start runs in a runtime of its own; its clock goes on from
+    // this one's, as the device's does.
     void Restart() {
         desk.reset();
         app.reset();
+        const auto now = Core::CTime::UtcNow();
         StartHost({}, Host().DataFolder());
+        Core::CTime::SetUtcNow(now);
         StartModules();
     }
     void Later(TimeSpan delta) { Core::CTime::Advance(delta); }

@@ -20,6 +20,7 @@
 #include "core/engine/ScreenUtils.h"
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/coins/CreateCoinsFacade.h"
@@ -96,10 +97,21 @@ using Bytes = std::vector<std::uint8_t>;
 // A wait unmet for this many frames is logged, once.
 constexpr int WaitReportFrames = 600;
 
-TallyrunProjectContext::Setup& ConfiguredSetup() {
-    static TallyrunProjectContext::Setup setup;
-    return setup;
+} // namespace
+
+// What the statics tell, the current runtime's.
+struct TallyrunProjectContext::Statics {
+    Setup Configured;
+    bool IsInitialized = false;
+    bool IsQuitting = false;
+    std::vector<std::string> Disposed;
+};
+
+TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
+    return Core::Runtime::Current().GetOrCreate<Statics>();
 }
+
+namespace {
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -168,7 +180,7 @@ struct TallyrunProjectContext::Startup {
     Localization::LocalizationAssets::Services Localization;
 };
 
-void TallyrunProjectContext::Configure(Setup setup) { ConfiguredSetup() = std::move(setup); }
+void TallyrunProjectContext::Configure(Setup setup) { State().Configured = std::move(setup); }
 
 void TallyrunProjectContext::RegisterTemplate() {
     Engine::TemplateRegistry::Register("ProjectContext", [](Engine::Transform* parent) {
@@ -178,17 +190,16 @@ void TallyrunProjectContext::RegisterTemplate() {
     });
 }
 
-void TallyrunProjectContext::ResetForTesting() {
-    _isInitialized = false;
-    _isQuitting = false;
-    _disposed.clear();
-    ConfiguredSetup() = {};
-}
+bool TallyrunProjectContext::IsInitialized() { return State().IsInitialized; }
+
+bool TallyrunProjectContext::IsQuitting() { return State().IsQuitting; }
+
+const std::vector<std::string>& TallyrunProjectContext::DisposedOnDestroy() { return State().Disposed; }
 
 bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunning(); }
 
 void TallyrunProjectContext::InitContainer() {
-    _setup = ConfiguredSetup();
+    _setup = State().Configured;
     if (!_setup.MigrateFilesBeforeInitialization) {
         _setup.MigrateFilesBeforeInitialization = MigrateFiles;
     }
@@ -323,7 +334,7 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (!RunStep(4, &TallyrunProjectContext::Step4)) {
         co_return;
     }
-    _isInitialized = true;
+    State().IsInitialized = true;
     if (_setup.Progress) {
         _setup.Progress("startup done");
     }
@@ -644,7 +655,7 @@ void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCall
 }
 
 void TallyrunProjectContext::OnAppQuiting() {
-    _isQuitting = true;
+    State().IsQuitting = true;
     ForceSave();
 }
 
@@ -671,15 +682,15 @@ void TallyrunProjectContext::OnDestroy() {
     _activeSceneChanged = {};
     if (_highScoresFacade) {
         _highScoresFacade.reset();
-        _disposed.emplace_back("high scores facade");
+        State().Disposed.emplace_back("high scores facade");
     }
     if (_analyticsScoreSender) {
         _analyticsScoreSender->Dispose();
-        _disposed.emplace_back("analytics score sender");
+        State().Disposed.emplace_back("analytics score sender");
     }
     if (_queueManager) {
         _queueManager->Dispose();
-        _disposed.emplace_back("queue manager");
+        State().Disposed.emplace_back("queue manager");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();

@@ -7,6 +7,7 @@
 #include "app/game_scene/GameSceneController.h"
 #include "board/generators/Generator.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
@@ -54,6 +55,7 @@
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneZendesk.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/input/BoardAllowance.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
@@ -72,10 +74,11 @@ constexpr Engine::Vector2 ReferenceSize{375, 667};
 constexpr float BoardTop = 128;
 const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
 
-std::filesystem::path& Assets() {
-    static std::filesystem::path assets;
-    return assets;
-}
+struct SceneAssets {
+    std::filesystem::path Folder;
+};
+// The current runtime's.
+std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder; }
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
@@ -351,7 +354,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
-    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
@@ -380,7 +383,7 @@ void GameSceneContext::InitContainer() {
     winGame.UserProfile = FindService<Data::UserProfileManager>();
     winGame.Games = FindService<Gameplay::GameManager>();
     winGame.HighScores = FindService<Data::HighScoresFacade>();
-    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     auto winShell = std::make_shared<WinScreenShell>(

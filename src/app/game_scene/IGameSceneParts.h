@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/api/CoinsFinishedGamesProgress.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "ui/windows/IWindowController.h"
 
 #include <cstdint>

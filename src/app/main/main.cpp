@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -79,16 +78,6 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
                                      [assets] { Tallyrun::BuildMenuScene(assets); }});
 }
 
-// The platform modules live in the bridge's own context; they go when the
-// run ends, after the engine, while the message dispatcher they unregister
-// from still exists.
-struct ReleaseModulesAtEnd {
-    ReleaseModulesAtEnd() = default;
-    ReleaseModulesAtEnd(const ReleaseModulesAtEnd&) = delete;
-    ReleaseModulesAtEnd& operator=(const ReleaseModulesAtEnd&) = delete;
-    ~ReleaseModulesAtEnd() { Platform::WrapperContext::Reset(); }
-};
-
 // The game on the engine: a line per scene that becomes active, the device's
 // messages handed over before each offscreen frame and as the script's
 // "native" command, and start-up over once the project context has run its
@@ -133,10 +122,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Outlives everything below: the platform modules live in the bridge's
+    // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
-    // What outlives the engine: the modules (released last) and the device.
-    std::optional<ReleaseModulesAtEnd> releaseModules;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
     Tools::WindowedProgram program;
@@ -158,7 +147,6 @@ int main(int argc, char** argv) {
         if (auto prepared = PrepareDataFolder(run.DataFolder); !prepared) {
             return prepared;
         }
-        releaseModules.emplace();
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();

@@ -6,6 +6,7 @@
 #include "core/extensions/CoreDictionaryExt.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/log/CLogAttribute.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Log {
 namespace {
@@ -47,8 +48,7 @@ std::vector<std::string> Detail::DeclaredTags() {
 bool CLog::IsLog(const std::string&) { return false; }
 
 CLog& CLog::GetCurrent() {
-    static CLog* settings = new CLog(GetSavedLog());
-    return *settings;
+    return Core::Runtime::Current().GetOrCreate<CLog>([] { return std::make_unique<CLog>(GetSavedLog()); });
 }
 
 void CLog::SetLog(const std::string& tag, bool isEnable) { GetCurrent().SetLogEnabled(tag, isEnable); }

@@ -7,8 +7,8 @@
 #include "game_ui/window/AbstractWindowControllerWithContent.h"
 #include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowView.h"
-#include "session/events/GameEventData.h"
-#include "session/scoring/AddScoreData.h"
+#include "session/api/AddScoreData.h"
+#include "session/api/GameEventData.h"
 
 #include <memory>
 #include <optional>

@@ -9,8 +9,8 @@
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
-#include "session/bonus/ChooseBonusController.h"
-#include "session/preparation/GameManager.h"
+#include "session/api/IChooseBonusState.h"
+#include "session/api/IGamePreparation.h"
 
 namespace Corvane::Tallyrun::Menus {
 
@@ -54,7 +54,7 @@ void MenuGame::DeleteBonusSaveData() {
 }
 
 void MenuGame::PrepareDefaultGame() {
-    _parts.Games->PrepareGame(GameType::Default);
+    _parts.Games->PrepareGame(GameType::Default, nullptr, false);
 }
 
 void MenuGame::ResetDefaultGameId() {

@@ -19,10 +19,10 @@ namespace Corvane::Tallyrun::Events {
 class IEventsCoreWrapper;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class GameManager;
+class IGamePreparation;
 }
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
-class ChooseBonusController;
+class IChooseBonusState;
 }
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
@@ -34,13 +34,13 @@ namespace Corvane::Tallyrun::Menus {
 class MenuGame final : public IMenuGame {
 public:
     struct Parts {
-        std::shared_ptr<Gameplay::GameManager> Games;
+        std::shared_ptr<Gameplay::IGamePreparation> Games;
         std::shared_ptr<Data::UserProfileManager> UserProfile;
         std::shared_ptr<Data::GameProfileManager> GameProfile;
         std::shared_ptr<Data::HighScoresFacade> HighScores;
         // The rest may be null: that step is then skipped.
         std::shared_ptr<IGlobalParametersController> GlobalParameters;
-        std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> ChooseBonus;
+        std::shared_ptr<Gameplay::ChooseBonus::IChooseBonusState> ChooseBonus;
         std::shared_ptr<Economy::IExtraChallengeController> ExtraChallenge;
         std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
         std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;

@@ -1,6 +1,6 @@
 #include "menus/windows/SkipTutorialWindowController.h"
 
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplaySender.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Menus {

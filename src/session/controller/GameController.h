@@ -10,6 +10,7 @@
 #include "session/input/BoardAllowance.h"
 #include "session/input/GameUiLocker.h"
 #include "session/scoring/BoardScore.h"
+#include "session/selection/GameBoosterHost.h"
 #include "session/selection/GameSelectionController.h"
 #include "session/state/GameControllerUtils.h"
 #include "session/state/RuntimeGameData.h"
@@ -110,6 +111,8 @@ private:
     std::shared_ptr<RuntimeGameData> _data;
     std::unique_ptr<GameBoardInitializer> _gameBoardInitializer;
     std::unique_ptr<GameSelectionController> _selection;
+    // The boosters' view of this game; after the selection it wraps.
+    std::unique_ptr<GameBoosterHost> _boosterHost;
     std::unique_ptr<GameControllerUtils> _utils;
     std::unique_ptr<Ads::GameAdsAndEmojisFacade> _adsAndEmojis;
     std::shared_ptr<GameUi::ISecondChanceController> _secondChanceController;

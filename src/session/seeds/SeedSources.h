@@ -4,7 +4,7 @@
 #include "board/generators/SeedInfo.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "session/seeds/FirstSessionProvider.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 
 #include <memory>
 #include <optional>
