@@ -5,7 +5,10 @@ and slice; the booster buttons' icons (64 x 64, white on transparent, so
 that a button tints them): a light bulb for the hint, a hammer and a plus for
 the add step; the best score's trophy (64 x 64, tinted the same way); and the
 onboarding hand (64 x 64, white with a dark outline, so that it shows on the
-white buttons and board alike), its fingertip at (22, 3) from the top left. The same bytes on every run, so the PNGs are committed as drawn.
+white buttons and board alike), its fingertip at (22, 3) from the top left;
+the coins counter's coin and the loader's spinner (64 x 64, tinted); and the
+splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
+square, in its own colours). The same bytes on every run, so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
 """
@@ -115,6 +118,47 @@ def hand(x, y):
     return min(smooth_union(min(finger, thumb), smooth_union(palm, knuckles, 8), 6), finger)
 
 
+def coin(x, y):
+    # A disc with a ring cut in, so it reads as a coin and not a dot.
+    disc = circle(x, y, 64, 64, 56)
+    ring = abs(circle(x, y, 64, 64, 40)) - 5
+    return max(disc, -ring)
+
+
+def spinner(x, y):
+    # Three quarters of a ring with round ends, open at the top right.
+    ring = abs(circle(x, y, 64, 64, 46)) - 10
+    angle = math.degrees(math.atan2(64 - y, x - 64)) % 360
+    if angle < 90:
+        return max(ring, min(math.hypot(x - 110, y - 64), math.hypot(x - 64, y - 18)) - 10)
+    return ring
+
+
+def app_icon(size):
+    """The game's mark: a rounded square in the menu's blue with a 3 x 3
+    grid of cells, two of them (a matched pair) closed in pale blue."""
+    blue, white, pale = (46, 134, 237), (255, 255, 255), (168, 204, 246)
+    scale = 128 / size
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = (x + 0.5) * scale, (y + 0.5) * scale
+            square = box(px, py, 64, 64, 60, 60, 26)
+            alpha = max(0.0, min(1.0, 0.5 - square / scale))
+            colour = blue
+            for i in range(3):
+                for j in range(3):
+                    cell = box(px, py, 34 + 30 * i, 34 + 30 * j, 11, 11, 4)
+                    cover = max(0.0, min(1.0, 0.5 - cell / scale))
+                    if cover > 0:
+                        fill = pale if (i, j) in ((0, 0), (2, 2)) else white
+                        colour = tuple(c + (f - c) * cover for c, f in zip(colour, fill))
+            row += [int(round(c)) for c in colour] + [int(round(alpha * 255))]
+        rows.append(row)
+    return rows
+
+
 def icon(size, shape):
     scale = 128 / size
     rows = []
@@ -151,6 +195,9 @@ SPRITES = {
     "booster_add.png": lambda: icon(64, plus),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
+    "coin.png": lambda: icon(64, coin),
+    "loader_spinner.png": lambda: icon(64, spinner),
+    "app_icon.png": lambda: app_icon(256),
 }
 
 

@@ -10,19 +10,14 @@
 // Every measured run is a process of its own (a child) with a runtime of its
 // own; the times are wall times.
 
-#include "app/context/TallyrunProjectContext.h"
+#include "ChildProcess.h"
+#include "app_run/DesktopRun.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/runtime/Runtime.h"
-#include "core/utils/ApplicationUtils.h"
-#include "engine/HeadlessHarness.h"
-#include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/native/INativeRuntime.h"
-#include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
@@ -31,11 +26,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace Corvane;
@@ -69,102 +61,39 @@ GameUi::GameSceneController* StartedScene() {
 class Run {
 public:
     explicit Run(std::optional<int> savedRows, std::function<void(const std::string&)> progress = {})
-        : _folder(fs::temp_directory_path() / ("tallyrun-scene-bench-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(savedRows.value_or(0)))) {
-        fs::remove_all(_folder);
-        for (const char* part : {"persistent", "CorvaneData", "native"}) {
-            fs::create_directories(_folder / part);
-        }
-        if (savedRows) {
-            Gameplay::Headless::HeadlessGame game(_folder / "persistent");
-            game.StartDefaultGame("00000000323", BoardOfRows(*savedRows));
-            game.RunUntilIdle();
-            game.FlushSaves();
-        }
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
-        Platform::DesktopNativeHost::Options options;
-        options.Folder = _folder / "native";
-        _device = std::make_shared<Platform::DesktopNativeHost>(options);
-        Platform::NativeRuntime::Set(_device);
-        Platform::Analytics::InstallAtAppLoad();
-        _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
-        TallyrunProjectContext::Setup setup;
-        setup.Assets = TALLYRUN_ASSETS;
-        setup.Progress = std::move(progress);
-        TallyrunProjectContext::Configure(std::move(setup));
-        RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
-    }
-    ~Run() {
-        _device->Quit();
-        _harness.reset();
-        fs::remove_all(_folder);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+        : _run(
+              "scene-bench-" + std::to_string(savedRows.value_or(0)),
+              [savedRows](const fs::path& persistent) {
+                  if (!savedRows) {
+                      return;
+                  }
+                  Gameplay::Headless::HeadlessGame game(persistent);
+                  game.StartDefaultGame("00000000323", BoardOfRows(*savedRows));
+                  game.RunUntilIdle();
+                  game.FlushSaves();
+              },
+              [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
+              std::move(progress)) {}
 
     // Loads the first scene, then runs frames until `done` or for 600 frames;
     // false when `done` never came.
     bool Open(const std::function<bool()>& done) {
-        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
+        _run.Open();
         for (int i = 0; i < 600 && !done(); ++i) {
             Frame();
         }
         return done();
     }
     bool InGame() const { return StartedScene() != nullptr; }
-    void Frame() {
-        _device->Flush();
-        _harness->Step(1);
-    }
+    void Frame() { _run.Frame(); }
 
 private:
-    fs::path _folder;
-    std::shared_ptr<Platform::DesktopNativeHost> _device;
-    std::unique_ptr<Engine::HeadlessHarness> _harness;
+    Bench::DesktopRun _run;
 };
-
-// `count` times measured by `measure` in a child process, in a runtime of
-// its own; none when the child did not deliver them all.
-std::optional<std::vector<double>> InChild(std::size_t count, const std::function<std::vector<double>()>& measure) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::vector<double> seconds;
-        {
-            const Core::InstalledRuntime runtime;
-            seconds = measure();
-        }
-        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
-        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::vector<double> seconds(count);
-    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
-    ssize_t got = 0;
-    while (child > 0 && got < expected) {
-        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
-                                 static_cast<std::size_t>(expected - got));
-        if (n <= 0) {
-            break;
-        }
-        got += n;
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child > 0) {
-        ::waitpid(child, &status, 0);
-    }
-    return got == expected ? std::optional(std::move(seconds)) : std::nullopt;
-}
 
 void BM_StartupToStartupDone(benchmark::State& state) {
     for (auto _ : state) {
-        const auto seconds = InChild(1, [] {
+        const std::vector<double> seconds = Bench::MeasureInChild([] {
             bool done = false;
             Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; });
             const auto begin = std::chrono::steady_clock::now();
@@ -172,12 +101,12 @@ void BM_StartupToStartupDone(benchmark::State& state) {
                 return std::vector<double>{};
             }
             return std::vector<double>{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()};
-        });
-        if (!seconds) {
+        }, 1);
+        if (seconds.empty()) {
             state.SkipWithError("start-up did not end");
             return;
         }
-        state.SetIterationTime(seconds->front());
+        state.SetIterationTime(seconds.front());
     }
 }
 
@@ -187,7 +116,17 @@ constexpr int Starts = 8;
 std::vector<double> MeasureSceneStarts(int rows) {
     Run run(rows);
     std::vector<double> seconds;
-    if (!run.Open([&run] { return run.InGame(); })) {
+    // Start-up ends in the menu scene, whose start continues the saved game.
+    if (!run.Open([] { return SceneHelper::IsMenuScene(); })) {
+        return seconds;
+    }
+    run.Frame();
+    run.Frame();
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
+    for (int i = 0; i < 600 && !run.InGame(); ++i) {
+        run.Frame();
+    }
+    if (!run.InGame()) {
         return seconds;
     }
     for (int i = 0; i < Starts; ++i) {
@@ -213,14 +152,14 @@ std::vector<double> MeasureSceneStarts(int rows) {
 
 void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    const auto seconds = InChild(Starts, [rows] { return MeasureSceneStarts(rows); });
-    if (!seconds) {
+    const std::vector<double> seconds = Bench::MeasureInChild([rows] { return MeasureSceneStarts(rows); }, Starts);
+    if (seconds.empty()) {
         state.SkipWithError("the game scene did not start");
         return;
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        state.SetIterationTime((*seconds)[i++ % seconds->size()]);
+        state.SetIterationTime(seconds[i++ % seconds.size()]);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

@@ -113,6 +113,12 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
     EXPECT_TRUE(fs::exists(shot));
 }
 
+// Every start ends in the main menu: its start button opens the game scene,
+// which has had its first frame two frames later.
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string StartButton = MainMenu + "Content/Buttons/Start/StartButton";
+const std::string StartFromMenu = "press " + StartButton + "\nstep 2\n";
+
 // The lines of the run that tell where the game is: the scenes and the
 // start-up steps.
 std::vector<std::string> FlowLines(const std::string& out) {
@@ -214,7 +220,7 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
         // The board's first row: cell 0 at (22, 517), cell 1 at (63, 517);
         // the win screen's new-game button at the bottom, once its board
         // picture has flown into place (about 4 s after the last match).
-        std::ofstream(script) << "screenshot " << (shots / "start.png").string() << "\n"
+        std::ofstream(script) << StartFromMenu << "screenshot " << (shots / "start.png").string() << "\n"
                               << "tap 22 517\nstep 2\n"
                               << "screenshot " << (shots / "mid.png").string() << "\n"
                               << "tap 63 517\nstep 360\n"
@@ -225,21 +231,21 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
                                                        "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game", "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Game"}));
     const auto lines = FlowLines(outcome.Out);
     ASSERT_GE(lines.size(), 2u);
     // Step 0 runs inside the consent handler, before Bootstrap loads.
     EXPECT_EQ(lines[1], "startup 0");
     std::vector<std::string> steps;
     for (const std::string& line : lines) {
-        if (line == "scene Game") {
+        if (line == "scene Menu") {
             break;
         }
         if (line.rfind("startup ", 0) == 0) {
             steps.push_back(line);
         }
     }
-    EXPECT_EQ(steps, StartupLines) << "every step, in order, before the game scene";
+    EXPECT_EQ(steps, StartupLines) << "every step, in order, before the menu";
     EXPECT_EQ(ReadText(data / "persistent" / "save" / "version_info"), "110");
 
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
@@ -261,8 +267,8 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
         << "one more started level";
     const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
     ASSERT_TRUE(profile.has_value());
-    EXPECT_EQ(profile->TotalStartedLevels, 1);
-    EXPECT_EQ(profile->LevelAttempt, 1);
+    EXPECT_EQ(profile->TotalStartedLevels, 2) << "the menu's start and the win screen's new game";
+    EXPECT_EQ(profile->LevelAttempt, 2);
 
     Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8, 60);
@@ -300,13 +306,13 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
         const fs::path probe = dir.Path() / "probe";
         fs::copy(data, probe, fs::copy_options::recursive);
         const fs::path script = dir.Path() / "probe.txt";
-        std::ofstream(script) << "tree " << first.string() << "\n";
+        std::ofstream(script) << StartFromMenu << "tree " << first.string() << "\n";
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
                                                            probe.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
     const nlohmann::json start = ReadJson(first);
-    EXPECT_EQ(TextAt(start, addCount), "5") << "a new player's first frame shows the game's adds";
+    EXPECT_EQ(TextAt(start, addCount), "5") << "a new player's first game shows the game's adds";
     const auto area = std::find_if(start.begin(), start.end(), [&](const auto& e) { return e["path"] == cells; });
     ASSERT_NE(area, start.end());
     const float left = (*area)["rect"]["x"];
@@ -322,7 +328,7 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     const fs::path script = dir.Path() / "play.txt";
     {
         std::ofstream out(script);
-        out << "press " << hint << "\nstep 30\n";
+        out << StartFromMenu << "press " << hint << "\nstep 30\n";
         bool firstAdd = true;
         for (const Move& m : moves) {
             if (m.RowA < 0) {
@@ -377,8 +383,7 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         {"hint", {}, "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n", {"Game"}, "g_hint_use"},
         {"add", {}, "press " + window + "Toolbar/AddPosition/AddButton\nstep 150\n", {"Game"}, "g_game_add"},
         {"back", 0, "press " + window + "NavigationBar/Back\nstep 10\n", {"Game", "Menu"}, ""},
-        {"menu play", 0,
-         "press " + window + "NavigationBar/Back\nstep 10\npress MenuPlaceholderView/Background/Play\nstep 10\n",
+        {"menu start again", 0, "press " + window + "NavigationBar/Back\nstep 10\n" + StartFromMenu + "step 10\n",
          {"Game", "Menu", "Game"}, ""},
         {"win screen new game", 0, toWin + "press " + win + "OpaqueButton\nstep 60\n", {"Game", "Game"},
          "g_game_start"},
@@ -391,11 +396,11 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         WriteRemoteConfig(data,
                           {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
         const fs::path script = dir.Path() / "press.txt";
-        std::ofstream(script) << c.Script;
+        std::ofstream(script) << StartFromMenu << c.Script;
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
                                                            data.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap"};
+        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap", "scene Menu"};
         for (const std::string& scene : c.Scenes) {
             expected.push_back("scene " + scene);
         }
@@ -406,13 +411,121 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
     }
 }
 
+// A fresh start shows the splash, then the main menu with the title alone
+// (no best score yet), start and the coins; start plays the default game,
+// counted once.
+TEST(Program, AFreshStartOpensTheMainMenuWhoseStartPlaysTheDefaultGame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"coins_enabled", 1}, {"coins_start_count", 25}});
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path shot = dir.Path() / "menu.png";
+    const fs::path script = dir.Path() / "start.txt";
+    std::ofstream(script) << "step 10\ntree " << menu.string() << "\nscreenshot " << shot.string() << "\n"
+                          << StartFromMenu << "step 10\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game"}));
+    const nlohmann::json tree = ReadJson(menu);
+    const auto shown = [&](const std::string& path) {
+        return std::any_of(tree.begin(), tree.end(), [&](const auto& e) { return e["path"] == MainMenu + path; });
+    };
+    EXPECT_EQ(TextAt(tree, MainMenu + "Content/TitleOnly/GameName"), "Tallyrun");
+    EXPECT_FALSE(shown("Content/TitleAndScore")) << "no best score yet";
+    EXPECT_FALSE(shown("Content/Buttons/ContinueRestart"));
+    EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start");
+    EXPECT_EQ(TextAt(tree, MainMenu + "Content/TopBar/CoinsCounter/Count"), "25") << "the start coins";
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_fresh.png", 8, 60);
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["source"], "mainScreen");
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->TotalStartedLevels, 1);
+    EXPECT_EQ(profile->LevelAttempt, 1);
+}
+
+// After a match the game is in progress: back in the menu, continue goes on
+// with it and restart asks first, then drops it for a new one.
+TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    const std::string buttons = MainMenu + "Content/Buttons/ContinueRestart/";
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path script = dir.Path() / "play.txt";
+    // The 4 and the 6 of the first row are a pair.
+    std::ofstream(script) << StartFromMenu << "step 30\ntap 145 517\nstep 2\ntap 186 517\nstep 60\n"
+                          << "key escape\nstep 30\ntree " << menu.string() << "\nscreenshot "
+                          << (dir.Path() / "continue.png").string() << "\n"
+                          << "press " << buttons << "ContinueButton\nstep 30\nkey escape\nstep 30\n"
+                          << "press " << buttons << "RestartButton\nstep 30\nscreenshot "
+                          << (dir.Path() / "confirm.png").string() << "\n"
+                          << "press WindowsCanvas/GameRestart(Clone)/Card/Restart\nstep 30\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
+                                        "scene Game", "scene Menu", "scene Game"}));
+    const nlohmann::json tree = ReadJson(menu);
+    EXPECT_EQ(TextAt(tree, buttons + "ContinueButton/Label"), "Continue");
+    EXPECT_EQ(TextAt(tree, buttons + "RestartButton/Label"), "Restart");
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "continue.png").string(), "tallyrun_menu_continue.png", 8,
+                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "confirm.png").string(), "tallyrun_menu_restart.png", 8,
+                                             60);
+
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* resumed = FindEvent(events, "g_game_continue");
+    ASSERT_NE(resumed, nullptr) << "continue";
+    const nlohmann::json* restarted = FindEvent(events, "g_game_start", IndexOf(events, resumed) + 1);
+    ASSERT_NE(restarted, nullptr) << "the restart's new game";
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->LevelAttempt, 3) << "start, continue and restart";
+    EXPECT_EQ(profile->TotalStartedLevels, 1) << "a restart is no newly started level";
+}
+
+// A tablet in landscape shows the best score beside the title.
+TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    // 1 and 9 are the only pair: one match ends the game with a score.
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", 0)}});
+    const fs::path won = dir.Path() / "won.txt";
+    std::ofstream(won) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 400\n"
+                       << "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 30\n";
+    const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                      "--script", won.string()});
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    ASSERT_EQ(LinesStartingWith(played.Out, "scene ").back(), "scene Menu");
+
+    const fs::path menu = dir.Path() / "menu.json";
+    const fs::path shot = dir.Path() / "tablet.png";
+    const fs::path script = dir.Path() / "tablet.txt";
+    std::ofstream(script) << "step 10\ntree " << menu.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", "1024", "--height",
+                                                       "768", "--data-dir", data.string(), "--script",
+                                                       script.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tree = ReadJson(menu);
+    const std::string score = TextAt(tree, MainMenu + "Content/TitleAndScore/Best/Score");
+    EXPECT_FALSE(score.empty());
+    EXPECT_NE(score, "0");
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_tablet_landscape.png", 8, 60);
+}
+
 TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     Corvane::Tallyrun::Testing::SaveProfileWithTutorialDone(data / "persistent");
     const fs::path script = dir.Path() / "play.txt";
-    // The play rectangle lies in the middle of the 375x667 screen.
-    { std::ofstream(script) << "tap 187 333\nstep 3\nkey escape\nstep 3\nkey return\nstep 3\n"; }
+    { std::ofstream(script) << StartFromMenu << "key escape\nstep 3\n" << StartFromMenu; }
     // A launch link with no module to take it is kept, offered and dropped.
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
                                                        "--script", script.string(), "--deeplink",
@@ -428,7 +541,7 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path script = dir.Path() / "tree.txt";
-    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    { std::ofstream(script) << StartFromMenu << "tree " << tree.string() << "\n"; }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
                                                        (dir.Path() / "d").string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -468,17 +581,22 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
 }
 
 // The frames asked for count from the end of start-up: the first one shows
-// the board and the game window.
-TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
+// the main menu, whose start shows the board and the game window.
+TEST(Program, TheFirstFrameAfterStartUpShowsTheMenuAndItsStartTheBoard) {
     const Corvane::Tests::TempDirectory dir;
+    const fs::path menu = dir.Path() / "menu.json";
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path shot = dir.Path() / "first.png";
     const fs::path script = dir.Path() / "tree.txt";
-    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    { std::ofstream(script) << "tree " << menu.string() << "\n" << StartFromMenu << "tree " << tree.string() << "\n"; }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
                                                        (dir.Path() / "d").string(), "--script", script.string(),
                                                        "--screenshot", shot.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto start = nlohmann::json::parse(ReadText(menu));
+    EXPECT_TRUE(std::any_of(start.begin(), start.end(), [](const auto& object) {
+        return object["path"] == StartButton && object.value("interactable", false);
+    })) << "the main menu's start takes taps";
     int cells = 0;
     bool window = false;
     for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
@@ -530,14 +648,14 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
 }
 
-TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
+TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheMenuStillOpens) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     fs::create_directories(data / "persistent" / "save");
     { std::ofstream(data / "persistent" / "save" / "profile.bin") << "not a record"; }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Menu");
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "profile.bin.corrupt"));
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);
@@ -553,7 +671,7 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
                                                        (dir.Path() / "d").string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
-    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Menu");
 }
 
 } // namespace

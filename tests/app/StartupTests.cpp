@@ -34,6 +34,7 @@
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -165,12 +166,12 @@ TEST_F(Startup, RefusedConsentKeepsTheConsentSceneAndALaterAcceptanceGoesOn) {
     Frames(40);
     EXPECT_EQ(progress, AllSteps);
     EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
-    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}));
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"})) << "a new player too";
 
     Send("CConsent", ConsentGiven);
     Frames(5);
     EXPECT_EQ(progress, AllSteps) << "a second acceptance starts nothing";
-    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}));
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
     EXPECT_EQ(host->reportedExceptions(), 0);
     for (const auto& report : errors->Reports()) {
         ADD_FAILURE() << report.Source << ": " << report.Message.value_or("");
@@ -301,9 +302,8 @@ TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "the menu took the arguments and cleared them";
     EXPECT_EQ(models->GameType(), Gameplay::GameType::Default) << "the default game is prepared";
 
-    host->QueueKey(Engine::KeyCode::Return, true);
-    Frames(1);
-    host->QueueKey(Engine::KeyCode::Return, false);
+    // The menu's start, as its button starts a game.
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
     Frames(3);
     EXPECT_EQ(sceneNames.back(), "Game");
     host->QueueKey(Engine::KeyCode::Escape, true);

@@ -1,19 +1,17 @@
 #include "app_game_scene/GameSceneRun.h"
 
-#include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
-#include "platform/native/INativeRuntime.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,69 +52,45 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 
 } // namespace
 
-GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
-    Fakes::ScriptedNativeHost::Options options;
-    // Consent, the A/B groups and the remote configuration come as the
-    // desktop host sends them to the program.
-    options.AutomaticMessages = true;
-    _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));
-    std::filesystem::create_directories(_device->NativeFolder());
-    std::ofstream(_device->NativeFolder() / "remote_config.json") << nlohmann::json{
-        {"first_session_enabled", 1},
-        {"first_session_field", FirstSessionField(board)}}.dump();
-
-    _harness =
-        std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(width, height, 160));
-    Engine::Gamehost& host = _harness->host();
-    _sceneLoaded = host.sceneLoaded().Subscribe(
-        [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });
-    TallyrunProjectContext::Setup setup;
-    setup.Assets = TALLYRUN_ASSETS;
-    TallyrunProjectContext::Configure(std::move(setup));
-    RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
-    host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
-    // The program's two seconds: start-up, the game scene, the board's
-    // appear animation.
-    Frames(120);
+GameSceneRun::GameSceneRun(int width, int height, const std::string& board)
+    : _run(
+          width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
+          [&board](Fakes::ScriptedNativeHost& device) {
+              std::filesystem::create_directories(device.NativeFolder());
+              std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
+                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board)}}.dump();
+          }) {
+    // Start-up ends in the menu scene (here without its windows); once the
+    // menu's start has prepared the default game, the game starts as the
+    // menu's start button starts it, and the board's appear animation plays.
+    _run.FramesUntil("Menu", 300);
+    _run.Frames(2);
+    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
+    _run.Frames(120);
 }
 
-GameSceneRun::~GameSceneRun() {
-    _sceneLoaded = {};
-    _harness.reset();
-    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
-        Core::GamehostMainThreadDispatcher::Drain();
-    }
-    Platform::NativeRuntime::Set(nullptr);
-    _device.reset();
-}
-
-void GameSceneRun::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        _device->Flush();
-        _harness->Step(1);
-    }
-}
+void GameSceneRun::Frames(int count) { _run.Frames(count); }
 
 bool GameSceneRun::InGameScene() const {
-    return _scene == "Game";
+    return _run.Scene() == "Game";
 }
 
 GameUi::GameWindowView* GameSceneRun::Window() const {
-    return FindInScene<GameUi::GameWindowView>(_harness->host());
+    return FindInScene<GameUi::GameWindowView>(_run.Host());
 }
 
 Engine::RectTransform* GameSceneRun::Board() const {
-    Engine::ScrollRect* scroll = BoardScroll(_harness->host());
+    Engine::ScrollRect* scroll = BoardScroll(_run.Host());
     return scroll ? scroll->content() : nullptr;
 }
 
 Engine::RectTransform* GameSceneRun::BoardViewport() const {
-    Engine::ScrollRect* scroll = BoardScroll(_harness->host());
+    Engine::ScrollRect* scroll = BoardScroll(_run.Host());
     return scroll ? scroll->viewport() : nullptr;
 }
 
 Engine::RectTransform* GameSceneRun::FirstCell() const {
-    Engine::ScrollRect* scroll = BoardScroll(_harness->host());
+    Engine::ScrollRect* scroll = BoardScroll(_run.Host());
     if (!scroll) {
         return nullptr;
     }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "core/runtime/Runtime.h"
-#include "engine/HeadlessHarness.h"
-#include "fakes/native/ScriptedNativeHost.h"
+#include "app_run/ProjectRun.h"
 
 #include <memory>
 #include <string>
@@ -26,15 +23,14 @@ namespace Corvane::Tallyrun::Testing {
 class GameSceneRun {
 public:
     GameSceneRun(int width, int height, const std::string& board);
-    ~GameSceneRun();
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 
     // Frames of 1/60 s, the device's messages handled before each.
     void Frames(int count);
 
-    Engine::HeadlessHarness& Harness() { return *_harness; }
-    Fakes::ScriptedNativeHost& Device() { return *_device; }
+    Engine::HeadlessHarness& Harness() { return _run.Harness(); }
+    Fakes::ScriptedNativeHost& Device() { return _run.Device(); }
     bool InGameScene() const;
     // The game window's view and the board's rectangles; null before the
     // game scene is built.
@@ -46,11 +42,7 @@ public:
     Engine::RectTransform* FirstCell() const;
 
 private:
-    Core::InstalledRuntime _runtime;
-    std::shared_ptr<Fakes::ScriptedNativeHost> _device;
-    std::unique_ptr<Engine::HeadlessHarness> _harness;
-    Base::Subscription _sceneLoaded;
-    std::string _scene;
+    ProjectRun _run;
 };
 
 } // namespace Corvane::Tallyrun::Testing

@@ -12,6 +12,7 @@ namespace Corvane::Fakes {
 // and each spending is kept with its reason.
 struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     bool Enabled = true;
+    bool GameViewShow = true;
     std::int32_t Coins = 0;
     std::int32_t Price = 10;
     // The sum of the gains asked for.
@@ -22,7 +23,7 @@ struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     void SetWasCoinsPopupShown(bool value) override { _shown = value; }
     bool WasCoinsPopupHidden() const override { return _hidden; }
     void SetWasCoinsPopupHidden(bool value) override { _hidden = value; }
-    bool GetGameViewShow() const override { return true; }
+    bool GetGameViewShow() const override { return GameViewShow; }
     bool AreCoinsEnabled() const override { return Enabled; }
     bool IsCoinsWidgetEnabled() const override { return Enabled; }
     void Initialize() override {}

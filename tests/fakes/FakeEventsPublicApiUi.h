@@ -7,16 +7,27 @@
 
 namespace Corvane::Fakes {
 
-// Event widgets and wallets as a test sets them, the same for every game type.
+// Event widgets and wallets as a test sets them, the same for every game
+// type; a pending popup shows while PopupsDue is above 0, each offer counted.
 class FakeEventsPublicApiUi final : public Tallyrun::Events::IEventsPublicApiUi {
 public:
     std::vector<std::uint32_t> LegacyWidgets;
     std::vector<std::uint32_t> Widgets;
     std::size_t Wallets = 0;
+    int PopupsDue = 0;
+    int PopupOffers = 0;
 
     std::vector<std::uint32_t> GetWinScreenWidgets(Tallyrun::Gameplay::GameType) override { return LegacyWidgets; }
     std::vector<std::uint32_t> GetWinScreenWidgetsList(Tallyrun::Gameplay::GameType) override { return Widgets; }
     std::size_t GetWalletsCount(Tallyrun::Gameplay::GameType) override { return Wallets; }
+    bool TryShowPopup(std::function<void()>) override {
+        ++PopupOffers;
+        if (PopupsDue == 0) {
+            return false;
+        }
+        --PopupsDue;
+        return true;
+    }
 };
 
 } // namespace Corvane::Fakes

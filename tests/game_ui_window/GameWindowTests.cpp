@@ -435,3 +435,42 @@ TEST(GameWindowBestScore, WithEveryBestZeroThePanelIsHiddenAtOpen) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+// The top bar holds the game's title or, while the game screen's counter is
+// switched on, the coins of the game screen's value.
+TEST(GameWindowCoins, TheCounterShowsTheGameScreensValueInPlaceOfTheTitle) {
+    struct Case {
+        const char* Name;
+        bool CoinsOn;
+        bool GameViewOn;
+        bool Counter;
+    };
+    for (const Case c : {Case{"coins and the game screen's switch on", true, true, true},
+                         Case{"\"coins_gameview_enabled\" off", true, false, false},
+                         Case{"coins off", false, true, false}}) {
+        SCOPED_TRACE(c.Name);
+        Testing::WindowFixture f;
+        auto coins = std::make_shared<Fakes::FakeCoinsFacade>();
+        coins->Coins = 1250;
+        coins->Enabled = c.CoinsOn;
+        coins->GameViewShow = c.GameViewOn;
+        f.services->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
+            coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
+        auto window = f.Open();
+        const auto& parts = f.View()->Parts();
+        ASSERT_NE(parts.CoinsCounter, nullptr);
+        EXPECT_EQ(parts.CoinsCounter->gameObject()->activeSelf(), c.Counter);
+        EXPECT_EQ(parts.GameTitle->gameObject()->activeSelf(), !c.Counter);
+        if (c.Counter) {
+            EXPECT_EQ(parts.CoinsCounter->CountText()->text(), "1,250");
+            coins->AddCoins(50, Coins::CoinsCountChangeType::Other);
+            EXPECT_EQ(parts.CoinsCounter->CountText()->text(), "1,300");
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi

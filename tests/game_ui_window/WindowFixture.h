@@ -12,8 +12,13 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
+#include "fakes/FixedDeviceType.h"
+#include "fakes/ServicesProjectContext.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardView.h"
@@ -167,26 +172,6 @@ protected:
     void OnSubscribe() override {}
 };
 
-class ServicesContext final : public Core::DI::ProjectContext {
-public:
-    explicit ServicesContext(std::shared_ptr<GameWindowServices> services) : _services(std::move(services)) {}
-
-protected:
-    void InitContainer() override { Bind<GameWindowServices>(_services); }
-
-private:
-    std::shared_ptr<GameWindowServices> _services;
-};
-
-class FixedDevice final : public Core::IDeviceTypeProvider {
-public:
-    explicit FixedDevice(bool tablet) : _tablet(tablet) {}
-    bool IsTablet() const override { return _tablet; }
-
-private:
-    bool _tablet;
-};
-
 // Everything a window test needs, in a runtime of its own (so fixtures made
 // one after the other in one test start afresh). Services are bound on first
 // Open, so a test changes them before.
@@ -240,10 +225,9 @@ public:
     ~WindowFixture() { Engine::Object::DestroyImmediate(canvas); }
 
     std::shared_ptr<GameWindowController> Open() {
-        Core::DI::ProjectContext::SetTemplate([s = services] { return std::make_shared<ServicesContext>(s); });
-        Core::DI::ProjectContext::GetInstance<GameWindowServices>();
+        Fakes::ServicesProjectContext<GameWindowServices>::Install(services);
         manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                            std::make_shared<FixedDevice>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
+                            std::make_shared<Fakes::FixedDeviceType>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
                             manager->MakeStack());
         GameWindowSettings settings(gameplay, cells, locker, gameplay);
         window = manager->Open<GameWindowController>(settings);

@@ -10,11 +10,12 @@
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -70,10 +71,10 @@
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
-#include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
+#include "ui/windows/utils/WindowsCanvas.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -84,17 +85,6 @@ namespace {
 constexpr Engine::Vector2 ReferenceSize{375, 667};
 constexpr float BoardTop = 128;
 const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
-
-// The game's canvases take the window system's reference sizes by device
-// kind and orientation, so a tablet is laid out in its own units; a phone
-// keeps its upright units in a window made wide, where the board then
-// stands centred between wide margins.
-VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
-    auto* util = canvas->AddComponent<VaneUI::CanvasScalerUtil>();
-    util->DefaultPhoneLandscapeReferenceResolution = util->DefaultPhoneReferenceResolution;
-    util->ApplyDefaultReferenceResolution();
-    return util;
-}
 
 struct SceneAssets {
     std::filesystem::path Folder;
@@ -280,7 +270,8 @@ void GameSceneContext::InitContainer() {
 
     // The board first, under the window canvas that draws the game window.
     s.Tree = BuildBoardSceneTree(ReferenceSize, BoardTop, GameWindowView::BottomBarHeight());
-    VaneUI::CanvasScalerUtil* boardScaler = FollowDeviceReference(s.Tree.Canvas);
+    // On a phone made wide the board stands centred between wide margins.
+    VaneUI::CanvasScalerUtil* boardScaler = VaneUI::FollowDeviceReference(s.Tree.Canvas);
     auto* background = Engine::GameObject::Create("SceneBackground", s.Tree.Canvas->transform());
     background->transform()->SetAsFirstSibling();
     background->rectTransform()->Stretch();
@@ -288,17 +279,9 @@ void GameSceneContext::InitContainer() {
     backgroundImage->SetColor(SceneBackground);
     backgroundImage->SetRaycastTarget(false);
 
-    Engine::GameObject* windowsCanvas = Engine::GameObject::Create("WindowsCanvas");
-    windowsCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(1);
-    auto* scaler = windowsCanvas->AddComponent<Engine::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(ReferenceSize);
-    // The manager re-applies it when the orientation changes.
-    FollowDeviceReference(windowsCanvas);
-    s.Windows = windowsCanvas->AddComponent<VaneUI::WindowsManager>();
-    windowsCanvas->AddComponent<VaneUI::DefaultBackButtonListener>();
+    s.Windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
     const auto trophy = WindowSprite("best_score_trophy");
-    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy});
+    GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
     WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
@@ -395,6 +378,10 @@ void GameSceneContext::InitContainer() {
         window->SupportDesk = std::move(supportDesk);
     }
     window->Boosters = s.Boosters;
+    if (const auto coins = FindService<Coins::ICoinsFacade>()) {
+        window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
+            coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;

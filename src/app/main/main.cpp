@@ -3,6 +3,7 @@
 
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
@@ -72,7 +73,9 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::fflush(stdout);
     };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
-    Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); });
+    Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
+                                    {[assets] { Tallyrun::BuildBootstrapScene(assets); },
+                                     [assets] { Tallyrun::BuildMenuScene(assets); }});
 }
 
 // The game on the engine: a line per scene that becomes active, the device's

@@ -3,15 +3,12 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/scenes/placeholders/SplashPlaceholderView.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
-
-void BootstrapSceneController::InitializeUI() { Placeholders::ShowSplashPlaceholderView(); }
 
 Engine::Routine BootstrapSceneController::StartRoutine() {
     co_yield BaseSceneController::StartRoutine();
@@ -29,10 +26,10 @@ Engine::Routine BootstrapSceneController::StartRoutine() {
         profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
         SceneHelper::LoadScene(ProjectScenes::Menu);
     } else {
-        // The intro tutorial is not built yet: a new player starts with a
-        // default game.
-        gameManager->PrepareGame(Gameplay::GameType::Default);
-        SceneHelper::LoadScene(ProjectScenes::Game);
+        // The intro tutorial is not built yet: a new player starts in the
+        // menu too.
+        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
+        SceneHelper::LoadScene(ProjectScenes::Menu);
     }
 }
 

@@ -4,12 +4,11 @@
 
 namespace Corvane::Tallyrun {
 
-// The splash while start-up finishes; then the menu, or the tutorial's game
-// on a first run.
+// The splash while start-up finishes (the scene's windows, built with the
+// scene, show it); then the menu, or the tutorial's game on a first run.
 class BootstrapSceneController final : public BaseSceneController {
 protected:
     Engine::Routine StartRoutine() override;
-    void InitializeUI() override;
 };
 
 } // namespace Corvane::Tallyrun

@@ -4,7 +4,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
-#include "app/scenes/placeholders/MenuPlaceholderView.h"
+#include "app/scenes/IMenuSceneWindows.h"
 #include "records/game/GameProfileManager.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
@@ -30,10 +30,16 @@ Engine::Routine MenuSceneController::StartRoutine() {
     if (args && (args->GameData() || args->GameType() == Gameplay::GameType::Daily)) {
         StandIns::Skipped("event screen and daily-challenge calendar");
     }
-    Placeholders::MenuPlaceholderView::Show([] { SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen); });
-    _mainScreenShown = true;
-    if (_deepLinks) {
-        _deepLinks->SetMainScreen(DeepLinkController::MainScreen{[this] { return IsMainScreenOnTop(); }, {}});
+    _windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
+    if (_windows) {
+        _windows->OpenMainMenu();
+    } else {
+        StandIns::Skipped("main menu");
+    }
+    if (_deepLinks && _windows) {
+        _deepLinks->SetMainScreen(DeepLinkController::MainScreen{
+            [windows = _windows] { return windows->IsMainScreenOnTop(); },
+            [windows = _windows] { return windows->IsTopWindowSubscribed(); }});
     }
     co_yield nullptr;
     if (_deepLinks) {
@@ -43,7 +49,7 @@ Engine::Routine MenuSceneController::StartRoutine() {
 }
 
 void MenuSceneController::OnUnload() {
-    _mainScreenShown = false;
+    _windows.reset();
     if (_deepLinks) {
         _deepLinks->SetMainScreen(std::nullopt);
     }

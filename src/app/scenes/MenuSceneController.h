@@ -7,14 +7,14 @@
 namespace Corvane::Tallyrun {
 
 class DeepLinkController;
+class IMenuSceneWindows;
 
 // The menu scene: takes the arguments the last scene left, prepares the
 // default game, opens the first window and, one frame later, routes the
-// kept deep link.
+// kept deep link. The windows are those the scene's context bound; without
+// them the scene opens none.
 class MenuSceneController final : public BaseSceneController {
 public:
-    // Whether the main menu is the window on top.
-    bool IsMainScreenOnTop() const { return _mainScreenShown; }
     void OnUnload() override;
 
 protected:
@@ -22,8 +22,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _mainScreenShown = false;
     std::shared_ptr<DeepLinkController> _deepLinks;
+    std::shared_ptr<IMenuSceneWindows> _windows;
 };
 
 } // namespace Corvane::Tallyrun

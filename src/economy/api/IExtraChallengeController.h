@@ -15,6 +15,8 @@ public:
     // At the start of a new game: offers a bet when one is due.
     virtual void TryToShowOffer() = 0;
     virtual void OnGameFinished() = 0;
+    // The default game was restarted from the menu: a held bet is dropped.
+    virtual void OnGameRestarted() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Economy

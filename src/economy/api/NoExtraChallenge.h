@@ -11,6 +11,7 @@ public:
     bool TryToShowRestart(std::function<void()>) override { return false; }
     void TryToShowOffer() override {}
     void OnGameFinished() override {}
+    void OnGameRestarted() override {}
 };
 
 } // namespace Corvane::Tallyrun::Economy

@@ -25,5 +25,8 @@ void TextComponent::SetIsRightToLeftText(bool v) { ChangeSettings(With(settings(
 void TextComponent::SetOverflowMode(TextOverflowModes v) { ChangeSettings(With(settings(), &TextSettings::overflow, v)); }
 void TextComponent::SetEnableWordWrapping(bool v) { ChangeSettings(With(settings(), &TextSettings::wordWrap, v)); }
 void TextComponent::SetRichText(bool v) { ChangeSettings(With(settings(), &TextSettings::richText, v)); }
+void TextComponent::SetOverrideColorTags(bool v) {
+    ChangeSettings(With(settings(), &TextSettings::overrideColorTags, v));
+}
 
 } // namespace Corvane::Engine

@@ -44,6 +44,9 @@ public:
     void SetEnableWordWrapping(bool value);
     bool richText() const { return settings().richText; }
     void SetRichText(bool value);
+    // Draws every character in the text's colour, whatever its colour tags say.
+    bool overrideColorTags() const { return settings().overrideColorTags; }
+    void SetOverrideColorTags(bool value);
 };
 
 } // namespace Corvane::Engine

@@ -841,7 +841,7 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     _mesh->tint = tint;
     auto snap = [scale](float v) { return std::round(v * scale) / scale; };
     auto colorOf = [&](const Shaped::Char& c) {
-        const Color base = c.hasColor ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a) : tint;
+        const Color base = c.hasColor && !_settings.overrideColorTags ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a) : tint;
         return base;
     };
     auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline, std::u32string_view run = {}) {

@@ -37,6 +37,8 @@ struct TextSettings {
     float lineSpacing = 0;      // hundredths of an em, added between lines
     float lineSpacingScale = 1; // the line height multiplier of the basic text
     bool richText = true;
+    // The text's colour wins over its colour tags.
+    bool overrideColorTags = false;
     bool wordWrap = true;
     bool rightToLeft = false;
     TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "game_ui/window/IWindowContentController.h"
+#include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
 
 namespace Corvane::Tallyrun::GameUi {

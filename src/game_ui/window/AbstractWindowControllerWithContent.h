@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_ui/window/IWindowContentController.h"
+#include "game_ui/window/api/IWindowContentController.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <memory>

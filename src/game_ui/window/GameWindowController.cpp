@@ -96,8 +96,9 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     if (!view) {
         return;
     }
-    // No coins counter exists yet, so the title always shows.
-    view->SetGameTitleIsEnabled(true);
+    // The title and the coins counter share the top bar.
+    const Coins::CoinsCounter* coins = view->GetCoinsCounter();
+    view->SetGameTitleIsEnabled(!coins || !coins->IsEnabled());
     const Gameplay::ScoreMode mode = _services->GameMode->GetScoreMode();
     const bool header = Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowScoreHeader);
     view->SetHeader(header);
@@ -135,9 +136,17 @@ void GameWindowController::OnInit() {
                                                          _services->BoardViewController, newScore);
     _scoreController->OnInit({});
     std::vector<std::shared_ptr<IWindowContentController>> parts{_scoreController};
+    // The counter is a component of the view; the list holds it without
+    // owning it.
+    if (Coins::CoinsCounter* coins = view->GetCoinsCounter()) {
+        if (_services->GameViewCoins) {
+            coins->OnInit(Coins::CoinsCounterData{_services->GameViewCoins});
+            parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), coins));
+        } else {
+            coins->gameObject()->SetActive(false);
+        }
+    }
     if (GameWindowHandAnimations* hands = view->HandAnimations()) {
-        // The hands are a component of the view; the list holds it without
-        // owning it.
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));

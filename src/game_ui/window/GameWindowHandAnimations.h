@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/window/IWindowContentController.h"
+#include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
 
 #include <memory>

@@ -20,6 +20,9 @@ class IGameWindowBoosters;
 namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
 struct BoosterIcons;
 }
+namespace Corvane::Tallyrun::Coins {
+class ICoinsValueProvider;
+}
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 class HighScoresFacade;
@@ -75,6 +78,9 @@ public:
     std::shared_ptr<Boosters::IGameWindowBoosters> Boosters;
     // The unread replies on the settings button's badge; empty: none.
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
+    // The game screen's coins value; empty (Find keeps it so): the counter
+    // stays hidden.
+    std::shared_ptr<Coins::ICoinsValueProvider> GameViewCoins;
     // Empty: the booster buttons show plain squares for icons.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<IEmojiDataProvider> Emoji;

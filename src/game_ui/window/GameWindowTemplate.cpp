@@ -11,6 +11,7 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "economy/views/coins/CoinsCounterTemplate.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
@@ -174,6 +175,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.ZendeskCounterParent = zendesk->gameObject();
     m.ZendeskCounterText = Label("Count", zendesk, 12, Color::white());
     m.ZendeskCounterParent->SetActive(false);
+    m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
+    m.CoinsCounter->rectTransform()->SetAnchoredPosition({-12, -10});
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);

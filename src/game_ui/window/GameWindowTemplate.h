@@ -22,6 +22,8 @@ struct Sprites {
     std::shared_ptr<Engine::Sprite> Hand;
     // The best score's trophy, white, tinted gold.
     std::shared_ptr<Engine::Sprite> Trophy;
+    // The coins counter's coin, white, tinted gold.
+    std::shared_ptr<Engine::Sprite> Coin;
 };
 
 // Registers the builder under Name for GameWindowView (once per process is

@@ -81,7 +81,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::AddTabPosition))
         .Reference(Member(&Members::AddBoardSlot))
         .Reference(Member(&Members::HammerPosition))
-        .Reference(Member(&Members::WidgetContainer));
+        .Reference(Member(&Members::WidgetContainer))
+        .Reference(Member(&Members::CoinsCounter));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "economy/views/coins/CoinsCounter.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -84,6 +85,8 @@ struct GameWindowViewMembers {
     Engine::RectTransform* AddBoardSlot = nullptr;
     Engine::RectTransform* HammerPosition = nullptr;
     Engine::RectTransform* WidgetContainer = nullptr;
+    // In the top bar, where the title is while coins are off.
+    Coins::CoinsCounter* CoinsCounter = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -146,6 +149,7 @@ public:
     Engine::RectTransform* HintTooltipRoot() const { return _m.HintTooltipRoot; }
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
+    Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

@@ -8,7 +8,8 @@
 namespace Corvane::Tallyrun::Gameplay {
 
 // Selecting the saved records of the next game before the game scene opens,
-// for the screens that start a game. Main thread only.
+// and what is saved of the selected one, for the screens that start a game.
+// Main thread only.
 class IGamePreparation {
 public:
     virtual ~IGamePreparation() = default;
@@ -20,6 +21,13 @@ public:
                              bool skipDefaultGameReset) = 0;
     // The tutorial, always fresh.
     virtual void PrepareTutorial() = 0;
+    // The selected game counts as started: it is not the default game, or a
+    // pair was found, a bet placed or a cell closed.
+    virtual bool IsGameConsideredStarted() const = 0;
+    // The selected game has a saved board.
+    virtual bool IsGameExist() const = 0;
+    // Deletes the selected game's files; the records stay readable in memory.
+    virtual void DeleteData(bool keepStagesData) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

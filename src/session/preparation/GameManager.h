@@ -53,10 +53,9 @@ public:
                      bool skipDefaultGameReset) override;
     // The tutorial, always fresh.
     void PrepareTutorial() override;
-    bool IsGameConsideredStarted() const;
-    bool IsGameExist() const;
-    // Deletes the selected game's files; the records stay readable in memory.
-    void DeleteData(bool keepStagesData);
+    bool IsGameConsideredStarted() const override;
+    bool IsGameExist() const override;
+    void DeleteData(bool keepStagesData) override;
     // Sends "g_game_quit".
     void EndDefaultLevelWithNoMoves();
     // Rebuilds the stage being played from its stored seed (9 wide, 3 pairs)

@@ -10,6 +10,8 @@ public:
 
     // Forwards a finished game's score to the tournament's listener, if any.
     virtual void OnLevelCompleted(std::int32_t score) = 0;
+    // Opens the tournament's pending popup over the main menu, when one is due.
+    virtual bool TryShowPendingPopup() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

@@ -21,6 +21,7 @@
 #include "ui/elements/ModalWindowTransition.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/TabBarController.h"
+#include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/TransitionWindowBehaviour.h"
 #include "ui/elements/VaneBoosterButton.h"
@@ -440,46 +441,6 @@ ToastController* BuildToast(Transform* parent) {
     return toast;
 }
 
-TabBarController* BuildTabBar(Transform* parent) {
-    RectTransform* rect = Placed("TabBar", parent, {0, 0}, {0.5f, 0}, {0, 0}, {0, 56});
-    rect->SetAnchorMax({1, 0});
-    rect->SetSizeDelta({0, 56});
-    auto* bar = rect->gameObject()->AddComponent<TabBarController>();
-    RectTransform* content = Placed("Content", rect, {0, 0}, {0.5f, 0}, {0, 0}, {0, 56});
-    content->SetAnchorMax({1, 0});
-    content->SetSizeDelta({0, 56});
-    Fill(content, KitColor(Key::tab_bar_background));
-    RectTransform* buttons = Stretched("Buttons", content);
-    Fill(Box("Separator", buttons, {0, 1}, {1, 1}, {0, -1}, {0, 0}), KitColor(Key::tab_bar_separator));
-    bar->_contentParent = content;
-    bar->_buttonsParent = buttons;
-    GameObject* templates = GameObject::Create("Templates", rect);
-    templates->SetActive(false);
-    const std::pair<TabBarButtonType, const std::string*> labels[] = {
-        {TabBarButtonType::Main, &Texts().Main},
-        {TabBarButtonType::DailyChallenge, &Texts().Daily},
-        {TabBarButtonType::Statistic, &Texts().Statistic},
-        {TabBarButtonType::Me, &Texts().Me}};
-    for (const auto& [type, text] : labels) {
-        RectTransform* tab = Placed("Tab", templates->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {100, 56});
-        Fill(tab, Color(1, 1, 1, 0));
-        auto* button = tab->gameObject()->AddComponent<TabBarButton>();
-        button->Type = type;
-        button->_rectTransform = tab;
-        button->_button = tab->gameObject()->AddComponent<Button>();
-        button->_button->SetTransition(Selectable::Transition::None);
-        button->_icon = Fill(Placed("Icon", tab, {0.5f, 1}, {0.5f, 1}, {0, -7}, {24, 24}), Color::white(), true);
-        RectTransform* label = Box("Label", tab, {0, 0}, {1, 0}, {4, 4}, {-4, 22});
-        button->Text = Label(label, *text, 12, Color::white());
-        button->Text->SetFontSizeMin(6);
-        button->Text->SetFontSizeMax(12);
-        button->_graphics = {button->_icon.Get(), button->Text.Get()};
-        bar->_buttonsTemplatesPhone.emplace_back(button);
-        bar->_buttonsTemplatesTablet.emplace_back(button);
-    }
-    return bar;
-}
-
 GameObject* BuildControls(Transform* parent) {
     auto* view = ViewRoot<ControlsView>("Controls", parent);
     RectTransform* content = Stretched("Content", view->transform());
@@ -497,7 +458,10 @@ GameObject* BuildControls(Transform* parent) {
     BuildToggle(content, 50, -326, Texts().Music);
     view->OpenSheet = TextButton(content, Texts().OpenSheet, -430, CommonColor("VaneGreen"));
     view->PushWindow = TextButton(content, Texts().PushWindow, -484, CommonColor("VaneIndigo"));
-    view->TabBar = BuildTabBar(content);
+    view->TabBar = BuildTabBar(content, {{TabBarButtonType::Main, Texts().Main, {}},
+                                         {TabBarButtonType::DailyChallenge, Texts().Daily, {}},
+                                         {TabBarButtonType::Statistic, Texts().Statistic, {}},
+                                         {TabBarButtonType::Me, Texts().Me, {}}});
     view->Toast = BuildToast(content);
     // Darkened while another window slides over it.
     auto* behaviour = view->gameObject()->AddComponent<TransitionWindowBehaviour>();

@@ -7,7 +7,10 @@
 
 #include "core/tasks/Yield.h"
 #include "engine/Object.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
 #include "ui/runtime/FrameTasks.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun::UI::WindowsManagerExtensions {
 
@@ -17,9 +20,11 @@ using VaneUI::IWindowsManager;
 
 namespace {
 
-// The result windows belong to the game window and the daily challenge,
-// which build on this library, so they are found by their class names. A
-// class whose key was never made has never had a window opened.
+// The main menu and the result windows belong to the menus, the game window
+// and the daily challenge, which build on this library, so they are found by
+// their class names. A class whose key was never made has never had a window
+// opened.
+constexpr std::string_view MainMenuClass = "Corvane.Tallyrun.Menus.MainMenuWindowController";
 constexpr std::array<std::string_view, 3> ResultWindowClasses = {
     "Corvane.Tallyrun.GameUi.WinScreenController",
     "Corvane.Tallyrun.DailyChallenge.DailyChallengeWinScreenTallyrun",
@@ -46,6 +51,20 @@ std::function<bool()> AliveCheck(IWindowsManager& manager) {
 bool IsTop(const IWindowsManager& manager, const VaneUI::IWindowController& controller) {
     const VaneUI::WindowControllerPtr top = manager.GetTop();
     return top && top->ScreenId() == controller.ScreenId();
+}
+
+void OpenMainMenu(IWindowsManager& manager, Data::GameProfileManager* profile) {
+    if (SceneHelper::IsMenuScene()) {
+        // The menu scene opens the main menu first, so its key exists there.
+        if (const std::optional<Core::TypeKey> type = Core::TypeKey::ForName(MainMenuClass)) {
+            BackOrOpen(manager, *type);
+        }
+        return;
+    }
+    if (profile) {
+        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
+    }
+    SceneHelper::LoadScene(ProjectScenes::Menu);
 }
 
 void ReturnToWinScreen(IWindowsManager& manager) {

@@ -7,6 +7,10 @@
 #include "core/tasks/Task.h"
 #include "ui/windows/IWindowsManager.h"
 
+namespace Corvane::Tallyrun::Data {
+class GameProfileManager;
+}
+
 // Shortcuts over the windows manager that screens and module adapters share.
 // Main thread only. Where a manager is an engine object (the scene's
 // windows manager is), the waits notice its destruction and stop; any other
@@ -16,6 +20,11 @@ namespace Corvane::Tallyrun::UI::WindowsManagerExtensions {
 // False when no window is open; otherwise whether the top window has the
 // controller's screen id.
 bool IsTop(const VaneUI::IWindowsManager& manager, const VaneUI::IWindowController& controller);
+
+// In the menu scene, back to (or open) the main menu. In any other scene the
+// main window's arguments become the default game (not back from the game
+// screen, no game data) in `profile` (when given) and the menu scene loads.
+void OpenMainMenu(VaneUI::IWindowsManager& manager, Data::GameProfileManager* profile);
 
 // Back to the first open result window that is not on top, in this order:
 // the game's win screen, the daily challenge's win screen, its lose screen

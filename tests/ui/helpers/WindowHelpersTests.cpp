@@ -5,10 +5,16 @@
 #include "ScreensTestSupport.h"
 #include "core/tasks/CancellationToken.h"
 #include "engine/ScrollRect.h"
+#include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeWindowsManager.h"
+#include "support/TempFiles.h"
 #include "ui/helpers/ScrollRectExtensions.h"
 #include "ui/helpers/WindowControllerExtensions.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
+#include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 // The result windows live in higher subsystems and are found by class name,
 // so the test's stand-ins carry those names.
@@ -326,6 +332,66 @@ TEST_F(ScrollPositions, AnElementIsMeasuredFromTheContentsCornerAndScaled) {
     content->SetLocalScale(Engine::Vector3{2, 2, 1});
     EXPECT_FLOAT_EQ(S::CalculateNormalizedScrollPosition(*scroll, *item).y, 450.0f / 700.0f);
     EXPECT_FLOAT_EQ(S::CalculateNormalizedScrollPositionDelta(*scroll, {0, 35}).y, 0.1f);
+}
+
+} // namespace
+
+// The main menu lives above this library and is found by its class name, so
+// the test's stand-in carries that name.
+namespace Corvane::Tallyrun::Menus {
+class MainMenuWindowController : public Fakes::FakeWindowController {
+public:
+    MainMenuWindowController() : FakeWindowController("main_menu") {}
+};
+} // namespace Corvane::Tallyrun::Menus
+
+namespace {
+
+// A windows manager made once `scene` is the active scene.
+class OpenMainMenu : public Tallyrun::Testing::ScreensTest {
+protected:
+    void Start(Tallyrun::ProjectScenes scene) {
+        for (const auto& entry : EnumNames(Tallyrun::ProjectScenes{})) {
+            host.RegisterScene(static_cast<int>(entry.Value), std::string(entry.Name), [] {});
+        }
+        host.LoadSceneNow(static_cast<int>(scene));
+        manager = Node("Windows")->AddComponent<FakeWindowsManager>();
+        manager->Add<Tallyrun::Menus::MainMenuWindowController>(
+            [] { return std::make_shared<Tallyrun::Menus::MainMenuWindowController>(); });
+        manager->Add<AvatarsWindow>([] { return std::make_shared<AvatarsWindow>(); });
+    }
+    std::string TopId() const {
+        auto top = manager->GetTop();
+        return top ? top->ScreenId() : "none";
+    }
+
+    FakeWindowsManager* manager = nullptr;
+    Corvane::Tests::TempDirectory folder;
+    std::shared_ptr<Tallyrun::Data::GameProfileManager> profile = std::make_shared<Tallyrun::Data::GameProfileManager>(
+        std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path()), nullptr);
+};
+
+TEST_F(OpenMainMenu, InTheMenuSceneGoesBackToTheMainMenuOrOpensIt) {
+    Start(Tallyrun::ProjectScenes::Menu);
+    manager->Push<Tallyrun::Menus::MainMenuWindowController>();
+    manager->Push<AvatarsWindow>();
+    manager->Calls.clear();
+    Wm::OpenMainMenu(*manager, profile.get());
+    EXPECT_EQ(manager->Calls, Strings({"BackToSelectWindow MainMenuWindowController"}));
+    EXPECT_EQ(TopId(), "main_menu");
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "no scene change";
+}
+
+TEST_F(OpenMainMenu, ElsewhereLeavesTheDefaultGameForTheMenuAndLoadsIt) {
+    Start(Tallyrun::ProjectScenes::Game);
+    Wm::OpenMainMenu(*manager, profile.get());
+    Frames(2);
+    EXPECT_TRUE(Tallyrun::SceneHelper::IsMenuScene());
+    const auto args = profile->GetMainWindowArgs();
+    ASSERT_NE(args, nullptr);
+    EXPECT_EQ(args->GameType(), Tallyrun::Gameplay::GameType::Default);
+    EXPECT_FALSE(args->IsBackFromGameScreen());
+    EXPECT_EQ(args->GameData(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "session/api/GameType.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events {
@@ -20,6 +21,9 @@ public:
     virtual std::vector<std::uint32_t> GetWinScreenWidgetsList(Gameplay::GameType gameType) = 0;
     // How many event wallets there are to show.
     virtual std::size_t GetWalletsCount(Gameplay::GameType gameType) = 0;
+    // Opens an event's pending popup over the main menu, when one is due;
+    // `onPopupClosed` (may be empty) runs when it closes.
+    virtual bool TryShowPopup(std::function<void()> onPopupClosed) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events

@@ -6,7 +6,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/ui/Button.h"
-#include "game_ui/window/win/TemplateParts.h"
+#include "ui/helpers/TemplateParts.h"
 #include "game_ui/window/win/WinScreenView.h"
 
 namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
@@ -30,8 +30,8 @@ constexpr float BoardPlaceSide = 250;
 constexpr float GameBoardTop = 130;
 constexpr float GameBoardSide = 371;
 
-using TemplateParts::Fill;
-using TemplateParts::Node;
+using UI::TemplateParts::Fill;
+using UI::TemplateParts::Node;
 
 UIGradient* Gradient(GameObject* object, Color first, Color second) {
     Fill(object, White);
@@ -41,7 +41,7 @@ UIGradient* Gradient(GameObject* object, Color first, Color second) {
 }
 
 Engine::TextComponent* Text(GameObject* object, float size, Color color, const char* text) {
-    return TemplateParts::Label(object, size, color, Engine::TextAlignmentOptions::Center, text);
+    return UI::TemplateParts::Label(object, size, color, Engine::TextAlignmentOptions::Center, text);
 }
 
 // A row of the scroll content with a preferred height.
@@ -67,14 +67,8 @@ WinScreenLayoutElement* Spacer(const char* name, Transform* content, float heigh
 
 UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
                            Engine::Handle<Localization::LocalizedTextTextField>& field) {
-    Fill(object, fill, true);
-    object->AddComponent<Engine::Button>();
-    auto* button = object->AddComponent<UI::VaneButton>();
-    GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Text(label, fontSize, textColor, "");
-    button->Setup(text, textColor, Color{textColor.r, textColor.g, textColor.b, textColor.a * 0.6f});
-    auto* localized = label->AddComponent<Localization::LocalizedTextTextField>();
-    localized->SetKeyProperty(key);
+    Localization::LocalizedTextTextField* localized = nullptr;
+    UI::VaneButton* button = UI::TemplateParts::KeyedButton(object, fill, textColor, key, fontSize, &localized);
     field = localized;
     return button;
 }

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
-#include "game_ui/window/win/TemplateParts.h"
+#include "ui/helpers/TemplateParts.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/scores/HighScoresFacade.h"
@@ -81,8 +81,8 @@ namespace {
 constexpr Engine::Color Ink{0.13f, 0.2f, 0.36f, 1};
 constexpr Engine::Color Gain{0.16f, 0.62f, 0.33f, 1};
 
-using TemplateParts::Label;
-using TemplateParts::Node;
+using UI::TemplateParts::Label;
+using UI::TemplateParts::Node;
 
 } // namespace
 

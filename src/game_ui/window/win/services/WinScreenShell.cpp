@@ -1,7 +1,5 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 
-#include "core/tasks/DetachedTasks.h"
-#include "platform/api/IAdsManagerTallyrun.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -9,7 +7,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 WinScreenShell::WinScreenShell(std::shared_ptr<Platform::IAdsManagerTallyrun> ads,
                                ScreenActionSink screenActions, std::function<bool()> isGameSceneActive)
-    : _ads(std::move(ads)), _screenActions(std::move(screenActions)),
+    : _interstitials(std::move(ads)), _screenActions(std::move(screenActions)),
       _isGameSceneActive(std::move(isGameSceneActive)) {}
 
 void WinScreenShell::LoadGameScene(std::optional<GameStartPlacement> placement) {
@@ -20,17 +18,7 @@ void WinScreenShell::LoadMenuScene() {
     SceneHelper::LoadScene(ProjectScenes::Menu);
 }
 
-bool WinScreenShell::ShowInterstitialAd(const std::string& placement) {
-    if (!_ads || !_ads->IsInterstitialEnable() || !_ads->IsInterstitialReady(placement))
-        return false;
-    Core::Tasks::Task<> shown = _ads->ShowInterstitialAdAsync(placement);
-    shown.ContinueWith([this, alive = std::weak_ptr<int>(_alive)](const Core::Tasks::Task<>&) {
-        if (!alive.expired())
-            _interstitialStateChanged.Invoke(Platform::AdState::closed);
-    });
-    Core::Tasks::Forget(shown);
-    return true;
-}
+bool WinScreenShell::ShowInterstitialAd(const std::string& placement) { return _interstitials.Show(placement); }
 
 void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
     auto finish = [isActive = _isGameSceneActive, onFinish = std::move(onFinish)] {
@@ -41,7 +29,7 @@ void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
         finish();
         return;
     }
-    _winAdSubscription = _interstitialStateChanged.Subscribe([this, finish](Platform::AdState state) {
+    _winAdSubscription = _interstitials.StateChanged().Subscribe([this, finish](Platform::AdState state) {
         if (state != Platform::AdState::closed && state != Platform::AdState::noads)
             return;
         _winAdSubscription.Reset();

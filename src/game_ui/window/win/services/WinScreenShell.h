@@ -3,13 +3,10 @@
 #include "game_ui/window/win/IWinScreenShell.h"
 
 #include "base/Subscription.h"
+#include "ui/helpers/InterstitialAdverts.h"
 
 #include <functional>
 #include <memory>
-
-namespace Corvane::Platform {
-class IAdsManagerTallyrun;
-}
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -33,7 +30,7 @@ public:
     void LoadMenuScene() override;
     // Shows the interstitial when one is ready; `closed` follows when it is over.
     bool ShowInterstitialAd(const std::string& placement) override;
-    Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitialStateChanged; }
+    Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitials.StateChanged(); }
     // No rate-us prompt is ever due, so only a missing advert goes on at once.
     void ShowWinAdIfNeeded(std::function<void()> onFinish) override;
     void OpenLoaderWindow() override {}
@@ -46,12 +43,10 @@ public:
                           const std::vector<std::string>& seenWidgets) override;
 
 private:
-    std::shared_ptr<Platform::IAdsManagerTallyrun> _ads;
+    UI::InterstitialAdverts _interstitials;
     ScreenActionSink _screenActions;
     std::function<bool()> _isGameSceneActive;
     Base::Subscription _winAdSubscription;
-    Base::Event<Platform::AdState> _interstitialStateChanged;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,142 @@
+#include "app/menu_scene/MenuSceneContext.h"
+
+#include "app/api/IGlobalParametersController.h"
+#include "app/context/ProjectServices.h"
+#include "app/menu_scene/MenuSceneSetup.h"
+#include "app/scenes/IMenuSceneWindows.h"
+#include "core/engine/IDeviceTypeProvider.h"
+#include "economy/api/ICoinsFacade.h"
+#include "economy/api/IExtraChallengeController.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "engine/GameObject.h"
+#include "engine/image/TextureLoader.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
+#include "events/framework/api/IEventsPublicApiUi.h"
+#include "l10n/api/ILocalizationListener.h"
+#include "l10n/api/IPlaybackController.h"
+#include "menus/api/IMeWindowWrapper.h"
+#include "menus/main_menu/MainMenuTemplate.h"
+#include "menus/main_menu/MainMenuWindowController.h"
+#include "menus/main_menu/MenuGame.h"
+#include "menus/main_menu/MenuServices.h"
+#include "menus/main_menu/MenuShell.h"
+#include "menus/windows/MenuWindowsTemplates.h"
+#include "menus/windows/SplashWindowController.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IVaneZendesk.h"
+#include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "records/user/UserProfileManager.h"
+#include "session/bonus/ChooseBonusController.h"
+#include "session/preparation/GameManager.h"
+#include "tournaments/api/ITournamentsWrapper.h"
+#include "ui/helpers/EmptyTransition.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+// The phone layout the menus are drawn for.
+constexpr Engine::Vector2 ReferenceSize{375, 667};
+
+// A picture of assets/sprites; a missing or broken file is logged and shows
+// the placeholder.
+std::shared_ptr<Engine::Sprite> Sprite(const std::filesystem::path& assets, const char* name,
+                                       Engine::Vector4 border = {}) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
+        name, 100, border);
+}
+
+void RegisterWindowTemplates(const std::filesystem::path& assets) {
+    // Sliced outside its rounded corners.
+    const auto panel = Sprite(assets, "panel_rounded", {16, 16, 16, 16});
+    const auto icon = Sprite(assets, "app_icon");
+    Menus::MainMenuTemplate::Register(
+        {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
+    Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
+}
+
+// The main menu over the scene's windows manager.
+class MenuSceneWindows final : public IMenuSceneWindows {
+public:
+    explicit MenuSceneWindows(VaneUI::WindowsManager& manager) : _manager(&manager) {}
+
+    void OpenMainMenu() override {
+        if (VaneUI::WindowsManager* manager = _manager.Get()) {
+            manager->Open<Menus::MainMenuWindowController>(std::make_shared<UI::EmptyTransition>(), false);
+        }
+    }
+    bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
+    bool IsTopWindowSubscribed() const override {
+        const VaneUI::WindowsManager* manager = _manager.Get();
+        const VaneUI::WindowControllerPtr top = manager ? manager->GetTop() : nullptr;
+        return top && top->IsSubscribed();
+    }
+
+private:
+    Engine::Handle<VaneUI::WindowsManager> _manager;
+};
+
+std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager) {
+    Menus::MenuGame::Parts game;
+    game.Games = FindService<Gameplay::GameManager>();
+    game.UserProfile = FindService<Data::UserProfileManager>();
+    game.GameProfile = FindService<Data::GameProfileManager>();
+    game.HighScores = FindService<Data::HighScoresFacade>();
+    game.GlobalParameters = FindService<IGlobalParametersController>();
+    game.ChooseBonus = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    game.ExtraChallenge = FindService<Economy::IExtraChallengeController>();
+    game.EventsCore = FindService<Events::IEventsCoreWrapper>();
+    game.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    auto services = std::make_shared<Menus::MenuServices>(
+        std::make_shared<Menus::MenuGame>(std::move(game)),
+        std::make_shared<Menus::MenuShell>(FindService<Platform::IAdsManagerTallyrun>(),
+                                           FindService<Sound::IPlaybackController>()));
+    services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
+                                    &manager)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
+    if (const auto coins = FindService<Coins::ICoinsFacade>()) {
+        services->Coins = std::make_shared<Coins::ActualCoinsValueProvider>(coins);
+    }
+    services->EventsUi = FindService<Events::IEventsPublicApiUi>();
+    services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
+    services->MeWindow = FindService<Menus::IMeWindowWrapper>();
+    if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
+        services->SupportDesk = std::move(supportDesk);
+    }
+    return services;
+}
+
+} // namespace
+
+void MenuSceneContext::InitContainer() {
+    RegisterWindowTemplates(_assets);
+    VaneUI::WindowsManager* manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    Menus::MainMenuTemplate::AddTo(*settings);
+    Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
+    auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
+    manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
+                        FindService<Localization::ILocalizationListener>(), manager->MakeStack());
+    Bind<Menus::MenuServices>(MakeServices(*manager));
+    Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
+}
+
+void BuildMenuScene(const std::filesystem::path& assets) {
+    Engine::GameObject::Create("SceneContext")->AddComponent<MenuSceneContext>(assets);
+}
+
+void BuildBootstrapScene(const std::filesystem::path& assets) {
+    RegisterWindowTemplates(assets);
+    VaneUI::WindowsManager* manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
+    auto settings = std::make_shared<VaneUI::UiSceneSettings>();
+    Menus::MenuWindowsTemplates::AddSplashTo(*settings);
+    manager->Initialize(settings, nullptr);
+    manager->Open<Menus::SplashWindowController>();
+}
+
+} // namespace Corvane::Tallyrun

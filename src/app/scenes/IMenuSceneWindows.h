@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/di/Bindable.h"
+
+namespace Corvane::Tallyrun {
+
+// The menu scene's windows as its controller drives them; the scene's
+// context binds them (app/menu_scene), so the shell's scene flow runs
+// without the menus' libraries too.
+class IMenuSceneWindows : public virtual Core::Bindable {
+public:
+    // The first window: the main menu, switched in without a transition.
+    virtual void OpenMainMenu() = 0;
+    virtual bool IsMainScreenOnTop() const = 0;
+    virtual bool IsTopWindowSubscribed() const = 0;
+};
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,46 @@
+#include "economy/views/coins/CoinsCounterTemplate.h"
+
+#include "economy/views/coins/CoinsCounter.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "ui/helpers/TemplateParts.h"
+
+namespace Corvane::Tallyrun::Coins {
+
+namespace {
+
+using UI::TemplateParts::Fill;
+using UI::TemplateParts::Label;
+using UI::TemplateParts::Node;
+
+const Engine::Color Pill = Engine::Color::FromBytes(0xFF, 0xFF, 0xFF);
+const Engine::Color Ink = Engine::Color::FromBytes(0x34, 0x48, 0x61);
+const Engine::Color Gold = Engine::Color::FromBytes(0xF2, 0xB5, 0x2C);
+
+} // namespace
+
+CoinsCounter* BuildCoinsCounter(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& coin,
+                                const std::shared_ptr<Engine::Sprite>& panel) {
+    Engine::GameObject* root = Node("CoinsCounter", parent, {1, 1}, {1, 1}, {104, 36});
+    root->rectTransform()->SetPivot({1, 1});
+    Engine::Image* background = Fill(root, Pill);
+    if (panel) {
+        background->SetSprite(panel);
+        background->SetType(Engine::Image::Type::Sliced);
+    }
+    Engine::GameObject* icon = Node("Coin", root->transform(), {0, 0.5f}, {0, 0.5f}, {26, 26}, {19, 0});
+    Engine::Image* disc = Fill(icon, Gold);
+    if (coin) {
+        disc->SetSprite(coin);
+        disc->SetPreserveAspect(true);
+    }
+    Engine::GameObject* count = Node("Count", root->transform(), {0, 0}, {1, 1}, {-44, 0}, {16, 0});
+    Engine::TextComponent* text = Label(count, 18, Ink, Engine::TextAlignmentOptions::Center);
+    auto* counter = root->AddComponent<CoinsCounter>();
+    counter->Setup(text, icon->rectTransform(), nullptr);
+    return counter;
+}
+
+} // namespace Corvane::Tallyrun::Coins

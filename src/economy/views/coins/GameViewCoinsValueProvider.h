@@ -1,0 +1,35 @@
+#pragma once
+
+#include "economy/views/coins/ICoinsValueProvider.h"
+
+#include <memory>
+
+namespace Corvane::Tallyrun::Coins {
+
+class AnimatedCoinsValueProvider;
+class ICoinsFacade;
+
+// The coins value of the game screen: one animated value over the real
+// balance, shared by every part of the screen, shown only while coins are on
+// and the game screen's counter is switched on ("coins_gameview_enabled").
+class GameViewCoinsValueProvider final : public ICoinsValueProvider {
+public:
+    // Null is ArgumentNullException naming it.
+    GameViewCoinsValueProvider(std::shared_ptr<ICoinsFacade> coinsFacade,
+                               std::shared_ptr<ICoinsValueProvider> actual);
+    ~GameViewCoinsValueProvider() override;
+
+    bool IsEnabled() const override;
+    std::int32_t Count() const override;
+    Base::Event<const CoinTransactionData&>& ValueUpdated() override;
+
+    // Made on first use, following the real balance.
+    AnimatedCoinsValueProvider& AnimatedProvider() const;
+
+private:
+    std::shared_ptr<ICoinsFacade> _coins;
+    std::shared_ptr<ICoinsValueProvider> _actual;
+    mutable std::unique_ptr<AnimatedCoinsValueProvider> _animated;
+};
+
+} // namespace Corvane::Tallyrun::Coins

@@ -1,0 +1,116 @@
+#include "menus/windows/ToastContent.h"
+
+#include "core/engine/ScreenUtils.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/sound/SoundId.h"
+
+namespace Corvane::Tallyrun::Menus {
+
+void ToastContent::DescribeCopy(Engine::CopyDescription<ToastContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&ToastContent::_parent)
+        .Field(&ToastContent::_toastTemplate)
+        .Field(&ToastContent::_sounds);
+}
+
+void ToastContent::Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,
+                         std::shared_ptr<Sound::IPlaybackController> sounds) {
+    _parent = Engine::Handle<Engine::RectTransform>(parent);
+    _toastTemplate = std::move(toastTemplate);
+    _sounds = std::move(sounds);
+}
+
+UiElements::ToastController* ToastContent::EnsureInstance() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        return toast;
+    }
+    Engine::RectTransform* parent = _parent.Get();
+    if (!parent) {
+        return nullptr;
+    }
+    const Engine::TemplateTarget target{Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
+                                                                       : Engine::DeviceKind::Phone};
+    Engine::GameObject* made = _toastTemplate.Instantiate(parent, target);
+    UiElements::ToastController* toast = made ? made->GetComponent<UiElements::ToastController>() : nullptr;
+    if (!toast) {
+        if (made) {
+            Engine::Object::Destroy(made);
+        }
+        return nullptr;
+    }
+    _toastInstance = Engine::Handle<UiElements::ToastController>(toast);
+    toast->PlayHide({}, false);
+    toast->OnSubscribe();
+    return toast;
+}
+
+void ToastContent::ShowToast(const std::string& title, const std::string& description) {
+    UiElements::ToastController* toast = EnsureInstance();
+    if (!toast) {
+        return;
+    }
+    _tween.Kill();
+    if (Engine::RectTransform* rect = toast->Rect()) {
+        rect->SetAnchoredPosition({0, 0});
+    }
+    toast->OnInit(UiElements::ToastControllerSettings(
+        title, description, [this] { OnToastClick(); }, false));
+    toast->PlayShow({}, true);
+    _tween = Engine::Tweens::DelayedCall(_ToastShowInterval, [this] {
+        _tween = {};
+        if (UiElements::ToastController* shown = _toastInstance.Get()) {
+            shown->PlayHide({}, true);
+        }
+    });
+}
+
+void ToastContent::OnToastClick() {
+    _tween.Kill();
+    _tween = {};
+    if (_sounds) {
+        _sounds->PlaySound(Sound::SoundId::UIMainButtonsPressed, 0);
+    }
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->PlayHide({}, true);
+    }
+}
+
+void ToastContent::OnInit(const std::any&) {}
+
+void ToastContent::OnSubscribe() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->OnSubscribe();
+    }
+}
+
+void ToastContent::OnUnsubscribe() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->OnUnsubscribe();
+    }
+}
+
+void ToastContent::HideLogic() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->PlayHide({}, true);
+    }
+}
+
+void ToastContent::OnUnload() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->OnUnload();
+    }
+}
+
+void ToastContent::OnOrientationChanged() {
+    if (UiElements::ToastController* toast = _toastInstance.Get()) {
+        toast->OnOrientationChanged();
+    }
+}
+
+void ToastContent::OnDestroy() {
+    _tween.Kill();
+}
+
+} // namespace Corvane::Tallyrun::Menus

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/text/TextAlignmentOptions.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Corvane::Localization {
+class LocalizedTextTextField;
+}
+namespace Corvane::Tallyrun::UI {
+class VaneButton;
+}
+namespace Corvane::Engine {
+class GameObject;
+class Sprite;
+class Image;
+class TextComponent;
+class Transform;
+} // namespace Corvane::Engine
+
+// The pieces the game's window template builders make their trees of.
+namespace Corvane::Tallyrun::UI::TemplateParts {
+
+// An object under `parent` anchored from `anchorMin` to `anchorMax`.
+Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
+                         Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},
+                         Engine::Vector2 position = {0, 0});
+// A plain image in `color`; it takes touches only with `raycast`.
+Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycast = false);
+// A one-line text in the sans font that takes no touches.
+Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
+                             Engine::TextAlignmentOptions alignment, std::string_view text = {});
+
+// The language's text of `key`, shown at once: a localised field takes it
+// over from its first frame, and this spares a template's copies an empty
+// first frame.
+void ShowKey(Engine::TextComponent* text, const char* key);
+
+// A label on `object` that shows the language's text of `key` in the
+// language's font at the template's `fontSize`.
+Engine::TextComponent*
+KeyedLabel(Engine::GameObject* object, const char* key, float fontSize, Engine::Color color,
+           Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center);
+
+// A button over the whole of `object`, filled with `fill` (sliced over
+// `panel` when one is given), whose centred label shows the language's text
+// of `key` in `textColor` (paler while the button is disabled). `field`,
+// when given, receives the label's localised field.
+VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor,
+                        const char* key, float fontSize,
+                        Localization::LocalizedTextTextField** field = nullptr,
+                        const std::shared_ptr<Engine::Sprite>& panel = nullptr);
+
+} // namespace Corvane::Tallyrun::UI::TemplateParts

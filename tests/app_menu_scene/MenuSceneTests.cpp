@@ -1,0 +1,77 @@
+// The splash and the menu scene built as the program builds them, over the
+// real start-up: which window each scene shows, a return from an event
+// level with no events module, and a link while a popup covers the menu.
+#include "MenuSceneRun.h"
+#include "app/context/ProjectServices.h"
+#include "app/scenes/DeepLinkController.h"
+#include "core/di/ContextBase.h"
+#include "core/di/ProjectContext.h"
+#include "events/framework/api/EventsCoreGameData.h"
+#include "fakes/FakeEventsPublicApi.h"
+#include "menus/main_menu/MainMenuWindowController.h"
+#include "menus/windows/LoaderWindowController.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
+#include "ui/runtime/SceneHelper.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+TEST(MenuScene, TheSplashShowsWhileStartUpRunsThenTheMenuOpensTheMainMenu) {
+    MenuSceneRun run(375, 667);
+    ASSERT_TRUE(run.FramesUntil("Bootstrap"));
+    run.Frames(1);
+    EXPECT_EQ(run.Top(), "splash_window");
+    ASSERT_TRUE(run.FramesUntil("Menu")) << "a new player starts in the menu too";
+    run.Frames(2);
+    EXPECT_EQ(run.Top(), "main_menu");
+    EXPECT_TRUE(Menus::MainMenuWindowController::IsMainScreenOnTop());
+    EXPECT_TRUE(Menus::MainMenuWindowController::CanShowPopUpOnScene());
+}
+
+TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
+    MenuSceneRun run(375, 667);
+    ASSERT_TRUE(run.FramesUntil("Menu"));
+    run.Frames(2);
+    const auto profile = FindService<Data::GameProfileManager>();
+    ASSERT_NE(profile, nullptr);
+    Events::EventPlayRequest request;
+    request.EventType = Gameplay::GameType::Postcard;
+    request.EventId = 7;
+    profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
+        Gameplay::GameType::Postcard, false,
+        std::make_shared<Events::EventsCoreGameData>(request, nullptr, std::nullopt)));
+    SceneHelper::LoadScene(ProjectScenes::Menu);
+    run.Frames(3);
+    EXPECT_EQ(run.Scene(), "Menu");
+    EXPECT_EQ(run.Top(), "main_menu");
+    EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "taken";
+}
+
+TEST(MenuScene, ALinkIsNotRoutedWhileAPopupCoversTheMainMenu) {
+    auto events = std::make_shared<Fakes::FakeEventsPublicApi>();
+    auto handlers = std::make_shared<Core::ContextBase>();
+    MenuSceneRun run(375, 667, [&] {
+        BindService<Events::IEventsPublicApi>(*handlers, events);
+        Core::DI::ProjectContext::RegisterContext(handlers);
+    });
+    ASSERT_TRUE(run.FramesUntil("Menu"));
+    run.Frames(15);
+    const auto links = FindService<DeepLinkController>();
+    ASSERT_NE(links, nullptr);
+    run.Windows()->Open<Menus::LoaderWindowController>(true);
+    run.Frames(2);
+    links->OnApplicationDeepLinkActivated("game://event?eventid=3");
+    EXPECT_TRUE(events->Offered.empty()) << "not over the popup";
+    run.Windows()->Back();
+    run.Frames(15);
+    links->OnApplicationDeepLinkActivated("game://event?eventid=4");
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=4"});
+    Core::DI::ProjectContext::UnregisterContext(handlers);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
