@@ -86,6 +86,7 @@ function(tallyrun_add_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${TALLYRUN_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} tallyrun_sanitizers PRIVATE tallyrun_warnings)
+    _tallyrun_use_shared_pch(${name} library)
   endif()
 endfunction()
 
@@ -111,6 +112,37 @@ function(tallyrun_add_executable name)
   set_property(GLOBAL APPEND PROPERTY TALLYRUN_LAYERING_LINES "program ${name} ${files} ${mark} ${deps}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tallyrun_warnings tallyrun_sanitizers)
+  _tallyrun_use_shared_pch(${name} library)
+endfunction()
+
+# What nearly every unit parses: the standard library (and, in the test
+# programs, GoogleTest). It is precompiled once for each set of targets that
+# compile with the same usage requirements (see _tallyrun_share_pch), so a
+# file compiles as if it included these first: configure with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that each file includes
+# what it uses.
+set(TALLYRUN_PCH_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <cstdlib> <cstring> <deque>
+  <filesystem> <fstream> <functional> <iterator> <limits> <map> <memory> <mutex> <optional> <random>
+  <set> <span> <sstream> <stdexcept> <string> <string_view> <system_error> <thread> <tuple>
+  <unordered_map> <unordered_set> <utility> <variant> <vector>)
+set(TALLYRUN_TEST_PCH_HEADERS ${TALLYRUN_PCH_HEADERS} <gtest/gtest.h>)
+# A precompiled header costs about as much as five units it spares, so a set
+# of targets with fewer units than this parses the headers itself.
+set(TALLYRUN_PCH_MIN_UNITS 8)
+
+# Gives TARGET the precompiled headers of SET ("library" or "test") once every
+# target exists. The option makes clang's precompiled headers cacheable by
+# ccache (it leaves their timestamp out).
+function(_tallyrun_use_shared_pch target set)
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  set_property(GLOBAL APPEND PROPERTY TALLYRUN_PCH_TARGETS "${set}:${target}")
+  get_property(deferred GLOBAL PROPERTY TALLYRUN_PCH_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY TALLYRUN_PCH_DEFERRED TRUE)
+    # At the end of the configure: what a target links may be declared after it.
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _tallyrun_share_pch)
+  endif()
 endfunction()
 
 # tallyrun_add_test_program(SUBSYSTEM DEPS lib...)
@@ -126,11 +158,108 @@ function(tallyrun_add_test_program subsystem)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock tallyrun_test_main
     tallyrun_warnings tallyrun_sanitizers)
+  _tallyrun_use_shared_pch(${target} test)
   # NO_PRETTY_VALUES: a parameter is named by its index or its given name,
   # never by its bytes, so test names are the same from run to run.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TALLYRUN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# The compile options (OPTIONS) and definitions (DEFINITIONS) TARGET gets
+# from what it links, directly or through others, with its own options: two
+# targets with the same lists compile a header the same way. A target's own
+# definitions (a program's paths) are left out: no standard header reads
+# them.
+function(_tallyrun_usage_requirements options definitions target)
+  set(OPTIONS)
+  set(DEFINITIONS)
+  get_target_property(values ${target} COMPILE_OPTIONS)
+  if(values)
+    list(APPEND OPTIONS ${values})
+  endif()
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    # A library linked only for its symbols, or not a target (-pthread, m).
+    if(item MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET ${item} OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${item} ${property})
+      if(NOT values)
+        continue()
+      elseif(property STREQUAL "INTERFACE_LINK_LIBRARIES")
+        list(APPEND queue ${values})
+      elseif(property STREQUAL "INTERFACE_COMPILE_OPTIONS")
+        list(APPEND OPTIONS ${values})
+      else()
+        list(APPEND DEFINITIONS ${values})
+      endif()
+    endforeach()
+  endwhile()
+  foreach(list OPTIONS DEFINITIONS)
+    list(REMOVE_DUPLICATES ${list})
+    list(SORT ${list})
+  endforeach()
+  set(${options} "${OPTIONS}" PARENT_SCOPE)
+  set(${definitions} "${DEFINITIONS}" PARENT_SCOPE)
+endfunction()
+
+# Gives the targets of each set their precompiled headers. A precompiled
+# header is only used with the macros it was made with (GCC refuses it when,
+# say, SDL's -D_REENTRANT or GoogleTest's definitions differ; -Winvalid-pch
+# makes that an error), so the targets of a set are grouped by their usage
+# requirements.
+# Each group gets a header of its own, made by an object library with the
+# group's options and definitions (it links nothing of ours, so a library
+# of the group may link another), and the group's targets reuse it.
+function(_tallyrun_share_pch)
+  get_property(entries GLOBAL PROPERTY TALLYRUN_PCH_TARGETS)
+  set(keys)
+  foreach(entry ${entries})
+    string(REPLACE ":" ";" entry "${entry}")
+    list(GET entry 0 set)
+    list(GET entry 1 target)
+    _tallyrun_usage_requirements(options definitions ${target})
+    string(MD5 key "${set} ${options} ${definitions}")
+    if(NOT key IN_LIST keys)
+      list(APPEND keys ${key})
+      set(set_${key} ${set})
+      set(options_${key} "${options}")
+      set(definitions_${key} "${definitions}")
+      set(units_${key} 0)
+    endif()
+    list(APPEND targets_${key} ${target})
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    math(EXPR units_${key} "${units_${key}} + ${count}")
+  endforeach()
+  set(count 0)
+  foreach(key ${keys})
+    if(set_${key} STREQUAL "library" AND units_${key} LESS TALLYRUN_PCH_MIN_UNITS)
+      continue()
+    endif()
+    math(EXPR count "${count} + 1")
+    set(holder tallyrun_pch_${count})
+    set(source ${PROJECT_BINARY_DIR}/pch/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The unit of the precompiled header ${count}.\n")
+    add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${source})
+    target_compile_options(${holder} PRIVATE ${options_${key}})
+    target_compile_definitions(${holder} PRIVATE ${definitions_${key}})
+    if(set_${key} STREQUAL "test")
+      target_link_libraries(${holder} PRIVATE GTest::gtest)
+      target_precompile_headers(${holder} PRIVATE ${TALLYRUN_TEST_PCH_HEADERS})
+    else()
+      target_precompile_headers(${holder} PRIVATE ${TALLYRUN_PCH_HEADERS})
+    endif()
+    foreach(target ${targets_${key}})
+      target_precompile_headers(${target} REUSE_FROM ${holder})
+    endforeach()
+  endforeach()
 endfunction()
 
 # tallyrun_add_benchmark(NAME SOURCES... DEPS lib...)

@@ -37,8 +37,8 @@ BENCHMARK(BM_ParseTrace)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrose
 // taken as they are written: the parser's reason to exist.
 void BM_ParseTraceWithStdRegex(benchmark::State& state) {
     const std::string trace = Trace(static_cast<int>(state.range(0)));
-    const std::regex withFile(std::string(StackTraceParser::FrameRegexWithFileInfo));
-    const std::regex withoutFile(std::string(StackTraceParser::FrameRegexWithoutFileInfo));
+    const std::regex withFile{std::string(StackTraceParser::FrameRegexWithFileInfo)};
+    const std::regex withoutFile{std::string(StackTraceParser::FrameRegexWithoutFileInfo)};
     for (auto _ : state) {
         std::vector<StackFrame> frames;
         const std::regex* pattern = nullptr;

@@ -5,6 +5,7 @@
 // and decode of the stages record from 1 to 1,000 stages (cost should grow
 // linearly with the stage count).
 
+#include "core/json/JsonForm.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"

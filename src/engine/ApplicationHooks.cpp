@@ -9,6 +9,8 @@
 
 namespace Corvane::Engine {
 
+void ApplicationHooks::OpenUrl(const std::string& url) { _urlOpenRequested.Invoke(url); }
+
 namespace {
 
 // The object's project context component, shared with the object.

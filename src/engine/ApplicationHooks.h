@@ -30,7 +30,7 @@ public:
     Base::Event<const std::string&>& urlOpenRequested() { return _urlOpenRequested; }
     Base::Event<>& backgroundRequested() { return _backgroundRequested; }
 
-    void OpenUrl(const std::string& url) { _urlOpenRequested.Invoke(url); }
+    void OpenUrl(const std::string& url);
     void GoToBackground(Gamehost& host);
 
 private:

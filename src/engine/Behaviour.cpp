@@ -5,6 +5,10 @@
 
 namespace Corvane::Engine {
 
+void Behaviour::DescribeCopy(CopyDescription<Behaviour>& d) {
+    d.Field(&Behaviour::_enabled);
+}
+
 // Reached only when the class has no override: the registry then stops
 // calling it.
 void Behaviour::Update() { _noUpdate = true; }

@@ -12,9 +12,7 @@ namespace Corvane::Engine {
 // OnDisable when either goes off; OnDestroy when destroyed after having woken.
 class Behaviour : public Component {
 public:
-    static void DescribeCopy(CopyDescription<Behaviour>& d) {
-        d.Field(&Behaviour::_enabled);
-    }
+    static void DescribeCopy(CopyDescription<Behaviour>& d);
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);

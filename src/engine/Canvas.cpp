@@ -6,6 +6,15 @@
 
 namespace Corvane::Engine {
 
+void Canvas::DescribeCopy(CopyDescription<Canvas>& d) {
+    d.Base<Behaviour>()
+        .Field(&Canvas::_sortingOrder)
+        .Field(&Canvas::_overrideSorting)
+        .Field(&Canvas::_scaleFactor)
+        .Field(&Canvas::_renderMode)
+        .Reference(&Canvas::_worldCamera);
+}
+
 namespace {
 Canvas* ParentCanvas(const Canvas* c) {
     const Transform* p = c->transform()->parent();

@@ -15,14 +15,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // drawn with the root canvases in `sortingOrder`.
 class Canvas : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<Canvas>& d) {
-        d.Base<Behaviour>()
-            .Field(&Canvas::_sortingOrder)
-            .Field(&Canvas::_overrideSorting)
-            .Field(&Canvas::_scaleFactor)
-            .Field(&Canvas::_renderMode)
-            .Reference(&Canvas::_worldCamera);
-    }
+    static void DescribeCopy(CopyDescription<Canvas>& d);
 
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int value);

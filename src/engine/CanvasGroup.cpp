@@ -6,6 +6,14 @@
 
 namespace Corvane::Engine {
 
+void CanvasGroup::DescribeCopy(CopyDescription<CanvasGroup>& d) {
+    d.Base<Behaviour>()
+        .Field(&CanvasGroup::_alpha)
+        .Field(&CanvasGroup::_interactable)
+        .Field(&CanvasGroup::_blocksRaycasts)
+        .Field(&CanvasGroup::_ignoreParentGroups);
+}
+
 namespace {
 template <typename Fn>
 void ForGroups(const GameObject* go, Fn&& fn) {

@@ -9,9 +9,7 @@ namespace Corvane::Engine {
 // group that ignores its parents.
 class CanvasGroup : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<CanvasGroup>& d) {
-        d.Base<Behaviour>().Field(&CanvasGroup::_alpha).Field(&CanvasGroup::_interactable).Field(&CanvasGroup::_blocksRaycasts).Field(&CanvasGroup::_ignoreParentGroups);
-    }
+    static void DescribeCopy(CopyDescription<CanvasGroup>& d);
 
     float alpha() const { return _alpha; }
     void SetAlpha(float v);

@@ -5,6 +5,15 @@
 
 namespace Corvane::Engine {
 
+void CanvasScaler::DescribeCopy(CopyDescription<CanvasScaler>& d) {
+    d.Base<Behaviour>()
+        .Field(&CanvasScaler::_mode)
+        .Field(&CanvasScaler::_reference)
+        .Field(&CanvasScaler::_match)
+        .Field(&CanvasScaler::_matchWidthOrHeight)
+        .Field(&CanvasScaler::_constantScale);
+}
+
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (_mode == ScaleMode::ConstantPixelSize) {
         return _constantScale;

@@ -8,9 +8,7 @@ namespace Corvane::Engine {
 // Sets the scale factor of the root canvas on its object from the screen size.
 class CanvasScaler : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<CanvasScaler>& d) {
-        d.Base<Behaviour>().Field(&CanvasScaler::_mode).Field(&CanvasScaler::_reference).Field(&CanvasScaler::_match).Field(&CanvasScaler::_matchWidthOrHeight).Field(&CanvasScaler::_constantScale);
-    }
+    static void DescribeCopy(CopyDescription<CanvasScaler>& d);
 
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     // Expand: the whole reference fits (the smaller ratio); Shrink: the

@@ -5,6 +5,10 @@
 
 namespace Corvane::Engine {
 
+void ContentSizeFitter::DescribeCopy(CopyDescription<ContentSizeFitter>& d) {
+    d.Base<Behaviour>().Field(&ContentSizeFitter::_fit);
+}
+
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = _fit[axis];
     if (mode == FitMode::Unconstrained) {

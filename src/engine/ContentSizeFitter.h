@@ -9,9 +9,7 @@ namespace Corvane::Engine {
 // Sizes its own rect to the min or preferred size of its layout elements.
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
-    static void DescribeCopy(CopyDescription<ContentSizeFitter>& d) {
-        d.Base<Behaviour>().Field(&ContentSizeFitter::_fit);
-    }
+    static void DescribeCopy(CopyDescription<ContentSizeFitter>& d);
 
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit() const { return _fit[0]; }

@@ -20,16 +20,22 @@
 //
 //     class ScrollRect : public Behaviour {
 //     public:
-//         static void DescribeCopy(CopyDescription<ScrollRect>& d) {
-//             d.Base<Behaviour>()
-//                 .Reference(&ScrollRect::_content)
-//                 .Field(&ScrollRect::_horizontal);
-//         }
+//         static void DescribeCopy(CopyDescription<ScrollRect>& d);
 //         ...
 //     };
 //
+//     // ScrollRect.cpp
+//     void ScrollRect::DescribeCopy(CopyDescription<ScrollRect>& d) {
+//         d.Base<Behaviour>()
+//             .Reference(&ScrollRect::_content)
+//             .Field(&ScrollRect::_horizontal);
+//     }
+//
 // Rules:
-// - DescribeCopy is a public static member taking CopyDescription<Itself>&.
+// - DescribeCopy is a public static member taking CopyDescription<Itself>&,
+//   defined in the class's .cpp: every field listed instantiates copy code,
+//   which each unit that sees an inline description compiles again (a
+//   class that lives in one .cpp defines it in the class).
 //   A class without its own cannot be copied, even when a base has one:
 //   copying it throws NotSupportedException "This component cannot be
 //   copied: " and the class's full name. A class that adds no field still
@@ -51,7 +57,7 @@ class Component;
 // Maps the objects of a copied tree to their copies.
 class CloneMap {
 public:
-    void Add(const Object* original, Object* copy) { _map[original] = copy; }
+    void Add(const Object* original, Object* copy);
     // The copy of `original` when it was part of the copied tree, else `original`.
     template <typename T>
     T* Map(T* original) const {

@@ -2,6 +2,8 @@
 
 namespace Corvane::Engine {
 
+DeviceScreen::DeviceScreen(const DeviceProfile& profile) : _profile(profile) {}
+
 void DeviceScreen::Apply(const DeviceProfile& profile) {
     const ScreenOrientation before = _profile.orientation;
     _profile = profile;

@@ -11,7 +11,7 @@ namespace Corvane::Engine {
 // area), the orientation it reports and the one the game asks for.
 class DeviceScreen {
 public:
-    explicit DeviceScreen(const DeviceProfile& profile) : _profile(profile) {}
+    explicit DeviceScreen(const DeviceProfile& profile);
 
     const DeviceProfile& profile() const { return _profile; }
     int width() const { return _profile.width; }

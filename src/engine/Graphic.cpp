@@ -7,6 +7,10 @@
 
 namespace Corvane::Engine {
 
+void Graphic::DescribeCopy(CopyDescription<Graphic>& d) {
+    d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget).Field(&Graphic::_material);
+}
+
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }

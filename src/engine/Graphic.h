@@ -24,9 +24,7 @@ public:
 // its colour. Subclasses (images, text) build other meshes.
 class Graphic : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<Graphic>& d) {
-        d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget).Field(&Graphic::_material);
-    }
+    static void DescribeCopy(CopyDescription<Graphic>& d);
 
     Color color() const { return _color; }
     void SetColor(Color v) { _color = v; }

@@ -12,9 +12,7 @@ namespace Corvane::Engine {
 // themselves come from the frame's draw list (EventSystem::RaycastAll).
 class GraphicRaycaster : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<GraphicRaycaster>& d) {
-        d.Base<Behaviour>().Field(&GraphicRaycaster::_ignoreReversedGraphics);
-    }
+    static void DescribeCopy(CopyDescription<GraphicRaycaster>& d);
 
     // Kept for templates that set it; graphics facing away are hit either way.
     bool ignoreReversedGraphics() const { return _ignoreReversedGraphics; }

@@ -8,6 +8,16 @@
 
 namespace Corvane::Engine {
 
+void GridLayoutGroup::DescribeCopy(CopyDescription<GridLayoutGroup>& d) {
+    d.Base<LayoutGroup>()
+        .Field(&GridLayoutGroup::_startCorner)
+        .Field(&GridLayoutGroup::_startAxis)
+        .Field(&GridLayoutGroup::_cellSize)
+        .Field(&GridLayoutGroup::_spacing)
+        .Field(&GridLayoutGroup::_constraint)
+        .Field(&GridLayoutGroup::_constraintCount);
+}
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren().size());

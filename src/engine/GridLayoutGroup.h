@@ -10,9 +10,7 @@ namespace Corvane::Engine {
 // along a start axis, optionally with a fixed column or row count.
 class GridLayoutGroup : public LayoutGroup {
 public:
-    static void DescribeCopy(CopyDescription<GridLayoutGroup>& d) {
-        d.Base<LayoutGroup>().Field(&GridLayoutGroup::_startCorner).Field(&GridLayoutGroup::_startAxis).Field(&GridLayoutGroup::_cellSize).Field(&GridLayoutGroup::_spacing).Field(&GridLayoutGroup::_constraint).Field(&GridLayoutGroup::_constraintCount);
-    }
+    static void DescribeCopy(CopyDescription<GridLayoutGroup>& d);
 
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -7,6 +7,14 @@
 
 namespace Corvane::Engine {
 
+void HorizontalOrVerticalLayoutGroup::DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d) {
+    d.Base<LayoutGroup>()
+        .Field(&HorizontalOrVerticalLayoutGroup::_spacing)
+        .Field(&HorizontalOrVerticalLayoutGroup::_forceExpand)
+        .Field(&HorizontalOrVerticalLayoutGroup::_control)
+        .Field(&HorizontalOrVerticalLayoutGroup::_useScale);
+}
+
 namespace {
 
 float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }

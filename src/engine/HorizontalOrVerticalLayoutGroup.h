@@ -10,9 +10,7 @@ namespace Corvane::Engine {
 // with force expand every child counts as flexible.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    static void DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d) {
-        d.Base<LayoutGroup>().Field(&HorizontalOrVerticalLayoutGroup::_spacing).Field(&HorizontalOrVerticalLayoutGroup::_forceExpand).Field(&HorizontalOrVerticalLayoutGroup::_control).Field(&HorizontalOrVerticalLayoutGroup::_useScale);
-    }
+    static void DescribeCopy(CopyDescription<HorizontalOrVerticalLayoutGroup>& d);
 
     float spacing() const { return _spacing; }
     void SetSpacing(float v) { SetLayoutSetting(*this, _spacing, v); }

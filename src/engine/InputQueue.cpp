@@ -4,6 +4,10 @@
 
 namespace Corvane::Engine {
 
+void InputQueue::QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
+
+void InputQueue::QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
+
 void InputQueue::QueueTouch(std::int64_t deviceFinger, TouchPhase phase, Vector2 position) {
     auto known = std::find_if(_fingers.begin(), _fingers.end(), [deviceFinger](const auto& f) { return f.first == deviceFinger; });
     PointerInput input{PointerInput::Phase::Move, 0, position, true};

@@ -25,8 +25,8 @@ struct PointerInput {
 // gives during the frame that takes it. Button 0 is the primary pointer.
 class InputQueue {
 public:
-    void QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
-    void QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
+    void QueueKey(KeyCode key, bool down);
+    void QueuePointer(PointerInput input);
     void QueueScroll(Vector2 delta) { _queuedScroll += delta; }
     // Text typed on the keyboard (UTF-8), as the window's text input or a
     // script delivers it.

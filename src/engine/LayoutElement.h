@@ -9,9 +9,7 @@ namespace Corvane::Engine {
 // Sizes set by hand for the layout group above: -1 leaves a value unset.
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
-    static void DescribeCopy(CopyDescription<LayoutElement>& d) {
-        d.Base<Behaviour>().Field(&LayoutElement::_ignoreLayout).Field(&LayoutElement::_minWidth).Field(&LayoutElement::_preferredWidth).Field(&LayoutElement::_flexibleWidth).Field(&LayoutElement::_minHeight).Field(&LayoutElement::_preferredHeight).Field(&LayoutElement::_flexibleHeight).Field(&LayoutElement::_layoutPriority);
-    }
+    static void DescribeCopy(CopyDescription<LayoutElement>& d);
 
     bool ignoreLayout() const override { return _ignoreLayout; }
     void SetIgnoreLayout(bool v) { SetLayoutSetting(*this, _ignoreLayout, v); }

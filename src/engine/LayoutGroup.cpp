@@ -6,6 +6,10 @@
 
 namespace Corvane::Engine {
 
+void LayoutGroup::DescribeCopy(CopyDescription<LayoutGroup>& d) {
+    d.Base<Behaviour>().Field(&LayoutGroup::_padding).Field(&LayoutGroup::_childAlignment);
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
     Transform* t = transform();

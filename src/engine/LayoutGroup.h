@@ -16,9 +16,7 @@ class RectTransform;
 // not ignoring layout) and offers the placement helpers.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
-    static void DescribeCopy(CopyDescription<LayoutGroup>& d) {
-        d.Base<Behaviour>().Field(&LayoutGroup::_padding).Field(&LayoutGroup::_childAlignment);
-    }
+    static void DescribeCopy(CopyDescription<LayoutGroup>& d);
 
     RectOffset padding() const { return _padding; }
     void SetPadding(RectOffset v) { SetLayoutSetting(*this, _padding, v); }

@@ -33,9 +33,9 @@ public:
     bool HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
     // Unset properties read as white and 0.
     Color GetColor(const std::string& name) const;
-    void SetColor(const std::string& name, Color value) { _colors[name] = value; }
+    void SetColor(const std::string& name, Color value);
     float GetFloat(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    void SetFloat(const std::string& name, float value);
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
 

@@ -8,6 +8,19 @@
 
 namespace Corvane::Engine {
 
+void ScrollRect::DescribeCopy(CopyDescription<ScrollRect>& d) {
+    d.Base<Behaviour>()
+        .Reference(&ScrollRect::_content)
+        .Reference(&ScrollRect::_viewport)
+        .Field(&ScrollRect::_horizontal)
+        .Field(&ScrollRect::_vertical)
+        .Field(&ScrollRect::_movementType)
+        .Field(&ScrollRect::_elasticity)
+        .Field(&ScrollRect::_inertia)
+        .Field(&ScrollRect::_decelerationRate)
+        .Field(&ScrollRect::_scrollSensitivity);
+}
+
 RectTransform* ScrollRect::ViewRect() const {
     RectTransform* viewport = _viewport.Get();
     return viewport ? viewport : rectTransform();

@@ -25,18 +25,7 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollRect() = default;
-    static void DescribeCopy(CopyDescription<ScrollRect>& d) {
-        d.Base<Behaviour>()
-            .Reference(&ScrollRect::_content)
-            .Reference(&ScrollRect::_viewport)
-            .Field(&ScrollRect::_horizontal)
-            .Field(&ScrollRect::_vertical)
-            .Field(&ScrollRect::_movementType)
-            .Field(&ScrollRect::_elasticity)
-            .Field(&ScrollRect::_inertia)
-            .Field(&ScrollRect::_decelerationRate)
-            .Field(&ScrollRect::_scrollSensitivity);
-    }
+    static void DescribeCopy(CopyDescription<ScrollRect>& d);
 
     // Null once the object is destroyed.
     RectTransform* content() const { return _content.Get(); }

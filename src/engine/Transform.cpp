@@ -9,6 +9,17 @@
 
 namespace Corvane::Engine {
 
+void Transform::DescribeCopy(CopyDescription<Transform>& d) {
+    d.Field(&Transform::_anchorMin)
+        .Field(&Transform::_anchorMax)
+        .Field(&Transform::_pivot)
+        .Field(&Transform::_anchoredPosition)
+        .Field(&Transform::_sizeDelta)
+        .Field(&Transform::_localZ)
+        .Field(&Transform::_localScale)
+        .Field(&Transform::_localRotation);
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->_parent) {

@@ -18,16 +18,7 @@ namespace Corvane::Engine {
 class Transform : public Component {
 public:
     // The placement; the tree is copied by Instantiate itself.
-    static void DescribeCopy(CopyDescription<Transform>& d) {
-        d.Field(&Transform::_anchorMin)
-            .Field(&Transform::_anchorMax)
-            .Field(&Transform::_pivot)
-            .Field(&Transform::_anchoredPosition)
-            .Field(&Transform::_sizeDelta)
-            .Field(&Transform::_localZ)
-            .Field(&Transform::_localScale)
-            .Field(&Transform::_localRotation);
-    }
+    static void DescribeCopy(CopyDescription<Transform>& d);
 
     Transform* parent() const { return _parent; }
     // Moves the object under `newParent` (a root when null). With

@@ -8,6 +8,29 @@
 
 namespace Corvane::Localization {
 
+void TransformArabicFixer::DescribeCopy(Engine::CopyDescription<TransformArabicFixer>& d) {
+    d.Base<Engine::Behaviour>();
+}
+
+void TextArabicFixer::DescribeCopy(Engine::CopyDescription<TextArabicFixer>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&TextArabicFixer::NeedArabicScaleInverse)
+        .Field(&TextArabicFixer::AutomaticFirstUpdate);
+}
+
+void LocalizedRectTransform::DescribeCopy(Engine::CopyDescription<LocalizedRectTransform>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&LocalizedRectTransform::NeedArabicScaleInverse)
+        .Field(&LocalizedRectTransform::NeedInversePosition);
+}
+
+void LocalizedTextField::DescribeCopy(Engine::CopyDescription<LocalizedTextField>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&LocalizedTextField::Key)
+        .Field(&LocalizedTextField::NeedArabicScaleInverse)
+        .Field(&LocalizedTextField::NeedArabicFix);
+}
+
 void LocalizedTextField::Start() {
     _localizationController = LocalizationControllerBase::Instance();
     _textField = GetComponent<Engine::Text>();

@@ -21,12 +21,7 @@ namespace Corvane::Localization {
 // text shaped (always with Hindu digits) in a right-to-left language.
 class LocalizedTextField final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedTextField>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&LocalizedTextField::Key)
-            .Field(&LocalizedTextField::NeedArabicScaleInverse)
-            .Field(&LocalizedTextField::NeedArabicFix);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextField>& d);
 
     std::string Key;
     bool NeedArabicScaleInverse = true;
@@ -49,11 +44,7 @@ private:
 // Right-to-left mirroring of any rectangle, without text.
 class LocalizedRectTransform final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedRectTransform>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&LocalizedRectTransform::NeedArabicScaleInverse)
-            .Field(&LocalizedRectTransform::NeedInversePosition);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedRectTransform>& d);
 
     bool NeedArabicScaleInverse = true;
     bool NeedInversePosition = false;
@@ -75,11 +66,7 @@ private:
 // Mirrors a rich text whose content others manage (it does not shape).
 class TextArabicFixer final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TextArabicFixer>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&TextArabicFixer::NeedArabicScaleInverse)
-            .Field(&TextArabicFixer::AutomaticFirstUpdate);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TextArabicFixer>& d);
 
     bool NeedArabicScaleInverse = true;
     bool AutomaticFirstUpdate = true;
@@ -104,7 +91,7 @@ private:
 // inactive view flips when it is next enabled, once.
 class TransformArabicFixer : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TransformArabicFixer>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<TransformArabicFixer>& d);
 
     bool IsReverted() const { return _alreadyReverted; }
     void UpdateTransform();

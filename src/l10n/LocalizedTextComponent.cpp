@@ -7,6 +7,18 @@
 
 namespace Corvane::Localization {
 
+void LocalizedTextFont::DescribeCopy(Engine::CopyDescription<LocalizedTextFont>& d) {
+    d.Base<LocalizedTextComponent>()
+        .Field(&LocalizedTextFont::NeedArabicRtlSet)
+        .Field(&LocalizedTextFont::NeedArabicScaleInverse)
+        .Field(&LocalizedTextFont::NeedInversePosition)
+        .Field(&LocalizedTextFont::FontStyle);
+}
+
+void LocalizedTextComponent::DescribeCopy(Engine::CopyDescription<LocalizedTextComponent>& d) {
+    d.Base<Engine::Behaviour>().Field(&LocalizedTextComponent::NeedUpdateFontStyleSettings);
+}
+
 void RecordedLayout::Record(const Engine::RectTransform& rect, const Engine::TextComponent* text) {
     scale = rect.localScale();
     pivot = rect.pivot();

@@ -39,9 +39,7 @@ struct RecordedLayout {
 // module may override the two Create operations to use its own controllers.
 class LocalizedTextComponent : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedTextComponent>& d) {
-        d.Base<Engine::Behaviour>().Field(&LocalizedTextComponent::NeedUpdateFontStyleSettings);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextComponent>& d);
 
     // Whether a font change also applies the font's size and spacings.
     bool NeedUpdateFontStyleSettings = true;
@@ -92,13 +90,7 @@ private:
 // Font and right-to-left layout only; others set the text.
 class LocalizedTextFont final : public LocalizedTextComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedTextFont>& d) {
-        d.Base<LocalizedTextComponent>()
-            .Field(&LocalizedTextFont::NeedArabicRtlSet)
-            .Field(&LocalizedTextFont::NeedArabicScaleInverse)
-            .Field(&LocalizedTextFont::NeedInversePosition)
-            .Field(&LocalizedTextFont::FontStyle);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextFont>& d);
 
     bool NeedArabicRtlSet = false;
     bool NeedArabicScaleInverse = false;

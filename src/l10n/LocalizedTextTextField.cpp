@@ -10,6 +10,30 @@
 
 namespace Corvane::Localization {
 
+void LocalizedTextTextFieldV2::DescribeCopy(Engine::CopyDescription<LocalizedTextTextFieldV2>& d) {
+    d.Base<LocalizedTextComponent>()
+        .Field(&LocalizedTextTextFieldV2::_key)
+        .Field(&LocalizedTextTextFieldV2::NeedArabicFix)
+        .Field(&LocalizedTextTextFieldV2::NeedScaleInverse)
+        .Field(&LocalizedTextTextFieldV2::NeedPreserveTags)
+        .Field(&LocalizedTextTextFieldV2::NeedInversePosition)
+        .Field(&LocalizedTextTextFieldV2::FontStyle);
+}
+
+void LocalizedTextTextField::DescribeCopy(Engine::CopyDescription<LocalizedTextTextField>& d) {
+    d.Base<LocalizedTextComponent>()
+        .Field(&LocalizedTextTextField::Key)
+        .Field(&LocalizedTextTextField::NeedUpdateFonts)
+        .Field(&LocalizedTextTextField::NeedArabicFix)
+        .Field(&LocalizedTextTextField::NeedArabicScaleInverse)
+        .Field(&LocalizedTextTextField::NeedPreserveTags)
+        .Field(&LocalizedTextTextField::NeedFixLinesOrder)
+        .Field(&LocalizedTextTextField::NeedFixLinesOrderDynamically)
+        .Field(&LocalizedTextTextField::UseHinduIfPossible)
+        .Field(&LocalizedTextTextField::NeedInversePosition)
+        .Field(&LocalizedTextTextField::FontStyle);
+}
+
 void LocalizedTextTextField::SetKeyProperty(std::string key) {
     Key = std::move(key);
     UpdateTextValue();

@@ -12,19 +12,7 @@ namespace Corvane::Localization {
 // and line re-ordering. Before its start-up the key is stored only.
 class LocalizedTextTextField final : public LocalizedTextComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextField>& d) {
-        d.Base<LocalizedTextComponent>()
-            .Field(&LocalizedTextTextField::Key)
-            .Field(&LocalizedTextTextField::NeedUpdateFonts)
-            .Field(&LocalizedTextTextField::NeedArabicFix)
-            .Field(&LocalizedTextTextField::NeedArabicScaleInverse)
-            .Field(&LocalizedTextTextField::NeedPreserveTags)
-            .Field(&LocalizedTextTextField::NeedFixLinesOrder)
-            .Field(&LocalizedTextTextField::NeedFixLinesOrderDynamically)
-            .Field(&LocalizedTextTextField::UseHinduIfPossible)
-            .Field(&LocalizedTextTextField::NeedInversePosition)
-            .Field(&LocalizedTextTextField::FontStyle);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextField>& d);
 
     // The width change (and the least width) that counts for line re-ordering.
     static constexpr float RectTransformSizeDelta = 0.1f;
@@ -67,15 +55,7 @@ private:
 // (logical order, right-to-left mode on).
 class LocalizedTextTextFieldV2 final : public LocalizedTextComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextFieldV2>& d) {
-        d.Base<LocalizedTextComponent>()
-            .Field(&LocalizedTextTextFieldV2::_key)
-            .Field(&LocalizedTextTextFieldV2::NeedArabicFix)
-            .Field(&LocalizedTextTextFieldV2::NeedScaleInverse)
-            .Field(&LocalizedTextTextFieldV2::NeedPreserveTags)
-            .Field(&LocalizedTextTextFieldV2::NeedInversePosition)
-            .Field(&LocalizedTextTextFieldV2::FontStyle);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedTextTextFieldV2>& d);
 
     bool NeedArabicFix = true;
     bool NeedScaleInverse = true;

@@ -1,5 +1,6 @@
 #include "SavedProfiles.h"
 
+#include "core/json/JsonForm.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"

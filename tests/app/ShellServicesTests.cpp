@@ -2,6 +2,7 @@
 #include "app/context/Constants.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/SleepTimeoutController.h"
+#include "core/json/JsonForm.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "records/save/DataProvider.h"

@@ -1,6 +1,7 @@
 // The game scene over fake board and window parts and a real game: its
 // start, the frame loop's whole seconds, the take-down order and the end.
 #include "app/game_scene/GameSceneController.h"
+#include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -14,6 +15,7 @@
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
+#include "records/game/GameTimeManager.h"
 #include "session/controller/GameController.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"

@@ -15,6 +15,7 @@
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "records/game/GameModelManager.h"
 
 namespace Corvane::Tallyrun::GameUi::Testing {
 

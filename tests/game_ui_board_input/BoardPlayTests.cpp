@@ -19,6 +19,7 @@
 #include "game_ui/board/style/IThemedStyleStore.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/window/background/BoardViewBackground.h"
+#include "records/game/GameModelManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "support/GoldenImage.h"

@@ -3,6 +3,8 @@
 #include "platform/api/VaneInitializationException.h"
 #include "platform/config/VaneConfig.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Platform::Testing {
 namespace {
 

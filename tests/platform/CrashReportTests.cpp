@@ -124,8 +124,8 @@ TEST_F(CrashReports, TheFirstLineChoosesThePatternForEveryLine) {
 // The parser reads lines exactly as the patterns do with a backtracking
 // regular-expression engine.
 TEST_F(CrashReports, TheParserAgreesWithThePatterns) {
-    const std::regex withFile(std::string(StackTraceParser::FrameRegexWithFileInfo));
-    const std::regex withoutFile(std::string(StackTraceParser::FrameRegexWithoutFileInfo));
+    const std::regex withFile{std::string(StackTraceParser::FrameRegexWithFileInfo)};
+    const std::regex withoutFile{std::string(StackTraceParser::FrameRegexWithoutFileInfo)};
     const char* lines[] = {
         "Foo.Bar.Baz (System.Int32 x) (at Assets/Scripts/Baz.cs:42)",
         "  at Foo.Bar.Baz (x) (at a/b.cs:1)",
@@ -135,8 +135,9 @@ TEST_F(CrashReports, TheParserAgreesWithThePatterns) {
         "a.b (c) d/e:f:9",
         "Ns.Type`1.Method[T] (T arg) [0x00000] in /path/File.cs:10",
         "UnityEngine.Debug:LogError(Object)",
-        "System.Runtime.CompilerServices.AsyncMethodBuilderCore+<>c.<ThrowAsync>b__7_0 (System.Object state) (at "
-        "<00000000000000000000000000000000>:0)",
+        // One line split for width; the parentheses tell clang no comma is missing.
+        ("System.Runtime.CompilerServices.AsyncMethodBuilderCore+<>c.<ThrowAsync>b__7_0 (System.Object state) (at "
+         "<00000000000000000000000000000000>:0)"),
         "Foo.Bar..Baz ()",
         "Foo..Bar ()",
         ".a.b ()",

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform::Testing {
 namespace {

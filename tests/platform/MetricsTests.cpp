@@ -5,6 +5,7 @@
 #include "platform/metrics/MetricConversions.h"
 #include "platform/metrics/VaneMetrics.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

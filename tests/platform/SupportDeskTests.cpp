@@ -9,6 +9,7 @@
 #include "platform/utils/VaneUtils.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform::Testing {
 namespace {

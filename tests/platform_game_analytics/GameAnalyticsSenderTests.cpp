@@ -1,5 +1,6 @@
 // The game events as the records of a running game fill them, and the
 // milestones that follow a finished game.
+#include "core/json/JsonForm.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingGameErrors.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"

@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "core/json/JsonForm.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"

@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 
+#include "core/json/JsonForm.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeWebResourceProvider.h"

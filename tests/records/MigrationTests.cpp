@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 #include "board/format/BoardDataSerializer.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/DateTime.h"
 #include "records/api/GameProfileData.h"
 #include "records/migration/LegacyGameState.h"

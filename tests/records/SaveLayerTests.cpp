@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "core/json/JsonForm.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
 #include "records/serialization/DigitCountingData.h"

@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "fakes/FakeGameRecords.h"
 #include "records/game/GameProfileManager.h"

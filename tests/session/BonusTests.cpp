@@ -1,3 +1,4 @@
+#include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeFolderDataProvider.h"

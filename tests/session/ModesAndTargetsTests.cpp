@@ -145,7 +145,8 @@ TEST_P(GetTargetStrategyTable, ChoosesByTypeDataAndFormat) {
     services->ExtendedParams = params;
     const auto target = GameStrategyManager::GetTargetStrategy(
         *services, GetParam().Type, MakeData(GetParam().Data, GetParam().FirstSeed));
-    EXPECT_EQ(typeid(*target), *GetParam().Expected);
+    const auto& strategy = *target;
+    EXPECT_EQ(typeid(strategy), *GetParam().Expected);
 }
 
 const std::string ValidSeed = "0123456789AB";

@@ -1,5 +1,6 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/CustomLevelBoardData.h"
+#include "core/json/JsonForm.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeGameRecords.h"

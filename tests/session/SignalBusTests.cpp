@@ -29,7 +29,9 @@ TEST(SignalsToView, ShowEmojiPopupCallsTheCallbackItselfOnlyWithoutReceivers) {
 TEST(SignalsToView, RenamedSendsReachTheirSignals) {
     SignalsToView bus;
     std::vector<std::string> seen;
-    auto a = bus.SubscribeBoardInitialized([&] { seen.push_back("BoardInitialized"); });
+    // Made in place: GCC 12 at -O3 misreports moving a pushed text of 16
+    // characters (-Wstringop-overread).
+    auto a = bus.SubscribeBoardInitialized([&] { seen.emplace_back("BoardInitialized"); });
     auto b =
         bus.SubscribeUpdateProgress([&](float p) { seen.push_back("UpdateProgress " + std::to_string(p)); });
     bus.SendBoardInit();

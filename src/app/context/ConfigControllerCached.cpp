@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun {
 
@@ -13,6 +14,8 @@ ConfigControllerCached::ConfigControllerCached(std::shared_ptr<Platform::IConfig
     }
     _configUpdated = _implementation->ConfigUpdated().Subscribe([this] { _cache.clear(); });
 }
+
+ConfigControllerCached::~ConfigControllerCached() = default;
 
 bool ConfigControllerCached::IsInitialized() const { return _implementation->IsInitialized(); }
 Core::CInitializedEvent& ConfigControllerCached::Initialized() { return _implementation->Initialized(); }

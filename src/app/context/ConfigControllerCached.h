@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +26,7 @@ public:
     using CachedValue = std::variant<std::int32_t, float, Platform::ConfigText, nlohmann::json>;
 
     explicit ConfigControllerCached(std::shared_ptr<Platform::IConfigController> implementation);
+    ~ConfigControllerCached() override;
 
     bool IsInitialized() const override;
     Core::CInitializedEvent& Initialized() override;

@@ -1,6 +1,7 @@
 #include "app/context/GlobalParametersController.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "session/api/GameType.h"
 

@@ -1,5 +1,7 @@
 #include "core/data/DataValue.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::DataManagement::Detail {
 
 void ThrowNoJsonForm(const std::type_info& type) {
@@ -17,3 +19,13 @@ void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& c
 }
 
 } // namespace Corvane::DataManagement::Detail
+
+namespace Corvane::DataManagement {
+
+nlohmann::json DataValue::Document() const {
+    nlohmann::json document;
+    WriteDocument(document);
+    return document;
+}
+
+} // namespace Corvane::DataManagement

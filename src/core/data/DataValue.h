@@ -1,25 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/data/SimpleValueText.h"
 #include "core/json/IJsonProvider.h"
+#include "core/json/JsonFwd.h"
 
 // The untyped side of the key-value providers: a value being written and a
 // place for a value being read, each in the forms the stores need. The typed
 // front end of IDataProvider makes them from a T; a store picks the form it
 // keeps. Every T must convert to and from nlohmann::json (the simple types
-// and the standard containers do; records declare their fields).
+// and the standard containers do; records declare their fields). The typed
+// classes below need core/json/JsonForm.h where they are made.
 namespace Corvane::DataManagement {
 
 class DataSlot;
@@ -28,11 +30,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 template <typename T>
 inline constexpr bool IsByteArray = std::is_same_v<T, Bytes>;
-
-// Values with a JSON form; the others (records kept only in binary form) are
-// refused at run time by the JSON operations below.
-template <typename T>
-inline constexpr bool HasJsonForm = std::is_constructible_v<nlohmann::json, const T&>;
 
 class DataValue {
 public:
@@ -45,8 +42,10 @@ public:
     virtual std::string SimpleText() const = 0;
     // The text `json` makes of the value (its ToJson).
     virtual std::string JsonText(const Json::IJsonProvider& json) const = 0;
-    // The value as a JSON document, for stores with a binary form.
-    virtual nlohmann::json Document() const = 0;
+    // The value as a JSON document, for stores with a binary form (through
+    // WriteDocument).
+    nlohmann::json Document() const;
+    virtual void WriteDocument(nlohmann::json& document) const = 0;
     // The bytes themselves when the value is a byte array, else null.
     virtual const Bytes* RawBytes() const = 0;
     // The text itself when the value is a text, else null.
@@ -103,6 +102,11 @@ namespace Detail {
 [[noreturn]] void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause);
 } // namespace Detail
 
+// Values with a JSON form; the others (records kept only in binary form) are
+// refused at run time by the JSON operations below.
+template <typename T>
+inline constexpr bool HasJsonForm = Json::JsonForm<T>::Exists;
+
 template <typename T>
 class TypedDataSlot;
 
@@ -127,9 +131,9 @@ public:
             Detail::ThrowNoJsonForm(typeid(T));
         }
     }
-    nlohmann::json Document() const override {
+    void WriteDocument(nlohmann::json& document) const override {
         if constexpr (HasJsonForm<T>) {
-            return nlohmann::json(_value);
+            Json::JsonForm<T>::Write(_value, document);
         } else {
             Detail::ThrowNoJsonForm(typeid(T));
         }
@@ -179,11 +183,8 @@ public:
     }
     void SetFromDocument(const nlohmann::json& document) override {
         if constexpr (HasJsonForm<T>) {
-            try {
-                _value = document.get<T>();
-            } catch (const nlohmann::json::exception& e) {
-                Detail::ThrowDocumentDoesNotFit(typeid(T), e);
-            }
+            _value = Json::JsonForm<T>::Read(
+                document, [](const std::exception& e) { Detail::ThrowDocumentDoesNotFit(typeid(T), e); });
         } else {
             Detail::ThrowNoJsonForm(typeid(T));
         }

@@ -24,7 +24,8 @@ inline EntryRead EntryUnreadable(std::string reason) {
 // The core's key-value contract: small values and records under text keys.
 // An absent key always yields the caller's default. The typed operations
 // are thin templates over the untyped side below, which an implementation
-// (or a decorator wrapping another provider) overrides.
+// (or a decorator wrapping another provider) overrides; a .cpp that calls
+// them includes core/json/JsonForm.h.
 class IDataProvider {
 public:
     virtual ~IDataProvider() = default;
@@ -33,7 +34,7 @@ public:
     void SetValue(const std::string& key, const T& value) {
         SetEntry(key, TypedDataValue<T>(value));
     }
-    void SetValue(const std::string& key, const char* value) { SetValue<std::string>(key, value); }
+    void SetValue(const std::string& key, const char* value);
 
     // The stored value, or `defaultValue` when there is none. An unreadable
     // entry gives the provider's fallback when it has one (the save layer's
@@ -57,9 +58,7 @@ public:
         }
         return slot.Take();
     }
-    std::string GetValue(const std::string& key, const char* defaultValue) const {
-        return GetValue<std::string>(key, defaultValue);
-    }
+    std::string GetValue(const std::string& key, const char* defaultValue) const;
 
     // The type carries no meaning for removal or the key test; it is kept so
     // that calls read like their typed neighbours.

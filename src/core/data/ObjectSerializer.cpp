@@ -2,6 +2,8 @@
 
 #include "core/data/SerializationException.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::DataManagement {
 
 Bytes ObjectSerializer::Serialize(const DataValue& value) {

@@ -3,16 +3,16 @@
 #include <exception>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/json/JsonException.h"
+#include "core/json/JsonFwd.h"
 
 namespace Corvane::Json {
 
 // Records to and from JSON text through one interface, so that the
 // serialiser can be swapped. A record type takes part through nlohmann-json's
-// conversion, normally declared in the record with
-//     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Field1, Field2)
+// conversion: to_json and from_json declared beside the record and defined
+// in its .cpp (or, for a record of one .cpp, 
+//     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Field1, Field2)),
 // so that members missing from a text keep their defaults and unknown
 // members are ignored.
 class IJsonProvider {
@@ -26,15 +26,10 @@ public:
     // form of FromJson. Throws JsonException for malformed text.
     virtual nlohmann::json Parse(const std::string& text) const = 0;
 
+    // ToJson and FromJson need core/json/JsonForm.h where they are used.
     template <typename T>
     std::string ToJson(const T& obj) const {
-        nlohmann::json document;
-        try {
-            document = obj;
-        } catch (const nlohmann::json::exception& e) {
-            throw JsonException(e.what());
-        }
-        return Write(document);
+        return JsonForm<T>::ToText(*this, obj);
     }
 
     // Malformed text or a value of the wrong kind goes to ReadFailed, which
@@ -43,7 +38,7 @@ public:
     template <typename T>
     T FromJson(const std::string& text) const {
         try {
-            return Parse(text).template get<T>();
+            return JsonForm<T>::FromText(*this, text);
         } catch (const std::exception&) {
             ReadFailed(std::current_exception());
         }

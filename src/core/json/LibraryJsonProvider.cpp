@@ -1,5 +1,7 @@
 #include "core/json/LibraryJsonProvider.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Json {
 
 void IJsonProvider::ReadFailed(std::exception_ptr error) const {

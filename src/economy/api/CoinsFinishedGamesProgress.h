@@ -26,6 +26,8 @@ public:
                    : 0.0f;
     }
 
+    friend bool operator==(const CoinsFinishedGamesProgress&, const CoinsFinishedGamesProgress&) = default;
+
 private:
     std::int32_t _target;
     std::int32_t _current;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <utility>
 
 namespace Corvane::Tallyrun::Economy {
 
@@ -29,8 +31,10 @@ struct InteractionParams {
 
     // The record as configured: an absent member reads 0; none when `record`
     // is not an object or a member is not a 32-bit integer. Not checked
-    // with IsValid.
-    static std::optional<InteractionParams> FromRecord(const nlohmann::json& record) {
+    // with IsValid. A template only so that this header needs no more than
+    // json_fwd: the callers include <nlohmann/json.hpp>.
+    template <std::same_as<nlohmann::json> Json>
+    static std::optional<InteractionParams> FromRecord(const Json& record) {
         if (!record.is_object()) {
             return std::nullopt;
         }
@@ -49,7 +53,7 @@ struct InteractionParams {
             if (!it->is_number_integer()) {
                 return std::nullopt;
             }
-            const auto value = it->get<std::int64_t>();
+            const auto value = it->template get<std::int64_t>();
             if (value < INT32_MIN || value > INT32_MAX) {
                 return std::nullopt;
             }

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<IBoosterViewDataProvider> GetDataProvider() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override { _subscriptions.clear(); }
-    void OnClick() override { Services.GameplaySender->SendAddPointsClick(); }
+    void OnClick() override;
 
 private:
     std::vector<Base::Subscription> _subscriptions;

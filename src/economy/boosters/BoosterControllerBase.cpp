@@ -2,6 +2,11 @@
 
 #include "base/Exceptions.h"
 #include "core/tasks/DetachedTasks.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "economy/api/BoosterType.h"
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"
 #include "economy/boosters/IBoosterViewController.h"

@@ -1,6 +1,11 @@
 #include "economy/boosters/BoosterFacade.h"
 
 #include "base/Exceptions.h"
+#include "economy/boosters/AddBoosterController.h"
+#include "economy/boosters/BoosterControllerBase.h"
+#include "economy/boosters/HammerBoosterController.h"
+#include "economy/boosters/HintBoosterController.h"
+#include "economy/params/ExtendedParamsProvider.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -36,6 +41,10 @@ void BoosterFacade::Unsubscribe() {
     _hint->Unsubscribe();
     _hammer->Unsubscribe();
 }
+
+void BoosterFacade::HammerDeactivate() { _hammer->HammerDeactivate(); }
+
+void BoosterFacade::OnEndGame(bool isWin) { _add->OnEndGame(isWin); }
 
 BoosterControllerBase* BoosterFacade::Find(BoosterType type) const {
     switch (type) {

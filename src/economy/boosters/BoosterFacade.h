@@ -2,13 +2,19 @@
 
 #include "economy/api/IBoosterFacade.h"
 #include "economy/api/IGameWindowBoosters.h"
-#include "economy/boosters/AddBoosterController.h"
-#include "economy/boosters/HammerBoosterController.h"
-#include "economy/boosters/HintBoosterController.h"
+#include "economy/boosters/BoosterServices.h"
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace Corvane::Tallyrun::Boosters {
+class AddBoosterController;
+class BoosterControllerBase;
+class HammerBoosterController;
+class HintBoosterController;
+} // namespace Corvane::Tallyrun::Boosters
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -28,8 +34,8 @@ public:
     void AttachHost(Gameplay::IBoosterHost* host) override;
     void Subscribe() override;
     void Unsubscribe() override;
-    void HammerDeactivate() override { _hammer->HammerDeactivate(); }
-    void OnEndGame(bool isWin) override { _add->OnEndGame(isWin); }
+    void HammerDeactivate() override;
+    void OnEndGame(bool isWin) override;
 
     // A type without a rewardable controller throws
     // ArgumentOutOfRangeException("boosterType").

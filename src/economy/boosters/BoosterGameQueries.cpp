@@ -1,6 +1,9 @@
 #include "economy/boosters/BoosterGameQueries.h"
 
 #include "board/model/BoardMatches.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "records/api/IGameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 
 namespace Corvane::Tallyrun::Boosters::BoosterGameQueries {
 

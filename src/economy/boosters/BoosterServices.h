@@ -1,24 +1,39 @@
 #pragma once
 
 #include "economy/api/HandState.h"
-#include "economy/api/ICoinsFacade.h"
-#include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "records/api/IGameModelManager.h"
-#include "records/api/IGameProfileManager.h"
-#include "records/user/UserProfileManager.h"
-#include "session/api/IGameEvents.h"
-#include "session/api/IGameEventsInvoker.h"
-#include "session/api/ISignalsToGameplayReceiver.h"
-#include "session/api/ISignalsToGameplaySender.h"
-#include "session/api/ISignalsToViewReceiver.h"
-#include "session/api/ISignalsToViewSender.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+// The services are only held here; a unit that calls one includes its header.
+namespace Corvane::Platform {
+class IConfigController;
+class IGameAnalyticsSender;
+} // namespace Corvane::Platform
+
+namespace Corvane::Tallyrun {
+namespace Coins {
+class ICoinsFacade;
+}
+namespace Data {
+class IGameModelManager;
+class IGameProfileManager;
+class UserProfileManager;
+} // namespace Data
+namespace Economy {
+class ExtendedParamsProvider;
+class StoreRepository;
+} // namespace Economy
+namespace Gameplay {
+class IGameEvents;
+class IGameEventsInvoker;
+class ISignalsToGameplayReceiver;
+class ISignalsToGameplaySender;
+class ISignalsToViewReceiver;
+class ISignalsToViewSender;
+} // namespace Gameplay
+} // namespace Corvane::Tallyrun
 
 namespace Corvane::Tallyrun::Boosters {
 

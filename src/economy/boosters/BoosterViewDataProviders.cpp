@@ -1,6 +1,12 @@
 #include "economy/boosters/BoosterViewDataProviders.h"
 
 #include "core/data/RequiredArgument.h"
+#include "economy/api/ICoinsFacade.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IConfigController.h"
+#include "records/api/IGameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "economy/api/BoosterType.h"
+#include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterViewDataProvider.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IConfigController.h"
+#include "records/api/IGameProfileManager.h"
 
 #include <string_view>
 #include <vector>

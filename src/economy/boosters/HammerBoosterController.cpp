@@ -1,10 +1,19 @@
 #include "economy/boosters/HammerBoosterController.h"
 
+#include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
+#include "economy/boosters/HintBoosterController.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/api/IGameModelManager.h"
+#include "records/user/UserProfileManager.h"
 #include "session/api/BoardInputCommands.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

@@ -34,7 +34,7 @@ public:
     // The hit, called by the selection controller: pays, reports and leaves
     // hammer mode. The cell closes even when nothing could be paid.
     void OnBoosterUsed() override;
-    bool IsHammerButtonHintMustBeShown() const;
+    bool IsHammerButtonHintMustBeShown() const override;
     void RemoveHammerOnboardingRule();
     std::optional<Gameplay::CellId> TryToFindCellForHammer() const;
 

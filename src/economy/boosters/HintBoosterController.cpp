@@ -1,12 +1,26 @@
 #include "economy/boosters/HintBoosterController.h"
 
 #include "core/tasks/DetachedTasks.h"
+#include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
+#include "economy/boosters/HammerBoosterController.h"
+#include "economy/params/ExtendedParamsProvider.h"
+#include "economy/store/StoreRepository.h"
+#include "platform/api/IConfigController.h"
+#include "records/api/IGameModelManager.h"
+#include "records/user/UserProfileManager.h"
 #include "session/api/BoardInputCommands.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
+
+void HintBoosterController::HideHints() { Services.ViewSender->SendHintUnhighlightAll(); }
+
+bool HintBoosterController::HasHints() const { return Services.UserProfile->Hints() >= 1; }
 
 HintBoosterController::HintBoosterController(BoosterServices services, BoosterFacade& facade)
     : BoosterControllerWithAdsBase(std::move(services), facade) {}

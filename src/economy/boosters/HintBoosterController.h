@@ -34,8 +34,8 @@ public:
     // At the end of preparing a new game: free hints for a player who has
     // none and cannot buy any.
     void TryAddBonusHints(bool isGameWindowOpen);
-    void HideHints() { Services.ViewSender->SendHintUnhighlightAll(); }
-    bool HasHints() const { return Services.UserProfile->Hints() >= 1; }
+    void HideHints();
+    bool HasHints() const;
     bool IsAddButtonHintMustBeShown() const;
     bool IsHammerButtonHintMustBeShown() const;
 

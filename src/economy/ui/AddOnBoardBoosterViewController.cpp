@@ -9,6 +9,13 @@
 
 namespace Corvane::Tallyrun::Boosters::Views {
 
+void AddOnBoardBoosterViewController::DescribeCopy(
+    Engine::CopyDescription<AddOnBoardBoosterViewController>& d) {
+    d.Base<BoosterViewController>()
+        .Reference(&AddOnBoardBoosterViewController::_canvasGroup)
+        .Reference(&AddOnBoardBoosterViewController::_statusRect);
+}
+
 namespace {
 
 const Engine::EaseCurve& AppearScaleCurve() {

@@ -9,11 +9,7 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // the rightmost column and down in the first row, mirrored in Arabic.
 class AddOnBoardBoosterViewController final : public BoosterViewController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<AddOnBoardBoosterViewController>& d) {
-        d.Base<BoosterViewController>()
-            .Reference(&AddOnBoardBoosterViewController::_canvasGroup)
-            .Reference(&AddOnBoardBoosterViewController::_statusRect);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AddOnBoardBoosterViewController>& d);
 
     static constexpr float AnimationTime = 0.3f;
     static constexpr float posX = 0;

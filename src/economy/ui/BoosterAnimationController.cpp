@@ -10,6 +10,14 @@
 
 namespace Corvane::Tallyrun::Boosters::Views {
 
+void BoosterAnimationController::DescribeCopy(Engine::CopyDescription<BoosterAnimationController>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BoosterAnimationController::_counter)
+        .Reference(&BoosterAnimationController::_bounceAnimationObject)
+        .Reference(&BoosterAnimationController::_hintAnimationController)
+        .Reference(&BoosterAnimationController::_boosterViewController);
+}
+
 BoosterViewController* BoosterAnimationController::View() {
     if (!_boosterViewController.IsSet() && gameObject()) {
         _boosterViewController = gameObject()->GetComponent<BoosterViewController>();

@@ -17,13 +17,7 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // emotion. It sits on the same object as the button's view.
 class BoosterAnimationController final : public Engine::Behaviour, public IBoosterButtonAnimator {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BoosterAnimationController>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&BoosterAnimationController::_counter)
-            .Reference(&BoosterAnimationController::_bounceAnimationObject)
-            .Reference(&BoosterAnimationController::_hintAnimationController)
-            .Reference(&BoosterAnimationController::_boosterViewController);
-    }
+    static void DescribeCopy(Engine::CopyDescription<BoosterAnimationController>& d);
 
     static constexpr float MaxScale = 1.2f;
     static constexpr float ScaleInDuration = 0.3f;

@@ -10,6 +10,33 @@
 
 namespace Corvane::Tallyrun::Boosters::Views {
 
+void BoosterViewController::DescribeCopy(Engine::CopyDescription<BoosterViewController>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BoosterViewController::_button)
+        .Reference(&BoosterViewController::_toolTipButton)
+        .Reference(&BoosterViewController::_activeImageContainer)
+        .Reference(&BoosterViewController::_inactiveImageContainer)
+        .Reference(&BoosterViewController::_activeFrame)
+        .Reference(&BoosterViewController::_statusCountView)
+        .Reference(&BoosterViewController::_statusAdsReadyView)
+        .Reference(&BoosterViewController::_statusCoinsPriceView)
+        .Reference(&BoosterViewController::_statusImage)
+        .Reference(&BoosterViewController::_statusPriceImage)
+        .Reference(&BoosterViewController::_countText)
+        .Reference(&BoosterViewController::_priceText)
+        .Reference(&BoosterViewController::_adIcon)
+        .Reference(&BoosterViewController::_priceBg)
+        .Reference(&BoosterViewController::_priceActiveIcon)
+        .Reference(&BoosterViewController::_priceInctiveIcon)
+        .Reference(&BoosterViewController::_tooltipText)
+        .Reference(&BoosterViewController::_toolTipCanvasGroup)
+        .Reference(&BoosterViewController::_statusHintReady)
+        .Reference(&BoosterViewController::_endGameOverlay)
+        .Field(&BoosterViewController::_activeColor)
+        .Field(&BoosterViewController::_inactiveColor)
+        .Field(&BoosterViewController::BoosterUnavailable);
+}
+
 namespace {
 
 const Engine::EaseCurve& TooltipAppearCurve() {

@@ -29,32 +29,7 @@ namespace Corvane::Tallyrun::Boosters::Views {
 // by the view's builder; every optional part may stay unset. Main thread only.
 class BoosterViewController : public Engine::Behaviour, public IBoosterViewController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BoosterViewController>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&BoosterViewController::_button)
-            .Reference(&BoosterViewController::_toolTipButton)
-            .Reference(&BoosterViewController::_activeImageContainer)
-            .Reference(&BoosterViewController::_inactiveImageContainer)
-            .Reference(&BoosterViewController::_activeFrame)
-            .Reference(&BoosterViewController::_statusCountView)
-            .Reference(&BoosterViewController::_statusAdsReadyView)
-            .Reference(&BoosterViewController::_statusCoinsPriceView)
-            .Reference(&BoosterViewController::_statusImage)
-            .Reference(&BoosterViewController::_statusPriceImage)
-            .Reference(&BoosterViewController::_countText)
-            .Reference(&BoosterViewController::_priceText)
-            .Reference(&BoosterViewController::_adIcon)
-            .Reference(&BoosterViewController::_priceBg)
-            .Reference(&BoosterViewController::_priceActiveIcon)
-            .Reference(&BoosterViewController::_priceInctiveIcon)
-            .Reference(&BoosterViewController::_tooltipText)
-            .Reference(&BoosterViewController::_toolTipCanvasGroup)
-            .Reference(&BoosterViewController::_statusHintReady)
-            .Reference(&BoosterViewController::_endGameOverlay)
-            .Field(&BoosterViewController::_activeColor)
-            .Field(&BoosterViewController::_inactiveColor)
-            .Field(&BoosterViewController::BoosterUnavailable);
-    }
+    static void DescribeCopy(Engine::CopyDescription<BoosterViewController>& d);
 
     static constexpr float TooltipAnimationTime = 0.3f;
     static constexpr float TooltipMoveDelta = 8.0f;

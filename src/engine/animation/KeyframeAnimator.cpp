@@ -11,6 +11,13 @@
 
 namespace Corvane::Engine {
 
+void KeyframeAnimator::DescribeCopy(CopyDescription<KeyframeAnimator>& d) {
+    d.Base<Behaviour>()
+        .Field(&KeyframeAnimator::_clips)
+        .Field(&KeyframeAnimator::_timeScale)
+        .Field(&KeyframeAnimator::_freeze);
+}
+
 namespace {
 // Follows a path of child names separated by '/'.
 Transform* FindPart(Transform* root, const std::string& path) {

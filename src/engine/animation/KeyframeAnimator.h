@@ -20,9 +20,7 @@ namespace Corvane::Engine {
 // sprite.
 class KeyframeAnimator : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<KeyframeAnimator>& d) {
-        d.Base<Behaviour>().Field(&KeyframeAnimator::_clips).Field(&KeyframeAnimator::_timeScale).Field(&KeyframeAnimator::_freeze);
-    }
+    static void DescribeCopy(CopyDescription<KeyframeAnimator>& d);
 
     void AddClip(std::shared_ptr<const AnimationClip> clip);
     std::shared_ptr<const AnimationClip> FindClip(const std::string& name) const;

@@ -8,6 +8,16 @@
 
 namespace Corvane::Engine {
 
+void AudioSource::DescribeCopy(CopyDescription<AudioSource>& d) {
+    d.Base<Behaviour>()
+        .Field(&AudioSource::_clip)
+        .Field(&AudioSource::_loop)
+        .Field(&AudioSource::_pitch)
+        .Field(&AudioSource::_volume)
+        .Field(&AudioSource::_mute)
+        .Field(&AudioSource::_playOnAwake);
+}
+
 namespace {
 // The current runtime's listener, with every enabled source for its changes.
 struct Listener {

@@ -18,15 +18,7 @@ public:
     static constexpr float MinPitch = 0.01f;
     static constexpr float MaxPitch = 3.0f;
 
-    static void DescribeCopy(CopyDescription<AudioSource>& d) {
-        d.Base<Behaviour>()
-            .Field(&AudioSource::_clip)
-            .Field(&AudioSource::_loop)
-            .Field(&AudioSource::_pitch)
-            .Field(&AudioSource::_volume)
-            .Field(&AudioSource::_mute)
-            .Field(&AudioSource::_playOnAwake);
-    }
+    static void DescribeCopy(CopyDescription<AudioSource>& d);
 
     const std::shared_ptr<AudioClip>& clip() const { return _clip; }
     // Stops what the source plays when the clip changes.

@@ -9,6 +9,19 @@
 
 namespace Corvane::Engine {
 
+void Image::DescribeCopy(CopyDescription<Image>& d) {
+    d.Base<Graphic>()
+        .Field(&Image::_sprite)
+        .Field(&Image::_type)
+        .Field(&Image::_fillMethod)
+        .Field(&Image::_fillOrigin)
+        .Field(&Image::_fillClockwise)
+        .Field(&Image::_fillAmount)
+        .Field(&Image::_fillCenter)
+        .Field(&Image::_preserveAspect)
+        .Field(&Image::_pixelsPerUnitMultiplier);
+}
+
 namespace {
 
 constexpr float Pi = 3.14159265358979f;

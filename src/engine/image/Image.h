@@ -26,18 +26,7 @@ public:
     // Units per sprite pixel follow this reference, as a canvas's default.
     static constexpr float ReferencePixelsPerUnit = 100;
 
-    static void DescribeCopy(CopyDescription<Image>& d) {
-        d.Base<Graphic>()
-            .Field(&Image::_sprite)
-            .Field(&Image::_type)
-            .Field(&Image::_fillMethod)
-            .Field(&Image::_fillOrigin)
-            .Field(&Image::_fillClockwise)
-            .Field(&Image::_fillAmount)
-            .Field(&Image::_fillCenter)
-            .Field(&Image::_preserveAspect)
-            .Field(&Image::_pixelsPerUnitMultiplier);
-    }
+    static void DescribeCopy(CopyDescription<Image>& d);
 
     Sprite* sprite() const { return _sprite.get(); }
     const std::shared_ptr<Sprite>& sharedSprite() const { return _sprite; }

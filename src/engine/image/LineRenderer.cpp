@@ -6,6 +6,17 @@
 
 namespace Corvane::Engine {
 
+void LineRenderer::DescribeCopy(CopyDescription<LineRenderer>& d) {
+    d.Base<Graphic>()
+        .Field(&LineRenderer::_positions)
+        .Field(&LineRenderer::_useWorldSpace)
+        .Field(&LineRenderer::_startWidth)
+        .Field(&LineRenderer::_endWidth)
+        .Field(&LineRenderer::_startColor)
+        .Field(&LineRenderer::_endColor)
+        .Field(&LineRenderer::_gradient);
+}
+
 void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<std::size_t>(std::max(0, count))); }
 
 Gradient LineRenderer::colorGradient() const {

@@ -17,16 +17,7 @@ namespace Corvane::Engine {
 // material's "_Color".
 class LineRenderer : public Graphic {
 public:
-    static void DescribeCopy(CopyDescription<LineRenderer>& d) {
-        d.Base<Graphic>()
-            .Field(&LineRenderer::_positions)
-            .Field(&LineRenderer::_useWorldSpace)
-            .Field(&LineRenderer::_startWidth)
-            .Field(&LineRenderer::_endWidth)
-            .Field(&LineRenderer::_startColor)
-            .Field(&LineRenderer::_endColor)
-            .Field(&LineRenderer::_gradient);
-    }
+    static void DescribeCopy(CopyDescription<LineRenderer>& d);
 
     LineRenderer() { SetRaycastTarget(false); }
 

@@ -8,6 +8,10 @@
 
 namespace Corvane::Engine {
 
+void RawImage::DescribeCopy(CopyDescription<RawImage>& d) {
+    d.Base<Graphic>().Field(&RawImage::_texture).Field(&RawImage::_uvRect);
+}
+
 void RawImage::SetNativeSize() {
     if (!_texture) {
         return;

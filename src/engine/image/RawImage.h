@@ -14,9 +14,7 @@ namespace Corvane::Engine {
 // drawn shows the placeholder.
 class RawImage : public Graphic {
 public:
-    static void DescribeCopy(CopyDescription<RawImage>& d) {
-        d.Base<Graphic>().Field(&RawImage::_texture).Field(&RawImage::_uvRect);
-    }
+    static void DescribeCopy(CopyDescription<RawImage>& d);
 
     Texture2D* texture() const { return _texture.get(); }
     const std::shared_ptr<Texture2D>& sharedTexture() const { return _texture; }

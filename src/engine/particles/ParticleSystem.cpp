@@ -11,6 +11,16 @@
 
 namespace Corvane::Engine {
 
+void ParticleSystem::DescribeCopy(CopyDescription<ParticleSystem>& d) {
+    d.Base<Graphic>()
+        .Field(&ParticleSystem::_main)
+        .Field(&ParticleSystem::_emission)
+        .Field(&ParticleSystem::_shape)
+        .Field(&ParticleSystem::_colorOverLifetime)
+        .Field(&ParticleSystem::_randomSeed)
+        .Field(&ParticleSystem::_useAutoRandomSeed);
+}
+
 namespace {
 constexpr float Gravity = 9.81f;
 constexpr float Pi = std::numbers::pi_v<float>;

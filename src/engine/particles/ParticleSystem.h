@@ -75,15 +75,7 @@ public:
         bool operator==(const ColorOverLifetimeModule&) const = default;
     };
 
-    static void DescribeCopy(CopyDescription<ParticleSystem>& d) {
-        d.Base<Graphic>()
-            .Field(&ParticleSystem::_main)
-            .Field(&ParticleSystem::_emission)
-            .Field(&ParticleSystem::_shape)
-            .Field(&ParticleSystem::_colorOverLifetime)
-            .Field(&ParticleSystem::_randomSeed)
-            .Field(&ParticleSystem::_useAutoRandomSeed);
-    }
+    static void DescribeCopy(CopyDescription<ParticleSystem>& d);
 
     ParticleSystem();
 

@@ -10,6 +10,15 @@
 
 namespace Corvane::Engine {
 
+void Camera::DescribeCopy(CopyDescription<Camera>& d) {
+    d.Base<Behaviour>()
+        .Field(&Camera::_clearFlags)
+        .Field(&Camera::_backgroundColor)
+        .Field(&Camera::_depth)
+        .Field(&Camera::_cullingMask)
+        .Field(&Camera::_targetTexture);
+}
+
 namespace {
 struct EnabledCameras {
     std::vector<Camera*> List;

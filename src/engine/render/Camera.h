@@ -22,14 +22,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // is no depth buffer: later draws cover earlier ones).
 class Camera : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<Camera>& d) {
-        d.Base<Behaviour>()
-            .Field(&Camera::_clearFlags)
-            .Field(&Camera::_backgroundColor)
-            .Field(&Camera::_depth)
-            .Field(&Camera::_cullingMask)
-            .Field(&Camera::_targetTexture);
-    }
+    static void DescribeCopy(CopyDescription<Camera>& d);
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();

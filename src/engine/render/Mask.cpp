@@ -4,6 +4,10 @@
 
 namespace Corvane::Engine {
 
+void Mask::DescribeCopy(CopyDescription<Mask>& d) {
+    d.Base<Behaviour>().Field(&Mask::_showMaskGraphic);
+}
+
 void Mask::SetShowMaskGraphic(bool v) {
     if (v != _showMaskGraphic) {
         _showMaskGraphic = v;

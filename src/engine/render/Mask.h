@@ -14,7 +14,7 @@ namespace Corvane::Engine {
 // a Mask clips as usual. `showMaskGraphic` false hides the shape itself.
 class Mask : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<Mask>& d) { d.Base<Behaviour>().Field(&Mask::_showMaskGraphic); }
+    static void DescribeCopy(CopyDescription<Mask>& d);
     Mask() = default;
 
     bool showMaskGraphic() const { return _showMaskGraphic; }

@@ -4,6 +4,10 @@
 
 namespace Corvane::Engine {
 
+void Text::DescribeCopy(CopyDescription<Text>& d) {
+    d.Base<TextGraphic>().Field(&Text::_fontStyle).Field(&Text::_alignment);
+}
+
 namespace {
 TextAlignmentOptions ToAlignment(TextAnchor a) {
     static constexpr TextAlignmentOptions table[] = {

@@ -14,9 +14,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 // Rich-text tags work as in TextComponent.
 class Text : public TextGraphic {
 public:
-    static void DescribeCopy(CopyDescription<Text>& d) {
-        d.Base<TextGraphic>().Field(&Text::_fontStyle).Field(&Text::_alignment);
-    }
+    static void DescribeCopy(CopyDescription<Text>& d);
 
     Text();
     int fontSize() const { return static_cast<int>(settings().fontSize); }

@@ -7,6 +7,10 @@
 
 namespace Corvane::Engine {
 
+void TextGraphic::DescribeCopy(CopyDescription<TextGraphic>& d) {
+    d.Base<Graphic>().Field(&TextGraphic::_generator);
+}
+
 namespace {
 constexpr float Unbounded = 1e7f;
 }

@@ -20,7 +20,7 @@ class FontAsset;
 class TextGraphic : public Graphic, public ILayoutElement {
 public:
     // A copy takes the text and every setting; layout and meshes are made anew.
-    static void DescribeCopy(CopyDescription<TextGraphic>& d) { d.Base<Graphic>().Field(&TextGraphic::_generator); }
+    static void DescribeCopy(CopyDescription<TextGraphic>& d);
 
     const std::string& text() const { return _generator.text(); }
     void DescribeFacts(ObjectFacts& facts) const override;

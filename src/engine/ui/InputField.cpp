@@ -5,6 +5,10 @@
 
 namespace Corvane::Engine {
 
+void InputField::DescribeCopy(CopyDescription<InputField>& d) {
+    d.Base<Selectable>().Field(&InputField::_text).Reference(&InputField::_textComponent);
+}
+
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -18,9 +18,7 @@ namespace Corvane::Engine {
 // caret while editing; it may be null (nothing is shown).
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    static void DescribeCopy(CopyDescription<InputField>& d) {
-        d.Base<Selectable>().Field(&InputField::_text).Reference(&InputField::_textComponent);
-    }
+    static void DescribeCopy(CopyDescription<InputField>& d);
 
     const std::string& text() const { return _text; }
     // Replaces the text (an edit under way keeps going, its caret at the

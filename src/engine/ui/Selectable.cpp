@@ -7,6 +7,15 @@
 
 namespace Corvane::Engine {
 
+void Selectable::DescribeCopy(CopyDescription<Selectable>& d) {
+    d.Base<Behaviour>()
+        .Field(&Selectable::_interactable)
+        .Field(&Selectable::_transition)
+        .Field(&Selectable::_colors)
+        .Field(&Selectable::_spriteState)
+        .Reference(&Selectable::_targetGraphic);
+}
+
 namespace {
 EventSystem* Events() {
     Gamehost* host = Gamehost::CurrentOrNull();

@@ -21,14 +21,7 @@ class Selectable : public Behaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    static void DescribeCopy(CopyDescription<Selectable>& d) {
-        d.Base<Behaviour>()
-            .Field(&Selectable::_interactable)
-            .Field(&Selectable::_transition)
-            .Field(&Selectable::_colors)
-            .Field(&Selectable::_spriteState)
-            .Reference(&Selectable::_targetGraphic);
-    }
+    static void DescribeCopy(CopyDescription<Selectable>& d);
 
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };

@@ -4,6 +4,14 @@
 
 namespace Corvane::Engine {
 
+void Toggle::DescribeCopy(CopyDescription<Toggle>& d) {
+    d.Base<Selectable>()
+        .Field(&Toggle::_isOn)
+        .Field(&Toggle::_toggleTransition)
+        .Reference(&Toggle::_graphic)
+        .Reference(&Toggle::_group);
+}
+
 void Toggle::SetGraphic(Graphic* value) {
     _graphic = value;
     ShowGraphic(true);

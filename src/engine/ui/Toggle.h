@@ -13,13 +13,7 @@ class ToggleGroup;
 // made through SetIsOn or a click.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    static void DescribeCopy(CopyDescription<Toggle>& d) {
-        d.Base<Selectable>()
-            .Field(&Toggle::_isOn)
-            .Field(&Toggle::_toggleTransition)
-            .Reference(&Toggle::_graphic)
-            .Reference(&Toggle::_group);
-    }
+    static void DescribeCopy(CopyDescription<Toggle>& d);
 
     enum class ToggleTransition { None, Fade };
 

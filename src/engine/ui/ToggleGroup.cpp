@@ -6,6 +6,10 @@
 
 namespace Corvane::Engine {
 
+void ToggleGroup::DescribeCopy(CopyDescription<ToggleGroup>& d) {
+    d.Base<Behaviour>().Field(&ToggleGroup::_allowSwitchOff);
+}
+
 std::vector<Toggle*> ToggleGroup::Live() const {
     std::vector<Toggle*> live;
     for (const auto& h : _toggles) {

@@ -12,9 +12,7 @@ class Toggle;
 // exactly one is once any toggle is registered (the first when none is).
 class ToggleGroup : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<ToggleGroup>& d) {
-        d.Base<Behaviour>().Field(&ToggleGroup::_allowSwitchOff);
-    }
+    static void DescribeCopy(CopyDescription<ToggleGroup>& d);
 
     bool allowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { _allowSwitchOff = value; }

@@ -14,6 +14,18 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void GameWindowHandAnimations::DescribeCopy(Engine::CopyDescription<GameWindowHandAnimations>& d) {
+    d.Base<WindowContentPage>()
+        .Reference(&GameWindowHandAnimations::_hand)
+        .Reference(&GameWindowHandAnimations::_hand2)
+        .Reference(&GameWindowHandAnimations::_board)
+        .Reference(&GameWindowHandAnimations::_hint)
+        .Reference(&GameWindowHandAnimations::_add)
+        .Reference(&GameWindowHandAnimations::_hammer)
+        .Reference(&GameWindowHandAnimations::_tooltip)
+        .Reference(&GameWindowHandAnimations::_tooltipText);
+}
+
 namespace {
 
 constexpr float FirstHandWait = 0.5f;

@@ -25,17 +25,7 @@ class IBoardViewController;
 // was asked last.
 class GameWindowHandAnimations final : public WindowContentPage, public IWindowContentController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<GameWindowHandAnimations>& d) {
-        d.Base<WindowContentPage>()
-            .Reference(&GameWindowHandAnimations::_hand)
-            .Reference(&GameWindowHandAnimations::_hand2)
-            .Reference(&GameWindowHandAnimations::_board)
-            .Reference(&GameWindowHandAnimations::_hint)
-            .Reference(&GameWindowHandAnimations::_add)
-            .Reference(&GameWindowHandAnimations::_hammer)
-            .Reference(&GameWindowHandAnimations::_tooltip)
-            .Reference(&GameWindowHandAnimations::_tooltipText);
-    }
+    static void DescribeCopy(Engine::CopyDescription<GameWindowHandAnimations>& d);
 
     enum class State { None = 0, Hint = 1, Add = 2, Hammer = 3, Cell = 4 };
     struct Shown {

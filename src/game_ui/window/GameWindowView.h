@@ -96,55 +96,7 @@ class GameWindowView final : public VaneUI::AbstractWindowView, private GameWind
 public:
     using Members = GameWindowViewMembers;
     // A copy of the template keeps every member, pointing into the copy.
-    static void DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(Member(&Members::Back))
-            .Reference(Member(&Members::Store))
-            .Reference(Member(&Members::Settings))
-            .Reference(Member(&Members::NavigationBar))
-            .Reference(Member(&Members::BoardSize))
-            .Reference(Member(&Members::BestScoreView))
-            .Reference(Member(&Members::BestScoreRightTitle))
-            .Reference(Member(&Members::BestScoreRightNumber))
-            .Reference(Member(&Members::BestScoreIcon))
-            .Reference(Member(&Members::StageLeftTitle))
-            .Reference(Member(&Members::StageLeftNumber))
-            .Reference(Member(&Members::GameTitle))
-            .Reference(Member(&Members::Trophy))
-            .Reference(Member(&Members::BestScoreGroup))
-            .Reference(Member(&Members::NewHighScoreText))
-            .Reference(Member(&Members::Score))
-            .Reference(Member(&Members::StoreBadge))
-            .Reference(Member(&Members::StorePopover))
-            .Reference(Member(&Members::EndGameOverlay))
-            .Reference(Member(&Members::Hands))
-            .Reference(Member(&Members::TopShadow))
-            .Reference(Member(&Members::TopBackground))
-            .Reference(Member(&Members::NewStageText))
-            .Reference(Member(&Members::NewStageGroup))
-            .Reference(Member(&Members::ZendeskCounterParent))
-            .Reference(Member(&Members::ZendeskCounterText))
-            .Reference(Member(&Members::Banner))
-            .Reference(Member(&Members::DefaultModeCup))
-            .Reference(Member(&Members::StarTargetContent))
-            .Reference(Member(&Members::StarTargetFill))
-            .Reference(Member(&Members::LockTargetContent))
-            .Reference(Member(&Members::LockTargetFill))
-            .Reference(Member(&Members::TopContainerScore))
-            .Reference(Member(&Members::TopContainerSingleStage))
-            .Reference(Member(&Members::ScoresAndStageContainer))
-            .Reference(Member(&Members::ScoreContainer))
-            .Reference(Member(&Members::HintTooltipRoot))
-            .Reference(Member(&Members::Toolbar))
-            .Reference(Member(&Members::HintPosition))
-            .Reference(Member(&Members::HintTabPosition))
-            .Reference(Member(&Members::AddPosition))
-            .Reference(Member(&Members::AddTabPosition))
-            .Reference(Member(&Members::AddBoardSlot))
-            .Reference(Member(&Members::HammerPosition))
-            .Reference(Member(&Members::WidgetContainer))
-            .Reference(Member(&Members::CoinsCounter));
-    }
+    static void DescribeCopy(Engine::CopyDescription<GameWindowView>& d);
 
     static constexpr const char* GoalLocalizationKey = "game_screen_goal";
     static constexpr float BottomBarHeightPhone = 85;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 

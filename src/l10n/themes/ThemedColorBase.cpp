@@ -6,6 +6,28 @@
 
 namespace Corvane::Localization {
 
+void ThemedSpriteCommon::DescribeCopy(Engine::CopyDescription<ThemedSpriteCommon>& d) {
+    d.Base<ThemedSpriteBase>();
+}
+
+void ThemedSpriteBase::DescribeCopy(Engine::CopyDescription<ThemedSpriteBase>& d) {
+    d.Base<ThemedComponent>()
+        .Field(&ThemedSpriteBase::_key)
+        .Reference(&ThemedSpriteBase::_image)
+        .Field(&ThemedSpriteBase::_usePPU);
+}
+
+void ThemedColorCommon::DescribeCopy(Engine::CopyDescription<ThemedColorCommon>& d) {
+    d.Base<ThemedColorBase>();
+}
+
+void ThemedColorBase::DescribeCopy(Engine::CopyDescription<ThemedColorBase>& d) {
+    d.Base<ThemedComponent>()
+        .Reference(&ThemedColorBase::_graphic)
+        .Field(&ThemedColorBase::_key)
+        .Field(&ThemedColorBase::_useAlpha);
+}
+
 void ThemedColorBase::SelectItem() {
     if (_graphic) {
         return;

@@ -14,12 +14,7 @@ namespace Corvane::Localization {
 // included). With UseAlpha off the graphic keeps its own alpha.
 class ThemedColorBase : public ThemedComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedColorBase>& d) {
-        d.Base<ThemedComponent>()
-            .Reference(&ThemedColorBase::_graphic)
-            .Field(&ThemedColorBase::_key)
-            .Field(&ThemedColorBase::_useAlpha);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ThemedColorBase>& d);
 
     const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
@@ -44,19 +39,14 @@ private:
 // A colour from the common colour keys.
 class ThemedColorCommon : public ThemedColorBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedColorCommon>& d) { d.Base<ThemedColorBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<ThemedColorCommon>& d);
 };
 
 // Puts a themed sprite on an image; with UsePPU also its pixels-per-unit
 // multiplier (0 read as 1). Finds its image as the colour base does.
 class ThemedSpriteBase : public ThemedComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteBase>& d) {
-        d.Base<ThemedComponent>()
-            .Field(&ThemedSpriteBase::_key)
-            .Reference(&ThemedSpriteBase::_image)
-            .Field(&ThemedSpriteBase::_usePPU);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteBase>& d);
 
     const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
@@ -79,7 +69,7 @@ private:
 
 class ThemedSpriteCommon : public ThemedSpriteBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteCommon>& d) { d.Base<ThemedSpriteBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteCommon>& d);
 };
 
 // 0 is no usable multiplier: it reads as 1.

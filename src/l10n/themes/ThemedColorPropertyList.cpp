@@ -6,6 +6,12 @@
 
 namespace Corvane::Localization {
 
+void ThemedColorPropertyList::DescribeCopy(Engine::CopyDescription<ThemedColorPropertyList>& d) {
+    d.Base<ThemedComponent>()
+        .Reference(&ThemedColorPropertyList::_target)
+        .Field(&ThemedColorPropertyList::_properties);
+}
+
 bool ThemedColorPropertyList::SetColorProperty(Engine::Component& target, std::string_view name, Engine::Color color) {
     if (auto* graphic = dynamic_cast<Engine::Graphic*>(&target)) {
         if (name == "color") {

@@ -23,11 +23,7 @@ struct ThemedColorProperty {
 // target's kind does not have are skipped.
 class ThemedColorPropertyList final : public ThemedComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedColorPropertyList>& d) {
-        d.Base<ThemedComponent>()
-            .Reference(&ThemedColorPropertyList::_target)
-            .Field(&ThemedColorPropertyList::_properties);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ThemedColorPropertyList>& d);
 
     Engine::Component* Target() const { return _target.Get(); }
     void SetTarget(Engine::Component* target) { _target = target; }

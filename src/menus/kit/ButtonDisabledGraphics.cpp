@@ -7,6 +7,14 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void ButtonDisabledGraphics::DescribeCopy(Engine::CopyDescription<ButtonDisabledGraphics>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&ButtonDisabledGraphics::_graphicTargets)
+        .Field(&ButtonDisabledGraphics::_graphicColors)
+        .Reference(&ButtonDisabledGraphics::_textTargets)
+        .Field(&ButtonDisabledGraphics::_textOverrides);
+}
+
 void ButtonDisabledGraphics::SetGraphics(const std::vector<GraphicData>& graphics) {
     _graphicTargets.clear();
     _graphicColors.clear();

@@ -32,13 +32,7 @@ public:
         bool OverrideTagsDisabled = false;
     };
 
-    static void DescribeCopy(Engine::CopyDescription<ButtonDisabledGraphics>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&ButtonDisabledGraphics::_graphicTargets)
-            .Field(&ButtonDisabledGraphics::_graphicColors)
-            .Reference(&ButtonDisabledGraphics::_textTargets)
-            .Field(&ButtonDisabledGraphics::_textOverrides);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ButtonDisabledGraphics>& d);
 
     // Authored in templates.
     void SetGraphics(const std::vector<GraphicData>& graphics);

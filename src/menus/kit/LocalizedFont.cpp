@@ -8,6 +8,13 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void LocalizedFont::DescribeCopy(Engine::CopyDescription<LocalizedFont>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&LocalizedFont::_needArabicScaleInverse)
+        .Field(&LocalizedFont::_needInversePosition)
+        .Field(&LocalizedFont::_fontStyle);
+}
+
 using Engine::TextAnchor;
 
 TextAnchor LocalizedFont::InvertHorizontalTextAlignment(TextAnchor alignment) {

@@ -26,12 +26,7 @@ namespace Corvane::Tallyrun::UI {
 // label had when this component started. Its start runs once.
 class LocalizedFont : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<LocalizedFont>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&LocalizedFont::_needArabicScaleInverse)
-            .Field(&LocalizedFont::_needInversePosition)
-            .Field(&LocalizedFont::_fontStyle);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LocalizedFont>& d);
 
     // Left and right swap in each row; centred anchors stay.
     static Engine::TextAnchor InvertHorizontalTextAlignment(Engine::TextAnchor alignment);

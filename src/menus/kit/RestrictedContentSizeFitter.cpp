@@ -5,6 +5,14 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void RestrictedContentSizeFitter::DescribeCopy(Engine::CopyDescription<RestrictedContentSizeFitter>& d) {
+    d.Base<Engine::ContentSizeFitter>()
+        .Field(&RestrictedContentSizeFitter::_minWidth)
+        .Field(&RestrictedContentSizeFitter::_maxWidth)
+        .Field(&RestrictedContentSizeFitter::_minHeight)
+        .Field(&RestrictedContentSizeFitter::_maxHeight);
+}
+
 void RestrictedContentSizeFitter::SetVerticalRestrictions(float min, float max) {
     _minHeight = min;
     _maxHeight = max;

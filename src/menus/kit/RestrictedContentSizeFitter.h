@@ -9,13 +9,7 @@ namespace Corvane::Tallyrun::UI {
 // minimum 40 and maximum 30 a 35-high content gets 40.
 class RestrictedContentSizeFitter : public Engine::ContentSizeFitter {
 public:
-    static void DescribeCopy(Engine::CopyDescription<RestrictedContentSizeFitter>& d) {
-        d.Base<Engine::ContentSizeFitter>()
-            .Field(&RestrictedContentSizeFitter::_minWidth)
-            .Field(&RestrictedContentSizeFitter::_maxWidth)
-            .Field(&RestrictedContentSizeFitter::_minHeight)
-            .Field(&RestrictedContentSizeFitter::_maxHeight);
-    }
+    static void DescribeCopy(Engine::CopyDescription<RestrictedContentSizeFitter>& d);
 
     // Both mark the layout for rebuilding.
     void SetVerticalRestrictions(float min, float max);

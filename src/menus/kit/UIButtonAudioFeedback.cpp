@@ -6,6 +6,12 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void UIButtonAudioFeedback::DescribeCopy(Engine::CopyDescription<UIButtonAudioFeedback>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&UIButtonAudioFeedback::_feedbackId)
+        .Field(&UIButtonAudioFeedback::_sounds);
+}
+
 void UIButtonAudioFeedback::Setup(Sound::SoundId::UI feedbackId,
                                   std::shared_ptr<Sound::IPlaybackController> sounds) {
     _feedbackId = feedbackId;

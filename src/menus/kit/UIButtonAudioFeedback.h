@@ -19,11 +19,7 @@ namespace Corvane::Tallyrun::UI {
 // interactable (as it was last seen, at creation and each frame).
 class UIButtonAudioFeedback : public Engine::Behaviour, public Engine::IPointerClickHandler {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UIButtonAudioFeedback>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&UIButtonAudioFeedback::_feedbackId)
-            .Field(&UIButtonAudioFeedback::_sounds);
-    }
+    static void DescribeCopy(Engine::CopyDescription<UIButtonAudioFeedback>& d);
 
     // Authored in templates; a null player stays silent.
     void Setup(Sound::SoundId::UI feedbackId, std::shared_ptr<Sound::IPlaybackController> sounds);

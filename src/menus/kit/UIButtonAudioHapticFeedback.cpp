@@ -4,6 +4,12 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void UIButtonAudioHapticFeedback::DescribeCopy(Engine::CopyDescription<UIButtonAudioHapticFeedback>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&UIButtonAudioHapticFeedback::_feedbackId)
+        .Field(&UIButtonAudioHapticFeedback::_sounds);
+}
+
 void UIButtonAudioHapticFeedback::Setup(Sound::SoundId::UI feedbackId,
                                         std::shared_ptr<Sound::IPlaybackController> sounds) {
     _feedbackId = feedbackId;

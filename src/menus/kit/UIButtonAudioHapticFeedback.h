@@ -15,11 +15,7 @@ namespace Corvane::Tallyrun::UI {
 // A click sound on every click, interactable or not; it does not vibrate.
 class UIButtonAudioHapticFeedback : public Engine::Behaviour, public Engine::IPointerClickHandler {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UIButtonAudioHapticFeedback>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&UIButtonAudioHapticFeedback::_feedbackId)
-            .Field(&UIButtonAudioHapticFeedback::_sounds);
-    }
+    static void DescribeCopy(Engine::CopyDescription<UIButtonAudioHapticFeedback>& d);
 
     // Authored in templates; a null player stays silent.
     void Setup(Sound::SoundId::UI feedbackId, std::shared_ptr<Sound::IPlaybackController> sounds);

@@ -4,6 +4,12 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void MainMenuTitleScoreContainer::DescribeCopy(Engine::CopyDescription<MainMenuTitleScoreContainer>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&MainMenuTitleScoreContainer::_scoreText)
+        .Reference(&MainMenuTitleScoreContainer::_layoutElement);
+}
+
 void MainMenuTitleScoreContainer::Setup(Engine::TextComponent* scoreText,
                                         Engine::LayoutElement* layoutElement) {
     _scoreText = Engine::Handle<Engine::TextComponent>(scoreText);

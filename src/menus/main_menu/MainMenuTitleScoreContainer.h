@@ -18,11 +18,7 @@ public:
     static constexpr float ScoreOnlyTabletHeight = 80;
     static constexpr float ScoreOnlyHeight = 48;
 
-    static void DescribeCopy(Engine::CopyDescription<MainMenuTitleScoreContainer>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&MainMenuTitleScoreContainer::_scoreText)
-            .Reference(&MainMenuTitleScoreContainer::_layoutElement);
-    }
+    static void DescribeCopy(Engine::CopyDescription<MainMenuTitleScoreContainer>& d);
 
     // Authored in templates; the score text may be null.
     void Setup(Engine::TextComponent* scoreText, Engine::LayoutElement* layoutElement);

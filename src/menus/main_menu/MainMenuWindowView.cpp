@@ -13,6 +13,33 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void MainMenuWindowView::DescribeCopy(Engine::CopyDescription<MainMenuWindowView>& d) {
+    d.Base<VaneUI::AbstractWindowView>()
+        .Reference(Member(&Members::ContentContainer))
+        .Reference(Member(&Members::TitleOnlyContainer))
+        .Reference(Member(&Members::TitleAndScoreContainer))
+        .Reference(Member(&Members::ScoreOnlyContainerBig))
+        .Reference(Member(&Members::ScoreOnlyContainerSmall))
+        .Reference(Member(&Members::Banners))
+        .Reference(Member(&Members::StartButtonContainer))
+        .Reference(Member(&Members::ContinueRestartButtonsContainer))
+        .Reference(Member(&Members::StartButton))
+        .Reference(Member(&Members::ContinueButton))
+        .Reference(Member(&Members::RestartButton))
+        .Reference(Member(&Members::SettingsButton))
+        .Reference(Member(&Members::StoreButton))
+        .Reference(Member(&Members::AwardsButton))
+        .Reference(Member(&Members::GameNameText))
+        .Reference(Member(&Members::CoinsCounter))
+        .Reference(Member(&Members::TabBar))
+        .Reference(Member(&Members::StoreBadge))
+        .Reference(Member(&Members::StoreOnboardingPopover))
+        .Reference(Member(&Members::ZendeskCounterParent))
+        .Reference(Member(&Members::ZendeskCounterText))
+        .Reference(Member(&Members::AwardsCounterParent))
+        .Reference(Member(&Members::AwardsCounterText));
+}
+
 namespace {
 
 void SetActive(Engine::GameObject* object, bool active) {

@@ -62,32 +62,7 @@ public:
     static constexpr const char* TemplateName = "menus.main_menu";
     static constexpr float _ShowAnimationTime = 0.1f;
 
-    static void DescribeCopy(Engine::CopyDescription<MainMenuWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(Member(&Members::ContentContainer))
-            .Reference(Member(&Members::TitleOnlyContainer))
-            .Reference(Member(&Members::TitleAndScoreContainer))
-            .Reference(Member(&Members::ScoreOnlyContainerBig))
-            .Reference(Member(&Members::ScoreOnlyContainerSmall))
-            .Reference(Member(&Members::Banners))
-            .Reference(Member(&Members::StartButtonContainer))
-            .Reference(Member(&Members::ContinueRestartButtonsContainer))
-            .Reference(Member(&Members::StartButton))
-            .Reference(Member(&Members::ContinueButton))
-            .Reference(Member(&Members::RestartButton))
-            .Reference(Member(&Members::SettingsButton))
-            .Reference(Member(&Members::StoreButton))
-            .Reference(Member(&Members::AwardsButton))
-            .Reference(Member(&Members::GameNameText))
-            .Reference(Member(&Members::CoinsCounter))
-            .Reference(Member(&Members::TabBar))
-            .Reference(Member(&Members::StoreBadge))
-            .Reference(Member(&Members::StoreOnboardingPopover))
-            .Reference(Member(&Members::ZendeskCounterParent))
-            .Reference(Member(&Members::ZendeskCounterText))
-            .Reference(Member(&Members::AwardsCounterParent))
-            .Reference(Member(&Members::AwardsCounterText));
-    }
+    static void DescribeCopy(Engine::CopyDescription<MainMenuWindowView>& d);
 
     void SetMembers(const Members& members) { static_cast<Members&>(*this) = members; }
     const Members& Parts() const { return *this; }

@@ -2,6 +2,12 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void AreYouSureRestartWindowView::DescribeCopy(Engine::CopyDescription<AreYouSureRestartWindowView>& d) {
+    d.Base<VaneUI::AbstractWindowView>()
+        .Reference(&AreYouSureRestartWindowView::_onRestart)
+        .Reference(&AreYouSureRestartWindowView::_onCancel);
+}
+
 void AreYouSureRestartWindowView::SetButtons(UI::VaneButton* restart, UI::VaneButton* cancel) {
     _onRestart = Engine::Handle<UI::VaneButton>(restart);
     _onCancel = Engine::Handle<UI::VaneButton>(cancel);

@@ -11,11 +11,7 @@ class AreYouSureRestartWindowView : public VaneUI::AbstractWindowView {
 public:
     static constexpr const char* TemplateName = "menus.game_restart";
 
-    static void DescribeCopy(Engine::CopyDescription<AreYouSureRestartWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&AreYouSureRestartWindowView::_onRestart)
-            .Reference(&AreYouSureRestartWindowView::_onCancel);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AreYouSureRestartWindowView>& d);
 
     // Authored in templates.
     void SetButtons(UI::VaneButton* restart, UI::VaneButton* cancel);

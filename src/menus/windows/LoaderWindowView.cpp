@@ -2,6 +2,10 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void LoaderWindowView::DescribeCopy(Engine::CopyDescription<LoaderWindowView>& d) {
+    d.Base<VaneUI::AbstractWindowView>().Reference(&LoaderWindowView::_storeLoader);
+}
+
 void LoaderWindowView::OnUnsubscribe() {
     if (StoreLoader* loader = _storeLoader.Get()) {
         loader->Hide();

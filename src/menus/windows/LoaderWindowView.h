@@ -10,9 +10,7 @@ class LoaderWindowView : public VaneUI::AbstractWindowView {
 public:
     static constexpr const char* TemplateName = "menus.loader";
 
-    static void DescribeCopy(Engine::CopyDescription<LoaderWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>().Reference(&LoaderWindowView::_storeLoader);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LoaderWindowView>& d);
 
     void SetStoreLoader(StoreLoader* loader) { _storeLoader = Engine::Handle<StoreLoader>(loader); }
     StoreLoader* GetStoreLoader() const { return _storeLoader.Get(); }

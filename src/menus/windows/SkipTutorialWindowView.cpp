@@ -2,6 +2,12 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void SkipTutorialWindowView::DescribeCopy(Engine::CopyDescription<SkipTutorialWindowView>& d) {
+    d.Base<VaneUI::AbstractWindowView>()
+        .Reference(&SkipTutorialWindowView::_onSkip)
+        .Reference(&SkipTutorialWindowView::_onContinue);
+}
+
 void SkipTutorialWindowView::SetButtons(UI::VaneButton* skip, UI::VaneButton* resume) {
     _onSkip = Engine::Handle<UI::VaneButton>(skip);
     _onContinue = Engine::Handle<UI::VaneButton>(resume);

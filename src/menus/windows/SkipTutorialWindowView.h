@@ -11,11 +11,7 @@ class SkipTutorialWindowView : public VaneUI::AbstractWindowView {
 public:
     static constexpr const char* TemplateName = "menus.skip_tutorial";
 
-    static void DescribeCopy(Engine::CopyDescription<SkipTutorialWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&SkipTutorialWindowView::_onSkip)
-            .Reference(&SkipTutorialWindowView::_onContinue);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SkipTutorialWindowView>& d);
 
     // Authored in templates.
     void SetButtons(UI::VaneButton* skip, UI::VaneButton* resume);

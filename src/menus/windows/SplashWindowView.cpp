@@ -5,6 +5,14 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void SplashWindowView::DescribeCopy(Engine::CopyDescription<SplashWindowView>& d) {
+    d.Base<VaneUI::AbstractWindowView>()
+        .Reference(&SplashWindowView::_iconParent)
+        .Reference(&SplashWindowView::_iconGroup)
+        .Field(&SplashWindowView::_enableAnimation)
+        .Reference(&SplashWindowView::_iconRoot);
+}
+
 void SplashWindowView::Setup(Engine::RectTransform* iconParent, Engine::CanvasGroup* iconGroup,
                              bool enableAnimation, Engine::Transform* iconRoot) {
     _iconParent = Engine::Handle<Engine::RectTransform>(iconParent);

@@ -19,13 +19,7 @@ public:
     static constexpr float _TabletScale = 1.0f;
     static constexpr float _MobileScale = 0.86f;
 
-    static void DescribeCopy(Engine::CopyDescription<SplashWindowView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&SplashWindowView::_iconParent)
-            .Reference(&SplashWindowView::_iconGroup)
-            .Field(&SplashWindowView::_enableAnimation)
-            .Reference(&SplashWindowView::_iconRoot);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SplashWindowView>& d);
 
     // Authored in templates.
     void Setup(Engine::RectTransform* iconParent, Engine::CanvasGroup* iconGroup, bool enableAnimation,

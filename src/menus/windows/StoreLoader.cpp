@@ -5,6 +5,15 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void StoreLoader::DescribeCopy(Engine::CopyDescription<StoreLoader>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&StoreLoader::_loader)
+        .Reference(&StoreLoader::_back)
+        .Field(&StoreLoader::_backColor)
+        .Field(&StoreLoader::_fadeDuration)
+        .Field(&StoreLoader::rotateDuration);
+}
+
 void StoreLoader::Setup(Engine::RectTransform* loader, Engine::Image* back, Engine::Color backColor,
                         float fadeDuration, float rotateSeconds) {
     _loader = Engine::Handle<Engine::RectTransform>(loader);

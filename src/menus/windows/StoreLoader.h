@@ -13,14 +13,7 @@ namespace Corvane::Tallyrun::Menus {
 // fades the backdrop out in half the time and then switches the object off.
 class StoreLoader : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<StoreLoader>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&StoreLoader::_loader)
-            .Reference(&StoreLoader::_back)
-            .Field(&StoreLoader::_backColor)
-            .Field(&StoreLoader::_fadeDuration)
-            .Field(&StoreLoader::rotateDuration);
-    }
+    static void DescribeCopy(Engine::CopyDescription<StoreLoader>& d);
 
     // Authored in templates.
     void Setup(Engine::RectTransform* loader, Engine::Image* back, Engine::Color backColor,

@@ -8,6 +8,13 @@
 
 namespace Corvane::Tallyrun::Menus {
 
+void ToastContent::DescribeCopy(Engine::CopyDescription<ToastContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&ToastContent::_parent)
+        .Field(&ToastContent::_toastTemplate)
+        .Field(&ToastContent::_sounds);
+}
+
 void ToastContent::Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,
                          std::shared_ptr<Sound::IPlaybackController> sounds) {
     _parent = Engine::Handle<Engine::RectTransform>(parent);

@@ -24,12 +24,7 @@ class ToastContent : public VaneUI::AbstractWindowContent {
 public:
     static constexpr float _ToastShowInterval = 5.0f;
 
-    static void DescribeCopy(Engine::CopyDescription<ToastContent>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&ToastContent::_parent)
-            .Field(&ToastContent::_toastTemplate)
-            .Field(&ToastContent::_sounds);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ToastContent>& d);
 
     // Authored in templates; `sounds` plays the tap's click and may be null.
     void Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,

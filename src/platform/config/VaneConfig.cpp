@@ -10,6 +10,7 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 

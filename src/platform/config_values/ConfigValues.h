@@ -5,12 +5,13 @@
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The conversion rules of the remote configuration's values, shared by the
 // configuration module and whatever reads configuration files without the
 // platform bridge (tallyrun-session). A value that does not convert gives a
-// parse_error with a message for the report, never an exception.
+// parse_error with a message for the report, never an exception. Callers
+// include <nlohmann/json.hpp>.
 namespace Corvane::Platform::ConfigValues {
 
 template <typename T> using Conversion = Base::Result<T, HandledExceptionReason>;

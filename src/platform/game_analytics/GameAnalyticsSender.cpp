@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "base/NullObject.h"
 #include "core/data/RequiredArgument.h"
+#include "core/json/JsonForm.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "session/api/IGameData.h"
 

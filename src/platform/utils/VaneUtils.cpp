@@ -9,6 +9,7 @@
 #include "platform/bridge/WrapperContext.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 namespace Corvane::Platform {

@@ -5,6 +5,7 @@
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
 #include "core/data/RequiredArgument.h"
+#include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/serialization/BinarySerializerFacade.h"

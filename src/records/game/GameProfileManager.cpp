@@ -1,5 +1,6 @@
 #include "records/game/GameProfileManager.h"
 
+#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
 
 #include <cmath>

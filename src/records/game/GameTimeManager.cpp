@@ -1,5 +1,6 @@
 #include "records/game/GameTimeManager.h"
 
+#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
 
 namespace Corvane::Tallyrun::Data {
@@ -47,6 +48,13 @@ const GameData::GameTimeData& GameTimeManager::Times() const {
     const auto& data = Data();
     return data ? *data : empty;
 }
+
+void GameTimeManager::SetLevelTimeClear(std::int32_t value) { SetField(MutableData().LevelTimeClear, value); }
+void GameTimeManager::SetLevelTimeAdd(std::int32_t value) { SetField(MutableData().LevelTimeAdd, value); }
+void GameTimeManager::SetLevelTimeAction(std::int32_t value) { SetField(MutableData().LevelTimeAction, value); }
+void GameTimeManager::SetTimeOnMatch(std::int32_t value) { SetField(MutableData().TimeOnMatch, value); }
+void GameTimeManager::SetLevelTime(std::int32_t value) { SetField(MutableData().LevelTime, value); }
+void GameTimeManager::SetLevelTimeOnBoard(std::int32_t value) { SetField(MutableData().LevelTimeOnBoard, value); }
 
 void GameTimeManager::AddSeconds(std::int32_t seconds) {
     auto& data = MutableData();

@@ -48,12 +48,12 @@ public:
 
     const GameData::GameTimeData& Times() const;
     // Each stores and saves when the value differs.
-    void SetLevelTimeClear(std::int32_t value) { SetField(MutableData().LevelTimeClear, value); }
-    void SetLevelTimeAdd(std::int32_t value) { SetField(MutableData().LevelTimeAdd, value); }
-    void SetLevelTimeAction(std::int32_t value) { SetField(MutableData().LevelTimeAction, value); }
-    void SetTimeOnMatch(std::int32_t value) { SetField(MutableData().TimeOnMatch, value); }
-    void SetLevelTime(std::int32_t value) { SetField(MutableData().LevelTime, value); }
-    void SetLevelTimeOnBoard(std::int32_t value) { SetField(MutableData().LevelTimeOnBoard, value); }
+    void SetLevelTimeClear(std::int32_t value);
+    void SetLevelTimeAdd(std::int32_t value);
+    void SetLevelTimeAction(std::int32_t value);
+    void SetTimeOnMatch(std::int32_t value);
+    void SetLevelTime(std::int32_t value);
+    void SetLevelTimeOnBoard(std::int32_t value);
 
 protected:
     std::string DataKey() const override;

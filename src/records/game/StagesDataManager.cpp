@@ -1,6 +1,7 @@
 #include "records/game/StagesDataManager.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
 
 namespace Corvane::Tallyrun::Data {

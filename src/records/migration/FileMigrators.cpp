@@ -1,4 +1,5 @@
 // The migrators that move, rename, delete or rewrite whole files.
+#include "core/json/JsonForm.h"
 #include "records/migration/LegacyDates.h"
 #include "records/migration/MigrationContext.h"
 #include "records/save/DataProviderKeyDecorator.h"

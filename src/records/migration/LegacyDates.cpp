@@ -1,5 +1,6 @@
 #include "records/migration/LegacyDates.h"
 
+#include <nlohmann/json.hpp>
 #include <regex>
 
 namespace Corvane::Tallyrun::Data::LegacyDates {

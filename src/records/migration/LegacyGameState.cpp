@@ -3,6 +3,8 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardModel.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::Data::LegacyGameState {
 
 namespace {

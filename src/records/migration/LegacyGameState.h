@@ -3,7 +3,7 @@
 #include "records/api/GameProfileData.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 

@@ -1,4 +1,5 @@
 // The two migrators that convert the old game state field by field.
+#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/migration/LegacyDates.h"

@@ -1,6 +1,7 @@
 #include "records/migration/MigrationContext.h"
 
 #include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
@@ -8,6 +9,7 @@
 #include "records/save/JsonProviderTallyrun.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Data {
 

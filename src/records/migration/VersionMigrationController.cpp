@@ -1,6 +1,7 @@
 #include "records/migration/VersionMigrationController.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/migration/MigrationContext.h"
 

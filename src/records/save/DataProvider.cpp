@@ -1,6 +1,7 @@
 #include "records/save/DataProvider.h"
 
 #include "core/data/RequiredArgument.h"
+#include "core/json/JsonForm.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

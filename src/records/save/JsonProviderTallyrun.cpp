@@ -3,6 +3,8 @@
 #include "base/Exceptions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::DataSave {
 
 std::string JsonProviderTallyrun::Write(const nlohmann::json& document) const {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/json/JsonForm.h"
+
 namespace Corvane::Tallyrun::Data {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "records/scores/HighScoresRepository.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"

@@ -3,7 +3,7 @@
 #include "storage/serialization/RecordTraits.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace Corvane::Tallyrun::Gameplay::CountingDigits {
@@ -16,7 +16,9 @@ struct DigitCountingData {
     friend bool operator==(const DigitCountingData&, const DigitCountingData&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DigitCountingData, OnboardingShowed)
+// {"OnboardingShowed": ...}; a missing member keeps its default.
+void to_json(nlohmann::json& json, const DigitCountingData& value);
+void from_json(const nlohmann::json& json, DigitCountingData& value);
 
 } // namespace Corvane::Tallyrun::Gameplay::CountingDigits
 

@@ -1,6 +1,7 @@
 #include "records/settings/GameBalanceUpdater.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/settings/PlainName.h"
 

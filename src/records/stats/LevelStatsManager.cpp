@@ -1,6 +1,7 @@
 #include "records/stats/LevelStatsManager.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 
 #include <cmath>

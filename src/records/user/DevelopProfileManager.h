@@ -16,10 +16,7 @@ enum class DebugRemoveMode : std::int32_t { Disabled = 0, Cell = 1, Row = 2, Fie
 // written, and every override reads its fixed value whatever it holds.
 class DevelopProfileManager final : public DataSave::DataManagerBase<UserData::DevelopProfileData> {
 public:
-    explicit DevelopProfileManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-        : DataManagerBase(std::move(dataProvider)) {
-        LoadData();
-    }
+    explicit DevelopProfileManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider);
 
     DebugRemoveMode RemoveMode() const { return DebugRemoveMode::Disabled; }
     bool IsCustomDcEnabled() const { return false; }

@@ -1,6 +1,7 @@
 #include "records/user/UserProfileManager.h"
 
 #include "core/data/RequiredArgument.h"
+#include "core/json/JsonForm.h"
 
 #include <cmath>
 #include <limits>

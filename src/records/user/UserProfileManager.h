@@ -54,9 +54,9 @@ public:
     void SetTotalStartedLevels(std::int32_t value) override {
         Set(&UserData::UserProfileData::TotalStartedLevels, value);
     }
-    std::int32_t TotalFinishedLevels() const { return Profile().TotalFinishedLevels; }
-    std::int32_t Hints() const { return Profile().Hints; }
-    void SetHints(std::int32_t value) { Set(&UserData::UserProfileData::Hints, value); }
+    std::int32_t TotalFinishedLevels() const override { return Profile().TotalFinishedLevels; }
+    std::int32_t Hints() const override { return Profile().Hints; }
+    void SetHints(std::int32_t value) override { Set(&UserData::UserProfileData::Hints, value); }
     std::int32_t Hammers() const { return Profile().Hammers; }
 
     bool IsSound() const { return Profile().IsSound; }

@@ -3,7 +3,7 @@
 #include "storage/serialization/RecordTraits.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Gameplay {
 
@@ -24,9 +24,9 @@ struct GameMatchesAnalyticsData {
     friend bool operator==(const GameMatchesAnalyticsData&, const GameMatchesAnalyticsData&) = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameMatchesAnalyticsData, ClearRowsCount,
-                                                HorizontalMatchCount, VerticalMatchCount, DiagonalMatchCount,
-                                                NextRowMatchCount, EqualPairsCount, DifferentPairsCount)
+// Every field by its name; a missing member keeps its default.
+void to_json(nlohmann::json& json, const GameMatchesAnalyticsData& value);
+void from_json(const nlohmann::json& json, GameMatchesAnalyticsData& value);
 
 } // namespace Corvane::Tallyrun::Gameplay
 

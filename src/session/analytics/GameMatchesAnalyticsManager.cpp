@@ -1,6 +1,7 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {

@@ -1,6 +1,7 @@
 #include "session/bonus/BonusModificatorManager.h"
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/BonusModificator.h"

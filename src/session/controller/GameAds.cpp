@@ -4,10 +4,21 @@
 #include "app/api/QueueConstants.h"
 #include "base/Exceptions.h"
 #include "core/async/GamehostTask.h"
+#include "core/async/VaneQueueManager.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
+#include "economy/api/IStoreRepository.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IEmojiPopupController.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IConfigController.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
+#include "session/api/IGameEvents.h"
 #include "session/controller/GameAdsAndEmojisFacade.h"
+#include "session/controller/InterstitialClock.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>

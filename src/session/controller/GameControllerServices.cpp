@@ -17,7 +17,10 @@
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
+#include "session/controller/InterstitialClock.h"
 #include "tournaments/api/NoTournaments.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Gameplay {
 

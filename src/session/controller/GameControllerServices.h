@@ -1,51 +1,90 @@
 #pragma once
 
 #include "app/api/GameStartPlacement.h"
-#include "app/api/IHapticProvider.h"
-#include "avatars/api/IAvatarsController.h"
 #include "base/Event.h"
-#include "board/generators/IGenerator.h"
-#include "core/async/VaneQueueManager.h"
-#include "economy/api/IBoosterAnimationController.h"
-#include "economy/api/IBoosterFacade.h"
-#include "economy/api/ICoinsFacade.h"
-#include "economy/api/IExtendedParamsProvider.h"
-#include "economy/api/IExtraChallengeController.h"
-#include "economy/api/IStoreRepository.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
-#include "game_ui/board/api/IEmojiPopupController.h"
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/window/api/ISecondChanceController.h"
-#include "l10n/api/IPlaybackController.h"
-#include "platform/api/IAdsManagerTallyrun.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IOnboardingAnalyticsWrapper.h"
-#include "records/game/GameModelManager.h"
-#include "records/game/GameProfileManager.h"
-#include "records/game/GameTimeManager.h"
-#include "records/game/StagesDataManager.h"
-#include "records/scores/HighScoresFacade.h"
-#include "records/user/UserProfileManager.h"
-#include "session/analytics/GameMatchesAnalyticsManager.h"
-#include "session/api/IGameEvents.h"
-#include "session/api/IGameEventsInvoker.h"
-#include "session/api/ISignalsToGameplayReceiver.h"
-#include "session/api/ISignalsToViewSender.h"
-#include "session/bonus/ChooseBonusController.h"
-#include "session/controller/IGeneratorWrapper.h"
-#include "session/controller/InterstitialClock.h"
-#include "session/modes/GameStrategyManager.h"
-#include "session/preparation/GameManager.h"
-#include "session/tasks/GameTasks.h"
-#include "tournaments/api/ITournamentsWrapper.h"
+#include "session/api/GameType.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+// The services are only held here; a unit that calls one includes its header.
+namespace Corvane::Platform {
+class IAdsManagerTallyrun;
+class IConfigController;
+class IGameAnalyticsSender;
+class IOnboardingAnalyticsWrapper;
+} // namespace Corvane::Platform
+
+namespace Corvane::Tallyrun {
+namespace Ads {
+class InterstitialClock;
+}
+namespace Avatars {
+class IAvatarsController;
+}
+namespace Boosters {
+class IBoosterAnimationController;
+class IBoosterFacade;
+class IHammerBoosterController;
+} // namespace Boosters
+namespace Coins {
+class ICoinsFacade;
+}
+namespace Data {
+class GameModelManager;
+class GameProfileManager;
+class GameTimeManager;
+class HighScoresFacade;
+class StagesDataManager;
+class UserProfileManager;
+} // namespace Data
+namespace Economy {
+class IExtendedParamsProvider;
+class IExtraChallengeController;
+class IStoreRepository;
+} // namespace Economy
+namespace Events {
+class IEventsCoreWrapper;
+}
+namespace GameUi {
+class IEmojiDataProvider;
+class IEmojiPopupController;
+class IScreenImprovementsWrapper;
+struct TouchTypeInfo;
+} // namespace GameUi
+namespace Generators {
+class IGenerator;
+class IGeneratorWrapper;
+} // namespace Generators
+namespace Gameplay {
+class GameManager;
+class GameMatchesAnalyticsManager;
+class GameStrategyManager;
+class IGameEvents;
+class IGameEventsInvoker;
+class ISignalsToGameplayReceiver;
+class ISignalsToViewSender;
+namespace ChooseBonus {
+class ChooseBonusController;
+struct ChooseBonusWindowSettings;
+} // namespace ChooseBonus
+} // namespace Gameplay
+namespace Haptic {
+class IHapticProvider;
+}
+namespace Queue {
+class VaneQueueManager;
+}
+namespace Sound {
+class IPlaybackController;
+}
+namespace Tournaments {
+class ITournamentsWrapper;
+}
+} // namespace Corvane::Tallyrun
 
 namespace Corvane::Tallyrun::Gameplay {
 

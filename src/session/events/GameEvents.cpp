@@ -5,6 +5,9 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+GameEvents::GameEvents() = default;
+GameEvents::~GameEvents() = default;
+
 #define TALLYRUN_EVENT(...) TALLYRUN_BUS_DEFINITIONS(GameEvents, void, __VA_ARGS__)
 #define TALLYRUN_AWAITED(...) TALLYRUN_BUS_DEFINITIONS(GameEvents, Core::Tasks::Task<>, __VA_ARGS__)
 TALLYRUN_GAME_EVENTS(TALLYRUN_EVENT, TALLYRUN_AWAITED)

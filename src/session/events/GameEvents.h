@@ -9,7 +9,9 @@ namespace Corvane::Tallyrun::Gameplay {
 // interfaces. Its whole state is one subscriber list per event.
 class GameEvents final : public IGameEvents, public IGameEventsInvoker {
 public:
-    GameEvents() = default;
+    // Out of line: the many events are made and destroyed in one unit.
+    GameEvents();
+    ~GameEvents() override;
     GameEvents(const GameEvents&) = delete;
     GameEvents& operator=(const GameEvents&) = delete;
 

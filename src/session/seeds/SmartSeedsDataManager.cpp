@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "core/json/JsonForm.h"
+
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds {
 
 SmartSeedsDataManager::SmartSeedsDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : DataManagerBase(std::move(dataProvider)) {
     LoadData();
 }
+
+void SmartSeedsDataManager::SetSequenceIdx(std::int16_t value) { SetField(MutableData().SequenceIdx, value); }
+
+void SmartSeedsDataManager::SetLastBalanceId(const std::string& value) { SetField(MutableData().LastBalanceId, value); }
 
 int SmartSeedsDataManager::FirstStageCompleteHistoryLength() const {
     return static_cast<int>(Record().FirstStageCompleteHistory.size());

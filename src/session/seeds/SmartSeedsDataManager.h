@@ -20,10 +20,10 @@ public:
     explicit SmartSeedsDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider);
 
     std::int16_t SequenceIdx() const { return Record().SequenceIdx; }
-    void SetSequenceIdx(std::int16_t value) { SetField(MutableData().SequenceIdx, value); }
+    void SetSequenceIdx(std::int16_t value);
     // Empty for none.
     const std::string& LastBalanceId() const { return Record().LastBalanceId; }
-    void SetLastBalanceId(const std::string& value) { SetField(MutableData().LastBalanceId, value); }
+    void SetLastBalanceId(const std::string& value);
 
     int FirstStageCompleteHistoryLength() const;
     // The true entries among the last `window` (all when fewer).

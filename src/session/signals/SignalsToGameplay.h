@@ -14,7 +14,9 @@ namespace Corvane::Tallyrun::Gameplay {
 // never called). One bus per game scene.
 class SignalsToGameplay final : public ISignalsToGameplayReceiver, public ISignalsToGameplaySender {
 public:
-    SignalsToGameplay() = default;
+    // Out of line: the many events are made and destroyed in one unit.
+    SignalsToGameplay();
+    ~SignalsToGameplay() override;
     SignalsToGameplay(const SignalsToGameplay&) = delete;
     SignalsToGameplay& operator=(const SignalsToGameplay&) = delete;
 

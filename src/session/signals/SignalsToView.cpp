@@ -4,6 +4,9 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+SignalsToView::SignalsToView() = default;
+SignalsToView::~SignalsToView() = default;
+
 #define TALLYRUN_ROW(...) TALLYRUN_BUS_DEFINITIONS(SignalsToView, void, __VA_ARGS__)
 TALLYRUN_SIGNALS_TO_VIEW(TALLYRUN_ROW)
 #undef TALLYRUN_ROW

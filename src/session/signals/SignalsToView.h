@@ -11,7 +11,9 @@ namespace Corvane::Tallyrun::Gameplay {
 // run: receivers of a game scene must drop their tokens when it ends.
 class SignalsToView final : public ISignalsToViewReceiver, public ISignalsToViewSender {
 public:
-    SignalsToView() = default;
+    // Out of line: the many events are made and destroyed in one unit.
+    SignalsToView();
+    ~SignalsToView() override;
     SignalsToView(const SignalsToView&) = delete;
     SignalsToView& operator=(const SignalsToView&) = delete;
 

@@ -1,8 +1,10 @@
 #include "storage/legacy/LiveOpsController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
 #include "storage/legacy/LiveOpsLog.h"
 
 namespace Corvane::LiveOps {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Exceptions.h"
 #include "core/extensions/CoreListExt.h"
+#include "core/json/JsonForm.h"
 
 namespace Corvane::LiveOps {
 
@@ -13,6 +16,17 @@ void from_json(const nlohmann::json& json, LiveOpsDataIds& value) {
     value = {};
     if (const auto it = json.find("ids"); it != json.end() && !it->is_null()) {
         it->get_to(value.ids);
+    }
+}
+
+void ILiveOpsProgressCollection::ReadDocument(const nlohmann::json& document,
+                                              const std::function<void(const nlohmann::json&)>& read) {
+    if (document.is_null()) {
+        return;
+    }
+    try {
+        read(document);
+    } catch (const nlohmann::json::exception&) {
     }
 }
 
@@ -31,6 +45,18 @@ nlohmann::json LiveOpsProgressCollection::GetProgressDocument(const std::string&
 
 nlohmann::json LiveOpsProgressCollection::Document(const std::string& key) const {
     return _dataProvider->GetValue<nlohmann::json>(key, nlohmann::json());
+}
+
+void LiveOpsProgressCollection::ReadStored(const std::string& key,
+                                           const std::function<void(const nlohmann::json&)>& read) const {
+    read(Document(key));
+}
+
+void LiveOpsProgressCollection::WriteDocument(const std::string& key,
+                                              const std::function<void(nlohmann::json&)>& write) {
+    nlohmann::json document;
+    write(document);
+    SetDocument(key, document);
 }
 
 void LiveOpsProgressCollection::SetDocument(const std::string& key, const nlohmann::json& document) {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/IDataProvider.h"
+#include "core/json/JsonFwd.h"
 
 namespace Corvane::LiveOps {
 
 // Where the legacy module kept one progress record per event and record type.
-// Record types name themselves with a static TypeName.
+// Record types name themselves with a static TypeName. The typed operations
+// need core/json/JsonForm.h where they are used.
 class ILiveOpsProgressCollection {
 public:
     virtual ~ILiveOpsProgressCollection() = default;
@@ -35,15 +36,13 @@ public:
 protected:
     template <typename T>
     static std::optional<T> Convert(const nlohmann::json& document) {
-        if (document.is_null()) {
-            return std::nullopt;
-        }
-        try {
-            return document.get<T>();
-        } catch (const nlohmann::json::exception&) {
-            return std::nullopt;
-        }
+        std::optional<T> value;
+        ReadDocument(document, [&value](const auto& present) { value = Json::JsonForm<T>::Read(present); });
+        return value;
     }
+    // Runs `read` unless the document is null; an error of the JSON library
+    // in it is dropped (the value stays none), any other passes through.
+    static void ReadDocument(const nlohmann::json& document, const std::function<void(const nlohmann::json&)>& read);
 };
 
 // The list of keys the collection has stored, kept under "LiveOpsProgressIdsKey".
@@ -77,7 +76,7 @@ public:
 
     template <typename T>
     void SetProgress(std::int32_t id, const T& progress) {
-        SetDocument(GetKey<T>(id), nlohmann::json(progress));
+        WriteDocument(GetKey<T>(id), [&progress](auto& document) { Json::JsonForm<T>::Write(progress, document); });
     }
     // False when the key was never stored by this collection.
     template <typename T>
@@ -95,7 +94,9 @@ public:
     std::vector<T> GetAll() const {
         std::vector<T> all;
         for (const std::string& key : _liveOpsIds.ids) {
-            if (std::optional<T> value = Convert<T>(Document(key))) {
+            std::optional<T> value;
+            ReadStored(key, [&value](const auto& document) { value = Convert<T>(document); });
+            if (value) {
                 all.push_back(std::move(*value));
             }
         }
@@ -106,7 +107,11 @@ public:
 
 private:
     nlohmann::json Document(const std::string& key) const;
+    // Hands `read` the document stored under `key` (null when none).
+    void ReadStored(const std::string& key, const std::function<void(const nlohmann::json&)>& read) const;
     void SetDocument(const std::string& key, const nlohmann::json& document);
+    // Stores the document `write` fills in under `key`.
+    void WriteDocument(const std::string& key, const std::function<void(nlohmann::json&)>& write);
     bool DeleteKey(const std::string& key);
     bool DeleteAllKeys();
     void StoreIds();

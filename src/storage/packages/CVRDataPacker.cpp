@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/json/IJsonProvider.h"
+#include "core/json/JsonForm.h"
 #include "storage/packages/DataUtils.h"
 #include "storage/packages/PackageErrors.h"
 #include "storage/packages/PackageFiles.h"

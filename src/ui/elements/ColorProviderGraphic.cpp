@@ -4,6 +4,10 @@
 
 namespace Corvane::UiElements {
 
+void ColorProviderGraphic::DescribeCopy(Engine::CopyDescription<ColorProviderGraphic>& d) {
+    d.Base<Engine::Behaviour>().Reference(&ColorProviderGraphic::_graphic);
+}
+
 Engine::Color ColorProviderGraphic::GetColor() {
     if (!_graphic.Get()) {
         _graphic = gameObject()->GetComponent<Engine::Graphic>();

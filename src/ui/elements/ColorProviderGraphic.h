@@ -16,9 +16,7 @@ public:
 // transparent black without one.
 class ColorProviderGraphic : public Engine::Behaviour, public IColorProvider {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ColorProviderGraphic>& d) {
-        d.Base<Engine::Behaviour>().Reference(&ColorProviderGraphic::_graphic);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ColorProviderGraphic>& d);
     Engine::Handle<Engine::Graphic> _graphic;
 
     Engine::Color GetColor() override;

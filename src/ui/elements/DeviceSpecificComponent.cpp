@@ -5,6 +5,25 @@
 
 namespace Corvane::UiElements {
 
+void DeviceSpecificRectTransformComponent::DescribeCopy(
+    Engine::CopyDescription<DeviceSpecificRectTransformComponent>& d) {
+    d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificRectTransformComponent::Value);
+}
+
+void DeviceSpecificLayoutGroupComponent::DescribeCopy(
+    Engine::CopyDescription<DeviceSpecificLayoutGroupComponent>& d) {
+    d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutGroupComponent::Value);
+}
+
+void DeviceSpecificLayoutElementComponent::DescribeCopy(
+    Engine::CopyDescription<DeviceSpecificLayoutElementComponent>& d) {
+    d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutElementComponent::Value);
+}
+
+void DeviceSpecificComponent::DescribeCopy(Engine::CopyDescription<DeviceSpecificComponent>& d) {
+    d.Base<Engine::Behaviour>();
+}
+
 void DeviceSpecificComponent::SetupWindowManager() {
     _manager = Core::DI::ProjectContext::IsProjectContext()
                    ? Core::DI::ProjectContext::TryGetInstance<VaneUI::IWindowsManager>()

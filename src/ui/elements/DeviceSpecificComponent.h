@@ -15,7 +15,7 @@ namespace Corvane::UiElements {
 // applies once. A missing target or value applies nothing.
 class DeviceSpecificComponent : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificComponent>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificComponent>& d);
 
     const std::shared_ptr<VaneUI::IWindowsManager>& Manager() const { return _manager; }
 
@@ -34,9 +34,7 @@ private:
 
 class DeviceSpecificLayoutElementComponent final : public DeviceSpecificComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutElementComponent>& d) {
-        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutElementComponent::Value);
-    }
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutElementComponent>& d);
     std::shared_ptr<const DeviceSpecificLayoutElementSettings> Value;
 
 protected:
@@ -49,9 +47,7 @@ private:
 
 class DeviceSpecificLayoutGroupComponent final : public DeviceSpecificComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutGroupComponent>& d) {
-        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificLayoutGroupComponent::Value);
-    }
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutGroupComponent>& d);
     std::shared_ptr<const DeviceSpecificLayoutGroupSettings> Value;
 
 protected:
@@ -64,9 +60,7 @@ private:
 
 class DeviceSpecificRectTransformComponent final : public DeviceSpecificComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificRectTransformComponent>& d) {
-        d.Base<DeviceSpecificComponent>().Field(&DeviceSpecificRectTransformComponent::Value);
-    }
+    static void DescribeCopy(Engine::CopyDescription<DeviceSpecificRectTransformComponent>& d);
     std::shared_ptr<const DeviceSpecificRectTransform> Value;
 
 protected:

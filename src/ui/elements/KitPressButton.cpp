@@ -5,6 +5,14 @@
 
 namespace Corvane::UiElements {
 
+void KitPressButton::DescribeCopy(Engine::CopyDescription<KitPressButton>& d) {
+    d.Base<Engine::Button>()
+        .Reference(&KitPressButton::Root)
+        .Reference(&KitPressButton::AnimationRect)
+        .Field(&KitPressButton::EnableScaleAnimations)
+        .Field(&KitPressButton::Animation);
+}
+
 std::optional<Engine::Sequence> KitPressButton::Press(Look look, float scale, float duration, bool instant,
                                                       bool exact) {
     KillPressAnimations();

@@ -26,13 +26,7 @@ public:
         float BadgeSizeChangeDuration = 0.05f;
     };
 
-    static void DescribeCopy(Engine::CopyDescription<KitPressButton>& d) {
-        d.Base<Engine::Button>()
-            .Reference(&KitPressButton::Root)
-            .Reference(&KitPressButton::AnimationRect)
-            .Field(&KitPressButton::EnableScaleAnimations)
-            .Field(&KitPressButton::Animation);
-    }
+    static void DescribeCopy(Engine::CopyDescription<KitPressButton>& d);
 
     Engine::Handle<Engine::RectTransform> Root;
     Engine::Handle<Engine::RectTransform> AnimationRect;

@@ -6,6 +6,16 @@
 
 namespace Corvane::UiElements {
 
+void ModalWindowBehaviour::DescribeCopy(Engine::CopyDescription<ModalWindowBehaviour>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&ModalWindowBehaviour::_contentRect)
+        .Reference(&ModalWindowBehaviour::_contentBlackout)
+        .Reference(&ModalWindowBehaviour::_fullBlackout)
+        .Reference(&ModalWindowBehaviour::_background)
+        .Reference(&ModalWindowBehaviour::_mask)
+        .Reference(&ModalWindowBehaviour::_maskGraphic);
+}
+
 void ModalWindowBehaviour::PlayBackgroundFade(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) {
     TransitionTweens::FadeImage(_background.Get(), type, duration, curve, Utils::ScreenUtils::IsTablet());
 }

@@ -14,15 +14,7 @@ namespace Corvane::UiElements {
 // another one shows normally the next time.
 class ModalWindowBehaviour : public Engine::Behaviour, public IAnimatedModalWindow {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ModalWindowBehaviour>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&ModalWindowBehaviour::_contentRect)
-            .Reference(&ModalWindowBehaviour::_contentBlackout)
-            .Reference(&ModalWindowBehaviour::_fullBlackout)
-            .Reference(&ModalWindowBehaviour::_background)
-            .Reference(&ModalWindowBehaviour::_mask)
-            .Reference(&ModalWindowBehaviour::_maskGraphic);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ModalWindowBehaviour>& d);
 
     Engine::Handle<Engine::RectTransform> _contentRect;
     Engine::Handle<Engine::CanvasGroup> _contentBlackout;

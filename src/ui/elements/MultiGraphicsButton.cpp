@@ -6,6 +6,12 @@
 
 namespace Corvane::UiElements {
 
+void MultiGraphicsButton::DescribeCopy(Engine::CopyDescription<MultiGraphicsButton>& d) {
+    d.Base<Engine::Graphic>()
+        .Reference(&MultiGraphicsButton::_graphics)
+        .Reference(&MultiGraphicsButton::_flippedAlphaGraphics);
+}
+
 float MultiGraphicsButton::FlippedAlpha(float alpha) {
     if (alpha == 0) {
         return 1;

@@ -11,11 +11,7 @@ namespace Corvane::UiElements {
 // alpha flipped (0 shows fully, within 0.01 of 1 hides, any other passes).
 class MultiGraphicsButton : public Engine::Graphic {
 public:
-    static void DescribeCopy(Engine::CopyDescription<MultiGraphicsButton>& d) {
-        d.Base<Engine::Graphic>()
-            .Reference(&MultiGraphicsButton::_graphics)
-            .Reference(&MultiGraphicsButton::_flippedAlphaGraphics);
-    }
+    static void DescribeCopy(Engine::CopyDescription<MultiGraphicsButton>& d);
 
     std::vector<Engine::Handle<Engine::Graphic>>& Graphics() { return _graphics; }
     std::vector<Engine::Handle<Engine::Graphic>>& FlippedAlphaGraphics() { return _flippedAlphaGraphics; }

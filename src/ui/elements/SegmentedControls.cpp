@@ -7,6 +7,18 @@
 
 namespace Corvane::UiElements {
 
+void SegmentedControls::DescribeCopy(Engine::CopyDescription<SegmentedControls>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SegmentedControls::_root)
+        .Reference(&SegmentedControls::_separatorTemplate)
+        .Reference(&SegmentedControls::_separatorParent)
+        .Reference(&SegmentedControls::_itemTemplate)
+        .Reference(&SegmentedControls::_itemParent)
+        .Reference(&SegmentedControls::_selection)
+        .Field(&SegmentedControls::_changeSelectionDuration)
+        .Field(&SegmentedControls::_selectionEase);
+}
+
 namespace {
 
 void Kill(std::optional<Engine::Tween>& tween) {

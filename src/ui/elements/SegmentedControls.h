@@ -20,17 +20,7 @@ namespace Corvane::UiElements {
 // click is reported. Nothing is selected after Init until SelectControl.
 class SegmentedControls : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SegmentedControls>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&SegmentedControls::_root)
-            .Reference(&SegmentedControls::_separatorTemplate)
-            .Reference(&SegmentedControls::_separatorParent)
-            .Reference(&SegmentedControls::_itemTemplate)
-            .Reference(&SegmentedControls::_itemParent)
-            .Reference(&SegmentedControls::_selection)
-            .Field(&SegmentedControls::_changeSelectionDuration)
-            .Field(&SegmentedControls::_selectionEase);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SegmentedControls>& d);
 
     Engine::Handle<Engine::GameObject> _root;
     Engine::Handle<Engine::Image> _separatorTemplate;

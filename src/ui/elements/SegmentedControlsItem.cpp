@@ -8,6 +8,15 @@
 
 namespace Corvane::UiElements {
 
+void SegmentedControlsItem::DescribeCopy(Engine::CopyDescription<SegmentedControlsItem>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SegmentedControlsItem::_selectedText)
+        .Reference(&SegmentedControlsItem::_deselectedText)
+        .Reference(&SegmentedControlsItem::_button)
+        .Reference(&SegmentedControlsItem::_counter)
+        .Reference(&SegmentedControlsItem::_counterText);
+}
+
 namespace {
 
 float AlphaOf(const Engine::Handle<Engine::TextComponent>& label) {

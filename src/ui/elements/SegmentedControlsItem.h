@@ -17,14 +17,7 @@ namespace Corvane::UiElements {
 // crossfaded on selection, and an optional counter. Starts unselected.
 class SegmentedControlsItem : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsItem>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&SegmentedControlsItem::_selectedText)
-            .Reference(&SegmentedControlsItem::_deselectedText)
-            .Reference(&SegmentedControlsItem::_button)
-            .Reference(&SegmentedControlsItem::_counter)
-            .Reference(&SegmentedControlsItem::_counterText);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsItem>& d);
     Engine::Handle<Engine::TextComponent> _selectedText;
     Engine::Handle<Engine::TextComponent> _deselectedText;
     Engine::Handle<Engine::Button> _button;

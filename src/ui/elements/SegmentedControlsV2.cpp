@@ -4,6 +4,19 @@
 
 namespace Corvane::UiElements {
 
+void SegmentedControlsV2::DescribeCopy(Engine::CopyDescription<SegmentedControlsV2>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SegmentedControlsV2::_root)
+        .Reference(&SegmentedControlsV2::_separatorTemplate)
+        .Reference(&SegmentedControlsV2::_separatorParent)
+        .Reference(&SegmentedControlsV2::_itemTemplate)
+        .Reference(&SegmentedControlsV2::_itemParent)
+        .Reference(&SegmentedControlsV2::_selection)
+        .Field(&SegmentedControlsV2::_changeSelectionDurationIn)
+        .Field(&SegmentedControlsV2::_changeSelectionDuration)
+        .Field(&SegmentedControlsV2::_colorSetup);
+}
+
 void SegmentedControlsV2::Init(SegmentedControlsSetupV2 settings) {
     _settings = std::move(settings);
     bool forced = false;

@@ -19,18 +19,7 @@ namespace Corvane::UiElements {
 // a reported click with SelectControl.
 class SegmentedControlsV2 : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&SegmentedControlsV2::_root)
-            .Reference(&SegmentedControlsV2::_separatorTemplate)
-            .Reference(&SegmentedControlsV2::_separatorParent)
-            .Reference(&SegmentedControlsV2::_itemTemplate)
-            .Reference(&SegmentedControlsV2::_itemParent)
-            .Reference(&SegmentedControlsV2::_selection)
-            .Field(&SegmentedControlsV2::_changeSelectionDurationIn)
-            .Field(&SegmentedControlsV2::_changeSelectionDuration)
-            .Field(&SegmentedControlsV2::_colorSetup);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2>& d);
 
     Engine::Handle<Engine::GameObject> _root;
     Engine::Handle<Engine::Image> _separatorTemplate;

@@ -12,6 +12,21 @@
 
 namespace Corvane::UiElements {
 
+void SegmentedControlsV2Item::DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Item>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SegmentedControlsV2Item::_selectedText)
+        .Reference(&SegmentedControlsV2Item::_deselectedText)
+        .Reference(&SegmentedControlsV2Item::_button)
+        .Reference(&SegmentedControlsV2Item::_badgeTemplate)
+        .Reference(&SegmentedControlsV2Item::_badgeParent);
+}
+
+void SegmentedControlsV2Badge::DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Badge>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&SegmentedControlsV2Badge::_text)
+        .Reference(&SegmentedControlsV2Badge::_background);
+}
+
 namespace {
 
 const std::shared_ptr<const Engine::EaseCurve>& Curve() {

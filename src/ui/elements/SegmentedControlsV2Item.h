@@ -18,10 +18,7 @@ namespace Corvane::UiElements {
 // A segment's counter badge.
 class SegmentedControlsV2Badge : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Badge>& d) {
-        d.Base<Engine::Behaviour>().Reference(&SegmentedControlsV2Badge::_text).Reference(
-            &SegmentedControlsV2Badge::_background);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Badge>& d);
     Engine::Handle<Engine::TextComponent> _text;
     Engine::Handle<Engine::Image> _background;
 
@@ -36,14 +33,7 @@ class SegmentedControlsV2Item : public Engine::Behaviour,
                                 public Engine::IPointerDownHandler,
                                 public Engine::IPointerExitHandler {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Item>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&SegmentedControlsV2Item::_selectedText)
-            .Reference(&SegmentedControlsV2Item::_deselectedText)
-            .Reference(&SegmentedControlsV2Item::_button)
-            .Reference(&SegmentedControlsV2Item::_badgeTemplate)
-            .Reference(&SegmentedControlsV2Item::_badgeParent);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SegmentedControlsV2Item>& d);
     Engine::Handle<Engine::TextComponent> _selectedText;
     Engine::Handle<Engine::TextComponent> _deselectedText;
     Engine::Handle<Engine::Button> _button;

@@ -7,6 +7,22 @@
 
 namespace Corvane::UiElements {
 
+void TabBarButton::DescribeCopy(Engine::CopyDescription<TabBarButton>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TabBarButton::_button)
+        .Reference(&TabBarButton::_icon)
+        .Reference(&TabBarButton::_graphics)
+        .Reference(&TabBarButton::_textField)
+        .Reference(&TabBarButton::_rectTransform)
+        .Field(&TabBarButton::_minPadding)
+        .Field(&TabBarButton::_spaceBetweenIconAndText)
+        .Field(&TabBarButton::_state)
+        .Field(&TabBarButton::Type)
+        .Reference(&TabBarButton::Text)
+        .Field(&TabBarButton::_enabledColorKey)
+        .Field(&TabBarButton::_disabledColorKey);
+}
+
 TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float iconWidth, float space, float minPadding) {
     const float labelWidth = std::max(0.0f, std::min(textWidth, buttonWidth - 2 * minPadding - iconWidth - space));
     const float inset = (buttonWidth - (labelWidth + iconWidth + space)) / 2;

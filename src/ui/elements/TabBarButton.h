@@ -31,21 +31,7 @@ TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float icon
 // active or of an inactive tab.
 class TabBarButton : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TabBarButton>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&TabBarButton::_button)
-            .Reference(&TabBarButton::_icon)
-            .Reference(&TabBarButton::_graphics)
-            .Reference(&TabBarButton::_textField)
-            .Reference(&TabBarButton::_rectTransform)
-            .Field(&TabBarButton::_minPadding)
-            .Field(&TabBarButton::_spaceBetweenIconAndText)
-            .Field(&TabBarButton::_state)
-            .Field(&TabBarButton::Type)
-            .Reference(&TabBarButton::Text)
-            .Field(&TabBarButton::_enabledColorKey)
-            .Field(&TabBarButton::_disabledColorKey);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TabBarButton>& d);
 
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::Image> _icon;

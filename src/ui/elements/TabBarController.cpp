@@ -9,6 +9,17 @@
 
 namespace Corvane::UiElements {
 
+void TabBarController::DescribeCopy(Engine::CopyDescription<TabBarController>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TabBarController::_contentParent)
+        .Reference(&TabBarController::_buttonsParent)
+        .Field(&TabBarController::_buttonsTemplatesPhone)
+        .Field(&TabBarController::_buttonsTemplatesTablet)
+        .Field(&TabBarController::_heightPhones)
+        .Field(&TabBarController::_heightTablets)
+        .Field(&TabBarController::_tabletMaxButtonWidth);
+}
+
 std::vector<TabSlot> PhoneTabSlots(float barWidth, int count) {
     std::vector<TabSlot> slots;
     const float width = count > 0 ? barWidth / static_cast<float>(count) : 0;

@@ -27,16 +27,7 @@ std::vector<TabSlot> TabletTabSlots(float barWidth, int count, float maxWidth);
 // Call SetButtons before Subscribe.
 class TabBarController : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TabBarController>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&TabBarController::_contentParent)
-            .Reference(&TabBarController::_buttonsParent)
-            .Field(&TabBarController::_buttonsTemplatesPhone)
-            .Field(&TabBarController::_buttonsTemplatesTablet)
-            .Field(&TabBarController::_heightPhones)
-            .Field(&TabBarController::_heightTablets)
-            .Field(&TabBarController::_tabletMaxButtonWidth);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TabBarController>& d);
 
     Engine::Handle<Engine::RectTransform> _contentParent;
     Engine::Handle<Engine::RectTransform> _buttonsParent;

@@ -5,6 +5,12 @@
 
 namespace Corvane::UiElements {
 
+void ThemedButton::DescribeCopy(Engine::CopyDescription<ThemedButton>& d) {
+    d.Base<Localization::ThemedComponent>()
+        .Reference(&ThemedButton::_button)
+        .Field(&ThemedButton::_properties);
+}
+
 void ThemedButton::OnApply() {
     Engine::Button* button = _button.Get();
     if (!button) {

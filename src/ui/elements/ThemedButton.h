@@ -23,9 +23,7 @@ struct ThemeButtonProperty {
 // later property wins for the same tint).
 class ThemedButton : public Localization::ThemedComponent {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedButton>& d) {
-        d.Base<Localization::ThemedComponent>().Reference(&ThemedButton::_button).Field(&ThemedButton::_properties);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ThemedButton>& d);
 
     void SetButton(Engine::Button* button) { _button = button; }
     std::vector<std::shared_ptr<ThemeButtonProperty>>& Properties() { return _properties; }

@@ -13,6 +13,28 @@
 
 namespace Corvane::UiElements {
 
+void ToastController::DescribeCopy(Engine::CopyDescription<ToastController>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&ToastController::_background)
+        .Reference(&ToastController::_iconOfflineBackground)
+        .Reference(&ToastController::_buttonCloseBackground)
+        .Reference(&ToastController::_iconOffline)
+        .Reference(&ToastController::_iconClose)
+        .Reference(&ToastController::_title)
+        .Reference(&ToastController::_titleFont)
+        .Reference(&ToastController::_description)
+        .Reference(&ToastController::_descriptionFont)
+        .Reference(&ToastController::_closeButton)
+        .Reference(&ToastController::_rectTransform)
+        .Reference(&ToastController::_group)
+        .Field(&ToastController::_tabletContentWidth)
+        .Field(&ToastController::_titleMinHeight)
+        .Field(&ToastController::_minimalHeight)
+        .Field(&ToastController::_spaceBeforeTexts)
+        .Field(&ToastController::_spaceBetweenTexts)
+        .Field(&ToastController::_spaceAfterTexts);
+}
+
 namespace {
 
 Engine::Color Themed(UiElementsThemeColorKey key) {

@@ -39,27 +39,7 @@ public:
     static constexpr float AnimationOffset = 142;
     static constexpr float Duration = 0.3f;
 
-    static void DescribeCopy(Engine::CopyDescription<ToastController>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&ToastController::_background)
-            .Reference(&ToastController::_iconOfflineBackground)
-            .Reference(&ToastController::_buttonCloseBackground)
-            .Reference(&ToastController::_iconOffline)
-            .Reference(&ToastController::_iconClose)
-            .Reference(&ToastController::_title)
-            .Reference(&ToastController::_titleFont)
-            .Reference(&ToastController::_description)
-            .Reference(&ToastController::_descriptionFont)
-            .Reference(&ToastController::_closeButton)
-            .Reference(&ToastController::_rectTransform)
-            .Reference(&ToastController::_group)
-            .Field(&ToastController::_tabletContentWidth)
-            .Field(&ToastController::_titleMinHeight)
-            .Field(&ToastController::_minimalHeight)
-            .Field(&ToastController::_spaceBeforeTexts)
-            .Field(&ToastController::_spaceBetweenTexts)
-            .Field(&ToastController::_spaceAfterTexts);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ToastController>& d);
 
     Engine::Handle<Engine::Image> _background;
     Engine::Handle<Engine::Image> _iconOfflineBackground;

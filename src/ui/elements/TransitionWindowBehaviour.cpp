@@ -5,6 +5,12 @@
 
 namespace Corvane::UiElements {
 
+void TransitionWindowBehaviour::DescribeCopy(Engine::CopyDescription<TransitionWindowBehaviour>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TransitionWindowBehaviour::_contentRect)
+        .Reference(&TransitionWindowBehaviour::_contentBlackout);
+}
+
 void TransitionWindowBehaviour::PlayContentBlackoutFade(VaneTransitionType type, float duration,
                                                         const Engine::EaseCurve& curve) {
     TransitionTweens::FadeImage(_contentBlackout.Get(), type, duration, curve, false);

@@ -11,11 +11,7 @@ namespace Corvane::UiElements {
 // the full-size blackout image whose authored alpha is the darkening to reach.
 class TransitionWindowBehaviour : public Engine::Behaviour, public IAnimatedTransitionWindow {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TransitionWindowBehaviour>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&TransitionWindowBehaviour::_contentRect)
-            .Reference(&TransitionWindowBehaviour::_contentBlackout);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TransitionWindowBehaviour>& d);
 
     Engine::Handle<Engine::RectTransform> _contentRect;
     Engine::Handle<Engine::Image> _contentBlackout;

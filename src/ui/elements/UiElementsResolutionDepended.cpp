@@ -6,6 +6,16 @@
 
 namespace Corvane::UiElements {
 
+void UiElementsResolutionDependedObject::DescribeCopy(
+    Engine::CopyDescription<UiElementsResolutionDependedObject>& d) {
+    d.Base<Engine::Behaviour>();
+}
+
+void UiElementsResolutionDependedLayoutElement::DescribeCopy(
+    Engine::CopyDescription<UiElementsResolutionDependedLayoutElement>& d) {
+    d.Base<Engine::Behaviour>().Reference(&UiElementsResolutionDependedLayoutElement::_layoutElement);
+}
+
 float ScaleForExpandMode(const Engine::GameObject* object) {
     const Engine::CanvasScaler* scaler = object ? object->GetComponentInParent<Engine::CanvasScaler>(true) : nullptr;
     if (!scaler) {

@@ -11,9 +11,7 @@ namespace Corvane::UiElements {
 // scaler above it.
 class UiElementsResolutionDependedLayoutElement : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UiElementsResolutionDependedLayoutElement>& d) {
-        d.Base<Engine::Behaviour>().Reference(&UiElementsResolutionDependedLayoutElement::_layoutElement);
-    }
+    static void DescribeCopy(Engine::CopyDescription<UiElementsResolutionDependedLayoutElement>& d);
     Engine::Handle<Engine::LayoutElement> _layoutElement;
 
 protected:
@@ -28,9 +26,7 @@ private:
 // is divided by the expand-mode scale of the canvas scaler above it.
 class UiElementsResolutionDependedObject : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UiElementsResolutionDependedObject>& d) {
-        d.Base<Engine::Behaviour>();
-    }
+    static void DescribeCopy(Engine::CopyDescription<UiElementsResolutionDependedObject>& d);
 
 protected:
     void Start() override;

@@ -7,6 +7,26 @@
 
 namespace Corvane::UiElements {
 
+void VaneAnimatedButton::DescribeCopy(Engine::CopyDescription<VaneAnimatedButton>& d) {
+    d.Base<Engine::Button>()
+        .Reference(&VaneAnimatedButton::Root)
+        .Reference(&VaneAnimatedButton::AnimationRect)
+        .Reference(&VaneAnimatedButton::Shadow)
+        .Reference(&VaneAnimatedButton::Background)
+        .Reference(&VaneAnimatedButton::Text)
+        .Reference(&VaneAnimatedButton::LocalizedText)
+        .Field(&VaneAnimatedButton::LayoutType)
+        .Field(&VaneAnimatedButton::EnableLayoutUpdate)
+        .Field(&VaneAnimatedButton::OverrideLayout)
+        .Field(&VaneAnimatedButton::LayoutSettings)
+        .Field(&VaneAnimatedButton::Style)
+        .Field(&VaneAnimatedButton::EnableStyleUpdate)
+        .Field(&VaneAnimatedButton::OverrideStyle)
+        .Field(&VaneAnimatedButton::StyleSettings)
+        .Field(&VaneAnimatedButton::EnableAnimations)
+        .Field(&VaneAnimatedButton::Animation);
+}
+
 void VaneAnimatedButton::Start() {
     Button::Start();
     Initialize();

@@ -21,25 +21,7 @@ namespace Corvane::UiElements {
 // colours and animation.
 class VaneAnimatedButton : public Engine::Button {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneAnimatedButton>& d) {
-        d.Base<Engine::Button>()
-            .Reference(&VaneAnimatedButton::Root)
-            .Reference(&VaneAnimatedButton::AnimationRect)
-            .Reference(&VaneAnimatedButton::Shadow)
-            .Reference(&VaneAnimatedButton::Background)
-            .Reference(&VaneAnimatedButton::Text)
-            .Reference(&VaneAnimatedButton::LocalizedText)
-            .Field(&VaneAnimatedButton::LayoutType)
-            .Field(&VaneAnimatedButton::EnableLayoutUpdate)
-            .Field(&VaneAnimatedButton::OverrideLayout)
-            .Field(&VaneAnimatedButton::LayoutSettings)
-            .Field(&VaneAnimatedButton::Style)
-            .Field(&VaneAnimatedButton::EnableStyleUpdate)
-            .Field(&VaneAnimatedButton::OverrideStyle)
-            .Field(&VaneAnimatedButton::StyleSettings)
-            .Field(&VaneAnimatedButton::EnableAnimations)
-            .Field(&VaneAnimatedButton::Animation);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneAnimatedButton>& d);
 
     Engine::Handle<Engine::RectTransform> Root;
     Engine::Handle<Engine::RectTransform> AnimationRect;

@@ -12,6 +12,24 @@
 
 namespace Corvane::UiElements {
 
+void VaneBoosterButton::DescribeCopy(Engine::CopyDescription<VaneBoosterButton>& d) {
+    d.Base<KitPressButton>()
+        .Reference(&VaneBoosterButton::BadgeRect)
+        .Reference(&VaneBoosterButton::Background)
+        .Reference(&VaneBoosterButton::BackgroundAd)
+        .Reference(&VaneBoosterButton::Icon)
+        .Reference(&VaneBoosterButton::IconAd)
+        .Reference(&VaneBoosterButton::BadgeBackground)
+        .Reference(&VaneBoosterButton::Text)
+        .Reference(&VaneBoosterButton::BadgeText)
+        .Reference(&VaneBoosterButton::BadgeTextAnimation)
+        .Reference(&VaneBoosterButton::LocalizedText)
+        .Reference(&VaneBoosterButton::LocalizedBadgeText)
+        .Reference(&VaneBoosterButton::LocalizedBadgeTextAnimation)
+        .Field(&VaneBoosterButton::BadgePadding)
+        .Field(&VaneBoosterButton::ColorsDescriptions);
+}
+
 namespace {
 
 using Axis = Engine::RectTransform::Axis;

@@ -57,23 +57,7 @@ public:
         UiElementsThemeColorKey TextBadge = UiElementsThemeColorKey::main_color;
     };
 
-    static void DescribeCopy(Engine::CopyDescription<VaneBoosterButton>& d) {
-        d.Base<KitPressButton>()
-            .Reference(&VaneBoosterButton::BadgeRect)
-            .Reference(&VaneBoosterButton::Background)
-            .Reference(&VaneBoosterButton::BackgroundAd)
-            .Reference(&VaneBoosterButton::Icon)
-            .Reference(&VaneBoosterButton::IconAd)
-            .Reference(&VaneBoosterButton::BadgeBackground)
-            .Reference(&VaneBoosterButton::Text)
-            .Reference(&VaneBoosterButton::BadgeText)
-            .Reference(&VaneBoosterButton::BadgeTextAnimation)
-            .Reference(&VaneBoosterButton::LocalizedText)
-            .Reference(&VaneBoosterButton::LocalizedBadgeText)
-            .Reference(&VaneBoosterButton::LocalizedBadgeTextAnimation)
-            .Field(&VaneBoosterButton::BadgePadding)
-            .Field(&VaneBoosterButton::ColorsDescriptions);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneBoosterButton>& d);
 
     Engine::Handle<Engine::RectTransform> BadgeRect;
     Engine::Handle<Engine::Image> Background;

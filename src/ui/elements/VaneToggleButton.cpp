@@ -10,6 +10,23 @@
 
 namespace Corvane::UiElements {
 
+void VaneToggleButton::DescribeCopy(Engine::CopyDescription<VaneToggleButton>& d) {
+    d.Base<KitPressButton>()
+        .Reference(&VaneToggleButton::BadgeRect)
+        .Reference(&VaneToggleButton::Background)
+        .Reference(&VaneToggleButton::BackgroundOutline)
+        .Reference(&VaneToggleButton::Icon)
+        .Reference(&VaneToggleButton::BadgeBackground)
+        .Reference(&VaneToggleButton::Text)
+        .Reference(&VaneToggleButton::BadgeTextOn)
+        .Reference(&VaneToggleButton::BadgeTextOff)
+        .Reference(&VaneToggleButton::LocalizedText)
+        .Reference(&VaneToggleButton::LocalizedBadgeTextOn)
+        .Reference(&VaneToggleButton::LocalizedBadgeTextOff)
+        .Field(&VaneToggleButton::BadgePadding)
+        .Field(&VaneToggleButton::ColorsDescriptions);
+}
+
 namespace {
 
 using Axis = Engine::RectTransform::Axis;

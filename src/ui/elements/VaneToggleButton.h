@@ -45,22 +45,7 @@ public:
         UiElementsThemeColorKey DisabledColor = UiElementsThemeColorKey::booster_button_disabled_accent_color;
     };
 
-    static void DescribeCopy(Engine::CopyDescription<VaneToggleButton>& d) {
-        d.Base<KitPressButton>()
-            .Reference(&VaneToggleButton::BadgeRect)
-            .Reference(&VaneToggleButton::Background)
-            .Reference(&VaneToggleButton::BackgroundOutline)
-            .Reference(&VaneToggleButton::Icon)
-            .Reference(&VaneToggleButton::BadgeBackground)
-            .Reference(&VaneToggleButton::Text)
-            .Reference(&VaneToggleButton::BadgeTextOn)
-            .Reference(&VaneToggleButton::BadgeTextOff)
-            .Reference(&VaneToggleButton::LocalizedText)
-            .Reference(&VaneToggleButton::LocalizedBadgeTextOn)
-            .Reference(&VaneToggleButton::LocalizedBadgeTextOff)
-            .Field(&VaneToggleButton::BadgePadding)
-            .Field(&VaneToggleButton::ColorsDescriptions);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneToggleButton>& d);
 
     Engine::Handle<Engine::RectTransform> BadgeRect;
     Engine::Handle<Engine::Image> Background;

@@ -4,6 +4,10 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void AppIcon::DescribeCopy(Engine::CopyDescription<AppIcon>& d) {
+    d.Base<Engine::Behaviour>().Field(&AppIcon::_iconAndroid).Field(&AppIcon::_iconIOS);
+}
+
 void AppIcon::Awake() {
     if (auto* image = GetComponent<Engine::Image>()) {
         image->SetSprite(_iconAndroid);

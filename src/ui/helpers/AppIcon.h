@@ -11,9 +11,7 @@ namespace Corvane::Tallyrun::UI {
 // platform (the other one is kept for the phone builds that use it).
 class AppIcon : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<AppIcon>& d) {
-        d.Base<Engine::Behaviour>().Field(&AppIcon::_iconAndroid).Field(&AppIcon::_iconIOS);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AppIcon>& d);
 
     void SetIcons(std::shared_ptr<Engine::Sprite> iconAndroid, std::shared_ptr<Engine::Sprite> iconIOS) {
         _iconAndroid = std::move(iconAndroid);

@@ -6,6 +6,10 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void LongClickListener::DescribeCopy(Engine::CopyDescription<LongClickListener>& d) {
+    d.Base<Engine::Behaviour>().Field(&LongClickListener::_hapticProvider);
+}
+
 Base::Event<>& LongClickListener::OnLongClick() {
     if (!_onLongClick) {
         _onLongClick = std::make_unique<Base::Event<>>();

@@ -21,9 +21,7 @@ class LongClickListener : public Engine::Behaviour,
 public:
     static constexpr float Interval = 0.4f;
 
-    static void DescribeCopy(Engine::CopyDescription<LongClickListener>& d) {
-        d.Base<Engine::Behaviour>().Field(&LongClickListener::_hapticProvider);
-    }
+    static void DescribeCopy(Engine::CopyDescription<LongClickListener>& d);
 
     // Made on first use.
     Base::Event<>& OnLongClick();

@@ -9,6 +9,13 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void TextWithArabicFixer::DescribeCopy(Engine::CopyDescription<TextWithArabicFixer>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TextWithArabicFixer::Text)
+        .Field(&TextWithArabicFixer::_autoFixOnStart)
+        .Field(&TextWithArabicFixer::_localizationController);
+}
+
 void TextWithArabicFixer::CheckDependencies() {
     if (!_localizationController) {
         _localizationController = Localization::ILocalizationController::Instance();

@@ -20,12 +20,7 @@ namespace Corvane::Tallyrun::UI {
 // without a controller, on the installed localisation controller.
 class TextWithArabicFixer : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TextWithArabicFixer>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&TextWithArabicFixer::Text)
-            .Field(&TextWithArabicFixer::_autoFixOnStart)
-            .Field(&TextWithArabicFixer::_localizationController);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TextWithArabicFixer>& d);
 
     Engine::TextComponent* Text = nullptr;
 

@@ -4,6 +4,13 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void TransformArabicFixerWithAnchor::DescribeCopy(
+    Engine::CopyDescription<TransformArabicFixerWithAnchor>& d) {
+    d.Base<Localization::TransformArabicFixer>()
+        .Field(&TransformArabicFixerWithAnchor::_inverseAnchored)
+        .Field(&TransformArabicFixerWithAnchor::_inversePivot);
+}
+
 void TransformArabicFixerWithAnchor::OnUpdateTransform() {
     TransformArabicFixer::OnUpdateTransform();
     Engine::RectTransform* rect = rectTransform();

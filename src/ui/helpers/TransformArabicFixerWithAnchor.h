@@ -8,11 +8,7 @@ namespace Corvane::Tallyrun::UI {
 // position and the pivot, for views placed off their anchor.
 class TransformArabicFixerWithAnchor : public Localization::TransformArabicFixer {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TransformArabicFixerWithAnchor>& d) {
-        d.Base<Localization::TransformArabicFixer>()
-            .Field(&TransformArabicFixerWithAnchor::_inverseAnchored)
-            .Field(&TransformArabicFixerWithAnchor::_inversePivot);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TransformArabicFixerWithAnchor>& d);
 
     void SetInversions(bool inverseAnchored, bool inversePivot) {
         _inverseAnchored = inverseAnchored;

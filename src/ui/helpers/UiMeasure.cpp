@@ -8,6 +8,10 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void UiMeasure::DescribeCopy(Engine::CopyDescription<UiMeasure>& d) {
+    d.Base<Engine::Behaviour>().Reference(&UiMeasure::text).Reference(&UiMeasure::rect);
+}
+
 void UiMeasure::Update() {
     if (!text || !rect) {
         return;

@@ -13,9 +13,7 @@ namespace Corvane::Tallyrun::UI {
 // `rect` every frame.
 class UiMeasure : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UiMeasure>& d) {
-        d.Base<Engine::Behaviour>().Reference(&UiMeasure::text).Reference(&UiMeasure::rect);
-    }
+    static void DescribeCopy(Engine::CopyDescription<UiMeasure>& d);
 
     Engine::TextComponent* text = nullptr;
     Engine::RectTransform* rect = nullptr;

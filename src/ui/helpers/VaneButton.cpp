@@ -8,6 +8,13 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void VaneButton::DescribeCopy(Engine::CopyDescription<VaneButton>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&VaneButton::_buttonText)
+        .Field(&VaneButton::_enabledTextColor)
+        .Field(&VaneButton::_disabledTextColor);
+}
+
 void VaneButton::Setup(Engine::TextComponent* buttonText, Engine::Color enabledTextColor,
                        Engine::Color disabledTextColor) {
     _buttonText = buttonText;

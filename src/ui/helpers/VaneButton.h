@@ -19,12 +19,7 @@ namespace Corvane::Tallyrun::UI {
 // whose colour follows the interactable state.
 class VaneButton : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneButton>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&VaneButton::_buttonText)
-            .Field(&VaneButton::_enabledTextColor)
-            .Field(&VaneButton::_disabledTextColor);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneButton>& d);
 
     // Set by the view's template; the label may be null.
     void Setup(Engine::TextComponent* buttonText, Engine::Color enabledTextColor, Engine::Color disabledTextColor);

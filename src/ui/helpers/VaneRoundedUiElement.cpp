@@ -8,6 +8,14 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void VaneRoundedUiElement::DescribeCopy(Engine::CopyDescription<VaneRoundedUiElement>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&VaneRoundedUiElement::_scriptableObject)
+        .Reference(&VaneRoundedUiElement::_spriteBackground)
+        .Reference(&VaneRoundedUiElement::_nextSeparator)
+        .Field(&VaneRoundedUiElement::_rounding);
+}
+
 namespace {
 
 const std::shared_ptr<Engine::Sprite>& SpriteFor(const VaneRoundedUiElementScriptableObject& sprites,

@@ -21,13 +21,7 @@ enum class ButtonRounding : std::uint8_t { None = 0, Top = 1, Bottom = 2, Around
 // The look is applied when the element wakes and at every change.
 class VaneRoundedUiElement : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneRoundedUiElement>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&VaneRoundedUiElement::_scriptableObject)
-            .Reference(&VaneRoundedUiElement::_spriteBackground)
-            .Reference(&VaneRoundedUiElement::_nextSeparator)
-            .Field(&VaneRoundedUiElement::_rounding);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneRoundedUiElement>& d);
 
     // Set by the view's template; the separator may be null.
     void Setup(std::shared_ptr<const VaneRoundedUiElementScriptableObject> sprites, Engine::Image* background,

@@ -8,6 +8,15 @@
 
 namespace Corvane::Tallyrun::UI {
 
+void VaneToggle::DescribeCopy(Engine::CopyDescription<VaneToggle>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&VaneToggle::_disableBackColor)
+        .Field(&VaneToggle::_enableBackColor)
+        .Reference(&VaneToggle::back)
+        .Reference(&VaneToggle::handle)
+        .Field(&VaneToggle::_state);
+}
+
 void VaneToggle::SetColors(Engine::Color disableBackColor, Engine::Color enableBackColor) {
     _disableBackColor = disableBackColor;
     _enableBackColor = enableBackColor;

@@ -20,14 +20,7 @@ class VaneToggle : public Engine::Behaviour, public Engine::IPointerDownHandler 
 public:
     static constexpr float _Time = 0.2f;
 
-    static void DescribeCopy(Engine::CopyDescription<VaneToggle>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&VaneToggle::_disableBackColor)
-            .Field(&VaneToggle::_enableBackColor)
-            .Reference(&VaneToggle::back)
-            .Reference(&VaneToggle::handle)
-            .Field(&VaneToggle::_state);
-    }
+    static void DescribeCopy(Engine::CopyDescription<VaneToggle>& d);
 
     Engine::Image* back = nullptr;
     Engine::Image* handle = nullptr;

@@ -10,6 +10,16 @@
 
 namespace Corvane::VaneUI {
 
+void AbstractWindowView::DescribeCopy(Engine::CopyDescription<AbstractWindowView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&AbstractWindowView::_isStatusBar)
+        .Field(&AbstractWindowView::_statusBarStyle)
+        .Field(&AbstractWindowView::_isOneOff)
+        .Field(&AbstractWindowView::_multiTouch)
+        .Field(&AbstractWindowView::_orientation)
+        .Reference(&AbstractWindowView::_safeArea);
+}
+
 void AbstractWindowView::Init() {
     _canvasGroup = GetComponent<Engine::CanvasGroup>();
     _showAnimation = GetComponent<IShowAnimation>();

@@ -23,15 +23,7 @@ class AbstractWindowView : public Engine::Behaviour, public IWindowView {
 public:
     // What a copy of a template takes over; a view class describes itself
     // with `d.Base<AbstractWindowView>()` and its own fields.
-    static void DescribeCopy(Engine::CopyDescription<AbstractWindowView>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&AbstractWindowView::_isStatusBar)
-            .Field(&AbstractWindowView::_statusBarStyle)
-            .Field(&AbstractWindowView::_isOneOff)
-            .Field(&AbstractWindowView::_multiTouch)
-            .Field(&AbstractWindowView::_orientation)
-            .Reference(&AbstractWindowView::_safeArea);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AbstractWindowView>& d);
 
     VaneUiMultiTouch MultiTouch() const final { return _multiTouch; }
     bool IsStatusBar() const final { return _isStatusBar; }

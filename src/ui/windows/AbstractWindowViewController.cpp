@@ -9,6 +9,15 @@
 
 namespace Corvane::VaneUI {
 
+void AbstractWindowViewController::DescribeCopy(Engine::CopyDescription<AbstractWindowViewController>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&AbstractWindowViewController::_isStatusBar)
+        .Field(&AbstractWindowViewController::_statusBarStyle)
+        .Field(&AbstractWindowViewController::_isOneOff)
+        .Field(&AbstractWindowViewController::_multiTouch)
+        .Reference(&AbstractWindowViewController::_safeArea);
+}
+
 void AbstractWindowViewController::InitShowHideAnimations() {
     _showAnimation = GetComponent<IShowAnimation>();
     _hideAnimation = GetComponent<IHideAnimation>();

@@ -27,14 +27,7 @@ class AbstractWindowViewController : public Engine::Behaviour, public IWindowVie
 public:
     // What a copy of a template takes over; a window class describes itself
     // with `d.Base<AbstractWindowViewController>()` and its own fields.
-    static void DescribeCopy(Engine::CopyDescription<AbstractWindowViewController>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&AbstractWindowViewController::_isStatusBar)
-            .Field(&AbstractWindowViewController::_statusBarStyle)
-            .Field(&AbstractWindowViewController::_isOneOff)
-            .Field(&AbstractWindowViewController::_multiTouch)
-            .Reference(&AbstractWindowViewController::_safeArea);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AbstractWindowViewController>& d);
 
     VaneUiMultiTouch MultiTouch() const final { return _multiTouch; }
     bool IsStatusBar() const final { return _isStatusBar; }

@@ -10,6 +10,7 @@
 #include "core/data/LogCapture.h"
 #include "core/crypto/MockCryptoProvider.h"
 #include "core/data/TestFiles.h"
+#include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 
 using namespace Corvane::DataManagement;

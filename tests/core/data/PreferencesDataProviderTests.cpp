@@ -11,6 +11,7 @@
 #include "core/data/PreferencesDataProvider.h"
 #include "core/data/TestFiles.h"
 #include "core/json/JsonException.h"
+#include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 
 using namespace Corvane::DataManagement;

@@ -12,6 +12,7 @@
 #include "core/data/InvalidDataException.h"
 #include "core/data/LogCapture.h"
 #include "core/data/TestFiles.h"
+#include "core/json/JsonForm.h"
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;

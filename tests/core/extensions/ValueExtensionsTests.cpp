@@ -3,6 +3,7 @@
 #include "core/extensions/CoreObjectExt.h"
 #include "core/extensions/CoreStringExt.h"
 #include "core/json/JsonException.h"
+#include "core/json/JsonForm.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

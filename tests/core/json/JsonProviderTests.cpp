@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 
 namespace Corvane::Json {

@@ -8,6 +8,7 @@
 
 #include "StoreTestSupport.h"
 #include "core/data/IDataProvider.h"
+#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "storage/legacy/LiveOpsController.h"
 #include "storage/legacy/LiveOpsTimeManager.h"

@@ -10,6 +10,13 @@
 
 namespace Corvane::Tallyrun::Coins {
 
+void CoinsCounter::DescribeCopy(Engine::CopyDescription<CoinsCounter>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CoinsCounter::_count)
+        .Reference(&CoinsCounter::_coinIconTransform)
+        .Reference(&CoinsCounter::_canvas);
+}
+
 void CoinsCounter::Setup(Engine::TextComponent* count, Engine::RectTransform* coinIcon,
                          Engine::Canvas* canvas) {
     _count = Engine::Handle<Engine::TextComponent>(count);

@@ -28,12 +28,7 @@ public:
     static constexpr float DefaultAnimationTime = 0.5f;
     static constexpr int _SortingOrderAboveUi = 11;
 
-    static void DescribeCopy(Engine::CopyDescription<CoinsCounter>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&CoinsCounter::_count)
-            .Reference(&CoinsCounter::_coinIconTransform)
-            .Reference(&CoinsCounter::_canvas);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CoinsCounter>& d);
 
     // Set by the counter's template; the canvas may be null.
     void Setup(Engine::TextComponent* count, Engine::RectTransform* coinIcon, Engine::Canvas* canvas);

@@ -7,6 +7,16 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellView::DescribeCopy(Engine::CopyDescription<CellView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CellView::Raycast)
+        .Reference(&CellView::Background)
+        .Reference(&CellView::BackgroundRectTransform)
+        .Reference(&CellView::RectTransform)
+        .Reference(&CellView::NumberImage)
+        .Field(&CellView::_id);
+}
+
 namespace {
 
 std::optional<Engine::Tween> AnimateColor(Engine::Graphic* image, Engine::Color color, float duration, float delay,

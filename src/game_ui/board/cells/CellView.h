@@ -25,15 +25,7 @@ namespace Corvane::Tallyrun::GameUi {
 class CellView final : public Engine::Behaviour {
 public:
     // Pools copy the template's view; the parts follow into the copy.
-    static void DescribeCopy(Engine::CopyDescription<CellView>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&CellView::Raycast)
-            .Reference(&CellView::Background)
-            .Reference(&CellView::BackgroundRectTransform)
-            .Reference(&CellView::RectTransform)
-            .Reference(&CellView::NumberImage)
-            .Field(&CellView::_id);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellView>& d);
 
     Engine::Graphic* Raycast = nullptr;
     Engine::Image* Background = nullptr;

@@ -156,9 +156,9 @@ public:
     void SelectBackground();
     // Fades the white cover out and then sends GameViewShowed; nothing when
     // the cover is off or already fading.
-    void AnimateAppear();
+    void AnimateAppear() override;
     void SkipAppearAnimation();
-    void HideBoard();
+    void HideBoard() override;
 
     // The handlers of the game events; the hub awaits their tasks.
     Core::Tasks::Task<> GameEventsOnCellsAdded(Core::Tasks::CancellationToken ct,

@@ -17,6 +17,8 @@
 #include "game_ui/board/style/IBoardStyleProvider.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
+#include "records/game/GameModelManager.h"
+#include "session/bonus/ChooseBonusController.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/input/BoardAllowance.h"
 #include "ui/runtime/ProjectScenes.h"

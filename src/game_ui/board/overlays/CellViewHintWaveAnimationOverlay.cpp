@@ -7,6 +7,11 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellViewHintWaveAnimationOverlay::DescribeCopy(
+    Engine::CopyDescription<CellViewHintWaveAnimationOverlay>& d) {
+    d.Base<Engine::Behaviour>().Reference(&CellViewHintWaveAnimationOverlay::_image);
+}
+
 Engine::RectTransform* CellViewHintWaveAnimationOverlay::RectTransform() {
     if (!_rect) {
         _rect = rectTransform();

@@ -23,9 +23,7 @@ public:
     static constexpr Engine::Color _ScaleInColorFrom{1, 1, 1, 1};
     static constexpr Engine::Color _ScaleInColorTo{0, 0.5f, 0.95f, 1};
 
-    static void DescribeCopy(Engine::CopyDescription<CellViewHintWaveAnimationOverlay>& d) {
-        d.Base<Engine::Behaviour>().Reference(&CellViewHintWaveAnimationOverlay::_image);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellViewHintWaveAnimationOverlay>& d);
 
     void SetImage(Engine::Image* image) { _image = image; }
     Engine::Image* Image() const { return _image; }

@@ -9,6 +9,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellViewMatchAnimationLine::DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationLine>& d) {
+    d.Base<Engine::Behaviour>().Reference(&CellViewMatchAnimationLine::_image);
+}
+
 namespace T = Engine::Tweens;
 
 Engine::RectTransform* CellViewMatchAnimationLine::RectTransform() {

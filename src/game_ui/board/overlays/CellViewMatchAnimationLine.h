@@ -25,9 +25,7 @@ public:
     static constexpr float _ScaleTo = 2;
     static constexpr float _RowToRowExtend = 0;
 
-    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationLine>& d) {
-        d.Base<Engine::Behaviour>().Reference(&CellViewMatchAnimationLine::_image);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationLine>& d);
 
     void SetImage(Engine::Image* image) { _image = image; }
     Engine::RectTransform* RectTransform();

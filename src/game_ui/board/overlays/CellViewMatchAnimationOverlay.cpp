@@ -9,6 +9,20 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellViewMatchAnimationOverlay::DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlay>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CellViewMatchAnimationOverlay::_background)
+        .Reference(&CellViewMatchAnimationOverlay::_scaler)
+        .Reference(&CellViewMatchAnimationOverlay::_starA)
+        .Reference(&CellViewMatchAnimationOverlay::_starB)
+        .Reference(&CellViewMatchAnimationOverlay::_starC)
+        .Reference(&CellViewMatchAnimationOverlay::_starD)
+        .Reference(&CellViewMatchAnimationOverlay::_starE)
+        .Reference(&CellViewMatchAnimationOverlay::_circleA)
+        .Reference(&CellViewMatchAnimationOverlay::_circleB)
+        .Reference(&CellViewMatchAnimationOverlay::_circleC);
+}
+
 namespace T = Engine::Tweens;
 
 void CellViewMatchAnimationOverlay::SetParts(Engine::Image* background, Engine::RectTransform* scaler,

@@ -54,19 +54,7 @@ public:
         {{19, 19}, {31, 21}, 0, 0, 0.11f},
     }};
 
-    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlay>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&CellViewMatchAnimationOverlay::_background)
-            .Reference(&CellViewMatchAnimationOverlay::_scaler)
-            .Reference(&CellViewMatchAnimationOverlay::_starA)
-            .Reference(&CellViewMatchAnimationOverlay::_starB)
-            .Reference(&CellViewMatchAnimationOverlay::_starC)
-            .Reference(&CellViewMatchAnimationOverlay::_starD)
-            .Reference(&CellViewMatchAnimationOverlay::_starE)
-            .Reference(&CellViewMatchAnimationOverlay::_circleA)
-            .Reference(&CellViewMatchAnimationOverlay::_circleB)
-            .Reference(&CellViewMatchAnimationOverlay::_circleC);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlay>& d);
 
     // The template's parts, in the order of Particles; none may be null.
     void SetParts(Engine::Image* background, Engine::RectTransform* scaler, const std::array<Engine::Image*, 8>& particles);

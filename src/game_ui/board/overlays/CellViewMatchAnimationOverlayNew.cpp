@@ -9,6 +9,17 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellViewMatchAnimationOverlayNew::DescribeCopy(
+    Engine::CopyDescription<CellViewMatchAnimationOverlayNew>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CellViewMatchAnimationOverlayNew::_background)
+        .Reference(&CellViewMatchAnimationOverlayNew::_stars)
+        .Reference(&CellViewMatchAnimationOverlayNew::_arrowsHorizontal)
+        .Reference(&CellViewMatchAnimationOverlayNew::_arrowsDiagonal)
+        .Reference(&CellViewMatchAnimationOverlayNew::_arrowsRowToRow)
+        .Reference(&CellViewMatchAnimationOverlayNew::_coloredGraphics);
+}
+
 namespace T = Engine::Tweens;
 using Gameplay::MatchType;
 

@@ -32,15 +32,7 @@ public:
     static constexpr Engine::Vector2 _FromSize{0, 0};
     static constexpr Engine::Vector2 _DefaultSize{37, 37};
 
-    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlayNew>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&CellViewMatchAnimationOverlayNew::_background)
-            .Reference(&CellViewMatchAnimationOverlayNew::_stars)
-            .Reference(&CellViewMatchAnimationOverlayNew::_arrowsHorizontal)
-            .Reference(&CellViewMatchAnimationOverlayNew::_arrowsDiagonal)
-            .Reference(&CellViewMatchAnimationOverlayNew::_arrowsRowToRow)
-            .Reference(&CellViewMatchAnimationOverlayNew::_coloredGraphics);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlayNew>& d);
 
     struct Parts {
         Engine::Image* Background = nullptr;

@@ -7,6 +7,11 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void CellViewSelectAnimationOverlay::DescribeCopy(
+    Engine::CopyDescription<CellViewSelectAnimationOverlay>& d) {
+    d.Base<Engine::Behaviour>().Reference(&CellViewSelectAnimationOverlay::_image);
+}
+
 namespace {
 const std::shared_ptr<const Engine::EaseCurve>& ScaleInCurve() {
     static const auto curve = DesignCurves::Make(0.42f, 0, 0.58f, 1.6f);

@@ -29,9 +29,7 @@ public:
     static constexpr Engine::Color _ScaleInColorTo{0, 0.5f, 0.95f, 1};
     static constexpr Engine::Color _ScaleOutColorTo = _ScaleInColorFrom;
 
-    static void DescribeCopy(Engine::CopyDescription<CellViewSelectAnimationOverlay>& d) {
-        d.Base<Engine::Behaviour>().Reference(&CellViewSelectAnimationOverlay::_image);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CellViewSelectAnimationOverlay>& d);
 
     // The template's image (rounded, sliced); must not be null.
     void SetImage(Engine::Image* image) { _image = image; }

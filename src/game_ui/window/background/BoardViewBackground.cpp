@@ -12,6 +12,14 @@
 #include <vector>
 
 namespace Corvane::Tallyrun::GameUi {
+
+void BoardViewBackground::DescribeCopy(Engine::CopyDescription<BoardViewBackground>& d) {
+    d.Base<Engine::Graphic>()
+        .Field(&BoardViewBackground::_borderWidth)
+        .Field(&BoardViewBackground::_gridWidth)
+        .Field(&BoardViewBackground::_borderColor)
+        .Field(&BoardViewBackground::_gridColor);
+}
 namespace {
 
 using Engine::Color;

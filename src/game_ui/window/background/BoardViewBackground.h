@@ -45,13 +45,7 @@ public:
     // Must also answer for the ring one position outside the board.
     using CellRectFunc = std::function<Engine::Rect(Gameplay::CellPos)>;
 
-    static void DescribeCopy(Engine::CopyDescription<BoardViewBackground>& d) {
-        d.Base<Engine::Graphic>()
-            .Field(&BoardViewBackground::_borderWidth)
-            .Field(&BoardViewBackground::_gridWidth)
-            .Field(&BoardViewBackground::_borderColor)
-            .Field(&BoardViewBackground::_gridColor);
-    }
+    static void DescribeCopy(Engine::CopyDescription<BoardViewBackground>& d);
 
     // A width not above 0 is replaced by 1, and kept, at the next rebuild
     // that has callbacks.

@@ -9,6 +9,15 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void AdsBannerManager::DescribeCopy(Engine::CopyDescription<AdsBannerManager>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&AdsBannerManager::_adaptiveObject)
+        .Reference(&AdsBannerManager::_regularObject)
+        .Reference(&AdsBannerManager::_regularHandler)
+        .Reference(&AdsBannerManager::_bg)
+        .Field(&AdsBannerManager::_services);
+}
+
 void AdsBannerManager::SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular,
                                  BannerHeightHelper* regularHandler, Engine::Graphic* background) {
     _adaptiveObject = adaptive;

@@ -19,14 +19,7 @@ namespace Corvane::Tallyrun::GameUi {
 // used is chosen when the component is enabled.
 class AdsBannerManager : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<AdsBannerManager>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&AdsBannerManager::_adaptiveObject)
-            .Reference(&AdsBannerManager::_regularObject)
-            .Reference(&AdsBannerManager::_regularHandler)
-            .Reference(&AdsBannerManager::_bg)
-            .Field(&AdsBannerManager::_services);
-    }
+    static void DescribeCopy(Engine::CopyDescription<AdsBannerManager>& d);
 
     // What the space asks of the game; SetServices gives an empty member its
     // default.

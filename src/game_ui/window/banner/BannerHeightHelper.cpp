@@ -8,6 +8,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void BannerHeightHelper::DescribeCopy(Engine::CopyDescription<BannerHeightHelper>& d) {
+    d.Base<Engine::Behaviour>().Reference(&BannerHeightHelper::_canvasRect);
+}
+
 int BannerHeightHelper::DpToPixels(int dp, float dpi) {
     const float scale = dpi == 0 ? 1.0f : dpi / static_cast<float>(DefaultDpi);
     return static_cast<int>(static_cast<float>(dp) * scale + 0.5f);

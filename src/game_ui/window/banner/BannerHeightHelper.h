@@ -10,9 +10,7 @@ namespace Corvane::Tallyrun::GameUi {
 // density-independent pixels, in the units of the canvas it lies on.
 class BannerHeightHelper : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BannerHeightHelper>& d) {
-        d.Base<Engine::Behaviour>().Reference(&BannerHeightHelper::_canvasRect);
-    }
+    static void DescribeCopy(Engine::CopyDescription<BannerHeightHelper>& d);
 
     // The screen density at which one dp is one pixel.
     static constexpr int DefaultDpi = 160;

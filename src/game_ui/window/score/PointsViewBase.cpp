@@ -9,6 +9,18 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void PointsViewOld::DescribeCopy(Engine::CopyDescription<PointsViewOld>& d) {
+    d.Base<PointsViewBase>().Reference(&PointsViewOld::_pointsText);
+}
+
+void PointsView::DescribeCopy(Engine::CopyDescription<PointsView>& d) {
+    d.Base<PointsViewBase>().Reference(&PointsView::_pointsText).Reference(&PointsView::_backgroundRect);
+}
+
+void PointsViewBase::DescribeCopy(Engine::CopyDescription<PointsViewBase>& d) {
+    d.Base<Engine::Behaviour>();
+}
+
 namespace {
 
 std::string PointsText(std::int32_t point) {

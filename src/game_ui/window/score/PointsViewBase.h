@@ -13,7 +13,7 @@ namespace Corvane::Tallyrun::GameUi {
 // A points marker ("+12") of the score display.
 class PointsViewBase : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PointsViewBase>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<PointsViewBase>& d);
 
     // Shows `point` starting at anchored position `from` (in the marker
     // parent's space) and calls `onComplete` once when done.
@@ -24,9 +24,7 @@ public:
 // The new style: pops up over the match, then flies into the score.
 class PointsView final : public PointsViewBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PointsView>& d) {
-        d.Base<PointsViewBase>().Reference(&PointsView::_pointsText).Reference(&PointsView::_backgroundRect);
-    }
+    static void DescribeCopy(Engine::CopyDescription<PointsView>& d);
 
     static constexpr float BounceTime = 0.3f;
     static constexpr float DelayTime = 0.25f;
@@ -53,9 +51,7 @@ private:
 // The old style: rises from the match and fades.
 class PointsViewOld final : public PointsViewBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PointsViewOld>& d) {
-        d.Base<PointsViewBase>().Reference(&PointsViewOld::_pointsText);
-    }
+    static void DescribeCopy(Engine::CopyDescription<PointsViewOld>& d);
 
     static constexpr float ScaleTime = 0.1f;
     static constexpr float MoveTime = 0.5f;

@@ -8,6 +8,14 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void ScoreView::DescribeCopy(Engine::CopyDescription<ScoreView>& d) {
+    d.Base<WindowContentPage>()
+        .Reference(&ScoreView::_pointsViewTemplate)
+        .Reference(&ScoreView::_pointsViewOldTemplate)
+        .Reference(&ScoreView::_scoreView)
+        .Reference(&ScoreView::_mask);
+}
+
 void ScoreView::SetParts(PointsView* pointsTemplate, PointsViewOld* pointsOldTemplate,
                          Engine::TextComponent* score, Engine::RectTransform* mask) {
     _pointsViewTemplate = pointsTemplate;

@@ -15,13 +15,7 @@ namespace Corvane::Tallyrun::GameUi {
 // short animation of a change, and the parent of the points markers.
 class ScoreView final : public WindowContentPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ScoreView>& d) {
-        d.Base<WindowContentPage>()
-            .Reference(&ScoreView::_pointsViewTemplate)
-            .Reference(&ScoreView::_pointsViewOldTemplate)
-            .Reference(&ScoreView::_scoreView)
-            .Reference(&ScoreView::_mask);
-    }
+    static void DescribeCopy(Engine::CopyDescription<ScoreView>& d);
 
     // What OnInit takes.
     struct Data {

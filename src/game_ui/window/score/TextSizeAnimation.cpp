@@ -9,6 +9,15 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void TextSizeAnimation::DescribeCopy(Engine::CopyDescription<TextSizeAnimation>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&TextSizeAnimation::_text)
+        .Reference(&TextSizeAnimation::_canvasGroup)
+        .Field(&TextSizeAnimation::_delayBeforeAnimation)
+        .Field(&TextSizeAnimation::_animationDuration)
+        .Field(&TextSizeAnimation::_showDuration);
+}
+
 void TextSizeAnimation::SetParts(Engine::TextComponent* text, Engine::CanvasGroup* group) {
     _text = text;
     _canvasGroup = group;

@@ -13,14 +13,7 @@ namespace Corvane::Tallyrun::GameUi {
 // Its object is hidden while it does not play.
 class TextSizeAnimation : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TextSizeAnimation>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&TextSizeAnimation::_text)
-            .Reference(&TextSizeAnimation::_canvasGroup)
-            .Field(&TextSizeAnimation::_delayBeforeAnimation)
-            .Field(&TextSizeAnimation::_animationDuration)
-            .Field(&TextSizeAnimation::_showDuration);
-    }
+    static void DescribeCopy(Engine::CopyDescription<TextSizeAnimation>& d);
 
     // Template members; the group is on the animated block.
     void SetParts(Engine::TextComponent* text, Engine::CanvasGroup* group);

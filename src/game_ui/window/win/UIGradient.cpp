@@ -6,6 +6,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void UIGradient::DescribeCopy(Engine::CopyDescription<UIGradient>& d) {
+    d.Base<Engine::Behaviour>().Field(&UIGradient::m_color1).Field(&UIGradient::m_color2);
+}
+
 void UIGradient::SetColors(Engine::Color first, Engine::Color second) {
     m_color1 = first;
     m_color2 = second;

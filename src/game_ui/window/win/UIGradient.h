@@ -12,9 +12,7 @@ namespace Corvane::Tallyrun::GameUi {
 // graphic's own colour.
 class UIGradient final : public Engine::Behaviour, public Engine::IMeshModifier {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UIGradient>& d) {
-        d.Base<Engine::Behaviour>().Field(&UIGradient::m_color1).Field(&UIGradient::m_color2);
-    }
+    static void DescribeCopy(Engine::CopyDescription<UIGradient>& d);
 
     Engine::Color m_color1{1, 1, 1, 1};
     Engine::Color m_color2{1, 1, 1, 1};

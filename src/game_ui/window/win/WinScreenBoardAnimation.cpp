@@ -7,6 +7,17 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void WinScreenBoardAnimation::DescribeCopy(Engine::CopyDescription<WinScreenBoardAnimation>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&WinScreenBoardAnimation::_previewOverlayBackgroundImage)
+        .Reference(&WinScreenBoardAnimation::_previewOverlayGradientGroup)
+        .Reference(&WinScreenBoardAnimation::_previewBoardImageContainer)
+        .Reference(&WinScreenBoardAnimation::_gradientTop)
+        .Reference(&WinScreenBoardAnimation::_gradientBottom)
+        .Reference(&WinScreenBoardAnimation::_raysParent)
+        .Reference(&WinScreenBoardAnimation::_shadowGroup);
+}
+
 namespace {
 
 constexpr float RaysDegreesPerSecond = 3;

@@ -25,16 +25,7 @@ Engine::Tween TurnRays(Engine::RectTransform* rays, Engine::Object* link);
 // there. Main thread only.
 class WinScreenBoardAnimation final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WinScreenBoardAnimation>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&WinScreenBoardAnimation::_previewOverlayBackgroundImage)
-            .Reference(&WinScreenBoardAnimation::_previewOverlayGradientGroup)
-            .Reference(&WinScreenBoardAnimation::_previewBoardImageContainer)
-            .Reference(&WinScreenBoardAnimation::_gradientTop)
-            .Reference(&WinScreenBoardAnimation::_gradientBottom)
-            .Reference(&WinScreenBoardAnimation::_raysParent)
-            .Reference(&WinScreenBoardAnimation::_shadowGroup);
-    }
+    static void DescribeCopy(Engine::CopyDescription<WinScreenBoardAnimation>& d);
 
     // The length of each animated step, and the pause before the advert.
     static constexpr float _AnimationPartDuration = 0.6f;

@@ -4,6 +4,21 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void WinScreenLayoutElements::DescribeCopy(Engine::CopyDescription<WinScreenLayoutElements>& d) {
+    d.Base<Engine::Behaviour>().Reference(&WinScreenLayoutElements::_elements);
+}
+
+void WinScreenLayoutElement::DescribeCopy(Engine::CopyDescription<WinScreenLayoutElement>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&WinScreenLayoutElement::_layoutElement)
+        .Field(&WinScreenLayoutElement::_defaultHeight)
+        .Field(&WinScreenLayoutElement::_defaultLandscapeHeight)
+        .Field(&WinScreenLayoutElement::_liveOpsHeight)
+        .Field(&WinScreenLayoutElement::_liveOpsLandscapeHeight)
+        .Field(&WinScreenLayoutElement::_noBoardHeight)
+        .Field(&WinScreenLayoutElement::_noBoardFreeSpaceMultiplier);
+}
+
 namespace {
 void SetMinHeight(const Engine::Handle<Engine::LayoutElement>& element, float height) {
     if (Engine::LayoutElement* layout = element.Get())

@@ -13,16 +13,7 @@ namespace Corvane::Tallyrun::GameUi {
 // three layouts and each orientation.
 class WinScreenLayoutElement final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElement>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&WinScreenLayoutElement::_layoutElement)
-            .Field(&WinScreenLayoutElement::_defaultHeight)
-            .Field(&WinScreenLayoutElement::_defaultLandscapeHeight)
-            .Field(&WinScreenLayoutElement::_liveOpsHeight)
-            .Field(&WinScreenLayoutElement::_liveOpsLandscapeHeight)
-            .Field(&WinScreenLayoutElement::_noBoardHeight)
-            .Field(&WinScreenLayoutElement::_noBoardFreeSpaceMultiplier);
-    }
+    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElement>& d);
 
     Engine::Handle<Engine::LayoutElement> _layoutElement;
     float _defaultHeight = 0;
@@ -42,9 +33,7 @@ public:
 // The spacers of the scroll content together.
 class WinScreenLayoutElements final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElements>& d) {
-        d.Base<Engine::Behaviour>().Reference(&WinScreenLayoutElements::_elements);
-    }
+    static void DescribeCopy(Engine::CopyDescription<WinScreenLayoutElements>& d);
 
     std::vector<Engine::Handle<WinScreenLayoutElement>> _elements;
 

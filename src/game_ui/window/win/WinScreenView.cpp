@@ -12,6 +12,42 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void WinScreenView::DescribeCopy(Engine::CopyDescription<WinScreenView>& d) {
+    d.Base<VaneUI::AbstractWindowView>()
+        .Reference(&WinScreenView::_opaqueButton)
+        .Reference(&WinScreenView::_transparentButton)
+        .Reference(&WinScreenView::_opaqueButtonTextField)
+        .Reference(&WinScreenView::_transparentButtonTextField)
+        .Reference(&WinScreenView::_canvasGroupButtons)
+        .Reference(&WinScreenView::_shadowImage)
+        .Reference(&WinScreenView::_winTitleLocalized)
+        .Reference(&WinScreenView::_winTitleText)
+        .Reference(&WinScreenView::_highScoreTitleText)
+        .Reference(&WinScreenView::_highscoreText)
+        .Reference(&WinScreenView::_userScoreText)
+        .Reference(&WinScreenView::_highScoreCup)
+        .Reference(&WinScreenView::_tutorialText)
+        .Reference(&WinScreenView::_raysParent)
+        .Reference(&WinScreenView::_raysCanvasGroup)
+        .Reference(&WinScreenView::positionForBoard)
+        .Reference(&WinScreenView::positionForBoardCanvasGroup)
+        .Reference(&WinScreenView::_particles)
+        .Reference(&WinScreenView::_buttons)
+        .Reference(&WinScreenView::_backgroundGradientTop)
+        .Reference(&WinScreenView::_backgroundGradientBottom)
+        .Reference(&WinScreenView::_backgroundGradientFull)
+        .Reference(&WinScreenView::_scrollRect)
+        .Reference(&WinScreenView::_winScreenLayoutElements)
+        .Reference(&WinScreenView::_winScreenWidgets)
+        .Reference(&WinScreenView::_overlayGradientTop)
+        .Reference(&WinScreenView::_overlayGradientBottom)
+        .Reference(&WinScreenView::_overlayTopImage)
+        .Reference(&WinScreenView::_overlayBottomImage)
+        .Reference(&WinScreenView::_overlayBottomBoarderImage)
+        .Reference(&WinScreenView::_previewBoardImage)
+        .Reference(&WinScreenView::_winScreenBoardAnimation);
+}
+
 namespace {
 
 constexpr float ButtonsFadeDuration = 0.15f;

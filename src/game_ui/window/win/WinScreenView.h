@@ -36,41 +36,7 @@ namespace Corvane::Tallyrun::GameUi {
 // visibility and effects. Main thread only.
 class WinScreenView final : public VaneUI::AbstractWindowView, public VaneUI::IShowAnimation {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WinScreenView>& d) {
-        d.Base<VaneUI::AbstractWindowView>()
-            .Reference(&WinScreenView::_opaqueButton)
-            .Reference(&WinScreenView::_transparentButton)
-            .Reference(&WinScreenView::_opaqueButtonTextField)
-            .Reference(&WinScreenView::_transparentButtonTextField)
-            .Reference(&WinScreenView::_canvasGroupButtons)
-            .Reference(&WinScreenView::_shadowImage)
-            .Reference(&WinScreenView::_winTitleLocalized)
-            .Reference(&WinScreenView::_winTitleText)
-            .Reference(&WinScreenView::_highScoreTitleText)
-            .Reference(&WinScreenView::_highscoreText)
-            .Reference(&WinScreenView::_userScoreText)
-            .Reference(&WinScreenView::_highScoreCup)
-            .Reference(&WinScreenView::_tutorialText)
-            .Reference(&WinScreenView::_raysParent)
-            .Reference(&WinScreenView::_raysCanvasGroup)
-            .Reference(&WinScreenView::positionForBoard)
-            .Reference(&WinScreenView::positionForBoardCanvasGroup)
-            .Reference(&WinScreenView::_particles)
-            .Reference(&WinScreenView::_buttons)
-            .Reference(&WinScreenView::_backgroundGradientTop)
-            .Reference(&WinScreenView::_backgroundGradientBottom)
-            .Reference(&WinScreenView::_backgroundGradientFull)
-            .Reference(&WinScreenView::_scrollRect)
-            .Reference(&WinScreenView::_winScreenLayoutElements)
-            .Reference(&WinScreenView::_winScreenWidgets)
-            .Reference(&WinScreenView::_overlayGradientTop)
-            .Reference(&WinScreenView::_overlayGradientBottom)
-            .Reference(&WinScreenView::_overlayTopImage)
-            .Reference(&WinScreenView::_overlayBottomImage)
-            .Reference(&WinScreenView::_overlayBottomBoarderImage)
-            .Reference(&WinScreenView::_previewBoardImage)
-            .Reference(&WinScreenView::_winScreenBoardAnimation);
-    }
+    static void DescribeCopy(Engine::CopyDescription<WinScreenView>& d);
 
     static constexpr int _EventsTitleFontSize = 34;
     // The template's name in the registry.

@@ -14,6 +14,13 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void WinScreenWidgets::DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&WinScreenWidgets::_canvasGroup)
+        .Reference(&WinScreenWidgets::_scrollRect)
+        .Reference(&WinScreenWidgets::_widgetsParent);
+}
+
 namespace {
 
 std::string Describe(const std::exception_ptr& error) { return Base::ExceptionMessage(error, "unknown error"); }

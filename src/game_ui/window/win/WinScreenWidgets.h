@@ -44,12 +44,7 @@ public:
     // The least time from the cards' showing to their own flow.
     static constexpr float AppearanceDuration = 0.6f;
 
-    static void DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&WinScreenWidgets::_canvasGroup)
-            .Reference(&WinScreenWidgets::_scrollRect)
-            .Reference(&WinScreenWidgets::_widgetsParent);
-    }
+    static void DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d);
 
     Engine::Handle<Engine::CanvasGroup> _canvasGroup;
     Engine::Handle<Engine::ScrollRect> _scrollRect;

@@ -7,6 +7,15 @@
 
 namespace Corvane::VaneUI {
 
+void CanvasScalerUtil::DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d) {
+    // The scaler and the manager are found again on the copy's object.
+    d.Base<Engine::Behaviour>()
+        .Field(&CanvasScalerUtil::DefaultPhoneReferenceResolution)
+        .Field(&CanvasScalerUtil::DefaultPhoneLandscapeReferenceResolution)
+        .Field(&CanvasScalerUtil::DefaultTabletReferenceResolution)
+        .Field(&CanvasScalerUtil::DefaultTabletLandscapeReferenceResolution);
+}
+
 void CanvasScalerUtil::FindParts() {
     if (!_windowsManager) _windowsManager = GetComponent<WindowsManager>();
     if (!_canvasScaler) _canvasScaler = GetComponent<Engine::CanvasScaler>();

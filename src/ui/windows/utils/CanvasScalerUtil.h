@@ -16,14 +16,7 @@ class WindowsManager;
 // on every orientation change it detects). A size change alone does nothing.
 class CanvasScalerUtil : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d) {
-        // The scaler and the manager are found again on the copy's object.
-        d.Base<Engine::Behaviour>()
-            .Field(&CanvasScalerUtil::DefaultPhoneReferenceResolution)
-            .Field(&CanvasScalerUtil::DefaultPhoneLandscapeReferenceResolution)
-            .Field(&CanvasScalerUtil::DefaultTabletReferenceResolution)
-            .Field(&CanvasScalerUtil::DefaultTabletLandscapeReferenceResolution);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d);
 
     Engine::Vector2 DefaultPhoneReferenceResolution{375, 667};
     Engine::Vector2 DefaultPhoneLandscapeReferenceResolution{667, 375};

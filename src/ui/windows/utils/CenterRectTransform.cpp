@@ -6,6 +6,12 @@
 
 namespace Corvane::VaneUI {
 
+void CenterRectTransform::DescribeCopy(Engine::CopyDescription<CenterRectTransform>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CenterRectTransform::_topBorder)
+        .Reference(&CenterRectTransform::_bottomBorder);
+}
+
 void CenterRectTransform::Center() {
     if (!_topBorder || !_bottomBorder) return;
     const float a = _topBorder->anchoredPosition().y;

@@ -13,11 +13,7 @@ namespace Corvane::VaneUI {
 // checked each frame; a change of their heights alone is not noticed.
 class CenterRectTransform : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CenterRectTransform>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&CenterRectTransform::_topBorder)
-            .Reference(&CenterRectTransform::_bottomBorder);
-    }
+    static void DescribeCopy(Engine::CopyDescription<CenterRectTransform>& d);
 
     // Authored in templates.
     void SetBorders(Engine::RectTransform* top, Engine::RectTransform* bottom) {

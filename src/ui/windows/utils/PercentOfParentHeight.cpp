@@ -7,6 +7,14 @@
 
 namespace Corvane::VaneUI {
 
+void PercentOfParentHeight::DescribeCopy(Engine::CopyDescription<PercentOfParentHeight>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&PercentOfParentHeight::_percent)
+        .Reference(&PercentOfParentHeight::_safeArea)
+        .Field(&PercentOfParentHeight::_changeOnLandscape)
+        .Field(&PercentOfParentHeight::_percentOnLandscape);
+}
+
 void PercentOfParentHeight::SetPercent(float value) {
     if (value == _percent) return;
     _percent = value;

@@ -15,13 +15,7 @@ class IWindowsManager;
 // `Percent`).
 class PercentOfParentHeight : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PercentOfParentHeight>& d) {
-        d.Base<Engine::Behaviour>()
-            .Field(&PercentOfParentHeight::_percent)
-            .Reference(&PercentOfParentHeight::_safeArea)
-            .Field(&PercentOfParentHeight::_changeOnLandscape)
-            .Field(&PercentOfParentHeight::_percentOnLandscape);
-    }
+    static void DescribeCopy(Engine::CopyDescription<PercentOfParentHeight>& d);
 
     float Percent() const { return _percent; }
     // A different value is stored and the rectangle placed again.

@@ -8,6 +8,14 @@
 
 namespace Corvane::VaneUI {
 
+void RawImageUtils::DescribeCopy(Engine::CopyDescription<RawImageUtils>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&RawImageUtils::_rawImage)
+        .Reference(&RawImageUtils::_targetCamera)
+        .Reference(&RawImageUtils::_targetCameraRoot)
+        .Field(&RawImageUtils::_textureScaleFactor);
+}
+
 namespace {
 
 Engine::Routine StopAfter(RawImageUtils* owner, float seconds, bool isRealtime) {

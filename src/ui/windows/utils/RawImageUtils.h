@@ -16,13 +16,7 @@ namespace Corvane::VaneUI {
 // or below.
 class RawImageUtils : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<RawImageUtils>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&RawImageUtils::_rawImage)
-            .Reference(&RawImageUtils::_targetCamera)
-            .Reference(&RawImageUtils::_targetCameraRoot)
-            .Field(&RawImageUtils::_textureScaleFactor);
-    }
+    static void DescribeCopy(Engine::CopyDescription<RawImageUtils>& d);
 
     // Authored in templates.
     void Setup(Engine::RawImage* rawImage, Engine::Camera* camera, Engine::GameObject* cameraRoot,

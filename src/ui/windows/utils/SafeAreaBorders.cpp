@@ -5,6 +5,16 @@
 
 namespace Corvane::VaneUI {
 
+void SafeAreaBorders::DescribeCopy(Engine::CopyDescription<SafeAreaBorders>& d) {
+    d.Base<SafeAreaBase>()
+        .Reference(&SafeAreaBorders::_fullScreen)
+        .Reference(&SafeAreaBorders::_top)
+        .Reference(&SafeAreaBorders::_bottom)
+        .Reference(&SafeAreaBorders::_left)
+        .Reference(&SafeAreaBorders::_right)
+        .Field(&SafeAreaBorders::_autoApply);
+}
+
 void SafeAreaBorders::SetFullScreen(Engine::RectTransform* fullScreen) {
     _fullScreen = fullScreen;
     _measure.Forget();

@@ -15,15 +15,7 @@ namespace Corvane::VaneUI {
 // screen width changes, which covers rotations.
 class SafeAreaBorders : public SafeAreaBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SafeAreaBorders>& d) {
-        d.Base<SafeAreaBase>()
-            .Reference(&SafeAreaBorders::_fullScreen)
-            .Reference(&SafeAreaBorders::_top)
-            .Reference(&SafeAreaBorders::_bottom)
-            .Reference(&SafeAreaBorders::_left)
-            .Reference(&SafeAreaBorders::_right)
-            .Field(&SafeAreaBorders::_autoApply);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SafeAreaBorders>& d);
 
     bool IsApplied() const override { return _isApplied; }
     void SetIsApplied(bool value) override { _isApplied = value; }

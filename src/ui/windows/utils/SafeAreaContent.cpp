@@ -7,6 +7,13 @@
 
 namespace Corvane::VaneUI {
 
+void SafeAreaContent::DescribeCopy(Engine::CopyDescription<SafeAreaContent>& d) {
+    d.Base<SafeAreaBase>()
+        .Field(&SafeAreaContent::_manualApply)
+        .Field(&SafeAreaContent::_ignoreTop)
+        .Field(&SafeAreaContent::_ignoreBottom);
+}
+
 void SafeAreaContent::Start() {
     if (!_manualApply) ApplyForce();
 }

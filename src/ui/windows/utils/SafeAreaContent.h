@@ -13,12 +13,7 @@ namespace Corvane::VaneUI {
 // rotation. Screens read the two margins to pad their own parts.
 class SafeAreaContent : public SafeAreaBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SafeAreaContent>& d) {
-        d.Base<SafeAreaBase>()
-            .Field(&SafeAreaContent::_manualApply)
-            .Field(&SafeAreaContent::_ignoreTop)
-            .Field(&SafeAreaContent::_ignoreBottom);
-    }
+    static void DescribeCopy(Engine::CopyDescription<SafeAreaContent>& d);
 
     bool IsApplied() const override { return _isApplied; }
     void SetIsApplied(bool value) override { _isApplied = value; }

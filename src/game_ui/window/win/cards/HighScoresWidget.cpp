@@ -13,6 +13,20 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void HighScoresWidget::DescribeCopy(Engine::CopyDescription<HighScoresWidget>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&HighScoresWidget::_allTimeScore)
+        .Reference(&HighScoresWidget::_monthlyScore)
+        .Reference(&HighScoresWidget::_weeklyScore)
+        .Reference(&HighScoresWidget::_dailyScore)
+        .Reference(&HighScoresWidget::_allTimeScoreDelta)
+        .Reference(&HighScoresWidget::_monthlyScoreDelta)
+        .Reference(&HighScoresWidget::_weeklyScoreDelta)
+        .Reference(&HighScoresWidget::_dailyScoreDelta)
+        .Reference(&HighScoresWidget::_rootCanvasGroup)
+        .Reference(&HighScoresWidget::_rootRectTransform);
+}
+
 namespace {
 
 void Write(const Engine::Handle<Engine::TextComponent>& text, std::int32_t value) {

@@ -26,19 +26,7 @@ namespace Corvane::Tallyrun::GameUi {
 // and daily bests, each with its gain from the game just finished.
 class HighScoresWidget final : public UiElements::AbstractWidgetController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<HighScoresWidget>& d) {
-        d.Base<Engine::Behaviour>()
-            .Reference(&HighScoresWidget::_allTimeScore)
-            .Reference(&HighScoresWidget::_monthlyScore)
-            .Reference(&HighScoresWidget::_weeklyScore)
-            .Reference(&HighScoresWidget::_dailyScore)
-            .Reference(&HighScoresWidget::_allTimeScoreDelta)
-            .Reference(&HighScoresWidget::_monthlyScoreDelta)
-            .Reference(&HighScoresWidget::_weeklyScoreDelta)
-            .Reference(&HighScoresWidget::_dailyScoreDelta)
-            .Reference(&HighScoresWidget::_rootCanvasGroup)
-            .Reference(&HighScoresWidget::_rootRectTransform);
-    }
+    static void DescribeCopy(Engine::CopyDescription<HighScoresWidget>& d);
 
     Engine::Handle<Engine::TextComponent> _allTimeScore, _monthlyScore, _weeklyScore, _dailyScore;
     Engine::Handle<StatisticsScoreChange> _allTimeScoreDelta, _monthlyScoreDelta, _weeklyScoreDelta,

@@ -5,6 +5,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
+void StatisticsScoreChange::DescribeCopy(Engine::CopyDescription<StatisticsScoreChange>& d) {
+    d.Base<Engine::Behaviour>().Reference(&StatisticsScoreChange::_deltaText);
+}
+
 void StatisticsScoreChange::SetDelta(std::int32_t delta) {
     gameObject()->SetActive(delta > 0);
     if (Engine::TextComponent* text = _deltaText.Get())

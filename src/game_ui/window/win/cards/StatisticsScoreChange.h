@@ -13,9 +13,7 @@ namespace Corvane::Tallyrun::GameUi {
 // a gain above 0.
 class StatisticsScoreChange final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<StatisticsScoreChange>& d) {
-        d.Base<Engine::Behaviour>().Reference(&StatisticsScoreChange::_deltaText);
-    }
+    static void DescribeCopy(Engine::CopyDescription<StatisticsScoreChange>& d);
 
     Engine::Handle<Engine::TextComponent> _deltaText;
 
