@@ -14,11 +14,6 @@
 namespace Corvane::Core {
 namespace {
 
-// The one mutable static left: which runtime is installed. Read from any
-// thread, so atomic.
-std::atomic<Runtime*> g_installed{nullptr};
-// Set on a runtime's worker threads, and on the thread destroying one.
-thread_local Runtime* t_bound = nullptr;
 // The next service type's number.
 std::atomic<std::size_t> g_nextSlotIndex{0};
 
@@ -28,7 +23,16 @@ constexpr int MaxTeardownDrains = 64;
 } // namespace
 
 namespace Detail {
-void BindThreadToRuntime(Runtime* runtime) noexcept { t_bound = runtime; }
+// The mutable statics left: which runtime is installed (read from any
+// thread, so atomic), and which one a thread is bound to.
+constinit std::atomic<Runtime*> CurrentlyInstalled{nullptr};
+constinit thread_local Runtime* BoundToThread = nullptr;
+
+void ThrowNoRuntime() {
+    throw Base::InvalidOperationException("No runtime is installed: make a Core::Runtime and a Runtime::Scope first.");
+}
+
+void BindThreadToRuntime(Runtime* runtime) noexcept { BoundToThread = runtime; }
 std::size_t NewSlotIndex() noexcept { return g_nextSlotIndex.fetch_add(1); }
 } // namespace Detail
 
@@ -38,13 +42,13 @@ Runtime::Runtime()
       _workers(std::make_unique<Detail::WorkerPool>(*this)) {
     // The global context's constructor may already look for the current
     // runtime, so it is made while this one is bound.
-    Runtime* const previous = std::exchange(t_bound, this);
+    Runtime* const previous = std::exchange(Detail::BoundToThread, this);
     _global = std::make_shared<GlobalContext>();
-    t_bound = previous;
+    Detail::BoundToThread = previous;
 }
 
 Runtime::~Runtime() {
-    Runtime* const previous = std::exchange(t_bound, this);
+    Runtime* const previous = std::exchange(Detail::BoundToThread, this);
     _workers.reset();
     _gameClock.reset();
     DrainForTeardown();
@@ -75,8 +79,8 @@ Runtime::~Runtime() {
         _dispatcher->NextDrain.clear();
     }
     Runtime* expected = this;
-    g_installed.compare_exchange_strong(expected, nullptr);
-    t_bound = previous;
+    Detail::CurrentlyInstalled.compare_exchange_strong(expected, nullptr);
+    Detail::BoundToThread = previous;
 }
 
 void Runtime::DrainForTeardown() {
@@ -89,18 +93,9 @@ void Runtime::DrainForTeardown() {
     }
 }
 
-Runtime::Scope::Scope(Runtime& runtime) : _previous(g_installed.exchange(&runtime)) {}
+Runtime::Scope::Scope(Runtime& runtime) : _previous(Detail::CurrentlyInstalled.exchange(&runtime)) {}
 
-Runtime::Scope::~Scope() { g_installed.store(_previous); }
-
-Runtime* Runtime::TryCurrent() noexcept { return t_bound != nullptr ? t_bound : g_installed.load(); }
-
-Runtime& Runtime::Current() {
-    if (Runtime* runtime = TryCurrent()) {
-        return *runtime;
-    }
-    throw Base::InvalidOperationException("No runtime is installed: make a Core::Runtime and a Runtime::Scope first.");
-}
+Runtime::Scope::~Scope() { Detail::CurrentlyInstalled.store(_previous); }
 
 void* Runtime::FindSlot(std::type_index type) const {
     std::lock_guard lock(_slotsMutex);

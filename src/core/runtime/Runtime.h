@@ -21,6 +21,13 @@ namespace Detail {
 struct DispatcherQueues;
 class WorkerPool;
 
+// What Runtime::Current() reads, declared here so that it is read inline;
+// only Runtime.cpp writes them. The installed runtime, and the one a thread
+// is bound to (its workers', the one being destroyed on it).
+extern constinit std::atomic<Runtime*> CurrentlyInstalled;
+extern constinit thread_local Runtime* BoundToThread;
+[[noreturn]] void ThrowNoRuntime();
+
 // Makes `runtime` what Runtime::Current() answers on the calling thread: for
 // the threads of a runtime's own workers and services, which the runtime
 // joins before it ends.
@@ -76,8 +83,16 @@ public:
     // The runtime of the calling thread: the one whose worker it is (or which
     // is being destroyed on it), else the installed one. Current() throws
     // InvalidOperationException when there is none.
-    static Runtime& Current();
-    static Runtime* TryCurrent() noexcept;
+    static Runtime& Current() {
+        if (Runtime* runtime = TryCurrent()) {
+            return *runtime;
+        }
+        Detail::ThrowNoRuntime();
+    }
+    static Runtime* TryCurrent() noexcept {
+        Runtime* const bound = Detail::BoundToThread;
+        return bound != nullptr ? bound : Detail::CurrentlyInstalled.load(std::memory_order_acquire);
+    }
 
     Tasks::TaskClock& GameClock() noexcept { return *_gameClock; }
     const std::shared_ptr<GlobalContext>& Global() noexcept { return _global; }

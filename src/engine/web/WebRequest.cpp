@@ -257,6 +257,15 @@ public:
         return Core::Runtime::Current().GetOrCreate<TransferThread>(
             [] { return std::unique_ptr<TransferThread>(new TransferThread(Core::Runtime::Current())); });
     }
+    // Wakes the current runtime's thread, when it has one: a request that
+    // outlives its runtime has no thread left to tell.
+    static void WakeRunning() {
+        if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+            if (TransferThread* running = runtime->Find<TransferThread>()) {
+                running->Wake();
+            }
+        }
+    }
 
     void Start(std::unique_ptr<Transfer> transfer) {
         {
@@ -573,7 +582,7 @@ void WebRequest::Abort() {
         return;
     }
     _shared->aborted.store(true);
-    TransferThread::Instance().Wake();
+    TransferThread::WakeRunning();
     _result = Result::ConnectionError;
     _error = "Request aborted";
     _done = true;
