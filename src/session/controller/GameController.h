@@ -73,6 +73,14 @@ public:
     std::int32_t CountClearsForSegmentation() const;
     float ThresholdSecondsForSegmentation() const;
     bool IsIntroTutorialUI = false;
+    // The start-board generator and the board width of the next new field;
+    // the intro tutorial puts its own in before the game starts and the old
+    // ones back once it has. A null generator throws
+    // ArgumentNullException("generator").
+    const std::shared_ptr<Generators::IGenerator>& Generator() const { return _services.Generator; }
+    void SetGenerator(std::shared_ptr<Generators::IGenerator> generator);
+    std::int32_t Width() const { return _data->Width; }
+    void SetWidth(std::int32_t width) { _data->Width = width; }
 
     const std::shared_ptr<RuntimeGameData>& Data() const { return _data; }
     GameSelectionController& SelectionController() { return *_selection; }

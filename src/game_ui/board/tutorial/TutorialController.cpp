@@ -1,0 +1,55 @@
+#include "game_ui/board/tutorial/TutorialController.h"
+
+#include "base/Exceptions.h"
+#include "game_ui/board/tutorial/TutorialIntro.h"
+#include "records/api/IGameModelManager.h"
+#include "session/types/GameType.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+TutorialController::TutorialController(std::shared_ptr<Gameplay::GameController> gameController,
+                                       std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+                                       Utils::IUpdateProvider& updateProvider,
+                                       std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
+                                       TutorialServices services)
+    : _gameController(std::move(gameController)), _boardAllowance(std::move(boardAllowance)),
+      _updateProvider(&updateProvider), _signalsToGameplayReceiver(std::move(signalsToGameplayReceiver)),
+      _services(std::move(services)) {
+    if (!_gameController) {
+        throw Base::ArgumentNullException("gameController");
+    }
+    if (!_boardAllowance) {
+        throw Base::ArgumentNullException("boardAllowance");
+    }
+    if (!_signalsToGameplayReceiver) {
+        throw Base::ArgumentNullException("signalsToGameplayReceiver");
+    }
+}
+
+TutorialController::~TutorialController() { Dispose(); }
+
+void TutorialController::Initialize() {
+    if (!_services.GameModel || _services.GameModel->GameType() != Gameplay::GameType::Tutorial) {
+        return;
+    }
+    _tutorial = std::make_unique<TutorialIntro>(_gameController, _boardAllowance, _signalsToGameplayReceiver,
+                                                *_updateProvider, _services);
+    _tutorial->Start();
+    _completed = _tutorial->Completed().Subscribe([this](TutorialBase& tutorial) { OnTutorialCompleted(tutorial); });
+}
+
+void TutorialController::OnTutorialCompleted(TutorialBase& tutorial) {
+    _completed.Reset();
+    tutorial.Clear();
+}
+
+void TutorialController::Dispose() {
+    if (!_tutorial) {
+        return;
+    }
+    _completed.Reset();
+    _tutorial->Dispose();
+    _tutorial.reset();
+}
+
+} // namespace Corvane::Tallyrun::GameUi
