@@ -156,6 +156,11 @@ void WriteRemoteConfig(const fs::path& data, const nlohmann::json& values) {
     std::ofstream(data / "native" / "remote_config.json") << values.dump();
 }
 
+// A new player starts in the tutorial; a player who has played it opens the
+// menu, whose play starts a default game. The script's first lines for that
+// player, up to the game scene's first frame.
+const std::string ToTheGame = "press MenuPlaceholderView/Background/Play\nstep 2\n";
+
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
@@ -198,11 +203,13 @@ std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::j
     return static_cast<std::size_t>(event - events.data());
 }
 
-// A first run with the remote first-session board: start-up, the game
-// scene, two taps that end the game, the win screen, and its new game.
-TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
+// The first game of a player who played the tutorial, with the remote
+// first-session board: start-up, the menu, the game scene, two taps that end
+// the game, the win screen, and its new game.
+TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
     {
         std::ofstream(data / "native" / "remote_config.json")
@@ -214,7 +221,7 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
         // The board's first row: cell 0 at (22, 517), cell 1 at (63, 517);
         // the win screen's new-game button at the bottom, once its board
         // picture has flown into place (about 4 s after the last match).
-        std::ofstream(script) << "screenshot " << (shots / "start.png").string() << "\n"
+        std::ofstream(script) << ToTheGame << "screenshot " << (shots / "start.png").string() << "\n"
                               << "tap 22 517\nstep 2\n"
                               << "screenshot " << (shots / "mid.png").string() << "\n"
                               << "tap 63 517\nstep 360\n"
@@ -225,7 +232,7 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
                                                        "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game", "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Game"}));
     const auto lines = FlowLines(outcome.Out);
     ASSERT_GE(lines.size(), 2u);
     // Step 0 runs inside the consent handler, before Bootstrap loads.
@@ -278,6 +285,7 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
 TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStartsANewOne) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
     struct Move {
         int RowA = -1, ColumnA = -1, RowB = -1, ColumnB = -1; // all -1: press add
@@ -300,7 +308,7 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
         const fs::path probe = dir.Path() / "probe";
         fs::copy(data, probe, fs::copy_options::recursive);
         const fs::path script = dir.Path() / "probe.txt";
-        std::ofstream(script) << "tree " << first.string() << "\n";
+        std::ofstream(script) << ToTheGame << "tree " << first.string() << "\n";
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
                                                            probe.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -322,7 +330,7 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     const fs::path script = dir.Path() / "play.txt";
     {
         std::ofstream out(script);
-        out << "press " << hint << "\nstep 30\n";
+        out << ToTheGame << "press " << hint << "\nstep 30\n";
         bool firstAdd = true;
         for (const Move& m : moves) {
             if (m.RowA < 0) {
@@ -360,8 +368,10 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
 }
 
 // Every button of the program's screens, pressed by its path, does what it
-// says: each case starts a new player on a board where 1 and 9 are the only
-// pair (tapped at their cells to reach the win screen).
+// says: each case starts the first game of a player who has played the
+// tutorial, from the menu, on a board where 1 and 9 are the only pair
+// (tapped at their cells to reach the win screen). The tutorial's own
+// buttons: TutorialProgramTests.cpp.
 TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
     const std::string win = "WindowsCanvas/WinScreen(Clone)/Buttons/";
@@ -388,14 +398,15 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         SCOPED_TRACE(c.Name);
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         WriteRemoteConfig(data,
                           {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
         const fs::path script = dir.Path() / "press.txt";
-        std::ofstream(script) << c.Script;
+        std::ofstream(script) << ToTheGame << c.Script;
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
                                                            data.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap"};
+        std::vector<std::string> expected{"scene Gdpr", "scene Bootstrap", "scene Menu"};
         for (const std::string& scene : c.Scenes) {
             expected.push_back("scene " + scene);
         }
@@ -426,9 +437,10 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
 // A script reads the game's objects by path and presses them by path.
 TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
     const Corvane::Tests::TempDirectory dir;
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(dir.Path() / "d" / "persistent");
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path script = dir.Path() / "tree.txt";
-    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    { std::ofstream(script) << ToTheGame << "tree " << tree.string() << "\n"; }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
                                                        (dir.Path() / "d").string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -468,7 +480,7 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
 }
 
 // The frames asked for count from the end of start-up: the first one shows
-// the board and the game window.
+// the board, here the tutorial's fifteen cells, and the tutorial window.
 TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path tree = dir.Path() / "tree.json";
@@ -484,9 +496,9 @@ TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
         const std::string path = object["path"];
         cells += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
-        window = window || path.ends_with("/GameWindowView(Clone)");
+        window = window || path.ends_with("/TutorialWindowView(Clone)");
     }
-    EXPECT_GT(cells, 9) << "the board's cells";
+    EXPECT_EQ(cells, 15) << "the board's cells";
     EXPECT_TRUE(window);
     const auto picture = Corvane::Engine::TextureLoader::FromPngFile(shot.string());
     ASSERT_TRUE(picture) << picture.Error().message;
@@ -500,14 +512,20 @@ TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     EXPECT_LT(dark, ((*picture)->width() / 8) * ((*picture)->height() / 8) / 2) << "not a black picture";
 }
 
+// The profile is a new player's then, who starts in the tutorial.
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     fs::create_directories(data / "persistent" / "save");
     { std::ofstream(data / "persistent" / "save" / "profile.bin") << "not a record"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_NE(ReadText(tree).find("/TutorialWindowView(Clone)\""), std::string::npos) << "the tutorial starts";
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "profile.bin.corrupt"));
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);

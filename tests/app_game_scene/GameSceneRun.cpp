@@ -1,5 +1,6 @@
 #include "app_game_scene/GameSceneRun.h"
 
+#include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -16,7 +17,9 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
+#include "session/preparation/GameManager.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
 
 #include <filesystem>
 #include <fstream>
@@ -79,9 +82,16 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
     TallyrunProjectContext::Configure(std::move(setup));
     RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
     host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
-    // The program's two seconds: start-up, the game scene, the board's
-    // appear animation.
+    // The program's two seconds: start-up and the tutorial a new player
+    // starts in.
     Frames(120);
+    // Then a default game, as the menu's play starts one, and its two
+    // seconds: the game scene and the board's appear animation.
+    if (const auto games = FindService<Gameplay::GameManager>()) {
+        games->PrepareGame(Gameplay::GameType::Default);
+        SceneHelper::LoadScene(ProjectScenes::Game);
+        Frames(120);
+    }
 }
 
 GameSceneRun::~GameSceneRun() {
@@ -101,7 +111,7 @@ void GameSceneRun::ResetProcessState() {
     Engine::TemplateRegistry::Clear();
     // The device kind is decided once from the screen; each run is a new
     // device.
-    Utils::ScreenUtils::Reset();
+    ::Corvane::Utils::ScreenUtils::Reset();
 }
 
 void GameSceneRun::Frames(int count) {

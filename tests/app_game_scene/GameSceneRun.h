@@ -18,8 +18,8 @@ namespace Corvane::Tallyrun::Testing {
 
 // The whole game in this process, as the program runs it headless, in a
 // window of the given size: a first run whose remote first-session board is
-// `board` (digits in reading order, all open, 9 wide), from consent to the
-// game scene with its board shown. Process-wide state starts afresh and is
+// `board` (digits in reading order, all open, 9 wide), from consent through
+// the tutorial to the first default game's scene with its board shown. Process-wide state starts afresh and is
 // reset again when the run goes, so runs of several sizes follow each other.
 class GameSceneRun {
 public:

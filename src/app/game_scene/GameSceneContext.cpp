@@ -6,6 +6,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "board/generators/Generator.h"
+#include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"

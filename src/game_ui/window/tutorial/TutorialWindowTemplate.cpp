@@ -32,7 +32,8 @@ using TemplateParts::Node;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
-const Color Panel = Color::FromBytes(0xFF, 0xFF, 0xFF);
+// The game window's bars: the board's white stands out of them.
+const Color Panel = Color::FromBytes(0xF4, 0xF6, 0xFA);
 const Color ButtonFill = Color::FromBytes(0xE3, 0xE8, 0xF0);
 const Color HandSquare = Color::FromBytes(0xF2, 0x99, 0x4A);
 

@@ -197,7 +197,8 @@ void TutorialWindowView::ShowHandAtAddButton(float delay) {
     _sequence.Kill();
     _m.Hand2->gameObject()->SetActive(true);
     if (_addSlot) {
-        _m.Hand2->SetPosition(_addSlot->position());
+        const auto corners = _addSlot->GetWorldCorners();
+        _m.Hand2->SetPosition((corners[0] + corners[2]) * 0.5f);
     }
     SetScale(_m.Hand2, 0);
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
