@@ -35,6 +35,9 @@ TutorialRun::TutorialRun(const nlohmann::json& remote, std::optional<PlacementIn
     roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
         Loads.push_back(std::string(scene == ProjectScenes::Game ? "Game" : "Menu") +
                         (start ? " " + std::string(Base::NameOf(*start)) : std::string()));
+        if (Tutorial) {
+            Tutorial->Dispose();
+        }
     };
     Manager = std::make_shared<TutorialManager>(std::move(roads));
     Manager->SetPlacement(std::move(placement));
@@ -99,6 +102,9 @@ void TutorialRun::Start() {
     services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
         Loads.push_back(std::string(scene == ProjectScenes::Game ? "Game" : "Menu") +
                         (start ? " " + std::string(Base::NameOf(*start)) : std::string()));
+        // As the scene helper does: the game scene unloads at once, which
+        // disposes the tutorial.
+        Tutorial->Dispose();
     };
     Tutorial = std::make_unique<TutorialController>(Controller, Allowance, *Update, Game->Gameplay(),
                                                     std::move(services));

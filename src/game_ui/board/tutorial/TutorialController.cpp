@@ -48,8 +48,9 @@ void TutorialController::Dispose() {
         return;
     }
     _completed.Reset();
+    // Disposed, not dropped: a skip leaves the scene from inside the
+    // tutorial's own completion, and the scene's unload comes here.
     _tutorial->Dispose();
-    _tutorial.reset();
 }
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -39,9 +39,11 @@ public:
     // Starts the intro tutorial when the current game is a tutorial game;
     // before the game starts, so that its first board is the tutorial's.
     void Initialize();
+    // Stops the tutorial following the game; it stays until the controller
+    // goes, so a completion that unloads the scene returns safely.
     void Dispose();
 
-    // The running or finished tutorial; null when none started.
+    // The running, finished or disposed tutorial; null when none started.
     TutorialBase* Tutorial() const { return _tutorial.get(); }
 
 private:
