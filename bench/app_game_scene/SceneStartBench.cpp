@@ -3,9 +3,11 @@
 // manager, game window), the controller's start over the real project
 // services, and the continued game's board of 30, 100 and 300 rows (a
 // quarter of the cells open) drawn by the software renderer on a phone
-// screen. Each size runs in a child process (the project context starts once
-// per process); the times are the wall times of eight starts.
+// screen; and the same for the intro tutorial's scene, whose board and
+// window are fixed. Each runs in a child process (the project context starts
+// once per process); the times are the wall times of eight starts.
 
+#include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
@@ -22,6 +24,7 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
+#include "session/preparation/GameManager.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -30,6 +33,7 @@
 #include <sys/wait.h>
 #include <vector>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -85,6 +89,7 @@ public:
         _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
         TallyrunProjectContext::Setup setup;
         setup.Assets = TALLYRUN_ASSETS;
+        setup.BindTutorialManager = [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); };
         TallyrunProjectContext::Configure(std::move(setup));
         RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
         _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
@@ -118,9 +123,11 @@ private:
 
 constexpr int Starts = 8;
 
-// The seconds of each start, or none when the scene did not start. Runs in
-// a child process: the project context starts once per process.
-std::vector<double> MeasureStarts(int rows) {
+// The seconds of each start from the menu to the game scene's first drawn
+// frame, the game prepared by `prepare` before each; none when the scene
+// did not start. Runs in a child process: the project context starts once
+// per process.
+std::vector<double> MeasureStarts(int rows, const std::function<void()>& prepare) {
     Run run(rows);
     std::vector<double> seconds;
     if (!run.InGame()) {
@@ -131,6 +138,7 @@ std::vector<double> MeasureStarts(int rows) {
         run.Frame();
         run.Frame();
         const auto begin = std::chrono::steady_clock::now();
+        prepare();
         SceneHelper::LoadScene(ProjectScenes::Game);
         int frames = 0;
         while (!run.InGame() && frames < 60) {
@@ -147,7 +155,9 @@ std::vector<double> MeasureStarts(int rows) {
     return seconds;
 }
 
-void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
+// Runs `measure` in a child process and reports its seconds as the
+// iterations' times.
+void ReportStarts(benchmark::State& state, const std::function<std::vector<double>()>& measure) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         state.SkipWithError("no pipe");
@@ -156,7 +166,7 @@ void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        const std::vector<double> seconds = MeasureStarts(static_cast<int>(state.range(0)));
+        const std::vector<double> seconds = measure();
         const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
         const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
         ::_exit(written ? 0 : 1);
@@ -184,7 +194,25 @@ void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(seconds[i++ % seconds.size()]);
     }
-    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+
+// The menu prepares the default game, the saved one of the run's rows.
+void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ReportStarts(state, [rows] { return MeasureStarts(rows, [] {}); });
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The intro tutorial's scene: its fixed board of 15 cells and the tutorial
+// window in place of the game window; nothing in it grows with input.
+void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
+    ReportStarts(state, [] {
+        return MeasureStarts(30, [] {
+            if (const auto games = FindService<Gameplay::GameManager>()) {
+                games->PrepareTutorial();
+            }
+        });
+    });
 }
 
 } // namespace
@@ -198,3 +226,4 @@ BENCHMARK(BM_GameSceneStartToFirstBoardFrame)
     ->Iterations(Starts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TutorialSceneStartToFirstFrame)->Iterations(Starts)->UseManualTime()->Unit(benchmark::kMillisecond);
