@@ -79,6 +79,7 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
         [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });
     TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
+    setup.BindTutorialManager = [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); };
     TallyrunProjectContext::Configure(std::move(setup));
     RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
     host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
