@@ -61,6 +61,9 @@ TextComponent* BottomLabel(const char* name, Transform* parent, float top, float
     Rect(object, {0.5f, 1});
     TextComponent* text = TemplateParts::Label(object, 16, color, TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(wrap);
+    // A long text in some language shrinks rather than run off the panel.
+    text->SetEnableAutoSizing(true);
+    text->SetFontSizeMin(12);
     auto* font = object->AddComponent<Localization::LocalizedTextFont>();
     font->FontStyle = style;
     font->NeedArabicScaleInverse = true;
