@@ -32,13 +32,7 @@ TutorialRun::TutorialRun(const nlohmann::json& remote, std::optional<PlacementIn
         }
     }
     TutorialManager::Services roads;
-    roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
-        Loads.push_back(std::string(scene == ProjectScenes::Game ? "Game" : "Menu") +
-                        (start ? " " + std::string(Base::NameOf(*start)) : std::string()));
-        if (Tutorial) {
-            Tutorial->Dispose();
-        }
-    };
+    roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
     Manager = std::make_shared<TutorialManager>(std::move(roads));
     Manager->SetPlacement(std::move(placement));
     Update = Engine::GameObject::Create("Update")->AddComponent<Utils::UpdateProvider>();
@@ -99,18 +93,22 @@ void TutorialRun::Start() {
     services.Localization = Texts;
     services.Analytics = std::make_shared<Platform::TutorialAnalyticsSender>(
         [manager = Manager] { return manager->PlacementAnalyticsString(); });
-    services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
-        Loads.push_back(std::string(scene == ProjectScenes::Game ? "Game" : "Menu") +
-                        (start ? " " + std::string(Base::NameOf(*start)) : std::string()));
-        // As the scene helper does: the game scene unloads at once, which
-        // disposes the tutorial.
-        Tutorial->Dispose();
-    };
+    services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
     Tutorial = std::make_unique<TutorialController>(Controller, Allowance, *Update, Game->Gameplay(),
                                                     std::move(services));
     Tutorial->Initialize();
     Controller->StartGame();
     Frames(1);
+}
+
+void TutorialRun::Load(ProjectScenes scene, std::optional<GameStartPlacement> start) {
+    Loads.push_back(std::string(scene == ProjectScenes::Game ? "Game" : "Menu") +
+                    (start ? " " + std::string(Base::NameOf(*start)) : std::string()));
+    // As the scene helper does: the game scene unloads at once, which
+    // disposes the tutorial.
+    if (Tutorial) {
+        Tutorial->Dispose();
+    }
 }
 
 void TutorialRun::Frames(int count) { Harness.Step(count); }

@@ -88,6 +88,8 @@ public:
     bool GameWon = false;
 
 private:
+    void Load(ProjectScenes scene, std::optional<GameStartPlacement> start);
+
     std::vector<Base::Subscription> _subscriptions;
     std::vector<std::function<void()>> _heldRemovals;
 };

@@ -60,12 +60,15 @@ void TutorialWindowController::Open(const TutorialWindowSettings& value) {
 
 // ---- subscriptions ----
 
-void TutorialWindowController::OnSubscribe() {
-    std::weak_ptr<int> alive = _alive;
-    Manager()->SetOnEscape([this, alive] {
+std::function<void()> TutorialWindowController::Guarded(void (TutorialWindowController::*action)()) {
+    return [this, alive = std::weak_ptr<int>(_alive), action] {
         if (!alive.expired())
-            Skip();
-    });
+            (this->*action)();
+    };
+}
+
+void TutorialWindowController::OnSubscribe() {
+    Manager()->SetOnEscape(Guarded(&TutorialWindowController::Skip));
     SubscribeView();
     if (_settings && _settings->SignalsReceiver) {
         auto& signals = *_settings->SignalsReceiver;
@@ -95,17 +98,11 @@ void TutorialWindowController::OnSubscribe() {
     }
     if (_cellForHand1 && _cellForHand2) {
         ::Corvane::Utils::RoutineManager::Instance()->StartCor(
-            WindowRoutines::AfterSeconds(HandResumeDelay, [this, alive] {
-                if (!alive.expired())
-                    ResumeHandAtCells();
-            }));
+            WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtCells)));
     }
     if (_isShowingAddButtonHint) {
         ::Corvane::Utils::RoutineManager::Instance()->StartCor(
-            WindowRoutines::AfterSeconds(HandResumeDelay, [this, alive] {
-                if (!alive.expired())
-                    ResumeHandAtAdd();
-            }));
+            WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
     }
 }
 
@@ -114,16 +111,7 @@ void TutorialWindowController::SubscribeView() {
     if (!view) {
         return;
     }
-    std::weak_ptr<int> alive = _alive;
-    view->Subscribe(
-        [this, alive] {
-            if (!alive.expired())
-                Add();
-        },
-        [this, alive] {
-            if (!alive.expired())
-                Skip();
-        });
+    view->Subscribe(Guarded(&TutorialWindowController::Add), Guarded(&TutorialWindowController::Skip));
 }
 
 void TutorialWindowController::OnUnsubscribe() {
@@ -171,12 +159,8 @@ void TutorialWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientatio
     if (TutorialWindowView* view = View()) {
         view->StopHandAnimations();
     }
-    std::weak_ptr<int> alive = _alive;
     ::Corvane::Utils::RoutineManager::Instance()->StartCor(
-        WindowRoutines::AfterSeconds(HandResumeDelay, [this, alive] {
-            if (!alive.expired())
-                ResumeHandAtAdd();
-        }));
+        WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
 }
 
 // ---- the view signals ----
@@ -235,11 +219,7 @@ void TutorialWindowController::BlockUi(bool isBlocking) {
     }
     view->Subscribe();
     SubscribeView();
-    std::weak_ptr<int> alive = _alive;
-    Manager()->SetOnEscape([this, alive] {
-        if (!alive.expired())
-            Skip();
-    });
+    Manager()->SetOnEscape(Guarded(&TutorialWindowController::Skip));
 }
 
 void TutorialWindowController::OnShowBottomText(const std::string& title, const std::string& description,

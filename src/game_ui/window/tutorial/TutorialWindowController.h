@@ -64,6 +64,8 @@ protected:
     void OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IWindowView* newView) override;
 
 private:
+    // `action` on this window, skipped once the window has gone.
+    std::function<void()> Guarded(void (TutorialWindowController::*action)());
     void SubscribeView();
     void OnShowHandsAtCells(Gameplay::CellId a, Gameplay::CellId b);
     void OnStopHandsAnimations();

@@ -124,70 +124,61 @@ Engine::Vector2 TutorialWindowView::ViewportToWindowPosition(Engine::Vector2 vie
     return position;
 }
 
-void TutorialWindowView::PlaceHand(Engine::Vector2 viewport) {
+void TutorialWindowView::PlayHandRound(Engine::Vector2 first, Engine::Vector2 second, const HandRound& round) {
+    if (!_m.Hand || _m.Hand->childCount() == 0) {
+        return;
+    }
+    _sequence.Kill();
+    Engine::Transform* finger = _m.Hand->GetChild(0);
+    const Engine::Vector2 from = ViewportToWindowPosition(first);
     _m.Hand->gameObject()->SetActive(true);
-    _m.Hand->SetAnchoredPosition(ViewportToWindowPosition(viewport));
+    _m.Hand->SetAnchoredPosition(from);
+    SetScale(_m.Hand, 1);
+    SetScale(finger, 0);
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    round(sequence, finger, from, ViewportToWindowPosition(second));
+    sequence.SetLoops(HandLoops);
+    sequence.SetLink(_m.Hand->gameObject());
+    _sequence = sequence;
 }
 
 void TutorialWindowView::ShowHandAtCells(Engine::Vector2 first, Engine::Vector2 second) {
-    if (!_m.Hand || _m.Hand->childCount() == 0) {
-        return;
-    }
-    _sequence.Kill();
-    Engine::Transform* finger = _m.Hand->GetChild(0);
-    PlaceHand(first);
-    SetScale(_m.Hand, 1);
-    SetScale(finger, 0);
-    const Engine::Vector2 from = ViewportToWindowPosition(first);
-    const Engine::Vector2 to = ViewportToWindowPosition(second);
-    Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    // Each round starts over the first cell.
-    sequence.AppendCallback([hand = _m.Hand, from] { hand->SetAnchoredPosition(from); });
-    sequence.AppendInterval(1.5f);
-    sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
-    sequence.AppendInterval(0.2f);
-    sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
-    sequence.AppendInterval(0.2f);
-    sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::OutBack));
-    sequence.Append(Engine::Tweens::AnchoredPosition(_m.Hand, to, 0.1f));
-    sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
-    sequence.AppendInterval(0.6f);
-    sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
-    sequence.AppendInterval(0.2f);
-    sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::InBack));
-    sequence.SetLoops(HandLoops);
-    sequence.SetLink(_m.Hand->gameObject());
-    _sequence = sequence;
+    PlayHandRound(first, second, [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger,
+                                                  Engine::Vector2 from, Engine::Vector2 to) {
+        // Each round starts over the first cell.
+        sequence.AppendCallback([hand, from] { hand->SetAnchoredPosition(from); });
+        sequence.AppendInterval(1.5f);
+        sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
+        sequence.AppendInterval(0.2f);
+        sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
+        sequence.AppendInterval(0.2f);
+        sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::OutBack));
+        sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.1f));
+        sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
+        sequence.AppendInterval(0.6f);
+        sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
+        sequence.AppendInterval(0.2f);
+        sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::InBack));
+    });
 }
 
 void TutorialWindowView::ShowHandAtCellsSlide(Engine::Vector2 first, Engine::Vector2 second) {
-    if (!_m.Hand || _m.Hand->childCount() == 0) {
-        return;
-    }
-    _sequence.Kill();
-    Engine::Transform* finger = _m.Hand->GetChild(0);
-    PlaceHand(first);
-    SetScale(_m.Hand, 1);
-    SetScale(finger, 0);
-    const Engine::Vector2 from = ViewportToWindowPosition(first);
-    const Engine::Vector2 to = ViewportToWindowPosition(second);
-    Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.AppendCallback([hand = _m.Hand, finger, from] {
-        SetScale(finger, 0);
-        hand->SetAnchoredPosition(from);
+    PlayHandRound(first, second, [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger,
+                                                  Engine::Vector2 from, Engine::Vector2 to) {
+        sequence.AppendCallback([hand, finger, from] {
+            SetScale(finger, 0);
+            hand->SetAnchoredPosition(from);
+        });
+        sequence.AppendInterval(1.3f);
+        sequence.AppendCallback([finger] { SetScale(finger, 1.1f); });
+        sequence.AppendInterval(0.4f);
+        sequence.Append(LocalScale(finger, 0.9f, 0.3f));
+        sequence.AppendInterval(0.3f);
+        sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.55f));
+        sequence.AppendInterval(0.2f);
+        sequence.Append(LocalScale(finger, 1.1f, 0.3f));
+        sequence.AppendInterval(0.3f);
     });
-    sequence.AppendInterval(1.3f);
-    sequence.AppendCallback([finger] { SetScale(finger, 1.1f); });
-    sequence.AppendInterval(0.4f);
-    sequence.Append(LocalScale(finger, 0.9f, 0.3f));
-    sequence.AppendInterval(0.3f);
-    sequence.Append(Engine::Tweens::AnchoredPosition(_m.Hand, to, 0.55f));
-    sequence.AppendInterval(0.2f);
-    sequence.Append(LocalScale(finger, 1.1f, 0.3f));
-    sequence.AppendInterval(0.3f);
-    sequence.SetLoops(HandLoops);
-    sequence.SetLink(_m.Hand->gameObject());
-    _sequence = sequence;
 }
 
 void TutorialWindowView::ShowHandAtAddButton(float delay) {

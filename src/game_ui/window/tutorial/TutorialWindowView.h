@@ -127,7 +127,12 @@ protected:
 private:
     void SetText(Engine::TextComponent* text, const std::string& value, bool isDescription) const;
     void FadeText(Engine::TextComponent* text, const std::string& value, float alpha, bool isDescription);
-    void PlaceHand(Engine::Vector2 viewport);
+    // One round of the hand over the cells, played a thousand times: the
+    // hand starts over the first cell at full size with its finger gone,
+    // and `round` appends the round to the sequence.
+    using HandRound = std::function<void(Engine::Sequence& sequence, Engine::Transform* finger,
+                                         Engine::Vector2 from, Engine::Vector2 to)>;
+    void PlayHandRound(Engine::Vector2 first, Engine::Vector2 second, const HandRound& round);
     bool IsMirrored() const;
 
     template <typename O> static O* TutorialWindowView::*Member(O* Members::*member) {
