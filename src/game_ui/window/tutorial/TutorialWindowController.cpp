@@ -290,7 +290,7 @@ void TutorialWindowController::Skip() {
                                               " is known; the tutorial cannot be skipped.");
         return;
     }
-    const Menus::SkipTutorialSettings settings(nullptr, [] {}, _settings ? _settings->SignalsToGameplay : nullptr);
+    const Menus::SkipTutorialSettings settings{nullptr, [] {}, _settings ? _settings->SignalsToGameplay : nullptr};
     Manager()->OpenWithArgument(*popup, VaneUI::IWindowsManager::HandOver(settings), nullptr, true);
 }
 
