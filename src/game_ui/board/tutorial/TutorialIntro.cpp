@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/NullObject.h"
 #include "board/generators/GeneratorTutorialIntro.h"
 #include "board/model/CellPos.h"
 #include "core/engine/RoutineManager.h"
@@ -9,10 +10,13 @@
 #include "core/tasks/Task.h"
 #include "engine/Time.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "game_ui/board/api/NoScreenImprovements.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
+#include "l10n/api/NoSounds.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
+#include "platform/api/NoTutorialAnalytics.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/controller/GameController.h"
@@ -62,11 +66,12 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::GameController> gameContr
     Require(_services.SignalsToView, "signalsToViewSender");
     Require(_services.Games, "gameManager");
     Require(_services.Manager, "tutorialManager");
-    if (!_services.LoadScene) {
-        _services.LoadScene = [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
-            SceneHelper::LoadScene(scene, placement);
-        };
-    }
+    Base::DefaultTo<Platform::NoTutorialAnalytics>(_services.Analytics);
+    Base::DefaultTo<NoScreenImprovements>(_services.Improvements);
+    Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
+    Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
+        SceneHelper::LoadScene(scene, placement);
+    });
     _textKeyProvider = TutorialStepTextKeyProviderFactory::CreateProvider(*_services.Params);
 }
 
@@ -124,9 +129,7 @@ void TutorialIntro::OnCellClicked(CellId cell) {
 
 void TutorialIntro::OnForceComplete() {
     _isSkip = true;
-    if (_services.Analytics) {
-        _services.Analytics->SendTutorialAction(_stageForAnalytics, _stepTime, false, _stepMisclicks);
-    }
+    _services.Analytics->SendTutorialAction(_stageForAnalytics, _stepTime, false, _stepMisclicks);
     _stepTime = 0;
     _stepMisclicks = 0;
     Complete();
@@ -205,12 +208,10 @@ void TutorialIntro::Next() {
 }
 
 void TutorialIntro::StartStage(std::int32_t stage) {
-    if (_services.Analytics) {
-        if (stage >= 2) {
-            _services.Analytics->SendTutorialAction(stage - 1, _stepTime, true, _stepMisclicks);
-        }
-        _services.Analytics->SendTutorialDisplay(stage);
+    if (stage >= 2) {
+        _services.Analytics->SendTutorialAction(stage - 1, _stepTime, true, _stepMisclicks);
     }
+    _services.Analytics->SendTutorialDisplay(stage);
     _stageForAnalytics = stage;
     _stepTime = 0;
     _stepMisclicks = 0;
@@ -327,17 +328,13 @@ void TutorialIntro::OnComplete() {
     _services.Manager->InvokeTutorialCompleted();
     _services.SignalsToView->SendHideBottomText();
     if (!_isSkip) {
-        if (_services.Improvements && _services.Improvements->UseNewEndGameAnimation() && _services.Sounds) {
+        if (_services.Improvements->UseNewEndGameAnimation()) {
             _services.Sounds->PlaySound("Win", 0);
         }
-        if (_services.Analytics) {
-            _services.Analytics->SendTutorialAction(6, _stepTime, true, _stepMisclicks);
-        }
+        _services.Analytics->SendTutorialAction(6, _stepTime, true, _stepMisclicks);
         _stepTime = 0;
         _stepMisclicks = 0;
-        if (_services.Analytics) {
-            _services.Analytics->SendTutorialFinish(_tutorialTime);
-        }
+        _services.Analytics->SendTutorialFinish(_tutorialTime);
         // The cleared field has won the game; it ends on its own and the
         // game scene opens the result.
         return;

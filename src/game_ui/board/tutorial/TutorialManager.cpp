@@ -1,5 +1,6 @@
 #include "game_ui/board/tutorial/TutorialManager.h"
 
+#include "base/NullObject.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/RoutineManager.h"
 #include "core/log/Logging.h"
@@ -31,14 +32,10 @@ bool IsAlive(VaneUI::IWindowsManager* manager) {
 } // namespace
 
 TutorialManager::TutorialManager(Services services) : _services(std::move(services)) {
-    if (!_services.LoadScene) {
-        _services.LoadScene = [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
-            SceneHelper::LoadScene(scene, placement);
-        };
-    }
-    if (!_services.ActiveWindows) {
-        _services.ActiveWindows = SceneWindows;
-    }
+    Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
+        SceneHelper::LoadScene(scene, placement);
+    });
+    Base::DefaultTo(_services.ActiveWindows, SceneWindows);
 }
 
 bool TutorialManager::IsInstallPlacement() const {
