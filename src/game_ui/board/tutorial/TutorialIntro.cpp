@@ -163,10 +163,11 @@ void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
 }
 
 void TutorialIntro::StopAdvance() {
-    if (_routine) {
+    // An ended routine needs no host (which may be gone when the program ends).
+    if (_routine.IsRunning()) {
         ::Corvane::Utils::RoutineManager::Instance()->StopCor(_routine);
-        _routine = {};
     }
+    _routine = {};
 }
 
 // ---- the step machine ----
