@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,6 +125,30 @@ TEST(TutorialProgram, ANewPlayerPlaysTheTutorialToItsResultAndIntoTheFirstGame) 
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_EQ(SceneLines(again.Out), (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu"}))
         << "a second run opens the menu";
+}
+
+// The device's language is the locale's, which the program takes from its
+// environment: in Arabic the texts read right to left with their lines in
+// reading order and the step label in Arabic-Indic digits; the game scene's
+// windows keep their layout.
+TEST(TutorialProgram, InArabicTheTextsReadRightToLeftWithTheirLinesInOrder) {
+    const Corvane::Tests::TempDirectory dir;
+    const std::string shot = (dir.Path() / "arabic.png").string();
+    const fs::path script = WriteScript(dir.Path(), "step 120\nscreenshot " + shot + "\n");
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--script", script.string()});
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(shot, "tutorial_step1_ar.png", 8, 60);
 }
 
 // The tutorial window's buttons and the skip popup's, pressed by their paths.

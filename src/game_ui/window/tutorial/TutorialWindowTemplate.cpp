@@ -53,20 +53,20 @@ RectTransform* Rect(GameObject* object, Vector2 pivot) {
     return rect;
 }
 
-// A text of the bottom panel; its font follows the language, and it keeps
-// reading left to right in the mirrored layout.
+// A text of the bottom panel; its font follows the language. The game
+// scene's windows keep their layout for a right-to-left language, so no
+// text mirrors itself.
 TextComponent* BottomLabel(const char* name, Transform* parent, float top, float height,
                            Localization::ProjectFontStyle style, Color color, bool wrap) {
     GameObject* object = Node(name, parent, {0, 1}, {1, 1}, {-48, height}, {0, -top});
     Rect(object, {0.5f, 1});
     TextComponent* text = TemplateParts::Label(object, 16, color, TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(wrap);
-    // A long text in some language shrinks rather than run off the panel.
-    text->SetEnableAutoSizing(true);
+    // A long line in some language shrinks rather than run off the panel;
+    // a wrapped text takes more lines instead.
+    text->SetEnableAutoSizing(!wrap);
     text->SetFontSizeMin(12);
-    auto* font = object->AddComponent<Localization::LocalizedTextFont>();
-    font->FontStyle = style;
-    font->NeedArabicScaleInverse = true;
+    object->AddComponent<Localization::LocalizedTextFont>()->FontStyle = style;
     return text;
 }
 
@@ -109,7 +109,9 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& hand
     skip->AddComponent<Engine::Button>();
     GameObject* skipLabel = Node("Label", skip->transform(), {0, 0}, {1, 1});
     TextComponent* skipText = TemplateParts::Label(skipLabel, 16, Ink, TextAlignmentOptions::Center);
-    skipLabel->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(SkipKey);
+    auto* skipKey = skipLabel->AddComponent<Localization::LocalizedTextTextField>();
+    skipKey->NeedArabicScaleInverse = false;
+    skipKey->SetKeyProperty(SkipKey);
     m.Skip = skip->AddComponent<UI::VaneButton>();
     m.Skip->Setup(skipText, Ink, Muted);
 

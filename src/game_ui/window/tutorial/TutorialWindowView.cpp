@@ -8,6 +8,7 @@
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "l10n/ArabicSupport.h"
+#include "l10n/TextComponentExt.h"
 #include "l10n/api/ILocalizationController.h"
 
 #include <algorithm>
@@ -231,10 +232,14 @@ void TutorialWindowView::SetText(Engine::TextComponent* text, const std::string&
     }
     const auto localization = LocalizationOf(*_services);
     if (localization && localization->IsArabic()) {
-        // The description keeps Western digits: it may name the digits on
-        // the board.
-        text->SetText(isDescription ? Localization::ArabicSupport::Fix(value, false, false)
-                                    : Localization::ArabicSupport::Fix(value, false, localization->UseHindu()));
+        if (!isDescription) {
+            text->SetText(Localization::ArabicSupport::Fix(value, false, localization->UseHindu()));
+            return;
+        }
+        // The description keeps Western digits (it names the board's), and
+        // its wrapped lines are put back in reading order.
+        text->SetText(Localization::ArabicSupport::Fix(value, false, false));
+        Localization::TextComponentExt::FixArabicLines(*text, true);
         return;
     }
     text->SetText(value);

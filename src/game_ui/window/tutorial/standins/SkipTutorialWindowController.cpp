@@ -72,7 +72,11 @@ Engine::TextComponent* Text(GameObject* parent, const char* name, const char* ke
     GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
     Engine::TextComponent* text = GameUi::TemplateParts::Label(object, size, color, TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
-    object->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(key);
+    // The game scene's windows keep their layout for a right-to-left
+    // language, so the text does not mirror itself.
+    auto* localized = object->AddComponent<Localization::LocalizedTextTextField>();
+    localized->NeedArabicScaleInverse = false;
+    localized->SetKeyProperty(key);
     return text;
 }
 
