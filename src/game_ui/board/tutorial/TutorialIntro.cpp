@@ -55,7 +55,7 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::GameController> gameContr
                              Utils::IUpdateProvider& updateProvider, TutorialServices services)
     : _gameController(std::move(gameController)), _boardAllowance(std::move(boardAllowance)),
       _signalsToGameplayReceiver(std::move(signalsToGameplayReceiver)), _updateProvider(&updateProvider),
-      _services(std::move(services)) {
+      _updateHost(dynamic_cast<Engine::Object*>(&updateProvider)), _services(std::move(services)) {
     Require(_gameController, "gameController");
     Require(_boardAllowance, "boardAllowance");
     Require(_signalsToGameplayReceiver, "signalsToGameplayReceiver");
@@ -153,6 +153,7 @@ void TutorialIntro::SubscribeRowsRemoved() {
 void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
     StopAdvance();
     auto* host = ::Corvane::Utils::RoutineManager::Instance();
+    _routineHost = host;
     _routine = host->StartCor([](TutorialIntro* self, Engine::YieldInstruction until) -> Engine::Routine {
         co_yield until;
         // Forgotten first: the step may complete the tutorial, which stops
@@ -163,9 +164,11 @@ void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
 }
 
 void TutorialIntro::StopAdvance() {
-    // An ended routine needs no host (which may be gone when the program ends).
+    // The host may be gone when the program ends; its routines went with it.
     if (_routine.IsRunning()) {
-        ::Corvane::Utils::RoutineManager::Instance()->StopCor(_routine);
+        if (auto* host = _routineHost.Get()) {
+            host->StopCor(_routine);
+        }
     }
     _routine = {};
 }
@@ -353,11 +356,19 @@ void TutorialIntro::OnComplete() {
     }
 }
 
-void TutorialIntro::Clear() {
-    if (_updateSubscribed) {
-        _updateProvider->UnsubscribeUpdate(Utils::UpdateMethod::Of<&TutorialIntro::Update>(this));
-        _updateSubscribed = false;
+void TutorialIntro::UnsubscribeUpdate() {
+    if (!_updateSubscribed) {
+        return;
     }
+    _updateSubscribed = false;
+    // A scene's update provider may go before the game scene's parts do.
+    if (!_updateHost.IsSet() || _updateHost) {
+        _updateProvider->UnsubscribeUpdate(Utils::UpdateMethod::Of<&TutorialIntro::Update>(this));
+    }
+}
+
+void TutorialIntro::Clear() {
+    UnsubscribeUpdate();
     _gameStarted.Reset();
     _forceComplete.Reset();
     _cellClicked.Reset();
@@ -374,10 +385,7 @@ void TutorialIntro::Dispose() {
     _gameStarted.Reset();
     _forceComplete.Reset();
     _cellClicked.Reset();
-    if (_updateSubscribed) {
-        _updateProvider->UnsubscribeUpdate(Utils::UpdateMethod::Of<&TutorialIntro::Update>(this));
-        _updateSubscribed = false;
-    }
+    UnsubscribeUpdate();
     StopAdvance();
     _match.Reset();
     _cellsAdded.Reset();

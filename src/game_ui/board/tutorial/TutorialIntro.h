@@ -2,6 +2,8 @@
 
 #include "base/Subscription.h"
 #include "board/model/CellId.h"
+#include "core/engine/RoutineManager.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "game_ui/board/tutorial/TutorialBase.h"
 #include "game_ui/board/tutorial/TutorialServices.h"
@@ -78,6 +80,7 @@ private:
     void OnForceComplete();
     void OnCellClicked(Gameplay::CellId cell);
     void Update();
+    void UnsubscribeUpdate();
     void RunTutorial();
     void ClearStage();
     void Next();
@@ -107,6 +110,8 @@ private:
     std::shared_ptr<Gameplay::BoardAllowance> _boardAllowance;
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> _signalsToGameplayReceiver;
     Utils::IUpdateProvider* _updateProvider;
+    // Set when the provider is an engine object, to see that it has gone.
+    Engine::Handle<Engine::Object> _updateHost;
     TutorialServices _services;
     std::unique_ptr<ITutorialStepTextKeyProvider> _textKeyProvider;
     std::shared_ptr<const Gameplay::BoardAllowanceRuleBase> _allowanceRule;
@@ -123,6 +128,7 @@ private:
     float _tutorialTime = 0;
     bool _updateSubscribed = false;
     Engine::Coroutine _routine;
+    Engine::Handle<::Corvane::Utils::RoutineManager> _routineHost;
     Base::Subscription _gameStarted;
     Base::Subscription _forceComplete;
     Base::Subscription _cellClicked;
