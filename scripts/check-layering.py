@@ -21,6 +21,11 @@ It fails when
   library, or of a program marked NO_ENGINE;
 - a shell library (other than an interface) is in the closure of a library
   below the shell;
+- a file of the UI, the economy, a module or a tool (a library on the
+  presentation or tools floor, or in one of the folders of SESSION_API_ONLY)
+  includes a header of the session other than its public session/api; the
+  session's own libraries and the shell, which puts a game together, may
+  include the rest, and so may a program's own files;
 - a folder under src/ with libraries has no README.md, or README.md's
   layer table is not the one this script writes (--write rewrites it).
 Same-floor links are allowed: a floor holds subsystems that build on each
@@ -35,6 +40,13 @@ INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 ENGINE_EXTERNALS = re.compile(r"SDL2|CURL|curl")
 TABLE_BEGIN = "<!-- layer table: written by scripts/check-layering.py --write -->"
 TABLE_END = "<!-- end of the layer table -->"
+# The game session's public face (tallyrun_session_api, session/api/), and
+# who may see nothing else of the session: the floors and the folders under
+# src/ of the UI, the economy, the modules and the tools.
+SESSION_FOLDER = "session"
+SESSION_API = "tallyrun_session_api"
+SESSION_API_ONLY_FLOORS = {"presentation", "tools"}
+SESSION_API_ONLY = {"economy", "events", "daily_challenge", "tournaments", "avatars", "awards", "menus"}
 FLOOR_TITLES = {
     "foundation": "foundation",
     "storage": "storage",
@@ -187,6 +199,18 @@ def main(args):
                 return n
         return None
 
+    def top_folder(where):
+        return os.path.relpath(where, src).split(os.sep)[0]
+
+    def session_private(name):
+        return name != SESSION_API and top_folder(libraries[name].dir) == SESSION_FOLDER
+
+    def sees_only_session_api(own):
+        if own is None:
+            return False
+        lib = libraries[own]
+        return lib.floor in SESSION_API_ONLY_FLOORS or top_folder(lib.dir) in SESSION_API_ONLY
+
     def check_includes(path, user, own, deps, used):
         try:
             with open(path, encoding="utf-8") as f:
@@ -194,6 +218,7 @@ def main(args):
         except OSError:
             return
         allowed = named(own, deps)
+        api_only = sees_only_session_api(own)
         for match in INCLUDE.finditer(text):
             header = os.path.realpath(os.path.join(src, match.group(1)))
             if not os.path.isfile(header):
@@ -202,7 +227,11 @@ def main(args):
             if lib is None or lib == own:
                 continue
             used.add(lib)
-            if lib not in allowed:
+            if api_only and session_private(lib):
+                line = text.count("\n", 0, match.start()) + 1
+                errors.append(f"{os.path.relpath(path, src)}:{line}: includes \"{match.group(1)}\" of {lib}; "
+                              f"{user} may use only session/api ({SESSION_API}) of the session")
+            elif lib not in allowed:
                 line = text.count("\n", 0, match.start()) + 1
                 how = "links it only through other libraries" if lib in closure(deps) else "does not link it"
                 errors.append(f"{os.path.relpath(path, src)}:{line}: includes \"{match.group(1)}\" of {lib}; "

@@ -1,11 +1,15 @@
-// How long the game scene takes from its load to the first frame that
-// draws the board of a saved game: the scene's context (board view, window
-// manager, game window), the controller's start over the real project
-// services, and the continued game's board of 30, 100 and 300 rows (a
-// quarter of the cells open) drawn by the software renderer on a phone
-// screen; and the same for the intro tutorial's scene, whose board and
-// window are fixed. Each runs in a child process (the project context starts
-// once per process); the times are the wall times of eight starts.
+// Two start-up times of the game, headless on a phone screen drawn by the
+// software renderer, over the real project services and the shipped files:
+// - from loading the first scene to the project context's "startup done":
+//   consent from the desktop device and the five start-up steps, over a
+//   fresh data folder;
+// - from the game scene's load to the first frame that draws the board of a
+//   saved game: the scene's context (board view, window manager, game
+//   window), the controller's start, and the continued game's board of 30,
+//   100 and 300 rows (a quarter of the cells open); and the same for the
+//   intro tutorial's scene, whose board and window are fixed.
+// Every measured run is a process of its own (a child) with a runtime of its
+// own; the times are wall times.
 
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
@@ -15,12 +19,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/di/ProjectContext.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/TemplateRegistry.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/WrapperContext.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "session/headless/HeadlessGame.h"
@@ -30,13 +32,14 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sys/wait.h>
-#include <vector>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -64,19 +67,20 @@ GameUi::GameSceneController* StartedScene() {
     return scene && scene->IsStarted() ? scene : nullptr;
 }
 
-// The whole game over a data folder that holds a saved default game.
+// The whole game over a fresh data folder, or one that holds a saved
+// default game of `savedRows` rows; `progress` is told the start-up steps.
 class Run {
 public:
-    explicit Run(int rows)
-        : _folder(fs::temp_directory_path() /
-                  ("tallyrun-scene-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows))) {
+    explicit Run(std::optional<int> savedRows, std::function<void(const std::string&)> progress = {})
+        : _folder(fs::temp_directory_path() / ("tallyrun-scene-bench-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(savedRows.value_or(0)))) {
         fs::remove_all(_folder);
         for (const char* part : {"persistent", "CorvaneData", "native"}) {
             fs::create_directories(_folder / part);
         }
-        {
+        if (savedRows) {
             Gameplay::Headless::HeadlessGame game(_folder / "persistent");
-            game.StartDefaultGame("00000000323", BoardOfRows(rows));
+            game.StartDefaultGame("00000000323", BoardOfRows(*savedRows));
             game.RunUntilIdle();
             game.FlushSaves();
         }
@@ -89,26 +93,28 @@ public:
         _harness = std::make_unique<Engine::HeadlessHarness>(Engine::DeviceProfile::ForWindow(375, 667, 160));
         TallyrunProjectContext::Setup setup;
         setup.Assets = TALLYRUN_ASSETS;
+        setup.Progress = std::move(progress);
         setup.BindTutorialManager = [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); };
         TallyrunProjectContext::Configure(std::move(setup));
         RegisterProjectScenes(_harness->host(), [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
-        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
-        for (int i = 0; i < 600 && !StartedScene(); ++i) {
-            Frame();
-        }
     }
     ~Run() {
         _device->Quit();
         _harness.reset();
-        Platform::WrapperContext::Reset();
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
         fs::remove_all(_folder);
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
+    // Loads the first scene, then runs frames until `done` or for 600 frames;
+    // false when `done` never came.
+    bool Open(const std::function<bool()>& done) {
+        _harness->host().LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));
+        for (int i = 0; i < 600 && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
     bool InGame() const { return StartedScene() != nullptr; }
     void Frame() {
         _device->Flush();
@@ -121,16 +127,73 @@ private:
     std::unique_ptr<Engine::HeadlessHarness> _harness;
 };
 
+// `count` times measured by `measure` in a child process, in a runtime of
+// its own; none when the child did not deliver them all.
+std::optional<std::vector<double>> InChild(std::size_t count, const std::function<std::vector<double>()>& measure) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::vector<double> seconds;
+        {
+            const Core::InstalledRuntime runtime;
+            seconds = measure();
+        }
+        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
+        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::vector<double> seconds(count);
+    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
+    ssize_t got = 0;
+    while (child > 0 && got < expected) {
+        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
+                                 static_cast<std::size_t>(expected - got));
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0) {
+        ::waitpid(child, &status, 0);
+    }
+    return got == expected ? std::optional(std::move(seconds)) : std::nullopt;
+}
+
+void BM_StartupToStartupDone(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto seconds = InChild(1, [] {
+            bool done = false;
+            Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; });
+            const auto begin = std::chrono::steady_clock::now();
+            if (!run.Open([&done] { return done; })) {
+                return std::vector<double>{};
+            }
+            return std::vector<double>{std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()};
+        });
+        if (!seconds) {
+            state.SkipWithError("start-up did not end");
+            return;
+        }
+        state.SetIterationTime(seconds->front());
+    }
+}
+
 constexpr int Starts = 8;
 
 // The seconds of each start from the menu to the game scene's first drawn
 // frame, the game prepared by `prepare` before each; none when the scene
-// did not start. Runs in a child process: the project context starts once
-// per process.
-std::vector<double> MeasureStarts(int rows, const std::function<void()>& prepare) {
+// did not start.
+std::vector<double> MeasureSceneStarts(int rows, const std::function<void()>& prepare) {
     Run run(rows);
     std::vector<double> seconds;
-    if (!run.InGame()) {
+    if (!run.Open([&run] { return run.InGame(); })) {
         return seconds;
     }
     for (int i = 0; i < Starts; ++i) {
@@ -155,59 +218,32 @@ std::vector<double> MeasureStarts(int rows, const std::function<void()>& prepare
     return seconds;
 }
 
-// Runs `measure` in a child process and reports its seconds as the
+// Reports the scene starts measured by `measure` in a child process as the
 // iterations' times.
-void ReportStarts(benchmark::State& state, const std::function<std::vector<double>()>& measure) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        state.SkipWithError("no pipe");
-        return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const std::vector<double> seconds = measure();
-        const auto bytes = static_cast<ssize_t>(seconds.size() * sizeof(double));
-        const bool written = ::write(pipeEnds[1], seconds.data(), static_cast<std::size_t>(bytes)) == bytes;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::vector<double> seconds(Starts);
-    const auto expected = static_cast<ssize_t>(seconds.size() * sizeof(double));
-    ssize_t got = 0;
-    while (got < expected) {
-        const ssize_t n = ::read(pipeEnds[0], reinterpret_cast<char*>(seconds.data()) + got,
-                                 static_cast<std::size_t>(expected - got));
-        if (n <= 0) {
-            break;
-        }
-        got += n;
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (got != expected) {
+void ReportSceneStarts(benchmark::State& state, const std::function<std::vector<double>()>& measure) {
+    const auto seconds = InChild(Starts, measure);
+    if (!seconds) {
         state.SkipWithError("the game scene did not start");
         return;
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        state.SetIterationTime(seconds[i++ % seconds.size()]);
+        state.SetIterationTime((*seconds)[i++ % seconds->size()]);
     }
 }
 
 // The menu prepares the default game, the saved one of the run's rows.
 void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    ReportStarts(state, [rows] { return MeasureStarts(rows, [] {}); });
+    ReportSceneStarts(state, [rows] { return MeasureSceneStarts(rows, [] {}); });
     state.counters["rows"] = static_cast<double>(rows);
 }
 
 // The intro tutorial's scene: its fixed board of 15 cells and the tutorial
 // window in place of the game window; nothing in it grows with input.
 void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
-    ReportStarts(state, [] {
-        return MeasureStarts(30, [] {
+    ReportSceneStarts(state, [] {
+        return MeasureSceneStarts(30, [] {
             if (const auto games = FindService<Gameplay::GameManager>()) {
                 games->PrepareTutorial();
             }
@@ -216,6 +252,8 @@ void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
 }
 
 } // namespace
+
+BENCHMARK(BM_StartupToStartupDone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Each size starts the game in a process of its own; the times are the wall
 // times of its starts.

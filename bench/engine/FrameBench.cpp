@@ -1,14 +1,20 @@
 // What a frame of a large UI tree costs, on a phone-sized screen: an
 // unchanged frame (engine work alone, and with the pixels drawn into an
 // offscreen target), a frame after 1% of the nodes moved, a forced layout of
-// the whole tree, and a 300-row board scrolled every frame. Trees of 1,000
-// to 10,000 drawn cells.
+// the whole tree, and a 300-row board scrolled every frame, drawn in
+// software and on the GPU (SDL's offscreen driver: Mesa's EGL where no
+// display is). Trees of 1,000 to 10,000 drawn cells. "Time" is the wall
+// clock, "CPU" the main thread's; "all CPU" counts every thread (the
+// software bands, the GPU driver's own).
+
+#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/AcceleratedTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
@@ -25,6 +31,14 @@ const DeviceProfile Phone = DeviceProfile::ForWindow(750, 1334, 320);
 void CountNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["nodes"] = static_cast<double>(state.range(0));
+}
+
+// Seconds of CPU the whole process has spent.
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Every hundredth cell of the large tree.
@@ -97,12 +111,27 @@ static void FullLayout(benchmark::State& state) {
 BENCHMARK(FullLayout)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A 300-row board (2,700 cells) in a scroll rect showing 15 rows, moved a
-// little every frame and drawn into an offscreen target.
+// little every frame and drawn into an offscreen target: in software, or
+// on the GPU and shown (`state.range(0)` 1) as a window shows its frames.
 static void BoardScroll(benchmark::State& state) {
     HeadlessHarness h(Phone);
+    std::unique_ptr<AcceleratedTarget> gpu;
+    if (state.range(0) == 1) {
+        auto made = AcceleratedTarget::CreateOffscreen(Phone.width, Phone.height);
+        if (!made) {
+            state.SkipWithError(("no accelerated renderer: " + made.Error().message).c_str());
+            return;
+        }
+        gpu = std::move(made).Value();
+        h.host().SetRenderTarget(gpu.get());
+        state.SetLabel("gpu " + gpu->rendererName());
+    } else {
+        state.SetLabel("software, " + std::to_string(h.target().bandCount()) + " bands");
+    }
     ScrollRect* scroll = Demo::BuildScrollBoard(300, 15);
     h.Step(2);
     float position = 1;
+    const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
         position -= 0.001f;
         if (position < 0) {
@@ -110,10 +139,15 @@ static void BoardScroll(benchmark::State& state) {
         }
         scroll->SetNormalizedPosition({0, position});
         h.Step();
+        if (gpu) {
+            gpu->Present();
+        }
     }
+    state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
     state.counters["cells"] = 2700;
+    h.host().SetRenderTarget(&h.target());
 }
-BENCHMARK(BoardScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardScroll)->ArgName("gpu")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same board scrolled with no drawing target: layout and draw list only.
 static void BoardScrollEngineOnly(benchmark::State& state) {

@@ -3,13 +3,17 @@
 // view controller and scroll controller: a frame while the board scrolls to
 // its other end and back (0.3 s each way), and a frame while an add scans
 // the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
-// quarter of their cells open. Frames are timed by the wall clock, CPU
-// beside it; TALLYRUN_RENDER_BANDS sets the band count.
+// quarter of their cells open. Frames are timed by the wall clock, the main
+// thread's CPU beside it and every thread's in "all CPU ms";
+// TALLYRUN_RENDER_BANDS sets the band count. The scroll is also drawn on
+// the GPU (SDL's offscreen driver: Mesa's EGL where no display is) and
+// shown each frame as a window shows it.
 
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/AcceleratedTarget.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/controller/BoardViewController.h"
@@ -24,6 +28,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Corvane;
@@ -96,6 +101,13 @@ struct RunningBoard {
     }
 };
 
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void Count(benchmark::State& state, RunningBoard& board) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     state.counters["views"] = static_cast<double>(board.Objects->ViewController()->Count());
@@ -104,14 +116,27 @@ void Count(benchmark::State& state, RunningBoard& board) {
 
 } // namespace
 
+// `state.range(1)` 1 draws on the GPU.
 static void ScrollingFrame(benchmark::State& state) {
     RunningBoard board(static_cast<int>(state.range(0)));
+    std::unique_ptr<Engine::AcceleratedTarget> gpu;
+    if (state.range(1) == 1) {
+        auto made = Engine::AcceleratedTarget::CreateOffscreen(Phone.width, Phone.height);
+        if (!made) {
+            state.SkipWithError(("no accelerated renderer: " + made.Error().message).c_str());
+            return;
+        }
+        gpu = std::move(made).Value();
+        board.Harness.host().SetRenderTarget(gpu.get());
+        state.SetLabel("gpu " + gpu->rendererName());
+    }
     BoardScrollController& scroll = board.Objects->Scroll();
     bool scrolling = false;
     auto watch = scroll.SubscribeIsScrollingChanged([&](bool on) { scrolling = on; });
     float target = 0;
     double moving = 0;
     double travel = 0;
+    const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
         if (!scrolling) {
             scroll.ScrollTo({0, target});
@@ -119,15 +144,27 @@ static void ScrollingFrame(benchmark::State& state) {
         }
         const float before = board.Objects->Tree().ScrollContent->anchoredPosition().y;
         board.Harness.Step(1, Frame);
+        if (gpu) {
+            gpu->Present();
+        }
         moving += scrolling ? 1 : 0;
         travel += std::abs(board.Objects->Tree().ScrollContent->anchoredPosition().y - before);
     }
+    state.counters["all CPU ms"] = (ProcessSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
     Count(state, board);
+    if (gpu) {
+        state.counters["bands"] = 0;
+        board.Harness.host().SetRenderTarget(&board.Harness.target());
+    }
     // The share of measured frames in which the board was moving.
     state.counters["scrolling"] = moving / static_cast<double>(state.iterations());
     state.counters["travel"] = travel / static_cast<double>(state.iterations());
 }
-BENCHMARK(ScrollingFrame)->Arg(30)->Arg(100)->Arg(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollingFrame)
+    ->ArgNames({"rows", "gpu"})
+    ->ArgsProduct({{30, 100, 300}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The add's scan and appear last about two seconds: every measured frame
 // falls inside them.

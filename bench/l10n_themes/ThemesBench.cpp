@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "core/data/IDataProvider.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
@@ -27,7 +26,9 @@ public:
     void DeleteAll() override {}
     void ForceSave() override {}
     void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    bool ReadEntry(const std::string&, DataManagement::DataSlot&) const override { return false; }
+    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
+        return DataManagement::EntryMissing();
+    }
     void DeleteEntry(const std::string&) override {}
     bool HasEntry(const std::string&) const override { return false; }
 };
@@ -62,13 +63,14 @@ std::shared_ptr<ThemeManager> Manager(bool inSetting, const std::vector<std::str
     }
     auto catalog = std::make_shared<ThemesCatalog>();
     catalog->Themes = {theme};
-    ThemeManager::ResetForTesting();
     auto manager = std::make_shared<ThemeManager>();
     manager->Init(std::make_shared<NoStore>(), catalog);
     return manager;
 }
 
 void LookUp(benchmark::State& state, bool inSetting) {
+    // The manager becomes the runtime's: each run has its own.
+    const Core::InstalledRuntime run;
     const int count = static_cast<int>(state.range(0));
     const auto keys = Keys(count, "key_");
     auto manager = Manager(inSetting, keys);
@@ -79,7 +81,6 @@ void LookUp(benchmark::State& state, bool inSetting) {
         i = (i + 7) % keys.size();
     }
     state.SetItemsProcessed(state.iterations());
-    ThemeManager::ResetForTesting();
 }
 
 void BM_ThemedColorEnumKeyed(benchmark::State& state) { LookUp(state, true); }
@@ -90,10 +91,11 @@ BENCHMARK(BM_ThemedColorCommonList)->Arg(8)->Arg(24)->Arg(75);
 // 32 plays a frame, each released when its 0.05 s clip ends at the next
 // frame: the pool serves every play after the first frame.
 void BM_PlaySoundAndRelease(benchmark::State& state) {
-    auto previous = Engine::AudioBackend::Install(std::make_unique<Engine::NullAudioBackend>());
+    // A runtime of its own: the null sound backend and a new playback
+    // controller.
+    const Core::InstalledRuntime run;
     Engine::Gamehost host;
     namespace Sound = Tallyrun::Sound;
-    Sound::PlaybackController::ResetForTesting();
     Sound::PlaybackController::SetRandom(std::make_unique<Base::Random>(1));
     auto clip = Engine::AudioClip::Create("tick", 50, 1, 1000);
     Sound::PlaybackController::AddSettings(std::make_shared<Sound::SoundEngineSettingsDynamic>(
@@ -107,8 +109,6 @@ void BM_PlaySoundAndRelease(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * perFrame);
     state.counters["sources"] = Sound::PlaybackController::Mixer().CreatedSources();
-    Sound::PlaybackController::ResetForTesting();
-    Engine::AudioBackend::Install(std::move(previous));
 }
 BENCHMARK(BM_PlaySoundAndRelease)->Arg(8)->Arg(32)->Arg(128);
 

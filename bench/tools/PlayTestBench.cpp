@@ -2,11 +2,11 @@
 // start), 81 and 162 cells with 5 adds, on one thread and, in parallel
 // mode, on every hardware thread. A game is the bot playing a board to its
 // end: random pairs, pair-saving add steps with 20 new digits.
+#include "records/balance/GameSettings.h"
+#include "session/api/ScoreCalculatorDefault.h"
 #include "tools/playtest/BotPlayer.h"
 #include "tools/playtest/PlayTestResult.h"
 #include "tools/playtest/PlayTestRunner.h"
-#include "records/balance/GameSettings.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

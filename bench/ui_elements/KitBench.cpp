@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -41,8 +41,9 @@ public:
 
 void TabBarLayout(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    // A device of its own: the kind is decided once per runtime.
+    const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(390, 844, 160));
-    Utils::ScreenUtils::Reset();
     Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Phone>());
     GameObject* root = GameObject::Create("TabBar");
     root->rectTransform()->SetSizeDelta({390, 56});
@@ -96,8 +97,6 @@ void TabBarLayout(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(count) + " tabs");
     Object::DestroyImmediate(root);
-    Utils::ScreenUtils::SetDeviceTypeDetector(nullptr);
-    Utils::ScreenUtils::Reset();
 }
 BENCHMARK(TabBarLayout)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
@@ -118,6 +117,8 @@ void AnimateEverything(const Gallery::ControlsPage& page, int round) {
 
 void ControlsPageFrame(benchmark::State& state) {
     const bool animating = state.range(0) != 0;
+    // The gallery's themes and project context are the runtime's.
+    const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
     const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
     auto themes = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
@@ -135,8 +136,6 @@ void ControlsPageFrame(benchmark::State& state) {
     }
     state.SetLabel(animating ? "every control animating" : "idle");
     Object::DestroyImmediate(page.Root);
-    Localization::ThemeManager::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
 }
 BENCHMARK(ControlsPageFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -72,10 +73,10 @@ GameObject* Build(Transform* parent) {
 }
 
 // A manager whose registry list is `fillers` registries of other views, then
-// the one with the windows asked for.
+// the one with the windows asked for; in a runtime of its own, so its
+// templates are the only ones.
 struct Scene {
     explicit Scene(int fillers) : harness(DeviceProfile::ForWindow(750, 1334, 320)) {
-        TemplateRegistry::Clear();
         TemplateRegistry::Register<FullView>("Full", Build<FullView>);
         TemplateRegistry::Register<PopupView>("Popup", Build<PopupView>);
         TemplateRegistry::Register<OtherView>("Other", Build<OtherView>);
@@ -96,11 +97,9 @@ struct Scene {
         manager->Initialize(list, nullptr, nullptr, manager->MakeStack());
         harness.Step(1);
     }
-    ~Scene() {
-        Object::DestroyImmediate(canvas);
-        TemplateRegistry::Clear();
-    }
+    ~Scene() { Object::DestroyImmediate(canvas); }
 
+    Core::InstalledRuntime runtime;
     HeadlessHarness harness;
     GameObject* canvas;
     WindowsManager* manager;

@@ -6,6 +6,7 @@
 // deep paths are reached at once) a valid raw or gzip package made from the
 // rest, cut short and with one byte altered where the input says.
 
+#include "core/runtime/Runtime.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CategoriesOnlyCvrPackageParser.h"
 #include "storage/packages/CategorizedQuickCvrPackageParser.h"
@@ -79,6 +80,8 @@ Bytes MadePackage(std::span<const std::uint8_t> input, bool compress) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // One runtime for the whole run, as a program's main makes.
+    static const Corvane::Core::InstalledRuntime runtime;
     static const bool quiet = (SetPackageLogSink([](const std::exception&) {}), true);
     (void)quiet;
     if (size == 0) {

@@ -27,6 +27,8 @@ public:
     void Unregister(Behaviour* b);
     void QueueStart(Behaviour* b);
     void RunStarts();
+    // Whether a behaviour waits for its Start (the next frame runs it).
+    bool HasPendingStarts() const { return !_pendingStarts.empty(); }
     void RunUpdates();
     void RunLateUpdates();
     // Every enabled behaviour as it stands now; changes during the pass

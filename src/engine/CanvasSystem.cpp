@@ -242,6 +242,7 @@ CanvasSystem* CanvasSystem::Current() {
 // ---- change reports ----
 
 void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
+    ++_changes;
     ++_moves;
     if (change == Transform::Change::Resized) {
         QueueRectCheck(t, false);
@@ -277,6 +278,7 @@ void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
 }
 
 void CanvasSystem::OnReparented(Transform* t, Transform* oldParent) {
+    ++_changes;
     ++_moves;
     _drawListDirty = true;
     QueueRectCheck(t, true);
@@ -289,6 +291,7 @@ void CanvasSystem::OnReparented(Transform* t, Transform* oldParent) {
 }
 
 void CanvasSystem::OnChildrenChanged(Transform* parent) {
+    ++_changes;
     _drawListDirty = true;
     if (!_inLayout && HasLiveGroup(parent)) {
         MarkLayoutForRebuild(parent);
@@ -296,6 +299,7 @@ void CanvasSystem::OnChildrenChanged(Transform* parent) {
 }
 
 void CanvasSystem::OnActivationChanged(GameObject* go) {
+    ++_changes;
     ++_moves;
     _drawListDirty = true;
     Transform* t = go->transform();
@@ -308,6 +312,7 @@ void CanvasSystem::OnActivationChanged(GameObject* go) {
 }
 
 void CanvasSystem::OnComponentChanged(Component* c) {
+    ++_changes;
     if (TakesPartInDrawing(c)) {
         _drawListDirty = true;
     }
@@ -317,6 +322,7 @@ void CanvasSystem::OnComponentChanged(Component* c) {
 }
 
 void CanvasSystem::MarkLayoutForRebuild(Transform* rect) {
+    ++_changes;
     if (!rect || _inLayout) {
         return;
     }
@@ -610,6 +616,9 @@ struct CanvasSystem::Painter {
         vertices.clear();
         const Matrix4x4 world = transform.localToWorldMatrix();
         const Color tint = graphic.canvasRendererColor();
+        if (graphic.IsCrossFading()) {
+            system._animating = true; // its colour moves on by itself
+        }
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
             const Color c = (material ? material->Shade(v) : v.color) * tint;
@@ -814,6 +823,7 @@ void CanvasSystem::RenderCamera(Camera& camera, RenderTarget& target, Rect view)
 void CanvasSystem::Record(DisplayList& out, const float clear[3], bool renderTextures) {
     DrawList();
     _drawnLastFrame = 0;
+    _animating = false;
     const Rect screen{0, 0, static_cast<float>(_host.screenWidth()), static_cast<float>(_host.screenHeight())};
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (renderTextures) {

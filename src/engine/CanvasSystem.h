@@ -100,6 +100,13 @@ public:
     // stretched over `target`, over what `target` holds.
     void RenderSubtree(RenderTarget& target, Rect view, const Transform* root);
 
+    // Counts the change reports below (and layout requests): when it stands
+    // still over a frame, nothing in the trees changed.
+    std::uint64_t changes() const { return _changes; }
+    // Whether the last drawn frame showed a graphic whose drawn colour moves
+    // on with time (a cross-fade under way): the next frame differs.
+    bool animatingLastFrame() const { return _animating; }
+
     // --- change reports of the engine's classes ---
     void OnTransformChanged(Transform* t, Transform::Change change);
     void OnReparented(Transform* t, Transform* oldParent);
@@ -109,7 +116,10 @@ public:
     // A component was added, removed, enabled or disabled.
     void OnComponentChanged(Component* c);
     // A setting of a canvas or canvas group changed.
-    void OnDrawSettingsChanged() { _drawListDirty = true; }
+    void OnDrawSettingsChanged() {
+        ++_changes;
+        _drawListDirty = true;
+    }
     // A layout input of `rect` changed: it and the layout groups it sits in.
     void MarkLayoutForRebuild(Transform* rect);
 
@@ -153,6 +163,8 @@ private:
     std::vector<Clip> _clips;
     int _drawnLastFrame = 0;
     long long _paintedLastFrame = 0;
+    std::uint64_t _changes = 0;
+    bool _animating = false;
     // What the host's target shows, the frame being recorded, and which
     // target (and how far drawn) the shown one is on.
     std::unique_ptr<DisplayList> _shown;

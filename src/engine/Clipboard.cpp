@@ -2,15 +2,17 @@
 
 #include <SDL.h>
 
+#include "core/runtime/Runtime.h"
 #include "engine/SdlVideo.h"
 
 namespace Corvane::Engine::Clipboard {
 
 namespace {
-std::string& Recorded() {
-    static std::string text;
-    return text;
-}
+struct Text {
+    std::string Value;
+};
+// Without a display, the current runtime's clipboard.
+std::string& Recorded() { return Core::Runtime::Current().GetOrCreate<Text>().Value; }
 } // namespace
 
 void SetText(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 
+#include "core/runtime/Runtime.h"
 #include "engine/Color.h"
 #include "engine/SdlVideo.h"
 #include "engine/Texture2D.h"
@@ -10,11 +11,13 @@
 namespace Corvane::Engine::Cursor {
 
 namespace {
-State& Recorded() {
-    static State state;
-    return state;
-}
+struct Chosen {
+    State Value;
+};
+// The current runtime's choice.
+State& Recorded() { return Core::Runtime::Current().GetOrCreate<Chosen>().Value; }
 
+// The cursor SDL shows: one per process, as the display is.
 SDL_Cursor*& Made() {
     static SDL_Cursor* cursor = nullptr;
     return cursor;

@@ -286,7 +286,7 @@ void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) co
                 i = op.end; // none of it shows in the area
                 break;
             }
-            auto layer = RenderTarget::CreateOffscreen(op.rect.w, op.rect.h);
+            auto layer = s.target->CreateLayer(op.rect.w, op.rect.h);
             layer->ClearTransparent();
             RenderTarget* raw = layer.get();
             const int x = s.x + op.rect.x, y = s.y + op.rect.y;
@@ -294,7 +294,7 @@ void DisplayList::Replay(RenderTarget& target, std::optional<PixelRect> area) co
             break;
         }
         case Kind::BeginShape: {
-            auto shape = RenderTarget::CreateOffscreen(s.target->width(), s.target->height());
+            auto shape = s.target->CreateLayer(s.target->width(), s.target->height());
             shape->ClearTransparent();
             RenderTarget* raw = shape.get();
             const int x = s.x, y = s.y;

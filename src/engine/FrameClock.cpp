@@ -16,6 +16,16 @@ void FrameClock::BeginFrame(float realDeltaSeconds) {
     _realtime += std::max(0.0f, realDeltaSeconds);
 }
 
+void FrameClock::AdvanceIdle(double realSeconds) {
+    if (!(realSeconds > 0)) {
+        return;
+    }
+    const auto seconds = static_cast<float>(realSeconds);
+    _time += seconds * _timeScale;
+    _unscaledTime += seconds;
+    _realtime += realSeconds;
+}
+
 void FrameClock::SetTimeScale(float value) {
     if (value < 0 || !(value == value)) {
         throw Base::ArgumentException("Time scale can't be negative.", "value");

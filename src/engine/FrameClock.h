@@ -8,6 +8,11 @@ class FrameClock {
 public:
     // Starts frame number frameCount()+1 after `realDeltaSeconds` of real time.
     void BeginFrame(float realDeltaSeconds);
+    // Real seconds in which no frame ran because none had anything to do:
+    // the times move on as empty frames would have moved them (scaled time
+    // by the time scale, none of it clamped); the frame count and the last
+    // frame's deltas stay. Negative values (and NaN) count as none.
+    void AdvanceIdle(double realSeconds);
 
     float deltaTime() const { return _deltaTime; }
     float unscaledDeltaTime() const { return _unscaledDeltaTime; }

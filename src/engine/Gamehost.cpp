@@ -1,10 +1,13 @@
 #include "engine/Gamehost.h"
 #include "core/log/Logging.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 #include "core/tasks/TaskClock.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
@@ -16,14 +19,18 @@
 namespace Corvane::Engine {
 
 namespace {
-thread_local Gamehost* g_current = nullptr;
+// The runtime's current host: the newest one alive.
+struct CurrentHost {
+    std::atomic<Gamehost*> Host{nullptr};
+};
+std::atomic<Gamehost*>& CurrentSlot() { return Core::Runtime::Current().GetOrCreate<CurrentHost>().Host; }
 } // namespace
 
 Gamehost::Gamehost() : Gamehost(DeviceProfile::PhonePortrait()) {}
 
 Gamehost::Gamehost(const DeviceProfile& profile)
-    : _mainThread(std::this_thread::get_id()), _previous(g_current), _screen(profile), _behaviours(*this), _routines(*this) {
-    g_current = this;
+    : _mainThread(std::this_thread::get_id()), _screen(profile), _behaviours(*this), _routines(*this) {
+    _previous = CurrentSlot().exchange(this);
     _canvases = std::make_unique<CanvasSystem>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
     _tweens = std::make_shared<TweenRunner>(
@@ -44,17 +51,30 @@ Gamehost::~Gamehost() {
     } catch (...) {
         Log::Write(Log::LogType::Error, "error while closing the engine host");
     }
-    g_current = _previous;
+    // A runtime ended before its host has no slot to put the previous back in.
+    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+        if (auto* slot = runtime->Find<CurrentHost>()) {
+            Gamehost* self = this;
+            slot->Host.compare_exchange_strong(self, _previous);
+        }
+    }
 }
 
 Gamehost& Gamehost::Current() {
-    if (!g_current) {
+    Gamehost* host = CurrentOrNull();
+    if (!host) {
         throw Base::InvalidOperationException("No engine host is running.");
     }
-    return *g_current;
+    return *host;
 }
 
-Gamehost* Gamehost::CurrentOrNull() { return g_current; }
+Gamehost* Gamehost::CurrentOrNull() {
+    Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    auto* slot = runtime != nullptr ? runtime->Find<CurrentHost>() : nullptr;
+    Gamehost* host = slot != nullptr ? slot->Host.load() : nullptr;
+    // The host is its own thread's: other threads see none.
+    return host != nullptr && host->IsMainThread() ? host : nullptr;
+}
 
 void Gamehost::ReportException(const std::exception_ptr& error, const char* where) {
     ++_reportedExceptions;
@@ -107,6 +127,13 @@ void Gamehost::Step(float realDeltaSeconds) {
         throw Base::InvalidOperationException("A frame is already running.");
     }
     _inFrame = true;
+    // What this frame does beyond the tree's changes, for the idle check of
+    // the next: input taken, a press held, a tween that moves, a Start, a
+    // scene built; the phases add main-thread work and resumed routines.
+    _lastFrameActed = _input.HasQueued() || _input.AnyHeld() || _behaviours.HasPendingStarts() ||
+                      _scenes.HasRequestedLoad() || _tweens->SecondsUntilDue(_clock.timeScale()) == 0.0;
+    _frameRequested = false;
+    _changesAtFrameStart = _canvases->changes();
     _clock.BeginFrame(realDeltaSeconds);
     RunEarlyPhase();
     RunUpdatePhase();
@@ -115,8 +142,55 @@ void Gamehost::Step(float realDeltaSeconds) {
     RunLatePhase();
     RunRenderPhase();
     RunEndOfFramePhase();
+    _changesAtFrameEnd = _canvases->changes();
+    _lastFrameActed = _lastFrameActed || _canvases->paintedPixelsLastFrame() > 0 || _canvases->animatingLastFrame();
     _phase = FramePhase::Idle;
     _inFrame = false;
+}
+
+bool Gamehost::HasWork() const {
+    return _frameRequested || _canvases->changes() != _changesAtFrameEnd || _input.HasQueued() || _input.AnyHeld() ||
+           _scenes.HasRequestedLoad() || Core::GamehostMainThreadDispatcher::PendingCount() > 0 ||
+           _behaviours.HasPendingStarts() || (_quitRequested && !_quitDone);
+}
+
+std::optional<double> Gamehost::SecondsUntilNextFrame() const {
+    if (HasWork() || _lastFrameActed || _changesAtFrameEnd != _changesAtFrameStart) {
+        return 0.0;
+    }
+    return NextTimer();
+}
+
+std::optional<double> Gamehost::NextTimer() const {
+    std::optional<double> due;
+    const auto consider = [&due](std::optional<double> seconds) {
+        if (seconds) {
+            due = std::min(due.value_or(*seconds), std::max(0.0, *seconds));
+        }
+    };
+    consider(_routines.SecondsUntilDue());
+    consider(_tweens->SecondsUntilDue(_clock.timeScale()));
+    if (const auto delay = Core::Tasks::TaskClock::Game().UntilNextEnd(); delay && _clock.timeScale() > 0) {
+        consider(*delay / _clock.timeScale());
+    }
+    return due;
+}
+
+double Gamehost::Idle(double realSeconds) {
+    if (_inFrame) {
+        throw Base::InvalidOperationException("A frame is running: only the time between frames can be idle.");
+    }
+    // Input that came meanwhile does not end the stretch before it came.
+    const std::optional<double> due = NextTimer();
+    const double seconds = std::min(realSeconds, due.value_or(realSeconds));
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    _clock.AdvanceIdle(seconds);
+    const double scaled = seconds * _clock.timeScale();
+    Core::Tasks::TaskClock::Game().Advance(scaled);
+    _tweens->AdvanceIdle(static_cast<float>(scaled), static_cast<float>(seconds));
+    return seconds;
 }
 
 void Gamehost::StepFrames(int frames, float realDeltaSeconds) {
@@ -133,8 +207,11 @@ void Gamehost::RunEarlyPhase() {
     }
     // Work handed over by other threads, and the game-time delays.
     try {
-        Core::GamehostMainThreadDispatcher::Drain();
+        if (Core::GamehostMainThreadDispatcher::Drain() > 0) {
+            _lastFrameActed = true;
+        }
     } catch (...) {
+        _lastFrameActed = true;
         ReportException(std::current_exception(), "main-thread action");
     }
     Core::Tasks::TaskClock::Game().Advance(_clock.deltaTime());
@@ -150,7 +227,9 @@ void Gamehost::RunUpdatePhase() {
 
 void Gamehost::RunRoutinePhase() {
     _phase = FramePhase::Routines;
-    _routines.RunDue(false);
+    if (_routines.RunDue(false)) {
+        _lastFrameActed = true;
+    }
 }
 
 void Gamehost::RunLatePhase() {
@@ -170,7 +249,9 @@ void Gamehost::RunRenderPhase() {
 
 void Gamehost::RunEndOfFramePhase() {
     _phase = FramePhase::EndOfFrame;
-    _routines.RunDue(true);
+    if (_routines.RunDue(true)) {
+        _lastFrameActed = true;
+    }
     FlushDestroys();
     if (_quitRequested && !_quitDone) {
         _quitting.Invoke();
@@ -180,6 +261,8 @@ void Gamehost::RunEndOfFramePhase() {
 }
 
 void Gamehost::Render() { _canvases->Frame(_target, _clear); }
+
+void Gamehost::RenderFrameInto(RenderTarget& target) { _canvases->RenderFrame(target, _clear); }
 
 void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,10 +37,10 @@ class TweenRunner;
 // The engine itself, as the composition root of its parts: the frame clock,
 // the device screen, the input queue, the scene registry, the enabled
 // behaviours, the routines, the canvas passes and the pointer event system, run by the frame
-// loop in fixed phases. One host is current at a time (the most recently
-// made one that is still alive); the facades (Time, Screen, Input,
-// Application, SceneManager) and GameObject::Create use it. Everything here
-// runs on the thread that made the host.
+// loop in fixed phases. One host of the current runtime is current at a time
+// (the most recently made one that is still alive), on the thread that made
+// it; the facades (Time, Screen, Input, Application, SceneManager) and
+// GameObject::Create use it. Everything here runs on that thread.
 class Gamehost {
 public:
     Gamehost();
@@ -148,6 +149,32 @@ public:
     bool multiTouchEnabled() const { return _multiTouch; }
     void SetMultiTouchEnabled(bool value) { _multiTouch = value; }
 
+    // Idle. A frame in which nothing can change is not run: a window loop
+    // asks before each frame and waits for events instead, at most this
+    // long. Real seconds until the next frame has something to do: 0 when
+    // it has (input, a press held, a scene to load, main-thread work, a
+    // Start, a routine or tween that runs every frame, a frame asked for, a
+    // tree changed since the last frame, or a last frame that changed or
+    // drew something, which the next one may carry on); the time left of
+    // the earliest timer otherwise (a routine's or tween's wait, a
+    // game-time delay); none when only something from outside (input,
+    // another thread's task) can bring work. A per-frame callback that only
+    // watches the clock is not work: it runs again with the next frame that
+    // runs.
+    std::optional<double> SecondsUntilNextFrame() const;
+    // Real seconds in which no frame ran because none had work: the clocks,
+    // the game-time delays and the tweens' delays move on as empty frames
+    // would have moved them, and the next frame's delta is its own. At most
+    // the time until the earliest timer passes this way (none while
+    // something runs every frame), so no timer is skipped; input that came
+    // meanwhile does not shorten it. Answers how much passed; between
+    // frames only (InvalidOperationException inside one).
+    double Idle(double realSeconds);
+    // Asks for the next frame even if nothing else would run it: a
+    // component that animates on its own each frame (particles, a keyframe
+    // animation, a blinking caret) calls it while it does.
+    void RequestFrame() { _frameRequested = true; }
+
     // Drawing: the target each frame is drawn into, or none (no drawing).
     void SetRenderTarget(RenderTarget* target) { _target = target; }
     RenderTarget* renderTarget() const { return _target; }
@@ -155,6 +182,10 @@ public:
     void SetClearColor(float r, float g, float b) { _clear[0] = r, _clear[1] = g, _clear[2] = b; }
     // Lays out and draws every canvas into the target now (the frame does it too).
     void Render();
+    // Draws the last frame again, every pixel, into another target (render
+    // textures as they are): a second picture of the same frame. What the
+    // host's own target shows and remembers is left alone.
+    void RenderFrameInto(RenderTarget& target);
     // Runs layout on every canvas tree now, whether dirty or not.
     void LayoutAll();
     // Graphics drawn by the last frame; the others were off the screen,
@@ -205,6 +236,10 @@ private:
 
     void FlushDestroys();
     void UnloadActiveScene();
+    // Work that the next frame has whatever the last one did.
+    bool HasWork() const;
+    // Real seconds until the earliest timer (0: something runs every frame).
+    std::optional<double> NextTimer() const;
 
     std::thread::id _mainThread;
     Gamehost* _previous = nullptr;
@@ -233,6 +268,14 @@ private:
 
     RenderTarget* _target = nullptr;
     float _clear[3] = {0, 0, 0};
+
+    // Idle: a frame asked for, and what the last frame did (its tree
+    // changes counted from its start to its end; whether it ran work that
+    // may show in the next one).
+    bool _frameRequested = true;
+    std::uint64_t _changesAtFrameStart = 0;
+    std::uint64_t _changesAtFrameEnd = 0;
+    bool _lastFrameActed = true;
 
     std::vector<std::weak_ptr<Object>> _destroyQueue;
     Base::Event<const std::exception_ptr&> _exceptionReported;

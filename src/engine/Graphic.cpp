@@ -43,6 +43,14 @@ Color Graphic::canvasRendererColor() const {
     return Color::Lerp(_fade.from, _fade.to, (now - _fade.start) / _fade.duration);
 }
 
+bool Graphic::IsCrossFading() const {
+    if (_fade.duration <= 0) {
+        return false;
+    }
+    const float now = _fade.realtime ? Time::unscaledTime() : Time::time();
+    return now - _fade.start < _fade.duration;
+}
+
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
     const Color current = canvasRendererColor();
     if (!useRgb && !useAlpha) {

@@ -57,6 +57,8 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // The tint of the cross-fades as of now, white when none ran.
     Color canvasRendererColor() const;
+    // Whether a cross-fade is still under way (its tint changes with time).
+    bool IsCrossFading() const;
 
     // The graphic's mesh with every mesh modifier of its object applied.
     void BuildMesh(VertexHelper& vh) const;

@@ -100,6 +100,10 @@ void InputQueue::BeginFrame() {
     _queuedScroll = {};
 }
 
+bool InputQueue::HasQueued() const {
+    return !_queuedKeys.empty() || !_queuedPointers.empty() || !_queuedText.empty() || _queuedScroll != Vector2::zero();
+}
+
 bool InputQueue::GetKey(KeyCode key) const { return std::find(_held.begin(), _held.end(), key) != _held.end(); }
 bool InputQueue::GetKeyDown(KeyCode key) const { return std::find(_down.begin(), _down.end(), key) != _down.end(); }
 bool InputQueue::GetKeyUp(KeyCode key) const { return std::find(_up.begin(), _up.end(), key) != _up.end(); }

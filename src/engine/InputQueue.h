@@ -38,6 +38,11 @@ public:
     void QueueTouch(std::int64_t deviceFinger, TouchPhase phase, Vector2 position);
     // Takes everything queued so far as the input of the frame now starting.
     void BeginFrame();
+    // Whether input waits for the next frame.
+    bool HasQueued() const;
+    // Whether a key, the mouse button or a finger is down: a press held
+    // still can mean something by its length (a long press).
+    bool AnyHeld() const { return !_held.empty() || _mouseHeld || !_touches.empty(); }
 
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;

@@ -5,15 +5,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Result.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace Corvane::Engine {
 
@@ -35,6 +31,11 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// A colour channel of 0 to 1 as a byte, rounded to the nearest.
+constexpr std::uint8_t ColorByte(float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f));
+}
+
 // A rectangle of target pixels (origin top-left, y down).
 struct PixelRect {
     int x, y, w, h;
@@ -54,98 +55,104 @@ struct RenderBanding {
     bool operator==(const RenderBanding&) const = default;
 };
 
-// Where frames are drawn: SDL2's software renderer over a 32-bit surface,
-// either an offscreen one (tests, the headless program) or a window's own
-// surface, so the two give the same pixels. A target of several bands queues
-// its draws and runs them when its pixels are needed (Flush, a read, a
-// layer operation, its destruction, an uploaded image released or changed
-// while a queued draw uses it); main thread only, like its images.
+// Where frames are drawn. Two kinds draw the same pictures: software
+// targets (SDL2's software renderer over a 32-bit surface: an offscreen one
+// for tests and the headless program, or a window's own surface; see
+// SoftwareTarget.h) and accelerated ones (a window's GPU renderer; see
+// AcceleratedTarget.h). Main thread only, like its images.
 class RenderTarget {
 public:
-    // The banding of targets made from now on; the default comes from the
-    // hardware threads (at most 4) or the environment's
+    // --- software targets ---
+    // The banding of software targets made from now on; the default comes
+    // from the hardware threads (at most 4) or the environment's
     // TALLYRUN_RENDER_BANDS (1 to 16).
     static void SetBanding(RenderBanding banding);
     static RenderBanding banding();
     static RenderBanding DefaultBanding();
-
     // Throws InvalidOperationException when SDL cannot make the surface.
     static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height);
     // Draws into a surface the caller owns and keeps alive (a window's).
     static std::unique_ptr<RenderTarget> ForSurface(SDL_Surface* surface);
-    ~RenderTarget();
+
+    virtual ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    int width() const;
-    int height() const;
-    void Clear(float r, float g, float b);
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    void Clear(float r, float g, float b) { ClearRgba(r, g, b, 1); }
     // Sets every pixel to that colour and alpha, blending nothing.
-    void ClearRgba(float r, float g, float b, float a);
+    virtual void ClearRgba(float r, float g, float b, float a) = 0;
     void ClearTransparent() { ClearRgba(0, 0, 0, 0); }
     // Later draws touch only pixels inside `rect` (none: the whole target).
-    void SetClipRect(std::optional<PixelRect> rect);
+    virtual void SetClipRect(std::optional<PixelRect> rect) = 0;
     // Overwrites the pixels of `rect` (within the clip) with `color`, no
     // blending.
-    void FillRect(PixelRect rect, Pixel color);
+    virtual void FillRect(PixelRect rect, Pixel color) = 0;
     // Tells targets apart for as long as the program runs.
     std::uint64_t id() const { return _id; }
     // Counts what has drawn into the target: whoever remembers what the
-    // target shows knows when someone else drew into it.
+    // target shows knows when someone else drew into it (or when the target
+    // lost what it showed).
     std::uint64_t generation() const { return _generation; }
     // The widest and highest texture the renderer takes (0: no limit).
     int maxTextureSize() const { return _maxTextureSize; }
     // Alpha-blended triangles; `indices` come in threes.
-    void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices);
+    void DrawTriangles(const std::vector<TargetVertex>& vertices, const std::vector<int>& indices) {
+        DrawGeometry(nullptr, vertices, indices);
+    }
     // The same, sampling `texture` (nearest texel) when it is not null. The
     // image is uploaded on first use and after it changed; the target keeps
     // its copy until the image is destroyed.
-    void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices);
-    void Flush();
-    // Layers: keeps each pixel of this target in proportion to the alpha of
-    // the same pixel of `shape` (of the same size), and turns colours drawn
-    // over transparent back to straight alpha, ready for Composite.
-    void MultiplyAlpha(const RenderTarget& shape);
-    // Lays `layer` (straight alpha) over this target's pixels at `at`.
-    void Composite(const RenderTarget& layer, PixelRect at);
+    virtual void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices,
+                              std::span<const int> indices) = 0;
+    // Ends the frame's drawing: every queued draw is in the pixels.
+    virtual void Flush() = 0;
+    // Layers (masks that are not rectangles). A new transparent target of
+    // the same kind, drawing on the same device, for a layer or its shape.
+    virtual std::unique_ptr<RenderTarget> CreateLayer(int width, int height) = 0;
+    // Keeps each pixel of this layer in proportion to the alpha of the same
+    // pixel of `shape` (a layer of the same size and kind; else
+    // ArgumentException), ready for Composite.
+    virtual void MultiplyAlpha(const RenderTarget& shape) = 0;
+    // Lays `layer` (of this kind, after MultiplyAlpha) over this target's
+    // pixels at `at`, within the clip.
+    virtual void Composite(const RenderTarget& layer, PixelRect at) = 0;
     // Copies every pixel into `image` (0xAARRGGBB, rows top to bottom).
     // Throws ArgumentException when the sizes differ.
-    void ReadPixels(TextureImage& image) const;
-    Pixel GetPixel(int x, int y) const;
+    virtual void ReadPixels(TextureImage& image) const = 0;
+    // Throws ArgumentOutOfRangeException for a pixel outside the target.
+    virtual Pixel GetPixel(int x, int y) const = 0;
     // Fails with SDL's reason when the file cannot be written.
-    Base::Result<void, SaveFailure> SavePng(const std::string& path) const;
-    // The pixels, with every queued draw in them.
-    SDL_Surface* surface() const;
+    virtual Base::Result<void, SaveFailure> SavePng(const std::string& path) const = 0;
     // How many bands this target draws in (1: no queue).
-    int bandCount() const;
+    virtual int bandCount() const { return 1; }
+
+protected:
+    RenderTarget();
+    // Something drew into the target, or it lost what it showed.
+    void Touch() { ++_generation; }
+    void SetMaxTextureSize(int pixels) { _maxTextureSize = pixels; }
+    // `other` as a target of kind T, for the layer operations; another
+    // kind is refused with ArgumentException naming `name`.
+    template <typename T>
+    static const T& SameKind(const RenderTarget& other, const char* name) {
+        const auto* same = dynamic_cast<const T*>(&other);
+        if (!same) {
+            throw Base::ArgumentException("A layer must be drawn the same way as its target.", name);
+        }
+        return *same;
+    }
+    // Frees this target's copy of a destroyed image (its draws may still
+    // use it until then).
+    virtual void ReleaseImage(std::uint64_t imageId) = 0;
 
 private:
-    RenderTarget(SDL_Surface* surface, bool owned);
-    // An image's copy on each of the target's renderers.
-    struct Uploaded {
-        std::vector<SDL_Texture*> textures;
-        std::uint64_t version = 0;
-        std::uint64_t queuedIn = 0; // the queue (by drain count) that last used it
-    };
-    struct Banded;
-    const Uploaded* Upload(const TextureImage& image);
-    // Runs the queued draws of every band (nothing without bands).
-    void Drain() const;
-    std::vector<SDL_Renderer*> DrawingRenderers() const;
     friend class TextureImage;
     static void ReleaseEverywhere(std::uint64_t imageId);
-    SDL_Surface* _surface;
-    SDL_Renderer* _renderer; // the whole target: every draw without bands, layer operations with them
-    bool _owned;
-    std::unique_ptr<Banded> _banded; // null: one band, drawing at once
-    std::optional<PixelRect> _clip;
-    std::unordered_map<std::uint64_t, Uploaded> _textures;
-    std::vector<SDL_Vertex> _scratch;
-    std::vector<std::uint32_t> _padded;
-    int _maxTextureSize = 0;
     std::uint64_t _id;
     std::uint64_t _generation = 0;
-    std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
+    int _maxTextureSize = 0;
 };
 
 } // namespace Corvane::Engine

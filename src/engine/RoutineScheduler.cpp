@@ -121,7 +121,34 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& s) {
     }
 }
 
-void RoutineScheduler::RunDue(bool endOfFrame) {
+std::optional<double> RoutineScheduler::SecondsUntilDue() const {
+    std::optional<double> due;
+    const auto consider = [&due](double seconds) { due = std::min(due.value_or(seconds), std::max(0.0, seconds)); };
+    for (const auto& s : _routines) {
+        if (!s->running || s->waitingOnChild) {
+            continue;
+        }
+        switch (s->wait.kind) {
+        case YieldInstruction::Kind::Seconds:
+            // Game time stands still at a time scale of 0.
+            if (_host.timeScale() > 0) {
+                consider((s->resumeTime - _host.time()) / _host.timeScale());
+            }
+            break;
+        case YieldInstruction::Kind::SecondsRealtime:
+            consider(s->resumeRealtime - _host.realtimeSinceStartup());
+            break;
+        case YieldInstruction::Kind::Routine:
+            break;
+        default:
+            return 0.0;
+        }
+    }
+    return due;
+}
+
+bool RoutineScheduler::RunDue(bool endOfFrame) {
+    bool resumed = false;
     auto snapshot = _routines;
     for (auto& s : snapshot) {
         if (!s->running || s->waitingOnChild || s->executing) {
@@ -167,10 +194,12 @@ void RoutineScheduler::RunDue(bool endOfFrame) {
             break;
         }
         if (ready) {
+            resumed = true;
             Resume(s);
         }
     }
     std::erase_if(_routines, [](const auto& s) { return !s->running; });
+    return resumed;
 }
 
 } // namespace Corvane::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -26,8 +27,13 @@ public:
     void Stop(const Coroutine& routine);
     void StopAllOf(const Behaviour* owner);
     // Resumes the routines that are due: those waiting for the end of the
-    // frame when `endOfFrame`, the others otherwise.
-    void RunDue(bool endOfFrame);
+    // frame when `endOfFrame`, the others otherwise. Answers whether one was.
+    bool RunDue(bool endOfFrame);
+    // Real seconds until a routine is due: 0 when one waits for a frame (the
+    // next one, a count of them, the end of one, or a condition it checks
+    // every frame), the time left of the earliest wait for seconds
+    // otherwise; none when no routine waits for anything but other routines.
+    std::optional<double> SecondsUntilDue() const;
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& state);

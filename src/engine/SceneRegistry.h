@@ -46,6 +46,7 @@ public:
     void RequestLoad(const std::string& name);
     // The load asked for, once.
     std::optional<int> TakeRequestedLoad();
+    bool HasRequestedLoad() const { return _requested.has_value(); }
 
     struct Entry {
         int buildIndex;

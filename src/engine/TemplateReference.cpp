@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -11,8 +12,12 @@ namespace {
 
 // The switched-off object that keeps the prototypes of the current host
 // across scene loads.
+struct Store {
+    Handle<GameObject> Object;
+};
+
 Transform* PrototypeStore() {
-    static Handle<GameObject> store;
+    Handle<GameObject>& store = Core::Runtime::Current().GetOrCreate<Store>().Object;
     if (GameObject* existing = store.Get()) {
         return existing->transform();
     }

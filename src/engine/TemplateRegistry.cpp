@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -14,9 +15,13 @@ namespace Corvane::Engine {
 
 namespace {
 
+struct Registered {
+    std::vector<std::shared_ptr<ViewTemplate>> Templates;
+};
+
+// The current runtime's: each run registers its templates afresh.
 std::vector<std::shared_ptr<ViewTemplate>>& Templates() {
-    static auto* templates = new std::vector<std::shared_ptr<ViewTemplate>>();
-    return *templates;
+    return Core::Runtime::Current().GetOrCreate<Registered>().Templates;
 }
 
 bool IsLandscape(ScreenOrientation o) {
@@ -121,8 +126,6 @@ std::shared_ptr<const ViewTemplate> TemplateRegistry::Get(const Core::TypeKey& t
     }
     return found;
 }
-
-void TemplateRegistry::Clear() { Templates().clear(); }
 
 GameObject* Instantiate(const ViewTemplate& view, Transform* parent, const TemplateTarget& target) {
     return Instantiate(view, view.VariantFor(target), parent);

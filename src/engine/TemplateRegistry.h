@@ -53,8 +53,8 @@ struct ViewTemplate {
     const Variant& VariantFor(const TemplateTarget& target) const;
 };
 
-// The view templates of the program, by name and by type. Registered at
-// start-up; lookups are linear scans of a short list.
+// The view templates of the current runtime, by name and by type. Registered
+// at start-up; lookups are linear scans of a short list.
 namespace TemplateRegistry {
 
 // Adds a variant of the template `name` (made on the first registration).
@@ -77,10 +77,6 @@ std::shared_ptr<const ViewTemplate> Find(const Core::TypeKey& type);
 // naming it.
 std::shared_ptr<const ViewTemplate> Get(std::string_view name);
 std::shared_ptr<const ViewTemplate> Get(const Core::TypeKey& type);
-
-// Removes every template; for tests and tools that register afresh. Templates
-// already handed out stay valid.
-void Clear();
 
 } // namespace TemplateRegistry
 

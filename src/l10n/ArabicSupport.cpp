@@ -6,13 +6,24 @@
 #include <vector>
 
 #include "base/Utf8.h"
+#include "core/extensions/CoreListExt.h"
+#include "core/runtime/Runtime.h"
 #include "engine/text/ArabicShaper.h"
 
 namespace Corvane::Localization {
 
 namespace {
 
-std::atomic<bool> combineTashkeelOption{true};
+// The choice of the last call that made one, kept by the current runtime.
+struct CombineTashkeel {
+    std::atomic<bool> Value{true};
+};
+
+bool CombineTashkeelOption() {
+    const Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    const CombineTashkeel* option = runtime != nullptr ? runtime->Find<CombineTashkeel>() : nullptr;
+    return option == nullptr || option->Value.load();
+}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) {
@@ -37,7 +48,7 @@ bool IsCasedLetter(char32_t c) {
 std::string ArabicSupport::FixCleanText(std::string_view str, bool showTashkeel, bool useHinduNumbers) {
     Engine::ArabicShaper::Options options;
     options.showTashkeel = showTashkeel;
-    options.combineTashkeel = combineTashkeelOption.load();
+    options.combineTashkeel = CombineTashkeelOption();
     options.useHinduNumbers = useHinduNumbers;
     options.reverse = true;
     // The shaper takes lines at "\n" one by one.
@@ -49,10 +60,7 @@ std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool use
     const std::string text(str);
     std::vector<std::string> placeholders;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        const std::string found = it->str();
-        if (std::ranges::find(placeholders, found) == placeholders.end()) {
-            placeholders.push_back(found);
-        }
+        Extensions::CoreListExt::AddOnce(placeholders, it->str());
     }
     if (placeholders.empty()) {
         return FixCleanText(text, showTashkeel, useHinduNumbers);
@@ -81,7 +89,7 @@ std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool use
 std::string ArabicSupport::Fix(std::string_view str) { return Fix(str, false, true); }
 
 std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool combineTashkeel, bool useHinduNumbers) {
-    combineTashkeelOption.store(combineTashkeel);
+    Core::Runtime::Current().GetOrCreate<CombineTashkeel>().Value.store(combineTashkeel);
     return Fix(str, showTashkeel, useHinduNumbers);
 }
 

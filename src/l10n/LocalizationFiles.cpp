@@ -41,13 +41,12 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::optional<LocalizationData> Report(LanguageFileResult result, std::string_view source, std::string_view asset) {
-    if (result) {
-        return std::move(result).Value();
+LanguageFileResult Report(LanguageFileResult result, std::string_view source, std::string_view asset) {
+    if (!result) {
+        LocalizationAnalytics::SendHandledException(source, LocalizationAnalytics::ExceptionReason::parse_error, asset,
+                                                    result.Error().message);
     }
-    LocalizationAnalytics::SendHandledException(source, LocalizationAnalytics::ExceptionReason::parse_error, asset,
-                                                result.Error().message);
-    return std::nullopt;
+    return result;
 }
 
 std::span<const std::uint8_t> BytesOf(const std::string& content) {
@@ -67,7 +66,7 @@ std::vector<std::string> LocalizationTextFile::LanguageCodes() const { return Sp
 
 std::string LocalizationTextFile::FileCode() const { return _file ? _file->name() : std::string(); }
 
-std::optional<LocalizationData> LocalizationTextFile::CreateData() {
+LanguageFileResult LocalizationTextFile::CreateData() {
     const std::optional<std::string>* content = _file ? &_file->Content() : nullptr;
     if (!content || !*content) {
         return Report(Base::Fail(LanguageFileFailure::ParseError, "The language file cannot be read"),
@@ -102,7 +101,7 @@ std::string LocalizationTextTextFile::LanguageCodeFull() const {
 
 std::string LocalizationTextTextFile::FileCode() const { return _binaryFile ? _binaryFile->name() : std::string(); }
 
-std::optional<LocalizationData> LocalizationTextTextFile::CreateData() {
+LanguageFileResult LocalizationTextTextFile::CreateData() {
     const std::optional<std::string>* content = _binaryFile ? &_binaryFile->Content() : nullptr;
     if (!content || !*content) {
         return Report(Base::Fail(LanguageFileFailure::ParseError, "The language file cannot be read"),
@@ -137,7 +136,7 @@ SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFile
       _isArabic(description.IsArabic()), _isDefault(description.IsDefault()), _fileCode(description.FileCode()),
       _provider(std::move(provider)) {}
 
-std::optional<LocalizationData> SimpleLocalizationTextFile::CreateData() {
+LanguageFileResult SimpleLocalizationTextFile::CreateData() {
     if (!_asset && _provider) {
         _asset = _provider->GetTextFileString();
     }

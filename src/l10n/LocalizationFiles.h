@@ -9,6 +9,7 @@
 #include "l10n/LocalizationLanguage.h"
 #include "l10n/TextAsset.h"
 #include "l10n/files/LocalizationData.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
 
 namespace Corvane::Localization {
 
@@ -29,8 +30,9 @@ public:
     virtual std::string FileCode() const = 0;
     // Frees what the entry made for reading (only text-provider entries).
     virtual void UnloadFiles() {}
-    // Parses the file; a failure is reported ("parse_error") and gives none.
-    virtual std::optional<LocalizationData> CreateData() = 0;
+    // Parses the file; a failure (why, in its message) has been reported
+    // once ("parse_error") by the time it returns.
+    virtual LanguageFileResult CreateData() = 0;
 };
 
 // A JSON language file; its codes are `languageCode` split at ",".
@@ -46,7 +48,7 @@ public:
     bool IsArabic() const override { return _isArabic; }
     bool IsDefault() const override { return _isDefault; }
     std::string FileCode() const override;
-    std::optional<LocalizationData> CreateData() override;
+    LanguageFileResult CreateData() override;
 
 private:
     std::vector<LocalizationLanguage> _languages;
@@ -70,7 +72,7 @@ public:
     bool IsArabic() const override { return _isArabic; }
     bool IsDefault() const override { return _isDefault; }
     std::string FileCode() const override;
-    std::optional<LocalizationData> CreateData() override;
+    LanguageFileResult CreateData() override;
 
     // For the authoring tool: the empty text, or the first fault.
     std::string Validate() const;
@@ -103,7 +105,7 @@ public:
     bool IsDefault() const override { return _isDefault; }
     std::string FileCode() const override { return _fileCode; }
     void UnloadFiles() override { _asset.reset(); }
-    std::optional<LocalizationData> CreateData() override;
+    LanguageFileResult CreateData() override;
 
 private:
     std::vector<LocalizationLanguage> _languages;

@@ -66,7 +66,7 @@ LocalizationTextFileProviderBase::ChooseByLanguages(const std::vector<Localizati
         if (!HasFontForCode(codes.empty() ? std::string_view() : std::string_view(codes.front()))) {
             continue;
         }
-        if (std::optional<LocalizationData> data = file->CreateData()) {
+        if (LanguageFileResult data = file->CreateData()) {
             return ChosenFile{file, std::move(*data)};
         }
     }
@@ -135,7 +135,7 @@ LocalizationTextFileProviderBase::ChooseByCode(std::string_view code) const {
         if (std::ranges::find(codes, code) == codes.end()) {
             continue;
         }
-        if (std::optional<LocalizationData> data = file->CreateData()) {
+        if (LanguageFileResult data = file->CreateData()) {
             return ChosenFile{file, std::move(*data)};
         }
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 #include "l10n/FontBundle.h"
 #include "l10n/LocalizationAnalytics.h"
 
@@ -12,8 +13,7 @@ namespace Corvane::Localization {
 namespace {
 
 std::atomic<std::shared_ptr<TextFontsControllerBase>>& InstanceSlot() {
-    static std::atomic<std::shared_ptr<TextFontsControllerBase>> slot;
-    return slot;
+    return Core::ServiceSlot<TextFontsControllerBase>();
 }
 
 } // namespace

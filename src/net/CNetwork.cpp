@@ -92,8 +92,8 @@ std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const C
     if (IsQuit()) {
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
-    if (const std::optional<std::string> refusal = UrlPolicy::Refusal(model->Url)) {
-        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + *refusal + "): '" + model->Url + "'");
+    if (const auto check = UrlPolicy::Check(model->Url); !check) {
+        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + check.Error().message + "): '" + model->Url + "'");
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
     if (model->InternetCheck && !HasInternet()) {
@@ -318,6 +318,13 @@ void CNetwork::Tick(float deltaSeconds) {
     for (const RequestPtr& r : due) {
         if (!r->IsAborted) {
             Place(r);
+        }
+    }
+    // Budgets and back-offs count the frames' time, and a window loop sleeps
+    // while nothing changes: frames keep coming while any request waits.
+    if (!_waitList.empty() || !_backingOff.empty() || !_requestsInProcess.empty()) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->RequestFrame();
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/data/GZipUtils.h"
 #include "core/log/EngineConsole.h"
+#include "engine/Gamehost.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/HeaderValidator.h"
 #include "net/RequestCallbacks.h"
@@ -135,9 +136,10 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& u
 }
 
 std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
-    if (const std::optional<std::string> refusal = UrlPolicy::Refusal(start.Url)) {
-        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + *refusal + "): '" + start.Url + "'");
-        RequestCallbacks::Invoke(start.Callback, Refused(*refusal));
+    if (const auto check = UrlPolicy::Check(start.Url); !check) {
+        const std::string& refusal = check.Error().message;
+        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + refusal + "): '" + start.Url + "'");
+        RequestCallbacks::Invoke(start.Callback, Refused(refusal));
         return nullptr;
     }
     std::optional<RequestHeaders> headers = RequestHeaders{};
@@ -258,6 +260,13 @@ void GamehostWebRequestProvider::Tick(float deltaSeconds) {
                     entry.Sum = 0;
                 }
             }
+        }
+    }
+    // The watchers count the frames' time, and a window loop sleeps while
+    // nothing changes: frames keep coming while a request runs.
+    if (!_requests.empty()) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->RequestFrame();
         }
     }
 }

@@ -1,12 +1,15 @@
 #include "net/ServerSettings.h"
 
+#include "core/runtime/Runtime.h"
+
 namespace Corvane::Net::ServerSettings {
 
 namespace {
-std::shared_ptr<ServerSettingsScrObj>& Published() {
-    static std::shared_ptr<ServerSettingsScrObj> instance;
-    return instance;
-}
+struct Settings {
+    std::shared_ptr<ServerSettingsScrObj> Instance;
+};
+// The current runtime's.
+std::shared_ptr<ServerSettingsScrObj>& Published() { return Core::Runtime::Current().GetOrCreate<Settings>().Instance; }
 } // namespace
 
 void Init(std::shared_ptr<ServerSettingsScrObj> instance) { Published() = std::move(instance); }

@@ -10,7 +10,7 @@
 
 namespace Corvane::Net {
 
-// The process-wide registry of server links, published at start-up. Before
+// The current runtime's registry of server links, published at start-up. Before
 // Init every lookup answers as for an unknown module. Main thread only.
 namespace ServerSettings {
 

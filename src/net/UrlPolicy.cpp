@@ -13,17 +13,17 @@ bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
 }
 } // namespace
 
-std::optional<std::string> Refusal(const std::string& url) {
+Base::Result<void, Refusal> Check(const std::string& url) {
     // An endpoint path without its base link is what an unset link gives.
     if (url.empty() || url.front() == '/') {
-        return NoServerLink;
+        return Base::Fail(Refusal::NoLink, NoServerLink);
     }
     const bool unsafe = std::any_of(url.begin(), url.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7F;
     });
     if (unsafe) {
-        return UnsupportedUrl;
+        return Base::Fail(Refusal::Unsupported, UnsupportedUrl);
     }
     std::size_t start = 0;
     if (StartsWithIgnoringCase(url, "http://")) {
@@ -31,7 +31,7 @@ std::optional<std::string> Refusal(const std::string& url) {
     } else if (StartsWithIgnoringCase(url, "https://")) {
         start = 8;
     } else {
-        return UnsupportedUrl;
+        return Base::Fail(Refusal::Unsupported, UnsupportedUrl);
     }
     const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
     std::string authority = url.substr(start, end - start);
@@ -46,9 +46,9 @@ std::optional<std::string> Refusal(const std::string& url) {
         host.erase(colon);
     }
     if (host.empty()) {
-        return UnsupportedUrl;
+        return Base::Fail(Refusal::Unsupported, UnsupportedUrl);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace Corvane::Net::UrlPolicy

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "base/Result.h"
+
 #include <string>
 
 namespace Corvane::Net {
@@ -13,10 +14,17 @@ namespace UrlPolicy {
 inline constexpr const char* NoServerLink = "No server link";
 inline constexpr const char* UnsupportedUrl = "Unsupported URL";
 
-// Nothing for a URL that may be sent, else why not ("No server link" for the
-// empty link of an unset setting, alone or followed by an endpoint path;
-// "Unsupported URL" for anything else).
-std::optional<std::string> Refusal(const std::string& url);
+// Why a URL is not sent.
+enum class Refusal {
+    // The empty link of an unset setting, alone or followed by an endpoint path.
+    NoLink,
+    // Anything else that is not an absolute http(s) URL with a host.
+    Unsupported,
+};
+
+// Success for a URL that may be sent, else why not, its message the text
+// above ("No server link", "Unsupported URL").
+Base::Result<void, Refusal> Check(const std::string& url);
 
 } // namespace UrlPolicy
 

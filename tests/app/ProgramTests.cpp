@@ -512,6 +512,38 @@ TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     EXPECT_LT(dark, ((*picture)->width() / 8) * ((*picture)->height() / 8) / 2) << "not a black picture";
 }
 
+// The device's services stay off unless DATA/native/host.json turns them
+// on; turning one on changes nothing the player sees: a new player's
+// tutorial, on its fixed board, draws the same frame either way.
+TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path with = dir.Path() / "with";
+    const fs::path without = dir.Path() / "without";
+    fs::create_directories(with / "native");
+    { std::ofstream(with / "native" / "host.json") << R"({"metrics": true})"; }
+    for (const fs::path& data : {with, without}) {
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                           "--screenshot", (data / "last.png").string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_NE(ReadText(data / "native" / "analytics.log").find(R"("event":"g_tutorial_display")"),
+                  std::string::npos)
+            << "the tutorial is shown";
+    }
+    const auto lines = LinesStartingWith(ReadText(with / "native" / "services.log"), "{");
+    ASSERT_EQ(lines.size(), 1u);
+    const auto line = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(line.at("service"), "metrics");
+    EXPECT_EQ(line.at("call"), "RegisterMetrics");
+    std::vector<std::string> keys;
+    for (const auto& counter : nlohmann::json::parse(line.at("args").at(0).get<std::string>())) {
+        keys.push_back(counter.at("key"));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"p_lev_start_s", "p_lev_start_ns", "p_lev_finish_s", "p_lev_finish_ns",
+                                              "p_lev_start", "p_lev_finish"}));
+    EXPECT_FALSE(fs::exists(without / "native" / "services.log"));
+    EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
+}
+
 // The profile is a new player's then, who starts in the tutorial.
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const Corvane::Tests::TempDirectory dir;

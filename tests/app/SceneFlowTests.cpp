@@ -24,14 +24,19 @@ namespace {
 // A project context holding only the deep links' handlers.
 class HandlersContext : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<Fakes::FakeTournamentsController> tournaments;
-    static inline std::shared_ptr<Fakes::FakeEventsPublicApi> events;
+    HandlersContext(std::shared_ptr<Fakes::FakeTournamentsController> tournaments,
+                    std::shared_ptr<Fakes::FakeEventsPublicApi> events)
+        : _tournaments(std::move(tournaments)), _events(std::move(events)) {}
 
 protected:
     void InitContainer() override {
-        BindService<Tournaments::ITournamentsController>(*InternalContext(), tournaments);
-        BindService<Events::IEventsPublicApi>(*InternalContext(), events);
+        BindService<Tournaments::ITournamentsController>(*InternalContext(), _tournaments);
+        BindService<Events::IEventsPublicApi>(*InternalContext(), _events);
     }
+
+private:
+    std::shared_ptr<Fakes::FakeTournamentsController> _tournaments;
+    std::shared_ptr<Fakes::FakeEventsPublicApi> _events;
 };
 
 class Scenes : public ::testing::Test {
@@ -42,16 +47,9 @@ protected:
         for (const auto& scene : EnumNames(ProjectScenes{})) {
             host.RegisterScene(static_cast<int>(scene.Value), std::string(scene.Name), [] {});
         }
-        Core::DI::ProjectContext::ResetForTesting();
-        HandlersContext::tournaments = tournaments;
-        HandlersContext::events = events;
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<HandlersContext>(); });
+        Core::DI::ProjectContext::SetTemplate(
+            [t = tournaments, e = events] { return std::make_shared<HandlersContext>(t, e); });
         Core::DI::ProjectContext::GetInstance<Fakes::FakeVaneAppController>(); // makes the context
-    }
-    ~Scenes() override {
-        Core::DI::ProjectContext::ResetForTesting();
-        HandlersContext::tournaments.reset();
-        HandlersContext::events.reset();
     }
     void Load(ProjectScenes scene) { host.LoadSceneNow(static_cast<int>(scene)); }
 

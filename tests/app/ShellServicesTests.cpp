@@ -4,11 +4,11 @@
 #include "app/context/SleepTimeoutController.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
-#include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
 #include "economy/store/StoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "engine/TemplateRegistry.h"
 #include "fakes/FakeEventsPublicApi.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
@@ -23,6 +23,7 @@
 #include "l10n/api/ILocalizationListener.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
+#include "platform/api/IVaneZendesk.h"
 #include "platform/bridge/WrapperContext.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
@@ -35,6 +36,7 @@
 #include "ui/runtime/ProjectScenes.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -51,7 +53,6 @@ constexpr const char* ConsentRefused = R"({"consent":false})";
 class Startup : public ::testing::Test {
 protected:
     Startup() {
-        Reset();
         host = std::make_unique<Engine::Gamehost>();
         TallyrunProjectContext::Setup setup;
         Configure(std::move(setup));
@@ -63,12 +64,25 @@ protected:
         scenes = {};
         host.reset();
         Log::SetSink(previousSink);
-        Reset();
     }
-    static void Reset() {
-        TallyrunProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
+    // Another start of the game in this process, in `run`: a device over the
+    // same data folder, a new engine, the scene names counted afresh. The
+    // caller ends it with EndRun before `run` goes.
+    void StartRun(const std::shared_ptr<Tests::TempDirectory>& folder) {
+        device = Fakes::InstallScriptedHost(
+            std::make_shared<Fakes::ScriptedNativeHost>(folder, Fakes::ScriptedNativeHost::Options{}));
+        Configure({});
+        host = std::make_unique<Engine::Gamehost>();
+        sceneNames.clear();
+        progress.clear();
+        scenes = host->sceneLoaded().Subscribe(
+            [this](Engine::Scene scene, Engine::LoadSceneMode) { sceneNames.push_back(scene.name); });
+    }
+    void EndRun() {
+        context = nullptr;
+        scenes = {};
+        host.reset();
+        device.reset();
     }
     // The shipped settings, the progress lines and the parameters' maker.
     void Configure(TallyrunProjectContext::Setup setup) {
@@ -219,38 +233,58 @@ TEST_F(Startup, AStepThatThrowsIsReportedOnceAndStopsTheStartUp) {
     EXPECT_EQ(host->reportedExceptions(), 0) << "reported, not thrown into the frame";
 }
 
+// Each start is a run of the game of its own: a runtime, a device, an engine.
 TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
+    const auto folder = device->DataFolder();
     Open();
     scenes = {};
     host.reset();
     EXPECT_TRUE(TallyrunProjectContext::DisposedOnDestroy().empty()) << "before consent nothing exists";
+    {
+        const Core::InstalledRuntime run;
+        StartRun(folder);
+        Open();
+        Send("CConsent", ConsentGiven); // the A/B groups never come: start-up waits in step 1
+        Frames(3);
+        EXPECT_EQ(context != nullptr ? context->StartupStep() : -2, 1);
+        EndRun();
+        EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(), std::vector<std::string>{"queue manager"});
+    }
+    {
+        const Core::InstalledRuntime run;
+        StartRun(folder);
+        StartAReturningPlayer();
+        EndRun();
+        EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
+                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
+            << "once started up, in this order";
+    }
+}
 
-    Reset();
-    Platform::WrapperContext::Reset(); // the modules of the first run go
-    Configure({});
-    host = std::make_unique<Engine::Gamehost>();
-    Open();
-    Send("CConsent", ConsentGiven); // the A/B groups never come: start-up waits in step 1
-    Frames(3);
-    ASSERT_EQ(context->StartupStep(), 1);
-    context = nullptr;
+// The game started, closed and started again in one process, over the same
+// data folder: the second project context runs every step again, with
+// nothing of the first in its way.
+TEST_F(Startup, AStartUpRunsToItsEndAgainAfterTheFirstContextIsTornDown) {
+    const auto folder = device->DataFolder();
+    scenes = {};
     host.reset();
-    EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(), std::vector<std::string>{"queue manager"});
-
-    Reset();
-    Platform::WrapperContext::Reset();
-    Configure({});
-    host = std::make_unique<Engine::Gamehost>();
-    Open();
-    ModulesReady();
-    Send("CConsent", ConsentGiven);
-    Frames(40);
-    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
-    context = nullptr;
-    host.reset();
-    EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
-              (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
-        << "once started up, in this order";
+    device.reset();
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        const Core::InstalledRuntime run;
+        StartRun(folder);
+        StartAReturningPlayer();
+        EXPECT_EQ(progress, AllSteps);
+        EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
+        EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+        const auto user = FindService<Data::UserProfileManager>();
+        EXPECT_TRUE(user && user->Profile().IsTutorialComplete) << "the saved profile is read each time";
+        EXPECT_EQ(host->reportedExceptions(), 0);
+        EndRun();
+        EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
+                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}));
+    }
+    EXPECT_FALSE(TallyrunProjectContext::IsInitialized()) << "the test's own runtime never started up";
 }
 
 TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
@@ -322,6 +356,31 @@ TEST_F(Startup, TheShippedTextsAndFontsAreTheProgramsLocalisation) {
     EXPECT_EQ(Localization::TextFontsControllerBase::Instance(), nullptr);
 }
 
+// Step 1 registers the six level counters in one call; the support desk
+// start-up waits for carries the player's language in its tickets.
+TEST_F(Startup, RegistersTheLevelCountersAndGivesTheSupportDeskTheLanguage) {
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    const auto registered = device->CallsOf("RegisterMetrics");
+    ASSERT_EQ(registered.size(), 1u);
+    std::string counters;
+    for (const auto& [key, ttl] : {std::pair{"p_lev_start_s", "session"}, {"p_lev_start_ns", "sessionNs"},
+                                   {"p_lev_finish_s", "session"}, {"p_lev_finish_ns", "sessionNs"},
+                                   {"p_lev_start", "lifetime"}, {"p_lev_finish", "lifetime"}}) {
+        counters += std::string(counters.empty() ? "" : ",") + R"({"key": ")" + key + R"(","value": 0,"ttl": ")" +
+                    ttl + R"(","type": "Int"})";
+    }
+    EXPECT_EQ(registered[0].TextArg(0), "[" + counters + "]");
+
+    const auto desk = FindService<Platform::IVaneZendesk>();
+    ASSERT_NE(desk, nullptr);
+    desk->SendTicketWithoutUI(0, std::nullopt);
+    const auto tickets = device->CallsOf("SendTicketWithoutUI");
+    ASSERT_EQ(tickets.size(), 1u);
+    const auto payload = nlohmann::json::parse(tickets[0].TextArg(0).value_or(""));
+    EXPECT_EQ(payload.at("8490070238106"), FindService<Localization::LocalizationController>()->GetActual());
+    EXPECT_EQ(payload.at("360012974318"), device->Host().Cuid());
+}
+
 TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
     SaveProfileWithTutorialDone(device->DataFolder()->Path());
     Open();
@@ -340,7 +399,6 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
     scenes = {};
     host.reset();
     device.reset();
-    Reset();
     device = Fakes::InstallScriptedHost(
         std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
     Configure({});

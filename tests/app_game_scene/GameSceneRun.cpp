@@ -7,13 +7,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
-#include "core/di/ProjectContext.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/TemplateRegistry.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "platform/native/INativeRuntime.h"
@@ -61,7 +58,6 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 } // namespace
 
 GameSceneRun::GameSceneRun(int width, int height, const std::string& board) {
-    ResetProcessState();
     Fakes::ScriptedNativeHost::Options options;
     // Consent, the A/B groups and the remote configuration come as the
     // desktop host sends them to the program.
@@ -103,16 +99,6 @@ GameSceneRun::~GameSceneRun() {
     }
     Platform::NativeRuntime::Set(nullptr);
     _device.reset();
-    ResetProcessState();
-}
-
-void GameSceneRun::ResetProcessState() {
-    TallyrunProjectContext::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
-    Engine::TemplateRegistry::Clear();
-    // The device kind is decided once from the screen; each run is a new
-    // device.
-    ::Corvane::Utils::ScreenUtils::Reset();
 }
 
 void GameSceneRun::Frames(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
 #include "fakes/native/ScriptedNativeHost.h"
 
@@ -19,8 +20,9 @@ namespace Corvane::Tallyrun::Testing {
 // The whole game in this process, as the program runs it headless, in a
 // window of the given size: a first run whose remote first-session board is
 // `board` (digits in reading order, all open, 9 wide), from consent through
-// the tutorial to the first default game's scene with its board shown. Process-wide state starts afresh and is
-// reset again when the run goes, so runs of several sizes follow each other.
+// the tutorial to the first default game's scene with its board shown. Each
+// run has a runtime of its own, so runs of several sizes follow each other
+// as separate starts of the program; end them in reverse order of making.
 class GameSceneRun {
 public:
     GameSceneRun(int width, int height, const std::string& board);
@@ -32,6 +34,7 @@ public:
     void Frames(int count);
 
     Engine::HeadlessHarness& Harness() { return *_harness; }
+    Fakes::ScriptedNativeHost& Device() { return *_device; }
     bool InGameScene() const;
     // The game window's view and the board's rectangles; null before the
     // game scene is built.
@@ -43,8 +46,7 @@ public:
     Engine::RectTransform* FirstCell() const;
 
 private:
-    static void ResetProcessState();
-
+    Core::InstalledRuntime _runtime;
     std::shared_ptr<Fakes::ScriptedNativeHost> _device;
     std::unique_ptr<Engine::HeadlessHarness> _harness;
     Base::Subscription _sceneLoaded;

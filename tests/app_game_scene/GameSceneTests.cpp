@@ -271,6 +271,26 @@ TEST_F(GameScene, ALongFrameCountsOneSecondAFrameAndExactlyOneSecondCountsNothin
     EXPECT_EQ(Times(), std::pair(play0 + 4, board0 + 4));
 }
 
+// A window loop sleeps while nothing changes; the time it slept was played.
+TEST_F(GameScene, TimeTheLoopSleptCountsAsPlayed) {
+    Start();
+    const auto [play0, board0] = Times();
+    host.Step(0.1f);
+    host.Idle(2.5);
+    host.Step(0.1f);
+    EXPECT_EQ(Times(), std::pair(play0 + 1, board0 + 1)) << "one second a frame, as after a long frame";
+    host.Step(0);
+    host.Step(0);
+    EXPECT_EQ(Times(), std::pair(play0 + 2, board0 + 2));
+    advertShown = true;
+    host.Idle(5);
+    host.Step(0.1f);
+    advertShown = false;
+    host.Step(0);
+    host.Step(0);
+    EXPECT_EQ(Times(), std::pair(play0 + 2, board0 + 2)) << "none of it under an advert";
+}
+
 TEST_F(GameScene, NoTimeUnderAnAdvertAndNoBoardTimeUnderAPopupOrTheLock) {
     Start();
     const auto [play0, board0] = Times();

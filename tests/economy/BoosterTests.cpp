@@ -4,14 +4,20 @@
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
+#include "fakes/FakeBoosterHost.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingCoinsAnalytics.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "session/events/GameEvents.h"
+#include "session/input/BoardAllowance.h"
+#include "session/input/GameUiLocker.h"
+#include "session/selection/GameBoosterHost.h"
+#include "session/selection/GameSelectionController.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
+#include "session/state/RuntimeGameData.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +117,7 @@ struct BoosterFixture : ::testing::Test {
     std::shared_ptr<Gameplay::RuntimeGameData> Data;
     std::shared_ptr<BoosterFacade> Facade;
     std::unique_ptr<Gameplay::GameSelectionController> Selection;
+    std::unique_ptr<Gameplay::GameBoosterHost> Host;
     std::vector<std::string> Signals;
     std::vector<Base::Subscription> Tokens;
 
@@ -119,6 +126,10 @@ struct BoosterFixture : ::testing::Test {
         Config->Load();
     }
     ~BoosterFixture() override {
+        if (Facade) {
+            Facade->AttachHost(nullptr);
+        }
+        Host.reset();
         Selection.reset();
         if (Facade) {
             Facade->Unsubscribe();
@@ -128,6 +139,38 @@ struct BoosterFixture : ::testing::Test {
     // Builds the game scene as the game controller and window would, over
     // `board`, with the remote values set so far.
     void Start(std::string_view board, Gameplay::GameType type = Gameplay::GameType::Default) {
+        MakeBoosters(board, type);
+        Gameplay::RuntimeGameData::Services game;
+        game.GameProfileManager = GameProfile;
+        game.GameModelManager = Models;
+        game.SignalsToViewSender = View;
+        game.Events = Events;
+        Data = std::make_shared<Gameplay::RuntimeGameData>(
+            game, std::make_shared<Gameplay::GameUiLocker>(View), Allowance);
+        Gameplay::GameSelectionController::Services selection;
+        selection.SignalsToGameplayReceiver = GameplaySignals;
+        selection.SignalsToViewSender = View;
+        selection.TouchTypeInfo = Touch;
+        selection.BoosterFacade = Facade;
+        selection.HammerBoosterController = Facade->HammerController();
+        selection.ExtendedParamsProvider = Params;
+        Selection = std::make_unique<Gameplay::GameSelectionController>(Data, selection);
+        Host = std::make_unique<Gameplay::GameBoosterHost>(*Data, *Selection);
+
+        Facade->AttachHost(Host.get());
+        ShowButtons();
+        // The game controller's part: the board performs the match.
+        const auto log = [this](std::string text) { Signals.push_back(std::move(text)); };
+        Tokens.push_back(Selection->Match.Subscribe([=, this](const Gameplay::MatchInfo& info, bool hammer) {
+            log("Match(" + std::to_string(info.CellA()->Id()) + "," + std::to_string(info.CellB()->Id()) +
+                (hammer ? ",hammer)" : ")"));
+            Data->GetBoardModel()->PerformMatch(info);
+        }));
+    }
+
+    // The boosters over `board` and the remote values set so far, with no
+    // game attached yet.
+    void MakeBoosters(std::string_view board, Gameplay::GameType type = Gameplay::GameType::Default) {
         Profile = std::make_shared<Data::UserProfileManager>(Stacks.BinaryBackup, Stacks.Binary, Params,
                                                              Config, nullptr);
         const auto wrapper = std::make_shared<Coins::CoinsParamsWrapper>(Params);
@@ -157,25 +200,10 @@ struct BoosterFixture : ::testing::Test {
         services.GameplaySender = GameplaySignals;
         services.GameplayReceiver = GameplaySignals;
         Facade = std::make_shared<BoosterFacade>(services);
+    }
 
-        Gameplay::RuntimeGameData::Services game;
-        game.GameProfileManager = GameProfile;
-        game.GameModelManager = Models;
-        game.SignalsToViewSender = View;
-        game.Events = Events;
-        Data = std::make_shared<Gameplay::RuntimeGameData>(
-            game, std::make_shared<Gameplay::GameUiLocker>(View), Allowance);
-        Gameplay::GameSelectionController::Services selection;
-        selection.SignalsToGameplayReceiver = GameplaySignals;
-        selection.SignalsToViewSender = View;
-        selection.TouchTypeInfo = Touch;
-        selection.BoosterFacade = Facade;
-        selection.HammerBoosterController = Facade->HammerController();
-        selection.ExtendedParamsProvider = Params;
-        Selection = std::make_unique<Gameplay::GameSelectionController>(Data, selection);
-
-        Facade->ReceiveGameplayData(Data);
-        Facade->ReceiveGameplaySystems(Selection.get());
+    // The game window's part: the buttons, wired.
+    void ShowButtons() {
         Facade->Init({AddButton, HintButton, HammerButton, AddAnimator, HintAnimator, nullptr},
                      [this] { return Hand; });
         Facade->Subscribe();
@@ -194,12 +222,6 @@ struct BoosterFixture : ::testing::Test {
         Tokens.push_back(GameplaySignals->SubscribeAddPointsClick([=] { log("AddPointsClick"); }));
         Tokens.push_back(Events->SubscribeBoosterClicked([=](BoosterType type) {
             log("BoosterClicked(" + std::to_string(static_cast<int>(type)) + ")");
-        }));
-        // The game controller's part: the board performs the match.
-        Tokens.push_back(Selection->Match.Subscribe([=, this](const Gameplay::MatchInfo& info, bool hammer) {
-            log("Match(" + std::to_string(info.CellA()->Id()) + "," + std::to_string(info.CellB()->Id()) +
-                (hammer ? ",hammer)" : ")"));
-            Data->GetBoardModel()->PerformMatch(info);
         }));
     }
 
@@ -482,6 +504,101 @@ TEST_F(BoosterFixture, ANewGameGrantsTheStartBonusToAPlayerWithoutHints) {
     EXPECT_EQ(HintAnimator->Calls, std::vector<std::string>{"Animate 0->2"});
     Facade->Hint().TryAddBonusHints(true);
     EXPECT_EQ(SentStarting("g_hint_add").size(), 1u);
+}
+
+// The boosters act on a game only through its host: here a fake one, set by
+// each test, that records what they do to the game.
+struct BoosterHostFixture : BoosterFixture {
+    Fakes::FakeBoosterHost FakeHost;
+
+    void StartOnFakeHost(std::string_view board) {
+        MakeBoosters(board);
+        FakeHost.BoardModel = BoardTests::MakeBoard(board);
+        Facade->AttachHost(&FakeHost);
+        ShowButtons();
+    }
+};
+
+TEST_F(BoosterHostFixture, TheButtonsActOnNoGameBeforeAHostIsAttachedAndAfterItIsTakenBack) {
+    MakeBoosters(PairBoard);
+    ShowButtons();
+    Hold(3, 0);
+    HintButton->Tap();
+    AddButton->Tap();
+    EXPECT_TRUE(Signals.empty());
+    FakeHost.HintPair = {{CellId(0), CellId(1)}};
+    Facade->AttachHost(&FakeHost);
+    HintButton->Tap();
+    EXPECT_EQ(FakeHost.Calls, std::vector<std::string>{"HighlightHintPair 0"});
+    EXPECT_EQ(Profile->Hints(), 2);
+    Facade->AttachHost(nullptr);
+    Signals.clear();
+    HintButton->Tap();
+    EXPECT_TRUE(Signals.empty());
+    EXPECT_EQ(FakeHost.Calls.size(), 1u);
+    EXPECT_EQ(Profile->Hints(), 2);
+}
+
+TEST_F(BoosterHostFixture, TheHintIsSpentOnlyWhenTheHostFindsAPair) {
+    StartOnFakeHost(PairBoard);
+    Hold(3, 0);
+    HintButton->Tap();
+    EXPECT_EQ(FakeHost.Calls, std::vector<std::string>{"HighlightHintPair 0"});
+    EXPECT_EQ(Profile->Hints(), 3);
+    EXPECT_EQ(Facade->ActiveBooster(), std::nullopt);
+    FakeHost.HintPair = {{CellId(0), CellId(1)}};
+    HintButton->Tap();
+    EXPECT_EQ(Profile->Hints(), 2);
+    EXPECT_EQ(GameProfile->Data().HintsUsed, 1);
+    EXPECT_EQ(Facade->ActiveBooster(), BoosterType::Hint);
+    // The analytics count the pairs of the host's board.
+    EXPECT_TRUE(Sent("g_hint_use:Hint:3:" + PairsOf(PairBoard)));
+    EXPECT_TRUE(Sent("g_hint_tap:Hint:3:0"));
+}
+
+TEST_F(BoosterHostFixture, TheHostsRulesDecideAndTheHammerOnboardingLeavesNoRuleBehind) {
+    StartOnFakeHost(StuckBoard);
+    Hold(1, 1);
+    const auto locked = std::make_shared<Gameplay::BoardAllowanceRuleOnlyAddPoints>();
+    FakeHost.Rules.push_back(locked);
+    HintButton->Tap();
+    HammerButton->Tap();
+    EXPECT_TRUE(FakeHost.Calls.empty()) << "refused commands ask nothing more of the game";
+    EXPECT_EQ(Profile->Hints(), 1);
+    EXPECT_EQ(Facade->ActiveBooster(), std::nullopt);
+
+    FakeHost.Rules.clear();
+    Hand = HandState::Hammer;
+    HammerButton->Tap();
+    EXPECT_EQ(Facade->ActiveBooster(), BoosterType::Hammer);
+    const std::string unselectHammer =
+        "UnselectCells " + std::to_string(static_cast<int>(Gameplay::UnselectReason::Hammer));
+    EXPECT_EQ(FakeHost.Calls, (std::vector<std::string>{unselectHammer, "AddRule"}));
+    ASSERT_EQ(FakeHost.Rules.size(), 1u);
+    EXPECT_TRUE(FakeHost.IsAllowed(Gameplay::BoardInputCommandHammerUse(CellId(1))));
+    EXPECT_FALSE(FakeHost.IsAllowed(Gameplay::BoardInputCommandHammerUse(CellId(0))));
+    // A second tap leaves hammer mode and takes the onboarding's rule away.
+    HammerButton->Tap();
+    EXPECT_EQ(Facade->ActiveBooster(), std::nullopt);
+    EXPECT_EQ(FakeHost.Calls.back(), "RemoveRule");
+    EXPECT_TRUE(FakeHost.Rules.empty());
+    EXPECT_EQ(Profile->Hammers(), 1);
+}
+
+TEST_F(BoosterHostFixture, AnEndingGameIgnoresTheButtonsAndALockedOneDisablesThem) {
+    FakeHost.UiBlocked = true;
+    StartOnFakeHost(PairBoard);
+    EXPECT_FALSE(HintButton->Logic) << "a locked game's buttons start disabled";
+    View->SendBlockUi(false);
+    EXPECT_TRUE(HintButton->Logic);
+    Hold(3, 0);
+    FakeHost.Ending = true;
+    HintButton->Tap();
+    HammerButton->Tap();
+    AddButton->Tap();
+    EXPECT_TRUE(Signals.empty());
+    EXPECT_TRUE(FakeHost.Calls.empty());
+    EXPECT_EQ(Profile->Hints(), 3);
 }
 
 TEST(StoreRules, BoostersForCoinsFollowTheCoinsAndTheStore) {

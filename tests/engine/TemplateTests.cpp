@@ -29,11 +29,6 @@ class OtherPanel : public Behaviour {};
 
 class Templates : public EngineTest {
 protected:
-    void SetUp() override { TemplateRegistry::Clear(); }
-    void TearDown() override {
-        EngineTest::TearDown();
-        TemplateRegistry::Clear();
-    }
 
     // A builder of a panel with one child that names its variant and counts its runs.
     TemplateBuilder Panel(std::string variant) {

@@ -26,7 +26,7 @@
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/CellViewFactory.h"
 #include "records/api/IGameModelManager.h"
-#include "session/events/GameEventData.h"
+#include "session/api/GameEventData.h"
 #include "ui/helpers/IViewPool.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "base/Exceptions.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlayNew.h"
-#include "session/events/GameEventData.h"
+#include "session/api/GameEventData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplaySender.h"
 
 #include <string>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "game_ui/board/tutorial/TutorialStepTextKeyProvider.h"
 #include "game_ui/board/tutorial/TutorialTest.h"
+#include "session/api/BoardInputCommands.h"
+#include "session/api/IGameData.h"
 #include "session/input/BoardAllowance.h"
-#include "session/input/BoardInputCommands.h"
-#include "session/types/IGameData.h"
 #include "ui/runtime/UpdateProvider.h"
 
 #include <gtest/gtest.h>

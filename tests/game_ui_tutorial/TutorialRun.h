@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"
@@ -32,7 +33,9 @@ struct ShownTexts {
 // engine host whose frames (1/60 s) drive the game's clock. The board's view
 // is stood in for where the game waits for it: a removal of rows is
 // reported processed in the frame after it. Texts are the step keys
-// themselves unless a test gives others; the analytics are recorded.
+// themselves unless a test gives others; the analytics are recorded. Each
+// run has a runtime of its own, so runs made one after the other in a test
+// start afresh.
 class TutorialRun {
 public:
     // `remote`: the remote configuration as the device sends it.
@@ -64,6 +67,7 @@ public:
     // "event screen action misclicks" of each tutorial event, in order.
     std::vector<std::string> TutorialEvents() const;
 
+    Core::InstalledRuntime Runtime;
     Engine::HeadlessHarness Harness{Engine::DeviceProfile::ForWindow(375, 667, 160)};
     Tests::TempDirectory Dir;
     Fakes::ScopedRecordingAnalytics Analytics;

@@ -183,8 +183,9 @@ TEST(TutorialSteps, ASkipDuringTheAddStepsWaitCompletesAtOnceAndRunsNoFurtherSte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Core::CTime::SetUtcNow(Core::DateTime(2024, 5, 6, 7, 8, 9, Core::DateTimeKind::Utc));
         TutorialRun run(nlohmann::json::object(), c.Placement);
+        // In the run's runtime.
+        Core::CTime::SetUtcNow(Core::DateTime(2024, 5, 6, 7, 8, 9, Core::DateTimeKind::Utc));
         run.Start();
         PlayToTheAddStep(run);
         const auto& profile = *run.Game->Services().UserProfileManager;

@@ -1,14 +1,15 @@
 // The tutorial window over fakes of the board and the game: its buttons
 // pressed by their paths, the view signals of the tutorial sent as the game
 // sends them.
+#include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
+#include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
-#include "engine/TemplateRegistry.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
@@ -49,16 +50,20 @@ public:
 
 class WindowServicesContext final : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<TutorialWindowServices> Current;
+    explicit WindowServicesContext(std::shared_ptr<TutorialWindowServices> services)
+        : _services(std::move(services)) {}
 
 protected:
-    void InitContainer() override { Bind<TutorialWindowServices>(Current); }
+    void InitContainer() override { Bind<TutorialWindowServices>(_services); }
+
+private:
+    std::shared_ptr<TutorialWindowServices> _services;
 };
 
+// In a runtime of its own, so fixtures made one after the other start afresh.
 class TutorialWindowFixture {
 public:
     TutorialWindowFixture() {
-        Engine::TemplateRegistry::Clear();
         TutorialWindowTemplate::Register();
         TutorialWindowTemplate::AddTo(*scene);
         Menus::SkipTutorialWindowTemplate::Register();
@@ -96,17 +101,14 @@ public:
         skips = gameplay->SubscribeTutorialForceComplete([this] { ++forceCompletes; });
         harness.Step(1);
     }
-    ~TutorialWindowFixture() {
-        Engine::Object::DestroyImmediate(canvas);
-        Engine::TemplateRegistry::Clear();
-        Core::DI::ProjectContext::ResetForTesting();
-    }
+    ~TutorialWindowFixture() { Engine::Object::DestroyImmediate(canvas); }
 
-    std::shared_ptr<TutorialWindowController> Open() {
-        WindowServicesContext::Current = services;
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<WindowServicesContext>(); });
+    void BindServices() {
+        Core::DI::ProjectContext::SetTemplate([s = services] { return std::make_shared<WindowServicesContext>(s); });
         Core::DI::ProjectContext::GetInstance<TutorialWindowServices>();
+    }
+    std::shared_ptr<TutorialWindowController> Open() {
+        BindServices();
         manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
                             std::make_shared<Testing::FixedDevice>(false), nullptr, manager->MakeStack());
         window = manager->Open<TutorialWindowController>(TutorialWindowSettings(gameplay));
@@ -126,6 +128,7 @@ public:
         return (corners[0] + corners[2]) * 0.5f;
     }
 
+    Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness{Engine::DeviceProfile::ForWindow(375, 667, 160)};
     Fakes::ScopedFakeLocalization localization;
     std::shared_ptr<VaneUI::UiSceneSettings> scene = std::make_shared<VaneUI::UiSceneSettings>();
@@ -271,6 +274,36 @@ TEST(TutorialWindow, ThePanelsAboveAndBelowTheBoardMeetItsEdges) {
     EXPECT_NEAR(top[1].y, 667, 0.5f);
     EXPECT_NEAR(bottom[1].y, boardCorners[0].y, 0.5f) << "the bottom panel ends at the board's bottom edge";
     EXPECT_NEAR(bottom[0].y, 0, 0.5f);
+}
+
+TEST(TutorialWindow, ItsServicesNeedTheirRequiredMembersAndDoWithoutABoard) {
+    using Services = TutorialWindowServices;
+    const std::pair<const char*, void (*)(Services&)> required[] = {
+        {"Params", [](Services& s) { s.Params = nullptr; }},
+        {"Tutorial", [](Services& s) { s.Tutorial = nullptr; }},
+        {"SignalsReceiver", [](Services& s) { s.SignalsReceiver = nullptr; }},
+        {"GameProfile", [](Services& s) { s.GameProfile = nullptr; }},
+    };
+    for (const auto& [name, clear] : required) {
+        SCOPED_TRACE(name);
+        TutorialWindowFixture f;
+        clear(*f.services);
+        f.BindServices();
+        try {
+            Services::Find();
+            ADD_FAILURE() << "no exception";
+        } catch (const Base::ArgumentNullException& e) {
+            EXPECT_EQ(e.ParamName(), name);
+        }
+    }
+    TutorialWindowFixture f;
+    f.services->BoardViewController = nullptr;
+    f.services->HideSceneCanvas = nullptr;
+    f.Open();
+    f.signals->SendShowHandAtCells(Gameplay::CellId(1), Gameplay::CellId(7));
+    f.signals->SendBoardInit();
+    f.harness.Step(1);
+    EXPECT_FALSE(f.View().Parts().Hand->gameObject()->activeInHierarchy()) << "no cells to point at";
 }
 
 } // namespace

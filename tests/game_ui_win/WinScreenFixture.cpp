@@ -21,16 +21,14 @@ Engine::GameObject* BuildOther(Engine::Transform* parent) {
 } // namespace
 
 WinScreenScene::WinScreenScene() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-    Engine::TemplateRegistry::Clear();
-    Utils::ScreenUtils::Reset();
     WinScreenViewTemplate::Register();
     Engine::TemplateRegistry::Register<OtherView>("Other", BuildOther);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     settings->Phone().AddWindow(Engine::TemplateReference::ByName("Other"));
-    Core::DI::ProjectContext::ResetForTesting();
-    ServicesContext::Current = std::make_shared<WinScreenServices>(game, shell, events);
-    Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<ServicesContext>(); });
+    Core::DI::ProjectContext::SetTemplate([services = std::make_shared<WinScreenServices>(game, shell, events)] {
+        return std::make_shared<ServicesContext>(services);
+    });
     // Makes and initialises the project context.
     Core::DI::ProjectContext::GetInstance<WinScreenServices>();
     canvas = Engine::GameObject::Create("Canvas");
@@ -45,10 +43,7 @@ WinScreenScene::WinScreenScene() : harness(Engine::DeviceProfile::ForWindow(375,
 WinScreenScene::~WinScreenScene() {
     controller.reset();
     Engine::Object::DestroyImmediate(canvas);
-    Engine::TemplateRegistry::Clear();
     Engine::Input::SetMultiTouchEnabled(true);
-    Core::DI::ProjectContext::ResetForTesting();
-    ServicesContext::Current.reset();
 }
 
 std::shared_ptr<WinScreenController> WinScreenScene::StartOpening(const WinScreenSettings& settings) {

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,7 @@
 #include "engine/Input.h"
 #include "engine/TemplateRegistry.h"
 #include "game_ui/window/win/WinScreenController.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
@@ -187,17 +188,21 @@ protected:
 };
 
 // The project context binds only the result window's services, as the
-// shell does at start-up; forgets them when destroyed.
+// shell does at start-up.
 class ServicesContext final : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<WinScreenServices> Current;
+    explicit ServicesContext(std::shared_ptr<WinScreenServices> services) : _services(std::move(services)) {}
 
 protected:
-    void InitContainer() override { Bind<WinScreenServices>(Current); }
+    void InitContainer() override { Bind<WinScreenServices>(_services); }
+
+private:
+    std::shared_ptr<WinScreenServices> _services;
 };
 
 // A phone-sized windows manager with the result window's template, whose
-// result window takes the fakes above from the project context.
+// result window takes the fakes above from the project context; in a runtime
+// of its own, so scenes made one after the other start afresh.
 class WinScreenScene {
 public:
     WinScreenScene();
@@ -220,6 +225,7 @@ public:
     // Takes the log so far.
     Log Take() { return std::exchange(log, {}); }
 
+    Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness;
     Log log;
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>(log);

@@ -74,6 +74,22 @@ TEST(GameWindowBanner, NeverRequestedOnceTheEndAnimationStarted) {
     EXPECT_EQ(FramesUntilBanner(f), -1);
 }
 
+// The window's template is made when the scene lists its windows, before the
+// scene binds the window's services: the banner space follows the game of
+// the window that opens.
+TEST(GameWindowBanner, TheSpaceFollowsTheGameOfTheOpenedWindow) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "default game");
+        WindowFixture f;
+        f.model->Type = tutorial ? Gameplay::GameType::Tutorial : Gameplay::GameType::Default;
+        auto window = f.Open();
+        f.harness.Step(2);
+        Engine::Transform* space = f.View()->BannerManager()->transform();
+        EXPECT_EQ(space->Find("Regular")->gameObject()->activeSelf(), !tutorial);
+        EXPECT_FALSE(space->Find("Adaptive")->gameObject()->activeSelf());
+    }
+}
+
 TEST(GameWindowRewards, ASecondRequestIsIgnoredUntilTheFlowEnds) {
     for (const RewardedState end : {RewardedState::FinallyDone, RewardedState::Error}) {
         WindowFixture f;
@@ -411,8 +427,6 @@ namespace {
 
 TEST(GameWindowBestScore, WithEveryBestZeroThePanelIsHiddenAtOpen) {
     Testing::WindowFixture f;
-    f.services->HighScores = std::make_shared<Data::HighScoresFacade>(
-        std::make_shared<Testing::DiscardingDataProvider>(), f.profile, f.model);
     ASSERT_FALSE(f.services->HighScores->CanShowHighScore());
     auto window = f.Open();
     EXPECT_FALSE(f.View()->Parts().BestScoreView->activeSelf());

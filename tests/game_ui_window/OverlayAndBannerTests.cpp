@@ -113,7 +113,6 @@ TEST(BannerSpace, HeightFromTheStandardBannerInWholePixels) {
 struct BannerFixture {
     explicit BannerFixture(Gameplay::GameType type, bool adaptive = false)
         : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-        ::Corvane::Utils::ScreenUtils::Reset();
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         canvas->rectTransform()->SetSizeDelta({375, 667});
@@ -134,10 +133,7 @@ struct BannerFixture {
         heights = manager->HeightUpdated.Subscribe([this](float h) { published.push_back(h); });
         root->SetActive(true);
     }
-    ~BannerFixture() {
-        Engine::Object::DestroyImmediate(canvas);
-        ::Corvane::Utils::ScreenUtils::Reset();
-    }
+    ~BannerFixture() { Engine::Object::DestroyImmediate(canvas); }
 
     Engine::HeadlessHarness harness;
     GameObject* canvas = nullptr;

@@ -23,7 +23,6 @@ using Testing::FakeBoardViewController;
 // A score view with both marker templates under a mask, on a plain canvas.
 struct ScoreFixture {
     ScoreFixture() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-        PointsView::ResetDefaultFontSize();
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         GameObject* root = GameObject::Create("Score", canvas->transform());

@@ -3,6 +3,7 @@
 #include "core/data/IDataProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/DeviceProfile.h"
@@ -25,6 +26,7 @@
 #include "platform/api/IRewardedWrapper.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
 #include "session/events/GameEvents.h"
 #include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
@@ -167,10 +169,13 @@ protected:
 
 class ServicesContext final : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<GameWindowServices> Current;
+    explicit ServicesContext(std::shared_ptr<GameWindowServices> services) : _services(std::move(services)) {}
 
 protected:
-    void InitContainer() override { Bind<GameWindowServices>(Current); }
+    void InitContainer() override { Bind<GameWindowServices>(_services); }
+
+private:
+    std::shared_ptr<GameWindowServices> _services;
 };
 
 class FixedDevice final : public Core::IDeviceTypeProvider {
@@ -182,15 +187,14 @@ private:
     bool _tablet;
 };
 
-// Everything a window test needs. Services are bound on first Open, so a
-// test changes them before.
+// Everything a window test needs, in a runtime of its own (so fixtures made
+// one after the other in one test start afresh). Services are bound on first
+// Open, so a test changes them before.
 class WindowFixture {
 public:
     explicit WindowFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667,
                                                                                                   160))
         : harness(device) {
-        ::Corvane::Utils::ScreenUtils::Reset();
-        Engine::TemplateRegistry::Clear();
         GameWindowTemplate::Register();
         Engine::TemplateRegistry::Register<CoverView>("Cover", [](Engine::Transform* parent) {
             Engine::GameObject* go = Engine::GameObject::Create("Cover", parent);
@@ -215,6 +219,8 @@ public:
         boardController->Board = &boardView;
         services->GameProfile = profile;
         services->GameModel = model;
+        services->HighScores = std::make_shared<Data::HighScoresFacade>(
+            std::make_shared<DiscardingDataProvider>(), profile, model);
         services->Analytics = analytics;
         services->Rewarded = rewarded;
         services->Banner = banner;
@@ -231,17 +237,10 @@ public:
         // The canvas's first size is recorded, not reported.
         harness.Step(1);
     }
-    ~WindowFixture() {
-        Engine::Object::DestroyImmediate(canvas);
-        Engine::TemplateRegistry::Clear();
-        Core::DI::ProjectContext::ResetForTesting();
-        ::Corvane::Utils::ScreenUtils::Reset();
-    }
+    ~WindowFixture() { Engine::Object::DestroyImmediate(canvas); }
 
     std::shared_ptr<GameWindowController> Open() {
-        ServicesContext::Current = services;
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<ServicesContext>(); });
+        Core::DI::ProjectContext::SetTemplate([s = services] { return std::make_shared<ServicesContext>(s); });
         Core::DI::ProjectContext::GetInstance<GameWindowServices>();
         manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
                             std::make_shared<FixedDevice>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
@@ -253,6 +252,7 @@ public:
     GameWindowView* View() const { return window ? window->WindowView() : nullptr; }
     void Seconds(float seconds) { harness.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+    Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness;
     Fakes::ScopedFakeLocalization localization;
     std::shared_ptr<VaneUI::UiSceneSettings> scene = std::make_shared<VaneUI::UiSceneSettings>();

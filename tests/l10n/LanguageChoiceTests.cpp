@@ -147,6 +147,29 @@ TEST(LanguageChoice, SwitchesByNormalisedCode) {
     }
 }
 
+// A damaged language file of the device's language: its read fails with a
+// reason, reported once, and the game goes on in the default language.
+TEST(LanguageChoice, ADamagedFileOfTheDeviceLanguageFallsBackToTheDefaultWithOneReport) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    const auto damaged = std::make_shared<LocalizationTextFile>(
+        "pt", TextAsset::FromText("texts_pt", R"({"LocalizationList":[{"Key":"k","Val)"), false, false,
+        std::vector<LocalizationLanguage>{Lang("pt", "br")});
+    Fixture f({JsonFile("en", {{"k", "en"}}, true, false, {Lang("en")}), damaged}, {"en", "pt"});
+    f.device->Languages = {{"pt", "BR", "", ""}};
+    f.provider->Initialize();
+    EXPECT_EQ(f.provider->GetActualCode(), "en");
+    EXPECT_EQ(*f.provider->TryGetValue("k"), "en");
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Param("reason"), "parse_error");
+    EXPECT_EQ(reports[0].Param("subject"), "texts_pt");
+
+    const LanguageFileResult read = damaged->CreateData();
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, LanguageFileFailure::ParseError);
+    EXPECT_FALSE(read.Error().message.empty());
+}
+
 class CountingFile final : public ILocalizationFile {
 public:
     explicit CountingFile(std::shared_ptr<ILocalizationFile> inner) : _inner(std::move(inner)) {}
@@ -159,7 +182,7 @@ public:
     bool IsDefault() const override { return _inner->IsDefault(); }
     std::string FileCode() const override { return _inner->FileCode(); }
     void UnloadFiles() override { ++Unloads; }
-    std::optional<LocalizationData> CreateData() override { return _inner->CreateData(); }
+    LanguageFileResult CreateData() override { return _inner->CreateData(); }
 
 private:
     std::shared_ptr<ILocalizationFile> _inner;

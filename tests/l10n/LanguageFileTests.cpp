@@ -70,7 +70,7 @@ TEST(LanguageFileBinary, AWrongVersionOrMarkerIsReportedTwiceAndFails) {
         bytes[bad.Offset] = bad.Byte;
         LocalizationTextTextFile file({Testing::Lang("en")}, "en",
                                       TextAsset::FromText("en", std::string(bytes.begin(), bytes.end())), false, true);
-        EXPECT_EQ(file.CreateData(), std::nullopt);
+        EXPECT_FALSE(file.CreateData());
         const auto events = analytics->EventsNamed("game_handled_exception");
         ASSERT_EQ(events.size(), 2U);
         EXPECT_EQ(events[0].Param("module"), "serializer");
@@ -147,7 +147,7 @@ TEST(LanguageFileJson, ARepeatedKeyIsReportedWithTheAssetAndTheError) {
     Fakes::ScopedRecordingAnalytics analytics;
     LocalizationTextFile file("en", TextAsset::FromText("texts_en", R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"a","Value":"y"}]})"),
                               false, true);
-    EXPECT_EQ(file.CreateData(), std::nullopt);
+    EXPECT_FALSE(file.CreateData());
     const auto events = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(events.size(), 1U);
     const std::vector<std::string> keys{"module", "version", "source", "reason", "subject", "message"};

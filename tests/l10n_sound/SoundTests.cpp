@@ -8,8 +8,6 @@
 #include "core/log/EngineConsole.h"
 #include "engine/Gamehost.h"
 #include "engine/Time.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/PlaybackServices.h"
@@ -33,19 +31,12 @@ SoundModel Sound(std::string id, std::shared_ptr<Engine::AudioClip> clip, float 
     return SoundModel{std::move(id), maxCount, {AudioClipModel{std::move(clip)}}};
 }
 
-// A host on the null backend with frames of 0.05 s; the playback
-// controller starts anew with a seeded generator.
+// A host on the null backend (the test runtime's) with frames of 0.05 s;
+// the playback controller, new in the runtime, has a seeded generator.
 class SoundTest : public ::testing::Test {
 protected:
-    SoundTest() : _previous(Engine::AudioBackend::Install(std::make_unique<Engine::NullAudioBackend>())) {
-        PlaybackController::ResetForTesting();
-        PlaybackController::SetRandom(std::make_unique<Base::Random>(7));
-    }
-    ~SoundTest() override {
-        PlaybackController::ResetForTesting();
-        Engine::AudioBackend::Install(std::move(_previous));
-        Engine::Time::SetTimeScale(1);
-    }
+    SoundTest() { PlaybackController::SetRandom(std::make_unique<Base::Random>(7)); }
+    ~SoundTest() override { Engine::Time::SetTimeScale(1); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             host.Step(0.05f);
@@ -56,9 +47,6 @@ protected:
         return sources.empty() || !sources.back()->AudioSource ? nullptr : sources.back()->AudioSource->clip().get();
     }
     Engine::Gamehost host;
-
-private:
-    std::unique_ptr<Engine::IAudioBackend> _previous;
 };
 
 TEST_F(SoundTest, AHigherPrioritySetWinsUntilItIsRemoved) {

@@ -46,12 +46,6 @@ struct SavedPreferences {
         std::make_shared<DataManagement::PreferencesDataProvider>(std::make_shared<Json::LibraryJsonProvider>(), Store);
 };
 
-// Forgets the static manager and providers around each test.
-struct ThemeManagerReset {
-    ThemeManagerReset() { ThemeManager::ResetForTesting(); }
-    ~ThemeManagerReset() { ThemeManager::ResetForTesting(); }
-};
-
 inline std::shared_ptr<ThemeManager> StartManager(const std::shared_ptr<DataManagement::IDataProvider>& provider,
                                                   std::shared_ptr<const ThemesCatalog> catalog = TwoThemes()) {
     auto manager = std::make_shared<ThemeManager>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "l10n/themes/CommonThemeColor.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n_themes/ThemeFixtures.h"
@@ -31,7 +32,6 @@ private:
 
 class ThemeManagerTest : public ::testing::Test {
 protected:
-    ThemeManagerReset reset;
     SavedPreferences saved;
 };
 
@@ -119,7 +119,7 @@ TEST_F(ThemeManagerTest, ChangingTheThemeSavesTellsTheProvidersThenRaisesTheEven
     EXPECT_EQ(ThemeManager::ThemeCount(), 3);
 
     // The next start reads the saved choice.
-    ThemeManager::ResetForTesting();
+    const Core::InstalledRuntime nextStart;
     StartManager(saved.Provider);
     EXPECT_EQ(ThemeManager::ThemeStatic(), 1);
 }
@@ -139,7 +139,7 @@ TEST_F(ThemeManagerTest, AnUnreadableOrOutOfRangeSavedChoiceStartsOnAReadableThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ThemeManager::ResetForTesting();
+        const Core::InstalledRuntime start; // each case is a start of its own
         saved.Store->SetString(ThemeManager::DATA_KEY, c.stored);
         std::vector<std::string> errors;
         auto old = Log::EngineConsole::SetSink([&errors](Log::ConsoleLevel level, const std::string& text) {

@@ -39,7 +39,6 @@ protected:
     }
 
     Engine::Gamehost host;
-    ThemeManagerReset reset;
     SavedPreferences saved;
 
 private:

@@ -11,6 +11,7 @@
 #include "ScriptedWebRequest.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
+#include "engine/Gamehost.h"
 #include "net/CNetwork.h"
 
 namespace Corvane::Net::Testing {
@@ -202,6 +203,27 @@ TEST_F(QueueTest, ARetryWaitsItsBackOffAndZerosRetryAtOnce) {
     ASSERT_TRUE(outcomes["now"].failure);
     EXPECT_EQ(outcomes["now"].failure->Reason, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved);
     EXPECT_FLOAT_EQ(outcomes["now"].at, 1.5f) << "one attempt a frame";
+}
+
+// A window loop sleeps while nothing changes, but back-offs and budgets
+// count the frames' time: while a request waits, the queue asks for frames.
+TEST_F(QueueTest, WhileARequestWaitsTheQueueAsksForFrames) {
+    Engine::Gamehost host;
+    host.StepFrames(2, 0.25f);
+    ASSERT_EQ(host.SecondsUntilNextFrame(), std::nullopt);
+    Make();
+    transport.Script(U("r"), {500, 200});
+    net->Get(Model("r"));
+    while (outcomes["r"].callbacks == 0 && now < 5) {
+        host.Step(0.25f);
+        Frame();
+        EXPECT_EQ(host.SecondsUntilNextFrame(), outcomes["r"].callbacks == 0 ? std::optional(0.0) : std::nullopt)
+            << "at " << now;
+    }
+    ASSERT_TRUE(outcomes["r"].success) << "through its back-off";
+    host.Step(0.25f);
+    Frame();
+    EXPECT_EQ(host.SecondsUntilNextFrame(), std::nullopt) << "nothing waits any more";
 }
 
 TEST_F(QueueTest, TheBudgetSpansEveryAttempt) {

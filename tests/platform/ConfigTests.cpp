@@ -101,6 +101,9 @@ TEST_F(RemoteConfig, LookupsBeforeTheConfigurationIsTakenFail) {
 }
 
 TEST_F(RemoteConfig, ConfigurationOfThisVersionIsTakenAtOnce) {
+    // Whoever waits for the module reads it as soon as it is told.
+    std::optional<std::int32_t> readWhenReady;
+    auto ready = _config->Initialized().Subscribe([&](Core::ICInitialize*) { readWhenReady = _config->TryGetInt("a"); });
     Run(1.0);
     Deliver({{"config_app_version", "1.0"}, {"a", 1}});
     EXPECT_EQ(_updated, 0);
@@ -108,6 +111,7 @@ TEST_F(RemoteConfig, ConfigurationOfThisVersionIsTakenAtOnce) {
     EXPECT_EQ(_updated, 1);
     EXPECT_TRUE(_config->IsConfigLoaded());
     EXPECT_TRUE(_config->IsInitialized());
+    EXPECT_EQ(readWhenReady, 1);
 }
 
 TEST_F(RemoteConfig, OtherVersionsWaitForThreeSecondsOfRealTime) {

@@ -5,10 +5,14 @@
 #include "platform/app/VaneAppController.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
+#include "platform/crash/VaneCrashReporter.h"
+#include "platform/metrics/VaneMetrics.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
+#include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
 #include "support/TempFiles.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Corvane::Platform::Testing {
@@ -30,6 +34,30 @@ Fakes::ScriptedNativeHost::Options Automatic() {
 
 nlohmann::json ReadIds(const std::filesystem::path& folder) {
     return nlohmann::json::parse(Tests::ReadFileText(folder / "ids.json"));
+}
+
+// "service call" of every line of services.log.
+std::vector<std::string> ServiceCalls(const std::filesystem::path& log) {
+    std::ifstream in(log);
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        EXPECT_TRUE(entry.contains("time") && entry.at("args").is_array()) << line;
+        calls.push_back(entry.at("service").get<std::string>() + " " + entry.at("call").get<std::string>());
+    }
+    return calls;
+}
+
+nlohmann::json LastServiceLine(const std::filesystem::path& log, std::string_view call) {
+    std::ifstream in(log);
+    nlohmann::json found;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.at("call") == call) {
+            found = entry;
+        }
+    }
+    return found;
 }
 
 TEST_F(DesktopHost, FolderKeepsItsIdsAcrossStarts) {
@@ -125,14 +153,79 @@ TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
     for (std::string line; std::getline(log, line);) {
         lines.push_back(nlohmann::json::parse(line));
     }
-    ASSERT_EQ(lines.size(), 5u);
+    // The crash-report call is not an analytics line; without host.json it
+    // goes nowhere.
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].at("event"), "g_start");
     EXPECT_EQ(lines[0].at("params"), (nlohmann::json{{"level", 3}, {"note", "tab\there \x01"}}));
     EXPECT_EQ(lines[1].at("call"), "SendEventWithConsentParams");
     EXPECT_EQ(lines[1].at("event"), "app_settings_click");
     EXPECT_EQ(lines[2].at("call"), "AnalyticsSetProperty");
-    EXPECT_EQ(lines[3].at("call"), "LogToFirebase");
-    EXPECT_EQ(lines[4].at("params").at("module"), "wrapper");
+    EXPECT_EQ(lines[3].at("params").at("module"), "wrapper");
+    EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
+}
+
+class DesktopHostServices : public DesktopHost {
+protected:
+    // A host started on a data folder whose native/host.json holds `text`;
+    // what it wrote to standard error while starting.
+    std::string StartWithHostJson(const std::string& text) {
+        auto folder = std::make_shared<Tests::TempDirectory>();
+        folder->Write("native/host.json", text);
+        ::testing::internal::CaptureStderr();
+        StartHost({}, folder);
+        return ::testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
+    StartWithHostJson(R"({"crash_reports": true, "metrics": true, "support_desk": {"unread": 2}, "later": 1})");
+    VaneMetrics metrics;
+    metrics.Initialize();
+    const std::vector<Metric> counters{Metric::Create("p_lev_start", 0, MetricType::Lifetime)};
+    metrics.RegisterMetrics(counters);
+    const auto reporter = CrashReports::InstallAtAppLoad();
+    for (int i = 0; i < 3; ++i) {
+        reporter->LogException("InvalidOperationException: caught", "Foo.Bar () (at a/b.cs:1)");
+    }
+    auto desk = VaneZendesk::Create();
+    desk->Initialize();
+    desk->RequestUnreadMessagesCount();
+    Host().Flush();
+    DrainAll();
+    EXPECT_EQ(desk->MessagesCount(), 2);
+
+    const auto log = Host().Host().ServicesLogPath();
+    EXPECT_EQ(ServiceCalls(log), (std::vector<std::string>{
+                                     "metrics RegisterMetrics", "crash_reports LogGamehostException",
+                                     "crash_reports LogGamehostException", "support_desk Initialize",
+                                     "support_desk CheckTickets", "support_desk CTicketsCountUpdated"}));
+    EXPECT_EQ(LastServiceLine(log, "LogGamehostException").at("args").at(0),
+              "[spam] InvalidOperationException : caught. Foo.Bar () (at a/b.cs:1)");
+    EXPECT_EQ(LastServiceLine(log, "CTicketsCountUpdated").at("args"), nlohmann::json::array({"2"}));
+    EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"), std::string::npos);
+}
+
+TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        std::vector<std::string> Calls;
+    };
+    const Case cases[] = {
+        {"not JSON", "{ \"metrics\": tru", {}},
+        {"an array", "[{\"metrics\": true}]", {}},
+        {"a desk that is a text", R"({"support_desk": "x", "metrics": true})", {"metrics RegisterMetrics"}},
+    };
+    for (const Case& c : cases) {
+        const std::string warnings = StartWithHostJson(c.Text);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << c.Name << ": " << warnings;
+        EXPECT_NE(warnings.find("host.json"), std::string::npos) << c.Name;
+        NativeRuntime::Get()->CallStatic("com.corvane.metrics.gamehost.MetricsPlugin", "RegisterMetrics", {});
+        NativeRuntime::Get()->CallStatic("com.corvane.wrappers.ZendeskUtils", "CheckTickets", {});
+        Host().Flush();
+        EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), c.Calls) << c.Name;
+    }
 }
 
 TEST_F(DesktopHost, AdvertsAreNeverThere) {

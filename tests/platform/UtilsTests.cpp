@@ -88,6 +88,9 @@ TEST(Deeplinks, ParseSchemeTargetAndParameters) {
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->GetParameters(), std::nullopt);
     EXPECT_EQ(bare->TryGetParameter("a"), std::nullopt);
+    // A repeated key keeps its last value in its first place.
+    EXPECT_EQ(VaneDeeplink::TryParseDeeplink("game://x?k=1&j&k=2")->GetParameters(),
+              (Parameters{{"k", "2"}, {"j", std::nullopt}}));
     // Odd texts parse without failing.
     EXPECT_TRUE(VaneDeeplink::TryParseDeeplink("a?b=c game://x?k=1&k=2"));
 }

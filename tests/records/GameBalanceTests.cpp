@@ -71,16 +71,32 @@ TEST(GameBalance, APackageWithFiveCoefficientsKeepsThemAndTheOtherDefaults) {
 }
 
 TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
-    const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"malformed JSON", PackageOf("GameSettingsRes", "{\"MaxAddForBoard\": [")},
-        {"wrong member type", PackageOf("GameSettingsRes", R"({"Size":{"Values":"nine"}})")},
-        {"no resource", PackageOf("other", "{}")},
-        {"no package", Bytes{1, 2, 3}},
+    const Bytes whole = PackageOf("GameSettingsRes", BalanceJson("cut", "[1,2,3,4,5]"));
+    struct Case {
+        const char* Name;
+        Bytes Package;
+        BalanceReadFailure Reason;
     };
-    for (const auto& [name, bytes] : cases) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        {"malformed JSON", PackageOf("GameSettingsRes", "{\"MaxAddForBoard\": ["), BalanceReadFailure::BadSettings},
+        {"wrong member type", PackageOf("GameSettingsRes", R"({"Size":{"Values":"nine"}})"),
+         BalanceReadFailure::BadSettings},
+        {"no resource", PackageOf("other", "{}"), BalanceReadFailure::NoSettings},
+        {"no package", Bytes{1, 2, 3}, BalanceReadFailure::NotAPackage},
+        {"truncated package", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() - 9)),
+         BalanceReadFailure::NoSettings},
+        {"header only", Bytes(whole.begin(), whole.begin() + 20), BalanceReadFailure::NotAPackage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
         BalanceFixture f;
-        f.Resources.Write("resources/game_balance/4.cvr", std::string(bytes.begin(), bytes.end()));
+        f.Resources.Write("resources/game_balance/4.cvr", std::string(c.Package.begin(), c.Package.end()));
+        const BalanceRead read = GameBalanceLoader(f.Folders).Read("4.cvr");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.Error().reason, c.Reason);
+        EXPECT_NE(read.Error().message.find("4.cvr"), std::string::npos) << read.Error().message;
+        EXPECT_TRUE(f.Stacks.Errors->Reports().empty()) << "reading reports nothing";
+        // The game goes on with the defaults, the failure reported once.
         EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("4.cvr"), GameSettings());
         const auto reports = f.Stacks.Errors->Reports();
         ASSERT_EQ(reports.size(), 1u);
@@ -88,10 +104,15 @@ TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
         EXPECT_EQ(reports[0].Object, "GameSettings");
         EXPECT_EQ(reports[0].Message, "Cannot parse game settings CVR. Replaced with default value.");
     }
-    // A missing file gives the defaults silently.
+    // A missing file gives the defaults silently; a name that is no file
+    // name is refused with a report.
     BalanceFixture f;
+    EXPECT_EQ(GameBalanceLoader(f.Folders).Read("9.cvr").Error().reason, BalanceReadFailure::NoPackage);
     EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("9.cvr"), GameSettings());
     EXPECT_TRUE(f.Stacks.Errors->Reports().empty());
+    EXPECT_EQ(GameBalanceLoader(f.Folders).Read("../1.cvr").Error().reason, BalanceReadFailure::BadName);
+    EXPECT_EQ(*GameBalanceLoader(f.Folders).Load("../1.cvr"), GameSettings());
+    EXPECT_EQ(f.Stacks.Errors->Reports().size(), 1u);
 }
 
 TEST(GameBalanceUpdater, InstallsAVersionOnceAndKeepsItOffline) {

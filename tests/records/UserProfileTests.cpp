@@ -56,6 +56,40 @@ TEST(UserProfile, AFirstStartGrantsHintsThenHammersAndReportsThemInThatOrder) {
     EXPECT_EQ(again->Hints(), 3);
 }
 
+// A saved profile damaged with its backup: the read is unreadable with its
+// reason, reported once and set aside, and the game goes on with a fresh
+// profile that saves and reads again.
+TEST(UserProfile, ADamagedSavedProfileIsUnreadableOnceAndTheGameGoesOnFromAFreshOne) {
+    ProfileFixture f;
+    {
+        const auto profile = f.Make();
+        profile->SetHints(7);
+        profile->SetHints(8);
+    }
+    f.Stacks.BinaryBackup->ForceSave();
+    for (const char* file : {"save/profile.bin", "save/profile.backup.bin"}) {
+        Bytes bytes = Tests::ReadFileBytes(f.Stacks.Path(file));
+        ASSERT_GT(bytes.size(), 4u);
+        bytes.resize(bytes.size() / 2);
+        Tests::WriteFileBytes(f.Stacks.Path(file), bytes);
+    }
+    const auto read = f.Stacks.Binary->ReadValue<UserProfileData>("save/profile.bin");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, DataManagement::EntryReadFailure::Unreadable);
+    EXPECT_FALSE(read.Error().message.empty());
+    EXPECT_EQ(f.Stacks.Errors->Reports().size(), 1u);
+
+    const auto fresh = f.Make();
+    EXPECT_EQ(fresh->Hints(), 3) << "a first start's hints";
+    fresh->SetHints(5);
+    f.Stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(f.Stacks.Binary->ReadValue<UserProfileData>("save/profile.bin")->Hints, 5);
+    // The backup, damaged too, was reported once when the fresh profile was made.
+    const auto reports = f.Stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].Source, "BackupDataProvider`1");
+}
+
 TEST(UserProfile, HammersArriveWithTheConfigurationAndAreReportedAtOnce) {
     ProfileFixture f;
     const auto profile = f.Make();

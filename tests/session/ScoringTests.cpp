@@ -1,8 +1,8 @@
 #include "base/Exceptions.h"
 #include "records/balance/GameSettings.h"
-#include "session/PlusMovesInfo.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
-#include "session/scoring/StageMatchScoreInfo.h"
+#include "session/api/PlusMovesInfo.h"
+#include "session/api/ScoreCalculatorDefault.h"
+#include "session/api/StageMatchScoreInfo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -33,8 +33,7 @@ std::string ReasonName(UnselectReason reason) {
 struct Booster final : Boosters::IBoosterFacade {
     std::optional<Boosters::BoosterType> Active;
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return Active; }
-    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>&) override {}
-    void ReceiveGameplaySystems(Gameplay::GameSelectionController*) override {}
+    void AttachHost(Gameplay::IBoosterHost*) override {}
 };
 
 struct Hammer final : Boosters::IHammerBoosterController {

@@ -211,18 +211,16 @@ TEST_F(GameControllerTest, EveryStageStartReportsTheFieldSizeOfItsNewBoard) {
     EXPECT_NE(sizes[1], sizes[0]) << "the cleared field's size";
 }
 
-// The booster buttons act on the running game: the controller hands it over
-// as it is made and takes its selection back before the selection goes.
-TEST_F(GameControllerTest, TheBoostersGetTheRunningGameAndLoseTheSelectionAtDispose) {
+// The booster buttons act on the running game through the host the
+// controller hands over as it is made and takes back before its game goes.
+TEST_F(GameControllerTest, TheBoostersActOnTheRunningGameThroughItsHostUntilDispose) {
     struct Facade final : Boosters::IBoosterFacade {
-        std::shared_ptr<RuntimeGameData> Data;
-        GameSelectionController* Selection = nullptr;
-        int SystemsCalls = 0;
+        IBoosterHost* Host = nullptr;
+        int Calls = 0;
         std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
-        void ReceiveGameplayData(const std::shared_ptr<RuntimeGameData>& data) override { Data = data; }
-        void ReceiveGameplaySystems(GameSelectionController* selection) override {
-            Selection = selection;
-            ++SystemsCalls;
+        void AttachHost(IBoosterHost* host) override {
+            Host = host;
+            ++Calls;
         }
     };
     auto facade = std::make_shared<Facade>();
@@ -230,12 +228,35 @@ TEST_F(GameControllerTest, TheBoostersGetTheRunningGameAndLoseTheSelectionAtDisp
         HeadlessGame game(Dir.Path());
         game.Services().BoosterFacade = facade;
         game.StartDefaultGame(Seed);
-        EXPECT_EQ(facade->Data, game.Controller().Data());
-        EXPECT_NE(facade->Selection, nullptr);
-        EXPECT_EQ(facade->SystemsCalls, 1);
+        ASSERT_TRUE(game.RunUntilIdle());
+        ASSERT_NE(facade->Host, nullptr);
+        EXPECT_EQ(facade->Calls, 1);
+        IBoosterHost& host = *facade->Host;
+        const auto& data = *game.Controller().Data();
+        EXPECT_EQ(host.Board(), data.GetBoardModel().get());
+        EXPECT_FALSE(host.IsUiBlocked());
+        data.UiLocker()->Lock(this);
+        EXPECT_TRUE(host.IsUiBlocked());
+        data.UiLocker()->Unlock(this);
+
+        // The rules the host takes are the game's own.
+        const auto rule = std::make_shared<BoardAllowanceRuleOnlyAddPoints>();
+        EXPECT_TRUE(host.IsAllowed(BoardInputCommandHint(false)));
+        host.AddRule(rule);
+        EXPECT_FALSE(data.GetBoardAllowance()->IsAllowed(BoardInputCommandHint(false)));
+        EXPECT_FALSE(host.IsAllowed(BoardInputCommandHint(false)));
+        host.RemoveRule(rule);
+        EXPECT_TRUE(data.GetBoardAllowance()->IsAllowed(BoardInputCommandHint(false)));
+
+        // The seeded board has pairs: the hint finds one.
+        EXPECT_TRUE(host.HighlightHintPair(0).has_value());
+
+        EXPECT_FALSE(host.IsGameEnding());
+        game.Controller().Data()->SetIsGameOverScheduled(true);
+        EXPECT_TRUE(host.IsGameEnding());
     }
-    EXPECT_EQ(facade->Selection, nullptr);
-    EXPECT_EQ(facade->SystemsCalls, 2);
+    EXPECT_EQ(facade->Host, nullptr);
+    EXPECT_EQ(facade->Calls, 2);
 }
 
 TEST_F(GameControllerTest, AFieldClearStartsTheNextStageWithFullAdds) {

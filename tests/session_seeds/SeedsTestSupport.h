@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/generators/SeedInfo.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 

@@ -75,7 +75,7 @@ protected:
         services.ResourceProvider = Resources;
         services.SeedsParams = Params;
         services.DataProvider = Provider();
-        services.AutoBalance = {StagesDb, Profile, Model, Events, Stages, nullptr};
+        services.AutoBalance = {StagesDb, Profile, Model, Events, Stages, Random};
         Controller = std::make_unique<SmartSeedsController>(std::move(services));
         return *Controller;
     }
@@ -113,6 +113,7 @@ protected:
     std::shared_ptr<Corvane::Tallyrun::GameStagesDbManager> StagesDb =
         std::make_shared<Corvane::Tallyrun::GameStagesDbManager>(Dir.Path() / "resources",
                                                                  TALLYRUN_SHIPPED_FILES);
+    std::shared_ptr<Corvane::Base::Random> Random;
     std::unique_ptr<SmartSeedsController> Controller;
     Fakes::ScopedRecordingGameErrors Errors;
 };
@@ -332,6 +333,7 @@ TEST_F(SmartSeeds, AnAutoBalancedSeedComesFromThePlayersDatabaseOrTheBuiltInOne)
     }
     ASSERT_TRUE(install.IsCompletedSuccessfully());
     Params->SmartSeedsType = 1;
+    Random = std::make_shared<Corvane::Base::Random>(7);
     auto& controller = Make();
     EXPECT_EQ(controller.GetSeed(GameType::Default, 0, false), SeedInfo{});
     ServeBalance(Balance(5, 1, 3));
@@ -340,6 +342,14 @@ TEST_F(SmartSeeds, AnAutoBalancedSeedComesFromThePlayersDatabaseOrTheBuiltInOne)
     EXPECT_EQ(seed.Stage, 1);
     ASSERT_TRUE(seed.Seed);
     EXPECT_TRUE(Corvane::Tallyrun::Generators::GeneratorParameters::IsSeedValid(*seed.Seed));
+    // Each pick is the stage's seed at one draw of the source, in turn.
+    const auto stage = StagesDb->GetSeedsForStage(1, AutoBalance().GetPlayerDbId());
+    ASSERT_TRUE(stage);
+    ASSERT_GT(stage->Seeds.size(), 1u);
+    Corvane::Base::Random draws(7);
+    const auto count = static_cast<std::int32_t>(stage->Seeds.size());
+    EXPECT_EQ(*seed.Seed, stage->Seeds[static_cast<std::size_t>(draws.Next(count))]);
+    EXPECT_EQ(controller.GetSeed(GameType::Default, 0, false).Seed, stage->Seeds[static_cast<std::size_t>(draws.Next(count))]);
     EXPECT_EQ(controller.GetSeed(GameType::Daily, 0, true), SeedInfo{});
 }
 

@@ -1,15 +1,107 @@
 #include "support/GoldenImage.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <iostream>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/AcceleratedTarget.h"
+#include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 
 namespace Corvane::Testing {
+
+namespace {
+
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+            }
+            return 0;
+        },
+        &paths);
+    return paths;
+}
+
+} // namespace
+
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height) {
+    const std::set<std::string> before = LoadedLibraries();
+    auto made = Engine::AcceleratedTarget::CreateOffscreen(width, height);
+    for (const std::string& path : LoadedLibraries()) {
+        if (!before.contains(path)) {
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+    return made;
+}
+
+namespace {
+
+struct Difference {
+    int differing = 0;
+    int worst = 0;
+};
+
+// Pixels of `target` off the picture by more than `tolerance` in a channel.
+Difference Compare(const Engine::RenderTarget& target, const SDL_Surface& expected, int tolerance) {
+    Difference d;
+    for (int y = 0; y < expected.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(expected.pixels) + y * expected.pitch;
+        for (int x = 0; x < expected.w; ++x) {
+            const Engine::Pixel got = target.GetPixel(x, y);
+            const std::uint8_t* want = row + x * 4;
+            const int channel = std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
+            d.worst = std::max(d.worst, channel);
+            d.differing += channel > tolerance ? 1 : 0;
+        }
+    }
+    return d;
+}
+
+// The host's frame drawn again on the GPU, where an accelerated renderer
+// can be made with no display, against the same picture.
+void ExpectAcceleratedMatches(Engine::Gamehost& host, const SDL_Surface& expected, const std::string& fileName,
+                              int channelTolerance, int maxDiffering) {
+    auto made = OffscreenGpuTarget(expected.w, expected.h);
+    if (!made) {
+        static bool said = false;
+        if (!said) {
+            said = true;
+            std::cerr << "[golden] the accelerated drawing is not checked: " << made.Error().message << '\n';
+        }
+        testing::Test::RecordProperty("accelerated", "skipped: " + made.Error().message);
+        return;
+    }
+    Engine::AcceleratedTarget& gpu = **made;
+    host.RenderFrameInto(gpu);
+    // Blends round otherwise: where many faint layers lie over each other
+    // (a glow) a channel may be off by a few levels more.
+    const int tolerance = std::max(channelTolerance, 16);
+    const Difference d = Compare(gpu, expected, tolerance);
+    if (std::getenv("TALLYRUN_GOLDEN_REPORT")) {
+        std::cerr << "[golden] " << fileName << " on the GPU: " << d.differing << " pixels off by more than "
+                  << tolerance << ", worst " << d.worst << '\n';
+    }
+    // Edges shared by two triangles, and texels on the edge of a scaled
+    // image, may fall to the other side: a pixel in five hundred.
+    const int allowed = maxDiffering + expected.w * expected.h / 500;
+    EXPECT_LE(d.differing, allowed) << fileName << " drawn on the GPU (" << gpu.rendererName()
+                                    << "): worst channel difference " << d.worst;
+}
+
+} // namespace
 
 void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
                          int maxDiffering) {
@@ -31,20 +123,12 @@ void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& 
         SDL_FreeSurface(expected);
         return;
     }
-    int differing = 0;
-    int worst = 0;
-    for (int y = 0; y < expected->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
-        for (int x = 0; x < expected->w; ++x) {
-            const Engine::Pixel got = target.GetPixel(x, y);
-            const std::uint8_t* want = row + x * 4;
-            const int d = std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
-            worst = std::max(worst, d);
-            differing += d > channelTolerance ? 1 : 0;
-        }
+    const Difference d = Compare(target, *expected, channelTolerance);
+    EXPECT_LE(d.differing, maxDiffering) << fileName << ": worst channel difference " << d.worst;
+    if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull(); host && host->renderTarget() == &target) {
+        ExpectAcceleratedMatches(*host, *expected, fileName, channelTolerance, maxDiffering);
     }
     SDL_FreeSurface(expected);
-    EXPECT_LE(differing, maxDiffering) << fileName << ": worst channel difference " << worst;
 }
 
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,

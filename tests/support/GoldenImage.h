@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include <memory>
+
+#include "base/Result.h"
+#include "engine/AcceleratedTarget.h"
+
 namespace Corvane::Engine {
 class RenderTarget;
 }
@@ -13,8 +18,19 @@ namespace Corvane::Testing {
 // `channelTolerance`; the check fails when more than `maxDiffering` do.
 // With TALLYRUN_UPDATE_GOLDEN=1 in the environment the picture is written
 // instead and the test is skipped: review it before committing.
+// When `target` is the current host's and an accelerated renderer can be
+// made with no display (SDL's offscreen driver over Mesa's EGL), the frame
+// is drawn again on the GPU and held to the same picture, a little looser
+// (see the source); elsewhere that half is skipped, said once on standard
+// error and in the test's "accelerated" property. TALLYRUN_GOLDEN_REPORT=1
+// prints how far each GPU picture is off.
 void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
                          int maxDiffering);
+// AcceleratedTarget::CreateOffscreen for tests: every library the GL driver
+// loads stays loaded for the rest of the process. Drivers free their
+// globals only at exit; unloaded with the last window, what they held would
+// show as leaks to LeakSanitizer.
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height);
 // The same check for a picture a program saved as PNG.
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
                             int maxDiffering);

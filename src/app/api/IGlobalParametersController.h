@@ -4,7 +4,7 @@
 #include <string>
 
 namespace Corvane::Tallyrun::Gameplay {
-// session/types/GameType.h; callers include it to name a game type.
+// session/api/GameType.h; callers include it to name a game type.
 enum class GameType : std::int32_t;
 } // namespace Corvane::Tallyrun::Gameplay
 

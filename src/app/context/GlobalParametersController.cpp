@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun {
 

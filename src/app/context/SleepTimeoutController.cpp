@@ -1,12 +1,12 @@
 #include "app/context/SleepTimeoutController.h"
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Tallyrun {
 
 SleepTimeoutController& SleepTimeoutController::Instance() {
-    static SleepTimeoutController instance;
-    return instance;
+    return Core::Runtime::Current().GetOrCreate<SleepTimeoutController>();
 }
 
 void SleepTimeoutController::Init(AutoLockSetting isAutoLock, ScreenTimeout applyTimeout) {

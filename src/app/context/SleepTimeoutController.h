@@ -25,7 +25,7 @@ public:
     // Applies a timeout to the screen.
     using ScreenTimeout = std::function<void(std::int32_t)>;
 
-    // The one controller of the app, enabled from the start.
+    // The one controller of the current runtime, enabled from the start.
     static SleepTimeoutController& Instance();
 
     void Init(AutoLockSetting isAutoLock, ScreenTimeout applyTimeout);

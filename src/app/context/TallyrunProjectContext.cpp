@@ -11,7 +11,6 @@
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/context/standins/SupportDeskStandIn.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
@@ -21,6 +20,7 @@
 #include "core/engine/ScreenUtils.h"
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/coins/CreateCoinsFacade.h"
@@ -46,7 +46,10 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
+#include "platform/crash/VaneCrashlytics.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/metrics/VaneMetrics.h"
+#include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -94,10 +97,21 @@ using Bytes = std::vector<std::uint8_t>;
 // A wait unmet for this many frames is logged, once.
 constexpr int WaitReportFrames = 600;
 
-TallyrunProjectContext::Setup& ConfiguredSetup() {
-    static TallyrunProjectContext::Setup setup;
-    return setup;
+} // namespace
+
+// What the statics tell, the current runtime's.
+struct TallyrunProjectContext::Statics {
+    Setup Configured;
+    bool IsInitialized = false;
+    bool IsQuitting = false;
+    std::vector<std::string> Disposed;
+};
+
+TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
+    return Core::Runtime::Current().GetOrCreate<Statics>();
 }
+
+namespace {
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -128,6 +142,20 @@ void InitServerSettings(const std::filesystem::path& assets) {
     Net::ServerSettings::Init(loaded.Value());
 }
 
+// The level counters of the metrics plugin, registered once per start.
+void CreateMetrics(Core::ContextBase& context) {
+    using Platform::Metric;
+    using Platform::MetricType;
+    auto metrics = std::make_shared<Platform::VaneMetrics>();
+    context.BindWithImplementation<Platform::IVaneMetrics>(metrics);
+    const Metric counters[] = {
+        Metric::Create("p_lev_start_s", 0, MetricType::Session),    Metric::Create("p_lev_start_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_finish_s", 0, MetricType::Session),   Metric::Create("p_lev_finish_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_start", 0, MetricType::Lifetime),     Metric::Create("p_lev_finish", 0, MetricType::Lifetime),
+    };
+    metrics->RegisterMetrics(counters);
+}
+
 } // namespace
 
 // The values the steps share, kept between frames.
@@ -135,7 +163,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneUtils> VaneUtils;
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
-    std::shared_ptr<SupportDeskStandIn> SupportDesk;
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::shared_ptr<AdsManagerStandIn> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
@@ -152,7 +180,7 @@ struct TallyrunProjectContext::Startup {
     Localization::LocalizationAssets::Services Localization;
 };
 
-void TallyrunProjectContext::Configure(Setup setup) { ConfiguredSetup() = std::move(setup); }
+void TallyrunProjectContext::Configure(Setup setup) { State().Configured = std::move(setup); }
 
 void TallyrunProjectContext::RegisterTemplate() {
     Engine::TemplateRegistry::Register("ProjectContext", [](Engine::Transform* parent) {
@@ -162,17 +190,16 @@ void TallyrunProjectContext::RegisterTemplate() {
     });
 }
 
-void TallyrunProjectContext::ResetForTesting() {
-    _isInitialized = false;
-    _isQuitting = false;
-    _disposed.clear();
-    ConfiguredSetup() = {};
-}
+bool TallyrunProjectContext::IsInitialized() { return State().IsInitialized; }
+
+bool TallyrunProjectContext::IsQuitting() { return State().IsQuitting; }
+
+const std::vector<std::string>& TallyrunProjectContext::DisposedOnDestroy() { return State().Disposed; }
 
 bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunning(); }
 
 void TallyrunProjectContext::InitContainer() {
-    _setup = ConfiguredSetup();
+    _setup = State().Configured;
     if (!_setup.MigrateFilesBeforeInitialization) {
         _setup.MigrateFilesBeforeInitialization = MigrateFiles;
     }
@@ -196,6 +223,8 @@ void TallyrunProjectContext::InitContainer() {
             std::make_shared<Platform::GameErrorsAndExceptionsAnalyticsSender>());
     }
     InitServerSettings(_setup.Assets);
+    // Forwards the log's exception lines to the crash reporter of app load.
+    gameObject()->AddComponent<Platform::VaneCrashlytics>();
 
     auto app = Platform::VaneAppController::Create();
     _vaneAppController = app;
@@ -210,8 +239,9 @@ void TallyrunProjectContext::InitContainer() {
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
     _startup->Ads = std::make_shared<AdsManagerStandIn>();
     context.Bind<AdsManagerStandIn>(_startup->Ads);
-    _startup->SupportDesk = std::make_shared<SupportDeskStandIn>();
-    context.Bind<SupportDeskStandIn>(_startup->SupportDesk);
+    auto supportDesk = Platform::VaneZendesk::Create();
+    context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
+    _startup->SupportDesk = supportDesk;
     _consent = app->ConsentAccepted().Subscribe([this](bool accepted) { OnGdprAccepted(accepted); });
 }
 
@@ -304,7 +334,7 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (!RunStep(4, &TallyrunProjectContext::Step4)) {
         co_return;
     }
-    _isInitialized = true;
+    State().IsInitialized = true;
     if (_setup.Progress) {
         _setup.Progress("startup done");
     }
@@ -334,7 +364,7 @@ void TallyrunProjectContext::Step1() {
     _startup->LocalStorage = std::make_shared<LocalDataStorage::LocalStorage>(
         LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
     BindService<LocalDataStorage::LocalStorage>(context, _startup->LocalStorage);
-    StandIns::Skipped("metrics");
+    CreateMetrics(context);
     _startup->AbController = FindService<Platform::IVaneAbController>();
     if (!_startup->AbController) {
         throw Base::ArgumentNullException("IVaneAbController");
@@ -506,7 +536,7 @@ void TallyrunProjectContext::CreateLocalization() {
     // The support desk shows agents the player's language.
     const auto tellSupportDesk = [desk = s.SupportDesk, controller = std::weak_ptr(s.Localization.Controller)] {
         if (const auto localization = controller.lock()) {
-            desk->SetCustomParameter("8490070238106", localization->GetActual());
+            desk->SetCustomParameter(std::string(Platform::VaneZendesk::GameplayLanguageKey), localization->GetActual());
         }
     };
     _languageChanged = s.Localization.Controller->OnLanguageChange().Subscribe(tellSupportDesk);
@@ -629,7 +659,7 @@ void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCall
 }
 
 void TallyrunProjectContext::OnAppQuiting() {
-    _isQuitting = true;
+    State().IsQuitting = true;
     ForceSave();
 }
 
@@ -656,15 +686,15 @@ void TallyrunProjectContext::OnDestroy() {
     _activeSceneChanged = {};
     if (_highScoresFacade) {
         _highScoresFacade.reset();
-        _disposed.emplace_back("high scores facade");
+        State().Disposed.emplace_back("high scores facade");
     }
     if (_analyticsScoreSender) {
         _analyticsScoreSender->Dispose();
-        _disposed.emplace_back("analytics score sender");
+        State().Disposed.emplace_back("analytics score sender");
     }
     if (_queueManager) {
         _queueManager->Dispose();
-        _disposed.emplace_back("queue manager");
+        State().Disposed.emplace_back("queue manager");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();

@@ -92,20 +92,20 @@ public:
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
+    // The setup is the current runtime's, as are the flags below.
     static void Configure(Setup setup);
     // The "ProjectContext" template the core makes the context from.
     static void RegisterTemplate();
 
-    static bool IsInitialized() { return _isInitialized; }
-    static bool IsQuitting() { return _isQuitting; }
-    // Back to a fresh process's flags and setup, for tests.
-    static void ResetForTesting();
+    // The current runtime's.
+    static bool IsInitialized();
+    static bool IsQuitting();
 
     // The step that ran last (-1 before consent) and whether the routine runs.
     int StartupStep() const { return _step; }
     bool IsStartupRunning() const;
     // What the destruction disposed, in order ("queue manager", ...).
-    static const std::vector<std::string>& DisposedOnDestroy() { return _disposed; }
+    static const std::vector<std::string>& DisposedOnDestroy();
 
 protected:
     void InitContainer() override;
@@ -135,9 +135,9 @@ private:
     void Step3();
     void Step4();
 
-    static inline bool _isInitialized = false;
-    static inline bool _isQuitting = false;
-    static inline std::vector<std::string> _disposed;
+    // Configure's setup and the flags, kept by the runtime.
+    struct Statics;
+    static Statics& State();
 
     Setup _setup;
     int _step = -1;

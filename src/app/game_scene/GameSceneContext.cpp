@@ -8,6 +8,7 @@
 #include "board/generators/Generator.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -61,8 +62,11 @@
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
+#include "platform/api/IVaneZendesk.h"
 #include "l10n/api/IPlaybackController.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/controller/GameController.h"
+#include "session/input/BoardAllowance.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
@@ -92,10 +96,11 @@ VaneUI::CanvasScalerUtil* FollowDeviceReference(Engine::GameObject* canvas) {
     return util;
 }
 
-std::filesystem::path& Assets() {
-    static std::filesystem::path assets;
-    return assets;
-}
+struct SceneAssets {
+    std::filesystem::path Folder;
+};
+// The current runtime's.
+std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder; }
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
@@ -430,7 +435,7 @@ void GameSceneContext::InitContainer() {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = FindService<Data::GameProfileManager>();
     window->GameModel = models;
-    window->Strategies = FindService<Gameplay::GameStrategyManager>();
+    window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
@@ -438,6 +443,9 @@ void GameSceneContext::InitContainer() {
     window->GameEvents = events;
     window->SignalsReceiver = viewReceiver;
     window->SignalsSender = viewSender;
+    if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
+        window->SupportDesk = std::move(supportDesk);
+    }
     window->Boosters = s.Boosters;
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
@@ -462,7 +470,7 @@ void GameSceneContext::InitContainer() {
     winGame.UserProfile = FindService<Data::UserProfileManager>();
     winGame.Games = FindService<Gameplay::GameManager>();
     winGame.HighScores = FindService<Data::HighScoresFacade>();
-    winGame.Strategies = FindService<Gameplay::GameStrategyManager>();
+    winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();

@@ -9,9 +9,9 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "session/api/ScoreMode.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
-#include "session/modes/ScoreMode.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -124,7 +124,7 @@ void GameSceneController::StartStepOne() {
 
 void GameSceneController::StartStepTwo() {
     const Gameplay::GameType gameType = GameType();
-    if (_gameController->IsIntroTutorialUI) {
+    if (_gameController->IsIntroTutorialUI()) {
         _parts->OpenTutorialWindow(_services.Gameplay);
     } else {
         if (_services.Game.HighScoresFacade) {
@@ -155,8 +155,13 @@ void GameSceneController::Update() {
     if (!_parts) {
         return;
     }
+    // The game clock's step since the last update, not this frame's delta:
+    // a window loop that slept while nothing changed moved the clock on
+    // without frames, and that time was played too.
+    const float now = Engine::Time::time();
+    const float delta = _lastUpdateTime ? now - *_lastUpdateTime : Engine::Time::deltaTime();
+    _lastUpdateTime = now;
     if (Engine::Application::isFocused() && _services.IsAdvertShown && !_services.IsAdvertShown()) {
-        const float delta = Engine::Time::deltaTime();
         _timeHolder += delta;
         if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && !_services.UiLocker->IsLocked()) {
             _timeHolderBoard += delta;

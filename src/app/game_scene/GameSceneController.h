@@ -4,11 +4,12 @@
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/IGameSceneParts.h"
 #include "base/Subscription.h"
-#include "session/events/GameEventData.h"
+#include "session/api/GameEventData.h"
 #include "ui/runtime/BaseSceneController.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<Gameplay::GameController> _gameController;
     float _timeHolder = 0;
     float _timeHolderBoard = 0;
+    std::optional<float> _lastUpdateTime; // the game time of the last Update
     bool _isStarted = false;
     bool _isUnloaded = false;
     bool _hasTutorial = false;

@@ -2,7 +2,7 @@
 
 #include "app/game_scene/GameSceneUiData.h"
 #include "base/Subscription.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "ui/elements/DeviceSpecificValue.h"
 #include "ui/windows/VaneScreenOrientation.h"
 

@@ -10,6 +10,7 @@
 #include "engine/Gamehost.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
+#include "platform/crash/VaneCrashReporter.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -33,7 +33,8 @@ namespace {
 constexpr const char* Notes = R"(The game keeps its files in one data folder: --data-dir, else
 $XDG_DATA_HOME/tallyrun, else ~/.local/share/tallyrun. Inside it, persistent/
 holds the saved games, CorvaneData/ the modules' data and native/ the
-device's files (ids, analytics log).
+device's files (ids, analytics log; host.json turns on the crash reports,
+metrics and support desk, logged to services.log).
 
 Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
 'startup done') and per scene that becomes active ('scene Gdpr'); the frames
@@ -74,16 +75,6 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); });
 }
-
-// The platform modules live in the bridge's own context; they go when the
-// run ends, after the engine, while the message dispatcher they unregister
-// from still exists.
-struct ReleaseModulesAtEnd {
-    ReleaseModulesAtEnd() = default;
-    ReleaseModulesAtEnd(const ReleaseModulesAtEnd&) = delete;
-    ReleaseModulesAtEnd& operator=(const ReleaseModulesAtEnd&) = delete;
-    ~ReleaseModulesAtEnd() { Platform::WrapperContext::Reset(); }
-};
 
 // The game on the engine: a line per scene that becomes active, the device's
 // messages handed over before each offscreen frame and as the script's
@@ -129,10 +120,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Outlives everything below: the platform modules live in the bridge's
+    // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
-    // What outlives the engine: the modules (released last) and the device.
-    std::optional<ReleaseModulesAtEnd> releaseModules;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
     Tools::WindowedProgram program;
@@ -154,7 +145,6 @@ int main(int argc, char** argv) {
         if (auto prepared = PrepareDataFolder(run.DataFolder); !prepared) {
             return prepared;
         }
-        releaseModules.emplace();
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();
@@ -162,6 +152,7 @@ int main(int argc, char** argv) {
         device = std::make_shared<Platform::DesktopNativeHost>(options);
         Platform::NativeRuntime::Set(device);
         Platform::Analytics::InstallAtAppLoad();
+        Platform::CrashReports::InstallAtAppLoad();
         return {};
     };
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/async/GamehostTask.h"
 #include "core/runtime/CTime.h"
+#include "core/runtime/Runtime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
@@ -25,10 +26,7 @@ struct Registry {
     std::unordered_map<std::string, CancellationTokenSource> Sources;
 };
 
-Registry& TheRegistry() {
-    static Registry* registry = new Registry();
-    return *registry;
-}
+Registry& TheRegistry() { return Core::Runtime::Current().GetOrCreate<Registry>(); }
 
 // Under the lock: claims the id for a new operation and hands back the source
 // to cancel (once the lock is released, as cancelling runs callbacks), or

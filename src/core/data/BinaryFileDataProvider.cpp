@@ -21,10 +21,7 @@ BinaryFileDataProvider::BinaryFileDataProvider(const std::string& prepath) : Fol
 
 EntryRead BinaryFileDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto path = GetPath(key);
-    if (path && Read(*path, slot)) {
-        return {};
-    }
-    return EntryMissing();
+    return path ? Read(*path, slot) : EntryMissing();
 }
 
 void BinaryFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {
@@ -42,33 +39,36 @@ void BinaryFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPat
     AtomicFile::WriteAllBytes(fullPath, bytes);
 }
 
-bool BinaryFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const {
+EntryRead BinaryFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath,
+                                                  DataSlot& slot) const {
     std::error_code error;
     if (!std::filesystem::exists(fullPath, error)) {
-        return false;
+        return EntryMissing();
     }
     return Read(fullPath, slot);
 }
 
-bool BinaryFileDataProvider::Read(const std::filesystem::path& path, DataSlot& slot) const {
+EntryRead BinaryFileDataProvider::Read(const std::filesystem::path& path, DataSlot& slot) const {
     Bytes bytes;
     try {
         bytes = FolderFiles::ReadAll(path);
     } catch (const IOException& e) {
         EngineConsole::Log(e.what());
-        return false;
+        std::error_code error;
+        return std::filesystem::exists(path, error) ? EntryUnreadable(e.what()) : EntryMissing();
     }
     if (slot.IsByteArray()) {
         slot.SetFromBytes(std::move(bytes));
-        return true;
+        return {};
     }
     try {
         ObjectSerializer::Deserialize(bytes, slot);
     } catch (const SerializationException& e) {
-        EngineConsole::LogError(std::string("Failed to deserialize. Reason: ") + e.what());
-        return false;
+        const std::string message = std::string("Failed to deserialize. Reason: ") + e.what();
+        EngineConsole::LogError(message);
+        return EntryUnreadable(message);
     }
-    return true;
+    return {};
 }
 
 } // namespace Corvane::DataManagement

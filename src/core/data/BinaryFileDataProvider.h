@@ -9,8 +9,9 @@ namespace Corvane::DataManagement {
 // as its bytes exactly, so it reads back as written. Writes are atomic.
 //
 // Reading: a file that cannot be loaded logs the reason as a plain message
-// and gives the default; bytes that are not a serialized value log "Failed to
-// deserialize. Reason: ..." as an error and give the default; a value of
+// and gives the default (Missing when there is no file, else Unreadable);
+// bytes that are not a serialized value log "Failed to deserialize. Reason:
+// ..." as an error and give the default (Unreadable); a value of
 // another type raises InvalidCastException. Writing: a value that cannot be
 // serialized logs "Failed to serialize. Reason: ..." and leaves the file as
 // it was; a missing subfolder or another file error raises IOException.
@@ -26,10 +27,10 @@ public:
 
     void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
     // A missing file gives the default without a log.
-    bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
+    EntryRead ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
 
 private:
-    bool Read(const std::filesystem::path& path, DataSlot& slot) const;
+    EntryRead Read(const std::filesystem::path& path, DataSlot& slot) const;
 };
 
 } // namespace Corvane::DataManagement

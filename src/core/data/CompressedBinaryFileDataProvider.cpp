@@ -3,6 +3,8 @@
 #include "core/data/AtomicFile.h"
 #include "core/data/FolderFiles.h"
 #include "core/data/GZipUtils.h"
+#include "core/data/IOException.h"
+#include "core/data/InvalidDataException.h"
 #include "core/data/ObjectSerializer.h"
 #include "core/data/SerializationException.h"
 #include "core/log/EngineConsole.h"
@@ -42,13 +44,25 @@ void CompressedBinaryFileDataProvider::SetEntryAtPath(const std::filesystem::pat
     }
 }
 
-bool CompressedBinaryFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath,
-                                                       DataSlot& slot) const {
+EntryRead CompressedBinaryFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath,
+                                                            DataSlot& slot) const {
     std::error_code error;
     if (!std::filesystem::exists(fullPath, error)) {
-        return false;
+        return EntryMissing();
     }
-    return DeserializeValue(FolderFiles::ReadAll(fullPath), slot);
+    try {
+        if (!DeserializeValue(FolderFiles::ReadAll(fullPath), slot)) {
+            return EntryUnreadable("The file does not hold a serialized value");
+        }
+    } catch (const InvalidDataException& e) {
+        const std::string message = std::string("The file is not gzip data: ") + e.what();
+        EngineConsole::LogError(message);
+        return EntryUnreadable(message);
+    } catch (const IOException& e) {
+        EngineConsole::LogError(e.what());
+        return EntryUnreadable(e.what());
+    }
+    return {};
 }
 
 } // namespace Corvane::DataManagement

@@ -10,15 +10,16 @@ namespace Corvane::DataManagement {
 // serializer's bytes (byte arrays included). The folder is not created: the
 // first write into a missing folder, and DeleteAll of one, raise IOException.
 // A missing file gives the default without a log; a file that is not gzip
-// raises InvalidDataException; bytes that are not a serialized value log
-// "Failed to deserialize. Reason: ..." and give the default.
+// logs "The file is not gzip data: ..." and bytes that are not a serialized
+// value "Failed to deserialize. Reason: ..."; both give the default
+// (Unreadable).
 class CompressedBinaryFileDataProvider : public FolderDataProvider {
 public:
     // An empty `prepath` is refused with ArgumentNullException("prepath").
     explicit CompressedBinaryFileDataProvider(const std::string& prepath);
 
     void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
-    bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
+    EntryRead ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
 
     // The file form on byte arrays: nullopt (and the serialize log) when the
     // value cannot be serialized.
@@ -36,6 +37,7 @@ public:
     }
 
     static std::optional<Bytes> SerializeValue(const DataValue& value);
+    // Damaged gzip data throws InvalidDataException.
     static bool DeserializeValue(std::span<const std::uint8_t> bytes, DataSlot& slot);
 };
 

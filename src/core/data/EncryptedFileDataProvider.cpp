@@ -6,6 +6,7 @@
 #include "core/data/FolderFiles.h"
 #include "core/data/IOException.h"
 #include "core/data/RequiredArgument.h"
+#include "core/data/StoredText.h"
 #include "core/log/EngineConsole.h"
 
 namespace Corvane::DataManagement {
@@ -71,15 +72,20 @@ void EncryptedFileDataProvider::SetEntryAtPath(const std::filesystem::path& full
     }
 }
 
-bool EncryptedFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const {
+EntryRead EncryptedFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const {
+    std::error_code error;
+    if (!std::filesystem::exists(fullPath, error)) {
+        return EntryMissing();
+    }
     Bytes cipher;
     try {
         cipher = FolderFiles::ReadAll(fullPath);
-    } catch (const IOException&) {
-        return false;
+    } catch (const IOException& e) {
+        Log::EngineConsole::LogError(e.what());
+        return EntryUnreadable(e.what());
     }
-    slot.SetFromValueText(*_jsonProvider, _cryptoProvider->DecryptString(cipher));
-    return true;
+    return ReadStoredText(fullPath.string(), *_jsonProvider, slot,
+                          [this, &cipher] { return _cryptoProvider->DecryptString(cipher); });
 }
 
 } // namespace Corvane::DataManagement

@@ -16,9 +16,10 @@ namespace Corvane::DataManagement {
 //
 // Writing: a JSON failure reaches the caller; a failure to encipher (an
 // empty text) or to write is logged as an error and the file stays as it was.
-// Reading: an empty key or a missing or unreadable file gives the default;
-// deciphering (CryptographicException for another password, salt or damaged
-// bytes) and conversion failures reach the caller. For the main thread.
+// Reading: an empty key or a missing file gives the default (Missing); a file
+// that cannot be read, does not decipher (another password, salt or damaged
+// bytes) or does not convert is logged as an error and gives the default
+// (Unreadable). For the main thread.
 class EncryptedFileDataProvider : public FolderDataProvider {
 public:
     // Refused with ArgumentNullException naming the first missing one:
@@ -32,7 +33,7 @@ public:
     bool IsStreaming() const { return _isStreaming; }
 
     void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) override;
-    bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
+    EntryRead ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const override;
 
 private:
     const std::shared_ptr<const Json::IJsonProvider> _jsonProvider;

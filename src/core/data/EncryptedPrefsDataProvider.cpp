@@ -1,6 +1,7 @@
 #include "core/data/EncryptedPrefsDataProvider.h"
 
 #include "core/data/RequiredArgument.h"
+#include "core/data/StoredText.h"
 
 namespace Corvane::DataManagement {
 
@@ -36,8 +37,7 @@ EntryRead EncryptedPrefsDataProvider::ReadEntry(const std::string& key, DataSlot
     if (!entry || entry->empty()) {
         return EntryMissing();
     }
-    slot.SetFromValueText(*_jsonProvider, Decrypt(*entry));
-    return {};
+    return ReadStoredText(key, *_jsonProvider, slot, [this, &entry] { return Decrypt(*entry); });
 }
 
 void EncryptedPrefsDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(EntryKey(key)); }

@@ -36,10 +36,7 @@ void FolderDataProvider::SetEntry(const std::string& key, const DataValue& value
 
 EntryRead FolderDataProvider::ReadEntry(const std::string& key, DataSlot& slot) const {
     const auto path = GetPath(key);
-    if (path && ReadEntryAtPath(*path, slot)) {
-        return {};
-    }
-    return EntryMissing();
+    return path ? ReadEntryAtPath(*path, slot) : EntryMissing();
 }
 
 void FolderDataProvider::DeleteEntry(const std::string& key) {

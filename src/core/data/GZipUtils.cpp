@@ -10,6 +10,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/InvalidDataException.h"
+#include "core/runtime/Runtime.h"
 
 using Corvane::DataManagement::InvalidDataException;
 
@@ -21,7 +22,9 @@ constexpr int DefaultMemLevel = 8;
 // zlib counts in uInt; larger inputs are fed in pieces of this size.
 constexpr std::size_t MaxFeed = UINT_MAX;
 
-std::atomic<std::size_t> g_maxDecompressedSize{GZipUtils::DefaultMaxDecompressedSize};
+struct DecompressionLimit {
+    std::atomic<std::size_t> Bytes{GZipUtils::DefaultMaxDecompressedSize};
+};
 
 std::string ZlibMessage(const z_stream& stream, int code) {
     if (stream.msg != nullptr) {
@@ -158,11 +161,16 @@ std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(std::span<const std::ui
 
 std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(const Bytes* data) { return DecompressFile(data); }
 
-std::size_t GZipUtils::MaxDecompressedSize() { return g_maxDecompressedSize.load(std::memory_order_relaxed); }
+// The current runtime's; with none installed, the default.
+std::size_t GZipUtils::MaxDecompressedSize() {
+    const Corvane::Core::Runtime* runtime = Corvane::Core::Runtime::TryCurrent();
+    const DecompressionLimit* limit = runtime != nullptr ? runtime->Find<DecompressionLimit>() : nullptr;
+    return limit != nullptr ? limit->Bytes.load(std::memory_order_relaxed) : DefaultMaxDecompressedSize;
+}
 
 void GZipUtils::SetMaxDecompressedSize(std::size_t bytes) {
     if (bytes == 0) {
         throw Corvane::Base::ArgumentOutOfRangeException("bytes", "The decompression limit must be positive.");
     }
-    g_maxDecompressedSize.store(bytes, std::memory_order_relaxed);
+    Corvane::Core::Runtime::Current().GetOrCreate<DecompressionLimit>().Bytes.store(bytes, std::memory_order_relaxed);
 }

@@ -10,8 +10,9 @@
 //
 // Decompression is capped: a stream that would expand past the cap is refused
 // with InvalidDataException, so a small hostile file cannot exhaust memory.
-// The overloads without a cap use the process-wide one (MaxDecompressedSize),
-// which the application sets from its settings at start-up.
+// The overloads without a cap use the current runtime's (MaxDecompressedSize,
+// the default without a runtime), which the application sets from its
+// settings at start-up.
 namespace GZipUtils {
 
 using Bytes = std::vector<std::uint8_t>;

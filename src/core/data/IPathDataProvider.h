@@ -24,8 +24,10 @@ public:
     }
 
     virtual void SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) = 0;
-    // False when the caller's default applies.
-    virtual bool ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const = 0;
+    // Fills `slot` from the file, or says why not: Missing when there is no
+    // file, Unreadable (logged once by the provider) when it does not read as
+    // the slot's type. The slot is left empty on a failure.
+    virtual EntryRead ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const = 0;
 };
 
 } // namespace Corvane::DataManagement

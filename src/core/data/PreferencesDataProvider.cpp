@@ -1,6 +1,7 @@
 #include "core/data/PreferencesDataProvider.h"
 
 #include "core/data/RequiredArgument.h"
+#include "core/data/StoredText.h"
 
 namespace Corvane::DataManagement {
 
@@ -22,8 +23,7 @@ EntryRead PreferencesDataProvider::ReadEntry(const std::string& key, DataSlot& s
     if (!text || text->empty()) {
         return EntryMissing();
     }
-    slot.SetFromValueText(*_jsonProvider, *text);
-    return {};
+    return ReadStoredText(key, *_jsonProvider, slot, [&text] { return *text; });
 }
 
 void PreferencesDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(key); }

@@ -50,7 +50,7 @@ PreferencesStore::PreferencesStore(std::filesystem::path filePath) : _filePath(s
 PreferencesStore::~PreferencesStore() {
     try {
         Save();
-    } catch (...) {
+    } catch (const std::exception&) {
         // Nothing can report from here; the entries of this run are lost,
         // the file keeps its previous content.
     }

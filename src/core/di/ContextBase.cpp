@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "core/di/DependencyResolver.h"
 #include "core/di/GlobalContext.h"
+#include "core/extensions/CoreListExt.h"
 
 namespace Corvane::Core {
 
@@ -98,16 +99,10 @@ void ContextBase::BindPrivate(const TypeKey& type, ObjectPtr obj, bool isNewBind
     if (isNewBinding) {
         _typeBound.Invoke(type);
     }
-    if (auto* unload = dynamic_cast<ICUnload*>(obj.get());
-        unload != nullptr && std::find(_unloads.begin(), _unloads.end(), unload) == _unloads.end()) {
-        _unloads.push_back(unload);
-    }
+    Extensions::CoreListExt::AddOnce(_unloads, dynamic_cast<ICUnload*>(obj.get()));
     if (auto* module = dynamic_cast<ICInitialize*>(obj.get());
-        module != nullptr && std::find(_initializes.begin(), _initializes.end(), module) == _initializes.end()) {
-        _initializes.push_back(module);
-        if (_isInitialized) {
-            InitializeObject(module);
-        }
+        Extensions::CoreListExt::AddOnce(_initializes, module) && _isInitialized) {
+        InitializeObject(module);
     }
 }
 

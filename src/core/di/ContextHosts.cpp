@@ -154,14 +154,6 @@ bool ProjectContext::UnregisterContext(const std::shared_ptr<ContextBase>& conte
     return Global()->UnregisterContext(context);
 }
 
-void ProjectContext::ResetForTesting() {
-    auto& statics = Statics();
-    for (const auto& context : Global()->RegisteredContexts()) {
-        Global()->UnregisterContext(context);
-    }
-    statics = ProjectStatics();
-}
-
 // SceneContext
 
 void SceneContext::Awake() {

@@ -8,7 +8,7 @@
 
 namespace Corvane::Core::DI {
 
-// The single root context of the run: the first context in the process's
+// The single root context of the run: the first context in the runtime's
 // global context, alive across scenes. ProjectContext::GetInstance<T>() is
 // the service lookup of the whole program; it creates the project context
 // first when nothing has yet.
@@ -62,11 +62,6 @@ public:
     static void RegisterContext(const std::shared_ptr<ContextBase>& context);
     static bool IsContextRegistered(const std::shared_ptr<ContextBase>& context);
     static bool UnregisterContext(const std::shared_ptr<ContextBase>& context);
-
-    // Back to the state of a fresh process: every context unregistered, no
-    // project context, no lookup or template. For tests and tools that build
-    // the service graph more than once.
-    static void ResetForTesting();
 
 protected:
     // What "destroying the host object" means; the engine layer overrides it.

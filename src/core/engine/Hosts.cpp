@@ -3,14 +3,21 @@
 
 #include "core/engine/CUpdater.h"
 #include "core/engine/RoutineManager.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 
 namespace Corvane::Utils {
 
 namespace {
+template <typename T>
+struct Kept {
+    Engine::Handle<T> Object;
+};
+
 // The one kept object of a host type; made on first use, gone with its host.
 template <typename T>
-T* KeptInstance(Engine::Handle<T>& slot, const char* name) {
+T* KeptInstance(const char* name) {
+    Engine::Handle<T>& slot = Core::Runtime::Current().GetOrCreate<Kept<T>>().Object;
     if (T* existing = slot.Get()) {
         return existing;
     }
@@ -22,20 +29,11 @@ T* KeptInstance(Engine::Handle<T>& slot, const char* name) {
 }
 } // namespace
 
-RoutineManager* RoutineManager::Instance() {
-    static Engine::Handle<RoutineManager> instance;
-    return KeptInstance(instance, "RoutineManager");
-}
+RoutineManager* RoutineManager::Instance() { return KeptInstance<RoutineManager>("RoutineManager"); }
 
-CUpdater* CUpdater::Instance() {
-    static Engine::Handle<CUpdater> instance;
-    return KeptInstance(instance, "CUpdater");
-}
+CUpdater* CUpdater::Instance() { return KeptInstance<CUpdater>("CUpdater"); }
 
-CLateUpdater* CLateUpdater::Instance() {
-    static Engine::Handle<CLateUpdater> instance;
-    return KeptInstance(instance, "CLateUpdater");
-}
+CLateUpdater* CLateUpdater::Instance() { return KeptInstance<CLateUpdater>("CLateUpdater"); }
 
 void CUpdater::Update() {
     while (!_toRemove.empty()) {

@@ -16,7 +16,7 @@ public:
     virtual void Unsubscribe() = 0;
 };
 
-// The device side: keeps its callback in one process-wide slot (the latest
+// The device side: keeps its callback in one slot of the runtime (the latest
 // subscription wins) and registers a handler with the device's orientation
 // service, which reports an integer (1 for portrait).
 class DeviceOrientationListenerAndroid : public IDeviceOrientationListener {

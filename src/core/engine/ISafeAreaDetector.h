@@ -29,7 +29,7 @@ public:
     virtual int PointsToPixels(int points) = 0;
     virtual int GetKeyboardHeight() = 0;
 
-    // The process-wide instance; tests replace it.
+    // The current runtime's instance; tests replace it.
     static std::shared_ptr<ICoreGamehostUtils> Instance();
     static void SetInstance(std::shared_ptr<ICoreGamehostUtils> utils);
 };

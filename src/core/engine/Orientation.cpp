@@ -5,24 +5,22 @@
 #include "base/Subscription.h"
 #include "core/engine/IDeviceOrientationListener.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 
 namespace Corvane::Utils {
 
 namespace {
-std::mutex g_slotLock;
-std::shared_ptr<OrientationCallback> g_callback; // the process-wide slot
-
 struct Service {
     std::mutex lock;
     std::function<void(int)> handler;
     Base::Subscription hostReports;
     Engine::Gamehost* host = nullptr;
+    // The listener's callback, which reports on any thread reach.
+    std::mutex callbackLock;
+    std::shared_ptr<OrientationCallback> callback;
 };
-Service& TheService() {
-    static Service s;
-    return s;
-}
+Service& TheService() { return Core::Runtime::Current().GetOrCreate<Service>(); }
 } // namespace
 
 void OrientationService::SetHandler(std::function<void(int)> handler) {
@@ -65,16 +63,18 @@ void OrientationService::Report(int orientation) {
 
 void DeviceOrientationListenerAndroid::Subscribe(OrientationCallback callback) {
     {
-        std::lock_guard lock(g_slotLock);
-        g_callback = std::make_shared<OrientationCallback>(std::move(callback));
+        Service& s = TheService();
+        std::lock_guard lock(s.callbackLock);
+        s.callback = std::make_shared<OrientationCallback>(std::move(callback));
     }
     OrientationService::SetHandler(&DeviceOrientationListenerAndroid::OnOrientationCallback);
 }
 
 void DeviceOrientationListenerAndroid::Unsubscribe() {
     {
-        std::lock_guard lock(g_slotLock);
-        g_callback.reset();
+        Service& s = TheService();
+        std::lock_guard lock(s.callbackLock);
+        s.callback.reset();
     }
     OrientationService::RemoveHandler();
 }
@@ -85,8 +85,9 @@ void DeviceOrientationListenerAndroid::OnOrientationCallback(int orientation) {
     Log::Write(Log::LogType::Log, std::string("Orientation changed to: ") + name);
     std::shared_ptr<OrientationCallback> callback;
     {
-        std::lock_guard lock(g_slotLock);
-        callback = g_callback;
+        Service& s = TheService();
+        std::lock_guard lock(s.callbackLock);
+        callback = s.callback;
     }
     if (callback && *callback) {
         (*callback)(orientation == 1 ? Engine::ScreenOrientation::Portrait : Engine::ScreenOrientation::LandscapeLeft);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/engine/ISafeAreaDetector.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -10,26 +11,27 @@
 namespace Corvane::Utils {
 
 namespace {
-std::mutex g_utilsLock;
-std::shared_ptr<ICoreGamehostUtils>& UtilsSlot() {
-    static std::shared_ptr<ICoreGamehostUtils> slot;
-    return slot;
-}
+struct UtilsSlot {
+    std::mutex Lock;
+    std::shared_ptr<ICoreGamehostUtils> Utils;
+};
+UtilsSlot& TheUtils() { return Core::Runtime::Current().GetOrCreate<UtilsSlot>(); }
 int Wrap(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
 } // namespace
 
 std::shared_ptr<ICoreGamehostUtils> ICoreGamehostUtils::Instance() {
-    std::lock_guard lock(g_utilsLock);
-    auto& slot = UtilsSlot();
-    if (!slot) {
-        slot = std::make_shared<DesktopCoreGamehostUtils>();
+    UtilsSlot& slot = TheUtils();
+    std::lock_guard lock(slot.Lock);
+    if (!slot.Utils) {
+        slot.Utils = std::make_shared<DesktopCoreGamehostUtils>();
     }
-    return slot;
+    return slot.Utils;
 }
 
 void ICoreGamehostUtils::SetInstance(std::shared_ptr<ICoreGamehostUtils> utils) {
-    std::lock_guard lock(g_utilsLock);
-    UtilsSlot() = std::move(utils);
+    UtilsSlot& slot = TheUtils();
+    std::lock_guard lock(slot.Lock);
+    slot.Utils = std::move(utils);
 }
 
 int DesktopCoreGamehostUtils::GetStatusBarHeight() { return Engine::Gamehost::Current().deviceProfile().statusBarHeight; }

@@ -5,6 +5,7 @@
 
 #include "core/engine/IDeviceOrientationListener.h"
 #include "core/engine/RoutineManager.h"
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
@@ -24,25 +25,17 @@ struct State {
     std::unique_ptr<IDeviceOrientationListener> orientationListener;
     std::shared_ptr<ISafeAreaDetector> safeAreaDetector;
     std::shared_ptr<IDeviceTypeDetector> deviceTypeDetector;
+    Base::Event<TypeOfMobileDevice> deviceTypeChanged;
+    Base::Event<float> aspectChanged;
+    Base::Event<Engine::ScreenOrientation> orientationChanged;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+// The current runtime's: a new runtime classifies its screen afresh.
+State& S() { return Core::Runtime::Current().GetOrCreate<State>(); }
 
-Base::Event<TypeOfMobileDevice>& DeviceTypeEvent() {
-    static Base::Event<TypeOfMobileDevice> e;
-    return e;
-}
-Base::Event<float>& AspectEvent() {
-    static Base::Event<float> e;
-    return e;
-}
-Base::Event<Engine::ScreenOrientation>& OrientationEvent() {
-    static Base::Event<Engine::ScreenOrientation> e;
-    return e;
-}
+Base::Event<TypeOfMobileDevice>& DeviceTypeEvent() { return S().deviceTypeChanged; }
+Base::Event<float>& AspectEvent() { return S().aspectChanged; }
+Base::Event<Engine::ScreenOrientation>& OrientationEvent() { return S().orientationChanged; }
 
 // The height remembered for telling a re-laid-out screen from a stale one;
 // taken from the screen when the class is first used.
@@ -205,14 +198,6 @@ Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::RectTransform& fullScreen
 Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::Rect& rect) { return ScaleInto(SafeAreaWithoutKeyboard(), rect); }
 Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::RectTransform& fullScreen) {
     return ScaledSafeAreaWithoutKeyboard(fullScreen.rect());
-}
-
-void ScreenUtils::Reset() {
-    State& s = S();
-    if (s.orientationListener) {
-        s.orientationListener->Unsubscribe();
-    }
-    s = State{};
 }
 
 // ---- device kinds ----

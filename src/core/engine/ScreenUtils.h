@@ -18,8 +18,8 @@ class RectTransform;
 namespace Corvane::Utils {
 
 // The device's kind, aspect and orientation, and its safe area. The kind is
-// decided once from the long-to-short aspect (so rotating never changes it)
-// unless the detector is replaced. Main thread, except where said.
+// decided once per runtime from the long-to-short aspect (so rotating never
+// changes it) unless the detector is replaced. Main thread, except where said.
 class ScreenUtils {
 public:
     using TypeOfMobileDevice = Utils::TypeOfMobileDevice;
@@ -62,10 +62,6 @@ public:
     static Engine::Rect ScaledSafeAreaWithoutKeyboard(const Engine::Rect& rect);
     static Engine::Rect ScaledSafeAreaWithoutKeyboard(const Engine::RectTransform& fullScreen);
     static Engine::Rect SmallestSafeArea(const Engine::Rect& rect) { return ScaledSafeArea(rect); }
-
-    // Back to the state at process start (detectors, classification, the
-    // remembered height); for tests and a restarted host.
-    static void Reset();
 
 private:
     static void OnOrientation(Engine::ScreenOrientation orientation);

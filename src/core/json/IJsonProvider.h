@@ -44,7 +44,7 @@ public:
     T FromJson(const std::string& text) const {
         try {
             return Parse(text).template get<T>();
-        } catch (...) {
+        } catch (const std::exception&) {
             ReadFailed(std::current_exception());
         }
         return T{};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/extensions/CoreDictionaryExt.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/log/CLogAttribute.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Log {
 namespace {
@@ -45,21 +48,12 @@ std::vector<std::string> Detail::DeclaredTags() {
 bool CLog::IsLog(const std::string&) { return false; }
 
 CLog& CLog::GetCurrent() {
-    static CLog* settings = new CLog(GetSavedLog());
-    return *settings;
+    return Core::Runtime::Current().GetOrCreate<CLog>([] { return std::make_unique<CLog>(GetSavedLog()); });
 }
 
 void CLog::SetLog(const std::string& tag, bool isEnable) { GetCurrent().SetLogEnabled(tag, isEnable); }
 
-void CLog::SetLogEnabled(const std::string& tag, bool isEnabled) {
-    for (auto& entry : _logs) {
-        if (entry.first == tag) {
-            entry.second = isEnabled;
-            return;
-        }
-    }
-    _logs.emplace_back(tag, isEnabled);
-}
+void CLog::SetLogEnabled(const std::string& tag, bool isEnabled) { Extensions::CoreDictionaryExt::AddSafely(_logs, tag, isEnabled); }
 
 bool CLog::IsLogEnabled(const std::string& tag) const {
     for (const auto& entry : _logs) {
@@ -82,9 +76,7 @@ void CLog::Save(CLog& settings) {
 void CLog::UpdateLogTags(std::vector<std::string>& tags) {
     tags.clear();
     for (auto& tag : Detail::DeclaredTags()) {
-        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
-            tags.push_back(std::move(tag));
-        }
+        Extensions::CoreListExt::AddOnce(tags, std::move(tag));
     }
     std::sort(tags.begin(), tags.end());
 }

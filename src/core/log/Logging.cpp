@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "base/Result.h"
 #include "core/runtime/Runtime.h"
 
 namespace Corvane::Log {
@@ -12,9 +13,25 @@ namespace {
 struct SinkSlot {
     std::mutex Mutex;
     Sink Current;
+    LineListener Listeners;
 };
 
 SinkSlot& Slot(Core::Runtime& runtime) { return runtime.GetOrCreate<SinkSlot>(); }
+
+enum class ListenerFailure { Threw };
+
+// Set while this thread raises LineWritten.
+thread_local bool Raising = false;
+
+void RaiseLineWritten(SinkSlot& slot, LogType level, const std::string& text) {
+    if (Raising || slot.Listeners.Empty()) {
+        return;
+    }
+    Raising = true;
+    // A listener's failure must not turn a log line into an error of its writer.
+    (void)Base::Capture(ListenerFailure::Threw, [&] { slot.Listeners.Invoke(level, text, std::string()); });
+    Raising = false;
+}
 
 } // namespace
 
@@ -22,16 +39,20 @@ void Write(LogType level, const std::string& text) {
     Sink sink;
     // Lines written with no runtime (before main makes one, after it ends) go
     // to standard error.
-    if (auto* runtime = Core::Runtime::TryCurrent()) {
-        auto& slot = Slot(*runtime);
-        std::lock_guard lock(slot.Mutex);
-        sink = slot.Current;
+    auto* runtime = Core::Runtime::TryCurrent();
+    SinkSlot* slot = runtime ? &Slot(*runtime) : nullptr;
+    if (slot) {
+        std::lock_guard lock(slot->Mutex);
+        sink = slot->Current;
     }
     if (sink) {
         sink(level, text);
-        return;
+    } else {
+        std::fprintf(stderr, "[%s] %s\n", Base::NameOf(level, "log").data(), text.c_str());
     }
-    std::fprintf(stderr, "[%s] %s\n", Base::NameOf(level, "log").data(), text.c_str());
+    if (slot) {
+        RaiseLineWritten(*slot, level, text);
+    }
 }
 
 Sink SetSink(Sink sink) {
@@ -39,5 +60,7 @@ Sink SetSink(Sink sink) {
     std::lock_guard lock(slot.Mutex);
     return std::exchange(slot.Current, std::move(sink));
 }
+
+LineListener& LineWritten() { return Slot(Core::Runtime::Current()).Listeners; }
 
 } // namespace Corvane::Log

@@ -12,6 +12,8 @@ struct DispatcherQueues {
     std::mutex Lock;
     std::deque<std::function<void()>> Actions;
     std::deque<std::function<void()>> NextDrain;
+    // Called under Lock after each action is queued (see SetWakeHook).
+    std::function<void()> Wake;
 };
 
 } // namespace Corvane::Core::Detail

@@ -21,6 +21,9 @@ void GamehostMainThreadDispatcher::EnqueueStatic(Action action) {
     auto& q = TheQueues();
     std::lock_guard lock(q.Lock);
     q.Actions.push_back(std::move(action));
+    if (q.Wake) {
+        q.Wake();
+    }
 }
 
 void GamehostMainThreadDispatcher::EnqueueNextDrain(Action action) {
@@ -30,6 +33,9 @@ void GamehostMainThreadDispatcher::EnqueueNextDrain(Action action) {
     auto& q = TheQueues();
     std::lock_guard lock(q.Lock);
     q.NextDrain.push_back(std::move(action));
+    if (q.Wake) {
+        q.Wake();
+    }
 }
 
 std::size_t GamehostMainThreadDispatcher::Drain() {
@@ -71,6 +77,12 @@ std::size_t GamehostMainThreadDispatcher::PendingCount() {
     auto& q = TheQueues();
     std::lock_guard lock(q.Lock);
     return q.Actions.size() + q.NextDrain.size();
+}
+
+void GamehostMainThreadDispatcher::SetWakeHook(std::function<void()> hook) {
+    auto& q = TheQueues();
+    std::lock_guard lock(q.Lock);
+    q.Wake = std::move(hook);
 }
 
 } // namespace Corvane::Core

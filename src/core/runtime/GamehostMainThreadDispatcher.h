@@ -33,6 +33,13 @@ std::size_t Drain();
 
 // Actions waiting for a drain (both kinds).
 std::size_t PendingCount();
+
+// Main thread. `hook` is called on the queuing thread each time an action
+// is queued, so that a frame loop waiting for events wakes up (the window
+// pushes an event); empty removes it. It runs under the queue's lock: it
+// must be quick and must not queue. Once this returns, an old hook is no
+// longer called.
+void SetWakeHook(std::function<void()> hook);
 } // namespace GamehostMainThreadDispatcher
 
 } // namespace Corvane::Core

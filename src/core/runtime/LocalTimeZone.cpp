@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/runtime/DateTime.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core {
 namespace {
@@ -11,9 +12,15 @@ namespace {
 // Ticks can never reach this value, so it means "no fixed offset".
 constexpr std::int64_t NoFixedOffset = INT64_MIN;
 
-std::atomic<std::int64_t>& FixedOffsetTicks() {
-    static std::atomic<std::int64_t> ticks{NoFixedOffset};
-    return ticks;
+struct FixedOffset {
+    std::atomic<std::int64_t> Ticks{NoFixedOffset};
+};
+
+// The current runtime's; with none installed the zone is the system's.
+std::int64_t FixedOffsetTicks() {
+    const Runtime* runtime = Runtime::TryCurrent();
+    const FixedOffset* fixed = runtime != nullptr ? runtime->Find<FixedOffset>() : nullptr;
+    return fixed != nullptr ? fixed->Ticks.load() : NoFixedOffset;
 }
 
 // Floor division, so instants before 1970 map to the right second.
@@ -28,7 +35,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 } // namespace
 
 TimeSpan LocalTimeZone::UtcOffsetAtUtc(std::int64_t utcTicks) {
-    const std::int64_t fixed = FixedOffsetTicks().load();
+    const std::int64_t fixed = FixedOffsetTicks();
     if (fixed != NoFixedOffset) {
         return TimeSpan(fixed);
     }
@@ -48,7 +55,7 @@ TimeSpan LocalTimeZone::UtcOffsetAtLocal(std::int64_t localTicks) {
 }
 
 void LocalTimeZone::SetFixedOffset(std::optional<TimeSpan> offset) {
-    FixedOffsetTicks().store(offset ? offset->Ticks() : NoFixedOffset);
+    Runtime::Current().GetOrCreate<FixedOffset>().Ticks.store(offset ? offset->Ticks() : NoFixedOffset);
 }
 
 } // namespace Corvane::Core

@@ -19,6 +19,8 @@ namespace {
 std::atomic<Runtime*> g_installed{nullptr};
 // Set on a runtime's worker threads, and on the thread destroying one.
 thread_local Runtime* t_bound = nullptr;
+// The next service type's number.
+std::atomic<std::size_t> g_nextSlotIndex{0};
 
 // A teardown that keeps queueing work must still end.
 constexpr int MaxTeardownDrains = 64;
@@ -27,6 +29,7 @@ constexpr int MaxTeardownDrains = 64;
 
 namespace Detail {
 void BindThreadToRuntime(Runtime* runtime) noexcept { t_bound = runtime; }
+std::size_t NewSlotIndex() noexcept { return g_nextSlotIndex.fetch_add(1); }
 } // namespace Detail
 
 Runtime::Runtime()
@@ -53,6 +56,9 @@ Runtime::~Runtime() {
             std::lock_guard lock(_slotsMutex);
             slots = std::move(_slots);
             _slots.clear();
+            for (auto& fast : _fast) {
+                fast.store(nullptr, std::memory_order_release);
+            }
         }
         if (slots.empty()) {
             break;
@@ -102,19 +108,25 @@ void* Runtime::FindSlot(std::type_index type) const {
     return it != _slots.end() ? it->Service.get() : nullptr;
 }
 
-void* Runtime::StoreSlot(std::type_index type, std::shared_ptr<void> service, bool replace) {
+void* Runtime::StoreSlot(std::type_index type, std::size_t index, std::shared_ptr<void> service, bool replace) {
     std::shared_ptr<void> replaced;
     std::lock_guard lock(_slotsMutex);
     const auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.Type == type; });
+    void* stored = nullptr;
     if (it == _slots.end()) {
         _slots.push_back(Slot{type, std::move(service)});
-        return _slots.back().Service.get();
+        stored = _slots.back().Service.get();
+    } else {
+        if (replace || !it->Service) {
+            // Declared before the lock, so the old service dies after it is released.
+            replaced = std::exchange(it->Service, std::move(service));
+        }
+        stored = it->Service.get();
     }
-    if (replace || !it->Service) {
-        // Declared before the lock, so the old service dies after it is released.
-        replaced = std::exchange(it->Service, std::move(service));
+    if (index < FastSlots) {
+        _fast[index].store(stored, std::memory_order_release);
     }
-    return it->Service.get();
+    return stored;
 }
 
 } // namespace Corvane::Core

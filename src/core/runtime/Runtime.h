@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -12,12 +13,28 @@
 namespace Corvane::Core {
 
 class GlobalContext;
+class Runtime;
 namespace Tasks {
 class TaskClock;
 }
 namespace Detail {
 struct DispatcherQueues;
 class WorkerPool;
+
+// Makes `runtime` what Runtime::Current() answers on the calling thread: for
+// the threads of a runtime's own workers and services, which the runtime
+// joins before it ends.
+void BindThreadToRuntime(Runtime* runtime) noexcept;
+
+// A number per service type, handed out at its first use, so that a slot is
+// found without a lock or a search. It numbers types, not runs: the same in
+// every runtime.
+std::size_t NewSlotIndex() noexcept;
+template <typename T>
+std::size_t SlotIndex() noexcept {
+    static const std::size_t index = NewSlotIndex();
+    return index;
+}
 } // namespace Detail
 
 // Everything the process would otherwise keep in statics: the main-thread
@@ -67,9 +84,14 @@ public:
     Detail::DispatcherQueues& Dispatcher() noexcept { return *_dispatcher; }
     Detail::WorkerPool& Workers() noexcept { return *_workers; }
 
-    // The service of type T in this runtime, or null. Thread-safe.
+    // The service of type T in this runtime, or null. Thread-safe, and
+    // cheap enough for accessors called every frame.
     template <typename T>
     T* Find() const {
+        const std::size_t index = Detail::SlotIndex<T>();
+        if (index < FastSlots) {
+            return static_cast<T*>(_fast[index].load(std::memory_order_acquire));
+        }
         return static_cast<T*>(FindSlot(std::type_index(typeid(T))));
     }
 
@@ -83,7 +105,7 @@ public:
             return *found;
         }
         std::shared_ptr<T> made(make());
-        return *static_cast<T*>(StoreSlot(std::type_index(typeid(T)), std::move(made), false));
+        return *static_cast<T*>(StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(made), false));
     }
     template <typename T>
     T& GetOrCreate() {
@@ -94,12 +116,15 @@ public:
     // and returns it. The replaced service is destroyed outside the lock.
     template <typename T>
     T* Set(std::shared_ptr<T> service) {
-        return static_cast<T*>(StoreSlot(std::type_index(typeid(T)), std::move(service), true));
+        return static_cast<T*>(StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(service), true));
     }
 
 private:
+    // Types numbered beyond this are found by a search under the lock.
+    static constexpr std::size_t FastSlots = 256;
+
     void* FindSlot(std::type_index type) const;
-    void* StoreSlot(std::type_index type, std::shared_ptr<void> service, bool replace);
+    void* StoreSlot(std::type_index type, std::size_t index, std::shared_ptr<void> service, bool replace);
     void DrainForTeardown();
 
     struct Slot {
@@ -114,6 +139,8 @@ private:
     mutable std::mutex _slotsMutex;
     // In creation order, so teardown can go newest first.
     std::vector<Slot> _slots;
+    // What _slots holds, by type number; written under the lock.
+    std::array<std::atomic<void*>, FastSlots> _fast{};
 };
 
 // The current runtime's slot for one shared service of type T, which any

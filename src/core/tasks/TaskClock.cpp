@@ -1,5 +1,6 @@
 #include "core/tasks/TaskClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -124,6 +125,14 @@ Task<> TaskClock::Delay(double amount, CancellationToken token) {
 std::size_t TaskClock::PendingDelays() const {
     std::lock_guard lock(_impl->Mutex);
     return _impl->Pending.size();
+}
+
+std::optional<double> TaskClock::UntilNextEnd() const {
+    std::lock_guard lock(_impl->Mutex);
+    if (_impl->Pending.empty()) {
+        return std::nullopt;
+    }
+    return std::max(0.0, _impl->Pending.begin()->first.first - _impl->Now);
 }
 
 TaskClock& TaskClock::Game() { return Runtime::Current().GameClock(); }

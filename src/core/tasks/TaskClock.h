@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
@@ -36,6 +37,9 @@ public:
     Task<> Delay(double amount, CancellationToken token = {});
 
     std::size_t PendingDelays() const;
+    // How far the clock must move until the earliest pending delay ends
+    // (0 when one is due); none when no delay waits.
+    std::optional<double> UntilNextEnd() const;
 
     // The game-time clock in seconds that the engine advances every frame by
     // the scaled frame time: the current runtime's.

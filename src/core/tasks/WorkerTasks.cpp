@@ -7,9 +7,6 @@
 
 namespace Corvane::Core::Detail {
 
-// Defined in Runtime.cpp: makes `runtime` the calling thread's own.
-void BindThreadToRuntime(Runtime* runtime) noexcept;
-
 WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(_mutex);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Utils {
 namespace {
@@ -27,10 +28,7 @@ struct Folders {
     ApplicationPlatform Platform;
 };
 
-Folders& State() {
-    static Folders* folders = new Folders();
-    return *folders;
-}
+Folders& State() { return Core::Runtime::Current().GetOrCreate<Folders>(); }
 
 // "persistent" inside the game's data folder, so that the modules' data and
 // the device's files sit beside it in the same folder.

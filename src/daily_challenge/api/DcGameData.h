@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/runtime/DateTime.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,8 +6,7 @@
 #include <optional>
 
 namespace Corvane::Tallyrun::Gameplay {
-class GameSelectionController;
-class RuntimeGameData;
+class IBoosterHost;
 } // namespace Corvane::Tallyrun::Gameplay
 
 namespace Corvane::Tallyrun::Boosters {
@@ -18,10 +17,11 @@ class IBoosterFacade {
 public:
     virtual ~IBoosterFacade() = default;
 
-    // Called by the game controller as it is made, before the window subscribes.
-    virtual void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) = 0;
-    // Not owned: the controller hands null back before its selection goes.
-    virtual void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) = 0;
+    // The running game's host (see Gameplay::IBoosterHost), handed over by
+    // the game controller as it is made, before the window subscribes. Not
+    // owned: the controller hands null back before its game goes, and the
+    // boosters then act on no game.
+    virtual void AttachHost(Gameplay::IBoosterHost* host) = 0;
 
     // Hammer while hammer mode is on; none when no booster is active.
     virtual std::optional<BoosterType> ActiveBooster() const = 0;

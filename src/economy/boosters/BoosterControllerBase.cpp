@@ -30,9 +30,7 @@ void BoosterControllerBase::Subscribe() {
     _baseSubscriptions.push_back(
         Services.ViewReceiver->SubscribeBlockUi([this](bool blocked) { BlockUi(blocked); }));
     _baseSubscriptions.push_back(Services.GameEvents->SubscribeGameExit([this] { Unsubscribe(); }));
-    if (Data) {
-        BlockUi(Data->IsUiBlocked());
-    }
+    BlockUi(Host().IsUiBlocked());
     if (View()) {
         View()->Subscribe([this] { OnClickBase(); });
     }
@@ -68,7 +66,7 @@ void BoosterControllerBase::BlockUi(bool blocked) {
 }
 
 void BoosterControllerBase::OnClickBase() {
-    if (!Data || Data->IsGameOverScheduled() || Data->IsGameFinished()) {
+    if (Host().IsGameEnding()) {
         return;
     }
     Core::Tasks::Forget(Services.GameEventsInvoker->InvokeBoosterClicked(Type()));

@@ -4,8 +4,8 @@
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"
 #include "economy/boosters/IBoosterViewController.h"
-#include "session/selection/GameSelectionController.h"
-#include "session/state/RuntimeGameData.h"
+#include "session/api/IBoosterHost.h"
+#include "session/api/NoBoosterHost.h"
 
 #include <functional>
 #include <memory>
@@ -17,8 +17,8 @@ namespace Corvane::Tallyrun::Boosters {
 class BoosterFacade;
 
 // Ties one booster button to its view data, the running game and the game's
-// signals. The running game (ReceiveGameplayData) must come before the
-// first Subscribe. Main thread only.
+// signals. Until a host is attached the booster acts on no game (see
+// NoBoosterHost). Main thread only.
 class BoosterControllerBase {
 public:
     // Throws ArgumentNullException naming a missing service.
@@ -41,7 +41,8 @@ public:
     void UpdateView();
     // The counter from `from` to `to` after 0.5 s, when there is an animator.
     void Animate(std::int32_t from, std::int32_t to);
-    void ReceiveGameplayData(std::shared_ptr<Gameplay::RuntimeGameData> data) { Data = std::move(data); }
+    // Not owned; null detaches the running game.
+    void AttachHost(Gameplay::IBoosterHost* host) { _host = host ? host : &_noGame; }
     void BlockUi(bool blocked);
     // The button's click: nothing while unwired or while the game ends.
     void OnClickBase();
@@ -60,11 +61,14 @@ protected:
         _animator = std::move(animator);
     }
 
+    Gameplay::IBoosterHost& Host() const { return *_host; }
+
     BoosterServices Services;
     std::shared_ptr<IBoosterViewDataProvider> DataProvider;
-    std::shared_ptr<Gameplay::RuntimeGameData> Data;
 
 private:
+    Gameplay::NoBoosterHost _noGame;
+    Gameplay::IBoosterHost* _host = &_noGame;
     std::shared_ptr<IBoosterViewController> _button;
     std::shared_ptr<IBoosterButtonAnimator> _animator;
     std::vector<Base::Subscription> _baseSubscriptions;
@@ -77,12 +81,6 @@ public:
     // `facade` owns this controller and holds the active booster.
     BoosterControllerWithAdsBase(BoosterServices services, BoosterFacade& facade)
         : BoosterControllerBase(std::move(services)), Facade(facade) {}
-
-    // Not owned: the selection controller lives as long as the game
-    // controller that hands it over.
-    void SetGameplaySystems(Gameplay::GameSelectionController* selectionController) {
-        Selection = selectionController;
-    }
 
     // The provider as a buyer, or null.
     IBoosterBuyer* BoosterBuyer() const { return dynamic_cast<IBoosterBuyer*>(DataProvider.get()); }
@@ -112,7 +110,6 @@ protected:
     }
 
     BoosterFacade& Facade;
-    Gameplay::GameSelectionController* Selection = nullptr;
 
 private:
     std::function<HandState()> _getOnboardingState;

@@ -19,15 +19,10 @@ void BoosterFacade::Init(Buttons buttons, std::function<HandState()> getOnboardi
                   std::move(getOnboardingState));
 }
 
-void BoosterFacade::ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) {
-    _add->ReceiveGameplayData(data);
-    _hint->ReceiveGameplayData(data);
-    _hammer->ReceiveGameplayData(data);
-}
-
-void BoosterFacade::ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) {
-    _hint->SetGameplaySystems(selectionController);
-    _hammer->SetGameplaySystems(selectionController);
+void BoosterFacade::AttachHost(Gameplay::IBoosterHost* host) {
+    _add->AttachHost(host);
+    _hint->AttachHost(host);
+    _hammer->AttachHost(host);
 }
 
 void BoosterFacade::Subscribe() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/api/IBoosterFacade.h"
+#include "economy/api/IGameWindowBoosters.h"
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/HammerBoosterController.h"
 #include "economy/boosters/HintBoosterController.h"
@@ -12,36 +13,28 @@
 namespace Corvane::Tallyrun::Boosters {
 
 // The three buttons of one game window and their shared state. Made once
-// per game scene; the game controller hands over the running game and the
-// selection controller, the game window its buttons, and the rewarded flow
+// per game scene; the game controller hands over the running game's host,
+// the game window its buttons, and the rewarded flow
 // of the game window reports back through OnRewardCompleted and
 // OnRewardDone. Main thread only.
-class BoosterFacade final : public IBoosterFacade {
+class BoosterFacade final : public IBoosterFacade, public IGameWindowBoosters {
 public:
-    // The buttons of Init; any may be null.
-    struct Buttons {
-        std::shared_ptr<IBoosterViewController> Add, Hint, Hammer;
-        std::shared_ptr<IBoosterButtonAnimator> AddAnimator, HintAnimator, HammerAnimator;
-    };
-
     explicit BoosterFacade(BoosterServices services);
 
     std::optional<BoosterType> ActiveBooster() const override { return _activeBooster; }
     void SetActiveBooster(std::optional<BoosterType> booster) { _activeBooster = booster; }
 
-    void Init(Buttons buttons, std::function<HandState()> getOnboardingState);
-    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>& data) override;
-    // Not owned; see BoosterControllerWithAdsBase::SetGameplaySystems.
-    void ReceiveGameplaySystems(Gameplay::GameSelectionController* selectionController) override;
-    void Subscribe();
-    void Unsubscribe();
+    void Init(Buttons buttons, std::function<HandState()> getOnboardingState) override;
+    void AttachHost(Gameplay::IBoosterHost* host) override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void HammerDeactivate() override { _hammer->HammerDeactivate(); }
+    void OnEndGame(bool isWin) override { _add->OnEndGame(isWin); }
 
-    // The advert completed: grants the booster's reward. A type without a
-    // rewardable controller throws ArgumentOutOfRangeException("boosterType").
-    void OnRewardCompleted(BoosterType type);
-    // The rewarded flow ended: after a completed advert, refreshes the button
-    // and animates the grant once.
-    void OnRewardDone(BoosterType type);
+    // A type without a rewardable controller throws
+    // ArgumentOutOfRangeException("boosterType").
+    void OnRewardCompleted(BoosterType type) override;
+    void OnRewardDone(BoosterType type) override;
 
     HintBoosterController& Hint() { return *_hint; }
     HammerBoosterController& Hammer() { return *_hammer; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/api/HandState.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -8,21 +9,18 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/user/UserProfileManager.h"
-#include "session/events/IGameEvents.h"
-#include "session/events/IGameEventsInvoker.h"
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToGameplaySender.h"
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace Corvane::Tallyrun::Boosters {
-
-// The game window's onboarding hand.
-enum class HandState : std::int32_t { None = 0, Hint = 1, Add = 2, Hammer = 3, Cell = 4 };
 
 // The services of one game scene that the boosters share. Every pointer is
 // required except IsGameWindowOnTop (null: the game window is always on top).

@@ -4,7 +4,7 @@
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "session/input/BoardInputCommands.h"
+#include "session/api/BoardInputCommands.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -47,7 +47,7 @@ void HammerBoosterController::OnClick() {
         Services.ViewSender->SendHintUnhighlightAll();
     }
     const bool onboarding = OnboardingState() == HandState::Hammer;
-    if (!Data->GetBoardAllowance()->IsAllowed(Gameplay::BoardInputCommandHammerModeSwitch(onboarding))) {
+    if (!Host().IsAllowed(Gameplay::BoardInputCommandHammerModeSwitch(onboarding))) {
         return;
     }
     if (DataProvider->CurrentAmount() >= 1 || Services.Store->CanBuyBooster(BoosterType::Hammer)) {
@@ -62,9 +62,7 @@ void HammerBoosterController::OnClick() {
 void HammerBoosterController::EnableHammerMode() {
     Facade.SetActiveBooster(BoosterType::Hammer);
     HammerActivate();
-    if (Selection) {
-        Selection->UnselectCells(Gameplay::UnselectReason::Hammer);
-    }
+    Host().UnselectCells(Gameplay::UnselectReason::Hammer);
     Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);
 }
 
@@ -99,7 +97,7 @@ void HammerBoosterController::OnBoosterUsed() {
             "Unable to subtract hammer price (hammers: " + std::to_string(held) +
                 ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
     }
-    const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
+    const Gameplay::BoardModel* board = Host().Board();
     Services.Analytics->SendHintUse("Hammer", DataProvider->CurrentAmount(),
                                     BoosterGameQueries::PairsCount(board), reason);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
@@ -133,22 +131,20 @@ void HammerBoosterController::AddHammerOnboardingRule() {
         std::make_shared<Gameplay::BoardAllowanceRuleOnlyAddPoints>(),
         std::make_shared<Gameplay::BoardAllowanceRuleHintUse>(),
         std::make_shared<Gameplay::BoardAllowanceRuleHammerModeSwitch>());
-    Data->GetBoardAllowance()->AddRule(_hammerOnboardingRule);
+    Host().AddRule(_hammerOnboardingRule);
 }
 
 void HammerBoosterController::RemoveHammerOnboardingRule() {
     if (!_hammerOnboardingRule) {
         return;
     }
-    if (Data) {
-        Data->GetBoardAllowance()->RemoveRule(_hammerOnboardingRule);
-    }
+    Host().RemoveRule(_hammerOnboardingRule);
     Services.ViewSender->SendStopHandsAnimations();
     _hammerOnboardingRule.reset();
 }
 
 std::optional<Gameplay::CellId> HammerBoosterController::TryToFindCellForHammer() const {
-    return BoosterGameQueries::TryToFindCellForHammer(Data ? Data->GetBoardModel().get() : nullptr);
+    return BoosterGameQueries::TryToFindCellForHammer(Host().Board());
 }
 
 bool HammerBoosterController::IsHammerButtonHintMustBeShown() const {

@@ -4,7 +4,7 @@
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
-#include "session/input/BoardInputCommands.h"
+#include "session/api/BoardInputCommands.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
@@ -56,7 +56,7 @@ void HintBoosterController::OnClick() {
         }
         Services.ViewSender->SendHammerDeactivate();
     }
-    if (!Data->GetBoardAllowance()->IsAllowed(Gameplay::BoardInputCommandHint(state == HandState::Hint))) {
+    if (!Host().IsAllowed(Gameplay::BoardInputCommandHint(state == HandState::Hint))) {
         return;
     }
     Facade.SetActiveBooster(std::nullopt);
@@ -70,7 +70,7 @@ void HintBoosterController::OnClick() {
 bool HintBoosterController::UseBooster(bool usedCoins) {
     const std::int32_t held = DataProvider->CurrentAmount();
     const float addDelay = Animator() ? Animator()->GetAddBounceDelay(false) : 0.0f;
-    const auto pair = Selection ? Selection->TryToHighlightPair(addDelay, true) : std::nullopt;
+    const auto pair = Host().HighlightHintPair(addDelay);
     if (pair) {
         Facade.SetActiveBooster(BoosterType::Hint);
         Services.GameplaySender->SendHint(OnboardingState() == HandState::Hint);
@@ -78,7 +78,7 @@ bool HintBoosterController::UseBooster(bool usedCoins) {
         Services.GameProfile->Change([](Data::GameProfileData& data) { ++data.HintsUsed; });
     }
     TryPlayHintAnimation(pair.has_value(), nullptr, false);
-    const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
+    const Gameplay::BoardModel* board = Host().Board();
     Services.Analytics->SendHintUse("Hint", held, BoosterGameQueries::PairsCount(board),
                                     usedCoins ? std::optional<std::string_view>("coins") : std::nullopt);
     Services.Analytics->SendHintTap("Hint", held, pair.has_value());
@@ -126,7 +126,7 @@ void HintBoosterController::TryAddBonusHints(bool isGameWindowOpen) {
 
 bool HintBoosterController::IsAddButtonHintMustBeShown() const {
     const auto state = Services.UserProfile->AddButtonOnboarding();
-    const Gameplay::BoardModel* board = Data ? Data->GetBoardModel().get() : nullptr;
+    const Gameplay::BoardModel* board = Host().Board();
     return (state == Data::AddButtonOnboardingState::FirstTime ||
             state == Data::AddButtonOnboardingState::SecondTime) &&
            !BoosterGameQueries::PairExistsOrEmpty(board) && Services.GameProfile->Data().AddsLeft() >= 1 &&

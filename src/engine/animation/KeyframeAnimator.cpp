@@ -1,5 +1,6 @@
 #include "engine/animation/KeyframeAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -159,6 +160,17 @@ void KeyframeAnimator::Advance(float seconds) {
     }
 }
 
-void KeyframeAnimator::Update() { Advance(Gamehost::Current().deltaTime()); }
+void KeyframeAnimator::Update() {
+    Gamehost& host = Gamehost::Current();
+    Advance(host.deltaTime());
+    // A clip may hold still for a while and move again: it asks for frames
+    // until it has ended.
+    const bool running = !_freeze && std::any_of(_tracks.begin(), _tracks.end(), [](const Track& t) {
+                             return t.clip && (t.loop || !t.completed);
+                         });
+    if (running) {
+        host.RequestFrame();
+    }
+}
 
 } // namespace Corvane::Engine

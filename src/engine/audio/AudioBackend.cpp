@@ -1,15 +1,18 @@
 #include "engine/audio/AudioBackend.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "engine/audio/NullAudioBackend.h"
 
 namespace Corvane::Engine::AudioBackend {
 
 namespace {
-std::unique_ptr<IAudioBackend>& Slot() {
-    static std::unique_ptr<IAudioBackend> backend = std::make_unique<NullAudioBackend>();
-    return backend;
-}
+struct Installed {
+    std::unique_ptr<IAudioBackend> Backend = std::make_unique<NullAudioBackend>();
+};
+
+// The current runtime's: silent until one is installed.
+std::unique_ptr<IAudioBackend>& Slot() { return Core::Runtime::Current().GetOrCreate<Installed>().Backend; }
 } // namespace
 
 IAudioBackend& Current() { return *Slot(); }

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "core/runtime/Runtime.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
 
 namespace Corvane::Engine {
 
 namespace {
-float g_listenerVolume = 1;
-bool g_listenerPause = false;
-// Every enabled source, for the listener's changes.
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
+// The current runtime's listener, with every enabled source for its changes.
+struct Listener {
+    float Volume = 1;
+    bool Pause = false;
+    std::vector<AudioSource*> Sources;
+};
+Listener& TheListener() { return Core::Runtime::Current().GetOrCreate<Listener>(); }
+std::vector<AudioSource*>& Sources() { return TheListener().Sources; }
 } // namespace
 
 void RefreshSourceVolumes() {
@@ -23,20 +25,20 @@ void RefreshSourceVolumes() {
     }
 }
 
-float AudioListener::volume() { return g_listenerVolume; }
+float AudioListener::volume() { return TheListener().Volume; }
 void AudioListener::SetVolume(float value) {
-    g_listenerVolume = std::clamp(value, 0.0f, 1.0f);
+    TheListener().Volume = std::clamp(value, 0.0f, 1.0f);
     RefreshSourceVolumes();
 }
-bool AudioListener::pause() { return g_listenerPause; }
+bool AudioListener::pause() { return TheListener().Pause; }
 void AudioListener::SetPause(bool value) {
-    g_listenerPause = value;
+    TheListener().Pause = value;
     for (AudioSource* s : Sources()) {
         value ? s->Pause() : s->UnPause();
     }
 }
 
-float AudioSource::EffectiveVolume(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f) * g_listenerVolume; }
+float AudioSource::EffectiveVolume(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f) * TheListener().Volume; }
 
 void AudioSource::ApplyVolume() {
     IAudioBackend& b = AudioBackend::Current();

@@ -186,7 +186,15 @@ void ParticleSystem::Start() {
     _started = true;
 }
 
-void ParticleSystem::Update() { Simulate(Gamehost::Current().deltaTime()); }
+void ParticleSystem::Update() {
+    Gamehost& host = Gamehost::Current();
+    Simulate(host.deltaTime());
+    // Particles move, and a playing system emits on its own clock, even in
+    // frames where nothing else changes.
+    if (_state != State::Paused && (_state == State::Playing || !_particles.empty())) {
+        host.RequestFrame();
+    }
+}
 
 void ParticleSystem::PopulateMesh(VertexHelper& vh) const {
     if (_particles.empty()) {

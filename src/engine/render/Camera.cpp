@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/GameObject.h"
@@ -10,11 +11,13 @@
 namespace Corvane::Engine {
 
 namespace {
-// Enabled cameras in the order they were enabled. Main thread only.
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+struct EnabledCameras {
+    std::vector<Camera*> List;
+};
+
+// The current runtime's enabled cameras in the order they were enabled. Main
+// thread only.
+std::vector<Camera*>& Enabled() { return Core::Runtime::Current().GetOrCreate<EnabledCameras>().List; }
 void Forget(Camera* c) {
     auto& all = Enabled();
     all.erase(std::remove(all.begin(), all.end(), c), all.end());

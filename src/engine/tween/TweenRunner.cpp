@@ -286,6 +286,36 @@ void TweenRunner::Advance(float deltaTime, float unscaledDeltaTime) {
     ++_pass;
 }
 
+std::optional<double> TweenRunner::SecondsUntilDue(float timeScale) const {
+    std::optional<double> due;
+    for (const Hot& h : _hot) {
+        if (h.kind == Kind::Free || (h.flags & (Dead | Paused | Nested)) != 0) {
+            continue;
+        }
+        if (h.delay <= 0) {
+            return 0.0;
+        }
+        const bool unscaled = (h.flags & Unscaled) != 0;
+        if (unscaled || timeScale > 0) {
+            const double seconds = unscaled ? h.delay : h.delay / timeScale;
+            due = std::min(due.value_or(seconds), seconds);
+        }
+    }
+    return due;
+}
+
+void TweenRunner::AdvanceIdle(float deltaTime, float unscaledDeltaTime) {
+    const float scaled = NonNegative(deltaTime);
+    const float unscaled = NonNegative(unscaledDeltaTime);
+    for (Hot& h : _hot) {
+        if (h.kind == Kind::Free || (h.flags & (Dead | Paused | Nested)) != 0 || h.delay <= 0) {
+            continue;
+        }
+        // Not below zero: what is left over belongs to the frame that starts it.
+        h.delay = std::max(0.0f, h.delay - ((h.flags & Unscaled) ? unscaled : scaled));
+    }
+}
+
 void TweenRunner::AdvanceRoot(std::uint32_t i, float dt) {
     Hot& h = _hot[i];
     h.flags |= Busy | EverAdvanced;

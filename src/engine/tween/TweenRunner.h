@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,15 @@ public:
     // One frame: scaled tweens move by `deltaTime`, unscaled ones by
     // `unscaledDeltaTime`. Tweens made during the pass wait for the next.
     void Advance(float deltaTime, float unscaledDeltaTime);
+
+    // Real seconds until a tween needs a frame at `timeScale`: 0 when one
+    // plays, the shortest delay left otherwise (scaled tweens wait for ever
+    // at a time scale of 0); none when every tween is paused or none lives.
+    std::optional<double> SecondsUntilDue(float timeScale) const;
+    // Time in which no frame ran (see FrameClock::AdvanceIdle): the tweens
+    // still in their delay count it down. Only as much as SecondsUntilDue
+    // allowed may pass this way.
+    void AdvanceIdle(float deltaTime, float unscaledDeltaTime);
 
     // Tweens made here; targets must be alive (ArgumentNullException for
     // null ones) and are watched, so that their destruction kills the tween.

@@ -11,6 +11,7 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Engine {
 
@@ -153,8 +154,12 @@ struct WebRequest::Shared {
 
 namespace {
 
-std::mutex g_limitsLock;
-WebRequestLimits g_limits;
+// The current runtime's.
+struct CurrentLimits {
+    std::mutex Lock;
+    WebRequestLimits Value;
+};
+CurrentLimits& TheLimits() { return Core::Runtime::Current().GetOrCreate<CurrentLimits>(); }
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
@@ -244,12 +249,13 @@ int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t 
     return t->shared->aborted.load() ? 1 : 0;
 }
 
-// One thread, one curl multi handle, every transfer of the process.
+// One thread, one curl multi handle, every transfer of a runtime; it ends
+// with the runtime, and its results go to that runtime's main thread.
 class TransferThread {
 public:
     static TransferThread& Instance() {
-        static TransferThread instance;
-        return instance;
+        return Core::Runtime::Current().GetOrCreate<TransferThread>(
+            [] { return std::unique_ptr<TransferThread>(new TransferThread(Core::Runtime::Current())); });
     }
 
     void Start(std::unique_ptr<Transfer> transfer) {
@@ -281,10 +287,13 @@ public:
     }
 
 private:
-    TransferThread() {
+    explicit TransferThread(Core::Runtime& runtime) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = curl_multi_init();
-        _thread = std::thread([this] { Run(); });
+        _thread = std::thread([this, &runtime] {
+            Core::Detail::BindThreadToRuntime(&runtime);
+            Run();
+        });
     }
 
     void Run() {
@@ -390,16 +399,18 @@ private:
 // ---- the request ----
 
 WebRequestLimits WebRequest::Limits() {
-    std::lock_guard lock(g_limitsLock);
-    return g_limits;
+    CurrentLimits& limits = TheLimits();
+    std::lock_guard lock(limits.Lock);
+    return limits.Value;
 }
 
 void WebRequest::SetLimits(const WebRequestLimits& limits) {
     if (limits.maxBodyBytes == 0) {
         throw Base::ArgumentOutOfRangeException("maxBodyBytes");
     }
-    std::lock_guard lock(g_limitsLock);
-    g_limits = limits;
+    CurrentLimits& current = TheLimits();
+    std::lock_guard lock(current.Lock);
+    current.Value = limits;
 }
 
 std::shared_ptr<WebRequest> WebRequest::Create(Method method, std::string url) {

@@ -5,7 +5,7 @@
 #include "engine/text/Text.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IStagesDataManager.h"
-#include "session/events/IGameEvents.h"
+#include "session/api/IGameEvents.h"
 
 #include <memory>
 #include <optional>

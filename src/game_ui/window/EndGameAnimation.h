@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 namespace Corvane::Engine {
 class Image;

@@ -3,7 +3,8 @@
 #include "app/api/IHapticProvider.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
-#include "economy/boosters/BoosterFacade.h"
+#include "economy/api/IExtendedParamsProvider.h"
+#include "economy/api/IGameWindowBoosters.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -19,13 +20,15 @@
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "platform/api/IVaneZendesk.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
 #include "records/scores/HighScoresFacade.h"
-#include "session/events/IGameEvents.h"
-#include "session/input/GameUiLocker.h"
-#include "session/modes/GameStrategyManager.h"
+#include "session/api/IGameData.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameModeInfo.h"
+#include "session/api/IGameUiLocker.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
@@ -54,15 +57,15 @@ std::string GameWindowController::Localized(const std::string& key) const {
 }
 
 Gameplay::GameType GameWindowController::CurrentGameType() const {
-    return _services->GameModel ? _services->GameModel->GameType() : Gameplay::GameType::Default;
+    return _services->GameModel->GameType();
 }
 
 std::int32_t GameWindowController::Clears() const {
-    return _services->GameProfile ? _services->GameProfile->Data().Clears : 0;
+    return _services->GameProfile->Data().Clears;
 }
 
 std::int32_t GameWindowController::UserScore() const {
-    return _services->GameProfile ? _services->GameProfile->Data().UserScore : 0;
+    return _services->GameProfile->Data().UserScore;
 }
 
 GameWindowHandAnimations* GameWindowController::HandAnimations() const {
@@ -95,8 +98,7 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     }
     // No coins counter exists yet, so the title always shows.
     view->SetGameTitleIsEnabled(true);
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    const Gameplay::ScoreMode mode = _services->GameMode->GetScoreMode();
     const bool header = Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowScoreHeader);
     view->SetHeader(header);
     if (!header) {
@@ -104,7 +106,7 @@ void GameWindowController::Open(const GameWindowSettings& value) {
     }
     if (CurrentGameType() != Gameplay::GameType::Default) {
         UpdateTargetScore();
-    } else if (_services->HighScores && _services->HighScores->CanShowHighScore()) {
+    } else if (_services->HighScores->CanShowHighScore()) {
         UpdateProgressForDefaultMode(UserScore());
     } else {
         view->HideBestScore();
@@ -116,21 +118,19 @@ void GameWindowController::OnInit() {
     if (!view) {
         return;
     }
-    if (_services->Boosters) {
-        Boosters::BoosterFacade::Buttons buttons;
-        buttons.Add = view->AddViewController();
-        buttons.Hint = view->HintsViewController();
-        buttons.Hammer = view->HammersViewController();
-        buttons.AddAnimator = view->AddsAnimationController();
-        buttons.HintAnimator = view->HintAnimationController();
-        buttons.HammerAnimator = view->HammerAnimationController();
-        Engine::Handle<GameWindowView> handle(view);
-        _services->Boosters->Init(buttons, [handle] {
-            GameWindowView* current = handle.Get();
-            return static_cast<Boosters::HandState>(current ? current->GetOnboardingState() : 0);
-        });
-    }
-    const bool newScore = _services->Improvements && _services->Improvements->UseNewScoreAnimation();
+    Boosters::IGameWindowBoosters::Buttons buttons;
+    buttons.Add = view->AddViewController();
+    buttons.Hint = view->HintsViewController();
+    buttons.Hammer = view->HammersViewController();
+    buttons.AddAnimator = view->AddsAnimationController();
+    buttons.HintAnimator = view->HintAnimationController();
+    buttons.HammerAnimator = view->HammerAnimationController();
+    Engine::Handle<GameWindowView> handle(view);
+    _services->Boosters->Init(buttons, [handle] {
+        GameWindowView* current = handle.Get();
+        return static_cast<Boosters::HandState>(current ? current->GetOnboardingState() : 0);
+    });
+    const bool newScore = _services->Improvements->UseNewScoreAnimation();
     _scoreController = std::make_shared<ScoreController>(view->GetScoreView(), _services->GameProfile,
                                                          _services->BoardViewController, newScore);
     _scoreController->OnInit({});
@@ -141,6 +141,11 @@ void GameWindowController::OnInit() {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
+    _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
+        if (GameWindowView* current = View()) {
+            current->SetZendeskUnreadMessageCount(count);
+        }
+    });
 }
 
 // ---- subscriptions ----
@@ -152,13 +157,13 @@ void GameWindowController::OnSubscribe() {
         if (!alive.expired())
             Back();
     });
-    const auto& locker = _settings ? _settings->UILocker : _services->UiLocker;
-    if (!locker || !locker->IsLocked()) {
+    const auto& locker = _settings && _settings->UILocker ? _settings->UILocker : _services->UiLocker;
+    if (!locker->IsLocked()) {
         SubscribeView();
     }
     TryToShowBanner();
     SubscribeViewSignals();
-    if (_gameEvents.empty() && _services->GameEvents) {
+    if (_gameEvents.empty()) {
         auto& events = *_services->GameEvents;
         _gameEvents.push_back(events.SubscribeFieldCleaned(
             [this](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData data) {
@@ -198,10 +203,7 @@ void GameWindowController::SubscribeViewSignals() {
         if (GameWindowView* view = View())
             view->ShowHideShadows({position.X, position.Y}, enabled);
     }));
-    s.push_back(signals.SubscribeHammerDeactivate([this] {
-        if (_services->Boosters)
-            _services->Boosters->Hammer().HammerDeactivate();
-    }));
+    s.push_back(signals.SubscribeHammerDeactivate([this] { _services->Boosters->HammerDeactivate(); }));
     s.push_back(signals.SubscribeSuggestionOfUsingHint([this] {
         if (!_isHintSuggestionAllowed)
             return;
@@ -253,15 +255,14 @@ void GameWindowController::OnUnsubscribe() {
     AbstractWindowControllerWithContent::OnUnsubscribe();
     _viewSignals.clear();
     _scrolling.Reset();
-    if (_services->Boosters) {
-        _services->Boosters->Unsubscribe();
-    }
+    _services->Boosters->Unsubscribe();
 }
 
 void GameWindowController::OnUnload() {
     _gameEvents.clear();
     _endGameAnimation.Reset();
     _scrolling.Reset();
+    _unreadMessages.Reset();
     AbstractWindowControllerWithContent::OnUnload();
 }
 
@@ -281,9 +282,7 @@ void GameWindowController::SubscribeView() {
                 OpenSettingsWindow();
         },
         {});
-    if (_services->Boosters) {
-        _services->Boosters->Subscribe();
-    }
+    _services->Boosters->Subscribe();
 }
 
 void GameWindowController::BlockUi(bool isBlocking) {
@@ -315,21 +314,19 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (!view) {
         return;
     }
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    view->SetTitle(strategy ? strategy->GetGameTitleLocalization() : std::string(), TitleColor);
+    view->SetTitle(_services->GameMode->GetGameTitleLocalization(), TitleColor);
     SetStageIndex(Clears());
     if (_settings && _settings->SignalsToGameplay) {
         _settings->SignalsToGameplay->SendGameWindowFocus(true);
     }
-    // The support desk's stand-in has no messages.
-    view->SetZendeskUnreadMessageCount(0);
+    _services->SupportDesk->RequestUnreadMessagesCount();
+    view->SetZendeskUnreadMessageCount(_services->SupportDesk->MessagesCount());
     if (_settings) {
         view->SetScoresPanelToBoardRoutine(_settings->BoardTransform);
     }
     // The store is not built: its button stays hidden.
     view->SetStoreButtonEnabled(false);
-    if (_services->Improvements && _services->Improvements->UseNewEndGameAnimation() && _settings &&
-        _settings->SignalsReceiver) {
+    if (_services->Improvements->UseNewEndGameAnimation() && _settings && _settings->SignalsReceiver) {
         _endGameAnimation = _settings->SignalsReceiver->SubscribeEndGameAnimation(
             [this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });
     }
@@ -357,7 +354,7 @@ void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation or
 }
 
 void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IWindowView* newView) {
-    if (_services->IsQuitting && _services->IsQuitting()) {
+    if (_services->IsQuitting()) {
         return;
     }
     AbstractWindowControllerWithContent::OnViewChange(oldView, newView);
@@ -369,9 +366,7 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
     next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
     next->ConfigureModeView(*previous);
     if (IsEndGameAnimationStarted() && IsTop()) {
-        if (_services->Boosters) {
-            _services->Boosters->Add().OnEndGame(_endGameAnimationData.IsWin);
-        }
+        _services->Boosters->OnEndGame(_endGameAnimationData.IsWin);
         next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin,
                                            _endGameAnimationData.Delay,
                                            Engine::Time::time() - _endGameAnimationData.StartTime);
@@ -385,21 +380,19 @@ bool GameWindowController::IsTop() const {
 }
 
 void GameWindowController::HideBanner() {
-    if (_services->Banner) {
-        _services->Banner->HideBanner();
-    }
+    _services->Banner->HideBanner();
 }
 
 void GameWindowController::ShowBannerIfTop() {
-    if (_services->Banner && IsTop()) {
+    if (IsTop()) {
         _services->Banner->ShowBanner(Platform::VaneBannerPosition::bottom, "bottom");
     }
 }
 
 void GameWindowController::TryToShowBanner() {
     GameWindowView* view = View();
-    if (!_services->Banner || _services->Banner->IsBannerShown() || _isRewardedProcessing ||
-        IsEndGameAnimationStarted() || !view || !view->gameObject()->activeInHierarchy()) {
+    if (_services->Banner->IsBannerShown() || _isRewardedProcessing || IsEndGameAnimationStarted() || !view ||
+        !view->gameObject()->activeInHierarchy()) {
         return;
     }
     const bool late = _openTime != 0 && Engine::Time::time() - _openTime >= BannerLateAfterSeconds;
@@ -420,11 +413,6 @@ void GameWindowController::OnBoosterRewardedRequest(Boosters::BoosterType type, 
     }
     _isRewardedProcessing = true;
     HideBanner();
-    if (!_services->Rewarded) {
-        // No advert module: the flow ends as it does without an advert.
-        OnRewardedState(type, static_cast<int>(Platform::RewardedState::Error));
-        return;
-    }
     std::weak_ptr<int> alive = _alive;
     _services->Rewarded->GetReward(key, [this, alive, type](Platform::RewardedState state, std::int32_t,
                                                             const std::string&, const std::string&) {
@@ -436,16 +424,13 @@ void GameWindowController::OnBoosterRewardedRequest(Boosters::BoosterType type, 
 void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state) {
     switch (static_cast<Platform::RewardedState>(state)) {
     case Platform::RewardedState::CompletedAd:
-        if (_services->Boosters)
-            _services->Boosters->OnRewardCompleted(type);
+        _services->Boosters->OnRewardCompleted(type);
         break;
     case Platform::RewardedState::FinallyDone: {
         _isRewardedProcessing = false;
-        const bool inGame = _services->IsGameScene ? _services->IsGameScene() : SceneHelper::IsGameScene();
-        if (!inGame)
+        if (!_services->IsGameScene())
             break;
-        if (_services->Boosters)
-            _services->Boosters->OnRewardDone(type);
+        _services->Boosters->OnRewardDone(type);
         ShowBannerIfTop();
         break;
     }
@@ -460,8 +445,7 @@ void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state
 
 void GameWindowController::OnAddScoreEffect(const Gameplay::AddScoreData& data) {
     GameWindowView* view = View();
-    const auto& strategy = _services->Strategies ? _services->Strategies->GetGameModeStrategy() : nullptr;
-    const Gameplay::ScoreMode mode = strategy ? strategy->GetScoreMode() : Gameplay::ScoreMode::Default;
+    const Gameplay::ScoreMode mode = _services->GameMode->GetScoreMode();
     if (!view || !Gameplay::HasFlag(mode, Gameplay::ScoreMode::ShowMatchAnimation) || !_scoreController) {
         return;
     }
@@ -471,7 +455,7 @@ void GameWindowController::OnAddScoreEffect(const Gameplay::AddScoreData& data) 
 
 void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
     GameWindowView* view = View();
-    if (!view || CurrentGameType() != Gameplay::GameType::Default || !_services->HighScores) {
+    if (!view || CurrentGameType() != Gameplay::GameType::Default) {
         return;
     }
     const auto data = _services->HighScores->GetNearestHighScore(score, false);
@@ -482,12 +466,10 @@ void GameWindowController::UpdateProgressForDefaultMode(std::int32_t score) {
         return;
     }
     if (data->IsNewRecord) {
-        const bool emoji = _services->Emoji && _services->Emoji->UseEmojiPopup(EmojiPopupKind::HighScore);
-        if (!emoji) {
+        if (!_services->Emoji->UseEmojiPopup(EmojiPopupKind::HighScore)) {
             view->StartHighScoreTextAnimation(data->BeatenNewBestScoreText, false);
         }
-        if (_services->Haptics)
-            _services->Haptics->OnNewRecordReached();
+        _services->Haptics->OnNewRecordReached();
         view->PlayHighScoreRecordFade(data);
         return;
     }
@@ -500,7 +482,7 @@ void GameWindowController::UpdateTargetScore() {
         return;
     }
     view->EnableRightPanelGoalText();
-    const std::int32_t target = _services->GameProfile ? _services->GameProfile->Data().EventScoreTarget : 0;
+    const std::int32_t target = _services->GameProfile->Data().EventScoreTarget;
     view->SetTargetScore(CurrentGameType(), target, UserScore());
 }
 
@@ -509,15 +491,13 @@ void GameWindowController::SetStageIndex(std::int32_t clears) {
     if (!view) {
         return;
     }
-    const auto gameData = _services->GameProfile ? _services->GameProfile->CurrentGameData() : nullptr;
+    const auto gameData = _services->GameProfile->CurrentGameData();
     const bool show = !gameData || !gameData->BoardData();
     view->SetStage(Localized(StageLocalizationKey), std::to_string(clears + 1), show);
 }
 
 void GameWindowController::UpdateMultiplier() {
-    if (_services->GameProfile) {
-        SetStageIndex(Clears());
-    }
+    SetStageIndex(Clears());
 }
 
 Core::Tasks::Task<> GameWindowController::OnFieldCleaned(Core::Tasks::CancellationToken ct,
@@ -547,7 +527,7 @@ void GameWindowController::OnShowHintTooltip(const std::optional<std::string>& k
     }
     if (*key == TooltipHint || *key == CopyHint) {
         hands->StopHandAnimations();
-        if (_services->Params && _services->Params->IsAddOnGameboardType()) {
+        if (_services->Params->IsAddOnGameboardType()) {
             ShowAddHandWithScroll(*key, delay);
         } else {
             hands->ShowHandAtAddButton(*key, delay);
@@ -563,7 +543,7 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
             hands->ShowHandAtAddButton(key, delay);
     };
     const auto& scroll = _services->BoardScroll;
-    if (!scroll || !scroll->IsScrollEnabled() || !_settings || !_settings->SignalsToViewSender) {
+    if (!scroll->IsScrollEnabled() || !_settings || !_settings->SignalsToViewSender) {
         showHand();
         return;
     }
@@ -591,9 +571,7 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
                 _scrolling.Reset();
             }
         });
-    const Gameplay::CellId last = _services->BoardViewController
-                                      ? _services->BoardViewController->GetLastCellId()
-                                      : Gameplay::CellId::Invalid();
+    const Gameplay::CellId last = _services->BoardViewController->GetLastCellId();
     _settings->SignalsToViewSender->SendScrollToCell(last);
     if (!*started) {
         // Nothing scrolled (the last cell is in view already): the hand
@@ -608,28 +586,16 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
 void GameWindowController::OpenSettingsWindow(bool) {}
 
 void GameWindowController::Back() {
-    if (_services->BoardViewController) {
-        _services->BoardViewController->HideBoard();
-    }
-    if (_services->Analytics) {
-        _services->Analytics->SendGameQuit();
-    }
-    if (_services->GameProfile) {
-        _services->GameProfile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
-            CurrentGameType(), true, _services->GameProfile->CurrentGameData()));
-    }
-    if (_services->LoadMenuScene) {
-        _services->LoadMenuScene();
-    } else {
-        SceneHelper::LoadScene(ProjectScenes::Menu);
-    }
+    _services->BoardViewController->HideBoard();
+    _services->Analytics->SendGameQuit();
+    _services->GameProfile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
+        CurrentGameType(), true, _services->GameProfile->CurrentGameData()));
+    _services->LoadMenuScene();
 }
 
 void GameWindowController::OnEndGameAnimation(float delay, bool isWin) {
     _endGameAnimationData = {Engine::Time::time(), isWin, delay};
-    if (_services->Boosters) {
-        _services->Boosters->Add().OnEndGame(isWin);
-    }
+    _services->Boosters->OnEndGame(isWin);
     if (GameWindowView* view = View()) {
         view->StartEndGameOverlayAnimation(CurrentGameType(), isWin, delay, 0);
     }

@@ -7,8 +7,8 @@
 #include "game_ui/window/AbstractWindowControllerWithContent.h"
 #include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowView.h"
-#include "session/events/GameEventData.h"
-#include "session/scoring/AddScoreData.h"
+#include "session/api/AddScoreData.h"
+#include "session/api/GameEventData.h"
 
 #include <memory>
 #include <optional>
@@ -120,6 +120,7 @@ private:
     std::vector<Base::Subscription> _addClicks;
     Base::Subscription _endGameAnimation;
     Base::Subscription _scrolling;
+    Base::Subscription _unreadMessages;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -12,9 +12,10 @@ namespace Corvane::Platform {
 class IBannerAdverts;
 class IGameAnalyticsSender;
 class IRewardedWrapper;
+class IVaneZendesk;
 } // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Boosters {
-class BoosterFacade;
+class IGameWindowBoosters;
 }
 namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
 struct BoosterIcons;
@@ -28,8 +29,8 @@ namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class GameStrategyManager;
-class GameUiLocker;
+class IGameModeInfo;
+class IGameUiLocker;
 class IGameEvents;
 class ISignalsToViewReceiver;
 class ISignalsToViewSender;
@@ -47,35 +48,41 @@ class IScreenImprovementsWrapper;
 
 // What the game window and its view use of the rest of the game, bound once
 // per game scene (in the scene's context or the project's) before the
-// window opens; the window finds it by type when it is made. Every member
-// may be empty: the window then acts as with the desktop host's answers
-// (no banner, no rewarded advert, no haptics, texts from the installed
-// localisation).
+// window opens; the window finds it by type when it is made. The records,
+// the hub, the view buses, the lock, the remote parameters and the high
+// scores are required. Every other member may be left empty: Find puts its
+// null object in its place, and the window acts as with the desktop host's
+// answers (no banner, no rewarded advert, no haptics, no booster buttons,
+// no board under it, no unread replies).
 class GameWindowServices final : public virtual Core::Bindable {
 public:
     std::shared_ptr<Data::GameProfileManager> GameProfile;
     std::shared_ptr<const Data::IGameModelManager> GameModel;
-    std::shared_ptr<Gameplay::GameStrategyManager> Strategies;
-    std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
-    std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
-    std::shared_ptr<Platform::IBannerAdverts> Banner;
     std::shared_ptr<Data::HighScoresFacade> HighScores;
-    std::shared_ptr<Haptic::IHapticProvider> Haptics;
-    std::shared_ptr<const IScreenImprovementsWrapper> Improvements;
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsSender;
-    std::shared_ptr<Boosters::BoosterFacade> Boosters;
+    std::shared_ptr<Gameplay::IGameUiLocker> UiLocker;
+    std::shared_ptr<const Economy::IExtendedParamsProvider> Params;
+
+    // Empty: the default game's answers.
+    std::shared_ptr<const Gameplay::IGameModeInfo> GameMode;
+    std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
+    std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
+    std::shared_ptr<Platform::IBannerAdverts> Banner;
+    std::shared_ptr<Haptic::IHapticProvider> Haptics;
+    std::shared_ptr<const IScreenImprovementsWrapper> Improvements;
+    std::shared_ptr<Boosters::IGameWindowBoosters> Boosters;
+    // The unread replies on the settings button's badge; empty: none.
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     // Empty: the booster buttons show plain squares for icons.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
-    std::shared_ptr<const Economy::IExtendedParamsProvider> Params;
     std::shared_ptr<IEmojiDataProvider> Emoji;
-    std::shared_ptr<Gameplay::GameUiLocker> UiLocker;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
-    // Null: ILocalizationController::Instance().
+    // Empty: ILocalizationController::Instance() at each text.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
-    // Defaults: SceneHelper's menu load and active-scene test, and never
+    // Empty: SceneHelper's menu load and active-scene test, and never
     // quitting.
     std::function<void()> LoadMenuScene;
     std::function<bool()> IsGameScene;
@@ -83,7 +90,9 @@ public:
     // The game screen's "adaptive_ui" flag; empty is off.
     std::function<bool()> UseAdaptiveUi;
 
-    // The bound instance, or an empty one when none is bound.
+    // A copy of the bound instance with every optional member filled. None
+    // bound throws InvalidOperationException; a missing required member
+    // ArgumentNullException naming it.
     static std::shared_ptr<const GameWindowServices> Find();
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToGameplaySender.h"
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Corvane::Engine {
 class RectTransform;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class GameUiLocker;
+class IGameUiLocker;
 }
 
 namespace Corvane::Tallyrun::GameUi {
@@ -23,7 +23,7 @@ struct GameWindowSettings {
     // services when the scene leaves them empty).
     GameWindowSettings(std::shared_ptr<Gameplay::ISignalsToGameplaySender> signalsToGameplay,
                        Engine::RectTransform* boardTransform,
-                       std::shared_ptr<Gameplay::GameUiLocker> uiLocker,
+                       std::shared_ptr<Gameplay::IGameUiLocker> uiLocker,
                        std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToViewReceiver)
         : SignalsToGameplay(std::move(signalsToGameplay)), BoardTransform(boardTransform),
           UILocker(std::move(uiLocker)), SignalsToViewReceiver(std::move(signalsToViewReceiver)) {}
@@ -33,7 +33,7 @@ struct GameWindowSettings {
     // The board's scroll content; its width sets the score panels' width.
     // Owned by the scene, which outlives the window.
     Engine::RectTransform* BoardTransform = nullptr;
-    std::shared_ptr<Gameplay::GameUiLocker> UILocker;
+    std::shared_ptr<Gameplay::IGameUiLocker> UILocker;
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> SignalsToViewReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsToViewSender;
 };

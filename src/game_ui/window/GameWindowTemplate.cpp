@@ -12,17 +12,14 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
-#include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 #include "game_ui/window/score/PointsViewBase.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
-#include "records/api/IGameModelManager.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
-#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi::GameWindowTemplate {
 
@@ -305,16 +302,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     overlay->gameObject()->SetActive(false);
 
     view->SetMembers(m);
-    const auto services = GameWindowServices::Find();
-    AdsBannerManager::Services bannerServices;
-    bannerServices.UseAdaptiveUi = services->UseAdaptiveUi;
-    if (const auto model = services->GameModel) {
-        bannerServices.GameType = [model] { return model->GameType(); };
-    }
-    if (parent) {
-        bannerServices.WindowsManager = parent->gameObject()->GetComponentInParent<VaneUI::WindowsManager>();
-    }
-    banner->SetServices(std::move(bannerServices));
+    // The banner's services come with the view's (GameWindowView::Init): the
+    // template is made before the scene binds them.
     bannerRoot->gameObject()->SetActive(true);
     return root;
 }

@@ -24,8 +24,10 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
+#include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresViewData.h"
 #include "ui/helpers/VaneButton.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +86,10 @@ bool ApproximatelyEqual(float a, float b) {
 void GameWindowView::Init() {
     AbstractWindowView::Init();
     _services = GameWindowServices::Find();
-    _layoutType = _services->Params && _services->Params->IsAddOnGameboardType() ? 2 : 0;
+    if (_m.Banner) {
+        _m.Banner->SetServices(BannerServices());
+    }
+    _layoutType = _services->Params->IsAddOnGameboardType() ? 2 : 0;
     if (_m.BoardSize) {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
@@ -92,6 +97,20 @@ void GameWindowView::Init() {
         _m.Hands->OnInit({});
     }
     CreateHintAndAdd();
+}
+
+AdsBannerManager::Services GameWindowView::BannerServices() const {
+    AdsBannerManager::Services banner;
+    banner.UseAdaptiveUi = _services->UseAdaptiveUi;
+    banner.GameType = [model = _services->GameModel] { return model->GameType(); };
+    // A view made outside a windows manager hears no orientation change.
+    if (auto* manager = gameObject()->GetComponentInParent<VaneUI::WindowsManager>()) {
+        banner.SubscribeOrientationChanged = [manager](std::function<void()> handler) {
+            return manager->OrientationChanged().Subscribe(
+                [handler = std::move(handler)](VaneUI::VaneScreenOrientation) { handler(); });
+        };
+    }
+    return banner;
 }
 
 namespace {
@@ -116,9 +135,8 @@ GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransfor
         return {};
     }
     const auto buttonKind = static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind);
-    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        slot, buttonKind, slot->rect().width,
-        _services->BoosterIcons ? _services->BoosterIcons->For(buttonKind) : nullptr);
+    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(slot, buttonKind, slot->rect().width,
+                                                                    _services->BoosterIcons->For(buttonKind));
     return {Shared<Boosters::IBoosterViewController>(parts.View),
             Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
 }
@@ -386,8 +404,7 @@ void GameWindowView::SetPositionBoardAdd(bool isImmediately) {
     if (!IsAddOnGameBoard() || !_m.AddBoardSlot) {
         return;
     }
-    const IBoardView* board =
-        _services->BoardViewController ? _services->BoardViewController->View() : nullptr;
+    const IBoardView* board = _services->BoardViewController->View();
     const std::size_t count = board ? board->CellViewsCount() : 0;
     Engine::Transform* last = board ? board->LastCellView() : nullptr;
     if (count == 0 || !last) {
@@ -445,12 +462,8 @@ void GameWindowView::UpdateBoardPos() {
     if (auto* parent = dynamic_cast<Engine::RectTransform*>(_m.BoardSize->parent())) {
         topInset -= parent->anchoredPosition().y + parent->pivot().y * parent->rect().height;
     }
-    if (_services->BoardScroll) {
-        _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
-    }
-    if (_services->BoardViewController) {
-        _services->BoardViewController->AnimateAppear();
-    }
+    _services->BoardScroll->SetBoardTopInset(topInset, _m.BoardSize->rect().height);
+    _services->BoardViewController->AnimateAppear();
 }
 
 void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
@@ -462,7 +475,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});
     }
-    if (gameObject()->activeInHierarchy() && _services->BoardViewController) {
+    if (gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);
         StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
             if (GameWindowView* view = self.Get())

@@ -15,7 +15,7 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
@@ -245,6 +245,7 @@ protected:
 private:
     void CreateHintAndAdd();
     void ApplyBannerHeight();
+    AdsBannerManager::Services BannerServices() const;
     struct Button {
         std::shared_ptr<Boosters::IBoosterViewController> View;
         std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Localization {
 
 // Text lookup in the current language and the language switch. The one live
-// controller is also reachable statically through Instance(), for static
-// helpers that have no container at hand; until one is installed,
-// Instance() is null. Main thread only (subscriptions may come from any
+// controller is also reachable statically through Instance() (the current
+// runtime's), for static helpers that have no container at hand; until one is
+// installed, Instance() is null. Main thread only (subscriptions may come from any
 // thread).
 class ILocalizationController {
 public:
@@ -52,9 +53,9 @@ public:
     static std::shared_ptr<ILocalizationController> Instance() { return TheSlot().load(); }
 
 private:
+    // The current runtime's.
     static std::atomic<std::shared_ptr<ILocalizationController>>& TheSlot() {
-        static std::atomic<std::shared_ptr<ILocalizationController>> slot;
-        return slot;
+        return Core::ServiceSlot<ILocalizationController>();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "l10n/sound/BaseMusicController.h"
@@ -15,7 +16,11 @@ namespace Corvane::Tallyrun::Sound::PlaybackController {
 
 namespace {
 
+// The current runtime's. The events come first, so they outlive the
+// subscriptions below them.
 struct Engine {
+    Base::Event<bool> SoundMuteChanged;
+    Base::Event<bool> MusicMuteChanged;
     std::set<std::string> SoundMuteReasons;
     std::set<std::string> MusicMuteReasons;
     std::vector<std::shared_ptr<const ISoundEngineSettings>> SettingsList;
@@ -32,20 +37,11 @@ struct Engine {
     Base::Subscription MusicMuteHandler;
 };
 
-Engine& State() {
-    static Engine state;
-    return state;
-}
+Engine& State() { return Core::Runtime::Current().GetOrCreate<Engine>(); }
 
-Base::Event<bool>& SoundMuteEvent() {
-    static Base::Event<bool> event;
-    return event;
-}
+Base::Event<bool>& SoundMuteEvent() { return State().SoundMuteChanged; }
 
-Base::Event<bool>& MusicMuteEvent() {
-    static Base::Event<bool> event;
-    return event;
-}
+Base::Event<bool>& MusicMuteEvent() { return State().MusicMuteChanged; }
 
 // Makes the mixer object and the controllers when there are none (first
 // use, or the object was destroyed with its host).
@@ -203,18 +199,6 @@ void SetRandom(std::unique_ptr<Base::Random> random) {
         state.Music = std::make_unique<BaseMusicController>(*mixer, MusicMute(), *state.Random);
         state.Sounds = std::make_unique<BaseSoundController>(*mixer, SoundMute(), *state.Random);
     }
-}
-
-void ResetForTesting() {
-    Engine& state = State();
-    if (BaseMixerController* mixer = state.Mixer.Get()) {
-        Corvane::Engine::Object::DestroyImmediate(mixer->gameObject());
-    }
-    SoundMuteEvent().Clear();
-    MusicMuteEvent().Clear();
-    state.SoundMuteHandler.Detach();
-    state.MusicMuteHandler.Detach();
-    state = Engine{};
 }
 
 } // namespace Corvane::Tallyrun::Sound::PlaybackController

@@ -59,9 +59,6 @@ BaseMixerController& Mixer();
 // Replaces the generator of pitches, clip choices and shuffles (the
 // default is seeded from the clock); for tests.
 void SetRandom(std::unique_ptr<Base::Random> random);
-// Destroys the mixer object and forgets every set, reason and handler;
-// for tests, between hosts.
-void ResetForTesting();
 
 } // namespace PlaybackController
 

@@ -5,20 +5,23 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Localization {
 
 namespace {
 
-std::shared_ptr<ThemeManager>& InstanceSlot() {
-    static std::shared_ptr<ThemeManager> instance;
-    return instance;
-}
+// The current runtime's manager, providers and change event.
+struct Themes {
+    Base::Event<> Changed;
+    std::shared_ptr<ThemeManager> Instance;
+    std::vector<std::shared_ptr<IThemeProvider>> Providers;
+};
+Themes& TheThemes() { return Core::Runtime::Current().GetOrCreate<Themes>(); }
 
-std::vector<std::shared_ptr<IThemeProvider>>& Providers() {
-    static std::vector<std::shared_ptr<IThemeProvider>> providers;
-    return providers;
-}
+std::shared_ptr<ThemeManager>& InstanceSlot() { return TheThemes().Instance; }
+
+std::vector<std::shared_ptr<IThemeProvider>>& Providers() { return TheThemes().Providers; }
 
 // The static lookup: the manager's theme, then the providers in order.
 template <typename T, typename ManagerLookup, typename ProviderLookup>
@@ -57,15 +60,16 @@ void ThemeManager::Init(std::shared_ptr<DataManagement::IDataProvider> dataProvi
 }
 
 void ThemeManager::LoadData() {
-    try {
-        _data = _dataProvider->GetValue<ThemeManagerData>(DATA_KEY, ThemeManagerData{});
-    } catch (const std::exception& e) {
-        // A damaged record must not keep the game from starting: start from
-        // the fresh record and drop the stored one, as the data providers do.
-        Log::EngineConsole::LogError(std::string("[ThemeManager] The saved theme choice cannot be read, so the "
-                                                 "default is used: ") +
-                                     e.what());
-        _data = ThemeManagerData{};
+    auto read = _dataProvider->ReadValue<ThemeManagerData>(DATA_KEY);
+    if (read) {
+        _data = std::move(*read);
+        return;
+    }
+    _data = ThemeManagerData{};
+    if (read.Error().reason == DataManagement::EntryReadFailure::Unreadable) {
+        // The provider has logged why. A damaged record must not keep the
+        // game from starting: start from the fresh record and drop the
+        // stored one.
         _dataProvider->Delete(DATA_KEY);
     }
 }
@@ -158,10 +162,7 @@ int ThemeManager::ThemeCount() {
 
 std::shared_ptr<ThemeManager> ThemeManager::Instance() { return InstanceSlot(); }
 
-Base::Event<>& ThemeManager::OnThemeChanged() {
-    static Base::Event<> event;
-    return event;
-}
+Base::Event<>& ThemeManager::OnThemeChanged() { return TheThemes().Changed; }
 
 void ThemeManager::RegisterThemeProvider(std::shared_ptr<IThemeProvider> provider) {
     auto& providers = Providers();
@@ -179,11 +180,6 @@ bool ThemeManager::UnregisterThemeProvider(const std::shared_ptr<IThemeProvider>
     }
     providers.erase(it);
     return true;
-}
-
-void ThemeManager::ResetForTesting() {
-    InstanceSlot().reset();
-    Providers().clear();
 }
 
 } // namespace Corvane::Localization

@@ -16,7 +16,8 @@ namespace Corvane::Localization {
 
 // Colours, sprites and states by key for the current theme, then the
 // default theme, then the registered providers in registration order. One
-// manager is made at start-up and reached through the statics; before Init
+// manager is made at start-up and reached through the statics (the current
+// runtime's); before Init
 // every lookup misses, ThemeStatic and ThemeCount are -1. Main thread only.
 class ThemeManager : public std::enable_shared_from_this<ThemeManager> {
 public:
@@ -73,9 +74,6 @@ public:
     // Null and already registered providers are ignored.
     static void RegisterThemeProvider(std::shared_ptr<IThemeProvider> provider);
     static bool UnregisterThemeProvider(const std::shared_ptr<IThemeProvider>& provider);
-
-    // Forgets the instance and the providers; for tests.
-    static void ResetForTesting();
 
 protected:
     virtual void InvokeThemeChange();

@@ -38,23 +38,26 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Where the JSON text stops making sense, for a user: "line 3, column 14".
-std::optional<std::string> JsonSyntaxError(const std::string& text) {
+enum class JsonSyntax { Malformed };
+
+// Success for well-formed JSON, else where the text stops making sense, for
+// a user: "line 3, column 14".
+Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text) {
     if (nlohmann::json::accept(text)) {
-        return std::nullopt;
+        return {};
     }
     try {
         [[maybe_unused]] const auto parsed = nlohmann::json::parse(text);
-        return std::nullopt;
+        return {};
     } catch (const nlohmann::json::parse_error& e) {
         // `byte` counts from 1 up to the character that made no sense.
         const std::string_view head(text.data(), std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size()));
         const auto line = 1 + std::count(head.begin(), head.end(), '\n');
         const std::size_t lastBreak = head.rfind('\n');
         const std::size_t column = head.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
-        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+        return Corvane::Base::Fail(JsonSyntax::Malformed, "line " + std::to_string(line) + ", column " + std::to_string(column));
     } catch (const nlohmann::json::exception&) {
-        return std::string("a number too large");
+        return Corvane::Base::Fail(JsonSyntax::Malformed, "a number too large");
     }
 }
 
@@ -66,8 +69,8 @@ int Compile(const fs::path& source, const fs::path& output) {
         std::cerr << "tallyrun-l10n: cannot read " << source.string() << "\n";
         return Tools::ExitUsage;
     }
-    if (const auto where = JsonSyntaxError(*text)) {
-        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << *where << ")\n";
+    if (const auto syntax = CheckJsonSyntax(*text); !syntax) {
+        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << syntax.Error().message << ")\n";
         return Tools::ExitUsage;
     }
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(std::string_view(*text), false, false);

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "core/runtime/DateTime.h"
+#include "core/runtime/Runtime.h"
 #include "platform/api/IAnalyticsBuilderPool.h"
 
 #include <cstdint>
@@ -217,7 +218,6 @@ private:
         std::mutex Mutex;
         std::shared_ptr<IAnalyticsBuilderPool> Pool;
     };
-    static PoolSlot& Slot();
 };
 
 // The handled-exception reports of modules that trim what they send:
@@ -270,23 +270,24 @@ public:
 
 } // namespace Detail
 
-inline CorvaneAnalytics::PoolSlot& CorvaneAnalytics::Slot() {
-    static PoolSlot slot;
-    return slot;
-}
-
 inline std::shared_ptr<IAnalyticsBuilderPool>
 CorvaneAnalytics::SetPool(std::shared_ptr<IAnalyticsBuilderPool> pool) {
-    PoolSlot& slot = Slot();
+    PoolSlot& slot = Core::Runtime::Current().GetOrCreate<PoolSlot>();
     const std::lock_guard lock(slot.Mutex);
     slot.Pool.swap(pool);
     return pool;
 }
 
+// The current runtime's; none without a runtime, so code run outside one
+// (a fuzz target) reports into nothing.
 inline std::shared_ptr<IAnalyticsBuilderPool> CorvaneAnalytics::Pool() {
-    PoolSlot& slot = Slot();
-    const std::lock_guard lock(slot.Mutex);
-    return slot.Pool;
+    const Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    PoolSlot* slot = runtime != nullptr ? runtime->Find<PoolSlot>() : nullptr;
+    if (slot == nullptr) {
+        return nullptr;
+    }
+    const std::lock_guard lock(slot->Mutex);
+    return slot->Pool;
 }
 
 inline CorvaneAnalytics& CorvaneAnalytics::Create(std::optional<std::string_view> eventId) {

@@ -16,7 +16,8 @@ class IVaneCrashlytics {
 public:
     virtual ~IVaneCrashlytics() = default;
 
-    // Logs an error with its stack text; the reporter limits repeats of one stack.
+    // Logs an error with its stack text; the reporter limits repeats of one
+    // stack. An empty stack text is none: the error is known by its message.
     virtual void LogException(std::string_view message, std::string_view stackTrace) = 0;
 
     static std::shared_ptr<IVaneCrashlytics> SetInstance(std::shared_ptr<IVaneCrashlytics> reporter) {

@@ -1,6 +1,7 @@
 #include "platform/bridge/VaneDispatcher.h"
 
 #include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/bridge/AndroidInvoker.h"
 
@@ -28,10 +29,8 @@ struct DispatcherState {
     std::shared_ptr<VaneNativeMessageDelegate> Callback;
 };
 
-DispatcherState& State() {
-    static DispatcherState state;
-    return state;
-}
+// The current runtime's: a new runtime registers its handler afresh.
+DispatcherState& State() { return Core::Runtime::Current().GetOrCreate<DispatcherState>(); }
 
 // The proxy that stands for "com.corvane.gamehost.JavaMessageHandler".
 class MessageHandlerProxy final : public INativeMessageHandler {
@@ -102,18 +101,10 @@ void OnMessage(const std::string& message, const std::string& data) {
     }
 }
 
-void Reset() {
-    DispatcherState& state = State();
-    const std::lock_guard lock(state.SyncObj);
-    state.Listeners.clear();
-    state.Implementation = nullptr;
-    state.ModuleVersion.clear();
-    DispatcherAndroid::Reset();
-}
-
 } // namespace VaneDispatcher
 
 DispatcherAndroid& DispatcherAndroid::Create() {
+    // Keeps nothing of its own: its state is the runtime's.
     static DispatcherAndroid instance;
     return instance;
 }
@@ -149,12 +140,6 @@ void DispatcherAndroid::OnMessage(const std::string& message, const std::string&
     if (callback) {
         (*callback)(message, data);
     }
-}
-
-void DispatcherAndroid::Reset() {
-    DispatcherState& state = State();
-    const std::lock_guard lock(state.CallbackMutex);
-    state.Callback.reset();
 }
 
 } // namespace Corvane::Platform

@@ -29,10 +29,6 @@ void Initialize();
 // The fan-out itself; the native handler calls it.
 void OnMessage(const std::string& message, const std::string& data);
 
-// Forgets the listeners, the version and the registered handler, so the
-// next registration starts afresh (tests, and a host that restarts).
-void Reset();
-
 } // namespace VaneDispatcher
 
 // The native side of the channel.
@@ -44,7 +40,7 @@ public:
 };
 
 // Registers the one message handler with "SetGamehostMessageHandler" of
-// WrapperAndroid, once per process.
+// WrapperAndroid, once per runtime.
 class DispatcherAndroid final : public IDispatcher {
 public:
     static constexpr std::string_view SetHandlerMethod = "SetGamehostMessageHandler";
@@ -54,7 +50,6 @@ public:
     // The second and later calls do nothing.
     void Initialize(VaneNativeMessageDelegate callback) override;
     static void OnMessage(const std::string& message, const std::string& data);
-    static void Reset();
 };
 
 } // namespace Corvane::Platform

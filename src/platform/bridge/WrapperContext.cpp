@@ -1,7 +1,6 @@
 #include "platform/bridge/WrapperContext.h"
-#include "core/runtime/Runtime.h"
 
-#include <mutex>
+#include "core/runtime/Runtime.h"
 
 namespace Corvane::Platform::WrapperContext {
 
@@ -9,16 +8,8 @@ namespace {
 struct WrapperSlot {
     std::shared_ptr<Core::ContextBase> Context = std::make_shared<Core::ContextBase>();
 };
-
-std::shared_ptr<Core::ContextBase>& Slot() { return Core::Runtime::Current().GetOrCreate<WrapperSlot>().Context; }
 } // namespace
 
-Core::ContextBase& Context() {
-    return *Slot();
-}
-
-void Reset() {
-    Slot() = std::make_shared<Core::ContextBase>();
-}
+Core::ContextBase& Context() { return *Core::Runtime::Current().GetOrCreate<WrapperSlot>().Context; }
 
 } // namespace Corvane::Platform::WrapperContext

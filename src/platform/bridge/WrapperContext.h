@@ -10,12 +10,11 @@ namespace Corvane::Platform {
 
 // The wrapper modules' own dependency context: each wrapper module binds
 // itself here when it is made. It is never initialised or unloaded, so it
-// never initialises what is bound in it.
+// never initialises what is bound in it. Each runtime has its own, and its
+// modules go when the runtime ends.
 namespace WrapperContext {
 
 Core::ContextBase& Context();
-// A fresh, empty context (tests, and a host that restarts).
-void Reset();
 
 // Under T, and under the object's own class when that differs. A type is
 // bound once (CMultipleInstanceException).

@@ -193,8 +193,9 @@ void VaneConfig::InvokeConfigUpdate() {
             return;
         }
         if (!IsInitialized()) {
-            SetInitialized();
+            // Before the event: its listeners read the configuration.
             _ready.store(true);
+            SetInitialized();
         }
     }
     _configUpdated.Invoke();

@@ -1,8 +1,10 @@
 #include "platform/game_analytics/GameAnalyticsSender.h"
 
 #include "base/EnumNames.h"
+#include "base/NullObject.h"
 #include "core/data/RequiredArgument.h"
-#include "session/types/IGameData.h"
+#include "economy/api/CoinsFacadeDummy.h"
+#include "session/api/IGameData.h"
 
 #include <array>
 #include <cmath>
@@ -53,6 +55,8 @@ GameAnalyticsSender::GameAnalyticsSender(Services services) : _services(std::mov
     RequiredArgument(_services.UserProfile, "userProfileManager");
     RequiredArgument(_services.Matches, "matchesAnalyticsManager");
     RequiredArgument(_services.GameModel, "gameModelManager");
+    Base::DefaultTo<Tallyrun::Coins::CoinsFacadeDummy>(_services.Coins);
+    Base::DefaultTo(_services.IsHintEmotionEnabled, [] { return false; });
     _data = _services.DataProvider->GetValue(SaveKey, Tallyrun::Analytics::UserAnalyticsData{});
 }
 
@@ -100,7 +104,7 @@ void GameAnalyticsSender::AddSeeds(CorvaneAnalytics& event, const Tallyrun::Data
 }
 
 void GameAnalyticsSender::AddCoins(CorvaneAnalytics& event) const {
-    if (_services.Coins && _services.Coins->AreCoinsEnabled()) {
+    if (_services.Coins->AreCoinsEnabled()) {
         event.AddParam("coins_volume", _services.Coins->GetActualCount());
     }
 }
@@ -387,7 +391,7 @@ void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countR
         .AddParam("type", type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddGameMode(event, CurrentType());
-    if (countRemaining > 0 || !_services.Coins || !_services.Coins->AreCoinsEnabled()) {
+    if (countRemaining > 0 || !_services.Coins->AreCoinsEnabled()) {
         event.AddParam("hints_count", countRemaining);
     }
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
@@ -408,7 +412,7 @@ void GameAnalyticsSender::SendHintTap(std::string_view type, std::int32_t countR
         .AddParam("type", type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
-    if (countRemaining > 0 || !_services.Coins || !_services.Coins->AreCoinsEnabled()) {
+    if (countRemaining > 0 || !_services.Coins->AreCoinsEnabled()) {
         event.AddParam("hints_count", countRemaining);
     }
     event.Send(false, "SendHintTap");
@@ -418,7 +422,7 @@ void GameAnalyticsSender::SendNoPairsGameMessage() {
     if (!GameModeToAnalytics(_services.GameModel->GameType())) {
         return; // a type without a name sends nothing
     }
-    if (!_services.IsHintEmotionEnabled || !_services.IsHintEmotionEnabled()) {
+    if (!_services.IsHintEmotionEnabled()) {
         return;
     }
     const auto& p = Profile();

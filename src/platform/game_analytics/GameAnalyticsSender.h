@@ -33,7 +33,7 @@ public:
         std::shared_ptr<Tallyrun::Data::UserProfileManager> UserProfile;
         std::shared_ptr<Tallyrun::Gameplay::GameMatchesAnalyticsManager> Matches;
         std::shared_ptr<Tallyrun::Data::GameModelManager> GameModel;
-        // Optional: no coins_volume without it.
+        // Null: no coins (no coins_volume).
         std::shared_ptr<Tallyrun::Coins::ICoinsFacade> Coins;
         // Whether the no-pairs message may go out; empty: never.
         std::function<bool()> IsHintEmotionEnabled;

@@ -75,7 +75,7 @@ void WrapperSaveHelper::Write(const std::string& key, std::span<const std::uint8
             }
         }
         fs::last_write_time(file, stamp);
-    } catch (...) {
+    } catch (const std::exception&) {
         CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::write_exception, key,
                                             ErrorText(std::current_exception()));
     }
@@ -114,7 +114,7 @@ void WrapperSaveHelper::Delete(const std::string& key) {
                 fs::remove(entry.path());
             }
         }
-    } catch (...) {
+    } catch (const std::exception&) {
         CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::write_exception, key,
                                             "Delete. " + ErrorText(std::current_exception()));
     }
@@ -137,7 +137,7 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
                 copies.push_back({entry.path(), entry.last_write_time()});
             }
         }
-    } catch (...) {
+    } catch (const std::exception&) {
         CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, key,
                                             ErrorText(std::current_exception()));
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/utils/VaneUtils.h"
 
 #include "base/Exceptions.h"
+#include "core/extensions/CoreDictionaryExt.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
@@ -259,27 +261,27 @@ void VaneStaticUtilsAndroid::ResetDeeplink() {
 namespace VaneStaticUtils {
 
 namespace {
-std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::shared_ptr<IVaneStaticUtils>& Slot() {
-    static std::shared_ptr<IVaneStaticUtils> implementation;
-    return implementation;
-}
+// The current runtime's.
+struct Installed {
+    std::mutex Mutex;
+    std::shared_ptr<IVaneStaticUtils> Implementation;
+};
+Installed& TheInstalled() { return Core::Runtime::Current().GetOrCreate<Installed>(); }
 } // namespace
 
 IVaneStaticUtils& Implementation() {
-    const std::lock_guard lock(Mutex());
-    if (!Slot()) {
-        Slot() = std::make_shared<VaneStaticUtilsAndroid>();
+    Installed& installed = TheInstalled();
+    const std::lock_guard lock(installed.Mutex);
+    if (!installed.Implementation) {
+        installed.Implementation = std::make_shared<VaneStaticUtilsAndroid>();
     }
-    return *Slot();
+    return *installed.Implementation;
 }
 
 void SetImplementation(std::shared_ptr<IVaneStaticUtils> implementation) {
-    const std::lock_guard lock(Mutex());
-    Slot() = std::move(implementation);
+    Installed& installed = TheInstalled();
+    const std::lock_guard lock(installed.Mutex);
+    installed.Implementation = std::move(implementation);
 }
 
 bool IsDarkMode() {
@@ -359,13 +361,7 @@ std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<s
             continue;
         }
         // A repeated key keeps its last value, in its first place.
-        const auto existing = std::find_if(parameters.begin(), parameters.end(),
-                                           [&key](const auto& p) { return p.first == key; });
-        if (existing != parameters.end()) {
-            existing->second = std::move(value);
-        } else {
-            parameters.emplace_back(std::move(key), std::move(value));
-        }
+        Extensions::CoreDictionaryExt::AddSafely(parameters, std::move(key), std::move(value));
     }
     parsed._parameters = std::move(parameters);
     return parsed;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/model/BoardModel.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <memory>
 #include <string>

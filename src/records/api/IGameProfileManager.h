@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "records/api/GameProfileData.h"
 #include "records/balance/GameSettings.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <functional>
 #include <memory>

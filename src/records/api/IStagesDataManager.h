@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/api/StageProfileData.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <string>
 

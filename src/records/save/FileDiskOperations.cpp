@@ -101,7 +101,7 @@ void FileDiskOperationsBase<T>::WriteKeepingBackup(const std::string& path, cons
                 const fs::path backup = FullPath(backupPath);
                 EnsureDirectory(backup);
                 WriteUnsafe(backup, *old);
-            } catch (...) {
+            } catch (const std::exception&) {
                 // The new content still goes in place: it is the player's
                 // latest progress, and the old backup stays readable.
                 backupError = std::current_exception();

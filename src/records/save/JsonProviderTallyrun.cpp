@@ -35,7 +35,7 @@ JsonProviderTallyrun::Serialize(const DataManagement::DataValue& value) const {
         return value.JsonText(*this);
     } catch (const Base::NotSupportedException& e) {
         return Base::Fail(ConversionError::UnsupportedType, e.Message(), std::current_exception());
-    } catch (...) {
+    } catch (const std::exception&) {
         const std::exception_ptr error = std::current_exception();
         return Base::Fail(ConversionError::SerializeError, Base::ExceptionMessage(error), error);
     }
@@ -55,7 +55,7 @@ Base::Result<void, ConversionError> JsonProviderTallyrun::Deserialize(const std:
             return Base::Fail(ConversionError::ParseError, "The stored JSON is not a text: " + stored);
         }
         return {};
-    } catch (...) {
+    } catch (const std::exception&) {
         const std::exception_ptr error = std::current_exception();
         return Base::Fail(ConversionError::ParseError, Base::ExceptionMessage(error), error);
     }

@@ -2,7 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 #include "records/serialization/HighScoresValuesData.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <memory>
 #include <optional>

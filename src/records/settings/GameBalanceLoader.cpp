@@ -63,31 +63,43 @@ std::optional<GameSettings> GameBalanceLoader::Parse(std::string_view json) {
     }
 }
 
-std::shared_ptr<GameSettings> GameBalanceLoader::Load(const std::string& name) const {
+BalanceRead GameBalanceLoader::Read(const std::string& name) const {
     if (!IsPlainFileName(name)) {
-        ReportUnreadable();
-        return std::make_shared<GameSettings>();
+        return Base::Fail(BalanceReadFailure::BadName, "'" + name + "' is no balance package name");
     }
     const std::filesystem::path path = name == GameBalanceConstants::DefaultGameBalanceCvr
                                            ? _folders.DefaultLocalGameBalanceFilePath()
                                            : _folders.FolderSavePath() / name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return std::make_shared<GameSettings>();
+        return Base::Fail(BalanceReadFailure::NoPackage, "No balance package " + path.string());
     }
     CVR::CVRPackageParser parser;
-    std::optional<GameSettings> settings;
-    if (parser.Initialize(path)) {
-        if (const auto text = parser.TryGetResourceString(GameBalanceConstants::DefaultGameSettingsResName)) {
-            settings = Parse(*text);
-        }
+    if (!parser.Initialize(path)) {
+        return Base::Fail(BalanceReadFailure::NotAPackage, path.string() + " is not a resource package");
     }
+    const auto text = parser.TryGetResourceString(GameBalanceConstants::DefaultGameSettingsResName);
     parser.Dispose();
-    if (!settings) {
-        ReportUnreadable();
-        return std::make_shared<GameSettings>();
+    if (!text) {
+        return Base::Fail(BalanceReadFailure::NoSettings,
+                          path.string() + " holds no readable " + GameBalanceConstants::DefaultGameSettingsResName);
     }
-    return std::make_shared<GameSettings>(std::move(*settings));
+    std::optional<GameSettings> settings = Parse(*text);
+    if (!settings) {
+        return Base::Fail(BalanceReadFailure::BadSettings, "The settings of " + path.string() + " do not read");
+    }
+    return std::move(*settings);
+}
+
+std::shared_ptr<GameSettings> GameBalanceLoader::Load(const std::string& name) const {
+    BalanceRead read = Read(name);
+    if (read) {
+        return std::make_shared<GameSettings>(std::move(read).Value());
+    }
+    if (read.Error().reason != BalanceReadFailure::NoPackage) {
+        ReportUnreadable();
+    }
+    return std::make_shared<GameSettings>();
 }
 
 } // namespace Corvane::Tallyrun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "records/balance/GameSettings.h"
 #include "records/settings/GameBalanceConstants.h"
 
@@ -11,10 +12,29 @@
 
 namespace Corvane::Tallyrun {
 
+// Why an installed balance package gives no balance.
+enum class BalanceReadFailure {
+    // No package of that name (the shipped one when it was never installed).
+    NoPackage,
+    // A name that is no plain file name, so no package is looked for.
+    BadName,
+    // The file is not a package, or one cut short or damaged.
+    NotAPackage,
+    // A package without "GameSettingsRes".
+    NoSettings,
+    // Settings whose JSON does not read as the balance.
+    BadSettings,
+};
+using BalanceRead = Base::Result<GameSettings, BalanceReadFailure>;
+
 // Turns an installed balance package into the game balance.
 class GameBalanceLoader {
 public:
     explicit GameBalanceLoader(GameBalanceFolders folders);
+
+    // The balance of the package `name`, or why there is none, with a
+    // message naming the file. Reports nothing.
+    BalanceRead Read(const std::string& name) const;
 
     // The balance of the package `name` ("1.cvr" is the shipped one, any
     // other lies in the balance folder). No file gives the defaults without

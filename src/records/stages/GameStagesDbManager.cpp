@@ -1,6 +1,7 @@
 #include "records/stages/GameStagesDbManager.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
@@ -172,8 +173,8 @@ Core::Tasks::Task<> GameStagesDbManager::CheckAndDownloadStagesDb(std::vector<st
     const auto self = shared_from_this();
     std::vector<std::string> names;
     for (const auto& id : ids) {
-        if (!id.empty() && std::find(names.begin(), names.end(), id) == names.end()) {
-            names.push_back(id);
+        if (!id.empty()) {
+            Extensions::CoreListExt::AddOnce(names, id);
         }
     }
     for (const auto& name : names) {

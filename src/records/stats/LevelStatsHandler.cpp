@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "records/api/IGameModelManager.h"
 #include "records/stats/LevelStatsManager.h"
-#include "session/events/IGameEvents.h"
+#include "session/api/IGameEvents.h"
 
 namespace Corvane::Tallyrun::Data {
 

@@ -3,7 +3,7 @@
 #include "board/model/MatchInfo.h"
 #include "core/data/IDataProvider.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <memory>
 #include <optional>

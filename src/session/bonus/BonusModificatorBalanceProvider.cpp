@@ -65,7 +65,7 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
     std::optional<Net::LoadResult> loaded;
     try {
         loaded = co_await provider->Load(ResourceId, token);
-    } catch (...) {
+    } catch (const std::exception&) {
         // A failed or cancelled load keeps the balance; the provider reports
         // its own failures.
         co_return;

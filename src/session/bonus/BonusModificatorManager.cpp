@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/BonusModificator.h"
-#include "session/scoring/StageMatchScoreInfo.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "session/bonus/ChooseBonusController.h"
 
 #include "base/Exceptions.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
@@ -164,9 +165,7 @@ Core::Tasks::Task<> ChooseBonusController::ApplyAll(ChooseBonusController* self,
         auto& manager = *self->_services.Manager;
         std::vector<BonusModificatorType> kinds;
         for (const auto& bonus : manager.GetBonusModificatorList(true)) {
-            if (std::ranges::find(kinds, TypeOf(bonus)) == kinds.end()) {
-                kinds.push_back(TypeOf(bonus));
-            }
+            Extensions::CoreListExt::AddOnce(kinds, TypeOf(bonus));
         }
         for (const auto kind : kinds) {
             switch (kind) {

@@ -11,14 +11,15 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IUserProfileManager.h"
+#include "session/api/GameEventData.h"
+#include "session/api/IChooseBonusState.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "session/bonus/BonusModificatorManager.h"
 #include "session/bonus/IBonusModificatorTagContainerView.h"
 #include "session/counting/IBoardDigitCounter.h"
-#include "session/events/GameEventData.h"
-#include "session/events/IGameEventsInvoker.h"
 #include "session/input/GameUiLocker.h"
 #include "session/scoring/IScoreMultiplierSource.h"
-#include "session/signals/ISignalsToViewSender.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ struct ChooseBonusWindowSettings {
 // the window's settings, applies the held bonuses to the running game,
 // answers the score multiplier and the analytics texts, and drops a finished
 // stage's bonuses. One for the whole run; main thread only.
-class ChooseBonusController final : public IScoreMultiplierSource {
+class ChooseBonusController final : public IScoreMultiplierSource, public IChooseBonusState {
 public:
     struct Services {
         std::shared_ptr<BonusModificatorManager> Manager;
@@ -77,7 +78,7 @@ public:
                      std::shared_ptr<Boosters::IBoosterAnimationController> hintsAnimationController,
                      std::shared_ptr<GameUiLocker> gameUiLocker);
     void LoadSaveData() { _services.Manager->LoadSaveData(); }
-    void DeleteSaveData() { _services.Manager->DeleteSaveData(); }
+    void DeleteSaveData() override { _services.Manager->DeleteSaveData(); }
 
     // The game scene's Match handler in the default game.
     Core::Tasks::Task<> OnMatch(Core::Tasks::CancellationToken token, const MatchEventData& data);
@@ -89,13 +90,17 @@ public:
     // and the held bonuses are applied at once; none is returned.
     std::optional<ChooseBonusWindowSettings> TryShowChooseBonusWindow(std::int32_t stageNum);
     // Completes when the next application of bonuses ends.
-    Core::Tasks::Task<bool> WaitForBonusWindowEnd() const { return _windowTaskCompletionSource.GetTask(); }
+    Core::Tasks::Task<bool> WaitForBonusWindowEnd() const override {
+        return _windowTaskCompletionSource.GetTask();
+    }
 
-    bool IsStageGranted() const {
+    bool IsStageGranted() const override {
         return _services.Manager->IsDataExist() && _services.Manager->IsStageGranted();
     }
-    bool HasNotGrantedBonuses() const { return !_services.Manager->GetBonusModificatorList(true).empty(); }
-    void ApplyNotGrantedBonuses() { ShowAllBonusesAsync(false); }
+    bool HasNotGrantedBonuses() const override {
+        return !_services.Manager->GetBonusModificatorList(true).empty();
+    }
+    void ApplyNotGrantedBonuses() override { ShowAllBonusesAsync(false); }
     // Applies the held bonuses not granted yet, each kind once, with the
     // board input locked meanwhile. Fire and forget: a failure is reported,
     // and the input is unlocked and waiters released either way.

@@ -4,8 +4,8 @@
 #include "board/model/MatchInfo.h"
 #include "core/tasks/Task.h"
 #include "economy/api/InteractionParams.h"
+#include "session/api/StageMatchScoreInfo.h"
 #include "session/controller/GameControllerServices.h"
-#include "session/scoring/StageMatchScoreInfo.h"
 #include "session/state/RuntimeGameData.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "base/Subscription.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "session/api/GameEventData.h"
 #include "session/controller/GameAds.h"
-#include "session/events/GameEventData.h"
 
 #include <memory>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/WhenAll.h"
-#include "session/input/BoardAllowanceRules.h"
-#include "session/input/BoardInputCommands.h"
+#include "session/api/BoardAllowanceRules.h"
+#include "session/api/BoardInputCommands.h"
 
 #include <string>
 
@@ -73,7 +73,6 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     data.Events = _services.GameEventsInvoker;
     data.SignalsToViewSender = _services.SignalsToViewSender;
     _data = std::make_shared<RuntimeGameData>(std::move(data), std::move(uiLocker), std::move(boardAllowance));
-    _services.BoosterFacade->ReceiveGameplayData(_data);
     if (withAdverts) {
         _adsAndEmojis = std::make_unique<Ads::GameAdsAndEmojisFacade>(_services, _data);
     }
@@ -91,7 +90,8 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     selection.ExtendedParamsProvider = _services.ExtendedParamsProvider;
     _selection = std::make_unique<GameSelectionController>(_data, std::move(selection));
     _utils = std::make_unique<GameControllerUtils>(_data);
-    _services.BoosterFacade->ReceiveGameplaySystems(_selection.get());
+    _boosterHost = std::make_unique<GameBoosterHost>(*_data, *_selection);
+    _services.BoosterFacade->AttachHost(_boosterHost.get());
 
     _subscriptions.push_back(_selection->Match.Subscribe(
         [this](const MatchInfo& info, bool withHammer) { ProcessMatch(info, withHammer); }));
@@ -790,7 +790,7 @@ void GameController::Dispose() {
     _countChanged.Reset();
     _tasks->Dispose();
     _subscriptions.clear();
-    _services.BoosterFacade->ReceiveGameplaySystems(nullptr);
+    _services.BoosterFacade->AttachHost(nullptr);
     _selection->Dispose();
     if (_adsAndEmojis) {
         _adsAndEmojis->Dispose();

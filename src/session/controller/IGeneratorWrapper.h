@@ -4,7 +4,7 @@
 #include "board/generators/SeedInfo.h"
 #include "board/model/BitArray.h"
 #include "records/balance/GameSettings.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <optional>
 #include <utility>

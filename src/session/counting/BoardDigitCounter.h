@@ -4,9 +4,9 @@
 #include "board/model/MatchInfo.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IGameModelManager.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
 #include "session/counting/IBoardDigitCounter.h"
-#include "session/events/IGameEvents.h"
-#include "session/signals/ISignalsToViewReceiver.h"
 
 #include <array>
 #include <memory>

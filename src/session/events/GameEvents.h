@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/events/IGameEvents.h"
-#include "session/events/IGameEventsInvoker.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGameEventsInvoker.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -37,8 +37,7 @@ public:
 class NoBoosters final : public Boosters::IBoosterFacade {
 public:
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
-    void ReceiveGameplayData(const std::shared_ptr<Gameplay::RuntimeGameData>&) override {}
-    void ReceiveGameplaySystems(Gameplay::GameSelectionController*) override {}
+    void AttachHost(Gameplay::IBoosterHost*) override {}
 };
 
 // No coin bet is ever held.

@@ -8,9 +8,9 @@
 #include "session/controller/GameControllerServices.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
+#include "session/seeds/api/ISeedSource.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
-#include "session/types/ISeedSource.h"
 
 #include <cstdint>
 #include <filesystem>

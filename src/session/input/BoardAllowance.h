@@ -1,31 +1,20 @@
 #pragma once
 
 #include "game_ui/board/api/IBoardTouchTargets.h"
-#include "session/input/BoardAllowanceRules.h"
+#include "session/api/IBoardAllowance.h"
 
 #include <memory>
 #include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
 
-using BoardAllowanceRulePtr = std::shared_ptr<const BoardAllowanceRuleBase>;
-
-// The input rules of one game: a board command goes ahead only when every
-// rule allows it. Rules are compared by identity; one rule may be added more
-// than once. Main thread only.
-class BoardAllowance {
+// The input rules of one game (see IBoardAllowance).
+class BoardAllowance : public IBoardAllowance {
 public:
-    virtual ~BoardAllowance() = default;
-
-    virtual void AddRule(BoardAllowanceRulePtr rule);
-    // Removes the first occurrence; a rule not in the list throws
-    // ArgumentException "Trying to remove rule that's not added - {rule}"
-    // and changes nothing.
-    virtual void RemoveRule(const BoardAllowanceRulePtr& rule);
-    // True when every rule allows the command (asked in order, stopping at
-    // the first refusal); true for an empty list.
-    bool IsAllowed(const IBoardInputCommand* command) const;
-    bool IsAllowed(const IBoardInputCommand& command) const { return IsAllowed(&command); }
+    void AddRule(BoardAllowanceRulePtr rule) override;
+    void RemoveRule(const BoardAllowanceRulePtr& rule) override;
+    bool IsAllowed(const IBoardInputCommand* command) const final;
+    using IBoardAllowance::IsAllowed;
 
 private:
     std::vector<BoardAllowanceRulePtr> _rules;

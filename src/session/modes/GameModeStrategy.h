@@ -1,10 +1,10 @@
 #pragma once
 
+#include "session/api/IGameData.h"
+#include "session/api/ScoreMode.h"
 #include "session/modes/GameModeServices.h"
 #include "session/modes/IGameTargetStrategy.h"
-#include "session/modes/ScoreMode.h"
-#include "session/types/IGameData.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 
 #include <memory>
 #include <string>

@@ -82,4 +82,16 @@ Generators::SeedInfo GameStrategyManager::GetSeed(GameType type, int stageIdx, b
     return {};
 }
 
+ScoreMode GameStrategyManager::GetScoreMode() const {
+    return _gameModeStrategy ? _gameModeStrategy->GetScoreMode() : ScoreMode::Default;
+}
+
+std::string GameStrategyManager::GetGameTitleLocalization() const {
+    return _gameModeStrategy ? _gameModeStrategy->GetGameTitleLocalization() : std::string();
+}
+
+bool GameStrategyManager::IsBoardPreviewEnabled(bool isWin) const {
+    return !_gameModeStrategy || _gameModeStrategy->IsBoardPreviewEnabled(isWin);
+}
+
 } // namespace Corvane::Tallyrun::Gameplay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/api/IGameModeInfo.h"
 #include "session/modes/GameModeStrategy.h"
 
 #include <memory>
@@ -8,7 +9,7 @@ namespace Corvane::Tallyrun::Gameplay {
 
 // Prepares the mode strategy of each game before its scene opens, and
 // serves as a seed source of the start-board generator (priority 20).
-class GameStrategyManager final : public Generators::ISeedSource {
+class GameStrategyManager final : public Generators::ISeedSource, public IGameModeInfo {
 public:
     // Null services throw ArgumentNullException("services").
     explicit GameStrategyManager(std::shared_ptr<const GameModeServices> services);
@@ -33,6 +34,12 @@ public:
 
     // The prepared strategy's seed when the seeded generator is used; else none.
     Generators::SeedInfo GetSeed(GameType type, int stageIdx, bool isSeedGenUsed) override;
+
+    // The prepared strategy's answers; before the first preparation those
+    // of the default game with no title.
+    ScoreMode GetScoreMode() const override;
+    std::string GetGameTitleLocalization() const override;
+    bool IsBoardPreviewEnabled(bool isWin) const override;
 
 private:
     std::shared_ptr<const GameModeServices> _services;

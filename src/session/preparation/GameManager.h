@@ -8,8 +8,9 @@
 #include "records/api/IStagesDataManager.h"
 #include "records/api/IUserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/api/IGameData.h"
+#include "session/api/IGamePreparation.h"
 #include "session/modes/GameStrategyManager.h"
-#include "session/types/IGameData.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ namespace Corvane::Tallyrun::Gameplay {
 // manager before the game scene opens, deletes a finished game and restarts
 // the current stage. A game's records are selected by (game type, game id):
 // the id is the game data's save key, or "default".
-class GameManager {
+class GameManager final : public IGamePreparation {
 public:
     static constexpr const char* GameIdDefault = "default";
     static constexpr const char* _GameIdTutorial = "tutorial";
@@ -49,9 +50,9 @@ public:
     // dropped ("g_game_quit", one started level less, files deleted) and
     // prepared afresh, unless skipDefaultGameReset.
     void PrepareGame(GameType gameType, const std::shared_ptr<IGameData>& gameData,
-                     bool skipDefaultGameReset);
+                     bool skipDefaultGameReset) override;
     // The tutorial, always fresh.
-    void PrepareTutorial();
+    void PrepareTutorial() override;
     bool IsGameConsideredStarted() const;
     bool IsGameExist() const;
     // Deletes the selected game's files; the records stay readable in memory.

@@ -40,6 +40,7 @@ GameManager::GameManager(Services services) : _services(std::move(services)) {
     Require(_services.ExtraChallengeDataManager, "extraChallengeDataManager");
     Require(_services.UserProfileManager, "userProfileManager");
     Base::DefaultTo<Platform::NoGameAnalytics>(_services.GameAnalyticsSender);
+    Base::DefaultTo(_services.ReloadGameScene, [] {});
 }
 
 void GameManager::Select(GameType gameType, const std::shared_ptr<IGameData>& gameData) {
@@ -162,9 +163,7 @@ void GameManager::RestartCurrentStage() {
     } else {
         _services.GameModelManager->Save();
     }
-    if (_services.ReloadGameScene) {
-        _services.ReloadGameScene();
-    }
+    _services.ReloadGameScene();
 }
 
 std::shared_ptr<const IBoardData> PrepareFirstSessionBoard(const std::optional<std::string>& field,

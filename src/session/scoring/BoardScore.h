@@ -3,10 +3,10 @@
 #include "base/Subscription.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "records/api/IGameProfileManager.h"
-#include "session/events/IGameEvents.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewSender.h"
+#include "session/api/ScoreCalculatorDefault.h"
 #include "session/scoring/IScoreMultiplierSource.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
-#include "session/signals/ISignalsToViewSender.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/api/ISeedsParamsProvider.h"
+#include "session/api/GameType.h"
 #include "session/seeds/IFirstSessionFlag.h"
-#include "session/types/GameType.h"
 
 #include <cstdint>
 #include <functional>

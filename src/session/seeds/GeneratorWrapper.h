@@ -6,7 +6,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "records/balance/GameSettings.h"
 #include "session/controller/IGeneratorWrapper.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 
 #include <map>
 #include <memory>

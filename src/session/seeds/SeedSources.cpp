@@ -3,21 +3,15 @@
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/ThreadRandom.h"
 #include "core/data/RequiredArgument.h"
+#include "core/extensions/CoreListExt.h"
 
 namespace Corvane::Tallyrun::Generators {
-
-std::optional<std::string> PickSeed(const std::vector<std::string>& seeds, Base::Random& random) {
-    if (seeds.empty()) {
-        return std::nullopt;
-    }
-    return seeds[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(seeds.size())))];
-}
 
 SeedInfo SeedInfoFromStageSeeds(const std::optional<StageSeeds>& stages, Base::Random& random) {
     if (!stages) {
         return {};
     }
-    return SeedInfo{PickSeed(stages->Seeds, random), stages->Source,
+    return SeedInfo{Extensions::CoreListExt::Random(stages->Seeds, random, std::optional<std::string>()), stages->Source,
                     static_cast<std::uint16_t>(stages->DbStage)};
 }
 

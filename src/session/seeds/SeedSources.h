@@ -4,7 +4,7 @@
 #include "board/generators/SeedInfo.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "session/seeds/FirstSessionProvider.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 
 #include <memory>
 #include <optional>
@@ -12,9 +12,6 @@
 #include <vector>
 
 namespace Corvane::Tallyrun::Generators {
-
-// One of `seeds` drawn with `random` (one draw), or none for an empty list.
-std::optional<std::string> PickSeed(const std::vector<std::string>& seeds, Base::Random& random);
 
 // The first-session field when it is a valid seed text: taken once, on the
 // first field asked for, which marks the field applied.
@@ -44,8 +41,9 @@ private:
     std::shared_ptr<Base::Random> _random;
 };
 
-// The seed of one stage of `stages` as a seed source answers it: one picked
-// seed, the database's name and the database stage; empty without a list.
+// The seed of one stage of `stages` as a seed source answers it: one seed
+// picked with `random` (one draw; none from an empty list), the database's
+// name and the database stage; empty without a list.
 SeedInfo SeedInfoFromStageSeeds(const std::optional<StageSeeds>& stages, Base::Random& random);
 
 } // namespace Corvane::Tallyrun::Generators

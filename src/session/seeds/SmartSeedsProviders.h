@@ -11,9 +11,9 @@
 #include "records/serialization/SeedsAutoBalanceConfig.h"
 #include "records/serialization/SeedsSequenceConfig.h"
 #include "records/stages/GameStagesDbManager.h"
-#include "session/events/IGameEvents.h"
+#include "session/api/IGameEvents.h"
 #include "session/seeds/SmartSeedsDataManager.h"
-#include "session/types/ISeedSource.h"
+#include "session/seeds/api/ISeedSource.h"
 
 #include <cstdint>
 #include <memory>

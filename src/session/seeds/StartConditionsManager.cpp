@@ -1,5 +1,6 @@
 #include "session/seeds/StartConditionsManager.h"
 
+#include "base/NullObject.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
@@ -90,6 +91,7 @@ StartConditionsManager::StartConditionsManager(Services services)
     RequiredArgument(_services.Config, "IConfigController");
     RequiredArgument(_services.ExtendedParams, "ExtendedParamsProvider");
     RequiredArgument(_services.SeedsParams, "ExtendedParamsProvider");
+    Base::DefaultTo<Utils::RandomExtended>(_services.Random);
     _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] {
         if (IsPatternEnabled()) {
             RequestConfigIfIdChanged(false);
@@ -208,13 +210,8 @@ StagePattern StartConditionsManager::GetPatternInfo(GameType gameType) {
     }
     const auto& patterns = *_data->Patterns;
     const auto weight = [&patterns](int i) { return patterns[static_cast<std::size_t>(i)].Weight; };
-    std::optional<int> index;
-    if (_services.Random) {
-        index = _services.Random->GetWeighedRandomIndex(static_cast<int>(patterns.size()), weight);
-    } else {
-        Utils::RandomExtended random;
-        index = random.GetWeighedRandomIndex(static_cast<int>(patterns.size()), weight);
-    }
+    const std::optional<int> index =
+        _services.Random->GetWeighedRandomIndex(static_cast<int>(patterns.size()), weight);
     const auto& drawn = patterns[static_cast<std::size_t>(index.value_or(0))];
     StagePattern info;
     info.Pattern = StartConditionsPatternParser::Parse(drawn.Pattern);

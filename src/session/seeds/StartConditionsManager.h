@@ -65,7 +65,7 @@ public:
         std::shared_ptr<Platform::IConfigController> Config;
         std::shared_ptr<const Economy::IExtendedParamsProvider> ExtendedParams;
         std::shared_ptr<const Economy::ISeedsParamsProvider> SeedsParams;
-        // Draws the pattern; null draws with a new unseeded source each time.
+        // Draws the pattern; null: a source of its own, seeded from entropy.
         std::shared_ptr<Utils::RandomExtended> Random;
     };
 

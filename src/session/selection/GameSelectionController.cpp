@@ -7,7 +7,7 @@
 #include "economy/api/NoHammerBooster.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoOnboardingAnalytics.h"
-#include "session/input/BoardInputCommands.h"
+#include "session/api/BoardInputCommands.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -12,10 +12,10 @@
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
+#include "session/api/UnselectReason.h"
 #include "session/state/RuntimeGameData.h"
-#include "session/types/UnselectReason.h"
 
 #include <memory>
 #include <optional>

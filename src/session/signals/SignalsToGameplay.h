@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

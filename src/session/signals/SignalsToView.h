@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

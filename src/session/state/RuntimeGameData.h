@@ -8,12 +8,12 @@
 #include "records/api/IStagesDataManager.h"
 #include "records/api/IUserProfileManager.h"
 #include "records/balance/GameSettings.h"
-#include "session/events/GameEventData.h"
-#include "session/events/IGameEventsInvoker.h"
+#include "session/api/GameEventData.h"
+#include "session/api/IGameEventsInvoker.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "session/input/BoardAllowance.h"
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
-#include "session/signals/ISignalsToViewSender.h"
 
 #include <memory>
 #include <optional>

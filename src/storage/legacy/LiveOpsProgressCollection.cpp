@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "core/extensions/CoreListExt.h"
 
 namespace Corvane::LiveOps {
 
@@ -34,8 +35,7 @@ nlohmann::json LiveOpsProgressCollection::Document(const std::string& key) const
 
 void LiveOpsProgressCollection::SetDocument(const std::string& key, const nlohmann::json& document) {
     _dataProvider->SetValue(key, document);
-    if (std::find(_liveOpsIds.ids.begin(), _liveOpsIds.ids.end(), key) == _liveOpsIds.ids.end()) {
-        _liveOpsIds.ids.push_back(key);
+    if (Extensions::CoreListExt::AddOnce(_liveOpsIds.ids, key)) {
         StoreIds();
     }
 }

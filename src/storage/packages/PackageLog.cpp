@@ -1,5 +1,6 @@
 #include "storage/packages/PackageLog.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 
 #include <cstdio>
 #include <mutex>
@@ -8,23 +9,21 @@ namespace Corvane::CVR {
 
 namespace {
 
-std::mutex& SinkMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-PackageLogSink& Sink() {
-    static PackageLogSink sink;
-    return sink;
-}
+// The current runtime's.
+struct InstalledSink {
+    std::mutex Mutex;
+    PackageLogSink Sink;
+};
 
 } // namespace
 
 void LogPackageException(const std::exception& error) {
     PackageLogSink sink;
-    {
-        const std::lock_guard lock(SinkMutex());
-        sink = Sink();
+    // Outside a runtime (a fuzz target) the log is the only sink.
+    const Core::Runtime* runtime = Core::Runtime::TryCurrent();
+    if (InstalledSink* installed = runtime != nullptr ? runtime->Find<InstalledSink>() : nullptr) {
+        const std::lock_guard lock(installed->Mutex);
+        sink = installed->Sink;
     }
     if (sink) {
         sink(error);
@@ -34,9 +33,10 @@ void LogPackageException(const std::exception& error) {
 }
 
 PackageLogSink SetPackageLogSink(PackageLogSink sink) {
-    const std::lock_guard lock(SinkMutex());
-    PackageLogSink previous = std::move(Sink());
-    Sink() = std::move(sink);
+    InstalledSink& installed = Core::Runtime::Current().GetOrCreate<InstalledSink>();
+    const std::lock_guard lock(installed.Mutex);
+    PackageLogSink previous = std::move(installed.Sink);
+    installed.Sink = std::move(sink);
     return previous;
 }
 

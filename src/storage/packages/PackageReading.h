@@ -26,7 +26,7 @@ inline constexpr std::int64_t MaxDeflateRatio = 1032;
 // The most bytes a resource starting at `start` can really deliver from a
 // stream of `streamLength` bytes: raw data up to the end of the stream,
 // compressed data up to the expansion limit of what is left and at most the
-// process-wide gzip output cap (GZipUtils::MaxDecompressedSize).
+// runtime's gzip output cap (GZipUtils::MaxDecompressedSize).
 std::int64_t DeliverableLength(bool compressed, std::int64_t start, std::int64_t streamLength);
 
 // The decompressed bytes one read call may produce: one lookup, or one whole

@@ -28,18 +28,23 @@ class GeneratedContainer {
 public:
     GeneratedContainer() = delete;
 
+    // Built on first use; throws InvalidOperationException when T cannot be
+    // written at all (a description over 65,535 bytes, a type nested deeper
+    // than 64 levels, two classes under one id).
     static const ContainerInfo& Info() { return Detail::ContainerOf<T>(); }
+    static RecordCoder::ContainerSource Source() { return {&Info, Detail::ProfileOf<T>()}; }
 
-    // Throws the limit errors of strings and collections, and
+    // Throws the errors of Info(), the limit errors of strings and
+    // collections, the nesting and read-budget errors (RecordCoder.h), and
     // NullReferenceException for a null record pointer in the Game and
     // ValueForm profiles.
     static std::vector<std::uint8_t> SerializeContainer(const T& record) {
         return RecordCoder::SerializeContainer(Info(), &record);
     }
 
-    // The bytes, or SerializeError with the caught exception.
+    // The bytes, or SerializeError with the caught exception. Never throws.
     static RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(const T& record) {
-        return RecordCoder::SerializeContainerSafe(Info(), &record);
+        return RecordCoder::SerializeContainerSafe(Source(), &record);
     }
 
     static T DeserializeContainer(ReadBuffer buffer) {
@@ -48,10 +53,10 @@ public:
         return record;
     }
 
-    // The record, or ParseError with the caught exception.
+    // The record, or ParseError with the caught exception. Never throws.
     static RecordResult<T> DeserializeContainerSafe(ReadBuffer buffer) {
         T read{};
-        if (auto decoded = RecordCoder::DeserializeContainerSafe(Info(), buffer, &read); !decoded) {
+        if (auto decoded = RecordCoder::DeserializeContainerSafe(Source(), buffer, &read); !decoded) {
             return decoded.Error();
         }
         return read;

@@ -27,6 +27,22 @@ const void* RecordOrDefault(const ClassInfo& info, const void* record, RecordPro
     throw NullReferenceException(Base::Format("[Serializer] Try serialize null object of type '{0}'", info.Name()));
 }
 
+// A safe call's outcome, reported first when it failed in the ObjectForm
+// profile.
+template <class T>
+RecordResult<T> Reported(RecordProfile profile, RecordResult<T> outcome) {
+    if (!outcome && profile == RecordProfile::ObjectForm) {
+        VaneSerializer::LogException(outcome.Error().exception);
+    }
+    return outcome;
+}
+
+// Records held by value whose class has no fields take no bytes: a list of
+// them is its count alone.
+bool IsFieldlessValue(const TypeInfo& type) {
+    return type.Kind == WireKind::Record && type.Class->Fields().empty();
+}
+
 CollectionKind KindOf(const TypeInfo& type) {
     if (type.Code == TypeCode::List) {
         return CollectionKind::List;
@@ -54,12 +70,16 @@ private:
     int& _depth;
 };
 
+// Measures a record's content and counts its values as a reader counts them
+// (ReadLimits): one per stored field, per array or list element, two per
+// dictionary entry.
 class SizeWalk {
 public:
     explicit SizeWalk(RecordProfile profile) : _profile(profile) {}
 
     std::size_t Record(const ClassInfo& info, const void* record) {
         const WriteDepthScope depth(_depth, &info);
+        _values += info.Fields().size();
         std::size_t size = info.FixedSize();
         for (const std::uint16_t slot : info.VariableFields()) {
             const FieldInfo& field = info.Fields()[slot];
@@ -85,13 +105,23 @@ public:
         }
     }
 
+    std::uint64_t Values() const { return _values; }
+
 private:
     std::size_t Sequence(const TypeInfo& type, const void* items) {
         const WriteDepthScope depth(_depth, nullptr);
         const std::size_t count = type.Sequence->Count(items);
+        _values += count;
         const TypeInfo& element = *type.Element;
         if (element.IsPrimitive()) {
             return 2 + count * element.Width;
+        }
+        if (IsFieldlessValue(element)) {
+            if (count > 0) {
+                // The depth the elements would reach, checked once.
+                const WriteDepthScope elements(_depth, element.Class);
+            }
+            return 2;
         }
         std::size_t size = 2;
         for (std::size_t i = 0; i < count; ++i) {
@@ -103,6 +133,7 @@ private:
     std::size_t Dictionary(const TypeInfo& type, const void* items) {
         const WriteDepthScope depth(_depth, nullptr);
         const std::size_t count = type.Dictionary->Count(items);
+        _values += 2 * static_cast<std::uint64_t>(count);
         if (type.Element->IsPrimitive() && type.Value->IsPrimitive()) {
             return 2 + count * (type.Element->Width + type.Value->Width);
         }
@@ -116,6 +147,7 @@ private:
 
     RecordProfile _profile;
     int _depth = 0;
+    std::uint64_t _values = 0;
 };
 
 // Calls visit with the C++ type of a primitive kind (as a type tag); false
@@ -194,6 +226,9 @@ private:
             type.Sequence->WritePrimitives(_buffer, _position, items);
             return;
         }
+        if (IsFieldlessValue(*type.Element)) {
+            return; // measured, depth included, by SizeWalk
+        }
         for (std::size_t i = 0; i < count; ++i) {
             Value(*type.Element, type.Sequence->At(items, i));
         }
@@ -249,11 +284,15 @@ public:
              ReadLimits& limits)
         : _buffer(buffer), _position(position), _description(description), _limits(limits) {}
 
-    // Reads into a record that holds its default values.
-    void Record(const ClassInfo& info, void* record) { Fields(PlanFor(info), record); }
+    // Reads a root into a record that holds its default values.
+    void Record(const ClassInfo& info, void* record) {
+        const ClassPlan& plan = PlanFor(info);
+        _limits.ExpectClass(info.ClassId(), _description);
+        Fields(plan, record);
+    }
 
+    // The value's place was paid by the record or collection that holds it.
     void Value(const TypeInfo& type, const StoredField& stored, void* target) {
-        _limits.Spend(1);
         const bool primitive = VisitPrimitive(type.Kind, [&](auto tag) {
             const auto read = VaneSerializer::DeserializeItem<typename decltype(tag)::type>(_buffer, _position);
             std::memcpy(target, &read, sizeof read);
@@ -321,7 +360,7 @@ private:
 
     void Fields(const ClassPlan& plan, void* record) {
         const ReadDepthScope depth(_limits);
-        _limits.Spend(1);
+        _limits.Spend(plan.Steps.size());
         for (const ClassPlan::Step& step : plan.Steps) {
             if (step.Field != nullptr) {
                 Value(*step.Field->Type, *step.Stored, ClassInfo::MemberOf(record, *step.Field));
@@ -334,21 +373,28 @@ private:
     void Sequence(const TypeInfo& type, const StoredField& stored, void* items) {
         const ReadDepthScope depth(_limits);
         const std::uint16_t count = VaneSerializer::DeserializeUShort(_buffer, _position);
+        // Paid before the elements are made, so a damaged count cannot make
+        // thousands of records out of a few bytes.
+        _limits.Spend(count);
         const TypeInfo& element = *type.Element;
         if (element.IsPrimitive()) {
             VaneSerializer::EnsureAvailable(_buffer, _position, static_cast<std::size_t>(count) * element.Width);
             type.Sequence->ReadPrimitives(_buffer, _position, items, count);
             return;
         }
-        // Paid before the elements are made, so a damaged count cannot make
-        // thousands of records out of a few bytes.
-        _limits.Spend(count);
+        _limits.Expect(count, stored.Subfields[0], _description);
         type.Sequence->Resize(items, count);
         if (count == 0) {
             return;
         }
         if (element.IsRecord()) {
             const ClassPlan& plan = PlanFor(*element.Class);
+            if (plan.Steps.empty() && element.Kind == WireKind::Record) {
+                // Stored without fields: the new elements already hold all
+                // there is, one level deeper.
+                const ReadDepthScope elements(_limits);
+                return;
+            }
             for (std::size_t i = 0; i < count; ++i) {
                 void* slot = type.Sequence->MutableAt(items, i);
                 Fields(plan, element.Kind == WireKind::Record ? slot : element.Pointer->Emplace(slot));
@@ -363,7 +409,9 @@ private:
     void Dictionary(const TypeInfo& type, const StoredField& stored, void* items) {
         const ReadDepthScope depth(_limits);
         const std::uint16_t count = VaneSerializer::DeserializeUShort(_buffer, _position);
-        _limits.Spend(count);
+        _limits.Spend(2 * static_cast<std::uint64_t>(count));
+        _limits.Expect(count, stored.Subfields[0], _description);
+        _limits.Expect(count, stored.Subfields[1], _description);
         EntryReader reader(*this, type, stored);
         type.Dictionary->Read(items, count, reader);
     }
@@ -402,12 +450,20 @@ void RecordCoder::SerializeDescriptionContainer(const ContainerInfo& container, 
 
 std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& container, const void* record) {
     const ClassInfo& root = container.Root();
-    const std::size_t contentLength = GetSize(root, record, container.Profile());
+    SizeWalk measure(container.Profile());
+    const std::size_t contentLength = measure.Record(root, RecordOrDefault(root, record, container.Profile()));
     const std::size_t descriptionLength = container.Description().size();
     const std::size_t total = 20 + descriptionLength + contentLength;
     if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw Base::Exception(
             Base::Format("[Serializer] A container of '{0}' would take {1} bytes", root.Name(), total));
+    }
+    // What a reader would refuse is never written.
+    const std::uint64_t budget = ReadLimits::BudgetFor(total);
+    if (measure.Values() > budget) {
+        throw Base::Exception(Base::Format(
+            "[Serializer] A container of '{0}' would hold {1} values in {2} bytes; a reader takes at most {3}",
+            root.Name(), measure.Values(), total, budget));
     }
 
     std::vector<std::uint8_t> bytes(total);
@@ -432,17 +488,10 @@ std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& c
     return bytes;
 }
 
-RecordResult<std::vector<std::uint8_t>> RecordCoder::SerializeContainerSafe(const ContainerInfo& container,
+RecordResult<std::vector<std::uint8_t>> RecordCoder::SerializeContainerSafe(ContainerSource container,
                                                                             const void* record) {
-    try {
-        return SerializeContainer(container, record);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (container.Profile() == RecordProfile::ObjectForm) {
-            VaneSerializer::LogException(error);
-        }
-        return Base::Fail(RecordFailureReason::SerializeError, VaneSerializer::MessageOf(error), error);
-    }
+    return Reported(container.Profile, Base::Capture(RecordFailureReason::SerializeError,
+                                                     [&] { return SerializeContainer(container.Info(), record); }));
 }
 
 void RecordCoder::DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record) {
@@ -472,18 +521,10 @@ void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer 
     DeserializeClass(container.Root(), buffer, position, description, record, limits);
 }
 
-RecordResult<void> RecordCoder::DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer,
-                                                         void* record) {
-    try {
-        DeserializeContainer(container, buffer, record);
-        return {};
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (container.Profile() == RecordProfile::ObjectForm) {
-            VaneSerializer::LogException(error);
-        }
-        return Base::Fail(RecordFailureReason::ParseError, VaneSerializer::MessageOf(error), error);
-    }
+RecordResult<void> RecordCoder::DeserializeContainerSafe(ContainerSource container, ReadBuffer buffer, void* record) {
+    return Reported(container.Profile, Base::Capture(RecordFailureReason::ParseError, [&] {
+                        DeserializeContainer(container.Info(), buffer, record);
+                    }));
 }
 
 } // namespace Corvane::Serialization

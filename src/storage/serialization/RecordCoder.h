@@ -32,12 +32,24 @@ void DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& po
 void SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position);
 
 // A whole container in one buffer of exactly its size. A null record is
-// a null root and follows the profile's rule.
+// a null root and follows the profile's rule. Throws the limit errors of
+// strings and collections, the nesting error, and Exception "[Serializer] A
+// container of '<Name>' would hold {1} values in {2} bytes; a reader takes at
+// most {3}" past the read budget (ReadLimits): nothing is written that its
+// reader would refuse.
 std::vector<std::uint8_t> SerializeContainer(const ContainerInfo& container, const void* record);
+
+// The way to a root's container table. Building the table can fail (a
+// description over 65,535 bytes, a type nested too deep, two classes under
+// one id), so the safe calls build it inside their guard.
+struct ContainerSource {
+    const ContainerInfo& (*Info)();
+    RecordProfile Profile;
+};
+
 // The bytes, or SerializeError with the caught exception; ObjectForm
-// reports the failure first.
-RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(const ContainerInfo& container,
-                                                                      const void* record);
+// reports the failure first. Never throws.
+RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(ContainerSource container, const void* record);
 void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
                                           std::int32_t& position);
 
@@ -50,8 +62,8 @@ void DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::
                                const SerializationDescription& description, void* record, ReadLimits& limits);
 // ParseError with the caught exception on any failure (the record may
 // then hold part of what was read); ObjectForm reports the failure first.
-RecordResult<void> DeserializeContainerSafe(const ContainerInfo& container, ReadBuffer buffer,
-                                                   void* record);
+// Never throws.
+RecordResult<void> DeserializeContainerSafe(ContainerSource container, ReadBuffer buffer, void* record);
 } // namespace RecordCoder
 
 } // namespace Corvane::Serialization

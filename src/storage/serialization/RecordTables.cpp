@@ -18,14 +18,19 @@ std::mutex& BuildLock() {
     return lock;
 }
 
-void AppendDescriptor(std::vector<std::uint8_t>& out, const TypeInfo& type) {
+// Appends the type descriptor; returns how deep it nests (0 for one code), as
+// the reader measures it.
+int AppendDescriptor(std::vector<std::uint8_t>& out, const TypeInfo& type) {
     out.push_back(type.Code);
     if (type.Kind == WireKind::Sequence) {
-        AppendDescriptor(out, *type.Element);
-    } else if (type.Kind == WireKind::Dictionary) {
-        AppendDescriptor(out, *type.Element);
-        AppendDescriptor(out, *type.Value);
+        return 1 + AppendDescriptor(out, *type.Element);
     }
+    if (type.Kind == WireKind::Dictionary) {
+        const int key = AppendDescriptor(out, *type.Element);
+        const int value = AppendDescriptor(out, *type.Value);
+        return 1 + std::max(key, value);
+    }
+    return 0;
 }
 
 template <class Visit>
@@ -40,13 +45,23 @@ void ForEachClassIn(const TypeInfo& type, Visit& visit) {
     }
 }
 
-void GatherDescription(const ClassInfo& info, std::array<bool, 256>& described, std::vector<std::uint8_t>& out) {
-    if (described[info.ClassId()]) {
+// The classes of one container, by id. A reader finds a class by its id
+// alone, so two classes under one id would be read by one description.
+using DescribedClasses = std::array<const ClassInfo*, 256>;
+
+void GatherDescription(const ClassInfo& root, const ClassInfo& info, DescribedClasses& described,
+                       std::vector<std::uint8_t>& out) {
+    if (const ClassInfo* known = described[info.ClassId()]; known != nullptr) {
+        if (known != &info) {
+            throw Base::InvalidOperationException(
+                Base::Format("[Serializer] '{0}' and '{1}' both use class id {2} in a container of '{3}'",
+                             known->Name(), info.Name(), info.ClassId(), root.Name()));
+        }
         return;
     }
-    described[info.ClassId()] = true;
+    described[info.ClassId()] = &info;
     out.insert(out.end(), info.DescriptionRecord().begin(), info.DescriptionRecord().end());
-    auto visit = [&](const ClassInfo& used) { GatherDescription(used, described, out); };
+    auto visit = [&](const ClassInfo& used) { GatherDescription(root, used, described, out); };
     for (const FieldInfo& field : info.Fields()) {
         ForEachClassIn(*field.Type, visit);
     }
@@ -87,8 +102,19 @@ void ClassInfo::BuildReachable(std::vector<ClassInfo*>& visited) {
     }
     visited.push_back(this);
     if (!_built) {
+        // A build that throws leaves the class unbuilt, so the next use fails
+        // the same way.
+        struct UnbuildOnFailure {
+            ClassInfo* Info;
+            ~UnbuildOnFailure() {
+                if (Info != nullptr) {
+                    Info->Clear();
+                }
+            }
+        } unbuild{this};
         _build(*this);
         Finish();
+        unbuild.Info = nullptr;
         _built = true;
     }
     auto visit = [&](ClassInfo& used) { used.BuildReachable(visited); };
@@ -116,8 +142,20 @@ void ClassInfo::Finish() {
             _variableFields.push_back(static_cast<std::uint16_t>(slot));
         }
         _descriptionRecord.push_back(field.Index);
-        AppendDescriptor(_descriptionRecord, *field.Type);
+        if (AppendDescriptor(_descriptionRecord, *field.Type) > ReadLimits::MaxDepth) {
+            throw Base::InvalidOperationException(
+                Base::Format("[Serializer] The type of field {0} of '{1}' nests deeper than {2} levels", field.Index,
+                             _name, ReadLimits::MaxDepth));
+        }
     }
+}
+
+void ClassInfo::Clear() {
+    _fields.clear();
+    _slotByIndex.fill(-1);
+    _fixedSize = 0;
+    _variableFields.clear();
+    _descriptionRecord.clear();
 }
 
 ContainerInfo::ContainerInfo(ClassInfo& root, std::uint16_t containerId, std::uint16_t containerVersion,
@@ -125,8 +163,8 @@ ContainerInfo::ContainerInfo(ClassInfo& root, std::uint16_t containerId, std::ui
     : _root(root), _containerId(containerId), _containerVersion(containerVersion), _profile(profile),
       _name(std::string(root.Name()).append("GeneratedContainer")) {
     root.Prepare();
-    std::array<bool, 256> described{};
-    GatherDescription(root, described, _description);
+    DescribedClasses described{};
+    GatherDescription(root, root, described, _description);
     if (_description.size() > static_cast<std::size_t>(VaneSerializer::Limit)) {
         throw Base::InvalidOperationException(Base::Format(
             "[Serializer] The description of '{0}' takes {1} bytes; the limit is {2}", root.Name(),

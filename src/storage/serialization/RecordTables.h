@@ -112,7 +112,9 @@ public:
     std::uint8_t ClassId() const { return _classId; }
 
     // Builds the tables of this class and of every class it reaches, once;
-    // any thread may call it. The accessors below need it done.
+    // any thread may call it. The accessors below need it done. Throws
+    // InvalidOperationException for a class that cannot be written (a type
+    // descriptor nested deeper than ReadLimits::MaxDepth), every time.
     void Prepare();
 
     // Fields in wire order: own fields, then the base's.
@@ -143,6 +145,7 @@ public:
 private:
     void BuildReachable(std::vector<ClassInfo*>& visited);
     void Finish();
+    void Clear();
 
     std::string_view _name;
     std::uint8_t _classId;
@@ -161,6 +164,9 @@ private:
 
 class ContainerInfo {
 public:
+    // Throws InvalidOperationException when the root cannot be written: its
+    // class cannot be prepared, the description passes 65,535 bytes, or two
+    // classes it reaches share one class id.
     ContainerInfo(ClassInfo& root, std::uint16_t containerId, std::uint16_t containerVersion,
                   RecordProfile profile);
 

@@ -61,7 +61,26 @@
 // - Reading creates each record with its default values; fields that the
 //   stored description lacks keep them, stored fields the reader does not
 //   know, or stores under another type, are skipped by their stored
-//   descriptor.
+//   descriptor (read with the reader's type, such a field would misread it
+//   and every value after it).
+// - A class that the stored description lacks fails the read in every
+//   profile: its bytes cannot be stepped over.
+//
+// Limits. Whatever the writer writes, its reader reads back: the writer
+// refuses (the safe calls return SerializeError with the message) what a
+// reader would refuse, and never throws from a safe call.
+// - Strings and byte arrays hold at most 65,535 bytes, collections 65,535
+//   elements, a record 255 fields, a container's description 65,535 bytes.
+// - Records and collections nest at most 64 levels, and so do the type
+//   descriptors of fields, on writing and reading alike.
+// - Class ids are distinct among the classes one container reaches: a reader
+//   finds a class by its id alone.
+// - A container of N bytes holds at most 8,388,608 + 128 * N values, each
+//   record field, array or list element and dictionary key or value counting
+//   one (ReadLimits in VaneSerializer.h). Only records without fields come
+//   near it: they take no bytes, so up to 128 full lists of them fit in any
+//   container. This bound is what keeps a small damaged or hostile file from
+//   costing a reader millions of steps.
 namespace Corvane::Serialization {
 
 // Specialize for every record: Name, ClassId, Fields, optionally Base.

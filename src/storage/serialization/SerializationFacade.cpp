@@ -22,10 +22,10 @@ std::vector<std::type_index> SerializationFacade::SupportedTypes() const {
     return types;
 }
 
-const ContainerInfo* SerializationFacade::Find(const std::type_info& type) const {
+const RecordCoder::ContainerSource* SerializationFacade::Find(const std::type_info& type) const {
     for (const Entry& entry : _entries) {
         if (entry.Type == std::type_index(type)) {
-            return entry.Container;
+            return &entry.Container;
         }
     }
     return nullptr;
@@ -40,7 +40,7 @@ Base::Failure<RecordFailureReason> SerializationFacade::Unsupported(std::string_
 RecordResult<std::vector<std::uint8_t>> SerializationFacade::TrySerialize(const std::type_info& type,
                                                                           std::string_view typeName,
                                                                           const void* record) const {
-    const ContainerInfo* container = Find(type);
+    const RecordCoder::ContainerSource* container = Find(type);
     if (container == nullptr) {
         return Unsupported(typeName);
     }
@@ -49,7 +49,7 @@ RecordResult<std::vector<std::uint8_t>> SerializationFacade::TrySerialize(const 
 
 RecordResult<void> SerializationFacade::TryDeserializeObject(const std::type_info& type, ReadBuffer buffer,
                                                              void* record) const {
-    const ContainerInfo* container = Find(type);
+    const RecordCoder::ContainerSource* container = Find(type);
     if (container == nullptr) {
         return Unsupported(ReadableName(type));
     }

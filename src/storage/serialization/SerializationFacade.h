@@ -23,12 +23,13 @@ namespace Corvane::Serialization {
 //     }
 //
 // Asked for a type it does not hold, it answers false with NotSupportedException
-// "Type '<T>' is not supported by '<facade>' facade"; it never throws.
+// "Type '<T>' is not supported by '<facade>' facade"; its Try calls never
+// throw, not even for a root that cannot be written at all.
 class SerializationFacade : public ISerializationFacade {
 public:
     template <class... Roots>
     static SerializationFacade Of(std::string name) {
-        return SerializationFacade(std::move(name), {Entry{typeid(Roots), &GeneratedContainer<Roots>::Info()}...});
+        return SerializationFacade(std::move(name), {Entry{typeid(Roots), GeneratedContainer<Roots>::Source()}...});
     }
 
     const std::string& Name() const { return _name; }
@@ -50,7 +51,7 @@ public:
     // The record; UnsupportedType or ParseError with the exception.
     template <class T>
     RecordResult<T> TryDeserialize(ReadBuffer buffer) const {
-        const ContainerInfo* container = Find(typeid(T));
+        const RecordCoder::ContainerSource* container = Find(typeid(T));
         if (container == nullptr) {
             return Unsupported(TypeNameOf<T>());
         }
@@ -70,9 +71,11 @@ public:
     RecordResult<void> TryDeserializeObject(const std::type_info& type, ReadBuffer buffer, void* record) const;
 
 private:
+    // The container is built at its first use, inside the safe calls, so a
+    // root that cannot be written fails there instead of here.
     struct Entry {
         std::type_index Type;
-        const ContainerInfo* Container;
+        RecordCoder::ContainerSource Container;
     };
 
     SerializationFacade(std::string name, std::vector<Entry> entries);
@@ -87,7 +90,7 @@ private:
     }
     static std::string ReadableName(const std::type_info& type);
 
-    const ContainerInfo* Find(const std::type_info& type) const;
+    const RecordCoder::ContainerSource* Find(const std::type_info& type) const;
     Base::Failure<RecordFailureReason> Unsupported(std::string_view typeName) const;
     RecordResult<std::vector<std::uint8_t>> TrySerialize(const std::type_info& type, std::string_view typeName,
                                                          const void* record) const;

@@ -1,5 +1,6 @@
 #include "storage/serialization/VaneSerializer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -14,12 +15,22 @@ namespace Corvane::Serialization {
 
 namespace {
 
-// A read visits at most this many values per buffer byte, plus room for a
-// full list of records that have no stored fields. Real containers need far
-// less: every value except such a record takes at least one byte, and a chain
-// of nested records costs two visits per level.
-constexpr std::size_t BudgetPerByte = 2 * ReadLimits::MaxDepth;
-constexpr std::size_t BudgetBase = 4 * (static_cast<std::size_t>(VaneSerializer::Limit) + 1);
+// Costs past this are all alike: far beyond any budget, and safe to add and
+// multiply by a count without overflow.
+constexpr std::uint64_t CostCap = std::uint64_t{1} << 62;
+
+std::uint64_t AddCost(std::uint64_t a, std::uint64_t b) { return std::min(CostCap, a + b); }
+
+std::uint64_t MultiplyCost(std::uint64_t count, std::uint64_t each) {
+    if (count != 0 && each > CostCap / count) {
+        return CostCap;
+    }
+    return std::min(CostCap, count * each);
+}
+
+[[noreturn]] void ThrowOverBudget() {
+    throw Base::FormatException("[Serializer] The description asks for more values than the container can hold");
+}
 
 // The byte offset of position within a buffer of size bytes, when count
 // bytes fit from there; otherwise the out-of-range error.
@@ -89,12 +100,22 @@ void DeserializeFieldAt(SerializationDescriptionClassField& field, ReadBuffer bu
     }
 }
 
+const SerializationDescriptionClass& ClassToSkip(std::uint8_t classId, const SerializationDescription& description) {
+    const SerializationDescriptionClass* described = description.GetClass(classId);
+    if (described == nullptr) {
+        throw Base::Exception(Base::Format("{0}.{1} Try skip unknown type with id: '{2}'", "VaneSerializer",
+                                           "SkipCustomTypeItem", classId));
+    }
+    return *described;
+}
+
 } // namespace
 
-ReadLimits::ReadLimits(std::size_t bufferSize)
-    : _budget(bufferSize > (std::numeric_limits<std::size_t>::max() - BudgetBase) / BudgetPerByte
-                  ? std::numeric_limits<std::size_t>::max()
-                  : bufferSize * BudgetPerByte + BudgetBase) {}
+std::uint64_t ReadLimits::BudgetFor(std::size_t containerBytes) {
+    return AddCost(BudgetBase, MultiplyCost(containerBytes, BudgetPerByte));
+}
+
+ReadLimits::ReadLimits(std::size_t bufferSize) : _budget(BudgetFor(bufferSize)) {}
 
 void ReadLimits::Enter() {
     if (++_depth > MaxDepth) {
@@ -104,11 +125,56 @@ void ReadLimits::Enter() {
     }
 }
 
-void ReadLimits::Spend(std::size_t values) {
-    if (values > _budget) {
-        throw Base::FormatException("[Serializer] The description asks for more values than the container can hold");
-    }
+void ReadLimits::Spend(std::uint64_t values) {
+    Require(values);
     _budget -= values;
+}
+
+void ReadLimits::Require(std::uint64_t values) const {
+    if (values > _budget) {
+        ThrowOverBudget();
+    }
+}
+
+void ReadLimits::Expect(std::uint64_t count, const SerializationDescriptionClassField& element,
+                        const SerializationDescription& description) {
+    if (count != 0) {
+        Require(MultiplyCost(count, LeastCost(element, description)));
+    }
+}
+
+void ReadLimits::ExpectClass(std::uint8_t classId, const SerializationDescription& description) {
+    Require(LeastClassCost(classId, description));
+}
+
+std::uint64_t ReadLimits::LeastCost(const SerializationDescriptionClassField& field,
+                                    const SerializationDescription& description) {
+    // A collection may be empty and a primitive has no fields: only a record
+    // has a cost of its own.
+    return field.Id < TypeCode::FirstDefault ? LeastClassCost(field.Id, description) : 0;
+}
+
+std::uint64_t ReadLimits::LeastClassCost(std::uint8_t classId, const SerializationDescription& description) {
+    switch (_known[classId]) {
+    case Known::Yes:
+        return _leastCost[classId];
+    case Known::Working:
+        return 0; // a class that holds itself: the read fails on depth anyway
+    case Known::No:
+        break;
+    }
+    const SerializationDescriptionClass* described = description.GetClass(classId);
+    if (described == nullptr) {
+        return 0; // the read fails on the missing class
+    }
+    _known[classId] = Known::Working;
+    std::uint64_t cost = described->Fields.size();
+    for (const SerializationDescriptionClassField& field : described->Fields) {
+        cost = AddCost(cost, LeastCost(field, description));
+    }
+    _known[classId] = Known::Yes;
+    _leastCost[classId] = cost;
+    return cost;
 }
 
 // --- primitives -----------------------------------------------------------
@@ -357,7 +423,7 @@ void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position, const S
 
 void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position, const SerializationDescriptionClassField& field,
                               const SerializationDescription& description, ReadLimits& limits) {
-    limits.Spend(1);
+    // The value's place was paid by the record or collection that holds it.
     if (field.IsCollection()) {
         SkipCollection(buffer, position, field, description, limits);
     } else if (field.Id < TypeCode::FirstDefault) {
@@ -389,12 +455,16 @@ void VaneSerializer::SkipCollection(ReadBuffer buffer, std::int32_t& position,
         return;
     }
     if (field.Id == TypeCode::Dictionary) {
+        limits.Spend(2 * static_cast<std::uint64_t>(count));
+        limits.Expect(count, field.Subfields[0], description);
+        limits.Expect(count, field.Subfields[1], description);
         for (std::uint16_t i = 0; i < count; ++i) {
             SkipData(buffer, position, field.Subfields[0], description, limits);
             SkipData(buffer, position, field.Subfields[1], description, limits);
         }
         return;
     }
+    limits.Spend(count);
     const SerializationDescriptionClassField& element = field.Subfields[0];
     if (element.IsDefaultTypeField() && element.Id != TypeCode::String && !element.IsCollection()) {
         // Fixed-width elements (a byte array among them) go in one step;
@@ -402,6 +472,13 @@ void VaneSerializer::SkipCollection(ReadBuffer buffer, std::int32_t& position,
         Advance(buffer, position, static_cast<std::size_t>(count) * PrimitiveWidth(element.Id));
         return;
     }
+    if (element.Id < TypeCode::FirstDefault && ClassToSkip(element.Id, description).Fields.empty()) {
+        // Records without fields take no bytes: one level deeper, nothing
+        // to step over.
+        const ReadDepthScope elements(limits);
+        return;
+    }
+    limits.Expect(count, element, description);
     for (std::uint16_t i = 0; i < count; ++i) {
         SkipData(buffer, position, element, description, limits);
     }
@@ -417,13 +494,10 @@ void VaneSerializer::SkipDefaultTypeItem(ReadBuffer buffer, std::int32_t& positi
 
 void VaneSerializer::SkipCustomTypeItem(ReadBuffer buffer, std::int32_t& position, std::uint8_t classId,
                                         const SerializationDescription& description, ReadLimits& limits) {
-    const SerializationDescriptionClass* described = description.GetClass(classId);
-    if (described == nullptr) {
-        throw Base::Exception(Base::Format("{0}.{1} Try skip unknown type with id: '{2}'", "VaneSerializer",
-                                           "SkipCustomTypeItem", classId));
-    }
+    const SerializationDescriptionClass& described = ClassToSkip(classId, description);
     const ReadDepthScope depth(limits);
-    SkipData(buffer, position, described->Fields, 0, description, limits);
+    limits.Spend(described.Fields.size());
+    SkipData(buffer, position, described.Fields, 0, description, limits);
 }
 
 // --- collections ----------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -40,14 +41,36 @@ namespace Corvane::Serialization {
 using ReadBuffer = std::span<const std::uint8_t>;
 using WriteBuffer = std::span<std::uint8_t>;
 
-// Bounds for walking stored data, so that a damaged description is a read
-// error rather than a stack overflow or an endless loop: nesting of records
-// and collections is limited to MaxDepth levels, and one read may visit at
-// most a number of values proportional to the buffer's size (a description
-// can otherwise ask for millions of values that take no bytes at all).
+// Bounds for walking stored data, so that a damaged or hostile container is a
+// read error rather than a stack overflow, an endless loop or a huge
+// allocation. The writer keeps to the same bounds and refuses a record that
+// would pass them (RecordCoder), so everything it writes reads back.
+//
+// - Records and collections nest at most MaxDepth levels, and so do type
+//   descriptors (a collection's element descriptor is one level below it).
+// - A read of a container of N bytes makes or steps over at most
+//   BudgetFor(N) = 8,388,608 + 128 * N values. Each stored field of a record
+//   is one value, each element of an array or list one, each dictionary
+//   entry two (its key and its value); nothing else counts, so a record
+//   without fields costs only its place. Every value but a record takes at
+//   least one byte, so only records without bytes of their own come near the
+//   bound: two count bytes can ask for 65,535 fieldless records, and the fixed
+//   part is what such a container may hold (128 full lists of them).
+// - A walk that cannot fit in what is left of the budget, judged by the least
+//   its records cost (their fields, and those of the records they hold by
+//   value), fails before it starts. A small hostile container is refused at
+//   once, never after millions of steps; the worst any container can cost is
+//   the bound above.
+//
+// One ReadLimits serves one read of one description.
 class ReadLimits {
 public:
     static constexpr int MaxDepth = 64;
+    static constexpr std::uint64_t BudgetBase = std::uint64_t{1} << 23;
+    static constexpr std::uint64_t BudgetPerByte = 128;
+
+    // The values a container of this many bytes may hold.
+    static std::uint64_t BudgetFor(std::size_t containerBytes);
 
     explicit ReadLimits(std::size_t bufferSize);
 
@@ -55,13 +78,27 @@ public:
     void Enter();
     void Leave() { --_depth; }
     // Throws FormatException when the read has used up its values.
-    void Spend(std::size_t values);
+    void Spend(std::uint64_t values);
+    // Throws the same error, spending nothing, when count values of the
+    // stored descriptor, or one record of the stored class, cannot fit.
+    void Expect(std::uint64_t count, const SerializationDescriptionClassField& element,
+                const SerializationDescription& description);
+    void ExpectClass(std::uint8_t classId, const SerializationDescription& description);
 
     int Depth() const { return _depth; }
 
 private:
+    std::uint64_t LeastCost(const SerializationDescriptionClassField& field,
+                            const SerializationDescription& description);
+    std::uint64_t LeastClassCost(std::uint8_t classId, const SerializationDescription& description);
+    void Require(std::uint64_t values) const;
+
     int _depth = 0;
-    std::size_t _budget;
+    std::uint64_t _budget;
+    // LeastClassCost per class id, worked out once per read.
+    enum class Known : std::uint8_t { No, Working, Yes };
+    std::array<Known, 256> _known{};
+    std::array<std::uint64_t, 256> _leastCost; // read only where _known says Yes
 };
 
 // Enter/Leave for one scope.

@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "storage/store/Disk.h"
 #include "storage/store/MigrationInfo.h"
@@ -14,10 +15,13 @@
 namespace Corvane::LocalDataStorage {
 namespace {
 
-// Per process, shared by every store: the callers are on the main thread, so
+// Per runtime, shared by every store: the callers are on the main thread, so
 // these only need to be safe, not exact.
-std::atomic<bool> OutOfDiskSpaceEventSent{false};
-std::atomic<int> IncorrectNamingSentCount{0};
+struct Limits {
+    std::atomic<bool> OutOfDiskSpaceEventSent{false};
+    std::atomic<int> IncorrectNamingSentCount{0};
+};
+Limits& TheLimits() { return Core::Runtime::Current().GetOrCreate<Limits>(); }
 
 constexpr std::string_view PersistentDataPathMark = "_persistentDataPath";
 
@@ -97,7 +101,7 @@ void AnalyticEvents::SendWriteFailure(const WriteResult& writeResult, const std:
     if (writeResult.FailureReason() == WriteFailureReason::OperationCanceled) {
         return;
     }
-    if (writeResult.FailureReason() == WriteFailureReason::OutOfDiskSpace && OutOfDiskSpaceEventSent.exchange(true)) {
+    if (writeResult.FailureReason() == WriteFailureReason::OutOfDiskSpace && TheLimits().OutOfDiskSpaceEventSent.exchange(true)) {
         return;
     }
     const std::string fileSize = fileSizeBytes ? Kilobytes(*fileSizeBytes) : std::string("undefined");
@@ -137,7 +141,7 @@ void AnalyticEvents::SendMigrationFailure(const MigrationInfo& info, MigrationFa
 }
 
 void AnalyticEvents::SendIncorrectBackupNamingError(const std::vector<std::string>& backups) {
-    if (IncorrectNamingSentCount.fetch_add(1) >= IncorrectNamingSentLimit) {
+    if (TheLimits().IncorrectNamingSentCount.fetch_add(1) >= IncorrectNamingSentLimit) {
         return;
     }
     std::vector<std::string> relative;
@@ -223,11 +227,6 @@ std::string AnalyticEvents::ExtractExceptionMessage(std::exception_ptr exception
 
 std::string AnalyticEvents::ExceptionMessage(std::exception_ptr exception) {
     return Base::ExceptionMessage(exception);
-}
-
-void AnalyticEvents::ResetProcessWideLimits() {
-    OutOfDiskSpaceEventSent.store(false);
-    IncorrectNamingSentCount.store(0);
 }
 
 void AnalyticEvents::Send(Report report) {

@@ -49,13 +49,13 @@ public:
     void SendAllBackupsRestoreFailure(const std::string& fullPath);
     void SendDeserializationFailure(const std::string& fullPath);
     // Asks the disk for the free space on the calling thread. Nothing for
-    // OperationCanceled; OutOfDiskSpace only the first time in the process.
+    // OperationCanceled; OutOfDiskSpace only the first time in the runtime.
     void SendWriteFailure(const WriteResult& writeResult, const std::string& fullPath,
                           std::optional<std::int64_t> fileSizeBytes);
     void SendDeleteFailure(std::string_view message, const std::string& fullPath);
     void SendMigrationFailure(const MigrationInfo& info, MigrationFailureReason reason,
                               std::exception_ptr exception = nullptr);
-    // Reports the first 20 calls of the process.
+    // Reports the first 20 calls of the runtime.
     void SendIncorrectBackupNamingError(const std::vector<std::string>& backups);
     // A folder standing at a copy's name, reported (as a badly named copy)
     // once per path for the life of this object: every save meets it again.
@@ -76,10 +76,6 @@ public:
     static std::string ExtractExceptionMessage(std::exception_ptr exception);
     // The exception's own message.
     static std::string ExceptionMessage(std::exception_ptr exception);
-
-    // The two limits are per process (the out-of-space report, the
-    // badly-named-copies count); a test that needs them fresh resets them.
-    static void ResetProcessWideLimits();
 
 private:
     struct Report {

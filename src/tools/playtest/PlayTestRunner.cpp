@@ -5,17 +5,17 @@
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "core/data/IOException.h"
+#include "core/tasks/TaskExceptions.h"
+#include "core/tasks/WorkerTasks.h"
+#include "records/balance/GameSettings.h"
+#include "session/api/ScoreCalculatorDefault.h"
 #include "tools/playtest/BoardPlayerInterface.h"
 #include "tools/playtest/BotPlayer.h"
 #include "tools/playtest/ParallelFor.h"
 #include "tools/playtest/PlayTestNullAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestResult.h"
 #include "tools/playtest/PlayTestRunnerParameters.h"
-#include "core/data/IOException.h"
-#include "core/tasks/TaskExceptions.h"
-#include "core/tasks/WorkerTasks.h"
-#include "records/balance/GameSettings.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
 
 #include <algorithm>
 #include <limits>

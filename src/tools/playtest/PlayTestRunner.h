@@ -3,13 +3,13 @@
 #include "base/Random.h"
 #include "board/model/BitArray.h"
 #include "board/model/BoardModel.h"
-#include "tools/playtest/IPlayTestAdditionalInfoStorage.h"
-#include "tools/playtest/IPlayer.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
-#include "session/PlusMovesInfo.h"
-#include "session/scoring/IScoreCalculator.h"
-#include "session/scoring/MatchScoreInfo.h"
+#include "session/api/IScoreCalculator.h"
+#include "session/api/MatchScoreInfo.h"
+#include "session/api/PlusMovesInfo.h"
+#include "tools/playtest/IPlayTestAdditionalInfoStorage.h"
+#include "tools/playtest/IPlayer.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "board/generators/GeneratorParameters.h"
 #include "core/log/EngineConsole.h"
 #include "records/balance/GameSettings.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
+#include "session/api/ScoreCalculatorDefault.h"
 #include "tools/playtest/BotPlayer.h"
 #include "tools/playtest/StringUtils.h"
 #include "tools/playtest/TextLines.h"

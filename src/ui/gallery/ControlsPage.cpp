@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Subscription.h"
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -45,7 +46,8 @@ struct PageTexts {
     std::string Title, Day, Week, AllTime, Hint, Undo, Shuffle, Sound, Music, On, Off, OpenSheet, PushWindow,
         ToastTitle, ToastText, SheetTitle, Close, PushedTitle, Back, Main, Daily, Statistic, Me;
 };
-PageTexts Texts;
+// The current runtime's, for the templates built after the page.
+PageTexts& Texts() { return Core::Runtime::Current().GetOrCreate<PageTexts>(); }
 
 Color KitColor(Key key) { return KitButtonAnimations::Themed(key).value_or(Color::clear()); }
 Color CommonColor(const char* key) {
@@ -257,7 +259,7 @@ private:
     void SetUp() {
         ControlsView* view = View();
         if (SegmentedControlsV2* segments = view->Segments.Get()) {
-            std::vector<SegmentedControlsSetupItemV2> items = {{Texts.Day, ""}, {Texts.Week, ""}, {Texts.AllTime, "3"}};
+            std::vector<SegmentedControlsSetupItemV2> items = {{Texts().Day, ""}, {Texts().Week, ""}, {Texts().AllTime, "3"}};
             Handle<SegmentedControlsV2> alive(segments);
             segments->Init(SegmentedControlsSetupV2(
                 std::move(items),
@@ -288,7 +290,7 @@ private:
             on = !on;
         }
         if (ToastController* toast = view->Toast.Get()) {
-            toast->OnInit(ToastControllerSettings(Texts.ToastTitle, Texts.ToastText, [this] { HideToast(); }, true));
+            toast->OnInit(ToastControllerSettings(Texts().ToastTitle, Texts().ToastText, [this] { HideToast(); }, true));
             toast->PlayShow({}, true);
         }
     }
@@ -388,9 +390,9 @@ void BuildToggle(Transform* parent, float x, float y, const std::string& caption
     RectTransform* badge = Placed("Badge", root, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {22, 22});
     button->BadgeRect = badge;
     button->BadgeBackground = Fill(badge, Color::white(), true);
-    button->BadgeTextOn = Label(Placed("On", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts.On, 12,
+    button->BadgeTextOn = Label(Placed("On", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts().On, 12,
                                 Color::white());
-    button->BadgeTextOff = Label(Placed("Off", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts.Off, 12,
+    button->BadgeTextOff = Label(Placed("Off", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts().Off, 12,
                                  Color::white());
     using LayoutLook = VaneToggleButton::ButtonLayout;
     button->ColorsDescriptions = {
@@ -454,10 +456,10 @@ TabBarController* BuildTabBar(Transform* parent) {
     GameObject* templates = GameObject::Create("Templates", rect);
     templates->SetActive(false);
     const std::pair<TabBarButtonType, const std::string*> labels[] = {
-        {TabBarButtonType::Main, &Texts.Main},
-        {TabBarButtonType::DailyChallenge, &Texts.Daily},
-        {TabBarButtonType::Statistic, &Texts.Statistic},
-        {TabBarButtonType::Me, &Texts.Me}};
+        {TabBarButtonType::Main, &Texts().Main},
+        {TabBarButtonType::DailyChallenge, &Texts().Daily},
+        {TabBarButtonType::Statistic, &Texts().Statistic},
+        {TabBarButtonType::Me, &Texts().Me}};
     for (const auto& [type, text] : labels) {
         RectTransform* tab = Placed("Tab", templates->transform(), {0, 0}, {0, 0.5f}, {0, 0}, {100, 56});
         Fill(tab, Color(1, 1, 1, 0));
@@ -484,17 +486,17 @@ GameObject* BuildControls(Transform* parent) {
     Fill(content, CommonColor("Background"));
     RectTransform* header = Box("Header", content, {0, 1}, {1, 1}, {0, -56}, {0, 0});
     Fill(header, CommonColor("MainColor"));
-    Label(Stretched("Title", header), Texts.Title, 22, Color::white());
+    Label(Stretched("Title", header), Texts().Title, 22, Color::white());
     view->Header = header->gameObject()->AddComponent<Button>();
     view->Header->SetTransition(Selectable::Transition::None);
     view->Segments = BuildSegments(content);
-    BuildBooster(content, -100, -226, Texts.Hint);
-    BuildBooster(content, 0, -226, Texts.Undo);
-    BuildBooster(content, 100, -226, Texts.Shuffle);
-    BuildToggle(content, -50, -326, Texts.Sound);
-    BuildToggle(content, 50, -326, Texts.Music);
-    view->OpenSheet = TextButton(content, Texts.OpenSheet, -430, CommonColor("VaneGreen"));
-    view->PushWindow = TextButton(content, Texts.PushWindow, -484, CommonColor("VaneIndigo"));
+    BuildBooster(content, -100, -226, Texts().Hint);
+    BuildBooster(content, 0, -226, Texts().Undo);
+    BuildBooster(content, 100, -226, Texts().Shuffle);
+    BuildToggle(content, -50, -326, Texts().Sound);
+    BuildToggle(content, 50, -326, Texts().Music);
+    view->OpenSheet = TextButton(content, Texts().OpenSheet, -430, CommonColor("VaneGreen"));
+    view->PushWindow = TextButton(content, Texts().PushWindow, -484, CommonColor("VaneIndigo"));
     view->TabBar = BuildTabBar(content);
     view->Toast = BuildToast(content);
     // Darkened while another window slides over it.
@@ -513,8 +515,8 @@ GameObject* BuildSheet(Transform* parent) {
     card->SetPivot({0.5f, 0});
     Fill(card, CommonColor("Background2"), true);
     sheet->_contentRect = card;
-    Label(Box("Title", card, {0, 1}, {1, 1}, {0, -70}, {0, -20}), Texts.SheetTitle, 22, CommonColor("Label"));
-    view->Close = TextButton(card, Texts.Close, -150, CommonColor("VaneRed"));
+    Label(Box("Title", card, {0, 1}, {1, 1}, {0, -70}, {0, -20}), Texts().SheetTitle, 22, CommonColor("Label"));
+    view->Close = TextButton(card, Texts().Close, -150, CommonColor("VaneRed"));
     RectTransform* full = Stretched("FullBlackout", card);
     sheet->_fullBlackout = full->gameObject()->AddComponent<CanvasGroup>();
     Fill(full, KitColor(Key::modal_blackout_full));
@@ -534,8 +536,8 @@ GameObject* BuildPushed(Transform* parent) {
     Fill(content, CommonColor("Background2"));
     RectTransform* header = Box("Header", content, {0, 1}, {1, 1}, {0, -56}, {0, 0});
     Fill(header, CommonColor("VaneOrange"));
-    Label(Stretched("Title", header), Texts.PushedTitle, 22, Color::white());
-    view->Close = TextButton(content, Texts.Back, -200, CommonColor("MainColor"));
+    Label(Stretched("Title", header), Texts().PushedTitle, 22, Color::white());
+    view->Close = TextButton(content, Texts().Back, -200, CommonColor("MainColor"));
     auto* behaviour = view->gameObject()->AddComponent<TransitionWindowBehaviour>();
     behaviour->_contentRect = content;
     behaviour->_contentBlackout = Fill(Stretched("Blackout", view->transform()), Color(0, 0, 0, 0.35f));
@@ -547,7 +549,7 @@ GameObject* BuildPushed(Transform* parent) {
 
 ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
-    Texts = {text("gallery_controls_title"), text("gallery_segment_day"), text("gallery_segment_week"),
+    Texts() = {text("gallery_controls_title"), text("gallery_segment_day"), text("gallery_segment_week"),
              text("gallery_segment_all"),    text("gallery_booster_hint"), text("gallery_booster_undo"),
              text("gallery_booster_shuffle"), text("gallery_toggle_sound"), text("gallery_toggle_music"),
              text("gallery_toggle_on"),      text("gallery_toggle_off"),  text("gallery_open_sheet"),

@@ -55,10 +55,14 @@ private:
 // application's UI elements context binds it.
 class GalleryContext final : public Core::DI::ProjectContext {
 public:
-    static inline std::shared_ptr<UiElements::UiElementsController> Controller;
+    explicit GalleryContext(std::shared_ptr<UiElements::UiElementsController> controller)
+        : _controller(std::move(controller)) {}
 
 protected:
-    void InitContainer() override { Bind<UiElements::UiElementsController>(Controller); }
+    void InitContainer() override { Bind<UiElements::UiElementsController>(_controller); }
+
+private:
+    std::shared_ptr<UiElements::UiElementsController> _controller;
 };
 
 // Holds its button in one look once the button has started.
@@ -166,8 +170,8 @@ Base::Result<GalleryThemes, GalleryFailure> StartThemes(const std::filesystem::p
                           std::make_shared<const Localization::ThemesCatalog>(std::move(catalog).Value()));
     started.Manager->SetTheme(theme);
     started.Controller = std::make_shared<UiElements::UiElementsController>(std::move(settings).Value());
-    GalleryContext::Controller = started.Controller;
-    Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<GalleryContext>(); });
+    Core::DI::ProjectContext::SetTemplate(
+        [controller = started.Controller] { return std::make_shared<GalleryContext>(controller); });
     Core::DI::ProjectContext::GetInstance<UiElements::UiElementsController>();
     return started;
 }

@@ -17,7 +17,8 @@ class BaseSceneController : public Engine::Behaviour {
 public:
     // The controller that started last; null until the first one starts and
     // again once it is destroyed.
-    static BaseSceneController* ActualSceneController() { return _actual; }
+    // The current runtime's.
+    static BaseSceneController* ActualSceneController();
 
     virtual void OnUnload() {}
     // The scene's window manager; null for a scene without one.
@@ -30,9 +31,6 @@ protected:
     // The scene's start: subclasses run the base routine first (yield it).
     virtual Engine::Routine StartRoutine();
     virtual void InitializeUI() {}
-
-private:
-    static inline BaseSceneController* _actual = nullptr;
 };
 
 } // namespace Corvane::Tallyrun

@@ -1,6 +1,7 @@
 #include "ui/runtime/SceneHelper.h"
 
 #include "app/api/IncorrectSceneException.h"
+#include "core/runtime/Runtime.h"
 #include "engine/SceneManager.h"
 #include "ui/runtime/BaseSceneController.h"
 
@@ -10,10 +11,11 @@ namespace Corvane::Tallyrun::SceneHelper {
 
 namespace {
 
-std::optional<GameStartPlacement>& Placement() {
-    static std::optional<GameStartPlacement> placement;
-    return placement;
-}
+struct NextGame {
+    std::optional<GameStartPlacement> Placement;
+};
+// The current runtime's.
+std::optional<GameStartPlacement>& Placement() { return Core::Runtime::Current().GetOrCreate<NextGame>().Placement; }
 
 int ActiveIndex() { return Engine::SceneManager::GetActiveScene().buildIndex; }
 

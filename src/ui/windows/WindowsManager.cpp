@@ -5,7 +5,9 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/engine/DeviceTypeProvider.h"
+#include "core/extensions/CoreListExt.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
 #include "engine/GameObject.h"
@@ -43,20 +45,25 @@ std::string ClassNameOf(const T& component) {
 
 WindowsManager::~WindowsManager() = default;
 
+namespace {
+// The current runtime's.
+struct StaticEvents {
+    Base::Event<const WindowControllerPtr&, IWindowsManager&> OpenWindow;
+    Base::Event<const WindowControllerPtr&, IWindowsManager&> WindowClosed;
+    Base::Event<VaneScreenOrientation> OrientationChanged;
+};
+StaticEvents& Events() { return Core::Runtime::Current().GetOrCreate<StaticEvents>(); }
+} // namespace
+
 Base::Event<const WindowControllerPtr&, IWindowsManager&>& WindowsManager::OpenWindowStatic() {
-    static auto* event = new Base::Event<const WindowControllerPtr&, IWindowsManager&>();
-    return *event;
+    return Events().OpenWindow;
 }
 
 Base::Event<const WindowControllerPtr&, IWindowsManager&>& WindowsManager::WindowClosedStatic() {
-    static auto* event = new Base::Event<const WindowControllerPtr&, IWindowsManager&>();
-    return *event;
+    return Events().WindowClosed;
 }
 
-Base::Event<VaneScreenOrientation>& WindowsManager::OrientationChangedStatic() {
-    static auto* event = new Base::Event<VaneScreenOrientation>();
-    return *event;
-}
+Base::Event<VaneScreenOrientation>& WindowsManager::OrientationChangedStatic() { return Events().OrientationChanged; }
 
 VaneScreenOrientation WindowsManager::ScreenOrientation() {
     return Engine::Screen::height() < Engine::Screen::width() ? VaneScreenOrientation::Landscape
@@ -364,8 +371,7 @@ void WindowsManager::UnloadController(const WindowControllerPtr& controller) {
 // ---- registries ----
 
 void WindowsManager::AddUiSceneSettings(std::shared_ptr<UiSceneSettingsBase> sceneSettings) {
-    if (!sceneSettings || std::ranges::find(*_settings, sceneSettings) != _settings->end()) return;
-    _settings->push_back(std::move(sceneSettings));
+    Extensions::CoreListExt::AddOnce(*_settings, std::move(sceneSettings));
 }
 
 void WindowsManager::RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& sceneSettings) {

@@ -115,7 +115,7 @@ public:
     using IControllersFactory::GetController;
     void UnloadController(const WindowControllerPtr& controller) override;
 
-    // Raised by every manager of the process, with the manager.
+    // Raised by every manager of the current runtime, with the manager.
     static Base::Event<const WindowControllerPtr&, IWindowsManager&>& OpenWindowStatic();
     static Base::Event<const WindowControllerPtr&, IWindowsManager&>& WindowClosedStatic();
     static Base::Event<VaneScreenOrientation>& OrientationChangedStatic();

@@ -67,7 +67,15 @@ TEST_F(EncryptedFileDataProviderTest, ValuesRoundTripThroughANewProviderWithTheS
     const std::string raw(flagFile.begin(), flagFile.end());
     EXPECT_EQ(raw.find("True"), std::string::npos);
 
-    EXPECT_THROW(Make("other").GetValue("wallet", Wallet{}), CryptographicException);
+    // Another password: the entry does not decipher, is logged once and
+    // reads as the default.
+    LogCapture log;
+    const auto other = Make("other");
+    EXPECT_EQ(other.GetValue("wallet", Wallet{7, "x"}), (Wallet{7, "x"}));
+    EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 1u);
+    const auto read = other.ReadValue<Wallet>("wallet");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, EntryReadFailure::Unreadable);
 }
 
 TEST_F(EncryptedFileDataProviderTest, DamagedFileIsDetected) {
@@ -76,7 +84,14 @@ TEST_F(EncryptedFileDataProviderTest, DamagedFileIsDetected) {
     Bytes file = ReadFileBytes(_dir / "vault" / "coins.dat");
     file[file.size() / 2] ^= 0x20;
     WriteFileBytes(_dir / "vault" / "coins.dat", file);
-    EXPECT_THROW(provider.GetValue("coins", 0), CryptographicException);
+    const auto read = provider.ReadValue<int>("coins");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, EntryReadFailure::Unreadable);
+    EXPECT_EQ(read.Error().message, "The enciphered data failed its authentication check.");
+    EXPECT_EQ(provider.GetValue("coins", 3), 3);
+    EXPECT_EQ(provider.GetValueByFullPath(_dir / "vault" / "coins.dat", 4), 4);
+    // A missing file is no failure of reading.
+    EXPECT_EQ(provider.ReadValue<int>("none").Error().reason, EntryReadFailure::Missing);
 }
 
 TEST_F(EncryptedFileDataProviderTest, MissingValuesGiveTheDefault) {
@@ -217,10 +232,16 @@ TEST_F(EncryptedPrefsDataProviderTest, ValuesKeysAndFailures) {
     EXPECT_THROW(provider.SetValue("name", ""), Corvane::Base::ArgumentNullException);
     EXPECT_FALSE(provider.HasKey("name"));
 
+    // Entries that do not decipher or convert read as the default, each
+    // logged once.
+    LogCapture log;
     _store->SetString(provider.EntryKey("wallet"), "not base64!");
-    EXPECT_THROW(provider.GetValue("wallet", Wallet{}), Corvane::Base::FormatException);
+    EXPECT_EQ(provider.GetValue("wallet", Wallet{1, "a"}), (Wallet{1, "a"}));
+    EXPECT_EQ(provider.ReadValue<Wallet>("wallet").Error().reason, EntryReadFailure::Unreadable);
     _store->SetString(provider.EntryKey("wallet"), provider.Encrypt("{broken"));
-    EXPECT_THROW(provider.GetValue("wallet", Wallet{}), Corvane::Json::JsonException);
+    EXPECT_EQ(provider.GetValue("wallet", Wallet{2, "b"}), (Wallet{2, "b"}));
+    EXPECT_EQ(provider.ReadValue<Wallet>("wallet").Error().reason, EntryReadFailure::Unreadable);
+    EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 4u);
 
     provider.Delete("wallet");
     EXPECT_FALSE(provider.HasKey("wallet"));

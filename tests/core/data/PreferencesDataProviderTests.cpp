@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "base/Exceptions.h"
+#include "core/data/LogCapture.h"
 #include "core/data/OverflowException.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/data/TestFiles.h"
@@ -93,47 +95,53 @@ TEST_P(PreferencesProviders, OtherValuesGoThroughTheJsonProvider) {
     EXPECT_EQ(_provider->GetValue("old", Profile{}), (Profile{"Bo", 0, {}}));
 
     _store->SetString("broken", "{not json");
-    EXPECT_THROW(_provider->GetValue("broken", Profile{}), Corvane::Json::JsonException);
+    EXPECT_EQ(_provider->GetValue("broken", Profile{"d", 1, {}}), (Profile{"d", 1, {}}));
+    EXPECT_EQ(_provider->ReadValue<Profile>("broken").Error().reason, EntryReadFailure::Unreadable);
 }
 
 struct ConversionCase {
     const char* Name;
     const char* Stored;
-    // Reads the stored text as some type; throws what the conversion throws.
-    void (*Read)(const IDataProvider& provider);
+    // Reads the stored text as some type: with GetValue, true when it gave
+    // the default; with ReadValue, why it read nothing.
+    std::function<bool(const IDataProvider&)> GivesDefault;
+    std::function<Corvane::Base::Failure<EntryReadFailure>(const IDataProvider&)> Failure;
     const char* Message;
 };
 
+template <typename T>
+ConversionCase Conversion(const char* name, const char* stored, T fallback, const char* message) {
+    return {name, stored, [fallback](const IDataProvider& p) { return p.GetValue<T>("key", fallback) == fallback; },
+            [](const IDataProvider& p) { return p.ReadValue<T>("key").Error(); }, message};
+}
+
 class PreferencesConversionErrors : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(PreferencesConversionErrors, ReachTheCaller) {
+// A stored text that does not convert to the type asked for is unreadable:
+// it is logged once, with the conversion's message, and the default stands.
+TEST_P(PreferencesConversionErrors, GiveTheDefaultAndAreLoggedOnce) {
     TempDirectory dir;
     auto store = std::make_shared<PreferencesStore>(dir / "prefs.json");
     const PreferencesDataProvider provider(std::make_shared<Corvane::Json::LibraryJsonProvider>(), store);
     store->SetString("key", GetParam().Stored);
-    try {
-        GetParam().Read(provider);
-        FAIL() << "converted";
-    } catch (const Corvane::Base::Exception& e) {
-        EXPECT_EQ(e.Message(), GetParam().Message);
-    }
+    LogCapture log;
+    EXPECT_TRUE(GetParam().GivesDefault(provider));
+    EXPECT_EQ(log.Count(Corvane::Log::ConsoleLevel::Error), 1u);
+    const auto failure = GetParam().Failure(provider);
+    EXPECT_EQ(failure.reason, EntryReadFailure::Unreadable);
+    EXPECT_EQ(failure.message, GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PreferencesConversionErrors,
     testing::Values(
-        ConversionCase{"ByteOverflow", "300", [](const IDataProvider& p) { p.GetValue<std::uint8_t>("key", 0); },
-                       "Value was either too large or too small for an unsigned byte."},
-        ConversionCase{"DigitAsBool", "1", [](const IDataProvider& p) { p.GetValue<bool>("key", false); },
-                       "String '1' was not recognized as a valid Boolean."},
-        ConversionCase{"WordAsInt", "ten", [](const IDataProvider& p) { p.GetValue<int>("key", 0); },
-                       "Input string was not in a correct format."},
-        ConversionCase{"NegativeAsUnsigned", "-1", [](const IDataProvider& p) { p.GetValue<unsigned>("key", 0); },
-                       "Value was either too large or too small for a UInt32."},
-        ConversionCase{"IntOverflow", "2147483648", [](const IDataProvider& p) { p.GetValue<int>("key", 0); },
-                       "Value was either too large or too small for an Int32."},
-        ConversionCase{"TwoLetters", "ab", [](const IDataProvider& p) { p.GetValue<char>("key", ' '); },
-                       "String must be exactly one character long."}),
+        Conversion<std::uint8_t>("ByteOverflow", "300", 7,
+                                 "Value was either too large or too small for an unsigned byte."),
+        Conversion<bool>("DigitAsBool", "1", false, "String '1' was not recognized as a valid Boolean."),
+        Conversion<int>("WordAsInt", "ten", 5, "Input string was not in a correct format."),
+        Conversion<unsigned>("NegativeAsUnsigned", "-1", 4u, "Value was either too large or too small for a UInt32."),
+        Conversion<int>("IntOverflow", "2147483648", 3, "Value was either too large or too small for an Int32."),
+        Conversion<char>("TwoLetters", "ab", ' ', "String must be exactly one character long.")),
     CaseName());
 
 TEST_P(PreferencesProviders, DeleteAllClearsEveryUserOfTheStore) {

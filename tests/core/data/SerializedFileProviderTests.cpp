@@ -185,7 +185,12 @@ TEST(CompressedBinaryFileDataProvider, FilesAreGzipAndTheFolderIsNotCreated) {
     EXPECT_EQ(log.Count(ConsoleLevel::Error), 1u) << "a refused value is logged";
 
     WriteFileBytes(dir / "missing" / "plain", ToBytes("not gzip"));
-    EXPECT_THROW(provider.GetValue("plain", 0), InvalidDataException);
+    EXPECT_EQ(provider.GetValue("plain", 5), 5);
+    EXPECT_EQ(log.Count(ConsoleLevel::Error), 2u) << "the damaged file is logged";
+    const auto read = provider.ReadValue<int>("plain");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, EntryReadFailure::Unreadable);
+    EXPECT_EQ(provider.ReadValue<int>("absent").Error().reason, EntryReadFailure::Missing);
 }
 
 TEST(SerializedFileProviders, EmptyFolderIsRefused) {

@@ -57,11 +57,9 @@ protected:
 class Hosts : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProjectContext::ResetForTesting();
         TestProjectContext::Created = 0;
         ProjectContext::SetTemplate([] { return std::make_shared<TestProjectContext>(); });
     }
-    void TearDown() override { ProjectContext::ResetForTesting(); }
 };
 
 TEST_F(Hosts, TheFirstLookupCreatesTheProjectContextButATryDoesNot) {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -11,6 +13,7 @@
 #include "core/log/CLog.h"
 #include "core/log/CLogAttribute.h"
 #include "core/log/GamehostLog.h"
+#include "core/log/Logging.h"
 #include "core/log/StringBuilderLog.h"
 
 namespace Corvane::Log {
@@ -85,6 +88,33 @@ TEST(GamehostLogs, ForwardToTheConsoleAtTheMatchingLevelAndDropAsserts) {
                                                                                  {ConsoleLevel::Warning, "warn"},
                                                                                  {ConsoleLevel::Error, "err"},
                                                                                  {ConsoleLevel::Exception, "broken"}}));
+}
+
+
+// The listeners see every line after the sink, on the writing thread; what
+// they write themselves or throw never comes back to them or the writer.
+TEST(LogListeners, SeeEveryLineOnceWithoutLoopingOrThrowing) {
+    Tests::LogCapture console;
+    using Line = std::tuple<LogType, std::string, std::string, std::thread::id>;
+    std::vector<Line> seen;
+    auto recording = LineWritten().Subscribe([&](LogType level, const std::string& text, const std::string& stack) {
+        seen.emplace_back(level, text, stack, std::this_thread::get_id());
+        Write(LogType::Error, "written by a listener: " + text);
+    });
+    auto throwing = LineWritten().Subscribe(
+        [](LogType, const std::string&, const std::string&) { throw std::runtime_error("listener broke"); });
+    Write(LogType::Exception, "boom");
+    std::thread([] { Write(LogType::Warning, "from a worker"); }).join();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(std::get<0>(seen[0]), LogType::Exception);
+    EXPECT_EQ(std::get<1>(seen[0]), "boom");
+    EXPECT_EQ(std::get<2>(seen[0]), "") << "the program's lines carry no stack text";
+    EXPECT_EQ(std::get<3>(seen[0]), std::this_thread::get_id());
+    EXPECT_EQ(std::get<1>(seen[1]), "from a worker");
+    EXPECT_NE(std::get<3>(seen[1]), std::this_thread::get_id());
+    // The sink got the listener's own lines; the listeners did not.
+    EXPECT_EQ(console.Lines.size(), 4u);
+    EXPECT_EQ(console.Lines[1], (std::pair<ConsoleLevel, std::string>{ConsoleLevel::Error, "written by a listener: boom"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/Logging.h"
@@ -53,6 +54,35 @@ TEST(RuntimeSlots, AServiceIsMadeOnceReplacedOnRequestAndEndsNewestFirst) {
         EXPECT_EQ(runtime.Find<Second>()->Name, "second again");
     }
     EXPECT_EQ(ended, (std::vector<std::string>{"second", "second again", "first"}));
+}
+
+template <int N>
+struct Numbered {
+    int Value = N;
+};
+
+// More service types than the lock-free table holds, in groups of a hundred
+// (a fold over more is too deep for some compilers).
+template <int Base, int... N>
+void MakeEach(Runtime& runtime, std::integer_sequence<int, N...>) {
+    (runtime.GetOrCreate<Numbered<Base + N>>(), ...);
+}
+template <int Base, int... N>
+int CountFound(const Runtime& runtime, std::integer_sequence<int, N...>) {
+    const auto found = [](const auto* service, int value) { return service != nullptr && service->Value == value; };
+    return (int{found(runtime.Find<Numbered<Base + N>>(), Base + N)} + ...);
+}
+
+TEST(RuntimeSlots, EveryServiceTypeIsFoundHoweverManyThereAre) {
+    constexpr auto Hundred = std::make_integer_sequence<int, 100>();
+    Runtime runtime;
+    MakeEach<0>(runtime, Hundred);
+    MakeEach<100>(runtime, Hundred);
+    MakeEach<200>(runtime, Hundred);
+    EXPECT_EQ(CountFound<0>(runtime, Hundred) + CountFound<100>(runtime, Hundred) + CountFound<200>(runtime, Hundred), 300);
+    const Runtime other;
+    EXPECT_EQ(CountFound<0>(other, Hundred) + CountFound<100>(other, Hundred) + CountFound<200>(other, Hundred), 0)
+        << "each runtime has its own";
 }
 
 TEST(RuntimeScopes, NestedScopesInstallAndPutBackInStackOrder) {

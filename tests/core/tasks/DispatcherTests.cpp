@@ -79,5 +79,22 @@ TEST_F(DispatcherQueue, WorkersQueueingDuringADrainAreNeverLost) {
     EXPECT_EQ(count.load(), 2000);
 }
 
+// A frame loop asleep in its event wait is woken for every queued action,
+// from any thread, and not after it removed its hook.
+TEST_F(DispatcherQueue, TheWakeHookHearsEveryQueuedActionUntilRemoved) {
+    std::atomic<int> wakes{0};
+    Dispatcher::SetWakeHook([&wakes] { ++wakes; });
+    Dispatcher::EnqueueStatic([] {});
+    Dispatcher::EnqueueNextDrain([] {});
+    Dispatcher::EnqueueStatic(nullptr);
+    std::thread worker([] { Dispatcher::EnqueueStatic([] {}); });
+    worker.join();
+    EXPECT_EQ(wakes.load(), 3) << "an empty action queues nothing and wakes nobody";
+    Dispatcher::SetWakeHook({});
+    Dispatcher::EnqueueStatic([] {});
+    EXPECT_EQ(wakes.load(), 3);
+    EXPECT_EQ(Dispatcher::Drain(), 4u);
+}
+
 } // namespace
 } // namespace Corvane::Core::Tasks::Testing

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -216,10 +217,12 @@ TEST_F(Delays, ADelayEndsWhenTheClockReachesItsEndEarliestFirst) {
         co_await clock.Delay(amount);
         log.push_back(name);
     };
+    EXPECT_EQ(clock.UntilNextEnd(), std::nullopt);
     Task<> late = wait(2.0, "late");
     Task<> early = wait(1.0, "early");
     Task<> sameEnd = wait(1.0, "same end, made later");
     clock.Advance(0.5);
+    EXPECT_DOUBLE_EQ(clock.UntilNextEnd().value_or(-1), 0.5) << "a frame loop may sleep this long";
     Dispatcher::Drain();
     EXPECT_TRUE(log.empty());
     clock.Advance(1.5);
@@ -228,6 +231,7 @@ TEST_F(Delays, ADelayEndsWhenTheClockReachesItsEndEarliestFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"early", "same end, made later", "late"}));
     EXPECT_DOUBLE_EQ(clock.Now(), 2.0);
     EXPECT_EQ(clock.PendingDelays(), 0u);
+    EXPECT_EQ(clock.UntilNextEnd(), std::nullopt);
 }
 
 struct DelayStartCase {

@@ -50,16 +50,6 @@ protected:
     }
 };
 
-// Every context and template of the process starts afresh around each test.
-struct FreshContexts {
-    FreshContexts() { Reset(); }
-    ~FreshContexts() { Reset(); }
-    static void Reset() {
-        ProjectContext::ResetForTesting();
-        Engine::TemplateRegistry::Clear();
-    }
-};
-
 class ContextHosts : public ::testing::Test {
 protected:
     ContextHosts() {
@@ -82,7 +72,6 @@ protected:
         }
     }
 
-    FreshContexts fresh;
     Engine::Gamehost host;
     std::vector<std::shared_ptr<ContextBase>> Contexts;
 };

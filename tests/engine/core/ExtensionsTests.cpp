@@ -2,12 +2,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "core/engine/CoreObjectColorExt.h"
 #include "core/engine/GamehostEngineColorExt.h"
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/GamehostEngineSpriteExt.h"
@@ -240,6 +242,22 @@ TEST(ColorExtTest, HexTextRoundsHalvesToEvenAndDoesNotClamp) {
     EXPECT_EQ(GamehostEngineColorExt::SetA(base, 0.1f), (Engine::Color{0.2f, 0.4f, 0.6f, 0.1f}));
     EXPECT_EQ(GamehostEngineColorExt::SetRGB(base, Engine::Color{1, 1, 1, 0}), (Engine::Color{1, 1, 1, 0.8f}));
     EXPECT_FLOAT_EQ(GamehostEngineColorExt::MultiplayRGB(base, 2).b, 1.2f);
+}
+
+// Unlike the hex text above, the colour tag holds each channel to 0..1.
+TEST(ColorExtTest, ColourTagsClampAndRoundHalvesToEven) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Engine::Color color;
+        const char* tag;
+    } cases[] = {
+        {{1, 0.5f, 0, 1}, "<color=#FF8000FF>x</color>"}, // 127.5 becomes the even 128
+        {{1.2f, -0.5f, 0.002f, 1}, "<color=#FF0001FF>x</color>"},
+        {{nan, 0, 0, 0}, "<color=#00000000>x</color>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CoreObjectExt::ToStringColorize("x", c.color), c.tag);
+    }
 }
 
 TEST(VectorExtTest, ComparisonsAreStrictWithinTheTolerance) {

@@ -41,12 +41,7 @@ void ExpectRect(const Rect& r, const Rect& e) {
 class SafeAreaTest : public ::testing::Test {
 protected:
     SafeAreaTest() : host(DeviceProfile::PhonePortrait()), utils(std::make_shared<FakeUtils>()) {
-        ScreenUtils::Reset();
         ICoreGamehostUtils::SetInstance(utils);
-    }
-    ~SafeAreaTest() override {
-        ICoreGamehostUtils::SetInstance(nullptr);
-        ScreenUtils::Reset();
     }
     Gamehost host;
     std::shared_ptr<FakeUtils> utils;

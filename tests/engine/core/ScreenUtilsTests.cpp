@@ -6,6 +6,7 @@
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/IDeviceOrientationListener.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -20,19 +21,13 @@ using Engine::ScreenOrientation;
 
 DeviceProfile Screen(int w, int h, float dpi) { return DeviceProfile::ForWindow(w, h, dpi); }
 
-class ScreenUtilsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ScreenUtils::Reset(); }
-    void TearDown() override { ScreenUtils::Reset(); }
-};
-
 struct KindCase {
     int width, height;
     float dpi;
     TypeOfMobileDevice expected;
 };
 
-TEST_F(ScreenUtilsTest, DeviceKindFollowsTheAspectAndDiagonalInBothOrientations) {
+TEST(ScreenUtilsTest, DeviceKindFollowsTheAspectAndDiagonalInBothOrientations) {
     const KindCase cases[] = {
         {1080, 1920, 420, TypeOfMobileDevice::Phone5}, // 16:9
         {1080, 2160, 420, TypeOfMobileDevice::PhoneX}, // 2:1
@@ -45,7 +40,8 @@ TEST_F(ScreenUtilsTest, DeviceKindFollowsTheAspectAndDiagonalInBothOrientations)
     for (const auto& c : cases) {
         for (bool landscape : {false, true}) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (landscape ? " landscape" : ""));
-            ScreenUtils::Reset();
+            // The kind is decided once per runtime: each case is a new device.
+            const Core::InstalledRuntime device;
             Gamehost host(landscape ? Screen(c.height, c.width, c.dpi) : Screen(c.width, c.height, c.dpi));
             EXPECT_EQ(ScreenUtils::DeviceType(), c.expected);
             EXPECT_GE(ScreenUtils::ScreenAspect(), 1);
@@ -54,7 +50,7 @@ TEST_F(ScreenUtilsTest, DeviceKindFollowsTheAspectAndDiagonalInBothOrientations)
     }
 }
 
-TEST_F(ScreenUtilsTest, FirstClassificationRaisesBothEventsOnceAndANewDetectorOnlyWhatChanged) {
+TEST(ScreenUtilsTest, FirstClassificationRaisesBothEventsOnceAndANewDetectorOnlyWhatChanged) {
     Gamehost host(Screen(1080, 1920, 420));
     std::vector<TypeOfMobileDevice> kinds;
     std::vector<float> aspects;
@@ -83,7 +79,7 @@ struct ExpandCase {
     float expected;
 };
 
-TEST_F(ScreenUtilsTest, ScaleForExpandModeUsesTheLimitingSide) {
+TEST(ScreenUtilsTest, ScaleForExpandModeUsesTheLimitingSide) {
     const ExpandCase cases[] = {
         {1080, 2400, {375, 667}, 1080.0f / 375.0f},
         {1536, 2048, {375, 667}, 2048.0f / 667.0f},
@@ -91,7 +87,7 @@ TEST_F(ScreenUtilsTest, ScaleForExpandModeUsesTheLimitingSide) {
         {2400, 1080, {375, 667}, 2400.0f / 375.0f}, // the aspects ignore the orientation
     };
     for (const auto& c : cases) {
-        ScreenUtils::Reset();
+        const Core::InstalledRuntime device;
         Gamehost host(Screen(c.width, c.height, 420));
         Engine::GameObject* go = Engine::GameObject::Create("Canvas");
         auto* scaler = go->AddComponent<Engine::CanvasScaler>();
@@ -100,7 +96,7 @@ TEST_F(ScreenUtilsTest, ScaleForExpandModeUsesTheLimitingSide) {
     }
 }
 
-TEST_F(ScreenUtilsTest, DeviceReportsBecomeOrientationChangesOnTheMainThread) {
+TEST(ScreenUtilsTest, DeviceReportsBecomeOrientationChangesOnTheMainThread) {
     Gamehost host(DeviceProfile::PhonePortrait());
     std::vector<ScreenOrientation> seen;
     {
@@ -134,7 +130,7 @@ TEST_F(ScreenUtilsTest, DeviceReportsBecomeOrientationChangesOnTheMainThread) {
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(ScreenUtilsTest, DeviceReportsOfOneArePortraitAndAnyOtherValueLandscapeLeft) {
+TEST(ScreenUtilsTest, DeviceReportsOfOneArePortraitAndAnyOtherValueLandscapeLeft) {
     const struct {
         int report;
         ScreenOrientation expected;
@@ -156,7 +152,7 @@ TEST_F(ScreenUtilsTest, DeviceReportsOfOneArePortraitAndAnyOtherValueLandscapeLe
     }
 }
 
-TEST_F(ScreenUtilsTest, OrientationLocksApplyTheSettingsOnlyWhenTheLastHolderLeaves) {
+TEST(ScreenUtilsTest, OrientationLocksApplyTheSettingsOnlyWhenTheLastHolderLeaves) {
     Gamehost host(DeviceProfile::TabletPortrait());
     auto* manager = Engine::GameObject::Create("Orientation")->AddComponent<CoreDeviceOrientationManager>();
     manager->TabletSettings = {true, false, true, false};

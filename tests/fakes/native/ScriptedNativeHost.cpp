@@ -1,8 +1,6 @@
 #include "fakes/native/ScriptedNativeHost.h"
 
 #include "core/utils/ApplicationUtils.h"
-#include "platform/bridge/VaneDispatcher.h"
-#include "platform/bridge/WrapperContext.h"
 
 namespace Corvane::Fakes {
 
@@ -38,7 +36,6 @@ ScriptedNativeHost::ScriptedNativeHost(Options options)
 
 ScriptedNativeHost::ScriptedNativeHost(std::shared_ptr<Tests::TempDirectory> dataFolder, Options options)
     : _dataFolder(std::move(dataFolder)) {
-    Reset();
     Utils::ApplicationUtils::SetPersistentDirectory(_dataFolder->Path().string());
     Platform::DesktopNativeHost::Options hostOptions;
     hostOptions.Folder = NativeFolder();
@@ -47,15 +44,7 @@ ScriptedNativeHost::ScriptedNativeHost(std::shared_ptr<Tests::TempDirectory> dat
     _host = std::make_unique<Platform::DesktopNativeHost>(std::move(hostOptions));
 }
 
-ScriptedNativeHost::~ScriptedNativeHost() {
-    _host.reset();
-    Reset();
-}
-
-void ScriptedNativeHost::Reset() {
-    Platform::VaneDispatcher::Reset();
-    Platform::WrapperContext::Reset();
-}
+ScriptedNativeHost::~ScriptedNativeHost() { _host.reset(); }
 
 Platform::NativeValue ScriptedNativeHost::CallStatic(std::string_view className, std::string_view method,
                                                      std::span<const Platform::NativeArg> args) {

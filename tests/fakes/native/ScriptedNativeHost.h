@@ -28,9 +28,10 @@ struct NativeCall {
 
 // The desktop host as tests drive it: in a fresh data folder, without
 // automatic messages, recording every call and answering overrides first.
-// While it lives it is the process's native runtime and the data folder is
-// the persistent folder; the bridge's dispatcher and wrapper context start
-// afresh with it and again when it goes.
+// Installed, it is the runtime's native runtime, and the data folder is the
+// runtime's persistent folder. The bridge's dispatcher and wrapper context
+// are the runtime's: a second start of the game with its modules is a
+// second runtime.
 class ScriptedNativeHost final : public Platform::INativeRuntime {
 public:
     struct Options {
@@ -69,8 +70,6 @@ public:
     std::filesystem::path NativeFolder() const { return _dataFolder->Path() / "native"; }
 
 private:
-    void Reset();
-
     std::shared_ptr<Tests::TempDirectory> _dataFolder;
     std::unique_ptr<Platform::DesktopNativeHost> _host;
     mutable std::mutex _mutex;

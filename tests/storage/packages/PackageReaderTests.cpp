@@ -280,7 +280,6 @@ TEST(PackageReaders, HostileCountsAndLengthsFailAtOnce) {
 }
 
 TEST(PackageReaders, GzipOutputCapLimitsCompressedResources) {
-    const std::size_t saved = GZipUtils::MaxDecompressedSize();
     const Bytes package = CompressedPackage({{"big", std::string(4096, 'a')}});
     GZipUtils::SetMaxDecompressedSize(4095);
     const auto readBig = [&](const Reader& reader) { return reader.Read(package, HashValue::Hash("big")); };
@@ -291,7 +290,6 @@ TEST(PackageReaders, GzipOutputCapLimitsCompressedResources) {
     for (const auto& reader : AllReaders()) {
         EXPECT_EQ(readBig(reader), ToBytes(std::string(4096, 'a'))) << reader.Name;
     }
-    GZipUtils::SetMaxDecompressedSize(saved);
 }
 
 TEST(PackageReaders, OptimizedReaderTellsWhyItFailed) {

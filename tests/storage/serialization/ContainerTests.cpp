@@ -301,22 +301,7 @@ TEST(RecordContainer, ADescriptionThatAsksForMillionsOfEmptyValuesFails) {
 }
 
 TEST(RecordContainer, LimitsSurfaceAsFailuresOfTheSafeWriter) {
-    Testing::Catalog longString;
-    longString.Tail = std::string(65536, 'x');
-    Testing::Catalog longList;
-    longList.Ints = List<std::int32_t>(65536);
-    Testing::Catalog longBytes;
-    longBytes.Blob = Bytes(65536);
-    const struct {
-        const char* Name;
-        const Testing::Catalog& Record;
-        std::string Message;
-    } cases[] = {
-        {"string of 65,536 bytes", longString, "Try serialize too long string. length (bytes): 65536. limit: 65535"},
-        {"list of 65,536 ints", longList, "Try serialize too long list. length: 65536. limit: 65535"},
-        {"byte array of 65,536 bytes", longBytes, "Try serialize too long byte[]. length: 65536. limit: 65535"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : Testing::CatalogsPastTheLimits()) {
         SCOPED_TRACE(c.Name);
         const auto written = GeneratedContainer<Testing::Catalog>::SerializeContainerSafe(c.Record);
         ASSERT_FALSE(written);

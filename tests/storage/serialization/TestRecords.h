@@ -10,7 +10,8 @@
 // Records shared by the record format tests. Each mirrors a case of the
 // format: the 34-byte example and readers of it from other versions, the
 // 37-byte nested list, a record holding every collection kind, a derived
-// record, self-nesting records and records of both null-handling profiles.
+// record, self-nesting records, records of both null-handling profiles and
+// records without fields.
 namespace Corvane::Serialization::Testing {
 
 // "01 05 00" -> {0x01, 0x05, 0x00}; blanks are ignored, so adjacent string
@@ -75,6 +76,14 @@ struct Catalog {
 // A catalog with something in every field.
 Catalog SampleCatalog();
 
+// Catalogs one past a limit of the writer each, with the writer's message.
+struct CatalogPastALimit {
+    const char* Name;
+    Catalog Record;
+    std::string Message;
+};
+std::vector<CatalogPastALimit> CatalogsPastTheLimits();
+
 // Knows only the trailing string of Catalog.
 struct CatalogTail {
     std::string Tail;
@@ -134,11 +143,66 @@ struct ModuleAvatars {
     List<std::shared_ptr<Avatar>> Avatars;
 };
 
+// A record without fields: it takes no bytes, only its place.
+struct Mark {
+    bool operator==(const Mark&) const = default;
+};
+struct Marks {
+    List<Mark> Items;
+    bool operator==(const Marks&) const = default;
+};
+// Container 1, class 1: lists of lists of class 2, which has no fields.
+struct MarkGrid {
+    List<List<Mark>> Rows;
+};
+// Fieldless records in every kind of place.
+struct MarkHolder {
+    List<List<Mark>> Rows;
+    List<Marks> Shelves;
+    Dictionary<std::int32_t, Mark> Keyed;
+    List<std::shared_ptr<Mark>> Pointers;
+    Mark Single;
+};
+
 } // namespace Corvane::Serialization::Testing
 
 namespace Corvane::Serialization {
 
 namespace TR = Testing;
+
+template <>
+struct RecordTraits<TR::Mark> {
+    static constexpr std::string_view Name = "Mark";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList();
+};
+
+template <>
+struct RecordTraits<TR::Marks> {
+    static constexpr std::string_view Name = "Marks";
+    static constexpr std::uint8_t ClassId = 3;
+    static constexpr auto Fields = FieldList(Field(1, &TR::Marks::Items));
+};
+
+template <>
+struct RecordTraits<TR::MarkGrid> {
+    static constexpr std::string_view Name = "MarkGrid";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &TR::MarkGrid::Rows));
+};
+template <>
+struct ContainerTraits<TR::MarkGrid> : Container<1> {};
+
+template <>
+struct RecordTraits<TR::MarkHolder> {
+    static constexpr std::string_view Name = "MarkHolder";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::MarkHolder::Rows), Field(2, &TR::MarkHolder::Shelves), Field(3, &TR::MarkHolder::Keyed),
+                  Field(4, &TR::MarkHolder::Pointers), Field(5, &TR::MarkHolder::Single));
+};
+template <>
+struct ContainerTraits<TR::MarkHolder> : Container<1> {};
 
 template <>
 struct RecordTraits<TR::Example> {
@@ -301,6 +365,22 @@ inline Catalog SampleCatalog() {
     catalog.Blob = {1, 2, 3};
     catalog.Tail = "end";
     return catalog;
+}
+
+inline std::vector<CatalogPastALimit> CatalogsPastTheLimits() {
+    std::vector<CatalogPastALimit> cases{
+        {"string of 65,536 bytes", {}, "Try serialize too long string. length (bytes): 65536. limit: 65535"},
+        {"list of 65,536 ints", {}, "Try serialize too long list. length: 65536. limit: 65535"},
+        {"byte array of 65,536 bytes", {}, "Try serialize too long byte[]. length: 65536. limit: 65535"},
+        {"dictionary of 65,536 entries", {}, "Try serialize too long dictionary. length: 65536. limit: 65535"},
+    };
+    cases[0].Record.Tail = std::string(65536, 'x');
+    cases[1].Record.Ints = List<std::int32_t>(65536);
+    cases[2].Record.Blob = Bytes(65536);
+    for (int key = 0; key <= 65535; ++key) {
+        cases[3].Record.Counts.Add(std::to_string(key), key);
+    }
+    return cases;
 }
 
 } // namespace Corvane::Serialization::Testing

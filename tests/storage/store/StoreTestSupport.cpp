@@ -107,7 +107,6 @@ void NoteWrapper::OnWriteFailed(const WriteResult&) { ++WriteFailures; }
 
 void StoreTest::SetUp() {
     DrainMainThread();
-    AnalyticEvents::ResetProcessWideLimits();
     _analytics = std::make_unique<Fakes::ScopedRecordingAnalytics>();
 }
 

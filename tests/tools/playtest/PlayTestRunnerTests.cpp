@@ -1,15 +1,15 @@
 #include "tools/ToolsFixture.h"
 #include "base/Format.h"
 #include "board/model/BoardMatches.h"
+#include "core/tasks/TaskExceptions.h"
+#include "records/balance/GameSettings.h"
+#include "session/api/ScoreCalculatorDefault.h"
 #include "tools/playtest/BoardPlayerInterface.h"
 #include "tools/playtest/BotPlayer.h"
 #include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestNullAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestResult.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
-#include "core/tasks/TaskExceptions.h"
-#include "records/balance/GameSettings.h"
-#include "session/scoring/ScoreCalculatorDefault.h"
 
 #include <deque>
 #include <limits>

@@ -110,7 +110,6 @@ protected:
     static float Alpha(const Engine::Graphic* graphic) { return graphic->color().a; }
 
     KitScene scene;
-    Localization::Testing::ThemeManagerReset reset;
     Localization::Testing::SavedPreferences saved;
     std::shared_ptr<Localization::ThemeManager> manager;
 };

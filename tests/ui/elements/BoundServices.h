@@ -8,44 +8,32 @@
 
 namespace Corvane::UiElements::Testing {
 
-// Makes a project context that binds what `bind` binds, as the shell's
-// contexts do at start-up; forgets it again when destroyed.
-class BoundServices {
+namespace Detail {
+class Binder final : public Core::DI::ProjectContext {
 public:
+    explicit Binder(std::function<void(Binder&)> bind) : _bind(std::move(bind)) {}
     template <typename T, typename U>
-    static BoundServices Bind(std::shared_ptr<U> service) {
-        BoundServices bound([service](Binder& binder) { binder.template BindService<T>(service); });
-        Core::DI::ProjectContext::GetInstance<T>(); // makes and initialises the project context
-        return bound;
+    void BindService(const std::shared_ptr<U>& service) {
+        ProjectContext::Bind<T>(service);
     }
-    BoundServices(BoundServices&& other) noexcept : _owner(std::exchange(other._owner, false)) {}
-    BoundServices& operator=(BoundServices&&) = delete;
-    ~BoundServices() {
-        if (_owner) {
-            Core::DI::ProjectContext::ResetForTesting();
-        }
-    }
+
+protected:
+    void InitContainer() override { _bind(*this); }
 
 private:
-    class Binder final : public Core::DI::ProjectContext {
-    public:
-        static inline std::function<void(Binder&)> Current;
-        template <typename T, typename U>
-        void BindService(const std::shared_ptr<U>& service) {
-            ProjectContext::Bind<T>(service);
-        }
-
-    protected:
-        void InitContainer() override { Current(*this); }
-    };
-
-    bool _owner = true;
-
-    explicit BoundServices(std::function<void(Binder&)> bind) {
-        Core::DI::ProjectContext::ResetForTesting();
-        Binder::Current = std::move(bind);
-        Core::DI::ProjectContext::SetTemplate([] { return std::make_shared<Binder>(); });
-    }
+    std::function<void(Binder&)> _bind;
 };
+} // namespace Detail
+
+// Makes the runtime's project context, binding `service` under T as the
+// shell's contexts do at start-up; once per runtime (per test).
+template <typename T, typename U>
+void BindServices(std::shared_ptr<U> service) {
+    Core::DI::ProjectContext::SetTemplate([service] {
+        return std::make_shared<Detail::Binder>(
+            [service](Detail::Binder& binder) { binder.template BindService<T>(service); });
+    });
+    Core::DI::ProjectContext::GetInstance<T>(); // makes and initialises the project context
+}
 
 } // namespace Corvane::UiElements::Testing

@@ -48,15 +48,10 @@ public:
 
 class Buttons : public ::testing::Test {
 protected:
-    Buttons() {
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate(nullptr);
-    }
     ~Buttons() override {
         for (GameObject* object : _objects) {
             Engine::Object::DestroyImmediate(object);
         }
-        Core::DI::ProjectContext::ResetForTesting();
     }
     // Binds a kit controller with a Filled style and a Large layout of
     // padding 24, and the given animation.
@@ -70,8 +65,7 @@ protected:
         style->NormalColors = {"Label", "OnlyLight", ""};
         style->DisabledColors = {"CalloutText", "CalloutText", ""};
         settings->ButtonStyles = {style};
-        _bound.emplace(Testing::BoundServices::Bind<UiElementsController>(
-            std::make_shared<UiElementsController>(settings, std::move(animation))));
+        Testing::BindServices<UiElementsController>(std::make_shared<UiElementsController>(settings, std::move(animation)));
     }
     // A 200-wide button: root, a scaled child with the background, a shadow
     // and a label. Started by one frame.
@@ -107,12 +101,10 @@ protected:
     }
 
     Engine::HeadlessHarness harness;
-    ThemeManagerReset reset;
     SavedPreferences saved;
 
 private:
     std::vector<GameObject*> _objects;
-    std::optional<Testing::BoundServices> _bound;
 };
 
 TEST_F(Buttons, PressesAndRefreshesAnimateOnlyWhereTheyShould) {

@@ -3,6 +3,7 @@
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/LayoutElement.h"
@@ -57,18 +58,10 @@ private:
 
 class DeviceValues : public ::testing::Test {
 protected:
-    DeviceValues() {
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate(nullptr);
-    }
-    ~DeviceValues() override {
-        Core::DI::ProjectContext::ResetForTesting();
-        Utils::ScreenUtils::SetDeviceTypeDetector(nullptr);
-        Utils::ScreenUtils::Reset();
-    }
+    // The screen of a device of that kind; again with a turned screen, the
+    // same device turned.
     void Device(Utils::TypeOfMobileDevice type, int width, int height) {
         harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
-        Utils::ScreenUtils::Reset();
         Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(type));
     }
     Engine::HeadlessHarness harness;
@@ -92,7 +85,10 @@ TEST_F(DeviceValues, TheVariantFollowsTheDeviceKindAndTheScreensShape) {
     const DeviceSpecificInt value(1, 2, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Device(c.type, c.width, c.height);
+        // A device of its own: the kind is decided once per runtime.
+        const Core::InstalledRuntime device;
+        Engine::HeadlessHarness screen(Engine::DeviceProfile::ForWindow(c.width, c.height, 160));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(c.type));
         EXPECT_EQ(value.Value(), c.expected);
     }
 }
@@ -100,7 +96,7 @@ TEST_F(DeviceValues, TheVariantFollowsTheDeviceKindAndTheScreensShape) {
 TEST_F(DeviceValues, AComponentAppliesAgainAfterTheManagersOrientationEvent) {
     Device(Utils::TypeOfMobileDevice::Tablet, 834, 1194);
     auto manager = std::make_shared<FakeWindowsManager>();
-    auto bound = Testing::BoundServices::Bind<VaneUI::IWindowsManager>(manager);
+    Testing::BindServices<VaneUI::IWindowsManager>(manager);
 
     LayoutElementSettings portrait;
     portrait.preferredHeight = 100;

@@ -36,18 +36,7 @@
 namespace Corvane::UiElements {
 namespace {
 
-class GalleryThemes : public ::testing::TestWithParam<int> {
-protected:
-    GalleryThemes() : _previous(Localization::ILocalizationController::Instance()) {}
-    ~GalleryThemes() override {
-        Localization::ILocalizationController::SetInstance(_previous);
-        Localization::ThemeManager::ResetForTesting();
-        Core::DI::ProjectContext::ResetForTesting();
-    }
-
-private:
-    std::shared_ptr<Localization::ILocalizationController> _previous;
-};
+class GalleryThemes : public ::testing::TestWithParam<int> {};
 
 TEST_P(GalleryThemes, DrawsTheButtonStylesAndPanelsInTheTheme) {
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
@@ -363,7 +352,6 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
 
 // Taps at points of the phone page (measured from its top) reach every control.
 TEST(GalleryControls, EveryControlAnswersATap) {
-    const auto previous = Localization::ILocalizationController::Instance();
     {
         Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
         const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
@@ -405,9 +393,6 @@ TEST(GalleryControls, EveryControlAnswersATap) {
         EXPECT_EQ(top(), "Controls");
         Engine::Object::DestroyImmediate(page.Root);
     }
-    Localization::ILocalizationController::SetInstance(previous);
-    Localization::ThemeManager::ResetForTesting();
-    Core::DI::ProjectContext::ResetForTesting();
 }
 
 } // namespace

@@ -24,7 +24,7 @@ private:
 };
 
 // A headless host whose device kind a test picks; the objects it makes are
-// destroyed with it and the screen state is put back.
+// destroyed with it.
 class KitScene {
 public:
     KitScene() = default;
@@ -33,15 +33,12 @@ public:
             Engine::Object::DestroyImmediate(object);
         }
         Engine::Time::SetTimeScale(1);
-        Utils::ScreenUtils::SetDeviceTypeDetector(nullptr);
-        Utils::ScreenUtils::Reset();
     }
     KitScene(const KitScene&) = delete;
     KitScene& operator=(const KitScene&) = delete;
 
     void Device(Utils::TypeOfMobileDevice type, int width = 1080, int height = 2400) {
         harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
-        Utils::ScreenUtils::Reset();
         Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedDevice>(type));
     }
     // A root object of the given size, destroyed with the scene.

@@ -37,7 +37,6 @@ VaneButtonStyle Style(std::string shadow, bool useNormalWithAlpha = true) {
 
 class KitSettings : public ::testing::Test {
 protected:
-    ThemeManagerReset reset;
     SavedPreferences saved;
 };
 

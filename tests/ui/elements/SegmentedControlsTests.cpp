@@ -21,8 +21,6 @@ using Testing::KitScene;
 class Segmented : public ::testing::Test {
 protected:
     Segmented() {
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::DI::ProjectContext::SetTemplate(nullptr);
         scene.Device(Utils::TypeOfMobileDevice::Phone);
         GameObject* root = scene.Root("Segmented", {400, 40});
         control = root->AddComponent<SegmentedControlsV2>();
@@ -55,7 +53,6 @@ protected:
         control->_colorSetup.TextDeselectedColor = {0.4f, 0.4f, 0.4f, 0.8f};
         scene.harness.Step();
     }
-    ~Segmented() override { Core::DI::ProjectContext::ResetForTesting(); }
 
     void Build(int count, int selection, bool subscribed = true) {
         std::vector<std::string> titles;
@@ -154,22 +151,27 @@ TEST_F(Segmented, BadgesOutsideTheSegmentsAreIgnored) {
     EXPECT_FALSE(Item(1)->Badge()->gameObject()->activeSelf());
 }
 
-TEST_F(Segmented, PressingShrinksTheTextOnlyWithTheScaleAnimationOn) {
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        auto settings = std::make_shared<UiElementsControllerScriptableSettings>();
-        settings->EnableSegmentedControlsScaleAnimation = on;
-        auto bound = Testing::BoundServices::Bind<UiElementsController>(std::make_shared<UiElementsController>(settings));
-        Build(3, 0);
-        Engine::PointerEventData pointer;
-        Item(1)->OnPointerDown(pointer);
-        scene.Seconds(0.12f);
-        EXPECT_NEAR(Item(1)->_deselectedText->transform()->localScale().x, on ? 0.9f : 1.0f, 1e-4);
-        Item(1)->OnPointerExit(pointer);
-        scene.Seconds(0.35f);
-        EXPECT_NEAR(Item(1)->_deselectedText->transform()->localScale().x, 1, 1e-4);
-    }
+// With the kit's scale animation on and off; the kit's controller is bound
+// once per runtime, so each is a case of its own.
+class SegmentedScale : public Segmented, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SegmentedScale, PressingShrinksTheTextOnlyWithTheScaleAnimationOn) {
+    const bool on = GetParam();
+    auto settings = std::make_shared<UiElementsControllerScriptableSettings>();
+    settings->EnableSegmentedControlsScaleAnimation = on;
+    Testing::BindServices<UiElementsController>(std::make_shared<UiElementsController>(settings));
+    Build(3, 0);
+    Engine::PointerEventData pointer;
+    Item(1)->OnPointerDown(pointer);
+    scene.Seconds(0.12f);
+    EXPECT_NEAR(Item(1)->_deselectedText->transform()->localScale().x, on ? 0.9f : 1.0f, 1e-4);
+    Item(1)->OnPointerExit(pointer);
+    scene.Seconds(0.35f);
+    EXPECT_NEAR(Item(1)->_deselectedText->transform()->localScale().x, 1, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Segmented, SegmentedScale, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
 
 TEST_F(Segmented, RotatingATabletLaysEverythingOutAgainWithoutAnimation) {
     scene.Device(Utils::TypeOfMobileDevice::Tablet, 2048, 1536);

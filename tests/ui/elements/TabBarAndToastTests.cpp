@@ -106,7 +106,6 @@ protected:
     }
 
     KitScene scene;
-    Localization::Testing::ThemeManagerReset reset;
     Localization::Testing::SavedPreferences saved;
 };
 
@@ -272,7 +271,6 @@ TEST_F(Toast, AHideWithoutAnimationCompletesBeforeDeactivating) {
 }
 
 TEST_F(Toast, OverriddenColoursComeFromTheThemeAndTheCloseButtonShowsOnlyWhenPressed) {
-    Localization::Testing::ThemeManagerReset reset;
     scene.Device(TypeOfMobileDevice::Phone);
     ToastController* toast = MakeToast();
     const Engine::ColorBlock before = toast->_closeButton->colors();

@@ -1,4 +1,5 @@
 #include "core/engine/ScreenUtils.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
@@ -122,7 +123,7 @@ TEST(SeedsUtils, NeighboursOfTheFirstAndLastFramesAreZeroAndOne) {
 TEST(SeedsUtils, OnlyATabletLocksItsOrientation) {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
-        Utils::ScreenUtils::Reset();
+        const Core::InstalledRuntime device; // the kind is decided once per runtime
         Engine::HeadlessHarness h{tablet ? Engine::DeviceProfile::TabletPortrait()
                                          : Engine::DeviceProfile::PhonePortrait()};
         ASSERT_EQ(Utils::ScreenUtils::IsTablet(), tablet);
@@ -132,7 +133,6 @@ TEST(SeedsUtils, OnlyATabletLocksItsOrientation) {
                   tablet ? Engine::Screen::orientation() : Engine::ScreenOrientation::AutoRotation);
         SeedsUtils::UnlockOrientation();
         EXPECT_EQ(h.host().requestedOrientation(), Engine::ScreenOrientation::AutoRotation);
-        Utils::ScreenUtils::Reset();
     }
 }
 

@@ -165,7 +165,6 @@ TEST_F(ViewPools, CopiesCanComeFromARegisteredTemplate) {
     EXPECT_EQ(view->transform()->parent(), parent);
     pool.ReleaseView(view, false);
     EXPECT_EQ(pool.GetOrCreateView(false), view);
-    Engine::TemplateRegistry::Clear();
 }
 
 TEST_F(ViewPools, MemoryReleasesEveryCopyItHandedOutAtOnce) {

@@ -158,15 +158,7 @@ TEST(TimeProviderTest, TheMonthAndDayComeFromTheLocalisedKeyOfTheMonth) {
 
 class TimeFromInstall : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Core::LocalTimeZone::SetFixedOffset(TimeSpan::FromHours(10));
-        Core::DI::ProjectContext::ResetForTesting();
-    }
-    void TearDown() override {
-        Core::DI::ProjectContext::ResetForTesting();
-        Core::CTime::UseSystemClock();
-        Core::LocalTimeZone::SetFixedOffset(std::nullopt);
-    }
+    void SetUp() override { Core::LocalTimeZone::SetFixedOffset(TimeSpan::FromHours(10)); }
 };
 
 // The game's project context with only the app module bound.

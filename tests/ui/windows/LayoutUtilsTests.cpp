@@ -45,10 +45,7 @@ protected:
         root = GameObject::Create("Root");
         root->rectTransform()->SetSizeDelta({375, 833.33f});
     }
-    ~LayoutUtilsTest() override {
-        Engine::Object::DestroyImmediate(root);
-        Utils::ScreenUtils::Reset();
-    }
+    ~LayoutUtilsTest() override { Engine::Object::DestroyImmediate(root); }
     GameObject* Stretched(const char* name, GameObject* parent) {
         GameObject* go = GameObject::Create(name, parent->transform());
         go->rectTransform()->SetAnchorMin({0, 0});

@@ -18,8 +18,7 @@ using O = VaneScreenOrientation;
 
 class TemplatesTest : public ::testing::Test {
 protected:
-    TemplatesTest() : host(Engine::DeviceProfile::ForWindow(375, 667, 160)) { Engine::TemplateRegistry::Clear(); }
-    ~TemplatesTest() override { Engine::TemplateRegistry::Clear(); }
+    TemplatesTest() : host(Engine::DeviceProfile::ForWindow(375, 667, 160)) {}
 
     Engine::Gamehost host;
 };

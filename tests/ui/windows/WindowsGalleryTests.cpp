@@ -24,7 +24,6 @@ protected:
     WindowsGallery() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
         harness.host().SetClearColor(0.96f, 0.95f, 0.92f);
     }
-    ~WindowsGallery() override { Engine::TemplateRegistry::Clear(); }
 
     Engine::HeadlessHarness harness;
 };

@@ -48,9 +48,8 @@ private:
 // engine's errors.
 class ManagerTest : public ::testing::Test {
 protected:
-    ManagerTest() : harness(DeviceProfile::ForWindow(375, 667, 160)), errors(log) {
-        Engine::TemplateRegistry::Clear();
-        Utils::ScreenUtils::Reset();
+    explicit ManagerTest(const DeviceProfile& device = DeviceProfile::ForWindow(375, 667, 160))
+        : harness(device), errors(log) {
         Register<MenuView>("Menu", ViewBuilder<MenuView>("Menu"));
         Register<DialogView>("Dialog", ViewBuilder<DialogView>("Dialog"));
         Register<BannerWindow>("Banner", ViewBuilder<BannerWindow>("Banner"));
@@ -70,7 +69,6 @@ protected:
     }
     ~ManagerTest() override {
         Engine::Object::DestroyImmediate(canvas);
-        Engine::TemplateRegistry::Clear();
         Engine::Input::SetMultiTouchEnabled(true);
     }
     void Initialize(std::shared_ptr<Localization::ILocalizationListener> listener = nullptr) {
@@ -174,9 +172,14 @@ TEST_F(ManagerTest, RotationRaisesTheEventsAndAppliesTheReferenceResolution) {
     EXPECT_EQ(seen, (std::vector<O>{O::Landscape, O::Landscape})) << "a size change alone raises nothing";
 }
 
-TEST_F(ManagerTest, TheReferenceResolutionOfATabletInPortrait) {
-    harness.ApplyDeviceProfile(DeviceProfile::TabletPortrait());
-    Utils::ScreenUtils::Reset();
+// The device kind is decided once per runtime, so the tablet is one from the
+// start.
+class TabletManagerTest : public ManagerTest {
+protected:
+    TabletManagerTest() : ManagerTest(DeviceProfile::TabletPortrait()) {}
+};
+
+TEST_F(TabletManagerTest, TheReferenceResolutionOfATabletInPortrait) {
     scaler->ApplyDefaultReferenceResolution();
     EXPECT_EQ(canvas->GetComponent<Engine::CanvasScaler>()->referenceResolution(), Engine::Vector2(768, 1024));
 }

@@ -3,7 +3,7 @@
 #include "events/framework/api/EventCoreLevelData.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/api/EventWinScreenData.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 
 #include <memory>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -54,9 +55,12 @@ void CellControllerBase::UpdateNumber(int number) {
     }
     const auto& numbers = _style->Numbers();
     if (numbers.empty()) {
-        // A style without digits draws none rather than failing the board.
-        static bool logged = false;
-        if (!logged) {
+        // A style without digits draws none rather than failing the board;
+        // said once per runtime.
+        struct Logged {
+            bool Value = false;
+        };
+        if (bool& logged = Core::Runtime::Current().GetOrCreate<Logged>().Value; !logged) {
             logged = true;
             Log::Write(Log::LogType::Error, "The board style has no digit sprites; digits are not drawn.");
         }

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
 #include "board/model/CellsCounter.h"
 #include "core/async/GamehostTask.h"
 #include "core/tasks/DetachedTasks.h"
@@ -25,10 +26,10 @@
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/window/background/BoardViewBackground.h"
 #include "records/api/IGameModelManager.h"
-#include "session/bonus/ChooseBonusController.h"
-#include "session/events/IGameEvents.h"
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
+#include "session/api/NoChooseBonus.h"
 #include "ui/helpers/TextureHelper.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -86,6 +87,7 @@ BoardViewController::BoardViewController(BoardViewControllerViews uiData,
     Required(_services.ExtendedParamsProvider.get(), "extendedParamsProvider");
     Required(_services.StyleProviderCreator.get(), "styleProviderCreator");
     Required(_services.ScreenImprovements.get(), "screenImprovements");
+    Base::DefaultTo<Gameplay::ChooseBonus::NoChooseBonus>(_services.ChooseBonusController);
     _style = _services.StyleProviderCreator->GetBoardStyleProvider();
     _useMatchAnimation = _services.ScreenImprovements->UseMatchAnimation();
 }
@@ -361,7 +363,7 @@ Task<> BoardViewController::InitModelAsync(std::shared_ptr<BoardViewController> 
 
     const Economy::ExtendedParamsProvider& params = *self->_services.ExtendedParamsProvider;
     const auto& bonus = self->_services.ChooseBonusController;
-    const bool bonusGame = bonus && params.GetChooseBonusEnabled() &&
+    const bool bonusGame = params.GetChooseBonusEnabled() &&
                            GameTypeOf(self->_services.GameModelManager) == Gameplay::GameType::Default;
     const bool bonusFirst = bonusGame && !bonus->IsStageGranted() && !params.GetChooseBonusAnimationEnabled();
     if (bonusGame && bonus->HasNotGrantedBonuses()) {

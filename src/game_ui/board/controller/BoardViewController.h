@@ -8,8 +8,8 @@
 #include "engine/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/board/api/IBoardViewController.h"
-#include "session/events/GameEventData.h"
-#include "session/types/UnselectReason.h"
+#include "session/api/GameEventData.h"
+#include "session/api/UnselectReason.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +40,7 @@ class IGameEvents;
 class ISignalsToViewReceiver;
 class ISignalsToViewSender;
 namespace ChooseBonus {
-class ChooseBonusController;
+class IChooseBonusState;
 }
 } // namespace Corvane::Tallyrun::Gameplay
 
@@ -71,14 +71,15 @@ struct BoardViewControllerViews {
 };
 
 // What the controller uses of the project. All are required except
-// ChooseBonusController (no bonuses) and GameModelManager (a default game).
+// ChooseBonusController (null: no bonuses) and GameModelManager (a default
+// game).
 struct BoardViewControllerServices {
     std::shared_ptr<Gameplay::ISignalsToViewReceiver> SignalsReceiver;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsSender;
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     // Must outlive the controller.
     BoardScrollController* ScrollController = nullptr;
-    std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> ChooseBonusController;
+    std::shared_ptr<Gameplay::ChooseBonus::IChooseBonusState> ChooseBonusController;
     std::shared_ptr<const Economy::ExtendedParamsProvider> ExtendedParamsProvider;
     std::shared_ptr<const Data::IGameModelManager> GameModelManager;
     std::shared_ptr<IBoardStyleProviderCreator> StyleProviderCreator;

@@ -17,7 +17,7 @@ class ExtendedParamsProvider;
 }
 
 namespace Corvane::Tallyrun::Gameplay {
-class BoardAllowance;
+class IBoardAllowance;
 namespace Headless {
 class HeadlessGame;
 }
@@ -77,7 +77,7 @@ public:
     const std::shared_ptr<BoardViewController>& ViewController() const { return _viewController; }
     const std::shared_ptr<GameUi::BoardView>& BoardView() const { return _boardView; }
     const std::shared_ptr<TouchTypeInfo>& TouchTypes() const { return _touchTypes; }
-    const std::shared_ptr<const Gameplay::BoardAllowance>& Allowance() const { return _allowance; }
+    const std::shared_ptr<const Gameplay::IBoardAllowance>& Allowance() const { return _allowance; }
     // Null with the simple select.
     BoardViewDragLine* DragLine() const { return _dragLine.get(); }
 
@@ -93,7 +93,7 @@ private:
     std::shared_ptr<GameUi::BoardView> _boardView;
     std::shared_ptr<BoardViewController> _viewController;
     std::unique_ptr<InputProvider> _inputProvider;
-    std::shared_ptr<const Gameplay::BoardAllowance> _allowance;
+    std::shared_ptr<const Gameplay::IBoardAllowance> _allowance;
     std::unique_ptr<IBoardViewInput> _selectInput;
     std::unique_ptr<BoardViewDragLine> _dragLine;
     std::unique_ptr<BoardViewInputScrollRectBinder> _binder;

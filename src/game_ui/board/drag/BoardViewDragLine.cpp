@@ -17,10 +17,10 @@
 #include "game_ui/board/input/BoardHit.h"
 #include "game_ui/board/input/InputListener.h"
 #include "records/api/IGameModelManager.h"
-#include "session/events/IGameEvents.h"
-#include "session/input/BoardAllowance.h"
-#include "session/input/BoardInputCommands.h"
-#include "session/signals/ISignalsToGameplayReceiver.h"
+#include "session/api/BoardInputCommands.h"
+#include "session/api/IBoardAllowance.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
 #include "ui/helpers/Curves.h"
 #include "ui/helpers/RectTransformUtils.h"
 
@@ -44,7 +44,7 @@ template <typename T> T Required(T value, const char* name) {
 BoardViewDragLine::BoardViewDragLine(
     InputListener& inputListener, std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplay,
     Engine::RectTransform* lineParent, std::shared_ptr<BoardViewController> boardViewController,
-    const LineTemplate& lineTemplate, std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
+    const LineTemplate& lineTemplate, std::shared_ptr<const Gameplay::IBoardAllowance> boardAllowance,
     std::shared_ptr<Gameplay::IGameEvents> gameEvents,
     std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
     std::shared_ptr<const Data::IGameModelManager> gameModelManager)

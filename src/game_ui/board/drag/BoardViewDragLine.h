@@ -26,7 +26,7 @@ class ExtendedParamsProvider;
 }
 
 namespace Corvane::Tallyrun::Gameplay {
-class BoardAllowance;
+class IBoardAllowance;
 class BoardModel;
 class IGameEvents;
 class ISignalsToGameplayReceiver;
@@ -71,7 +71,7 @@ public:
                       Engine::RectTransform* lineParent,
                       std::shared_ptr<BoardViewController> boardViewController,
                       const LineTemplate& lineTemplate,
-                      std::shared_ptr<const Gameplay::BoardAllowance> boardAllowance,
+                      std::shared_ptr<const Gameplay::IBoardAllowance> boardAllowance,
                       std::shared_ptr<Gameplay::IGameEvents> gameEvents,
                       std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
                       std::shared_ptr<const Data::IGameModelManager> gameModelManager);
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> _signalsToGameplay;
     Engine::RectTransform* _lineParent;
     std::shared_ptr<BoardViewController> _boardViewController;
-    std::shared_ptr<const Gameplay::BoardAllowance> _boardAllowance;
+    std::shared_ptr<const Gameplay::IBoardAllowance> _boardAllowance;
     Engine::RectTransform* _line = nullptr;
     BoardViewDragLineView* _dragLineView = nullptr;
     std::shared_ptr<Gameplay::IGameEvents> _gameEvents;

@@ -9,7 +9,7 @@
 #include "game_ui/board/input/InputProvider.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "records/api/IGameModelManager.h"
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplaySender.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/input/BoardHit.h"
 #include "game_ui/board/input/InputProvider.h"
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplaySender.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -1,7 +1,7 @@
 #include "game_ui/board/input/InputProvider.h"
 
 #include "engine/Input.h"
-#include "session/signals/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewReceiver.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -7,8 +7,8 @@
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/scroll/ScrollButtonsDistance.h"
-#include "session/events/IGameEvents.h"
-#include "session/signals/ISignalsToViewReceiver.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
 
 #include <algorithm>
 

@@ -11,9 +11,9 @@
 #include "game_ui/board/scroll/BoardScrollGeometry.h"
 #include "game_ui/window/background/BoardViewBackground.h"
 #include "records/api/IGameModelManager.h"
-#include "session/events/IGameEvents.h"
-#include "session/signals/ISignalsToViewReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "ui/helpers/ScrollRectExtensions.h"
 #include "ui/helpers/TextureHelper.h"
 

@@ -3,12 +3,12 @@
 #include "base/Exceptions.h"
 #include "game_ui/board/tutorial/TutorialIntro.h"
 #include "records/api/IGameModelManager.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
-TutorialController::TutorialController(std::shared_ptr<Gameplay::GameController> gameController,
-                                       std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+TutorialController::TutorialController(std::shared_ptr<Gameplay::IGameStartSetup> gameController,
+                                       std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
                                        Utils::IUpdateProvider& updateProvider,
                                        std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
                                        TutorialServices services)

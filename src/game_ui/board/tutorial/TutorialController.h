@@ -6,8 +6,8 @@
 #include <memory>
 
 namespace Corvane::Tallyrun::Gameplay {
-class BoardAllowance;
-class GameController;
+class IBoardAllowance;
+class IGameStartSetup;
 class ISignalsToGameplayReceiver;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Utils {
@@ -27,8 +27,8 @@ public:
     // A missing game controller, allowance or receiver throws
     // ArgumentNullException naming it; the services are checked when a
     // tutorial starts.
-    TutorialController(std::shared_ptr<Gameplay::GameController> gameController,
-                       std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+    TutorialController(std::shared_ptr<Gameplay::IGameStartSetup> gameController,
+                       std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
                        Utils::IUpdateProvider& updateProvider,
                        std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
                        TutorialServices services);
@@ -49,8 +49,8 @@ public:
 private:
     void OnTutorialCompleted(TutorialBase& tutorial);
 
-    std::shared_ptr<Gameplay::GameController> _gameController;
-    std::shared_ptr<Gameplay::BoardAllowance> _boardAllowance;
+    std::shared_ptr<Gameplay::IGameStartSetup> _gameController;
+    std::shared_ptr<Gameplay::IBoardAllowance> _boardAllowance;
     Utils::IUpdateProvider* _updateProvider;
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> _signalsToGameplayReceiver;
     TutorialServices _services;

@@ -19,13 +19,13 @@
 #include "platform/api/NoTutorialAnalytics.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
-#include "session/controller/GameController.h"
-#include "session/events/IGameEvents.h"
-#include "session/input/BoardAllowance.h"
-#include "session/input/BoardAllowanceRules.h"
-#include "session/preparation/GameManager.h"
-#include "session/signals/ISignalsToGameplayReceiver.h"
-#include "session/signals/ISignalsToViewSender.h"
+#include "session/api/BoardAllowanceRules.h"
+#include "session/api/IBoardAllowance.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/IGamePreparation.h"
+#include "session/api/IGameStartSetup.h"
+#include "session/api/ISignalsToGameplayReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "ui/runtime/IUpdateProvider.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -49,8 +49,8 @@ Engine::YieldInstruction Seconds(float seconds) { return Engine::WaitForSeconds{
 
 } // namespace
 
-TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::GameController> gameController,
-                             std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameController,
+                             std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
                              std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
                              Utils::IUpdateProvider& updateProvider, TutorialServices services)
     : _gameController(std::move(gameController)), _boardAllowance(std::move(boardAllowance)),
@@ -85,7 +85,7 @@ void TutorialIntro::Start() {
     _prevWidth = _gameController->Width();
     _gameController->SetGenerator(std::make_shared<Generators::GeneratorTutorialIntro>());
     _gameController->SetWidth(BoardWidth);
-    _gameController->IsIntroTutorialUI = true;
+    _gameController->SetIntroTutorialUI(true);
     _gameStarted = _services.GameEvents->SubscribeGameStarted([this] { OnGameStarted(); });
     _forceComplete = _signalsToGameplayReceiver->SubscribeTutorialForceComplete([this] { OnForceComplete(); });
     _cellClicked = _signalsToGameplayReceiver->SubscribeCellClicked([this](CellId cell) { OnCellClicked(cell); });
@@ -98,7 +98,7 @@ void TutorialIntro::OnGameStarted() {
     }
     _prevGenerator.reset();
     _gameController->SetWidth(_prevWidth);
-    _gameController->IsIntroTutorialUI = false;
+    _gameController->SetIntroTutorialUI(false);
     SubscribeMatch();
     _updateProvider->SubscribeUpdate(Utils::UpdateMethod::Of<&TutorialIntro::Update>(this));
     _updateSubscribed = true;
@@ -345,7 +345,7 @@ void TutorialIntro::OnComplete() {
     }
     _services.SignalsToView->SendHideBoard();
     if (_services.Manager->IsInstallPlacement()) {
-        _services.Games->PrepareGame(Gameplay::GameType::Default);
+        _services.Games->PrepareGame(Gameplay::GameType::Default, nullptr, false);
         Data::UserProfileManager& profile = *_services.UserProfile;
         profile.SetTotalStartedLevels(profile.TotalStartedLevels() + 1);
         profile.Set(&UserData::UserProfileData::LevelAttempt, profile.Profile().LevelAttempt + 1);

@@ -16,9 +16,9 @@ namespace Corvane::Tallyrun::Generators {
 class IGenerator;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class BoardAllowance;
 class BoardAllowanceRuleBase;
-class GameController;
+class IBoardAllowance;
+class IGameStartSetup;
 class ISignalsToGameplayReceiver;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Utils {
@@ -51,8 +51,8 @@ public:
 
     // A missing required service throws ArgumentNullException naming it.
     // The step texts' keys are chosen now from the remote settings.
-    TutorialIntro(std::shared_ptr<Gameplay::GameController> gameController,
-                  std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+    TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameController,
+                  std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
                   std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
                   Utils::IUpdateProvider& updateProvider, TutorialServices services);
     ~TutorialIntro() override;
@@ -106,8 +106,8 @@ private:
     void Step6Part2();
     void Step6Part3();
 
-    std::shared_ptr<Gameplay::GameController> _gameController;
-    std::shared_ptr<Gameplay::BoardAllowance> _boardAllowance;
+    std::shared_ptr<Gameplay::IGameStartSetup> _gameController;
+    std::shared_ptr<Gameplay::IBoardAllowance> _boardAllowance;
     std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> _signalsToGameplayReceiver;
     Utils::IUpdateProvider* _updateProvider;
     // Set when the provider is an engine object, to see that it has gone.

@@ -1,6 +1,6 @@
 #include "game_ui/board/tutorial/TutorialPlacements.h"
 
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

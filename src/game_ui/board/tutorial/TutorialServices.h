@@ -21,8 +21,8 @@ namespace Corvane::Tallyrun::Economy {
 class ExtendedParamsProvider;
 }
 namespace Corvane::Tallyrun::Gameplay {
-class GameManager;
 class IGameEvents;
+class IGamePreparation;
 class ISignalsToViewSender;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Sound {
@@ -44,7 +44,7 @@ struct TutorialServices {
     std::shared_ptr<const Data::IGameModelManager> GameModel;
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     std::shared_ptr<Gameplay::ISignalsToViewSender> SignalsToView;
-    std::shared_ptr<Gameplay::GameManager> Games;
+    std::shared_ptr<Gameplay::IGamePreparation> Games;
     std::shared_ptr<TutorialManager> Manager;
     // Null: the installed controller (ILocalizationController::Instance).
     std::shared_ptr<const Localization::ILocalizationController> Localization;

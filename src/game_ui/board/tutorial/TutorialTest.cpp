@@ -2,13 +2,13 @@
 
 #include "base/Exceptions.h"
 #include "engine/Time.h"
-#include "session/input/BoardAllowance.h"
-#include "session/input/BoardAllowanceRules.h"
+#include "session/api/BoardAllowanceRules.h"
+#include "session/api/IBoardAllowance.h"
 #include "ui/runtime/IUpdateProvider.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
-TutorialTest::TutorialTest(std::shared_ptr<Gameplay::BoardAllowance> boardAllowance,
+TutorialTest::TutorialTest(std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
                            Utils::IUpdateProvider& updateProvider)
     : _boardAllowance(std::move(boardAllowance)), _updateProvider(&updateProvider),
       _allowanceRule(std::make_shared<Gameplay::BoardAllowanceRuleDisableUnselecting>()) {

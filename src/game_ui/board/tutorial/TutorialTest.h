@@ -5,8 +5,8 @@
 #include <memory>
 
 namespace Corvane::Tallyrun::Gameplay {
-class BoardAllowance;
 class BoardAllowanceRuleBase;
+class IBoardAllowance;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Utils {
 class IUpdateProvider;
@@ -21,7 +21,7 @@ class TutorialTest final : public TutorialBase {
 public:
     static constexpr float Duration = 5.0f;
 
-    TutorialTest(std::shared_ptr<Gameplay::BoardAllowance> boardAllowance, Utils::IUpdateProvider& updateProvider);
+    TutorialTest(std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance, Utils::IUpdateProvider& updateProvider);
     ~TutorialTest() override;
 
     void Start() override;
@@ -33,7 +33,7 @@ protected:
 private:
     void Update();
 
-    std::shared_ptr<Gameplay::BoardAllowance> _boardAllowance;
+    std::shared_ptr<Gameplay::IBoardAllowance> _boardAllowance;
     Utils::IUpdateProvider* _updateProvider;
     std::shared_ptr<const Gameplay::BoardAllowanceRuleBase> _allowanceRule;
     float _timer = 0;

@@ -12,7 +12,7 @@
 #include "game_ui/board/style/IBoardStyleProvider.h"
 #include "game_ui/board/view/ICellViewFactory.h"
 #include "records/api/IGameModelManager.h"
-#include "session/events/GameEventData.h"
+#include "session/api/GameEventData.h"
 #include "ui/helpers/IViewPool.h"
 
 #include <algorithm>

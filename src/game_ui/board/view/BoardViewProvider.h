@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace Corvane::Tallyrun::Gameplay {
-class GameUiLocker;
+class IGameUiLocker;
 class SignalsToGameplay;
 } // namespace Corvane::Tallyrun::Gameplay
 
@@ -16,12 +16,12 @@ class BoardViewProvider {
 public:
     const std::shared_ptr<Gameplay::SignalsToGameplay>& SignalsToGameplay() const { return _signalsToGameplay; }
     void SetSignalsToGameplay(std::shared_ptr<Gameplay::SignalsToGameplay> value) { _signalsToGameplay = std::move(value); }
-    const std::shared_ptr<Gameplay::GameUiLocker>& UiLocker() const { return _uiLocker; }
-    void SetUiLocker(std::shared_ptr<Gameplay::GameUiLocker> value) { _uiLocker = std::move(value); }
+    const std::shared_ptr<Gameplay::IGameUiLocker>& UiLocker() const { return _uiLocker; }
+    void SetUiLocker(std::shared_ptr<Gameplay::IGameUiLocker> value) { _uiLocker = std::move(value); }
 
 private:
     std::shared_ptr<Gameplay::SignalsToGameplay> _signalsToGameplay;
-    std::shared_ptr<Gameplay::GameUiLocker> _uiLocker;
+    std::shared_ptr<Gameplay::IGameUiLocker> _uiLocker;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,11 +1,11 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 
+#include "base/NullObject.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
-#include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -17,15 +17,34 @@ void AdsBannerManager::SetSpaces(Engine::GameObject* adaptive, Engine::GameObjec
     _bg = background;
 }
 
+AdsBannerManager::Services AdsBannerManager::WithDefaults(Services services) {
+    Base::DefaultTo(services.SubscribeOrientationChanged,
+                    [](std::function<void()>) { return Base::Subscription(); });
+    Base::DefaultTo(services.UseAdaptiveUi, [] { return false; });
+    Base::DefaultTo(services.GameType, [] { return Gameplay::GameType::Default; });
+    return services;
+}
+
+void AdsBannerManager::SetServices(Services services) {
+    const bool enabled = isActiveAndEnabled();
+    if (enabled) {
+        OnDisable();
+    }
+    _services = WithDefaults(std::move(services));
+    if (enabled) {
+        OnEnable();
+    }
+}
+
 bool AdsBannerManager::UseAdaptiveBanner() const {
     if (::Corvane::Utils::ScreenUtils::IsTablet() || ::Corvane::Utils::ScreenUtils::IsLandscape()) {
         return false;
     }
-    return _services.UseAdaptiveUi && _services.UseAdaptiveUi();
+    return _services.UseAdaptiveUi();
 }
 
 void AdsBannerManager::UpdateVisibility() {
-    const bool isOn = !_services.GameType || _services.GameType() != Gameplay::GameType::Tutorial;
+    const bool isOn = _services.GameType() != Gameplay::GameType::Tutorial;
     const bool adaptive = UseAdaptiveBanner();
     if (_regularObject) {
         _regularObject->SetActive(false);
@@ -59,10 +78,7 @@ void AdsBannerManager::Publish(float height) {
 }
 
 void AdsBannerManager::OnEnable() {
-    if (_services.WindowsManager) {
-        _orientation = _services.WindowsManager->OrientationChanged().Subscribe(
-            [this](VaneUI::VaneScreenOrientation) { UpdateHeight(); });
-    }
+    _orientation = _services.SubscribeOrientationChanged([this] { UpdateHeight(); });
     if (_regularHandler) {
         _regularHeight = _regularHandler->HeightUpdated.Subscribe([this](float height) { Publish(height); });
     }

@@ -6,12 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <functional>
-namespace Corvane::VaneUI {
-class IWindowsManager;
-}
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -31,22 +28,25 @@ public:
             .Field(&AdsBannerManager::_services);
     }
 
-    // What the space asks of the game; every member may be empty.
+    // What the space asks of the game; SetServices gives an empty member its
+    // default.
     struct Services {
-        // Orientation changes recompute the height; the manager must
-        // outlive the component's enabled time.
-        VaneUI::IWindowsManager* WindowsManager = nullptr;
-        // The game screen's "adaptive_ui" flag.
+        // Calls the handler at every orientation change (the height is then
+        // computed anew) until the subscription goes. Empty: only when the
+        // component is enabled.
+        std::function<Base::Subscription(std::function<void()>)> SubscribeOrientationChanged;
+        // The game screen's "adaptive_ui" flag. Empty: off.
         std::function<bool()> UseAdaptiveUi;
-        // The running game's type: no space in the tutorial.
+        // The running game's type: no space in the tutorial. Empty: the
+        // default game.
         std::function<Gameplay::GameType()> GameType;
     };
 
     // Template members.
     void SetSpaces(Engine::GameObject* adaptive, Engine::GameObject* regular,
                    BannerHeightHelper* regularHandler, Engine::Graphic* background);
-    // Before the component is enabled.
-    void SetServices(Services services) { _services = std::move(services); }
+    // While enabled, the space is laid out anew for them.
+    void SetServices(Services services);
 
     // The last published height; 0 until the first.
     float Height() const { return _height; }
@@ -61,13 +61,14 @@ protected:
     void OnDisable() override;
 
 private:
+    static Services WithDefaults(Services services);
     void Publish(float height);
 
     Engine::GameObject* _adaptiveObject = nullptr;
     Engine::GameObject* _regularObject = nullptr;
     BannerHeightHelper* _regularHandler = nullptr;
     Engine::Graphic* _bg = nullptr;
-    Services _services;
+    Services _services = WithDefaults({});
     float _height = 0;
     Base::Subscription _orientation;
     Base::Subscription _regularHeight;

@@ -1,6 +1,7 @@
 #include "game_ui/window/score/PointsViewBase.h"
 
 #include "base/Format.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
@@ -14,16 +15,22 @@ std::string PointsText(std::int32_t point) {
     return Base::Format("+{0}", point);
 }
 
+// The first template's size, kept by the current runtime.
+struct DefaultFontSize {
+    float Value = 0;
+};
+float& DefaultSize() { return Core::Runtime::Current().GetOrCreate<DefaultFontSize>().Value; }
+
 } // namespace
 
 float PointsView::GetFontSize(std::int32_t point) {
-    return point > 99 ? FontSizeOver100 : _defaultFontSize;
+    return point > 99 ? FontSizeOver100 : DefaultSize();
 }
 
 void PointsView::Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to,
                       std::function<void()> onComplete) {
-    if (_defaultFontSize == 0 && _pointsText) {
-        _defaultFontSize = _pointsText->fontSize();
+    if (DefaultSize() == 0 && _pointsText) {
+        DefaultSize() = _pointsText->fontSize();
     }
     if (_pointsText) {
         _pointsText->SetText(PointsText(point));

@@ -39,10 +39,8 @@ public:
         _pointsText = text;
         _backgroundRect = background;
     }
-    // 18 above 99 points, else the template's size.
+    // 18 above 99 points, else the size of the runtime's first template.
     static float GetFontSize(std::int32_t point);
-    // Forgets the template's size (tests make several templates).
-    static void ResetDefaultFontSize() { _defaultFontSize = 0; }
 
     void Init(std::int32_t point, Engine::Vector2 from, Engine::Vector2 to,
               std::function<void()> onComplete) override;
@@ -50,7 +48,6 @@ public:
 private:
     Engine::TextComponent* _pointsText = nullptr;
     Engine::RectTransform* _backgroundRect = nullptr;
-    static inline float _defaultFontSize = 0;
 };
 
 // The old style: rises from the match and fades.

@@ -4,7 +4,7 @@
 #include "engine/Vector3.h"
 #include "game_ui/window/AbstractWindowContentController.h"
 #include "game_ui/window/score/ScoreView.h"
-#include "session/scoring/AddScoreData.h"
+#include "session/api/AddScoreData.h"
 
 #include <memory>
 #include <optional>

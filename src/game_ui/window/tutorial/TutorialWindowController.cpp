@@ -19,8 +19,8 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/api/SkipTutorialSettings.h"
-#include "session/signals/ISignalsToGameplaySender.h"
-#include "session/signals/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToViewReceiver.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -130,16 +130,14 @@ void TutorialWindowController::OnUnload() {
 void TutorialWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
     TutorialWindowView* view = View();
-    if (view && _services->Tutorial && !_services->Tutorial->IsInstallPlacement() && view->SkipButton()) {
+    if (view && !_services->Tutorial->IsInstallPlacement() && view->SkipButton()) {
         if (auto* label =
                 view->SkipButton()->gameObject()->GetComponentInChildren<Localization::LocalizedTextTextField>()) {
             label->SetKeyProperty(_DoneKey);
         }
     }
-    Core::GamehostMainThreadDispatcher::EnqueueStatic([board = _services->BoardViewController] {
-        if (board)
-            board->AnimateAppear();
-    });
+    Core::GamehostMainThreadDispatcher::EnqueueStatic(
+        [board = _services->BoardViewController] { board->AnimateAppear(); });
 }
 
 void TutorialWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IWindowView* newView) {
@@ -166,15 +164,14 @@ void TutorialWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientatio
 // ---- the view signals ----
 
 bool TutorialWindowController::IsDragSelectEnabled() const {
-    return _services->Params && _services->Params->GetIsDragSelectEnabled();
+    return _services->Params->GetIsDragSelectEnabled();
 }
 
 void TutorialWindowController::OnShowHandsAtCells(Gameplay::CellId a, Gameplay::CellId b) {
     _cellForHand1 = a;
     _cellForHand2 = b;
     TutorialWindowView* view = View();
-    const IBoardView* board =
-        _services->BoardViewController ? _services->BoardViewController->View() : nullptr;
+    const IBoardView* board = _services->BoardViewController->View();
     if (!view || !board) {
         return;
     }
@@ -240,7 +237,7 @@ void TutorialWindowController::OnHideBottomText() {
 
 void TutorialWindowController::OnBoardInitialized() {
     TutorialWindowView* view = View();
-    if (view && _services->BoardViewController) {
+    if (view) {
         view->SetupBorders(_services->BoardViewController->ScrollContent());
     }
 }
@@ -297,13 +294,9 @@ void TutorialWindowController::Skip() {
 // ---- the result ----
 
 void TutorialWindowController::OpenWinScreen(const WinScreenSettings& settings) {
-    if (_services->HideSceneCanvas) {
-        _services->HideSceneCanvas();
-    }
+    _services->HideSceneCanvas();
     Manager()->Open<WinScreenController>(settings, false);
-    Engine::CanvasGroup* fade =
-        _services->BoardViewController ? _services->BoardViewController->CanvasGroup() : nullptr;
-    if (fade) {
+    if (Engine::CanvasGroup* fade = _services->BoardViewController->CanvasGroup()) {
         fade->gameObject()->SetActive(true);
         fade->SetEnabled(true);
         Engine::Tweens::Alpha(fade, 0, BoardFadeOut);

@@ -42,7 +42,7 @@ LocalizationOf(const TutorialWindowServices& services) {
 void TutorialWindowView::Init() {
     AbstractWindowView::Init();
     _services = TutorialWindowServices::Find();
-    _isAddOnGameboard = _services->Params && _services->Params->IsAddOnGameboardType();
+    _isAddOnGameboard = _services->Params->IsAddOnGameboardType();
     _addSlot = _isAddOnGameboard && _m.AddOnGameboardSlot ? _m.AddOnGameboardSlot : _m.AddClassicSlot;
     for (Engine::RectTransform* slot : {_m.AddClassicSlot, _m.AddOnGameboardSlot}) {
         if (slot) {
@@ -55,10 +55,10 @@ void TutorialWindowView::Init() {
     using Boosters::Views::BoosterButtonBuilder::Kind;
     const Kind kind = _addSlot == _m.AddOnGameboardSlot ? Kind::AddOnBoard : Kind::Add;
     const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        _addSlot, kind, _addSlot->rect().width, _services->BoosterIcons ? _services->BoosterIcons->Add : nullptr);
+        _addSlot, kind, _addSlot->rect().width, _services->BoosterIcons->Add);
     _addButtonView = parts.View;
     _addButtonAnimator = parts.Animator;
-    if (_addButtonView && _services->GameProfile) {
+    if (_addButtonView) {
         _addButtonView->Initialize(std::make_shared<Boosters::AddButtonViewDataProvider>(_services->GameProfile));
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 

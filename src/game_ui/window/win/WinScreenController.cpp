@@ -2,11 +2,12 @@
 
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
+#include "core/runtime/Runtime.h"
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
-#include "session/types/IGameData.h"
+#include "session/api/IGameData.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/FrameTasks.h"
 #include "ui/windows/WindowsManager.h"
@@ -48,13 +49,19 @@ bool WinScreenController::CanShowPopUpOnScene(const VaneUI::IWindowsManager* man
     return top && top->ViewType() == Core::TypeKey::Of<WinScreenView>();
 }
 
-std::string WinScreenController::ScreenId() const {
-    return ScreenID;
-}
+namespace {
+// What the last opened win screen showed; the current runtime's.
+struct ShownScreen {
+    std::string Id = "win_screen";
+};
+std::string& ShownScreenId() { return Core::Runtime::Current().GetOrCreate<ShownScreen>().Id; }
+} // namespace
+
+std::string WinScreenController::ScreenId() const { return ShownScreenId(); }
 
 void WinScreenController::Open(const WinScreenSettings& settings) {
     _settings = std::make_shared<WinScreenSettings>(settings);
-    ScreenID = _settings->IsTutorial() ? "tutorial_completed" : "win_screen";
+    ShownScreenId() = _settings->IsTutorial() ? "tutorial_completed" : "win_screen";
     if (WinScreenView* view = View()) {
         view->IsBoardPreviewEnabled = [game = _services->Game](bool isWin) {
             return game->IsBoardPreviewEnabled(isWin);

@@ -71,7 +71,6 @@ private:
     void UnlockOrientationOnce();
     void OnWindowEvent(const VaneUI::WindowControllerPtr& controller, bool opened);
 
-    static inline std::string ScreenID = "win_screen";
     static constexpr Engine::Color _ShadowColorDefault{0, 53.0f / 255.0f, 116.0f / 255.0f, 1};
 
     const std::shared_ptr<WinScreenServices> _services;

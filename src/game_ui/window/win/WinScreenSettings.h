@@ -2,7 +2,7 @@
 
 #include "engine/Color.h"
 #include "game_ui/window/win/WidgetsForWinScreenDto.h"
-#include "session/types/GameType.h"
+#include "session/api/GameType.h"
 
 #include <cstdint>
 #include <functional>

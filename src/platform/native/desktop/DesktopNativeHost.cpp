@@ -28,10 +28,12 @@ constexpr std::string_view CrossPromoClass = "com.corvane.crosspromo.gamehost.Cr
 constexpr std::string_view GamehostClass = "com.corvane.modules.gamehost.GamehostPlugin";
 constexpr std::string_view IdClass = "com.corvane.identification.gamehost.IdentificationPlugin";
 constexpr std::string_view LifecycleClass = "com.corvane.lifecycle.gamehost.LifecyclePlugin";
+constexpr std::string_view MetricsClass = "com.corvane.metrics.gamehost.MetricsPlugin";
 constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
 constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
 constexpr std::string_view UtilsClass = "com.corvane.wrappers.VaneUtils";
 constexpr std::string_view WrapperClass = "com.corvane.wrappers.WrapperAndroid";
+constexpr std::string_view ZendeskClass = "com.corvane.wrappers.ZendeskUtils";
 
 std::string NewUuid() {
     static std::mutex mutex;
@@ -126,6 +128,7 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     : _options(std::move(options)), _deeplink(_options.LaunchLink) {
     fs::create_directories(_options.Folder);
     LoadIds();
+    _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
     _log.open(AnalyticsLogPath(), std::ios::app | std::ios::binary);
     _thread = std::thread([this] { Run(); });
 }
@@ -199,6 +202,44 @@ void DesktopNativeHost::Log(const std::string& line) {
     const std::lock_guard lock(_logMutex);
     _log << line << '\n';
     _log.flush();
+}
+
+void DesktopNativeHost::LogService(std::string_view service, std::string_view call,
+                                   std::span<const NativeArg> args) {
+    const std::string line =
+        nlohmann::json{{"time", IsoNow()}, {"service", service}, {"call", call}, {"args", ArgsToJson(args)}}.dump(
+            -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::lock_guard lock(_logMutex);
+    // Opened at the first line, so a run with no service leaves no file.
+    if (!_servicesLog.is_open()) {
+        _servicesLog.open(ServicesLogPath(), std::ios::app | std::ios::binary);
+    }
+    _servicesLog << line << '\n';
+    _servicesLog.flush();
+}
+
+// The services host.json turns on; a service left off accepts its calls and
+// drops them, and the support desk then never answers.
+NativeValue DesktopNativeHost::AnswerService(std::string_view className, std::string_view method,
+                                             std::span<const NativeArg> args) {
+    if (className == CrashlyticsClass) {
+        if (_services.CrashReports) {
+            LogService("crash_reports", method, args);
+        }
+    } else if (className == MetricsClass) {
+        if (_services.Metrics) {
+            LogService("metrics", method, args);
+        }
+    } else if (className == ZendeskClass && _services.SupportDeskUnread) {
+        LogService("support_desk", method, args);
+        if (method == "CheckTickets") {
+            const std::string count = std::to_string(*_services.SupportDeskUnread);
+            const NativeArg answer[] = {count};
+            LogService("support_desk", "CTicketsCountUpdated", answer);
+            Emit("CTicketsCountUpdated", count);
+        }
+    }
+    return {};
 }
 
 void DesktopNativeHost::Emit(std::string message, std::string data) {
@@ -290,9 +331,8 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         Log(line.dump());
         return {};
     }
-    if (className == CrashlyticsClass) {
-        Log(nlohmann::json{{"time", IsoNow()}, {"call", method}, {"args", ArgsToJson(args)}}.dump());
-        return {};
+    if (className == CrashlyticsClass || className == MetricsClass || className == ZendeskClass) {
+        return AnswerService(className, method, args);
     }
     if (className == ConsentClass) {
         if (method == "ConsentInit") {

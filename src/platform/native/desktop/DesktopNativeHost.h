@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/native/INativeRuntime.h"
+#include "platform/native/desktop/HostSettings.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -22,8 +23,13 @@ namespace Corvane::Platform {
 //   ids.json            installation id, cuid and install time of the first start
 //   remote_config.json  the remote configuration it sends ({} when absent)
 //   ab_tests.json       the A/B assignment it sends ({} when absent)
-//   analytics.log       one JSON object a line per analytics, consent-route,
-//                       property and crash-report call
+//   analytics.log       one JSON object a line per analytics, consent-route
+//                       and property call
+//   host.json           the services it stands in for (HostSettings), read
+//                       when it starts
+//   services.log        one JSON object a line {"time", "service", "call",
+//                       "args"} per call of a service host.json turns on;
+//                       not written while none is
 //
 // Messages leave on the host's own thread, in the order they were emitted,
 // to the handler registered with "SetGamehostMessageHandler"; before one is
@@ -72,6 +78,8 @@ public:
     std::string Cuid() const;
     std::int64_t InstallTimeMilliseconds() const { return _installTimeMs; }
     std::filesystem::path AnalyticsLogPath() const { return _options.Folder / "analytics.log"; }
+    std::filesystem::path ServicesLogPath() const { return _options.Folder / "services.log"; }
+    const HostSettings& Services() const { return _services; }
 
 private:
     struct Pending {
@@ -84,6 +92,8 @@ private:
     void SaveIds();
     void Run();
     void Log(const std::string& line);
+    void LogService(std::string_view service, std::string_view call, std::span<const NativeArg> args);
+    NativeValue AnswerService(std::string_view className, std::string_view method, std::span<const NativeArg> args);
     std::string ReadJsonFile(const char* name) const;
     NativeValue Answer(std::string_view className, std::string_view method, std::span<const NativeArg> args);
 
@@ -102,8 +112,10 @@ private:
     bool _stopping = false;
     std::shared_ptr<INativeMessageHandler> _handler;
 
+    HostSettings _services;
     std::mutex _logMutex;
     std::ofstream _log;
+    std::ofstream _servicesLog;
     std::thread _thread;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game_ui/window/win/TemplateParts.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "session/signals/ISignalsToGameplaySender.h"
+#include "session/api/ISignalsToGameplaySender.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 

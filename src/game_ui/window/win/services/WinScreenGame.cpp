@@ -9,10 +9,9 @@
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
-#include "session/bonus/ChooseBonusController.h"
-#include "session/modes/GameModeStrategy.h"
-#include "session/modes/GameStrategyManager.h"
-#include "session/preparation/GameManager.h"
+#include "session/api/IGameModeInfo.h"
+#include "session/api/IGamePreparation.h"
+#include "session/api/NoChooseBonus.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -29,7 +28,13 @@ WinScreenGame::WinScreenGame(Parts parts) : _parts(std::move(parts)) {
     Require(_parts.UserProfile, "UserProfile");
     Require(_parts.Games, "Games");
     Require(_parts.HighScores, "HighScores");
-    Require(_parts.Strategies, "Strategies");
+    Require(_parts.GameMode, "GameMode");
+    SetChooseBonus(std::move(_parts.ChooseBonus));
+}
+
+void WinScreenGame::SetChooseBonus(std::shared_ptr<Gameplay::ChooseBonus::IChooseBonusState> chooseBonus) {
+    _parts.ChooseBonus =
+        chooseBonus ? std::move(chooseBonus) : std::make_shared<Gameplay::ChooseBonus::NoChooseBonus>();
 }
 
 Gameplay::GameType WinScreenGame::CurrentGameType() const {
@@ -53,8 +58,7 @@ bool WinScreenGame::UseNewEndGameAnimation() const {
 }
 
 bool WinScreenGame::IsBoardPreviewEnabled(bool isWin) const {
-    const auto& strategy = _parts.Strategies->GetGameModeStrategy();
-    return !strategy || strategy->IsBoardPreviewEnabled(isWin);
+    return _parts.GameMode->IsBoardPreviewEnabled(isWin);
 }
 
 std::string WinScreenGame::BeatenHighScoreKey() {
@@ -62,8 +66,7 @@ std::string WinScreenGame::BeatenHighScoreKey() {
 }
 
 void WinScreenGame::DeleteBonusSaveData() {
-    if (_parts.ChooseBonus)
-        _parts.ChooseBonus->DeleteSaveData();
+    _parts.ChooseBonus->DeleteSaveData();
 }
 
 void WinScreenGame::PrepareGame(Gameplay::GameType gameType, std::shared_ptr<Gameplay::IGameData> gameData) {

@@ -14,11 +14,11 @@ class HighScoresFacade;
 class UserProfileManager;
 } // namespace Corvane::Tallyrun::Data
 namespace Corvane::Tallyrun::Gameplay {
-class GameManager;
-class GameStrategyManager;
+class IGameModeInfo;
+class IGamePreparation;
 } // namespace Corvane::Tallyrun::Gameplay
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
-class ChooseBonusController;
+class IChooseBonusState;
 }
 
 namespace Corvane::Tallyrun::GameUi {
@@ -34,11 +34,11 @@ public:
         std::shared_ptr<Data::GameModelManager> GameModel;
         std::shared_ptr<Data::GameProfileManager> GameProfile;
         std::shared_ptr<Data::UserProfileManager> UserProfile;
-        std::shared_ptr<Gameplay::GameManager> Games;
+        std::shared_ptr<Gameplay::IGamePreparation> Games;
         std::shared_ptr<Data::HighScoresFacade> HighScores;
-        std::shared_ptr<Gameplay::GameStrategyManager> Strategies;
-        // The game scene's; may be null outside a game scene.
-        std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> ChooseBonus;
+        std::shared_ptr<const Gameplay::IGameModeInfo> GameMode;
+        // The game scene's; null outside a game scene: no bonus.
+        std::shared_ptr<Gameplay::ChooseBonus::IChooseBonusState> ChooseBonus;
         // May be null.
         std::shared_ptr<IGlobalParametersController> GlobalParameters;
         // The game screen's remote flags; null: all off.
@@ -48,13 +48,11 @@ public:
         std::shared_ptr<TutorialManager> Tutorial;
     };
 
-    // A missing record manager, game manager, high scores or strategies is
-    // ArgumentNullException naming it.
+    // A missing record manager, game preparation, high scores or game mode
+    // is ArgumentNullException naming it.
     explicit WinScreenGame(Parts parts);
-    // The running game scene's bonus controller (null when none runs).
-    void SetChooseBonus(std::shared_ptr<Gameplay::ChooseBonus::ChooseBonusController> chooseBonus) {
-        _parts.ChooseBonus = std::move(chooseBonus);
-    }
+    // The running game scene's bonus controller; null when none runs.
+    void SetChooseBonus(std::shared_ptr<Gameplay::ChooseBonus::IChooseBonusState> chooseBonus);
 
     Gameplay::GameType CurrentGameType() const override;
     std::shared_ptr<Gameplay::IGameData> CurrentGameData() const override;

@@ -1,0 +1,656 @@
+#include "engine/SoftwareTarget.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "base/Exceptions.h"
+#include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
+#include "engine/BandWorkers.h"
+#include "engine/TextureImage.h"
+
+namespace Corvane::Engine {
+
+namespace {
+// SDL's software triangles read, of the n texels that a triangle's texture
+// coordinates span along an axis, only the first n - 1, spread over the
+// whole triangle: a sprite cut from a larger image (a glyph of the atlas, a
+// sliced panel's part) lost its last row and column and showed one of the
+// others twice. So each textured triangle's coordinates are stretched by one
+// texel about their low end, in texels of the image, and given in texels of
+// the uploaded copy, which is one texel wider and higher (see Upload): a span
+// that ends at the image's edge reaches the repeated column or row, and a
+// triangle over the whole image keeps 0 to 1.
+std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c, int width,
+                                      int height) {
+    const std::array<const TargetVertex*, 3> corners{&a, &b, &c};
+    std::array<SDL_Vertex, 3> out{};
+    // SDL truncates each coordinate to a texel: a little over the texel's
+    // start keeps rounding from taking the one before. It refuses
+    // coordinates beyond 1.
+    constexpr float Headroom = 1.0f / 64;
+    const auto axis = [&](float TargetVertex::*coordinate, float SDL_FPoint::*target, int texels) {
+        std::array<float, 3> at{};
+        for (std::size_t k = 0; k < 3; ++k) at[k] = corners[k]->*coordinate * static_cast<float>(texels);
+        const float low = std::min({at[0], at[1], at[2]});
+        const float span = std::max({at[0], at[1], at[2]}) - low;
+        const float stretch = span > 0 ? (span + 1) / span : 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float texel = low + (at[k] - low) * stretch + Headroom;
+            out[k].tex_coord.*target = std::min(texel / static_cast<float>(texels + 1), 1.0f);
+        }
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TargetVertex& v = *corners[k];
+        out[k].position = SDL_FPoint{v.x, v.y};
+        out[k].color = SDL_Color{v.r, v.g, v.b, v.a};
+    }
+    axis(&TargetVertex::u, &SDL_FPoint::x, width);
+    axis(&TargetVertex::v, &SDL_FPoint::y, height);
+    return out;
+}
+} // namespace
+
+namespace {
+struct Banding {
+    RenderBanding Value = RenderTarget::DefaultBanding();
+};
+// The current runtime's.
+RenderBanding& CurrentBanding() { return Core::Runtime::Current().GetOrCreate<Banding>().Value; }
+} // namespace
+
+RenderBanding RenderTarget::DefaultBanding() {
+    RenderBanding b;
+    if (const char* text = std::getenv("TALLYRUN_RENDER_BANDS")) {
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (end != text && *end == 0 && n >= 1 && n <= 16) {
+            b.bands = static_cast<int>(n);
+            return b;
+        }
+    }
+    b.bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return b;
+}
+
+void RenderTarget::SetBanding(RenderBanding banding) {
+    banding.bands = std::clamp(banding.bands, 1, 16);
+    banding.minRows = std::max(1, banding.minRows);
+    banding.balanceAfter = std::max(0.0, banding.balanceAfter);
+    CurrentBanding() = banding;
+}
+
+RenderBanding RenderTarget::banding() { return CurrentBanding(); }
+
+// One band: a renderer of its own over its own surface struct that shares
+// the target's pixels (SDL's blits change a surface's lock count and clip,
+// so no two threads may share one).
+struct SoftwareTarget::Banded {
+    struct Band {
+        SDL_Surface* view = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        PixelRect rows{};
+    };
+    enum class Kind : std::uint8_t { Draw, Clip, Fill, Clear };
+    struct Command {
+        Kind kind = Kind::Draw;
+        const Uploaded* texture = nullptr; // Draw: null for plain colour
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::optional<PixelRect> clip; // Clip
+        PixelRect rect{};              // Fill
+        Pixel color{};                 // Fill, Clear
+    };
+    std::vector<Band> bands;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::optional<PixelRect> startClip; // the clip the queue starts with
+    std::uint64_t drains = 1;
+    // What each band's last run cost (thread CPU seconds), for balancing.
+    mutable std::vector<double> spent;
+    double balanceAfter = 0;
+
+    void RunBand(int index) const;
+    // Moves the bands' edges so that each gets about the same share of what
+    // the last large run cost: the rows of a screen are not equally busy.
+    // Any split draws the same pixels.
+    void Balance();
+};
+
+namespace {
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+} // namespace
+
+void SoftwareTarget::Banded::Balance() {
+    const std::size_t n = bands.size();
+    double total = 0;
+    for (double s : spent) {
+        total += s;
+    }
+    // Small runs (a few repainted cells) say little about the next frame.
+    if (total < balanceAfter || total <= 0) {
+        return;
+    }
+    const int height = bands.back().rows.y + bands.back().rows.h;
+    constexpr int MinRows = 8;
+    // Cost spread evenly over each band's rows; edges where the running
+    // cost reaches each equal share, moved halfway there to stay steady.
+    std::vector<int> edges(n + 1, 0);
+    edges[n] = height;
+    std::size_t band = 0;
+    double before = 0; // cost of the bands wholly above `band`
+    for (std::size_t k = 1; k < n; ++k) {
+        const double goal = total * static_cast<double>(k) / static_cast<double>(n);
+        while (band + 1 < n && before + spent[band] < goal) {
+            before += spent[band];
+            ++band;
+        }
+        const PixelRect& r = bands[band].rows;
+        const double share = spent[band] > 0 ? (goal - before) / spent[band] : 0.5;
+        const int target = r.y + static_cast<int>(std::clamp(share, 0.0, 1.0) * r.h);
+        const int old = bands[k].rows.y;
+        edges[k] = old + (target - old) / 2;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const int low = edges[k - 1] + MinRows;
+        const int high = height - static_cast<int>(n - k) * MinRows;
+        edges[k] = std::clamp(edges[k], low, std::max(low, high));
+    }
+    if (edges[n - 1] + MinRows > height) {
+        return; // too thin to split this way: keep the bands as they are
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        bands[k].rows.y = edges[k];
+        bands[k].rows.h = edges[k + 1] - edges[k];
+    }
+}
+
+namespace {
+// Where a band renderer draws for a requested clip: the clip within the
+// band's rows; null when nothing (SDL draws nothing in a clip of no size).
+std::optional<SDL_Rect> BandClip(const std::optional<PixelRect>& clip, const PixelRect& rows) {
+    SDL_Rect r{rows.x, rows.y, rows.w, rows.h};
+    if (clip) {
+        const SDL_Rect c{clip->x, clip->y, clip->w, clip->h};
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&c, &r, &both)) {
+            return std::nullopt;
+        }
+        r = both;
+    }
+    return r;
+}
+
+// Whether vertices reaching from `top` to `bottom` may touch `rows`: with a
+// margin for SDL's own rounding, so a skipped draw never drew a pixel there.
+// Coordinates SDL's fixed point cannot hold (and NaN) are left to SDL.
+bool MayTouch(float top, float bottom, const PixelRect& rows) {
+    constexpr float Far = 1e6f;
+    const bool above = bottom < static_cast<float>(rows.y) - 2.0f && top > -Far;
+    const bool below = top > static_cast<float>(rows.y + rows.h) + 2.0f && bottom < Far;
+    return !(above || below);
+}
+} // namespace
+
+void SoftwareTarget::Banded::RunBand(int index) const {
+    const double start = ThreadSeconds();
+    const Band& band = bands[static_cast<std::size_t>(index)];
+    SDL_Renderer* r = band.renderer;
+    std::optional<PixelRect> clip = startClip;
+    const auto apply = [&] {
+        const auto c = BandClip(clip, band.rows);
+        if (c) {
+            SDL_RenderSetClipRect(r, &*c);
+        }
+        return c.has_value();
+    };
+    bool drawing = apply();
+    for (const Command& c : commands) {
+        switch (c.kind) {
+        case Kind::Clip:
+            clip = c.clip;
+            drawing = apply();
+            break;
+        case Kind::Clear: {
+            // SDL's clear ignores the clip: the band's rows, unblended.
+            const SDL_Rect rows{band.rows.x, band.rows.y, band.rows.w, band.rows.h};
+            SDL_RenderSetClipRect(r, &rows);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(r, &rows);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            drawing = apply();
+            break;
+        }
+        case Kind::Fill:
+            if (drawing) {
+                const SDL_Rect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRect(r, &rect);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+            break;
+        case Kind::Draw: {
+            if (!drawing) {
+                break;
+            }
+            const SDL_Vertex* v = vertices.data() + c.firstVertex;
+            if (c.texture) {
+                SDL_Texture* t = c.texture->textures[static_cast<std::size_t>(index)];
+                for (std::uint32_t k = 0; k + 3 <= c.vertexCount; k += 3) {
+                    const float y0 = v[k].position.y, y1 = v[k + 1].position.y, y2 = v[k + 2].position.y;
+                    const bool numbers = y0 == y0 && y1 == y1 && y2 == y2;
+                    if (!numbers || MayTouch(std::min({y0, y1, y2}), std::max({y0, y1, y2}), band.rows)) {
+                        SDL_RenderGeometry(r, t, v + k, 3, nullptr, 0);
+                    }
+                }
+                break;
+            }
+            float top = v[0].position.y, bottom = top;
+            bool numbers = true;
+            for (std::uint32_t k = 0; k < c.vertexCount; ++k) {
+                const float y = v[k].position.y;
+                numbers = numbers && y == y;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            if (!numbers || MayTouch(top, bottom, band.rows)) {
+                SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), indices.data() + c.firstIndex,
+                                   static_cast<int>(c.indexCount));
+            }
+            break;
+        }
+        }
+    }
+    SDL_RenderFlush(r);
+    spent[static_cast<std::size_t>(index)] = ThreadSeconds() - start;
+}
+
+SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned) : _surface(surface), _renderer(nullptr), _owned(owned) {
+    _renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!_renderer) {
+        const std::string reason = SDL_GetError();
+        if (owned) {
+            SDL_FreeSurface(surface);
+        }
+        throw Base::InvalidOperationException("Cannot make a software renderer: " + reason);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        SetMaxTextureSize(std::max(info.max_texture_width, info.max_texture_height));
+    }
+    const RenderBanding banding = CurrentBanding();
+    const int count = std::min(banding.bands, surface->h / banding.minRows);
+    if (count > 1 && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4) {
+        auto banded = std::make_unique<Banded>();
+        banded->balanceAfter = banding.balanceAfter;
+        for (int i = 0; i < count; ++i) {
+            Banded::Band band;
+            const int y0 = surface->h * i / count, y1 = surface->h * (i + 1) / count;
+            band.rows = {0, y0, surface->w, y1 - y0};
+            band.view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                           surface->format->format);
+            band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
+            if (!band.renderer) {
+                // Drawn in one band after all.
+                SDL_FreeSurface(band.view);
+                for (Banded::Band& b : banded->bands) {
+                    SDL_DestroyRenderer(b.renderer);
+                    SDL_FreeSurface(b.view);
+                }
+                banded.reset();
+                break;
+            }
+            SDL_SetRenderDrawBlendMode(band.renderer, SDL_BLENDMODE_BLEND);
+            banded->bands.push_back(band);
+        }
+        _banded = std::move(banded);
+    }
+}
+
+int SoftwareTarget::bandCount() const { return _banded ? static_cast<int>(_banded->bands.size()) : 1; }
+
+std::vector<SDL_Renderer*> SoftwareTarget::DrawingRenderers() const {
+    if (!_banded) {
+        return {_renderer};
+    }
+    std::vector<SDL_Renderer*> out;
+    for (const Banded::Band& b : _banded->bands) {
+        out.push_back(b.renderer);
+    }
+    return out;
+}
+
+void SoftwareTarget::Drain() const {
+    if (!_banded || _banded->commands.empty()) {
+        return;
+    }
+    Banded& q = *_banded;
+    q.spent.assign(q.bands.size(), 0.0);
+    BandWorkers::Run(static_cast<int>(q.bands.size()), [&q](int band) { q.RunBand(band); });
+    q.commands.clear();
+    q.vertices.clear();
+    q.indices.clear();
+    q.startClip = _clip;
+    ++q.drains;
+    q.Balance();
+}
+
+SDL_Surface* SoftwareTarget::surface() const {
+    Drain();
+    return _surface;
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        throw Base::InvalidOperationException(std::string("Cannot make an offscreen surface: ") + SDL_GetError());
+    }
+    return std::make_unique<SoftwareTarget>(s, true);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::ForSurface(SDL_Surface* surface) {
+    if (!surface) {
+        throw Base::ArgumentNullException("surface");
+    }
+    return std::make_unique<SoftwareTarget>(surface, false);
+}
+
+SoftwareTarget::~SoftwareTarget() {
+    Drain();
+    for (auto& [id, uploaded] : _textures) {
+        for (SDL_Texture* t : uploaded.textures) {
+            SDL_DestroyTexture(t);
+        }
+    }
+    if (_banded) {
+        for (Banded::Band& b : _banded->bands) {
+            SDL_DestroyRenderer(b.renderer);
+            SDL_FreeSurface(b.view);
+        }
+    }
+    SDL_DestroyRenderer(_renderer);
+    if (_owned) {
+        SDL_FreeSurface(_surface);
+    }
+}
+
+std::unique_ptr<RenderTarget> SoftwareTarget::CreateLayer(int width, int height) {
+    return RenderTarget::CreateOffscreen(width, height);
+}
+
+int SoftwareTarget::width() const { return _surface->w; }
+int SoftwareTarget::height() const { return _surface->h; }
+
+void SoftwareTarget::ClearRgba(float r, float g, float b, float a) {
+    Touch();
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Clear;
+        c.color = {ColorByte(r), ColorByte(g), ColorByte(b), ColorByte(a)};
+        _banded->commands.push_back(c);
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, ColorByte(r), ColorByte(g), ColorByte(b), ColorByte(a));
+    SDL_RenderClear(_renderer);
+}
+
+void SoftwareTarget::SetClipRect(std::optional<PixelRect> rect) {
+    _clip = rect;
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Clip;
+        c.clip = rect;
+        _banded->commands.push_back(c);
+    }
+    // The whole-target renderer keeps the clip too: layers are laid with it.
+    if (rect) {
+        const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+}
+
+void SoftwareTarget::FillRect(PixelRect rect, Pixel color) {
+    Touch();
+    if (_banded) {
+        Banded::Command c;
+        c.kind = Banded::Kind::Fill;
+        c.rect = rect;
+        c.color = color;
+        _banded->commands.push_back(c);
+        return;
+    }
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
+    Touch();
+    if (shapeTarget.width() != width() || shapeTarget.height() != height()) {
+        throw Base::ArgumentException("The shape must be as large as the layer.", "shape");
+    }
+    const SoftwareTarget& shape = SameKind<SoftwareTarget>(shapeTarget, "shape");
+    Drain();
+    shape.Drain();
+    SDL_RenderFlush(_renderer);
+    SDL_RenderFlush(shape._renderer);
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape._surface->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
+        for (int x = 0; x < width(); ++x) {
+            Uint8 r, g, b, a, mr, mg, mb, ma;
+            SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
+            SDL_GetRGBA(mask[x], shape._surface->format, &mr, &mg, &mb, &ma);
+            if (a == 0 || ma == 0) {
+                row[x] = SDL_MapRGBA(_surface->format, 0, 0, 0, 0);
+                continue;
+            }
+            // Blending over transparent black left colour times alpha.
+            const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
+            row[x] = SDL_MapRGBA(_surface->format, straight(r), straight(g), straight(b), static_cast<Uint8>((a * ma + 127) / 255));
+        }
+    }
+}
+
+void SoftwareTarget::Composite(const RenderTarget& layerTarget, PixelRect at) {
+    const SoftwareTarget& layer = SameKind<SoftwareTarget>(layerTarget, "layer");
+    Touch();
+    Drain();
+    layer.Drain();
+    SDL_RenderFlush(layer._renderer);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
+    if (!t) {
+        return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{at.x, at.y, at.w, at.h};
+    SDL_RenderCopy(_renderer, t, nullptr, &dst);
+    SDL_RenderFlush(_renderer);
+    SDL_DestroyTexture(t);
+}
+
+void SoftwareTarget::ReadPixels(TextureImage& image) const {
+    if (image.width() != width() || image.height() != height()) {
+        throw Base::ArgumentException("The image must be as large as the target.", "image");
+    }
+    Drain();
+    SDL_RenderFlush(_renderer);
+    SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      image.pixels().data(), width() * 4);
+    image.MarkChanged();
+}
+
+void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    Touch();
+    const Uploaded* uploaded = texture ? Upload(*texture) : nullptr;
+    if (texture && !uploaded) {
+        return;
+    }
+    const auto toSdl = [](const TargetVertex& v) {
+        return SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+    };
+    const std::size_t count = indices.size() / 3 * 3;
+    if (_banded) {
+        Banded& q = *_banded;
+        Banded::Command c;
+        c.kind = Banded::Kind::Draw;
+        c.texture = uploaded;
+        c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
+        if (uploaded) {
+            // Each triangle alone, as below.
+            for (std::size_t i = 0; i < count; i += 3) {
+                const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
+                                                  vertices[static_cast<std::size_t>(indices[i + 1])],
+                                                  vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
+                                                  texture->height());
+                q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
+            }
+        } else {
+            for (const TargetVertex& v : vertices) {
+                q.vertices.push_back(toSdl(v));
+            }
+            c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
+            c.indexCount = static_cast<std::uint32_t>(count);
+            q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+        c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
+        q.commands.push_back(c);
+        return;
+    }
+    if (uploaded) {
+        // The texels of each triangle as SdlTriangle explains. SDL also
+        // turns two triangles that make a rectangle into a rectangle copy,
+        // which reads other texels; so each triangle goes alone.
+        SDL_Texture* sdlTexture = uploaded->textures.front();
+        for (std::size_t i = 0; i < count; i += 3) {
+            const auto triangle = SdlTriangle(vertices[static_cast<std::size_t>(indices[i])],
+                                              vertices[static_cast<std::size_t>(indices[i + 1])],
+                                              vertices[static_cast<std::size_t>(indices[i + 2])], texture->width(),
+                                              texture->height());
+            SDL_RenderGeometry(_renderer, sdlTexture, triangle.data(), 3, nullptr, 0);
+        }
+        return;
+    }
+    _scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        _scratch[i] = toSdl(vertices[i]);
+    }
+    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
+}
+
+const SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
+    auto it = _textures.find(image.id());
+    if (it == _textures.end()) {
+        // One column and one row more than the image: see SdlTriangle.
+        const bool fits = maxTextureSize() <= 0 || (image.width() < maxTextureSize() && image.height() < maxTextureSize());
+        Uploaded uploaded;
+        for (SDL_Renderer* r : fits ? DrawingRenderers() : std::vector<SDL_Renderer*>{}) {
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1, image.height() + 1);
+            if (!t) {
+                break;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            uploaded.textures.push_back(t);
+        }
+        if (uploaded.textures.size() != static_cast<std::size_t>(bandCount())) {
+            for (SDL_Texture* t : uploaded.textures) {
+                SDL_DestroyTexture(t);
+            }
+            // Too large for the renderer: drawn as nothing, said once.
+            if (_refusedImage != image.id()) {
+                _refusedImage = image.id();
+                Log::EngineConsole::LogError("A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                                             " pixels cannot be drawn: the renderer takes at most " +
+                                             (maxTextureSize() > 0 ? std::to_string(maxTextureSize()) : std::string(SDL_GetError())) + ".");
+            }
+            return nullptr;
+        }
+        it = _textures.emplace(image.id(), std::move(uploaded)).first;
+    }
+    Uploaded& uploaded = it->second;
+    if (uploaded.version != image.version()) {
+        if (_banded && uploaded.queuedIn == _banded->drains) {
+            Drain(); // queued draws still show the pixels they were given
+        }
+        const std::size_t w = static_cast<std::size_t>(image.width());
+        const std::size_t h = static_cast<std::size_t>(image.height());
+        _padded.resize((w + 1) * (h + 1));
+        const auto pixels = image.pixels();
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
+            std::uint32_t* to = _padded.data() + y * (w + 1);
+            std::copy(from, from + w, to);
+            to[w] = from[w - 1];
+        }
+        for (SDL_Texture* t : uploaded.textures) {
+            SDL_UpdateTexture(t, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
+        }
+        uploaded.version = image.version();
+    }
+    if (_banded) {
+        uploaded.queuedIn = _banded->drains;
+    }
+    return &uploaded;
+}
+
+void SoftwareTarget::ReleaseImage(std::uint64_t imageId) {
+    if (auto it = _textures.find(imageId); it != _textures.end()) {
+        Drain(); // a queued draw may still use it
+        for (SDL_Texture* t : it->second.textures) {
+            SDL_DestroyTexture(t);
+        }
+        _textures.erase(it);
+    }
+}
+
+void SoftwareTarget::Flush() {
+    Drain();
+    SDL_RenderPresent(_renderer);
+}
+
+Pixel SoftwareTarget::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) {
+        throw Base::ArgumentOutOfRangeException("x", "The pixel lies outside the target.");
+    }
+    Drain();
+    SDL_RenderFlush(_renderer);
+    const auto* row = static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    Uint32 value = 0;
+    SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    Pixel p{};
+    SDL_GetRGBA(value, _surface->format, &p.r, &p.g, &p.b, &p.a);
+    return p;
+}
+
+Base::Result<void, SaveFailure> SoftwareTarget::SavePng(const std::string& path) const {
+    Drain();
+    SDL_RenderFlush(_renderer);
+    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
+        return Base::Fail(SaveFailure::CannotWrite, SDL_GetError());
+    }
+    return {};
+}
+
+} // namespace Corvane::Engine

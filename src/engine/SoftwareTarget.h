@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/RenderTarget.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace Corvane::Engine {
+
+// A target drawn by SDL2's software renderer over a 32-bit surface, either
+// an offscreen one (tests, the headless program) or a window's own surface,
+// so the two give the same pixels (RenderTarget::CreateOffscreen and
+// ForSurface make them). A target of several bands queues its draws and
+// runs them when its pixels are needed (Flush, a read, a layer operation,
+// its destruction, an uploaded image released or changed while a queued
+// draw uses it).
+class SoftwareTarget final : public RenderTarget {
+public:
+    // Throws InvalidOperationException when SDL cannot make the renderer
+    // (an owned surface is freed then).
+    SoftwareTarget(SDL_Surface* surface, bool owned);
+    ~SoftwareTarget() override;
+
+    int width() const override;
+    int height() const override;
+    void ClearRgba(float r, float g, float b, float a) override;
+    void SetClipRect(std::optional<PixelRect> rect) override;
+    void FillRect(PixelRect rect, Pixel color) override;
+    void DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices,
+                      std::span<const int> indices) override;
+    void Flush() override;
+    // An offscreen software target, banded as targets are made now.
+    std::unique_ptr<RenderTarget> CreateLayer(int width, int height) override;
+    // Also turns colours drawn over transparent back to straight alpha.
+    void MultiplyAlpha(const RenderTarget& shape) override;
+    void Composite(const RenderTarget& layer, PixelRect at) override;
+    void ReadPixels(TextureImage& image) const override;
+    Pixel GetPixel(int x, int y) const override;
+    Base::Result<void, SaveFailure> SavePng(const std::string& path) const override;
+    int bandCount() const override;
+    // The pixels, with every queued draw in them.
+    SDL_Surface* surface() const;
+
+protected:
+    void ReleaseImage(std::uint64_t imageId) override;
+
+private:
+    // An image's copy on each of the target's renderers.
+    struct Uploaded {
+        std::vector<SDL_Texture*> textures;
+        std::uint64_t version = 0;
+        std::uint64_t queuedIn = 0; // the queue (by drain count) that last used it
+    };
+    struct Banded;
+    const Uploaded* Upload(const TextureImage& image);
+    // Runs the queued draws of every band (nothing without bands).
+    void Drain() const;
+    std::vector<SDL_Renderer*> DrawingRenderers() const;
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer; // the whole target: every draw without bands, layer operations with them
+    bool _owned;
+    std::unique_ptr<Banded> _banded; // null: one band, drawing at once
+    std::optional<PixelRect> _clip;
+    std::unordered_map<std::uint64_t, Uploaded> _textures;
+    std::vector<SDL_Vertex> _scratch;
+    std::vector<std::uint32_t> _padded;
+    std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
+};
+
+} // namespace Corvane::Engine

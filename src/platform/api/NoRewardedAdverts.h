@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/api/IRewardedWrapper.h"
+
+namespace Corvane::Platform {
+
+// No advert module: every request ends at once, as one without an advert.
+class NoRewardedAdverts final : public IRewardedWrapper {
+public:
+    void GetReward(std::string_view, Callback callback) override {
+        if (callback) {
+            callback(RewardedState::Error, 0, {}, {});
+        }
+    }
+};
+
+} // namespace Corvane::Platform

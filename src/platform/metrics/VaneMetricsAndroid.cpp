@@ -1,0 +1,32 @@
+#include "platform/metrics/VaneMetricsAndroid.h"
+
+#include "platform/bridge/AndroidInvoker.h"
+
+namespace Corvane::Platform {
+
+namespace {
+// The plugin shares the adverts' log switch.
+constexpr std::string_view Tag = "[ads]";
+} // namespace
+
+void VaneMetricsAndroid::RegisterMetrics(const std::string& jsonPayload) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, RegisterMethod, Tag, {jsonPayload});
+}
+
+void VaneMetricsAndroid::UnregisterMetric(const std::string& key) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, UnregisterMethod, Tag, {key});
+}
+
+void VaneMetricsAndroid::IncrementMetric(const std::string& key, const std::string& increment) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, IncrementMethod, Tag, {key, increment});
+}
+
+void VaneMetricsAndroid::SetMetric(const std::string& key, const std::string& value) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, SetMethod, Tag, {key, value});
+}
+
+void VaneMetricsAndroid::ResetMetrics() {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, ResetMethod, Tag);
+}
+
+} // namespace Corvane::Platform

@@ -1,0 +1,63 @@
+#include "platform/native/desktop/HostSettings.h"
+
+#include "core/log/Logging.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Corvane::Platform {
+
+namespace {
+
+void Warn(const std::filesystem::path& file, const std::string& what) {
+    Log::Write(Log::LogType::Warning, "tallyrun: " + file.string() + ": " + what);
+}
+
+bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesystem::path& file) {
+    const auto found = settings.find(key);
+    if (found == settings.end()) {
+        return false;
+    }
+    if (!found->is_boolean()) {
+        Warn(file, std::string("\"") + key + "\" is not true or false; the service stays off.");
+        return false;
+    }
+    return found->get<bool>();
+}
+
+bool IsCount(const nlohmann::json& value) {
+    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+           value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
+
+HostSettings HostSettings::Read(const std::filesystem::path& file) {
+    HostSettings settings;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return settings;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Warn(file, "not a JSON object; the device has none of its services.");
+        return settings;
+    }
+    settings.CrashReports = ReadFlag(json, "crash_reports", file);
+    settings.Metrics = ReadFlag(json, "metrics", file);
+    if (const auto desk = json.find("support_desk"); desk != json.end()) {
+        const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
+        if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {
+            Warn(file, "\"support_desk\" is not {\"unread\": N}; the support desk stays off.");
+        } else {
+            settings.SupportDeskUnread = unread == desk->end() ? 0 : unread->get<std::int32_t>();
+        }
+    }
+    return settings;
+}
+
+} // namespace Corvane::Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Corvane::Platform {
+
+// The desktop host's DATA/native/host.json: which of the device's services
+// it stands in for. Read once when the host starts; a missing file is a
+// device without these services. Unknown keys are ignored.
+struct HostSettings {
+    static constexpr const char* FileName = "host.json";
+
+    // "crash_reports": true: every call of the crash-report class is a line
+    // of services.log.
+    bool CrashReports = false;
+    // "metrics": true: every call of the metrics plugin is a line there.
+    bool Metrics = false;
+    // "support_desk": {"unread": N}: "CheckTickets" is answered with N (0
+    // when "unread" is left out) and every call of the support-desk class
+    // is a line there. None: calls are dropped and nothing is answered.
+    std::optional<std::int32_t> SupportDeskUnread;
+
+    // A file that is not a JSON object is one warning line and counts as
+    // absent; a key of the wrong kind is one warning line and keeps its
+    // default.
+    static HostSettings Read(const std::filesystem::path& file);
+};
+
+} // namespace Corvane::Platform
