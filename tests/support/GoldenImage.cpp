@@ -37,6 +37,18 @@ std::set<std::string> LoadedLibraries() {
 } // namespace
 
 Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height) {
+#if defined(__SANITIZE_THREAD__)
+    constexpr bool threadSanitizer = true;
+#elif defined(__has_feature)
+    constexpr bool threadSanitizer = __has_feature(thread_sanitizer);
+#else
+    constexpr bool threadSanitizer = false;
+#endif
+    if (threadSanitizer) {
+        // Mesa's software GL draws on threads ThreadSanitizer cannot see into,
+        // so every frame would be reported as a race: the GPU checks skip.
+        return Base::Fail(Engine::RendererFailure::Unavailable, "Mesa is not instrumented for ThreadSanitizer");
+    }
     const std::set<std::string> before = LoadedLibraries();
     auto made = Engine::AcceleratedTarget::CreateOffscreen(width, height);
     for (const std::string& path : LoadedLibraries()) {
