@@ -189,10 +189,12 @@ void AwardsMigrator::OnMigrateAnswer(const std::vector<std::string>& sent, const
         matched |= WithSentAward(_dataManager.LegacyData(), entry.legacy_award_id,
                                  [&entry](Award& award) { award.award_id = entry.award_id; });
     }
+    // Stored after the copy, so that the copied marks are kept with the ids.
+    const bool copied = matched && _dataManager.MigrateAwardsToNewModelsFor200();
     if (matched) {
         _dataManager.SaveLegacy();
     }
-    if (matched && _dataManager.MigrateAwardsToNewModelsFor200()) {
+    if (copied) {
         _dataManager.Save();
         _migrationCompleted = true;
         SetVersionCurrent();
