@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "awards/Analytics.h"
@@ -55,28 +56,24 @@ AwardsDataManager::AwardsDataManager(DataManagement::IDataProvider& dataProvider
     : _dataProvider(dataProvider), _jsonProvider(jsonProvider) {}
 
 void AwardsDataManager::Initialize() {
-    bool changed = false;
     if (std::optional<AwardsDataModel> saved = GetModuleSaveFile()) {
+        // Its lists exist: a read never leaves one missing, so nothing to write.
         _data = std::move(*saved);
-    } else {
-        _data = {};
-        AwardsManagerData& legacy = LegacyData();
-        if (!legacy.IsMigratedTo200) {
-            _data.VersionStr = legacy.VersionStr;
-            _data.OptionsField = legacy.Options;
-            _data.IsChallengesMigrated = legacy.IsChallengesMigrated;
-            _data.IsEventsMigrated = legacy.IsEventsMigrated;
-            _data.TotalUnwatched = legacy.TotalUnwatched;
-            _data.IsDataMigratedFromLegacy = true;
-            legacy.IsMigratedTo200 = true;
-            changed = true;
-        }
-        // The lists are made below; a state read from nothing is always new.
-        changed = true;
+        return;
     }
-    if (changed) {
-        Save();
+    _data = {};
+    AwardsManagerData& legacy = LegacyData();
+    if (!legacy.IsMigratedTo200) {
+        _data.VersionStr = legacy.VersionStr;
+        _data.OptionsField = legacy.Options;
+        _data.IsChallengesMigrated = legacy.IsChallengesMigrated;
+        _data.IsEventsMigrated = legacy.IsEventsMigrated;
+        _data.TotalUnwatched = legacy.TotalUnwatched;
+        _data.IsDataMigratedFromLegacy = true;
+        // Stored with the next SaveLegacy.
+        legacy.IsMigratedTo200 = true;
     }
+    Save();
 }
 
 AwardsManagerData& AwardsDataManager::LegacyData() {
@@ -193,46 +190,36 @@ AwardsDataManager::GetLocalAwardsAsDictionary() const {
 bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
     AwardsManagerData& legacy = LegacyData();
     const Core::DateTime now = Core::CTime::Now();
-    const auto receivedOf = [&now](const Award& award) {
-        return DateTimeExtensions::ToUnixTime(
-            Extensions::CoreDateTimeExt::FromSecondsPrecision(award.received_timestamp, now));
-    };
-    const auto has = [](const auto& list, std::uint32_t id) {
-        return std::ranges::any_of(list, [id](const auto& award) { return award && award->AwardId() == id; });
-    };
     bool copied = false;
-    for (AwardChallenge& old : legacy.MedalsChallenges) {
-        if (old.award_id == 0 || old.is_migrated || has(_data.ChallengeModels, old.award_id)) {
-            continue;
+    // Appends a model made from each legacy award that has a catalog id, was
+    // not copied yet and whose id has no model; `fill` sets the kind's own fields.
+    const auto copy = [&](auto& legacyAwards, auto& models, const auto& fill) {
+        for (auto& old : legacyAwards) {
+            const std::uint32_t id = old.award_id;
+            if (id == 0 || old.is_migrated ||
+                std::ranges::any_of(models, [id](const auto& model) { return model && model->AwardId() == id; })) {
+                continue;
+            }
+            auto model = std::make_shared<typename std::remove_cvref_t<decltype(models)>::value_type::element_type>();
+            model->AwardIdField = id;
+            model->AwardTypeField = old.award_type;
+            model->AwardStateField = old.state;
+            model->IsWatchedField = old.is_watched;
+            model->ReceivedTimestampField = DateTimeExtensions::ToUnixTime(
+                Extensions::CoreDateTimeExt::FromSecondsPrecision(old.received_timestamp, now));
+            fill(old, *model);
+            models.push_back(std::move(model));
+            old.is_migrated = true;
+            copied = true;
         }
-        auto cup = std::make_shared<AwardChallengeModel>();
-        cup->AwardIdField = old.award_id;
-        cup->AwardTypeField = old.award_type;
-        cup->AwardStateField = old.state;
-        cup->IsWatchedField = old.is_watched;
-        cup->ReceivedTimestampField = receivedOf(old);
-        cup->IsSyncRequiredField = old.RequiredValue == old.CurrentValue && old.RequiredValue > 0;
-        cup->RequiredValue = old.RequiredValue;
-        cup->CurrentValue = old.CurrentValue;
-        _data.ChallengeModels.push_back(std::move(cup));
-        old.is_migrated = true;
-        copied = true;
-    }
-    for (AwardEvent& old : legacy.MedalsEvents) {
-        if (old.award_id == 0 || old.is_migrated || has(_data.EventModels, old.award_id)) {
-            continue;
-        }
-        auto trophy = std::make_shared<AwardEventModel>();
-        trophy->AwardIdField = old.award_id;
-        trophy->AwardTypeField = old.award_type;
-        trophy->AwardStateField = old.state;
-        trophy->IsWatchedField = old.is_watched;
-        trophy->ReceivedTimestampField = receivedOf(old);
-        trophy->IsSyncRequiredField = true;
-        _data.EventModels.push_back(std::move(trophy));
-        old.is_migrated = true;
-        copied = true;
-    }
+    };
+    copy(legacy.MedalsChallenges, _data.ChallengeModels, [](const AwardChallenge& old, AwardChallengeModel& cup) {
+        cup.IsSyncRequiredField = old.RequiredValue == old.CurrentValue && old.RequiredValue > 0;
+        cup.RequiredValue = old.RequiredValue;
+        cup.CurrentValue = old.CurrentValue;
+    });
+    copy(legacy.MedalsEvents, _data.EventModels,
+         [](const AwardEvent&, AwardEventModel& trophy) { trophy.IsSyncRequiredField = true; });
     return copied;
 }
 

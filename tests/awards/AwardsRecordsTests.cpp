@@ -275,3 +275,40 @@ TEST(AwardsRecords, BadContainersAreReportedAndGiveNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AwardsRecords, ClassMissingFromTheDescriptionFailsTheRead) {
+    // Class 6 names awards of class 9, which the description leaves out:
+    // the award's bytes cannot be stepped over.
+    const Bytes bytes = {0x01,
+                         0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x07, 0x00,
+                         0x1A, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+                         6, 2, 1, Arr, 9, 2, I64,
+                         6,
+                         0x01, 0x00, 0x05, 0x00, 0x00, 0x00,
+                         0x2A, 0, 0, 0};
+    const Corvane::Fakes::ScopedRecordingAnalytics analytics;
+    EXPECT_FALSE(Requests::TryDeserialize<UserAwardsResponseModel>(bytes));
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].Param("object").value_or("").find(
+                  "Can't find deserialization description for type 'UserAwardsResponseAwardModel'"),
+              std::string::npos)
+        << reports[0].Param("object").value_or("");
+}
+
+TEST(AwardsRecords, NullAwardIsReportedAndWrittenAsADefaultOne) {
+    AwardsDataModel withNull;
+    withNull.EventModels.push_back(nullptr);
+    AwardsDataModel withDefault;
+    withDefault.EventModels.push_back(std::make_shared<AwardEventModel>());
+    const Corvane::Fakes::ScopedRecordingAnalytics analytics;
+    EXPECT_EQ(Saved::Serialize(withNull), Saved::Serialize(withDefault));
+    const auto reports = analytics->EventsNamed("game_handled_exception");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].Param("source").value_or("").rfind("[VaneSerializer] NullRef type: AwardEventModel", 0), 0U)
+        << reports[0].Param("source").value_or("");
+}
+
+} // namespace

@@ -11,15 +11,8 @@ namespace Corvane::Awards::DataModels {
 // A cup: one month of the daily challenge, days done against days needed.
 // Done once Accepted with CurrentValue == RequiredValue; a done cup never
 // changes its values again.
-class AwardChallengeModel final : public AwardModelProperties<AwardChallengeModel> {
+class AwardChallengeModel final : public AwardModelProperties {
 public:
-    std::uint32_t AwardIdField = 0;
-    AwardType AwardTypeField = AwardType::None;
-    AwardState AwardStateField = AwardState::None;
-    // The claim's time while locked, the time of winning once accepted.
-    std::uint64_t ReceivedTimestampField = 0;
-    bool IsWatchedField = false;
-    bool IsSyncRequiredField = false;
     std::int32_t RequiredValue = 0;
     std::int32_t CurrentValue = 0;
 

@@ -14,14 +14,8 @@ namespace Corvane::Awards::DataModels {
 using AdditionalParamsMap = Serialization::Dictionary<std::uint16_t, std::uint32_t>;
 
 // A trophy, won at once when an event or a tournament grants it.
-class AwardEventModel final : public AwardModelProperties<AwardEventModel> {
+class AwardEventModel final : public AwardModelProperties {
 public:
-    std::uint32_t AwardIdField = 0;
-    AwardType AwardTypeField = AwardType::None;
-    AwardState AwardStateField = AwardState::None;
-    std::uint64_t ReceivedTimestampField = 0;
-    bool IsWatchedField = false;
-    bool IsSyncRequiredField = false;
     // Empty and absent are one on the wire (count 0).
     AdditionalParamsMap AdditionalParams;
 };

@@ -1,31 +1,36 @@
 #pragma once
 
+#include <cstdint>
+
 #include "awards/records/AbstractAwardModel.h"
 
 namespace Corvane::Awards::DataModels {
 
-// The six properties of AbstractAwardModel over the fields of the same names
-// in Self (AwardIdField, ...), which Self declares itself so that its trait
-// table can name them in wire order.
-template <class Self>
+// The fields that cups and trophies share, first on the wire in both, and
+// the six properties of AbstractAwardModel over them. Each record's trait
+// table lists them (a base's fields would follow the record's own).
 class AwardModelProperties : public AbstractAwardModel {
 public:
-    std::uint32_t AwardId() const override { return self().AwardIdField; }
-    void SetAwardId(std::uint32_t value) override { self().AwardIdField = value; }
-    AwardType Type() const override { return self().AwardTypeField; }
-    void SetType(AwardType value) override { self().AwardTypeField = value; }
-    AwardState State() const override { return self().AwardStateField; }
-    void SetState(AwardState value) override { self().AwardStateField = value; }
-    std::uint64_t ReceivedTimestamp() const override { return self().ReceivedTimestampField; }
-    void SetReceivedTimestamp(std::uint64_t value) override { self().ReceivedTimestampField = value; }
-    bool IsWatched() const override { return self().IsWatchedField; }
-    void SetIsWatched(bool value) override { self().IsWatchedField = value; }
-    bool IsSyncRequired() const override { return self().IsSyncRequiredField; }
-    void SetIsSyncRequired(bool value) override { self().IsSyncRequiredField = value; }
+    std::uint32_t AwardIdField = 0;
+    AwardType AwardTypeField = AwardType::None;
+    AwardState AwardStateField = AwardState::None;
+    // A cup's claim time while locked, the time of winning once accepted.
+    std::uint64_t ReceivedTimestampField = 0;
+    bool IsWatchedField = false;
+    bool IsSyncRequiredField = false;
 
-private:
-    const Self& self() const { return static_cast<const Self&>(*this); }
-    Self& self() { return static_cast<Self&>(*this); }
+    std::uint32_t AwardId() const override { return AwardIdField; }
+    void SetAwardId(std::uint32_t value) override { AwardIdField = value; }
+    AwardType Type() const override { return AwardTypeField; }
+    void SetType(AwardType value) override { AwardTypeField = value; }
+    AwardState State() const override { return AwardStateField; }
+    void SetState(AwardState value) override { AwardStateField = value; }
+    std::uint64_t ReceivedTimestamp() const override { return ReceivedTimestampField; }
+    void SetReceivedTimestamp(std::uint64_t value) override { ReceivedTimestampField = value; }
+    bool IsWatched() const override { return IsWatchedField; }
+    void SetIsWatched(bool value) override { IsWatchedField = value; }
+    bool IsSyncRequired() const override { return IsSyncRequiredField; }
+    void SetIsSyncRequired(bool value) override { IsSyncRequiredField = value; }
 };
 
 } // namespace Corvane::Awards::DataModels
