@@ -1,5 +1,8 @@
 #include "l10n/LocalizationAssets.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -22,11 +25,12 @@ namespace {
 using Reason = LocalizationAnalytics::ExceptionReason;
 
 std::optional<std::string> ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(path, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::move(*text);
 }
 
 // The settings object of `path`, or null after a report.
@@ -36,7 +40,7 @@ std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_vie
         LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object()) {
         LocalizationAnalytics::SendHandledException(source, Reason::parse_error, path.filename().string(),
                                                     "The settings file is not a JSON object");

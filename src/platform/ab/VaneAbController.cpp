@@ -1,5 +1,6 @@
 #include "platform/ab/VaneAbController.h"
 
+#include "core/json/LimitedJson.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
@@ -41,7 +42,7 @@ void VaneAbController::OnInitialize() {
 
 std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
     const nlohmann::json json =
-        nlohmann::json::parse(data.empty() ? std::string("null") : data, nullptr, false);
+        data.empty() ? nlohmann::json() : Json::ParseLimited(data);
     if (json.is_discarded()) {
         return std::nullopt;
     }
@@ -71,7 +72,9 @@ std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(con
 void VaneAbController::OnAbTestsUpdated(const std::string& data) {
     std::optional<Assignment> assignment = ReadAssignment(data);
     if (!assignment) {
-        CorvaneAnalytics::WrappersException("[ab]", HandledExceptionReason::parse_error, "abTestsJson", data);
+        // An excerpt, escaped: the text may be anything, invalid UTF-8 included.
+        CorvaneAnalytics::WrappersException("[ab]", HandledExceptionReason::parse_error, "abTestsJson",
+                                            Json::Excerpt(data));
     }
     std::shared_ptr<bool> alive = _alive;
     Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive, assignment = std::move(assignment)] {
@@ -94,16 +97,13 @@ void VaneAbController::Apply(const std::optional<Assignment>& assignment) {
             if (!group) {
                 continue;
             }
-            const std::string& name = test;
-            auto entry = std::find_if(_actualGroups.begin(), _actualGroups.end(),
-                                      [&name](const auto& e) { return e.first == name; });
-            if (entry != _actualGroups.end() && entry->second == *group) {
-                continue;
-            }
-            if (entry == _actualGroups.end()) {
+            const auto [index, added] = _groupIndex.try_emplace(test, _actualGroups.size());
+            if (added) {
                 _actualGroups.emplace_back(test, *group);
+            } else if (_actualGroups[index->second].second == *group) {
+                continue;
             } else {
-                entry->second = *group;
+                _actualGroups[index->second].second = *group;
             }
             changed.emplace_back(test, *group);
         }
@@ -141,12 +141,11 @@ std::optional<std::string> VaneAbController::TryGetGroup(std::string_view testNa
         throw VaneInitializationException("Application needs to wait for event AllTestsStarted");
     }
     const std::lock_guard lock(_mutex);
-    for (const auto& [test, group] : _actualGroups) {
-        if (test == testName) {
-            return group;
-        }
+    const auto found = _groupIndex.find(std::string(testName));
+    if (found == _groupIndex.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return _actualGroups[found->second].second;
 }
 
 } // namespace Corvane::Platform

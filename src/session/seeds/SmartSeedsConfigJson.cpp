@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/LimitedJson.h"
+
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds::ConfigJson {
 
 namespace {
@@ -13,7 +15,7 @@ Base::Failure<Failure> Invalid(std::string message) {
 } // namespace
 
 Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Json::ParseLimited(text);
     if (json.is_discarded() || !json.is_object()) {
         return Invalid("the text is not a JSON object");
     }
@@ -41,7 +43,7 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
 }
 
 Base::Result<Data::SeedsAutoBalanceConfig, Failure> AutoBalanceFromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Json::ParseLimited(text);
     if (json.is_discarded() || !json.is_object()) {
         return Invalid("the text is not a JSON object");
     }
