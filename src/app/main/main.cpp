@@ -61,6 +61,14 @@ Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
                                   (dataFolder / part).string() + ": " + made.Error().message);
         }
     }
+    // The device saves its ids there at every start: a folder or a device in
+    // its place would give the player a new identity at each start.
+    const fs::path ids = dataFolder / "native" / "ids.json";
+    std::error_code error;
+    if (const fs::file_status status = fs::status(ids, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        return Base::Fail(Tools::ProgramFailure::WorkFailed,
+                          "cannot write " + ids.string() + ": it is not a regular file (move it away)");
+    }
     return {};
 }
 

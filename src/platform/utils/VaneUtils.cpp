@@ -1,4 +1,5 @@
 #include "platform/utils/VaneUtils.h"
+#include "core/json/LimitedJson.h"
 
 #include "base/Exceptions.h"
 #include "core/extensions/CoreDictionaryExt.h"
@@ -92,7 +93,7 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
         if (_rateDialogStateChanged.Empty()) {
             return;
         }
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = Json::ParseLimited(data);
         if (json.is_discarded() || !json.is_object()) {
             return;
         }
@@ -100,7 +101,7 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
             _rateDialogStateChanged.Invoke(*state);
         }
     } else if (message == "CPermissionRequestResult") {
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = Json::ParseLimited(data);
         if (json.is_discarded() || !json.is_object()) {
             return;
         }
@@ -160,7 +161,7 @@ std::int64_t VaneUtilsAndroid::SecondsFromLastCrash() {
 }
 
 std::vector<Language> VaneUtilsAndroid::ReadPreferredLanguages(const std::string& json) {
-    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json document = Json::ParseLimited(json);
     std::vector<Language> languages;
     if (document.is_discarded() || !document.is_object()) {
         return languages;
@@ -336,7 +337,7 @@ bool IsDebugModuleApi() {
 }
 
 std::map<std::string, nlohmann::json> GetLaunchParametersDictionary() {
-    const nlohmann::json json = nlohmann::json::parse(GetLaunchParametersJson(), nullptr, false);
+    const nlohmann::json json = Json::ParseLimited(GetLaunchParametersJson());
     std::map<std::string, nlohmann::json> parameters;
     if (!json.is_discarded() && json.is_object()) {
         for (const auto& [key, value] : json.items()) {

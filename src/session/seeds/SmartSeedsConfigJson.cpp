@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/LimitedJson.h"
+#include "storage/serialization/VaneSerializer.h"
 
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds::ConfigJson {
 
@@ -35,6 +36,12 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
         for (const auto& seed : sequence) {
             if (!seed.is_string()) {
                 return Invalid("a sequence holds something other than a seed text");
+            }
+            // The record holds texts of up to Limit bytes: say so here, not
+            // as the writer's error.
+            if (seed.get_ref<const std::string&>().size() > static_cast<std::size_t>(Serialization::VaneSerializer::Limit)) {
+                return Invalid("a seed text is longer than " + std::to_string(Serialization::VaneSerializer::Limit) +
+                               " bytes");
             }
             seeds.push_back(seed.get<std::string>());
         }

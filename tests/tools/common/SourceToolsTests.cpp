@@ -7,10 +7,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/Program.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Tallyrun::Tools {
@@ -27,7 +31,7 @@ struct Tool {
     const char* GoodSource;
 };
 
-const Tool Tools[] = {
+const Tool SourceTools[] = {
     {"BonusBalance", TALLYRUN_BONUS_BALANCE_TOOL, {}, R"({"Data": []})"},
     {"SmartSeeds", TALLYRUN_SMART_SEEDS_TOOL, {"sequence"}, R"({"Sequences": [["0000000A323"]]})"},
     {"L10n", TALLYRUN_L10N_TOOL, {"compile"}, R"({"LocalizationList":[{"Key":"a","Value":"b"}]})"},
@@ -76,8 +80,28 @@ TEST_P(SourceTool, WritesOnlyIntoAnExistingFolder) {
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "out.bytes"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, SourceTool, testing::ValuesIn(Tools),
+INSTANTIATE_TEST_SUITE_P(Tools, SourceTool, testing::ValuesIn(SourceTools),
                          [](const testing::TestParamInfo<Tool>& named) { return std::string(named.param.Name); });
+
+// An exception that escapes a tool's body is one line and exit 1, never an
+// abort with the library's text.
+TEST(RunGuarded, TurnsAnEscapedExceptionIntoExitFailed) {
+    const struct {
+        const char* Name;
+        int (*Body)();
+        const char* Err;
+    } cases[] = {
+        {"Done", [] { return ExitUsage; }, ""},
+        {"OutOfMemory", []() -> int { throw std::bad_alloc(); }, "tallyrun-x: out of memory; the input is too large\n"},
+        {"AnyOther", []() -> int { throw std::runtime_error("broken"); }, "tallyrun-x: failed: broken\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const int exit = RunGuarded("tallyrun-x", c.Body);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Err) << c.Name;
+        EXPECT_EQ(exit, std::string(c.Name) == "Done" ? ExitUsage : ExitFailed) << c.Name;
+    }
+}
 
 } // namespace
 } // namespace Corvane::Tallyrun::Tools
