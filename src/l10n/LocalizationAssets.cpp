@@ -80,10 +80,15 @@ public:
 
     std::optional<std::string> Read(const std::string& name) {
         const std::lock_guard lock(_mutex);
+        if (_unreadable) {
+            return std::nullopt;
+        }
         if (!_parser) {
             _parser = std::make_unique<CVR::SimpleCvrPackageParser>();
             if (!_parser->Initialize(_package)) {
+                // Reported once by the parser; every language then shows its keys.
                 _parser.reset();
+                _unreadable = true;
                 return std::nullopt;
             }
         }
@@ -98,6 +103,7 @@ private:
     fs::path _package;
     std::mutex _mutex;
     std::unique_ptr<CVR::SimpleCvrPackageParser> _parser;
+    bool _unreadable = false;
 };
 
 std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {

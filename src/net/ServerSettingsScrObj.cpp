@@ -56,7 +56,7 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Load(const std::filesyste
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(ServerSettingsLoadError::Missing, text.Error().message);
+        return Base::Fail(ServerSettingsLoadError::Missing, text.Error().reason == RegularFile::ReadFailure::Missing ? "Cannot read " + file.string() : text.Error().message);
     }
     return FromJson(*text);
 }

@@ -193,12 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "ab_tests.json"}),
     [](const ::testing::TestParamInfo<HostileFiles>& named) { return std::string(named.param.Name); });
 
-// The ids and host.json are read before anything else: a FIFO there must not
-// hold the start.
-TEST_F(DesktopHost, FifoIdsAndHostJsonAreRefusedAtOnce) {
+// The ids, host.json and the analytics log are opened before anything else:
+// a FIFO there must not hold the start.
+TEST_F(DesktopHost, FifosInTheHostsFilesAreRefusedAtOnce) {
     const Tests::TempDirectory folder;
-    ASSERT_EQ(::mkfifo((folder.Path() / "host.json").c_str(), 0600), 0);
-    ASSERT_EQ(::mkfifo((folder.Path() / "ids.json").c_str(), 0600), 0);
+    for (const char* name : {"host.json", "ids.json", "analytics.log"}) {
+        ASSERT_EQ(::mkfifo((folder.Path() / name).c_str(), 0600), 0);
+    }
     ::testing::internal::CaptureStderr();
     {
         DesktopNativeHost host(In(folder.Path()));
@@ -207,6 +208,7 @@ TEST_F(DesktopHost, FifoIdsAndHostJsonAreRefusedAtOnce) {
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(warnings.find("host.json"), std::string::npos) << warnings;
     EXPECT_NE(warnings.find("ids.json"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("analytics.log is not a regular file"), std::string::npos) << warnings;
 }
 
 TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {

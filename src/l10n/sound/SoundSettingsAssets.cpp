@@ -74,7 +74,7 @@ Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError>
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(SoundSettingsError::Unreadable, text.Error().message);
+        return Base::Fail(SoundSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
     }
     const std::string where = file.filename().string();
     try {

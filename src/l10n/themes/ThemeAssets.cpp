@@ -36,7 +36,7 @@ Json ReadJson(const std::filesystem::path& file) {
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        throw Invalid{text.Error().message};
+        throw Invalid{text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message};
     }
     if (Corvane::Json::NestsDeeperThan(*text)) {
         throw Invalid{file.filename().string() + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) +

@@ -99,7 +99,7 @@ Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElements
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(UiElementsSettingsError::Unreadable, text.Error().message);
+        return Base::Fail(UiElementsSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
     }
     const std::string where = file.filename().string();
     try {
