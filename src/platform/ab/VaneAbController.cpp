@@ -8,6 +8,7 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
@@ -40,33 +41,89 @@ void VaneAbController::OnInitialize() {
     _dataUpdater->Initialize([this](const std::string& data) { OnAbTestsUpdated(data); });
 }
 
-std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
-    const nlohmann::json json =
-        data.empty() ? nlohmann::json() : Json::ParseLimited(data);
-    if (json.is_discarded()) {
-        return std::nullopt;
-    }
-    Assignment assignment;
-    if (json.is_null()) {
-        return assignment;
-    }
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    for (const auto& [test, group] : json.items()) {
-        if (group.is_string()) {
-            assignment.emplace_back(test, group.get<std::string>());
-        } else if (group.is_boolean()) {
-            assignment.emplace_back(test, group.get<bool>() ? "True" : "False");
-        } else if (group.is_number()) {
-            assignment.emplace_back(test, group.dump());
-        } else if (group.is_null()) {
-            assignment.emplace_back(test, std::nullopt);
-        } else {
-            return std::nullopt;
+namespace {
+
+// Reads {"test": group, ...} straight from the text, without a document of
+// it first: an assignment may hold 100,000 tests. Anything nested in a group
+// makes the whole text no assignment, so nesting never goes past two levels.
+class AssignmentReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    using Assignment = VaneAbController::Assignment;
+
+    // The assignment once sax_parse succeeded; none when the text is no
+    // object (JSON null excepted, an empty assignment).
+    std::optional<Assignment> Result() {
+        if (!_object) {
+            return _topNull ? std::optional<Assignment>(Assignment()) : std::nullopt;
         }
+        // As a document gives them: by test name, a repeated name's last group.
+        std::stable_sort(_entries.begin(), _entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        Assignment unique;
+        unique.reserve(_entries.size());
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (i + 1 < _entries.size() && _entries[i + 1].first == _entries[i].first) {
+                continue;
+            }
+            unique.push_back(std::move(_entries[i]));
+        }
+        return unique;
     }
-    return assignment;
+
+    bool null() override { return Value(std::nullopt); }
+    bool boolean(bool value) override { return Value(std::string(value ? "True" : "False")); }
+    bool number_integer(number_integer_t value) override { return Value(nlohmann::json(value).dump()); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(nlohmann::json(value).dump()); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(nlohmann::json(value).dump()); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override {
+        if (_depth++ > 0) {
+            return false;
+        }
+        _object = true;
+        return true;
+    }
+    bool key(string_t& name) override {
+        _key = std::move(name);
+        return true;
+    }
+    bool end_object() override {
+        --_depth;
+        return true;
+    }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value(std::optional<std::string> group) {
+        if (_depth == 0) {
+            _topNull = !group;
+            return _topNull;
+        }
+        _entries.emplace_back(std::move(_key), std::move(group));
+        return true;
+    }
+
+    int _depth = 0;
+    bool _object = false;
+    bool _topNull = false;
+    std::string _key;
+    Assignment _entries;
+};
+
+} // namespace
+
+std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
+    if (data.empty()) {
+        return Assignment();
+    }
+    AssignmentReader reader;
+    if (!nlohmann::json::sax_parse(data, &reader)) {
+        return std::nullopt;
+    }
+    return reader.Result();
 }
 
 void VaneAbController::OnAbTestsUpdated(const std::string& data) {
