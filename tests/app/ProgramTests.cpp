@@ -703,11 +703,9 @@ TEST(Program, ABoardPictureThatIsAFolderIsReportedAndTheGamePlays) {
         fs::remove(assets / picture);
         fs::create_directory(assets / picture);
     }
-    const fs::path script = dir.Path() / "start.txt";
-    { std::ofstream(script) << StartFromMenu << "step 10\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--script", script.string(),
-                                                       "--data-dir", (dir.Path() / "d").string(), "--assets",
-                                                       assets.string()});
+    // A new player's first start opens the game scene (the intro tutorial).
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "10", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
     EXPECT_NE(outcome.Err.find((assets / "board/cell_rounded.png").string() + "': it is not a regular file"),
