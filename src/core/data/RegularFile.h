@@ -30,7 +30,7 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t
 // ships or writes of that kind, and low enough that a hostile file's parsed
 // form stays well under 200 MB.
 namespace Limits {
-inline constexpr std::size_t NativeJson = 4 * 1024 * 1024;   // DATA/native/*.json (100,000 A/B tests fit)
+inline constexpr std::size_t NativeJson = 3 * 1024 * 1024;   // DATA/native/*.json (100,000 A/B tests fit)
 inline constexpr std::size_t SettingsJson = 2 * 1024 * 1024; // assets/settings, themes, sounds, texts' index
 inline constexpr std::size_t SavedValue = 1024 * 1024;       // one value the wrappers save (a date, a few texts)
 inline constexpr std::size_t Picture = 32 * 1024 * 1024;     // a picture, font or sound
