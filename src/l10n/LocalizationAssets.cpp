@@ -35,9 +35,17 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 // The settings object of `path`, or null after a report.
 std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_view source) {
-    const std::optional<std::string> text = ReadText(path);
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(path, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
+        // A missing file is the usual case of a build without it; anything else
+        // there (a folder, a FIFO, a file too large) says what it is.
+        if (text.Error().reason == RegularFile::ReadFailure::Missing) {
+            LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
+        } else {
+            LocalizationAnalytics::SendHandledException(source, Reason::read_exception, path.filename().string(),
+                                                        text.Error().message);
+        }
         return std::nullopt;
     }
     nlohmann::json json = Json::ParseLimited(*text);

@@ -714,4 +714,29 @@ TEST(Program, ABoardPictureThatIsAFolderIsReportedAndTheGamePlays) {
     EXPECT_NE(outcome.Err.find((assets / "board/num_1.png").string()), std::string::npos) << outcome.Err;
 }
 
+// Settings read at start that are folders used to stop the start at step 3
+// (exit 1 with the stream's error): each is now one handled-exception report
+// naming the file, its defaults stand in, and the game opens.
+TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    const char* settings[] = {"TextFontsControllerSettings.json", "LocalizationTextComponentFiles.json",
+                              "CultureInfoConfig.json"};
+    for (const char* name : settings) {
+        fs::remove(assets / "settings" / name);
+        fs::create_directory(assets / "settings" / name);
+    }
+    const fs::path data = dir.Path() / "d";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "5", "--data-dir", data.string(),
+                                                       "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    for (const char* name : settings) {
+        EXPECT_NE(analytics.find("\"subject\":\"" + std::string(name) + "\""), std::string::npos) << name;
+    }
+    EXPECT_NE(analytics.find("it is not a regular file"), std::string::npos);
+}
+
 } // namespace
