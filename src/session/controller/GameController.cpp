@@ -305,7 +305,7 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
             if (strategy && strategy->IsTargetReached(progress)) {
                 _data->SetIsGameOverScheduled(true);
             }
-            if (_services.GameModelManager->GameType() == GameType::Default && _services.ChooseBonusController) {
+            if (_services.GameModelManager->GameType() == GameType::Default) {
                 _services.ChooseBonusController->NewStageStarted();
             }
             UpdateModelOnMatch(withHammer, matchInfo, scoreInfo);
@@ -606,7 +606,8 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
     }
     PlaySound("AddingPointsSuccess");
     const bool bonusAfterCells = _services.ExtendedParamsProvider->GetChooseBonusAnimationEnabled();
-    if (!bonusAfterCells && _services.ChooseBonusController && _services.OpenChooseBonusWindow) {
+    // No window to open: no offer is drawn.
+    if (!bonusAfterCells && _services.OpenChooseBonusWindow) {
         if (const auto settings = _services.ChooseBonusController->TryShowChooseBonusWindow(_utils->GetStageClearCount())) {
             _services.OpenChooseBonusWindow(*settings);
             co_await _services.ChooseBonusController->WaitForBonusWindowEnd();
@@ -653,17 +654,15 @@ void GameController::CallGameOver(bool isWin, bool isNeedToTrySecondChance) {
             })) {
             return;
         }
-        if (_services.MakeSecondChanceController) {
-            if (!_secondChanceController) {
-                _secondChanceController = _services.MakeSecondChanceController([this, weak](bool win, float delay) {
-                    if (const auto self = weak.lock()) {
-                        OnEndGame(win, delay, EndGameSource::SecondChance);
-                    }
-                });
-            }
-            if (_secondChanceController && _secondChanceController->TryToShowSecondChance(isWin)) {
-                return;
-            }
+        if (!_secondChanceController) {
+            _secondChanceController = _services.MakeSecondChanceController([this, weak](bool win, float delay) {
+                if (const auto self = weak.lock()) {
+                    OnEndGame(win, delay, EndGameSource::SecondChance);
+                }
+            });
+        }
+        if (_secondChanceController && _secondChanceController->TryToShowSecondChance(isWin)) {
+            return;
         }
     }
     OnEndGame(isWin, 1.5f, EndGameSource::Auto);

@@ -13,10 +13,12 @@
 #include "game_ui/board/api/NoEmojiData.h"
 #include "game_ui/board/api/NoEmojiPopups.h"
 #include "game_ui/board/api/NoScreenImprovements.h"
+#include "game_ui/window/api/NoSecondChance.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
+#include "session/bonus/NoChooseBonusOffer.h"
 #include "session/controller/InterstitialClock.h"
 #include "tournaments/api/NoTournaments.h"
 
@@ -31,6 +33,7 @@ void FillOptionalDefaults(GameControllerServices& services) {
     DefaultTo<Platform::NoRemoteConfig>(services.Config);
     DefaultTo<Boosters::NoHammerBooster>(services.HammerBoosterController);
     DefaultTo<Boosters::NoBoosterAnimation>(services.AddBoosterAnimation);
+    DefaultTo<ChooseBonus::NoChooseBonusOffer>(services.ChooseBonusController);
     DefaultTo<Economy::NoStoreRepository>(services.StoreRepository);
     DefaultTo<Economy::NoExtraChallenge>(services.ExtraChallengeController);
     DefaultTo<Coins::CoinsFacadeDummy>(services.CoinsFacade);
@@ -38,6 +41,9 @@ void FillOptionalDefaults(GameControllerServices& services) {
     DefaultTo<Tournaments::NoTournaments>(services.TournamentsWrapper);
     DefaultTo<Avatars::NoAvatars>(services.AvatarsController);
     DefaultTo<GameUi::NoScreenImprovements>(services.ScreenImprovements);
+    DefaultTo(services.MakeSecondChanceController, [](std::function<void(bool, float)>) {
+        return std::shared_ptr<GameUi::ISecondChanceController>(std::make_shared<GameUi::NoSecondChance>());
+    });
     DefaultTo<Platform::NoGameAnalytics>(services.GameAnalyticsSender);
     DefaultTo(services.StartPlacement, [] { return std::optional<GameStartPlacement>(); });
     DefaultTo<Platform::NoOnboardingAnalytics>(services.OnboardingAnalytics);

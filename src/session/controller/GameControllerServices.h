@@ -68,7 +68,7 @@ class IGameEventsInvoker;
 class ISignalsToGameplayReceiver;
 class ISignalsToViewSender;
 namespace ChooseBonus {
-class ChooseBonusController;
+class IChooseBonusOffer;
 struct ChooseBonusWindowSettings;
 } // namespace ChooseBonus
 } // namespace Gameplay
@@ -118,7 +118,8 @@ struct GameControllerServices {
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParamsProvider;
     // The remote values that have no typed getter yet; null gives the defaults.
     std::shared_ptr<Platform::IConfigController> Config;
-    std::shared_ptr<ChooseBonus::ChooseBonusController> ChooseBonusController;
+    // The stage bonus of the default game; empty: none.
+    std::shared_ptr<ChooseBonus::IChooseBonusOffer> ChooseBonusController;
     // Opens the choose-bonus window as a popup; the field clear then waits
     // for the controller's window end.
     std::function<void(const ChooseBonus::ChooseBonusWindowSettings&)> OpenChooseBonusWindow;
@@ -130,6 +131,7 @@ struct GameControllerServices {
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;
     std::shared_ptr<Tournaments::ITournamentsWrapper> TournamentsWrapper;
     std::shared_ptr<Avatars::IAvatarsController> AvatarsController;
+    // The end-of-game second chance offer; empty: none.
     GameUi::SecondChanceControllerFactory MakeSecondChanceController;
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
@@ -159,9 +161,9 @@ struct GameControllerServices {
 
 // Puts the null object of each optional service the caller left null in its
 // place, so that a filled struct has no null to test. Kept null: the ones
-// with no interface yet (the choose-bonus controller, the high scores, the
-// queue manager), the adverts manager (adverts run only with one given) and
-// the two window openers, whose absence changes what the game does.
+// with no interface yet (the high scores, the queue manager), the adverts
+// manager (adverts run only with one given) and the choose-bonus window
+// opener, whose absence changes what the game does.
 void FillOptionalDefaults(GameControllerServices& services);
 
 } // namespace Corvane::Tallyrun::Gameplay
