@@ -648,6 +648,94 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
 }
 
+// "new_hint_button_type" places the booster buttons: 0 the hint and add
+// buttons either side of the hammer's place, 1 the hint in the middle of
+// the toolbar with the add button left of it, 2 the add button on the
+// board once the board shows it. Each layout's toolbar buttons act when
+// pressed by their paths.
+TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    struct Case {
+        int Type;
+        std::string Hint;
+        std::string Add; // empty: not in the toolbar
+        const char* Golden; // the layout's picture, if it has one here
+    };
+    const Case cases[] = {
+        {0, "Toolbar/HintPosition/HintButton", "Toolbar/AddPosition/AddButton", nullptr},
+        {1, "Toolbar/HintTabPosition/HintButton", "Toolbar/AddTabPosition/AddButton", "tallyrun_game_toolbar1.png"},
+        {2, "Toolbar/HintTabPosition/HintButton", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data, {{"new_hint_button_type", c.Type},
+                                 {"first_session_enabled", 1},
+                                 {"first_session_field", FirstSessionBoard("1923", {})}});
+        const fs::path tree = dir.Path() / "tree.json";
+        const fs::path shot = dir.Path() / "toolbar.png";
+        const fs::path script = dir.Path() / "press.txt";
+        {
+            std::ofstream out(script);
+            out << StartFromMenu << "step 30\ntree " << tree.string() << "\nscreenshot " << shot.string()
+                << "\npress " << window << c.Hint << "\nstep 30\n";
+            if (!c.Add.empty()) {
+                out << "press " << window << c.Add << "\nstep 150\n";
+            }
+        }
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
+                                                           data.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        std::vector<std::string> interactable;
+        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+            if (object.value("interactable", false)) {
+                interactable.push_back(object["path"]);
+            }
+        }
+        for (const std::string& button : {c.Hint, c.Add}) {
+            if (button.empty()) {
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(interactable.begin(), interactable.end(),
+                                    [&](const std::string& path) { return path.ends_with(button); }))
+                << button << " takes no taps";
+        }
+        const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+        EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr) << "the hint was used";
+        EXPECT_EQ(FindEvent(events, "g_game_add") != nullptr, !c.Add.empty()) << "the add step ran";
+        if (c.Golden) {
+            Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 60);
+        }
+    }
+}
+
+// A player who holds no hints and cannot buy any gets the remote count of
+// game-start hints with the first new game, reported once as free.
+TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"hints_game_start_bonus", 2}, {"hints_start_count", 0}});
+    const fs::path script = dir.Path() / "start.txt";
+    std::ofstream(script) << StartFromMenu << "step 30\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->Hints, 2);
+    std::vector<nlohmann::json> grants;
+    for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+            grants.push_back(event["params"]);
+        }
+    }
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]["reason"], "free");
+    EXPECT_EQ(grants[0]["count"], 2);
+    EXPECT_EQ(grants[0]["hints_count"], 2);
+}
+
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheMenuStillOpens) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";

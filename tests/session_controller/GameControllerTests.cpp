@@ -227,6 +227,7 @@ TEST_F(GameControllerTest, TheBoostersActOnTheRunningGameThroughItsHostUntilDisp
             Host = host;
             ++Calls;
         }
+        void TryAddBonusHints() override {}
     };
     auto facade = std::make_shared<Facade>();
     {
