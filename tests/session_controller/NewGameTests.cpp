@@ -8,6 +8,9 @@
 #include "board/generators/legacy/LegacyGeneratorAdapter.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "events/framework/api/EventsCoreGameData.h"
+#include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "records/game/GameProfileManager.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
 #include "records/game/StagesDataManager.h"
@@ -170,6 +173,41 @@ TEST_F(StartPattern, ShapesTheNextStageWhenItsRecordNamesNone) {
     // The two closed 5s went with their row; the new stage's cells follow.
     ExpectLastColumnHoles(Board(Game), 0);
     EXPECT_EQ(Game.Services().StagesDataManager->Get(1).PatternString, "000000001");
+}
+
+// "new_second_chance" gives a new game the second chance at its end, but a
+// croco-quest level's second chance is its event's.
+TEST(NewGame, ACrocoQuestLevelStartsWithoutTheEndGameSecondChance) {
+    struct Improvements final : GameUi::IScreenImprovementsWrapper {
+        bool UseEndGameSecondChance() const override { return true; }
+        bool UseNewScoreAnimation() const override { return false; }
+        bool UseMatchAnimation() const override { return false; }
+        bool UseNewEndGameAnimation() const override { return false; }
+    };
+    struct Case {
+        const char* Name;
+        GameType EventType;
+        Data::SecondChanceMode Expected;
+    };
+    const Case cases[] = {
+        {"a croco-quest level", GameType::CrocoQuest, Data::SecondChanceMode::Disabled},
+        {"a postcard level", GameType::Postcard, Data::SecondChanceMode::EndGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Tests::TempDirectory dir;
+        HeadlessGame game(dir.Path());
+        game.Services().ScreenImprovements = std::make_shared<Improvements>();
+        game.PrepareDefaultGame(Seed);
+        auto& profile = *game.Services().GameProfileManager;
+        profile.SetCurrentGameData(std::make_shared<Events::EventsCoreGameData>(
+            Events::EventPlayRequest{c.EventType, 1, 0}, nullptr, std::nullopt));
+        auto controller = std::make_shared<GameController>(
+            game.Services(), std::make_shared<GameUiLocker>(game.View()), std::make_shared<BoardAllowance>());
+        controller->StartGame();
+        EXPECT_EQ(profile.Data().SecondChanceMode, c.Expected);
+        controller->Dispose();
+    }
 }
 
 TEST(NewGame, TheFirstSessionBoardIsTheFirstGamesAndTheNextGameOfTheSessionGetsANewOne) {
