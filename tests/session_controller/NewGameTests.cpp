@@ -1,13 +1,11 @@
 // How a new game's fields are made: the generator the remote switch
 // chooses, the start pattern of the start conditions, and the first-session
 // board, which only the first game gets.
+#include "BoardText.h"
 #include "base/Random.h"
-#include "board/format/BoardDataSerializer.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/legacy/LegacyGeneratorAdapter.h"
-#include "board/model/BoardCellData.h"
-#include "board/model/BoardData.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "records/game/GameProfileManager.h"
@@ -51,17 +49,7 @@ const BoardModel& Board(HeadlessGame& game) {
     return *game.Controller().Data()->GetBoardModel();
 }
 
-// A 9-wide board of open cells in Base64.
-std::string BoardText(const std::string& digits) {
-    BoardData::CellList cells;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
-    }
-    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                         MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, BoardDataSerializer::NoAddsCount);
-}
+using Testing::BoardText;
 
 TEST(NewGame, IsMadeByTheLegacyGeneratorUnlessTheRemoteSwitchAsksForTheSeededOne) {
     struct Case {
