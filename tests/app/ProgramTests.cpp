@@ -715,6 +715,8 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
 TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
+    // A player who has played before and spent every hint.
+    Corvane::Tallyrun::Testing::SaveProfileWithTutorialDone(data / "persistent");
     WriteRemoteConfig(data, {{"hints_game_start_bonus", 2}, {"hints_start_count", 0}});
     const fs::path script = dir.Path() / "start.txt";
     std::ofstream(script) << StartFromMenu << "step 30\n";
