@@ -710,6 +710,34 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     }
 }
 
+// The first-session board is the first game's only: the win screen's new
+// game starts on a new board.
+TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
+    const fs::path first = dir.Path() / "first.json";
+    const fs::path next = dir.Path() / "next.json";
+    const fs::path script = dir.Path() / "play.txt";
+    // The 1 and the 9 end the game; the win screen's new-game button.
+    std::ofstream(script) << StartFromMenu << "tree " << first.string() << "\ntap 22 517\nstep 2\ntap 63 517\nstep 360\n"
+                          << "tap 187 81\nstep 60\ntree " << next.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const auto cells = [](const fs::path& tree) {
+        int count = 0;
+        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+            const std::string path = object["path"];
+            count += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(cells(first), 4) << "the first-session board";
+    EXPECT_GT(cells(next), 9) << "a generated board";
+}
+
 // A player who holds no hints and cannot buy any gets the remote count of
 // game-start hints with the first new game, reported once as free.
 TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
