@@ -24,6 +24,8 @@
 #include "session/api/BoardAllowanceRules.h"
 #include "session/api/BoardInputCommands.h"
 #include "session/bonus/ChooseBonusController.h"
+#include "session/controller/CreateGenerator.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/controller/InterstitialClock.h"
 #include "session/preparation/GameManager.h"
 #include "tournaments/api/ITournamentsWrapper.h"
@@ -63,7 +65,6 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     Require(_services.GameEventsInvoker, "gameEventsInvoker");
     Require(_services.SignalsToViewSender, "signalsToViewSender");
     Require(_services.SignalsToGameplayReceiver, "signalsToGameplayReceiver");
-    Require(_services.Generator, "generator");
     Require(_services.GeneratorWrapper, "generatorWrapper");
     Require(_services.TouchTypeInfo, "touchTypeInfo");
     Require(_services.BoosterFacade, "boosterFacade");
@@ -71,6 +72,9 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     // null objects below do not switch them on.
     const bool withAdverts = _services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController;
     FillOptionalDefaults(_services);
+    if (!_services.Generator) {
+        _services.Generator = CreateGenerator(*_services.GeneratorWrapper, _services.GameModelManager->GameType());
+    }
 
     _tasks = std::make_shared<GameTasks>(_services.Quitting);
     BoardScore::Services score;
@@ -587,7 +591,9 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
             strategy->OnNewStage(clears);
         }
         const Data::StageProfileData record = _services.StagesDataManager->Get(clears);
-        const StagePattern pattern = StagePattern::FromRecord(record);
+        const StagePattern pattern = record.PatternString.empty()
+                                         ? _services.StartConditions->GetPatternInfo(_services.GameModelManager->GameType())
+                                         : StagePattern::FromRecord(record);
         Generators::SeedInfo seed;
         if (!record.Seed.empty()) {
             seed = Generators::SeedInfo{record.Seed, record.SeedSource, record.SeedStage};

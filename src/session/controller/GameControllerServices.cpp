@@ -19,6 +19,7 @@
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "session/bonus/NoChooseBonusOffer.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/controller/InterstitialClock.h"
 #include "tournaments/api/NoTournaments.h"
 
@@ -29,6 +30,8 @@ namespace Corvane::Tallyrun::Gameplay {
 void FillOptionalDefaults(GameControllerServices& services) {
     using Base::DefaultTo;
     DefaultTo(services.GetFirstSessionField, [](GameType) { return std::optional<std::string>(); });
+    DefaultTo(services.MarkFirstSessionFieldApplied, [] {});
+    DefaultTo<NoStartConditions>(services.StartConditions);
     DefaultTo<Economy::NoExtendedParams>(services.ExtendedParamsProvider);
     DefaultTo<Platform::NoRemoteConfig>(services.Config);
     DefaultTo<Boosters::NoHammerBooster>(services.HammerBoosterController);

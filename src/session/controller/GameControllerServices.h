@@ -66,6 +66,7 @@ class GameStrategyManager;
 class IGameEvents;
 class IGameEventsInvoker;
 class ISignalsToGameplayReceiver;
+class IStartConditionsManager;
 class ISignalsToViewSender;
 namespace ChooseBonus {
 class IChooseBonusOffer;
@@ -90,7 +91,7 @@ namespace Corvane::Tallyrun::Gameplay {
 
 // What the game controller of one game scene uses of the project. The
 // records, the hub, the view bus, the gameplay signals, the strategies, the
-// game manager, the generator and its parameters are required; every other
+// game manager and the generator's parameters are required; every other
 // service may be left null, and the controller puts its null object in its
 // place (no sound, no events framework, ...; see FillOptionalDefaults).
 struct GameControllerServices {
@@ -106,12 +107,20 @@ struct GameControllerServices {
     std::shared_ptr<IGameEventsInvoker> GameEventsInvoker;
     std::shared_ptr<ISignalsToViewSender> SignalsToViewSender;
     std::shared_ptr<ISignalsToGameplayReceiver> SignalsToGameplayReceiver;
-    // The start-board generator and where each new field's parameters come from.
-    std::shared_ptr<Generators::IGenerator> Generator;
+    // Where each new field's parameters come from, and the start-board
+    // generator; a null generator is chosen by CreateGenerator for the
+    // selected game's type when the controller is made.
     std::shared_ptr<Generators::IGeneratorWrapper> GeneratorWrapper;
+    std::shared_ptr<Generators::IGenerator> Generator;
     // The remote first-session field of a game type when this game is the
     // player's first-session game; null or none: no such field.
     std::function<std::optional<std::string>(GameType)> GetFirstSessionField;
+    // Called once the first-session board has become a game's first field,
+    // so that no later game gets it; null: nothing to mark.
+    std::function<void()> MarkFirstSessionFieldApplied;
+    // The start pattern of a new field whose stage record names none; null:
+    // no pattern.
+    std::shared_ptr<IStartConditionsManager> StartConditions;
     std::shared_ptr<const GameUi::TouchTypeInfo> TouchTypeInfo;
     std::shared_ptr<Boosters::IBoosterFacade> BoosterFacade;
 
