@@ -58,7 +58,7 @@ TEST(Program, AFirstRunLaysOutTheDataFolderAndOpensTheConsentScene) {
         top.push_back(entry.path().filename().string());
     }
     std::sort(top.begin(), top.end());
-    EXPECT_EQ(top, (std::vector<std::string>{"CorvaneData", "native", "persistent"}));
+    EXPECT_EQ(top, (std::vector<std::string>{".lock", "CorvaneData", "native", "persistent"}));
     EXPECT_FALSE(fs::exists(data / "persistent" / "native"));
 }
 
