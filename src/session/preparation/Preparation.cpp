@@ -84,9 +84,15 @@ void GameManager::PrepareGame(GameType gameType, const std::shared_ptr<IGameData
     // The saved default game was opened but never played: it does not count
     // as a started level. One retry: the second selection finds no board.
     EndDefaultLevelWithNoMoves();
-    auto& user = *_services.UserProfileManager;
-    user.SetTotalStartedLevels(user.TotalStartedLevels() - 1);
+    const std::string id = _services.GameModelManager->GameId();
     DeleteData(false);
+    // Taken back only once the game is gone (a board that stays, in a folder
+    // that refuses the delete, would take one back at every start), and
+    // never below none.
+    auto& user = *_services.UserProfileManager;
+    if (!_services.GameModelManager->Exists(GameType::Default, id)) {
+        user.SetTotalStartedLevels(std::max(user.TotalStartedLevels() - 1, 0));
+    }
     Select(GameType::Default, gameData);
 }
 
