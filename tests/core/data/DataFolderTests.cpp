@@ -94,7 +94,7 @@ TEST(DataFolder, LackOfRightsIsRefusedBeforeAnythingIsPlayed) {
         const TempDirectory dir;
         dir.Write("persistent/save/profile.bin", "x");
         dir.Write("persistent/save/game/default/default_data.bin", "x");
-        const fs::path target = dir.Path() / c.Path;
+        const fs::path target = *c.Path == 0 ? dir.Path() : dir.Path() / c.Path;
         ASSERT_EQ(::chmod(target.c_str(), c.Mode), 0);
         const auto opened = OpenDataFolder(dir.Path(), {"persistent", "persistent/save"});
         ::chmod(target.c_str(), 0700);
