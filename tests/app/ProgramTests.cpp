@@ -4,6 +4,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "core/data/DataFolderLock.h"
 #include "engine/Texture2D.h"
 #include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
@@ -58,7 +59,7 @@ TEST(Program, AFirstRunLaysOutTheDataFolderAndOpensTheConsentScene) {
         top.push_back(entry.path().filename().string());
     }
     std::sort(top.begin(), top.end());
-    EXPECT_EQ(top, (std::vector<std::string>{"CorvaneData", "native", "persistent"}));
+    EXPECT_EQ(top, (std::vector<std::string>{".lock", "CorvaneData", "native", "persistent"}));
     EXPECT_FALSE(fs::exists(data / "persistent" / "native"));
 }
 
@@ -793,6 +794,68 @@ TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);
     EXPECT_NE(analytics.find(R"("object":"save/profile.bin")"), std::string::npos);
+}
+
+// One game per data folder: a second start on a folder in use says why and
+// changes nothing in it; lack of rights or a file where the save folder
+// belongs stops the start before anything is played.
+TEST(Program, AFolderInUseOrOneThatCannotKeepTheGameIsRefusedAtStart) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    {
+        const auto first = Corvane::DataManagement::OpenDataFolder(data, {});
+        ASSERT_TRUE(first);
+        const auto second = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+        EXPECT_EQ(second.ExitCode, 1);
+        EXPECT_EQ(second.Err, "tallyrun: another Tallyrun is using " + fs::canonical(data).string() + "\n");
+        EXPECT_EQ(LinesStartingWith(second.Out, "startup"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(data / "persistent"));
+    }
+    fs::create_directories(data / "persistent");
+    { std::ofstream(data / "persistent" / "save") << "a file"; }
+    const auto blocked = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+    EXPECT_EQ(blocked.ExitCode, 1);
+    EXPECT_EQ(blocked.Err, "tallyrun: cannot write " + (data / "persistent/save").string() + ": not a folder\n");
+}
+
+// The board and the game profile of a game come back as a pair: when either
+// is damaged (a flipped bit that still decodes included), both start anew,
+// reported once, and the menu offers a new game, not a mix to continue.
+TEST(Program, ADamagedBoardOrGameProfileStartsTheGameAnewAsAPair) {
+    for (const char* damaged : {"default_data.bin", "default_profile.bin"}) {
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data,
+                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        const fs::path script = dir.Path() / "play.txt";
+        // The 4 and the 6 of the first row are a pair.
+        std::ofstream(script) << StartFromMenu << "step 30\ntap 145 517\nstep 2\ntap 186 517\nstep 60\n";
+        const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                          "--script", script.string()});
+        ASSERT_EQ(played.ExitCode, 0) << played.Err;
+        const fs::path game = data / "persistent" / "save" / "game" / "default";
+        ASSERT_TRUE(fs::exists(game / "default_data.bin") && fs::exists(game / "default_profile.bin")) << damaged;
+        std::string bytes = ReadText(game / damaged);
+        bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x01);
+        { std::ofstream(game / damaged, std::ios::binary | std::ios::trunc) << bytes; }
+
+        const fs::path menu = dir.Path() / "menu.json";
+        const fs::path look = dir.Path() / "look.txt";
+        std::ofstream(look) << "step 10\ntree " << menu.string() << "\n";
+        const auto again = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                         "--script", look.string()});
+        ASSERT_EQ(again.ExitCode, 0) << again.Err;
+        const nlohmann::json tree = ReadJson(menu);
+        EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start") << damaged << ": no game to continue";
+        EXPECT_FALSE(fs::exists(game / "default_data.bin")) << damaged;
+        EXPECT_FALSE(fs::exists(game / "default_profile.bin")) << damaged;
+        EXPECT_TRUE(fs::exists(game / (std::string(damaged) + ".corrupt"))) << damaged << ": kept aside";
+        const std::string analytics = ReadText(data / "native" / "analytics.log");
+        const auto first = analytics.find("GameManager.PrepareGame");
+        EXPECT_NE(first, std::string::npos) << damaged;
+        EXPECT_EQ(analytics.find("GameManager.PrepareGame", first + 1), std::string::npos) << damaged << ": once";
+    }
 }
 
 TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {

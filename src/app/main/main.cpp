@@ -6,6 +6,7 @@
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
+#include "core/data/DataFolderLock.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
@@ -15,7 +16,6 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
-#include "tools/common/WritableFolder.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -48,21 +49,6 @@ Example: run two seconds in a fresh folder and save the last frame
 // The data folder holds the persistent folder; by default, the one the
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
-
-// The data folder's three parts, created when missing and checked for
-// writing.
-Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
-    for (const char* part : {"persistent", Utils::ApplicationUtils::_CorvaneData, "native"}) {
-        if (auto made = Tools::PrepareWritableFolder(dataFolder / part); !made) {
-            const bool unwritable = made.Error().reason == Tools::FolderFailure::CannotWrite;
-            return Base::Fail(Tools::ProgramFailure::WorkFailed,
-                              std::string(unwritable ? "cannot write in the data folder "
-                                                     : "cannot create the data folder ") +
-                                  (dataFolder / part).string() + ": " + made.Error().message);
-        }
-    }
-    return {};
-}
 
 // The game's scenes, with the start-up steps reported a line each.
 void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
@@ -127,6 +113,7 @@ int main(int argc, char** argv) {
     // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
+    std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
     Tools::WindowedProgram program;
@@ -145,9 +132,14 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
                               "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
         }
-        if (auto prepared = PrepareDataFolder(run.DataFolder); !prepared) {
-            return prepared;
+        // Held to the end of the run: one game per data folder, and nothing
+        // is played that could not be saved.
+        auto opened = DataManagement::OpenDataFolder(
+            run.DataFolder, {"persistent", "persistent/save", Utils::ApplicationUtils::_CorvaneData, "native"});
+        if (!opened) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
         }
+        dataFolder.emplace(std::move(*opened));
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();
