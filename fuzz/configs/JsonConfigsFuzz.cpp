@@ -1,0 +1,117 @@
+// Reads arbitrary text as each of the JSON settings and configurations the
+// game loads: the server settings, the stages and seeds databases, the game
+// balance, the bonus catalog and balance, the smart seeds' sequence and auto
+// balance, the package content list, the desktop host's settings, the
+// culture info, the font settings and the A/B assignment. Each reader answers a value, a
+// reason or its documented fallback; none may crash or throw past its
+// contract.
+//
+// The first byte chooses the reader, the rest is the text.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzFile.h"
+#include "core/runtime/Runtime.h"
+#include "l10n/LocalizationAssets.h"
+#include "net/ServerSettingsScrObj.h"
+#include "platform/ab/VaneAbController.h"
+#include "platform/native/desktop/HostSettings.h"
+#include "records/settings/GameBalanceLoader.h"
+#include "records/stages/GameStagesDb.h"
+#include "session/bonus/BonusBalanceJson.h"
+#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/seeds/SmartSeedsConfigJson.h"
+#include "storage/packages/CvrContentData.h"
+
+namespace {
+
+using namespace Corvane;
+
+// The readers report through the process-wide services.
+Core::InstalledRuntime& TheRuntime() {
+    static Core::InstalledRuntime runtime;
+    return runtime;
+}
+
+// An assets folder of this process whose settings file is the input.
+std::filesystem::path AssetsWith(const char* settingsFile, const std::string& text) {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tallyrun-fuzz-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "settings");
+    std::ofstream out(folder / "settings" / settingsFile, std::ios::binary | std::ios::trunc);
+    out << text;
+    return folder;
+}
+
+void Read(std::uint8_t which, const std::string& text) {
+    switch (which % 13) {
+    case 0:
+        (void)Net::ServerSettingsScrObj::FromJson(text);
+        break;
+    case 1:
+        try {
+            (void)Tallyrun::GameStagesDb::FromJson(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+        break;
+    case 2:
+        try {
+            (void)Tallyrun::GameSeedsDb::FromJson(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+        break;
+    case 3:
+        (void)Tallyrun::GameBalanceLoader::Parse(text);
+        break;
+    case 4:
+        (void)Tallyrun::Gameplay::ChooseBonus::BonusModificatorCatalog::FromJson(text);
+        break;
+    case 5:
+        (void)Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigFromJson(text);
+        break;
+    case 6:
+        (void)Tallyrun::Gameplay::SmartSeeds::ConfigJson::SequenceFromJson(text);
+        break;
+    case 7:
+        (void)Tallyrun::Gameplay::SmartSeeds::ConfigJson::AutoBalanceFromJson(text);
+        break;
+    case 8:
+        (void)CVR::CvrContentData::FromJson(text);
+        break;
+    case 9:
+        (void)Platform::HostSettings::Read(
+            WriteFuzzFile(".json", reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        break;
+    case 10:
+        (void)Localization::LocalizationAssets::LoadCultureInfoConfig(AssetsWith("CultureInfoConfig.json", text));
+        break;
+    case 11:
+        (void)Localization::LocalizationAssets::LoadFontsSettings(AssetsWith("TextFontsControllerSettings.json", text));
+        break;
+    case 12:
+        (void)Platform::VaneAbController::ReadAssignment(text);
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRuntime();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    Read(data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    return 0;
+}
