@@ -27,6 +27,7 @@
 #include "core/data/EncryptedFileDataProvider.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "platform/save/WrapperSaveHelper.h"
@@ -179,6 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5:
         Store(input);
         break;
+    }
+    // What the readers posted to the main thread (reports) runs here, as a
+    // frame would run it.
+    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
+        Core::GamehostMainThreadDispatcher::Drain();
     }
     return 0;
 }
