@@ -41,9 +41,17 @@ Core::InstalledRuntime& TheRuntime() {
 }
 
 // An assets folder of this process whose settings file is the input.
+struct ScratchFolder {
+    std::filesystem::path Path = std::filesystem::temp_directory_path() / ("tallyrun-fuzz-assets-" + std::to_string(::getpid()));
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+};
+
 std::filesystem::path AssetsWith(const char* settingsFile, const std::string& text) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tallyrun-fuzz-assets-" + std::to_string(::getpid()));
+    static const ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.Path;
     std::filesystem::create_directories(folder / "settings");
     std::ofstream out(folder / "settings" / settingsFile, std::ios::binary | std::ios::trunc);
     out << text;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Exceptions.h"
@@ -43,9 +45,18 @@ using namespace Corvane;
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
+// This process's folder, removed when the run ends.
+struct ScratchFolder {
+    fs::path Path = fs::temp_directory_path() / ("tallyrun-fuzz-saves-" + std::to_string(::getpid()));
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+};
+
 const fs::path& Folder() {
-    static const fs::path folder = fs::temp_directory_path() / ("tallyrun-fuzz-saves-" + std::to_string(::getpid()));
-    return folder;
+    static const ScratchFolder folder;
+    return folder.Path;
 }
 
 void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
