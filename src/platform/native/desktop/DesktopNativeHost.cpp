@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -120,19 +121,6 @@ std::string PreferredLanguagesJson() {
     return nlohmann::json{{"Languages", nlohmann::json::array({language})}}.dump();
 }
 
-// Whether a log may be opened for appending: opening a FIFO would wait for a
-// reader for good, and a device or folder is no log. Anything but a missing
-// or regular file is one warning, and its lines are dropped.
-bool CanAppendTo(const fs::path& log) {
-    std::error_code error;
-    const fs::file_status status = fs::status(log, error);
-    if (!fs::exists(status) || fs::is_regular_file(status)) {
-        return true;
-    }
-    Log::Write(Log::LogType::Warning, "tallyrun: " + log.string() + " is not a regular file; its lines are dropped.");
-    return false;
-}
-
 } // namespace
 
 fs::path DesktopNativeHost::DefaultFolder() {
@@ -145,9 +133,7 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     fs::create_directories(_options.Folder);
     LoadIds();
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
-    if (CanAppendTo(AnalyticsLogPath())) {
-        _log.open(AnalyticsLogPath(), std::ios::app | std::ios::binary);
-    }
+    _log = DataManagement::AppendOnlyFile(AnalyticsLogPath());
     _thread = std::thread([this] { Run(); });
 }
 
@@ -231,8 +217,7 @@ std::string DesktopNativeHost::ReadJsonFile(const char* name) const {
 
 void DesktopNativeHost::Log(const std::string& line) {
     const std::lock_guard lock(_logMutex);
-    _log << line << '\n';
-    _log.flush();
+    _log.WriteLine(line);
 }
 
 void DesktopNativeHost::LogService(std::string_view service, std::string_view call,
@@ -242,11 +227,10 @@ void DesktopNativeHost::LogService(std::string_view service, std::string_view ca
             -1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::lock_guard lock(_logMutex);
     // Opened at the first line, so a run with no service leaves no file.
-    if (!_servicesLog.is_open() && CanAppendTo(ServicesLogPath())) {
-        _servicesLog.open(ServicesLogPath(), std::ios::app | std::ios::binary);
+    if (!_servicesLog.IsOpen()) {
+        _servicesLog = DataManagement::AppendOnlyFile(ServicesLogPath());
     }
-    _servicesLog << line << '\n';
-    _servicesLog.flush();
+    _servicesLog.WriteLine(line);
 }
 
 // The services host.json turns on; a service left off accepts its calls and
