@@ -402,8 +402,10 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         if (automatic) {
             nlohmann::json config = Json::ParseLimited(ReadJsonFile("remote_config.json"));
             if (config.is_discarded() || !config.is_object()) {
-                Log::Write(Log::LogType::Warning, "tallyrun: " + (_options.Folder / "remote_config.json").string() +
-                                                      " is not a JSON object; the default configuration is used.");
+                Log::Write(Log::LogType::Warning,
+                           "tallyrun: " + (_options.Folder / "remote_config.json").string() +
+                               " is not a JSON object of at most " + std::to_string(Json::MaxDepth) +
+                               " levels; the default configuration is used.");
                 config = nlohmann::json::object();
             }
             config["config_app_version"] = Engine::Application::version();
