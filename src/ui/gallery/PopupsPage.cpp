@@ -18,6 +18,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -235,12 +236,13 @@ private:
 // A confetti effect of two systems falling from the top; the first fades
 // out after a while.
 ParticleSystemScaleSetter* BuildConfetti(Transform* parent) {
-    RectTransform* root = Placed("Confetti", parent, {0.5f, 1}, {0.5f, 0.5f}, {0, -80}, {0, 0});
+    // Sized like the page: a graphic is drawn only where its rectangle is on the screen.
+    RectTransform* root = Placed("Confetti", parent, {0.5f, 1}, {0.5f, 1}, {0, -80}, {375, 667});
     auto* setter = root->gameObject()->AddComponent<ParticleSystemScaleSetter>();
     setter->_scaleParams = {5, 1, 10, 2};
     const Color colours[] = {Color::FromBytes(0xF2, 0x99, 0x4A), Color::FromBytes(0x27, 0xAE, 0x60)};
     for (int i = 0; i < 2; ++i) {
-        RectTransform* rect = Placed("System", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* rect = Placed("System", root, {0.5f, 1}, {0.5f, 1}, {0, 0}, {375, 667});
         auto* system = rect->gameObject()->AddComponent<ParticleSystem>();
         system->main().playOnAwake = false;
         system->main().startLifetime = {4, 6};
@@ -403,6 +405,7 @@ GameObject* BuildPager(Transform* parent) {
     Fill(card, Color::white(), true);
     RectTransform* viewport = Box("Viewport", card, {0, 1}, {1, 1}, {0, -300}, {0, 0});
     viewport->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
+    viewport->gameObject()->AddComponent<RectMask2D>();
     RectTransform* strip = Placed("Strip", viewport, {0, 0}, {0, 0.5f}, {0, 0}, {0, 0});
     strip->SetAnchorMax({0, 1});
     auto* layout = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();

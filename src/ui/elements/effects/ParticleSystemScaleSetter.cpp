@@ -28,7 +28,14 @@ void ParticleSystemScaleSetter::ParticleSystemLifetimeLerpParams::EvaluateAndSet
 void ParticleSystemScaleSetter::DescribeCopy(CopyDescription<ParticleSystemScaleSetter>& d) {
     d.Base<Behaviour>()
         .Reference(&ParticleSystemScaleSetter::_rootTransformForScale)
-        .Field(&ParticleSystemScaleSetter::_scaleParams);
+        .Field(&ParticleSystemScaleSetter::_scaleParams)
+        .Mapped(&ParticleSystemScaleSetter::_particleSystems,
+                [](std::vector<ParticleSystemLifetimeLerpParams>& entries, const CloneMap& map) {
+                    for (auto& entry : entries) {
+                        entry.ParticleSystem = map.Map(entry.ParticleSystem.Get());
+                        entry.Fader = map.Map(entry.Fader.Get());
+                    }
+                });
 }
 
 std::vector<Engine::ParticleSystem*> ParticleSystemScaleSetter::ParticleSystems() const {

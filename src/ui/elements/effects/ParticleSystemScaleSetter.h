@@ -49,8 +49,6 @@ public:
 
     Engine::Handle<Engine::Transform> _rootTransformForScale;
     LerpParams _scaleParams;
-    // Set by the effect's builder; a copy of the component starts without
-    // it, since its entries would still name the original's systems.
     std::vector<ParticleSystemLifetimeLerpParams> _particleSystems;
 
     // The configured systems in list order (those still alive).
