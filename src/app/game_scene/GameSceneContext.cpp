@@ -244,6 +244,11 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             },
             {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
+            if (const auto board = controller.lock(); board && board->WinRays()) {
+                board->WinRays()->gameObject()->SetActive(false);
+            }
+        };
         Windows->Open<WinScreenController>(settings, false);
     }
     void OpenTutorialWinScreen(WinScreenRequest request) override { OpenWinScreen(std::move(request)); }
