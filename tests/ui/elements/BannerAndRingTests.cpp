@@ -148,6 +148,20 @@ public:
     void OnOrientationChanged() override { Calls->push_back("OnOrientationChanged"); }
 };
 
+TEST(WindowContent, APageEndsInOrderBeforeItsObjectGoes) {
+    KitScene scene;
+    GameObject* window = scene.Root("Window", {375, 667});
+    GameObject* pageObject = KitScene::Child("Page", window);
+    std::vector<std::string> calls;
+    auto* page = pageObject->AddComponent<RecordingPage>();
+    page->Calls = &calls;
+    Engine::Handle<GameObject> alive = pageObject;
+    VaneUI::DestroyContent(*page);
+    EXPECT_EQ(calls, (std::vector<std::string>{"HideLogic", "OnUnsubscribe", "OnUnload"}));
+    scene.harness.Step(1);
+    EXPECT_FALSE(alive.Get());
+}
+
 TEST(RoundedProgress, TheCapTurnsAndTheTextShowsWholePercents) {
     KitScene scene;
     GameObject* ringObject = scene.Root("Ring", {100, 100});
