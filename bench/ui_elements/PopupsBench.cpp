@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/runtime/Runtime.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
