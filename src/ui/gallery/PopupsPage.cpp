@@ -60,46 +60,6 @@ PageTexts& Texts() { return Core::Runtime::Current().GetOrCreate<PageTexts>(); }
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Blue = Color::FromBytes(0x2F, 0x80, 0xED);
 
-std::shared_ptr<Sprite> Rounded() {
-    return Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr);
-}
-
-// A rectangle of `size` whose pivot sits at `at` from the anchor point.
-RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform* rect = go->rectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
-
-Image* Fill(RectTransform* rect, Color color, bool rounded = false) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    if (rounded) {
-        image->SetSprite(Rounded());
-        image->SetType(Image::Type::Sliced);
-    }
-    return image;
-}
-
-// A label filling its rectangle; mirrored back while the page is mirrored.
-TextComponent* Label(RectTransform* rect, const std::string& text, float size, Color color, bool wrap = false) {
-    auto* label = rect->gameObject()->AddComponent<TextComponent>();
-    label->SetFont(DefaultFonts::Sans());
-    label->SetFontSize(size);
-    label->SetAlignment(TextAlignmentOptions::Center);
-    label->SetEnableWordWrapping(wrap);
-    label->SetColor(color);
-    label->SetText(text);
-    rect->gameObject()->AddComponent<Localization::TextArabicFixer>();
-    return label;
-}
-
 // The kit's button in its template's colours.
 VaneAnimatedButton* KitButton(RectTransform* rect, const std::string& text, Color color) {
     Image* background = Fill(rect, color, true);
@@ -122,9 +82,7 @@ Button* PlainButton(Transform* parent, const std::string& text, Vector2 at, Vect
 
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
-    GameObject* go = ViewRootObject(name, parent);
-    go->AddComponent<Localization::TransformArabicFixer>();
-    return go->AddComponent<V>();
+    return MirroredViewRootObject(name, parent)->AddComponent<V>();
 }
 
 // The page's banner: shown while its data says so; its view is the label.
@@ -359,7 +317,7 @@ GameObject* BuildMessage(Transform* parent) {
     layer->SetAnchorMax({1, 1});
     layer->SetSizeDelta({0, 0});
     view->Title = Label(Box("Title", layer, {0, 1}, {1, 1}, {16, -56}, {-16, -16}), "", 20, Ink);
-    view->Text = Label(Box("Text", layer, {0, 1}, {1, 1}, {16, -150}, {-16, -64}), "", 15, Ink, true);
+    view->Text = Label(Box("Text", layer, {0, 1}, {1, 1}, {16, -150}, {-16, -64}), "", 15, Ink, TextAlignmentOptions::Center, true);
     RectTransform* row = Box("Buttons", layer, {0, 0}, {1, 0}, {16, 16}, {-16, 64});
     RectTransform* first = Box("Button1", row, {0, 0}, {0.5f, 1}, {0, 0}, {-6, 0});
     view->_button1 = KitButton(first, "", Blue);
@@ -394,7 +352,7 @@ GameObject* BuildPage(Transform* parent, int index, Color color) {
     RectTransform* panel = Box("Panel", page, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
     Fill(panel, color, true);
     Label(Box("Number", panel, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0}), std::to_string(index + 1), 64, Color::white());
-    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), Texts().Pages[index], 18, Color::white(), true);
+    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), Texts().Pages[index], 18, Color::white(), TextAlignmentOptions::Center, true);
     return page->gameObject();
 }
 
