@@ -318,10 +318,17 @@ GameObject* BuildMessage(Transform* parent) {
     layer->SetSizeDelta({0, 0});
     view->Title = Label(Box("Title", layer, {0, 1}, {1, 1}, {16, -56}, {-16, -16}), "", 20, Ink);
     view->Text = Label(Box("Text", layer, {0, 1}, {1, 1}, {16, -150}, {-16, -64}), "", 15, Ink, TextAlignmentOptions::Center, true);
+    // One button takes the whole row.
     RectTransform* row = Box("Buttons", layer, {0, 0}, {1, 0}, {16, 16}, {-16, 64});
-    RectTransform* first = Box("Button1", row, {0, 0}, {0.5f, 1}, {0, 0}, {-6, 0});
+    auto* rowLayout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    rowLayout->SetSpacing(12);
+    rowLayout->SetChildControlWidth(true);
+    rowLayout->SetChildControlHeight(true);
+    rowLayout->SetChildForceExpandWidth(true);
+    rowLayout->SetChildForceExpandHeight(true);
+    RectTransform* first = Stretched("Button1", row);
     view->_button1 = KitButton(first, "", Blue);
-    RectTransform* second = Box("Button2Container", row, {0.5f, 0}, {1, 1}, {6, 0}, {0, 0});
+    RectTransform* second = Stretched("Button2Container", row);
     view->Button2Container = second->gameObject();
     view->_button2 = KitButton(Stretched("Button2", second), "", Color::FromBytes(0xEB, 0x57, 0x57));
     auto* animation = view->gameObject()->AddComponent<VanePopupAnimation>();
