@@ -266,7 +266,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     }
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
-        return WinScreenSettings(
+        WinScreenSettings settings(
             request.IsWin, request.GameType,
             [controller = std::weak_ptr(Controller)] {
                 if (const auto board = controller.lock(); board && board->Root()) {
@@ -278,6 +278,12 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             },
             {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
+            if (const auto board = controller.lock(); board && board->WinRays()) {
+                board->WinRays()->gameObject()->SetActive(false);
+            }
+        };
+        return settings;
     }
     void OpenWinScreen(WinScreenRequest request) override {
         Windows->Open<WinScreenController>(MakeWinScreenSettings(request), false);
