@@ -393,6 +393,21 @@ TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
     Send("CDeleteUserData", "");
     EXPECT_FALSE(user->Profile().IsTutorialComplete) << "a fresh profile";
     EXPECT_EQ(device->CallsOf("DeleteUserDataFinished").size(), 1u);
+
+    // The next start does not bring the old profile back.
+    const auto folder = device->DataFolder();
+    EndRun();
+    const Core::InstalledRuntime run;
+    StartRun(folder);
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    const auto restarted = FindService<Data::UserProfileManager>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_FALSE(restarted->Profile().IsTutorialComplete) << "the removed profile stays removed";
+    EndRun();
 }
 
 TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {

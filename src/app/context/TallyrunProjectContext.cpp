@@ -647,6 +647,9 @@ void TallyrunProjectContext::ValidateParams() {
 
 void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCallback& callback) {
     if (_startup && _startup->UserProfileManager) {
+        // Clearing the folder's top level leaves "save/" alone: the profile
+        // file and its backup go too, or the next start reads them again.
+        _startup->UserProfileManager->DeleteData(true);
         _startup->UserProfileManager->ClearAllData();
     }
     if (callback) {
