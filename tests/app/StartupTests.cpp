@@ -6,6 +6,7 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
+#include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
@@ -21,6 +22,7 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationListener.h"
+#include "l10n/themes/ThemeManager.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
@@ -34,11 +36,14 @@
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "ui/elements/UiElementsController.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -408,6 +413,57 @@ TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
     ASSERT_NE(restarted, nullptr);
     EXPECT_FALSE(restarted->Profile().IsTutorialComplete) << "the removed profile stays removed";
     EndRun();
+}
+
+// The steps whose modules are built run: their lines say done, none says
+// skipped; the kit's controller is bound over its shipped settings.
+TEST_F(Startup, TheSoundSettingsTheBalanceUpdateAndTheThemesRun) {
+    Log::CLog::SetLog("[startup]", true);
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    for (const char* step : {"sound settings", "balance update", "themes"}) {
+        EXPECT_EQ(LogsContaining(std::string("startup: ") + step + " done"), 1) << step;
+        EXPECT_EQ(LogsContaining(std::string("startup: skipped ") + step), 0) << step;
+    }
+    EXPECT_EQ(Localization::ThemeManager::ThemeStatic(), 0) << "a new choice is the default theme";
+    EXPECT_NE(FindService<Sound::IPlaybackController>(), nullptr);
+    const auto kit = UiElements::UiElementsController::Find();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_FALSE(kit->Settings()->ButtonStyles.empty());
+    for (const Fakes::GameErrorReport& report : errors->Reports()) {
+        ADD_FAILURE() << "reported: " << report.Source << " " << report.Message.value_or("");
+    }
+}
+
+// The theme chosen in an earlier run is the theme of this one from its
+// start; a saved choice that does not read is reported once and the
+// default theme is used.
+TEST_F(Startup, TheSavedThemeChoiceAppliesAtStartUpAndADamagedOneGivesTheDefault) {
+    const struct {
+        const char* Name;
+        const char* Saved;
+        int Theme;
+        std::size_t Reports;
+    } cases[] = {
+        {"dark", R"({"CurrentTheme":1})", 1, 0},
+        {"damaged", R"({"CurrentTheme":)", 0, 1},
+    };
+    const auto folder = device->DataFolder();
+    scenes = {};
+    host.reset();
+    device.reset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Core::InstalledRuntime run;
+        const Fakes::ScopedRecordingGameErrors reports;
+        StartRun(folder);
+        std::ofstream(folder->Path() / Localization::ThemeManager::DATA_KEY) << c.Saved;
+        StartAReturningPlayer();
+        EXPECT_EQ(Localization::ThemeManager::ThemeStatic(), c.Theme);
+        EXPECT_EQ(Localization::ThemeManager::ThemeName(), c.Theme == 1 ? "Dark" : "Light");
+        EXPECT_EQ(reports->Reports().size(), c.Reports);
+        EXPECT_EQ(sceneNames.back(), "Menu") << "the game runs on";
+        EndRun();
+    }
 }
 
 TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {

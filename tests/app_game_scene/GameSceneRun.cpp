@@ -7,6 +7,7 @@
 #include "board/model/BoardData.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollRect.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Testing {
@@ -52,14 +54,16 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 
 } // namespace
 
-GameSceneRun::GameSceneRun(int width, int height, const std::string& board)
+GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
+                           const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup)
     : _run(
           width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
           [&board](Fakes::ScriptedNativeHost& device) {
               std::filesystem::create_directories(device.NativeFolder());
               std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
                   {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board)}}.dump();
-          }) {
+          },
+          adjustSetup) {
     // Start-up ends in the menu scene (here without its windows); once the
     // menu's start has prepared the default game, the game starts as the
     // menu's start button starts it, and the board's appear animation plays.
@@ -89,17 +93,27 @@ Engine::RectTransform* GameSceneRun::BoardViewport() const {
     return scroll ? scroll->viewport() : nullptr;
 }
 
-Engine::RectTransform* GameSceneRun::FirstCell() const {
+Engine::RectTransform* GameSceneRun::Cell(std::uint32_t id) const {
     Engine::ScrollRect* scroll = BoardScroll(_run.Host());
     if (!scroll) {
         return nullptr;
     }
     for (GameUi::CellView* cell : scroll->gameObject()->GetComponentsInChildren<GameUi::CellView>()) {
-        if (cell->ID() == 0) {
+        if (cell->ID() == id) {
             return cell->RectTransform;
         }
     }
     return nullptr;
+}
+
+void GameSceneRun::Tap(const Engine::RectTransform& rect) {
+    for (const Engine::SceneTree::Entry& entry : Engine::SceneTree::Describe(_run.Host())) {
+        if (entry.Object == rect.gameObject()) {
+            Harness().Tap(entry.ScreenRect.center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "not shown: " << rect.gameObject()->name();
 }
 
 } // namespace Corvane::Tallyrun::Testing

@@ -8,7 +8,8 @@
 namespace Corvane::Tallyrun::Testing {
 
 ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
-                       const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice) {
+                       const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice,
+                       const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup) {
     Fakes::ScriptedNativeHost::Options options;
     options.AutomaticMessages = true;
     _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));
@@ -22,6 +23,9 @@ ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::G
         [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });
     TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
+    if (adjustSetup) {
+        adjustSetup(setup);
+    }
     TallyrunProjectContext::Configure(std::move(setup));
     registerScenes(host);
     host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));

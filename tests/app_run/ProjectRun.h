@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/context/TallyrunProjectContext.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
@@ -16,12 +17,14 @@ namespace Corvane::Tallyrun::Testing {
 // configuration come as the desktop host sends them, the project context
 // reads the build's assets, `registerScenes` registers the scenes, and the
 // consent scene is loaded. `prepareDevice` (may be empty) runs once the
-// device exists, before anything reads it. The run has a runtime of its own,
+// device exists, before anything reads it; `adjustSetup` (may be empty)
+// changes the project context's setup. The run has a runtime of its own,
 // so runs made one after the other in one test start afresh.
 class ProjectRun {
 public:
     ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
-               const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {});
+               const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
+               const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
     ~ProjectRun();
     ProjectRun(const ProjectRun&) = delete;
     ProjectRun& operator=(const ProjectRun&) = delete;

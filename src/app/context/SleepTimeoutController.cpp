@@ -2,8 +2,21 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/Runtime.h"
+#include "game_ui/window/GameWindowController.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun {
+
+namespace {
+
+OpenedWindowKind KindOf(const VaneUI::IWindowController& window) {
+    if (dynamic_cast<const GameUi::GameWindowController*>(&window)) {
+        return OpenedWindowKind::Game;
+    }
+    return OpenedWindowKind::Other;
+}
+
+} // namespace
 
 SleepTimeoutController& SleepTimeoutController::Instance() {
     return Core::Runtime::Current().GetOrCreate<SleepTimeoutController>();
@@ -18,6 +31,12 @@ void SleepTimeoutController::Init(AutoLockSetting isAutoLock, ScreenTimeout appl
     }
     _isAutoLock = std::move(isAutoLock);
     _applyTimeout = std::move(applyTimeout);
+    _windowOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
+        [this](const VaneUI::WindowControllerPtr& window, VaneUI::IWindowsManager&) {
+            if (window) {
+                OnWindowOpened(KindOf(*window));
+            }
+        });
 }
 
 void SleepTimeoutController::OnWindowOpened(OpenedWindowKind window) {

@@ -7,8 +7,11 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
+#include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -62,6 +65,21 @@ Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
         }
     }
     return {};
+}
+
+// The game plays through SDL's mixer in a window; offscreen, and on a machine
+// without a sound device, through the silent backend, which keeps the
+// sounds' time all the same.
+void InstallSound(bool headless) {
+    if (headless) {
+        return;
+    }
+    auto mixer = Engine::MixerAudioBackend::Open();
+    if (!mixer) {
+        Log::Write(Log::LogType::Warning, "sound: no sound device (" + mixer.Error().message + "), playing silently");
+        return;
+    }
+    Engine::AudioBackend::Install(std::move(mixer).Value());
 }
 
 // The game's scenes, with the start-up steps reported a line each.
@@ -159,6 +177,7 @@ int main(int argc, char** argv) {
     };
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
+        InstallSound(run.Headless);
         return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets));
     };
     return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
