@@ -22,6 +22,7 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationListener.h"
+#include "l10n/api/IPlaybackController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"

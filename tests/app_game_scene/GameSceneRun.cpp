@@ -23,7 +23,7 @@ namespace Corvane::Tallyrun::Testing {
 
 namespace {
 
-std::string FirstSessionField(const std::string& digits) {
+std::string FirstSessionField(const std::string& digits, std::uint8_t adds) {
     Gameplay::BoardData::CellList cells;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         cells.push_back(std::make_shared<Gameplay::BoardCellData>(
@@ -31,7 +31,7 @@ std::string FirstSessionField(const std::string& digits) {
     }
     const Gameplay::BoardData data(9, std::move(cells), Gameplay::BoardRules(), std::nullopt, std::nullopt,
                                    std::nullopt, 0, Gameplay::MatchSettings::Everything);
-    return Gameplay::BoardDataSerializer::SerializeToBase64(data, 0);
+    return Gameplay::BoardDataSerializer::SerializeToBase64(data, adds);
 }
 
 template <typename T> T* FindInScene(const Engine::Gamehost& host) {
@@ -55,13 +55,14 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 } // namespace
 
 GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
-                           const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup)
+                           const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup,
+                           std::uint8_t adds)
     : _run(
           width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-          [&board](Fakes::ScriptedNativeHost& device) {
+          [&board, adds](Fakes::ScriptedNativeHost& device) {
               std::filesystem::create_directories(device.NativeFolder());
               std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
-                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board)}}.dump();
+                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board, adds)}}.dump();
           },
           adjustSetup) {
     // Start-up ends in the menu scene (here without its windows); once the

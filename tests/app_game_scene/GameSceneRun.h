@@ -24,9 +24,10 @@ namespace Corvane::Tallyrun::Testing {
 // end them in reverse order of making.
 class GameSceneRun {
 public:
-    // `adjustSetup` (may be empty) changes the project context's setup.
+    // `adjustSetup` (may be empty) changes the project context's setup;
+    // `adds` is the field's count of add steps.
     GameSceneRun(int width, int height, const std::string& board,
-                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
+                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {}, std::uint8_t adds = 0);
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 

@@ -3,16 +3,20 @@
 // the screen kept on while the board is the newest window.
 #include "app_game_scene/GameSceneRun.h"
 
+#include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
+#include "board/model/BoardModel.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "game_ui/window/GameWindowView.h"
+#include "records/game/GameModelManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,10 +48,10 @@ private:
     Engine::NullAudioBackend _silent;
 };
 
-// A first field of 1 2 8: the 2 and the 8 match, the 1 is left alone, add
-// appends it again, and the two 1s clear the field.
+// A first field of 1 2 9 5 5 with one add: the 5s match, leaving 1 2 9
+// without a pair; add deals them again, and the new pairs clear the field.
 TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
-    GameSceneRun run(375, 667, "128");
+    GameSceneRun run(375, 667, "12955", {}, 1);
     ASSERT_TRUE(run.InGameScene());
     std::vector<std::string> played;
     Engine::AudioBackend::Install(std::make_unique<RecordingAudio>(played));
@@ -58,38 +62,59 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
         run.Tap(*cell);
         run.Frames(30);
     };
-    tapCell(1);
-    tapCell(2);
-    const std::size_t afterMatch = played.size();
-    ASSERT_NE(run.Window(), nullptr);
-    ASSERT_NE(run.Window()->AddPosition, nullptr);
-    run.Tap(*run.Window()->AddPosition);
-    run.Frames(60);
-    const std::size_t afterAdd = played.size();
-    tapCell(0);
+    auto taken = [&, from = std::size_t{0}]() mutable {
+        std::vector<std::string> part(played.begin() + static_cast<long>(from), played.end());
+        from = played.size();
+        return part;
+    };
     tapCell(3);
+    tapCell(4);
+    EXPECT_EQ(taken(), (std::vector<std::string>{"cell_selected", "match"}));
+    // The add button, where the toolbar places it.
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto addButton = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.ends_with("/AddPosition");
+    });
+    ASSERT_NE(addButton, entries.end());
+    run.Harness().Tap(addButton->ScreenRect.center());
+    run.Frames(60);
+    EXPECT_EQ(taken(), (std::vector<std::string>{"adding_points_success"}));
+    // The add step deals the open digits again as the game's balance says;
+    // the pairs of the new field are the board's own.
+    const auto models = FindService<Data::GameModelManager>();
+    ASSERT_NE(models, nullptr);
+    // The last match clears the field: its row goes at once, the next
+    // stage's board follows.
+    const auto cleared = [&] { return std::ranges::find(played, "row_destroy") != played.end(); };
+    for (int match = 0; match < 10 && !cleared(); ++match) {
+        const auto model = models->Model();
+        ASSERT_NE(model, nullptr);
+        const auto pair = model->Matches().TryFindFirstPair(false);
+        if (!pair) {
+            break;
+        }
+        tapCell(pair->CellA->Id());
+        tapCell(pair->CellB->Id());
+        run.Frames(60);
+    }
     run.Frames(120);
-
-    const std::vector<std::string> match(played.begin(), played.begin() + static_cast<long>(afterMatch));
-    const std::vector<std::string> add(played.begin() + static_cast<long>(afterMatch),
-                                       played.begin() + static_cast<long>(afterAdd));
-    const std::vector<std::string> clear(played.begin() + static_cast<long>(afterAdd), played.end());
-    EXPECT_EQ(match, (std::vector<std::string>{"cell_selected", "match"}));
-    EXPECT_EQ(add, (std::vector<std::string>{"adding_points_success"}));
-    EXPECT_EQ(clear, (std::vector<std::string>{"cell_selected", "match", "next_stage"}));
+    // 1 2 9 and its deal close in three pairs; taps after the last one, while
+    // the field clears, play nothing.
+    EXPECT_EQ(taken(), (std::vector<std::string>{"cell_selected", "match", "cell_selected", "match", "cell_selected",
+                                                 "match", "row_destroy", "next_stage"}));
 }
 
-// The board's window keeps the screen on (auto-lock is off for a new
-// player); the win screen over it gives the system's timeout back.
+// The board's window keeps the screen on: auto-lock is off for a new
+// player.
 TEST(GameSceneStartup, TheScreenStaysOnWhileTheBoardIsTheNewestWindow) {
     std::vector<std::int32_t> timeouts;
     GameSceneRun run(375, 667, "128", [&](TallyrunProjectContext::Setup& setup) {
         setup.ApplySleepTimeout = [&](std::int32_t timeout) { timeouts.push_back(timeout); };
     });
     ASSERT_TRUE(run.InGameScene());
-    ASSERT_FALSE(timeouts.empty());
-    EXPECT_EQ(timeouts.back(), SleepTimeout::NeverSleep);
-    EXPECT_EQ(timeouts.front(), SleepTimeout::SystemSetting) << "the splash and the menu came first";
+    // The splash opened before start-up read the setting; the menu here has
+    // no window.
+    EXPECT_EQ(timeouts, std::vector<std::int32_t>{SleepTimeout::NeverSleep});
 }
 
 } // namespace

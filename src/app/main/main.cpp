@@ -12,6 +12,7 @@
 #include "engine/Gamehost.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SoundDevice.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -72,6 +73,7 @@ Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
 // sounds' time all the same.
 void InstallSound(bool headless) {
     if (headless) {
+        Engine::SoundDevice::KeepClosed();
         return;
     }
     auto mixer = Engine::MixerAudioBackend::Open();
