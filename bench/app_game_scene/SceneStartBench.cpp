@@ -6,12 +6,14 @@
 // - from the game scene's load to the first frame that draws the board of a
 //   saved game: the scene's context (board view, window manager, game
 //   window), the controller's start, and the continued game's board of 30,
-//   100 and 300 rows (a quarter of the cells open).
+//   100 and 300 rows (a quarter of the cells open); and the same for the
+//   intro tutorial's scene, whose board and window are fixed.
 // Every measured run is a process of its own (a child) with a runtime of its
 // own; the times are wall times.
 
 #include "ChildProcess.h"
 #include "app_run/DesktopRun.h"
+#include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -19,6 +21,7 @@
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "session/headless/HeadlessGame.h"
+#include "session/preparation/GameManager.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -73,7 +76,7 @@ public:
                   game.FlushSaves();
               },
               [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-              std::move(progress)) {}
+              std::move(progress), [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }) {}
 
     // Loads the first scene, then runs frames until `done` or for 600 frames;
     // false when `done` never came.
@@ -112,21 +115,14 @@ void BM_StartupToStartupDone(benchmark::State& state) {
 
 constexpr int Starts = 8;
 
-// The seconds of each start, or none when the scene did not start.
-std::vector<double> MeasureSceneStarts(int rows) {
+// The seconds of each start from the menu to the game scene's first drawn
+// frame, the game prepared by `prepare` before each; none when the scene
+// did not start.
+std::vector<double> MeasureSceneStarts(int rows, const std::function<void()>& prepare) {
     Run run(rows);
     std::vector<double> seconds;
-    // Start-up ends in the menu scene, whose start continues the saved game.
-    if (!run.Open([] { return SceneHelper::IsMenuScene(); })) {
-        return seconds;
-    }
-    run.Frame();
-    run.Frame();
-    SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
-    for (int i = 0; i < 600 && !run.InGame(); ++i) {
-        run.Frame();
-    }
-    if (!run.InGame()) {
+    // A new player's start-up ends in the tutorial's game scene.
+    if (!run.Open([&run] { return run.InGame(); })) {
         return seconds;
     }
     for (int i = 0; i < Starts; ++i) {
@@ -134,6 +130,7 @@ std::vector<double> MeasureSceneStarts(int rows) {
         run.Frame();
         run.Frame();
         const auto begin = std::chrono::steady_clock::now();
+        prepare();
         SceneHelper::LoadScene(ProjectScenes::Game);
         int frames = 0;
         while (!run.InGame() && frames < 60) {
@@ -150,9 +147,10 @@ std::vector<double> MeasureSceneStarts(int rows) {
     return seconds;
 }
 
-void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    const std::vector<double> seconds = Bench::MeasureInChild([rows] { return MeasureSceneStarts(rows); }, Starts);
+// Reports the scene starts measured by `measure` in a child process as the
+// iterations' times.
+void ReportSceneStarts(benchmark::State& state, const std::function<std::vector<double>()>& measure) {
+    const std::vector<double> seconds = Bench::MeasureInChild(measure, Starts);
     if (seconds.empty()) {
         state.SkipWithError("the game scene did not start");
         return;
@@ -161,7 +159,31 @@ void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(seconds[i++ % seconds.size()]);
     }
+}
+
+// The menu's start continues the saved default game of the run's rows.
+void BM_GameSceneStartToFirstBoardFrame(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ReportSceneStarts(state, [rows] {
+        return MeasureSceneStarts(rows, [] {
+            if (const auto games = FindService<Gameplay::GameManager>()) {
+                games->PrepareGame(Gameplay::GameType::Default);
+            }
+        });
+    });
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The intro tutorial's scene: its fixed board of 15 cells and the tutorial
+// window in place of the game window; nothing in it grows with input.
+void BM_TutorialSceneStartToFirstFrame(benchmark::State& state) {
+    ReportSceneStarts(state, [] {
+        return MeasureSceneStarts(30, [] {
+            if (const auto games = FindService<Gameplay::GameManager>()) {
+                games->PrepareTutorial();
+            }
+        });
+    });
 }
 
 } // namespace
@@ -177,3 +199,4 @@ BENCHMARK(BM_GameSceneStartToFirstBoardFrame)
     ->Iterations(Starts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TutorialSceneStartToFirstFrame)->Iterations(Starts)->UseManualTime()->Unit(benchmark::kMillisecond);

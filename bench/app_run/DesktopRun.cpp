@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 DesktopRun::DesktopRun(const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
                        const std::function<void(Engine::Gamehost&)>& registerScenes,
-                       std::function<void(const std::string&)> progress)
+                       std::function<void(const std::string&)> progress,
+                       std::function<void(Core::ContextBase&)> bindTutorialManager)
     : _folder(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid()))) {
     fs::remove_all(_folder);
     for (const char* part : {"persistent", "CorvaneData", "native"}) {
@@ -34,6 +35,7 @@ DesktopRun::DesktopRun(const std::string& name, const std::function<void(const f
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
     setup.Progress = std::move(progress);
+    setup.BindTutorialManager = std::move(bindTutorialManager);
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     registerScenes(_harness->host());
 }

@@ -11,20 +11,26 @@ namespace Corvane::Platform {
 class DesktopNativeHost;
 }
 
+namespace Corvane::Core {
+class ContextBase;
+}
+
 namespace Corvane::Bench {
 
 // The game over a fresh data folder named after `name` and the process, on
 // the desktop host and a phone screen drawn offscreen: `prepareFolder` (may
 // be empty) writes into the persistent folder first, `registerScenes`
 // registers the scenes, and `progress` (may be empty) is told the start-up
-// steps. Open loads the consent scene. The folder goes with the run; the
+// steps, `bindTutorialManager` (may be empty) is start-up's tutorial hook,
+// as `main` hands it. Open loads the consent scene. The folder goes with the run; the
 // caller's runtime holds the rest, a child process's own.
 class DesktopRun {
 public:
     DesktopRun(const std::string& name,
                const std::function<void(const std::filesystem::path&)>& prepareFolder,
                const std::function<void(Engine::Gamehost&)>& registerScenes,
-               std::function<void(const std::string&)> progress = {});
+               std::function<void(const std::string&)> progress = {},
+               std::function<void(Core::ContextBase&)> bindTutorialManager = {});
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;
     DesktopRun& operator=(const DesktopRun&) = delete;

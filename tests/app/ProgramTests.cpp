@@ -1,6 +1,6 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
-#include "SavedProfiles.h"
+#include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
@@ -204,11 +204,13 @@ std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::j
     return static_cast<std::size_t>(event - events.data());
 }
 
-// A first run with the remote first-session board: start-up, the game
-// scene, two taps that end the game, the win screen, and its new game.
-TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
+// The first game of a player who played the tutorial, with the remote
+// first-session board: start-up, the menu, the game scene, two taps that end
+// the game, the win screen, and its new game.
+TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
     {
         std::ofstream(data / "native" / "remote_config.json")
@@ -284,6 +286,7 @@ TEST(Program, AFirstRunPlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
 TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStartsANewOne) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
     struct Move {
         int RowA = -1, ColumnA = -1, RowB = -1, ColumnB = -1; // all -1: press add
@@ -366,8 +369,10 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
 }
 
 // Every button of the program's screens, pressed by its path, does what it
-// says: each case starts a new player on a board where 1 and 9 are the only
-// pair (tapped at their cells to reach the win screen).
+// says: each case starts the first game of a player who has played the
+// tutorial, from the menu, on a board where 1 and 9 are the only pair
+// (tapped at their cells to reach the win screen). The tutorial's own
+// buttons: TutorialProgramTests.cpp.
 TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
     const std::string win = "WindowsCanvas/WinScreen(Clone)/Buttons/";
@@ -393,6 +398,7 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         SCOPED_TRACE(c.Name);
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         WriteRemoteConfig(data,
                           {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
         const fs::path script = dir.Path() / "press.txt";
@@ -414,10 +420,11 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
 // A fresh start shows the splash, then the main menu with the title alone
 // (no best score yet), start and the coins; start plays the default game,
 // counted once.
-TEST(Program, AFreshStartOpensTheMainMenuWhoseStartPlaysTheDefaultGame) {
+TEST(Program, AStartAfterTheTutorialOpensTheMainMenuWhoseStartPlaysTheDefaultGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     WriteRemoteConfig(data, {{"coins_enabled", 1}, {"coins_start_count", 25}});
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const fs::path menu = dir.Path() / "menu.json";
     const fs::path shot = dir.Path() / "menu.png";
     const fs::path script = dir.Path() / "start.txt";
@@ -455,6 +462,7 @@ TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const std::string buttons = MainMenu + "Content/Buttons/ContinueRestart/";
     const fs::path menu = dir.Path() / "menu.json";
     const fs::path script = dir.Path() / "play.txt";
@@ -497,6 +505,7 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
     const fs::path data = dir.Path() / "d";
     // 1 and 9 are the only pair: one match ends the game with a score.
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", 0)}});
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const fs::path won = dir.Path() / "won.txt";
     std::ofstream(won) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 400\n"
                        << "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 30\n";
@@ -539,6 +548,7 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
 // A script reads the game's objects by path and presses them by path.
 TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
     const Corvane::Tests::TempDirectory dir;
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(dir.Path() / "d" / "persistent");
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path script = dir.Path() / "tree.txt";
     { std::ofstream(script) << StartFromMenu << "tree " << tree.string() << "\n"; }
@@ -581,30 +591,25 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
 }
 
 // The frames asked for count from the end of start-up: the first one shows
-// the main menu, whose start shows the board and the game window.
-TEST(Program, TheFirstFrameAfterStartUpShowsTheMenuAndItsStartTheBoard) {
+// the board, here the tutorial's fifteen cells, and the tutorial window.
+TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     const Corvane::Tests::TempDirectory dir;
-    const fs::path menu = dir.Path() / "menu.json";
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path shot = dir.Path() / "first.png";
     const fs::path script = dir.Path() / "tree.txt";
-    { std::ofstream(script) << "tree " << menu.string() << "\n" << StartFromMenu << "tree " << tree.string() << "\n"; }
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
                                                        (dir.Path() / "d").string(), "--script", script.string(),
                                                        "--screenshot", shot.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto start = nlohmann::json::parse(ReadText(menu));
-    EXPECT_TRUE(std::any_of(start.begin(), start.end(), [](const auto& object) {
-        return object["path"] == StartButton && object.value("interactable", false);
-    })) << "the main menu's start takes taps";
     int cells = 0;
     bool window = false;
     for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
         const std::string path = object["path"];
         cells += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
-        window = window || path.ends_with("/GameWindowView(Clone)");
+        window = window || path.ends_with("/TutorialWindowView(Clone)");
     }
-    EXPECT_GT(cells, 9) << "the board's cells";
+    EXPECT_EQ(cells, 15) << "the board's cells";
     EXPECT_TRUE(window);
     const auto picture = Corvane::Engine::TextureLoader::FromPngFile(shot.string());
     ASSERT_TRUE(picture) << picture.Error().message;
@@ -619,7 +624,8 @@ TEST(Program, TheFirstFrameAfterStartUpShowsTheMenuAndItsStartTheBoard) {
 }
 
 // The device's services stay off unless DATA/native/host.json turns them
-// on; turning one on changes nothing the player sees.
+// on; turning one on changes nothing the player sees: a new player's
+// tutorial, on its fixed board, draws the same frame either way.
 TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path with = dir.Path() / "with";
@@ -627,11 +633,12 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     fs::create_directories(with / "native");
     { std::ofstream(with / "native" / "host.json") << R"({"metrics": true})"; }
     for (const fs::path& data : {with, without}) {
-        // The same board in both: a new player's is random otherwise.
-        WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
                                                            "--screenshot", (data / "last.png").string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        EXPECT_NE(ReadText(data / "native" / "analytics.log").find(R"("event":"g_tutorial_display")"),
+                  std::string::npos)
+            << "the tutorial is shown";
     }
     const auto lines = LinesStartingWith(ReadText(with / "native" / "services.log"), "{");
     ASSERT_EQ(lines.size(), 1u);
@@ -648,14 +655,20 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
 }
 
-TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheMenuStillOpens) {
+// The profile is a new player's then, who starts in the tutorial.
+TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     fs::create_directories(data / "persistent" / "save");
     { std::ofstream(data / "persistent" / "save" / "profile.bin") << "not a record"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path script = dir.Path() / "tree.txt";
+    { std::ofstream(script) << "tree " << tree.string() << "\n"; }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                                       "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Menu");
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_NE(ReadText(tree).find("/TutorialWindowView(Clone)\""), std::string::npos) << "the tutorial starts";
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "profile.bin.corrupt"));
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);
@@ -671,7 +684,7 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
                                                        (dir.Path() / "d").string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
-    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Menu");
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
 }
 
 } // namespace

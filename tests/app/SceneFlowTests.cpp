@@ -97,13 +97,19 @@ TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
     EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
 }
 
-TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkIsDropped) {
+// The menu scene routes it again when its windows close.
+TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMainScreen) {
     Load(ProjectScenes::Bootstrap);
     DeepLinkController links(app, ads);
     Load(ProjectScenes::Menu);
-    links.SetMainScreen(DeepLinkController::MainScreen{[] { return false; }, {}});
+    bool mainOnTop = false;
+    links.SetMainScreen(DeepLinkController::MainScreen{[&] { return mainOnTop; }, {}});
     links.ActivateDeepLink(true);
     EXPECT_TRUE(events->Offered.empty());
+    EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
+    mainOnTop = true;
+    links.ActivateDeepLink(false);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
     EXPECT_EQ(links.DeepLink(), std::nullopt);
 }
 
@@ -143,13 +149,14 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
         bool Subscribed;
         bool Tournament;
         bool Events;
+        bool Kept;
     };
     const Case cases[] = {
-        {"an active tournament takes it", true, true, true, true, true, false},
-        {"no active tournament: the events", false, true, true, true, false, true},
-        {"an active tournament that refuses it: the events", true, false, true, true, false, true},
-        {"a popup over the main menu: dropped", true, true, false, true, false, false},
-        {"the top window not subscribed: dropped", true, true, true, false, false, false},
+        {"an active tournament takes it", true, true, true, true, true, false, false},
+        {"no active tournament: the events", false, true, true, true, false, true, false},
+        {"an active tournament that refuses it: the events", true, false, true, true, false, true, false},
+        {"a popup over the main menu: kept", true, true, false, true, false, false, true},
+        {"the top window not subscribed: kept", true, true, true, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -161,7 +168,7 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
         links.OnApplicationDeepLinkActivated("game://tournament?id=1");
         EXPECT_EQ(tournaments->Opened.size(), c.Tournament ? 1u : 0u);
         EXPECT_EQ(events->Offered.size(), c.Events ? 1u : 0u);
-        EXPECT_EQ(links.DeepLink(), std::nullopt);
+        EXPECT_EQ(links.DeepLink().has_value(), c.Kept);
     }
 }
 

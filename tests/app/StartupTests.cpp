@@ -1,7 +1,7 @@
 // The project context and its start-up, driven by a scripted device: what
 // consent starts, which step runs when, how a wait or a failing step shows,
 // and what destruction releases.
-#include "SavedProfiles.h"
+#include "app_run/SavedProfiles.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -172,12 +172,12 @@ TEST_F(Startup, RefusedConsentKeepsTheConsentSceneAndALaterAcceptanceGoesOn) {
     Frames(40);
     EXPECT_EQ(progress, AllSteps);
     EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
-    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"})) << "a new player too";
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"})) << "a new player's tutorial";
 
     Send("CConsent", ConsentGiven);
     Frames(5);
     EXPECT_EQ(progress, AllSteps) << "a second acceptance starts nothing";
-    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}));
     EXPECT_EQ(host->reportedExceptions(), 0);
     for (const auto& report : errors->Reports()) {
         ADD_FAILURE() << report.Source << ": " << report.Message.value_or("");

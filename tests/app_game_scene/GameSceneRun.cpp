@@ -1,5 +1,6 @@
 #include "app_game_scene/GameSceneRun.h"
 
+#include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "board/format/BoardDataSerializer.h"
@@ -11,6 +12,7 @@
 #include "engine/ScrollRect.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
+#include "session/preparation/GameManager.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -64,12 +66,15 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
               std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
                   {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board, adds)}}.dump();
           },
-          adjustSetup) {
-    // Start-up ends in the menu scene (here without its windows); once the
-    // menu's start has prepared the default game, the game starts as the
-    // menu's start button starts it, and the board's appear animation plays.
-    _run.FramesUntil("Menu", 300);
+          [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }, adjustSetup) {
+    // Start-up leads a new player into the tutorial; then a default game
+    // starts as the menu's start button starts one, and the board's appear
+    // animation plays.
+    _run.FramesUntil("Game", 300);
     _run.Frames(2);
+    if (const auto games = FindService<Gameplay::GameManager>()) {
+        games->PrepareGame(Gameplay::GameType::Default);
+    }
     SceneHelper::LoadScene(ProjectScenes::Game, GameStartPlacement::mainScreen);
     _run.Frames(120);
 }

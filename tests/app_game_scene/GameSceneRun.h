@@ -18,10 +18,10 @@ namespace Corvane::Tallyrun::Testing {
 
 // The whole game in this process, as the program runs it headless, in a
 // window of the given size: a first run whose remote first-session board is
-// `board` (digits in reading order, all open, 9 wide), from consent to the
-// game scene with its board shown. Each run has a runtime of its own, so
-// runs of several sizes follow each other as separate starts of the program;
-// end them in reverse order of making.
+// `board` (digits in reading order, all open, 9 wide), from consent through
+// the tutorial to the first default game's scene with its board shown. Each
+// run has a runtime of its own, so runs of several sizes follow each other
+// as separate starts of the program; end them in reverse order of making.
 class GameSceneRun {
 public:
     // `adjustSetup` (may be empty) changes the project context's setup;

@@ -104,17 +104,17 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
                                                  "match", "row_destroy", "next_stage"}));
 }
 
-// The board's window keeps the screen on: auto-lock is off for a new
-// player.
-TEST(GameSceneStartup, TheScreenStaysOnWhileTheBoardIsTheNewestWindow) {
+// The tutorial's and the board's windows keep the screen on: auto-lock is
+// off for a new player.
+TEST(GameSceneStartup, TheScreenStaysOnWhileTheTutorialOrTheBoardIsTheNewestWindow) {
     std::vector<std::int32_t> timeouts;
     GameSceneRun run(375, 667, "128", [&](TallyrunProjectContext::Setup& setup) {
         setup.ApplySleepTimeout = [&](std::int32_t timeout) { timeouts.push_back(timeout); };
     });
     ASSERT_TRUE(run.InGameScene());
-    // The splash opened before start-up read the setting; the menu here has
-    // no window.
-    EXPECT_EQ(timeouts, std::vector<std::int32_t>{SleepTimeout::NeverSleep});
+    // The splash opened before start-up read the setting; then the new
+    // player's tutorial window and the game's window.
+    EXPECT_EQ(timeouts, (std::vector<std::int32_t>{SleepTimeout::NeverSleep, SleepTimeout::NeverSleep}));
 }
 
 } // namespace

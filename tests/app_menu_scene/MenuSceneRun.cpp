@@ -1,5 +1,7 @@
 #include "MenuSceneRun.h"
 
+#include "app_run/SavedProfiles.h"
+
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "engine/GameObject.h"
@@ -12,7 +14,9 @@ MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& b
           RegisterProjectScenes(
               host, {},
               {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
-      }) {
+      },
+      // A player past the tutorial, whose start-up ends in the menu.
+      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.DataFolder()->Path()); }) {
     if (beforeStart) {
         beforeStart();
     }

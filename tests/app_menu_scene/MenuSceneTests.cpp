@@ -51,7 +51,9 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "taken";
 }
 
-TEST(MenuScene, ALinkIsNotRoutedWhileAPopupCoversTheMainMenu) {
+// A link that comes while a popup covers the main menu waits for the popup
+// to close, then goes to the events once.
+TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
     auto events = std::make_shared<Fakes::FakeEventsPublicApi>();
     auto handlers = std::make_shared<Core::ContextBase>();
     MenuSceneRun run(375, 667, [&] {
@@ -65,11 +67,16 @@ TEST(MenuScene, ALinkIsNotRoutedWhileAPopupCoversTheMainMenu) {
     run.Windows()->Open<Menus::LoaderWindowController>(true);
     run.Frames(2);
     links->OnApplicationDeepLinkActivated("game://event?eventid=3");
+    run.Frames(5);
     EXPECT_TRUE(events->Offered.empty()) << "not over the popup";
+    EXPECT_EQ(links->DeepLink(), std::optional<std::string>("game://event?eventid=3")) << "kept";
     run.Windows()->Back();
     run.Frames(15);
+    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=3"});
+    EXPECT_FALSE(links->DeepLink().has_value());
+    run.Frames(15);
     links->OnApplicationDeepLinkActivated("game://event?eventid=4");
-    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=4"});
+    EXPECT_EQ(events->Offered, (std::vector<std::string>{"game://event?eventid=3", "game://event?eventid=4"}));
     Core::DI::ProjectContext::UnregisterContext(handlers);
 }
 

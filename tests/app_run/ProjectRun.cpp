@@ -9,6 +9,7 @@ namespace Corvane::Tallyrun::Testing {
 
 ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                        const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice,
+                       std::function<void(Core::ContextBase&)> bindTutorialManager,
                        const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup) {
     Fakes::ScriptedNativeHost::Options options;
     options.AutomaticMessages = true;
@@ -23,6 +24,7 @@ ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::G
         [this](Engine::Scene scene, Engine::LoadSceneMode) { _scene = scene.name; });
     TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
+    setup.BindTutorialManager = std::move(bindTutorialManager);
     if (adjustSetup) {
         adjustSetup(setup);
     }

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Core {
+class ContextBase;
+}
+
 namespace Corvane::Tallyrun::Testing {
 
 // The whole game in this process, as the program runs it headless on a
@@ -17,13 +21,15 @@ namespace Corvane::Tallyrun::Testing {
 // configuration come as the desktop host sends them, the project context
 // reads the build's assets, `registerScenes` registers the scenes, and the
 // consent scene is loaded. `prepareDevice` (may be empty) runs once the
-// device exists, before anything reads it; `adjustSetup` (may be empty)
-// changes the project context's setup. The run has a runtime of its own,
+// device exists, before anything reads it; `bindTutorialManager` (may be
+// empty) is start-up's tutorial hook, as `main` hands it; `adjustSetup` (may
+// be empty) changes the project context's setup further. The run has a runtime of its own,
 // so runs made one after the other in one test start afresh.
 class ProjectRun {
 public:
     ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
+               std::function<void(Core::ContextBase&)> bindTutorialManager = {},
                const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
     ~ProjectRun();
     ProjectRun(const ProjectRun&) = delete;

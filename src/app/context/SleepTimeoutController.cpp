@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/runtime/Runtime.h"
 #include "game_ui/window/GameWindowController.h"
+#include "game_ui/window/tutorial/TutorialWindowController.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun {
@@ -12,6 +13,9 @@ namespace {
 OpenedWindowKind KindOf(const VaneUI::IWindowController& window) {
     if (dynamic_cast<const GameUi::GameWindowController*>(&window)) {
         return OpenedWindowKind::Game;
+    }
+    if (dynamic_cast<const GameUi::TutorialWindowController*>(&window)) {
+        return OpenedWindowKind::Tutorial;
     }
     return OpenedWindowKind::Other;
 }

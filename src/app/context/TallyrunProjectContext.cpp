@@ -447,7 +447,11 @@ void TallyrunProjectContext::Step3() {
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
-    StandIns::Skipped("tutorial manager");
+    if (_setup.BindTutorialManager) {
+        _setup.BindTutorialManager(context);
+    } else {
+        StandIns::Skipped("tutorial manager");
+    }
 
     auto balanceLoader = std::make_shared<GameBalanceLoader>(GameBalanceFolders{
         Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets, Corvane::Utils::ApplicationUtils::PersistentDirectory()});

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Core {
+class ContextBase;
+}
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
@@ -81,6 +84,11 @@ public:
         // Applies a screen sleep timeout (-1 never, -2 the system's); may be
         // empty.
         std::function<void(std::int32_t)> ApplySleepTimeout;
+        // Makes the tutorial manager, kept for the run, and the tutorial
+        // analytics sender made with it, and binds both in `context` (step
+        // 3). The board presentation builds on the shell's services, so the
+        // program hands this in; empty: no tutorial manager.
+        std::function<void(Core::ContextBase& context)> BindTutorialManager;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

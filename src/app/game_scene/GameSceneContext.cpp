@@ -7,6 +7,7 @@
 #include "app/game_scene/GameSceneSetup.h"
 #include "board/generators/Generator.h"
 #include "core/async/VaneQueueManager.h"
+#include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "economy/boosters/BoosterFacade.h"
@@ -36,6 +37,9 @@
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/board/style/IThemedStyleStore.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/board/tutorial/TutorialController.h"
+#include "game_ui/board/tutorial/TutorialManager.h"
+#include "game_ui/board/tutorial/TutorialServices.h"
 #include "game_ui/board/view/BoardSceneTree.h"
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
@@ -45,6 +49,10 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/tutorial/TutorialWindowController.h"
+#include "game_ui/window/tutorial/TutorialWindowServices.h"
+#include "game_ui/window/tutorial/TutorialWindowSettings.h"
+#include "game_ui/window/tutorial/TutorialWindowTemplate.h"
 #include "game_ui/window/win/WinScreenController.h"
 #include "game_ui/window/win/WinScreenServices.h"
 #include "game_ui/window/win/WinScreenSettings.h"
@@ -55,6 +63,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -67,6 +76,9 @@
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
 #include "session/controller/IGeneratorWrapper.h"
+#include "l10n/api/IPlaybackController.h"
+#include "menus/windows/MenuWindowsTemplates.h"
+#include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
@@ -95,9 +107,10 @@ std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<Sc
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
-std::shared_ptr<Engine::Sprite> WindowSprite(const char* name) {
+std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 border = {}) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name);
+        Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name,
+        100, border);
 }
 
 // The touch side as made by the scene, taken down step by step.
@@ -153,6 +166,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Engine::Object> GridTexture;
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
+    std::unique_ptr<TutorialController> Tutorial;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -165,7 +179,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         Controller->Destroyed();
     }
     Engine::GameObject* BoardViewRoot() const override { return Controller->Root(); }
-    std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override { return nullptr; }
+    std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override { return View; }
 
     std::shared_ptr<IGameSceneInputs> MakeInputs(bool draggingSelect,
                                                  const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
@@ -193,14 +207,34 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         return inputs;
     }
 
-    // The intro tutorial and the hint lines come with their own issues.
-    void InitializeTutorial(const std::shared_ptr<Gameplay::GameController>&,
-                            const std::shared_ptr<Gameplay::BoardAllowance>&) override {}
-    void DisposeTutorial() override {}
+    void InitializeTutorial(const std::shared_ptr<Gameplay::GameController>& game,
+                            const std::shared_ptr<Gameplay::BoardAllowance>& allowance) override {
+        TutorialServices services;
+        services.Params = Params;
+        services.UserProfile = FindService<Data::UserProfileManager>();
+        services.GameModel = FindService<Data::GameModelManager>();
+        services.GameEvents = FindService<Gameplay::IGameEvents>();
+        services.SignalsToView = FindService<Gameplay::ISignalsToViewSender>();
+        services.Games = FindService<Gameplay::GameManager>();
+        services.Manager = TutorialPlacements();
+        services.Analytics = FindService<Platform::ITutorialAnalyticsSender>();
+        services.Improvements = Improvements;
+        services.Sounds = FindService<Sound::IPlaybackController>();
+        Tutorial = std::make_unique<TutorialController>(game, allowance, *Update, Gameplay, std::move(services));
+        Tutorial->Initialize();
+    }
+    void DisposeTutorial() override {
+        if (Tutorial) {
+            Tutorial->Dispose();
+        }
+    }
+    // The hint lines come with their own issue.
     void InitializeHintLines() override {}
     void HintLinesOnOrientationChanged() override {}
     void UnsubscribeHintLines() override {}
-    void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>&) override {}
+    void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
+        Windows->Open<TutorialWindowController>(TutorialWindowSettings(gameplay), false);
+    }
 
     void OpenGameWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay,
                         const std::shared_ptr<Gameplay::GameUiLocker>& locker) override {
@@ -231,9 +265,9 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         }
         return entries;
     }
-    void OpenWinScreen(WinScreenRequest request) override {
+    WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
-        WinScreenSettings settings(
+        return WinScreenSettings(
             request.IsWin, request.GameType,
             [controller = std::weak_ptr(Controller)] {
                 if (const auto board = controller.lock(); board && board->Root()) {
@@ -245,9 +279,36 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             },
             {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
-        Windows->Open<WinScreenController>(settings, false);
     }
-    void OpenTutorialWinScreen(WinScreenRequest request) override { OpenWinScreen(std::move(request)); }
+    void OpenWinScreen(WinScreenRequest request) override {
+        Windows->Open<WinScreenController>(MakeWinScreenSettings(request), false);
+    }
+    // The skip popup closes first, showing the tutorial window again.
+    void OpenTutorialWinScreen(WinScreenRequest request) override {
+        if (const auto popup = Core::TypeKey::ForName(TutorialWindowController::SkipTutorialWindowType);
+            popup && Windows->IsOpened(*popup)) {
+            Windows->Close(*popup, true);
+        }
+        if (!Windows->IsOpened(Core::TypeKey::Of<TutorialWindowController>())) {
+            return;
+        }
+        if (const auto window = std::dynamic_pointer_cast<TutorialWindowController>(
+                Windows->GetController(Core::TypeKey::Of<TutorialWindowController>()))) {
+            window->OpenWinScreen(MakeWinScreenSettings(request));
+        }
+    }
+    // The run's tutorial manager; a scene made without one (a test's)
+    // counts every tutorial as the first after install.
+    std::shared_ptr<TutorialManager> TutorialPlacements() {
+        if (!Placements) {
+            Placements = FindService<TutorialManager>();
+        }
+        if (!Placements) {
+            Placements = std::make_shared<TutorialManager>();
+        }
+        return Placements;
+    }
+    std::shared_ptr<TutorialManager> Placements;
 };
 
 void GameSceneContext::SetAssets(std::filesystem::path assets) { Assets() = std::move(assets); }
@@ -286,6 +347,13 @@ void GameSceneContext::InitContainer() {
     WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
+    TutorialWindowTemplate::Register(WindowSprite("onboarding_hand"));
+    TutorialWindowTemplate::AddTo(*settings);
+    // The tutorial window's skip popup is the menus' own (the panel sliced
+    // outside its rounded corners, as the menu scene draws it).
+    Menus::MenuWindowsTemplates::Register(
+        {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
+    Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
@@ -390,6 +458,16 @@ void GameSceneContext::InitContainer() {
     window->BoardViewController = s.Controller;
     context.Bind<GameWindowServices>(window);
 
+    auto tutorialWindow = std::make_shared<TutorialWindowServices>();
+    tutorialWindow->Params = s.Params;
+    tutorialWindow->BoardViewController = s.Controller;
+    tutorialWindow->Tutorial = s.TutorialPlacements();
+    tutorialWindow->SignalsReceiver = viewReceiver;
+    tutorialWindow->GameProfile = FindService<Data::GameProfileManager>();
+    tutorialWindow->BoosterIcons = window->BoosterIcons;
+    tutorialWindow->HideSceneCanvas = [canvas = s.Tree.Canvas] { canvas->SetActive(false); };
+    context.Bind<TutorialWindowServices>(tutorialWindow);
+
     WinScreenGame::Parts winGame;
     winGame.GameModel = models;
     winGame.GameProfile = FindService<Data::GameProfileManager>();
@@ -399,6 +477,7 @@ void GameSceneContext::InitContainer() {
     winGame.GameMode = FindService<Gameplay::GameStrategyManager>();
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
+    winGame.Tutorial = s.TutorialPlacements();
     auto winShell = std::make_shared<WinScreenShell>(
         nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
             std::string scroll;

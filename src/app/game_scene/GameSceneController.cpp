@@ -130,7 +130,7 @@ void GameSceneController::StartStepOne() {
 
 void GameSceneController::StartStepTwo() {
     const Gameplay::GameType gameType = GameType();
-    if (_gameController->IsIntroTutorialUI) {
+    if (_gameController->IsIntroTutorialUI()) {
         _parts->OpenTutorialWindow(_services.Gameplay);
     } else {
         if (_services.Game.HighScoresFacade) {

@@ -38,6 +38,7 @@ public:
     bool IsStarted() const { return _isStarted; }
 
     void OnUnload() override;
+    VaneUI::IWindowsManager* WindowsManager() const override { return _services.WindowsManager; }
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation);
     // Each side border gets half of what the canvas is wider than the board.
     void UpdateBorders();

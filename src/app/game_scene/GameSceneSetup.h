@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+namespace Corvane::Core {
+class ContextBase;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // Builds the game scene when it loads: the scene's context (the view-to-
@@ -11,5 +15,11 @@ namespace Corvane::Tallyrun::GameUi {
 // `assets` holds the shipped board style and pictures. Needs a project
 // context whose start-up has finished.
 void BuildGameScene(const std::filesystem::path& assets);
+
+// Makes the tutorial manager (where tutorials are started from and the
+// roads back) and the tutorial analytics sender over it, and binds both in
+// `context`, for the project context's start-up. The roads back find the
+// game manager and the records in the project context when they are taken.
+void BindTutorialManager(Core::ContextBase& context);
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -93,7 +93,7 @@ public:
     MakeInputs(bool draggingSelect, const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
                const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) = 0;
 
-    // The intro tutorial's controller; it sets IsIntroTutorialUI for the
+    // The intro tutorial's controller; it sets IsIntroTutorialUI() for the
     // tutorial game.
     virtual void InitializeTutorial(const std::shared_ptr<Gameplay::GameController>& game,
                                     const std::shared_ptr<Gameplay::BoardAllowance>& allowance) = 0;

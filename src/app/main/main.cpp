@@ -92,6 +92,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
+    setup.BindTutorialManager = [](Core::ContextBase& context) { Tallyrun::GameUi::BindTutorialManager(context); };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },

@@ -77,6 +77,14 @@ public:
         const VaneUI::WindowControllerPtr top = manager ? manager->GetTop() : nullptr;
         return top && top->IsSubscribed();
     }
+    Base::Subscription SubscribeWindowClosed(std::function<void()> handler) override {
+        VaneUI::WindowsManager* manager = _manager.Get();
+        if (!manager) {
+            return {};
+        }
+        return manager->WindowClosed().Subscribe(
+            [handler = std::move(handler)](const VaneUI::WindowControllerPtr&) { handler(); });
+    }
 
 private:
     Engine::Handle<VaneUI::WindowsManager> _manager;

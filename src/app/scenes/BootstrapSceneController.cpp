@@ -26,10 +26,9 @@ Engine::Routine BootstrapSceneController::StartRoutine() {
         profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
         SceneHelper::LoadScene(ProjectScenes::Menu);
     } else {
-        // The intro tutorial is not built yet: a new player starts in the
-        // menu too.
-        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
-        SceneHelper::LoadScene(ProjectScenes::Menu);
+        // A new player starts in the intro tutorial.
+        gameManager->PrepareTutorial();
+        SceneHelper::LoadScene(ProjectScenes::Game);
     }
 }
 

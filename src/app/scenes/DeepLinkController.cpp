@@ -74,10 +74,11 @@ void DeepLinkController::ActivateDeepLink(const std::string& url, bool skipSubsc
         return;
     }
     if (_mainScreen) {
-        if (_mainScreen->IsMainScreenOnTop && !_mainScreen->IsMainScreenOnTop()) {
-            return;
-        }
-        if (!skipSubscribedCheck && _mainScreen->IsTopWindowSubscribed && !_mainScreen->IsTopWindowSubscribed()) {
+        // Covered by a popup, or still opening: the link waits for the main
+        // menu (the menu scene routes it when its windows close).
+        if ((_mainScreen->IsMainScreenOnTop && !_mainScreen->IsMainScreenOnTop()) ||
+            (!skipSubscribedCheck && _mainScreen->IsTopWindowSubscribed && !_mainScreen->IsTopWindowSubscribed())) {
+            _deepLink = url;
             return;
         }
     }

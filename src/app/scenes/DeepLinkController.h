@@ -17,7 +17,9 @@ class AdsManagerStandIn;
 // Keeps the link the app was opened or resumed with while the app is not
 // ready for it, and routes it when the Menu scene shows the main screen: to
 // an active tournament first, else to the events framework. It parses
-// nothing itself. Links arriving during a game are dropped for good.
+// nothing itself. A link that comes while a popup covers the main screen is
+// kept until the main screen is on top again. Links arriving during a game
+// are dropped for good.
 class DeepLinkController final : public virtual Core::Bindable {
 public:
     // Whether the main screen is the top window and, for a link that was not

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "core/di/Bindable.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun {
 
@@ -13,6 +16,8 @@ public:
     virtual void OpenMainMenu() = 0;
     virtual bool IsMainScreenOnTop() const = 0;
     virtual bool IsTopWindowSubscribed() const = 0;
+    // `handler` runs after each window of the scene closes.
+    [[nodiscard]] virtual Base::Subscription SubscribeWindowClosed(std::function<void()> handler) = 0;
 };
 
 } // namespace Corvane::Tallyrun

@@ -40,6 +40,12 @@ Engine::Routine MenuSceneController::StartRoutine() {
         _deepLinks->SetMainScreen(DeepLinkController::MainScreen{
             [windows = _windows] { return windows->IsMainScreenOnTop(); },
             [windows = _windows] { return windows->IsTopWindowSubscribed(); }});
+        _windowClosed = _windows->SubscribeWindowClosed([this] {
+            if (!_routing && _deepLinks && _deepLinks->DeepLink()) {
+                _routing = true;
+                StartCoroutine(RouteKeptLinkRoutine());
+            }
+        });
     }
     co_yield nullptr;
     if (_deepLinks) {
@@ -48,7 +54,21 @@ Engine::Routine MenuSceneController::StartRoutine() {
     StandIns::Skipped("launch notification");
 }
 
+Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {
+    // The main menu takes input again once the popup's close has played.
+    constexpr int MostFrames = 120;
+    for (int i = 0; i < MostFrames && _windows && !(_windows->IsMainScreenOnTop() && _windows->IsTopWindowSubscribed());
+         ++i) {
+        co_yield nullptr;
+    }
+    _routing = false;
+    if (_deepLinks && _windows) {
+        _deepLinks->ActivateDeepLink(false);
+    }
+}
+
 void MenuSceneController::OnUnload() {
+    _windowClosed = {};
     _windows.reset();
     if (_deepLinks) {
         _deepLinks->SetMainScreen(std::nullopt);

@@ -1,5 +1,6 @@
 #include "menus/windows/MenuWindowsTemplates.h"
 
+#include "core/di/TypeKey.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "menus/kit/DesignConstants.h"
 #include "menus/windows/AreYouSureRestartWindowView.h"
 #include "menus/windows/LoaderWindowView.h"
+#include "menus/windows/SkipTutorialWindowController.h"
 #include "menus/windows/SkipTutorialWindowView.h"
 #include "menus/windows/SplashWindowView.h"
 #include "ui/helpers/TemplateParts.h"
@@ -151,6 +153,8 @@ void Register(Sprites sprites) {
     Register<SkipTutorialWindowView>(SkipTutorialWindowView::TemplateName, [sprites](Transform* parent) {
         return BuildSkipTutorial(parent, sprites);
     });
+    // The tutorial window opens the skip popup by its class name.
+    (void)Core::TypeKey::Of<SkipTutorialWindowController>();
     Register<LoaderWindowView>(LoaderWindowView::TemplateName,
                                [sprites](Transform* parent) { return BuildLoader(parent, sprites); });
     Register<SplashWindowView>(SplashWindowView::TemplateName,

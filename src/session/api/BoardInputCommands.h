@@ -58,8 +58,9 @@ public:
     const bool IsOnboarding;
 };
 
-// Nobody issues it: the add step is gated by the UI lock only, so a rule that
-// allows only this command blocks the board and leaves the add button usable.
+// Only the tutorial's add step asks for it; every other add is gated by the
+// UI lock only, so a rule that allows only this command blocks the board and
+// leaves the add button usable.
 class BoardInputCommandAddPoints final : public IBoardInputCommand {};
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -126,6 +126,11 @@ GameController::~GameController() {
     Dispose();
 }
 
+void GameController::SetGenerator(std::shared_ptr<Generators::IGenerator> generator) {
+    Require(generator, "generator");
+    _services.Generator = std::move(generator);
+}
+
 // ---- remote values without a typed getter ----
 
 std::int32_t GameController::GetConfigInt(const char* key, std::int32_t defaultValue) const {
@@ -474,6 +479,11 @@ void GameController::OnAddButtonClicked() {
 Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
     if (_data->IsUiBlocked() || _services.GameProfileManager->AddsLeft() < 1 || _data->IsGameOverScheduled() ||
         _data->IsGameFinished()) {
+        co_return;
+    }
+    // The tutorial's add is one of its steps: its step rule decides, so an
+    // add at any other step cannot spoil the scripted board.
+    if (IsTutorial() && !_data->GetBoardAllowance()->IsAllowed(BoardInputCommandAddPoints())) {
         co_return;
     }
     _selection->UnselectCells(UnselectReason::AddButton);

@@ -6,6 +6,7 @@
 #include "core/tasks/Task.h"
 #include "session/controller/GameAdsAndEmojisFacade.h"
 #include "session/controller/GameBoardInitializer.h"
+#include "session/api/IGameStartSetup.h"
 #include "session/controller/GameControllerServices.h"
 #include "session/input/BoardAllowance.h"
 #include "session/input/GameUiLocker.h"
@@ -28,7 +29,7 @@ namespace Corvane::Tallyrun::Gameplay {
 // each as a step of its task runner. Made by the game scene over the scene's
 // locker and allowance, started once, disposed when the scene unloads.
 // Main thread only. Hold it in a shared_ptr: running steps keep it alive.
-class GameController : public std::enable_shared_from_this<GameController> {
+class GameController : public IGameStartSetup, public std::enable_shared_from_this<GameController> {
 public:
     static constexpr float BoardActionsDelayAfterMatch = 0.4f;
 
@@ -40,7 +41,7 @@ public:
                    std::shared_ptr<BoardAllowance> boardAllowance);
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
-    ~GameController();
+    ~GameController() override;
 
     // Builds the board and tells everyone the game began. Once.
     void StartGame();
@@ -73,7 +74,13 @@ public:
     bool HasTasksInProgress() const { return _tasks->Count() > 0; }
     std::int32_t CountClearsForSegmentation() const;
     float ThresholdSecondsForSegmentation() const;
-    bool IsIntroTutorialUI = false;
+    // The start-board generator and the board width of the next new field.
+    const std::shared_ptr<Generators::IGenerator>& Generator() const override { return _services.Generator; }
+    void SetGenerator(std::shared_ptr<Generators::IGenerator> generator) override;
+    std::int32_t Width() const override { return _data->Width; }
+    void SetWidth(std::int32_t width) override { _data->Width = width; }
+    bool IsIntroTutorialUI() const override { return _isIntroTutorialUI; }
+    void SetIntroTutorialUI(bool isIntroTutorialUI) override { _isIntroTutorialUI = isIntroTutorialUI; }
 
     const std::shared_ptr<RuntimeGameData>& Data() const { return _data; }
     GameSelectionController& SelectionController() { return *_selection; }
@@ -120,6 +127,7 @@ private:
     std::vector<Base::Subscription> _subscriptions;
     Base::Subscription _countChanged;
     bool _isDisposed = false;
+    bool _isIntroTutorialUI = false;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -3,6 +3,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
+
 namespace Corvane::Tallyrun {
 
 // The base of the scene controllers: remembers the controller of the current
@@ -17,6 +21,8 @@ public:
     static BaseSceneController* ActualSceneController();
 
     virtual void OnUnload() {}
+    // The scene's window manager; null for a scene without one.
+    virtual VaneUI::IWindowsManager* WindowsManager() const { return nullptr; }
 
 protected:
     void Start() override;

@@ -2,6 +2,11 @@
 
 #include "board/model/CellId.h"
 
+namespace Corvane::Engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace Corvane::Engine
+
 namespace Corvane::Tallyrun::GameUi {
 
 class IBoardView;
@@ -18,6 +23,11 @@ public:
     virtual void HideBoard() {}
     // Plays the board's appear animation in its current place.
     virtual void AnimateAppear() {}
+    // Shows the board at once, as after its appear animation.
+    virtual void SkipAppearAnimation() {}
+    // The board's scroll content and its fade group; null without them.
+    virtual Engine::RectTransform* ScrollContent() const { return nullptr; }
+    virtual Engine::CanvasGroup* CanvasGroup() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

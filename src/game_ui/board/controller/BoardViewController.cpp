@@ -263,6 +263,8 @@ Engine::Vector3 BoardViewController::GetLastCellPos() const {
     return _boardView->GetLastCellPos();
 }
 
+IBoardView* BoardViewController::View() const { return _boardView.get(); }
+
 CellId BoardViewController::GetLastCellId() const {
     return _boardView->GetLastCellId();
 }

@@ -121,15 +121,16 @@ public:
     // has been reported shown.
     bool IsAdditionAnimationActive() const { return _isAdditionAnimationActive; }
 
-    Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
+    Engine::CanvasGroup* CanvasGroup() const override { return _canvasGroup; }
     void SetCanvasGroup(Engine::CanvasGroup* group) { _canvasGroup = group; }
     const std::shared_ptr<IBoardStyleProvider>& Style() const { return _style; }
     int Count() const;
     Engine::Image* WhiteHider() const { return _whiteHider; }
     const std::shared_ptr<GameUi::BoardView>& BoardView() const { return _boardView; }
+    IBoardView* View() const override;
     Engine::RectTransform* WinRays() const { return _winRays; }
     Engine::GameObject* Root() const { return _root; }
-    Engine::RectTransform* ScrollContent() const { return _scrollContent; }
+    Engine::RectTransform* ScrollContent() const override { return _scrollContent; }
     void SetScrollContent(Engine::RectTransform* content) { _scrollContent = content; }
     Engine::ScrollRect* ScrollRect() const;
     Engine::GameObject* Canvas() const { return _canvas; }
@@ -157,7 +158,7 @@ public:
     // Fades the white cover out and then sends GameViewShowed; nothing when
     // the cover is off or already fading.
     void AnimateAppear() override;
-    void SkipAppearAnimation();
+    void SkipAppearAnimation() override;
     void HideBoard() override;
 
     // The handlers of the game events; the hub awaits their tasks.

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "economy/api/IRemoteBoolParams.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/cells/CellController.h"
@@ -59,6 +60,30 @@ CellController* BoardView::GetCellView(CellId id) const {
     }
     const auto found = _views->find(id);
     return found == _views->end() ? nullptr : found->second.get();
+}
+
+Engine::Transform* BoardView::FindCellView(CellId id) const {
+    const CellController* controller = GetCellView(id);
+    return controller && controller->View() ? controller->View()->RectTransform : nullptr;
+}
+
+Engine::Transform* BoardView::LastCellView() const {
+    return _views && !_views->empty() ? FindCellView(GetLastCellId()) : nullptr;
+}
+
+void BoardView::ForEachCell(const std::function<void(CellId)>& visit) const {
+    if (_views) {
+        for (const auto& entry : *_views) {
+            visit(entry.first);
+        }
+    }
+}
+
+void BoardView::SetTouchable(CellId id, bool touchable) {
+    const CellController* controller = GetCellView(id);
+    if (controller && controller->View() && controller->View()->Raycast) {
+        controller->View()->Raycast->SetRaycastTarget(touchable);
+    }
 }
 
 CellController& BoardView::Controller(CellId id) const {

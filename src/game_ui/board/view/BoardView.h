@@ -8,6 +8,8 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "game_ui/board/api/IBoardTouchTargets.h"
+#include "game_ui/board/api/IBoardView.h"
 #include "game_ui/board/api/NewCellAppearInfo.h"
 
 #include <cstdint>
@@ -47,8 +49,10 @@ class ScreenImprovementsWrapper;
 //
 // Operations that name a cell need a view for it: an id without one throws
 // ArgumentException naming "id" (check ContainsView where one may be
-// missing).
-class BoardView {
+// missing). As IBoardView and IBoardTouchTargets, the screens around the
+// board place things by its views and the tutorial's input rules switch
+// which of them take touches.
+class BoardView final : public IBoardView, public IBoardTouchTargets {
 public:
     static constexpr float NewAppearAnimationTotalTime = 1.0f;
     using ViewMap = std::unordered_map<Gameplay::CellId, std::shared_ptr<CellController>>;
@@ -76,6 +80,12 @@ public:
     std::int32_t ViewsCount() const;
     // Null when the id has no view.
     CellController* GetCellView(Gameplay::CellId id) const;
+    std::size_t CellViewsCount() const override { return static_cast<std::size_t>(ViewsCount()); }
+    Engine::Transform* FindCellView(Gameplay::CellId id) const override;
+    Engine::Transform* LastCellView() const override;
+    void ForEachCell(const std::function<void(Gameplay::CellId)>& visit) const override;
+    // A cell without a view is ignored.
+    void SetTouchable(Gameplay::CellId id, bool touchable) override;
     std::optional<Gameplay::CellId> FindCell(const CellController* controller) const;
     // Both need at least one view (InvalidOperationException otherwise).
     Gameplay::CellId GetLastCellId() const;

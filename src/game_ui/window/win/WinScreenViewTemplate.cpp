@@ -147,6 +147,8 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     bestLine->SetActive(false);
     GameObject* tutorial = Row("TutorialText", rows, 70);
     view->_tutorialText = Text(tutorial, 18, White, "");
+    view->_tutorialText.Get()->SetEnableWordWrapping(true);
+    tutorial->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty("tutorial_complete_text");
     tutorial->SetActive(false);
     layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1));
 

@@ -4,6 +4,7 @@
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "game_ui/board/tutorial/TutorialManager.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
@@ -90,6 +91,16 @@ void WinScreenGame::SetMainWindowArgs(Gameplay::GameType gameType, bool isBackFr
                                       std::shared_ptr<Gameplay::IGameData> gameData) {
     _parts.GameProfile->SetMainWindowArgs(
         std::make_shared<Data::MainWindowArgs>(gameType, isBackFromGameScreen, std::move(gameData)));
+}
+
+bool WinScreenGame::IsInstallTutorial() const {
+    return !_parts.Tutorial || _parts.Tutorial->IsInstallPlacement();
+}
+
+void WinScreenGame::ReturnFromTutorial() {
+    if (_parts.Tutorial) {
+        _parts.Tutorial->Return();
+    }
 }
 
 void WinScreenGame::SetGameId(Gameplay::GameType gameType, std::optional<std::string> levelId) {

@@ -24,10 +24,10 @@ class IChooseBonusState;
 namespace Corvane::Tallyrun::GameUi {
 
 class IScreenImprovementsWrapper;
+class TutorialManager;
 
-// The result window's game side over the game's records and session. Until
-// the intro tutorial exists every tutorial counts as the first after
-// install and the coin bet, which is off, never has a popup.
+// The result window's game side over the game's records and session. The
+// coin bet, which is off, never has a popup.
 class WinScreenGame final : public IWinScreenGame {
 public:
     struct Parts {
@@ -43,6 +43,9 @@ public:
         std::shared_ptr<IGlobalParametersController> GlobalParameters;
         // The game screen's remote flags; null: all off.
         std::shared_ptr<const IScreenImprovementsWrapper> Improvements;
+        // Where the tutorial was started; null: every tutorial is the
+        // first after install.
+        std::shared_ptr<TutorialManager> Tutorial;
     };
 
     // A missing record manager, game preparation, high scores or game mode
@@ -69,8 +72,8 @@ public:
                            std::shared_ptr<Gameplay::IGameData> gameData) override;
     void SetTutorialOpenedFromBootstrap() override {}
     void SetGameId(Gameplay::GameType gameType, std::optional<std::string> levelId) override;
-    bool IsInstallTutorial() const override { return true; }
-    void ReturnFromTutorial() override {}
+    bool IsInstallTutorial() const override;
+    void ReturnFromTutorial() override;
 
 private:
     Parts _parts;

@@ -10,6 +10,9 @@ namespace Corvane::Tallyrun::Testing {
 // Writes the player's profile of an earlier run into a persistent folder:
 // the tutorial finished.
 void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
+// The profile a new player has once the tutorial is played: the install's
+// settings and hints (the game's defaults) and the tutorial finished.
+void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 

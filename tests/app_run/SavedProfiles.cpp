@@ -1,4 +1,4 @@
-#include "SavedProfiles.h"
+#include "app_run/SavedProfiles.h"
 
 #include "core/json/JsonForm.h"
 #include "records/save/DataProvider.h"
@@ -6,6 +6,8 @@
 #include "records/save/FileDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/serialization/UserProfileData.h"
+
+#include <limits>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -25,6 +27,16 @@ std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::
         return std::nullopt;
     }
     return provider.GetValue<UserData::UserProfileData>("save/profile.bin", UserData::UserProfileData{});
+}
+
+void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder) {
+    auto provider = ProviderOver(persistentFolder);
+    UserData::UserProfileData profile;
+    profile.IsSound = true;
+    profile.AddOnboardingSessionNumber = std::numeric_limits<std::int32_t>::max();
+    profile.Hints = 3;
+    profile.IsTutorialComplete = true;
+    provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
 }
 
 void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) {

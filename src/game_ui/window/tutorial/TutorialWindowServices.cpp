@@ -1,0 +1,34 @@
+#include "game_ui/window/tutorial/TutorialWindowServices.h"
+
+#include "base/Exceptions.h"
+#include "base/NullObject.h"
+#include "core/data/RequiredArgument.h"
+#include "core/di/ProjectContext.h"
+#include "economy/ui/BoosterButtonBuilder.h"
+#include "game_ui/board/api/NoBoardViewController.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+std::shared_ptr<const TutorialWindowServices> TutorialWindowServices::Find() {
+    std::shared_ptr<TutorialWindowServices> bound;
+    if (Core::DI::ProjectContext::IsProjectContext()) {
+        bound = Core::DI::ProjectContext::TryGetInstance<TutorialWindowServices>();
+    }
+    if (!bound) {
+        throw Base::InvalidOperationException("No TutorialWindowServices is bound for the tutorial window");
+    }
+    auto services = std::make_shared<TutorialWindowServices>(*bound);
+    using DataManagement::RequiredArgument;
+    RequiredArgument(services->Params, "Params");
+    RequiredArgument(services->Tutorial, "Tutorial");
+    RequiredArgument(services->SignalsReceiver, "SignalsReceiver");
+    RequiredArgument(services->GameProfile, "GameProfile");
+
+    using Base::DefaultTo;
+    DefaultTo<NoBoardViewController>(services->BoardViewController);
+    DefaultTo<Boosters::Views::BoosterButtonBuilder::BoosterIcons>(services->BoosterIcons);
+    DefaultTo(services->HideSceneCanvas, [] {});
+    return services;
+}
+
+} // namespace Corvane::Tallyrun::GameUi
