@@ -40,6 +40,12 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
         }
         settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
     }
+    settings->_requestDeadlineSeconds = document.value("requestDeadlineSeconds", settings->_requestDeadlineSeconds);
+    settings->_maxRetryAfterSeconds = document.value("maxRetryAfterSeconds", settings->_maxRetryAfterSeconds);
+    if (!(settings->_requestDeadlineSeconds > 0) || !(settings->_maxRetryAfterSeconds >= 0)) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The request deadline must be above 0 and the Retry-After cap not below.");
+    }
+    settings->_limits.redirectsToOtherHosts = document.value("redirectsToOtherHosts", settings->_limits.redirectsToOtherHosts);
     settings->_limits.maxBodyBytes = document.value("maxResponseBytes", settings->_limits.maxBodyBytes);
     settings->_limits.connectSeconds = document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
     settings->_limits.stallSeconds = document.value("stallTimeoutSeconds", settings->_limits.stallSeconds);

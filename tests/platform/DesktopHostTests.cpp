@@ -13,7 +13,10 @@
 #include "support/TempFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Platform::Testing {
@@ -164,6 +167,22 @@ TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
     EXPECT_EQ(lines[2].at("call"), "AnalyticsSetProperty");
     EXPECT_EQ(lines[3].at("params").at("module"), "wrapper");
     EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
+}
+
+// A link planted at the log's name would carry the lines out of the data
+// folder: the log is never opened through one, and its target stays as it is.
+TEST(DesktopHostFiles, TheAnalyticsLogNeverFollowsALink) {
+    const Tests::TempDirectory folder;
+    folder.Write("outside.txt", "kept\n");
+    std::filesystem::create_directories(folder.Path() / "native");
+    std::filesystem::create_symlink(folder.Path() / "outside.txt", folder.Path() / "native" / "analytics.log");
+    {
+        DesktopNativeHost host(In(folder.Path() / "native"));
+        const std::vector<NativeArg> args{std::string("g_start"), std::string("{}")};
+        host.CallStatic("com.corvane.analytics.gamehost.AnalyticsPlugin", "AnalyticsSendEvent", args);
+    }
+    EXPECT_EQ(Tests::ReadFileText(folder.Path() / "outside.txt"), "kept\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "native" / "analytics.log"));
 }
 
 class DesktopHostServices : public DesktopHost {

@@ -621,7 +621,7 @@ void TallyrunProjectContext::Step4() {
                 }
             });
     }
-    _analyticsScoreSender = std::make_shared<Data::AnalyticsScoreSender>(
+    _analyticsScoreSender = std::make_unique<Data::AnalyticsScoreSender>(
         [](std::string_view eventName) {
             Platform::CorvaneAnalytics::Create(eventName).Send(false, "AnalyticsScoreSender");
         },

@@ -153,7 +153,7 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
-    std::shared_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
+    std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
     Base::Subscription _consent;

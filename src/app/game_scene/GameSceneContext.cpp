@@ -5,7 +5,6 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "board/generators/Generator.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
@@ -82,6 +81,7 @@
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
+#include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -510,13 +510,15 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.GameEvents = FindService<Gameplay::IGameEvents>();
     game.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
     game.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
-    game.Generator = std::make_shared<Generators::Generator>();
+    // The generator is the controller's choice (CreateGenerator).
     game.GeneratorWrapper = FindService<Generators::IGeneratorWrapper>();
     if (const auto firstSession = FindService<Generators::FirstSessionProvider>()) {
         game.GetFirstSessionField = [firstSession](Gameplay::GameType type) {
             return firstSession->GetFirstSessionField(type);
         };
+        game.MarkFirstSessionFieldApplied = [firstSession] { firstSession->MarkApplied(); };
     }
+    game.StartConditions = FindService<Gameplay::StartConditionsManager>();
     game.TouchTypeInfo = s.Touch;
     game.BoosterFacade = s.Boosters;
     game.ExtendedParamsProvider = s.Params;

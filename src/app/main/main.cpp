@@ -6,6 +6,7 @@
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
+#include "core/data/DataFolderLock.h"
 #include "core/runtime/Runtime.h"
 #include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
@@ -19,7 +20,6 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
-#include "tools/common/WritableFolder.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -52,21 +53,6 @@ Example: run two seconds in a fresh folder and save the last frame
 // The data folder holds the persistent folder; by default, the one the
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
-
-// The data folder's three parts, created when missing and checked for
-// writing.
-Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
-    for (const char* part : {"persistent", Utils::ApplicationUtils::_CorvaneData, "native"}) {
-        if (auto made = Tools::PrepareWritableFolder(dataFolder / part); !made) {
-            const bool unwritable = made.Error().reason == Tools::FolderFailure::CannotWrite;
-            return Base::Fail(Tools::ProgramFailure::WorkFailed,
-                              std::string(unwritable ? "cannot write in the data folder "
-                                                     : "cannot create the data folder ") +
-                                  (dataFolder / part).string() + ": " + made.Error().message);
-        }
-    }
-    return {};
-}
 
 // The game plays through SDL's mixer in a window; offscreen, and on a machine
 // without a sound device, through the silent backend, which keeps the
@@ -147,6 +133,7 @@ int main(int argc, char** argv) {
     // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
+    std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
     Tools::WindowedProgram program;
@@ -165,9 +152,14 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
                               "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
         }
-        if (auto prepared = PrepareDataFolder(run.DataFolder); !prepared) {
-            return prepared;
+        // Held to the end of the run: one game per data folder, and nothing
+        // is played that could not be saved.
+        auto opened = DataManagement::OpenDataFolder(
+            run.DataFolder, {"persistent", "persistent/save", Utils::ApplicationUtils::_CorvaneData, "native"});
+        if (!opened) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
         }
+        dataFolder.emplace(std::move(*opened));
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();

@@ -14,6 +14,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "core/data/DataFolderLock.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
 #include "platform/api/IConfigController.h"
@@ -22,7 +23,6 @@
 #include "records/user/UserProfileManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
-#include "tools/common/WritableFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -169,16 +169,18 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     std::optional<ScratchFolder> scratch;
+    std::optional<Corvane::DataManagement::DataFolderLock> dataFolder;
     fs::path folder;
     if (options.DataDir) {
         folder = *options.DataDir;
-        // Checked before playing: a game that cannot be saved is not played.
-        if (auto made = Tools::PrepareWritableFolder(folder); !made) {
-            err << "tallyrun-session: cannot "
-                << (made.Error().reason == Tools::FolderFailure::CannotCreate ? "create" : "write in")
-                << " the data folder " << folder.string() << ": " << made.Error().message << "\n";
+        // Checked and locked before playing: a game that cannot be saved is
+        // not played, nor one on the folder of a running game.
+        auto opened = Corvane::DataManagement::OpenDataFolder(folder, {"save"});
+        if (!opened) {
+            err << "tallyrun-session: " << opened.Error().message << "\n";
             return Tools::ExitFailed;
         }
+        dataFolder.emplace(std::move(*opened));
     } else {
         scratch.emplace();
         folder = scratch->Path();

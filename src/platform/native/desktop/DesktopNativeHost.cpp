@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -129,7 +130,7 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     fs::create_directories(_options.Folder);
     LoadIds();
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
-    _log.open(AnalyticsLogPath(), std::ios::app | std::ios::binary);
+    _log = DataManagement::AppendOnlyFile(AnalyticsLogPath());
     _thread = std::thread([this] { Run(); });
 }
 
@@ -200,8 +201,7 @@ std::string DesktopNativeHost::ReadJsonFile(const char* name) const {
 
 void DesktopNativeHost::Log(const std::string& line) {
     const std::lock_guard lock(_logMutex);
-    _log << line << '\n';
-    _log.flush();
+    _log.WriteLine(line);
 }
 
 void DesktopNativeHost::LogService(std::string_view service, std::string_view call,
@@ -211,11 +211,10 @@ void DesktopNativeHost::LogService(std::string_view service, std::string_view ca
             -1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::lock_guard lock(_logMutex);
     // Opened at the first line, so a run with no service leaves no file.
-    if (!_servicesLog.is_open()) {
-        _servicesLog.open(ServicesLogPath(), std::ios::app | std::ios::binary);
+    if (!_servicesLog.IsOpen()) {
+        _servicesLog = DataManagement::AppendOnlyFile(ServicesLogPath());
     }
-    _servicesLog << line << '\n';
-    _servicesLog.flush();
+    _servicesLog.WriteLine(line);
 }
 
 // The services host.json turns on; a service left off accepts its calls and

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/native/INativeRuntime.h"
+#include "core/data/AppendOnlyFile.h"
 #include "platform/native/desktop/HostSettings.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -116,8 +116,8 @@ private:
 
     HostSettings _services;
     std::mutex _logMutex;
-    std::ofstream _log;
-    std::ofstream _servicesLog;
+    DataManagement::AppendOnlyFile _log;
+    DataManagement::AppendOnlyFile _servicesLog;
     std::thread _thread;
 };
 
