@@ -37,6 +37,7 @@
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "support/TempFiles.h"
 #include "ui/elements/UiElementsController.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -465,6 +466,37 @@ TEST_F(Startup, TheSavedThemeChoiceAppliesAtStartUpAndADamagedOneGivesTheDefault
         EXPECT_EQ(sceneNames.back(), "Menu") << "the game runs on";
         EndRun();
     }
+}
+
+// Shipped files of which one sound set names a clip that is not there: the
+// clip is reported once, the set's other sounds stay, and the game runs.
+TEST_F(Startup, AMissingSoundFileIsReportedOnceAndTheGameRunsOn) {
+    namespace fs = std::filesystem;
+    const Tests::TempDirectory assets;
+    const fs::path shipped = TALLYRUN_ASSETS;
+    for (const fs::path& from : {shipped, shipped / "settings", shipped / "settings" / "sounds"}) {
+        fs::create_directories(assets.Path() / fs::relative(from, shipped));
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path to = assets.Path() / fs::relative(entry.path(), shipped);
+            if (!fs::exists(to) && entry.path().filename() != "settings" && entry.path().filename() != "sounds" &&
+                entry.path().filename() != "game_sounds.json") {
+                fs::create_symlink(entry.path(), to);
+            }
+        }
+    }
+    fs::create_symlink(shipped / "sounds", assets.Path() / "sounds");
+    nlohmann::json sounds = nlohmann::json::parse(std::ifstream(shipped / "settings" / "sounds" / "game_sounds.json"));
+    sounds["Sounds"][0]["Clips"][0]["File"] = "sounds/not_shipped.wav";
+    std::ofstream(assets.Path() / "settings" / "sounds" / "game_sounds.json") << sounds.dump();
+
+    TallyrunProjectContext::Setup setup;
+    setup.Progress = [this](const std::string& line) { progress.push_back(line); };
+    setup.Assets = assets.Path();
+    TallyrunProjectContext::Configure(std::move(setup));
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    EXPECT_EQ(LogsContaining("not_shipped.wav"), 1);
+    EXPECT_EQ(sceneNames.back(), "Menu");
+    EXPECT_EQ(host->reportedExceptions(), 0);
 }
 
 TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
