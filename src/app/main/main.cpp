@@ -54,6 +54,18 @@ Example: run two seconds in a fresh folder and save the last frame
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
 
+// The device saves its ids in the data folder at every start: a folder or a
+// device in their place would give the player a new identity at each start.
+Tools::ProgramStep CheckIdsFile(const fs::path& dataFolder) {
+    const fs::path ids = dataFolder / "native" / "ids.json";
+    std::error_code error;
+    if (const fs::file_status status = fs::status(ids, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        return Base::Fail(Tools::ProgramFailure::WorkFailed,
+                          "cannot write " + ids.string() + ": it is not a regular file (move it away)");
+    }
+    return {};
+}
+
 // The game plays through SDL's mixer in a window; offscreen, and on a machine
 // without a sound device, through the silent backend, which keeps the
 // sounds' time all the same.
@@ -160,6 +172,9 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
         }
         dataFolder.emplace(std::move(*opened));
+        if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
+            return ids;
+        }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();

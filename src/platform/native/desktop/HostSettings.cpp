@@ -1,9 +1,9 @@
 #include "platform/native/desktop/HostSettings.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,12 +37,16 @@ bool IsCount(const nlohmann::json& value) {
 
 HostSettings HostSettings::Read(const std::filesystem::path& file) {
     HostSettings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const auto text = RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text) {
+        if (text.Error().reason != RegularFile::ReadFailure::Missing) {
+            Log::Write(Log::LogType::Warning,
+                       "tallyrun: " + text.Error().message + " The device has none of its services.");
+        }
         return settings;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object()) {
         Warn(file, "not a JSON object; the device has none of its services.");
         return settings;
