@@ -316,6 +316,20 @@ TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
     EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"), std::string::npos);
 }
 
+// The build's DEBUG flag is read from the native side; the desktop host
+// answers it as host.json says, false without the key.
+TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
+    for (const auto& [text, expected] : {std::pair{R"({"debug_build": true})", true},
+                                         std::pair{R"({"debug_build": false})", false},
+                                         std::pair{R"({"metrics": true})", false}}) {
+        StartWithHostJson(text);
+        EXPECT_EQ(VaneStaticUtils::IsDebugBuild(), expected) << text;
+        EXPECT_EQ(VaneStaticUtils::IsDebugModuleApi(), expected) << text;
+    }
+    EXPECT_THROW(NativeRuntime::Get()->GetStaticField("com.corvane.other.BuildConfig", "DEBUG"),
+                 Base::InvalidOperationException);
+}
+
 TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {
     struct Case {
         const char* Name;

@@ -59,6 +59,7 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -533,6 +534,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
+    game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };

@@ -319,6 +319,13 @@ NativeValue DesktopNativeHost::CallStatic(std::string_view className, std::strin
     return Answer(className, method, args);
 }
 
+NativeValue DesktopNativeHost::GetStaticField(std::string_view className, std::string_view field) {
+    if (className == std::string(AppIdentifier) + ".BuildConfig" && field == "DEBUG") {
+        return _services.DebugBuild;
+    }
+    return INativeRuntime::GetStaticField(className, field);
+}
+
 NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_view method,
                                       std::span<const NativeArg> args) {
     const bool automatic = _options.AutomaticMessages;
@@ -387,7 +394,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
             return {};
         }
         if (method == "GetVaneAppId") {
-            return std::string("com.corvane.tallyrun");
+            return std::string(AppIdentifier);
         }
         if (method == "GetInstallationId") {
             return _installationId;

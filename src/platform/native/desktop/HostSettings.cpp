@@ -53,6 +53,7 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
     }
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
+    settings.DebugBuild = ReadFlag(json, "debug_build", file);
     if (const auto desk = json.find("support_desk"); desk != json.end()) {
         const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
         if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {
