@@ -116,6 +116,31 @@ TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
     }
 }
 
+// The gradients page in both themes (the right column follows the theme)
+// and the eleven emoji reactions mid-animation.
+TEST(GalleryProgram, DrawsTheGradientsInBothThemesAndTheEmojiFaces) {
+    struct Case {
+        const char* golden;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"gallery_gradients_0.png", {"--page", "gradients", "--theme", "0", "--frames", "2"}},
+        {"gallery_gradients_1.png", {"--page", "gradients", "--theme", "1", "--frames", "2"}},
+        {"gallery_emoji.png", {"--page", "emoji", "--frames", "60"}},
+    };
+    Tests::TempDirectory temp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const auto shot = temp / c.golden;
+        std::vector<std::string> arguments = {"--headless", "--screenshot", shot.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        Testing::ExpectPngMatchesGolden(shot.string(), c.golden, 8, 120);
+    }
+}
+
 // The popups page through its script: the effects and the banner, the
 // two-button message popup, the loading screen, the pager on its second
 // page and the banner hidden and back; in English and mirrored in Arabic.
