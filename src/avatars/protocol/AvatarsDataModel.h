@@ -43,6 +43,16 @@ struct AvatarBasicModelProgress {
 struct AvatarBasicModel : AvatarModel {
     // Progress key to its counts.
     Serialization::Dictionary<std::uint32_t, AvatarBasicModelProgress> Progress;
+
+    // Every entry has reached its requirement; no entry counts as unlocked.
+    bool IsUnlocked() const {
+        for (const auto& [key, progress] : Progress) {
+            if (progress.Current < progress.Required) {
+                return false;
+            }
+        }
+        return true;
+    }
     bool operator==(const AvatarBasicModel&) const = default;
 };
 
