@@ -1,11 +1,9 @@
 #include "avatars/core/AvatarsDataController.h"
 
 #include <algorithm>
-#include <exception>
-#include <system_error>
 
 #include "avatars/core/AvatarsAnalytics.h"
-#include "core/data/InvalidDataException.h"
+#include "avatars/core/AvatarsFileUtil.h"
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/IDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -48,59 +46,27 @@ fs::path AvatarsDataController::CachePath() const {
     return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / FolderName;
 }
 
-std::string AvatarsDataController::ModuleFilePath() const { return (CachePath() / FileName).string(); }
-
 std::optional<AvatarsDataModel> AvatarsDataController::GetModuleSaveFile() {
-    const std::string path = ModuleFilePath();
-    std::optional<std::vector<std::uint8_t>> bytes;
-    try {
-        bytes = _disk.TryRead(path);
-    } catch (const DataManagement::InvalidDataException&) {
-        // An empty file holds nothing worth keeping.
-        AvatarsAnalytics::SendGameHandledException(FileName, "no_data");
-        return std::nullopt;
-    } catch (const std::exception&) {
-        AvatarsAnalytics::SendGameHandledException(FileName, "read_exception");
-        _disk.SetAside(path);
-        return std::nullopt;
-    }
+    const std::optional<std::vector<std::uint8_t>> bytes = AvatarsFileUtil::ReadAllBytes(_disk, CachePath(), FileName);
     if (!bytes) {
         return std::nullopt;
     }
     auto read = Container::DeserializeContainerSafe(*bytes);
-    if (read && _disk.Checks(path, *bytes)) {
+    if (read) {
         return std::move(*read);
     }
     AvatarsAnalytics::SendGameHandledException(FileName, "parse_error");
-    _disk.SetAside(path);
+    AvatarsFileUtil::SetAside(_disk, CachePath(), FileName);
     return std::nullopt;
 }
 
-bool AvatarsDataController::CheckDirectory() {
-    std::error_code error;
-    const fs::path folder = CachePath();
-    if (fs::is_directory(folder, error) || fs::create_directories(folder, error) || fs::is_directory(folder, error)) {
-        return true;
-    }
-    AvatarsAnalytics::SendGameHandledException(FolderName, "write_exception", std::nullopt,
-                                               "Can't create module directory");
-    return false;
-}
-
 void AvatarsDataController::Save() {
-    if (!CheckDirectory()) {
-        return;
-    }
     auto bytes = Container::SerializeContainerSafe(_data);
     if (!bytes) {
         AvatarsAnalytics::SendGameHandledException(FileName, "parse_error");
         return;
     }
-    try {
-        _disk.Write(ModuleFilePath(), std::move(*bytes));
-    } catch (const std::exception&) {
-        AvatarsAnalytics::SendGameHandledException(FileName, "write_exception");
-    }
+    AvatarsFileUtil::WriteFile(_disk, CachePath(), FileName, std::move(*bytes));
 }
 
 void AvatarsDataController::SetModuleVersion(const std::string& version) {

@@ -65,9 +65,7 @@ public:
     Base::Event<>& UserAvatarChanged() { return _userAvatarChanged; }
 
 private:
-    bool CheckDirectory();
     void AddCachedId(Serialization::List<std::uint32_t>& ids, std::uint32_t id);
-    std::string ModuleFilePath() const;
 
     Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& _disk;
     AvatarsDataModel _data;
