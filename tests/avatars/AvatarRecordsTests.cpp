@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,75 @@ TEST(AvatarRecords, CatalogsRoundTripAndIndexTheirModels) {
     ASSERT_NE(readSpecial->Find(12), nullptr);
     EXPECT_EQ(readSpecial->Find(12)->localization, entry.localization);
     EXPECT_EQ(readSpecial->Find(0), nullptr);
+}
+
+// Every prefix of a real file and random bytes: each reader fails with a
+// message or reads something it can write back, never past the input.
+template <class T>
+void ReadsEveryDamageCleanly(const T& record, std::mt19937& random) {
+    const Bytes bytes = GeneratedContainer<T>::SerializeContainer(record);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        const auto read = GeneratedContainer<T>::DeserializeContainerSafe(Bytes(bytes.begin(), bytes.begin() + cut));
+        EXPECT_FALSE(read) << "cut at " << cut;
+        if (!read) {
+            EXPECT_FALSE(read.Error().message.empty());
+        }
+    }
+    for (int round = 0; round < 200; ++round) {
+        Bytes noise = bytes;
+        noise[std::uniform_int_distribution<std::size_t>(0, noise.size() - 1)(random)] =
+            static_cast<std::uint8_t>(random());
+        if (const auto read = GeneratedContainer<T>::DeserializeContainerSafe(noise)) {
+            EXPECT_TRUE(GeneratedContainer<T>::SerializeContainerSafe(*read));
+        }
+    }
+}
+
+TEST(AvatarRecords, TruncatedAndDamagedFilesFailCleanly) {
+    std::mt19937 random(90);
+    AvatarsDataModel data;
+    data.Version = "1.1.5";
+    data.CachedSpecialIds = {12};
+    AvatarBasicModel basic;
+    basic.Id = 7;
+    basic.Progress.Add(0, {1, 2, 3});
+    data.BasicModels.push_back(basic);
+    data.SpecialModels.emplace_back();
+    AvatarsBasicSyncModel sync;
+    sync.Progress.Add(1, 2);
+    data.BasicSyncModels.push_back(sync);
+    data.BasicCatalogEtag = "e";
+    ReadsEveryDamageCleanly(data, random);
+
+    AvatarsCatalogResponseBasicModel basicCatalog;
+    basicCatalog.cdn = {"https://a/"};
+    basicCatalog.models.emplace_back();
+    basicCatalog.models[0].res = "b/1";
+    basicCatalog.models[0].rules.Add(0, 5);
+    ReadsEveryDamageCleanly(basicCatalog, random);
+    AvatarsCatalogResponseSpecialModel specialCatalog;
+    specialCatalog.cdn = {"https://a/"};
+    specialCatalog.models.emplace_back();
+    specialCatalog.models[0].localization.Add("title", "Owl");
+    ReadsEveryDamageCleanly(specialCatalog, random);
+    AvatarsCatalogResponseGeneralModel generalCatalog;
+    generalCatalog.cdn = {"https://a/"};
+    generalCatalog.models.emplace_back();
+    generalCatalog.models[0].res = "g/1";
+    ReadsEveryDamageCleanly(generalCatalog, random);
+
+    for (int round = 0; round < 500; ++round) {
+        Bytes noise(std::uniform_int_distribution<std::size_t>(0, 64)(random));
+        for (auto& byte : noise) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        if (!noise.empty() && round % 2 == 0) {
+            noise[0] = 1; // past the version check, into the header and descriptions
+        }
+        (void)GeneratedContainer<AvatarsDataModel>::DeserializeContainerSafe(noise);
+        (void)GeneratedContainer<AvatarsCatalogResponseBasicModel>::DeserializeContainerSafe(noise);
+        (void)GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(noise);
+    }
 }
 
 } // namespace
