@@ -124,6 +124,7 @@ private:
     void ValidateParams();
     void RegisterSeedSources();
     void CreateLocalization();
+    void CreateNotifications();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.

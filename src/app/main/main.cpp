@@ -24,6 +24,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace Corvane;
@@ -92,6 +93,17 @@ public:
               std::printf("scene %s\n", scene.name.c_str());
               std::fflush(stdout);
               _started = _started || Tallyrun::TallyrunProjectContext::IsInitialized();
+          })),
+          _minimised(host.applicationHooks().windowMinimised().Subscribe([this] {
+              if (!std::exchange(_inBackground, true)) {
+                  _device.Minimise();
+              }
+          })),
+          // Restored also follows an unmaximise, which is no return.
+          _restored(host.applicationHooks().windowRestored().Subscribe([this] {
+              if (std::exchange(_inBackground, false)) {
+                  _device.Restore();
+              }
           })) {
         RegisterScenes(host, assets);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
@@ -117,7 +129,12 @@ public:
 private:
     Platform::DesktopNativeHost& _device;
     bool _started = false;
+    bool _inBackground = false;
     Base::Subscription _loaded;
+    // The window's minimise and restore are the device's background and
+    // foreground.
+    Base::Subscription _minimised;
+    Base::Subscription _restored;
 };
 
 } // namespace
