@@ -45,16 +45,23 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR)/bench -type f -executable -name '*_bench'); do echo "== $$b"; $$b; done
 
-# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS.
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS,
+# FUZZ_JOBS of them side by side (each target is one process on one core).
+FUZZ_JOBS ?= $(JOBS)
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tallyrun_fuzzers
-	@set -e; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz'); do \
-	  n=$$(basename $$f); mkdir -p $(FUZZ_DIR)/corpus/$$n; echo "== $$n ($(FUZZ_SECONDS) s)"; \
-	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n > $(FUZZ_DIR)/$$n.log 2>&1; \
-	  then tail -60 $(FUZZ_DIR)/$$n.log; echo "$$n found a fault"; exit 1; fi; \
-	  grep -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$n.log; done
+	@rm -f $(FUZZ_DIR)/*.result; find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort | \
+	  xargs -P $(FUZZ_JOBS) -I{} sh -c 'n=$$(basename {}); mkdir -p $(FUZZ_DIR)/corpus/$$n; \
+	    if {} -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n > $(FUZZ_DIR)/$$n.log 2>&1; \
+	    then echo ok > $(FUZZ_DIR)/$$n.result; else echo failed > $(FUZZ_DIR)/$$n.result; fi'; \
+	failed=0; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort); do n=$$(basename $$f); \
+	  echo "== $$n ($(FUZZ_SECONDS) s)"; \
+	  if [ "$$(cat $(FUZZ_DIR)/$$n.result 2>/dev/null)" = ok ]; then \
+	    grep -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$n.log; \
+	  else tail -60 $(FUZZ_DIR)/$$n.log; echo "$$n found a fault"; failed=1; fi; done; \
+	exit $$failed
 
 # Builds the thread-heavy test programs with clang's ThreadSanitizer in a tree
 # of their own and runs them, the programs side by side.

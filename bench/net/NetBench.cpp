@@ -46,6 +46,8 @@ void QueueTick(benchmark::State& state) {
     options.TransportFactory = [](Net::CNetworkRequestType, const std::string&) { return std::make_unique<PendingWebRequest>(); };
     options.HasInternet = [] { return true; };
     options.CreateDriver = false;
+    // No deadline: the running transfers must stay running however many frames the benchmark takes.
+    options.DeadlineSeconds = 0;
     Net::CNetwork network(7, options);
     const auto waiting = static_cast<int>(state.range(0));
     for (int i = 0; i < 7 + waiting; ++i) {

@@ -3,8 +3,12 @@
 // with several setters stays far under a frame), saves per second that reach
 // the disk (each one flushed), loads of the profile per second, and encode
 // and decode of the stages record from 1 to 1,000 stages (cost should grow
-// linearly with the stage count).
+// linearly with the stage count). The store keeps a CRC-32C beside each
+// saved file: its cost on a profile, and a write on the writer thread with
+// the checksum (FileDiskOperations) against the bare crash-safe write.
 
+#include "core/data/AtomicFile.h"
+#include "core/data/Crc32c.h"
 #include "core/json/JsonForm.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
@@ -105,6 +109,34 @@ void ProfileLoad(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+Bytes ProfileBytes() { return *BinarySerializerFacade::TrySerializeGenericStatic(Profile(7)); }
+
+void ProfileChecksum(benchmark::State& state) {
+    const Bytes bytes = ProfileBytes();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Corvane::DataManagement::Crc32c::Of(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ProfileChecksum);
+
+// Arg 0: the bare crash-safe write; arg 1: the store's write, which also
+// replaces the checksum list (a second flushed file) first.
+void ProfileWriteOnTheWriterThread(benchmark::State& state) {
+    const BenchFolder folder;
+    const Bytes bytes = ProfileBytes();
+    FileDiskOperationsBinary files(folder.Path(), nullptr);
+    std::filesystem::create_directories(folder.Path() / "save");
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            Corvane::DataManagement::AtomicFile::WriteAllBytes(folder.Path() / ProfileKey, bytes);
+        } else {
+            files.Write(ProfileKey, bytes);
+        }
+    }
+}
+BENCHMARK(ProfileWriteOnTheWriterThread)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 Data::StagesData Stages(int count) {
     Data::StagesData stages;

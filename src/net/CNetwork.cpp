@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
+#include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
@@ -24,7 +25,9 @@ struct QuitFlag {
 
 std::atomic<bool>& IsQuitFlag() { return Core::Runtime::Current().GetOrCreate<QuitFlag>().Value; }
 
-bool WithoutRetries(std::int64_t code) { return code == 400 || code == 406 || code == 422; }
+// A refused redirect or a client error other than "too slow" or "too many"
+// would come back the same on every retry.
+bool WithoutRetries(std::int64_t code) { return code >= 300 && code < 500 && code != 408 && code != 429; }
 
 } // namespace
 
@@ -38,6 +41,8 @@ struct CNetwork::Request {
     std::optional<float> TimeOutSecondsLast;
     float LastAttemptSeconds = 0;
     float BackoffLeft = 0;
+    // The failed attempt's reply headers, for its Retry-After.
+    ResponseHeaders RetryReply;
 
     void CountDown(float delta) {
         if (TimeOutSecondsLast) {
@@ -130,14 +135,15 @@ void CNetwork::Execute(const RequestPtr& request) {
         transport.SetUploadHandler(*model.Data);
     }
     SetHeaders(*request);
-    transport.SetTimeout(model.TimeOutSeconds > 0 ? static_cast<int>(std::ceil(model.TimeOutSeconds)) : 0);
+    const float budget = model.TimeOutSeconds > 0 ? model.TimeOutSeconds : _options.DeadlineSeconds;
+    transport.SetTimeout(budget > 0 ? static_cast<int>(std::ceil(budget)) : 0);
     transport.SetDisposeDownloadHandlerOnDispose(false);
     transport.SetDownloadHandler(model.DownloadHandlerProvider());
     request->IsAborted = false;
     _requestsInProcess[request->Id] = request;
     transport.SendWebRequest();
-    if (request->AttemptNumber == 1 && model.TimeOutSeconds > 0) {
-        request->TimeOutSecondsLast = model.TimeOutSeconds;
+    if (request->AttemptNumber == 1 && budget > 0) {
+        request->TimeOutSecondsLast = budget;
     }
 }
 
@@ -192,12 +198,15 @@ bool CNetwork::TimeOutUnfinished(Request& request) {
     return true;
 }
 
-float CNetwork::BackoffBefore(std::uint8_t retry) const {
+float CNetwork::BackoffBefore(std::uint8_t retry, const ResponseHeaders& reply) const {
     const auto& delays = _options.RetryBackoffSeconds;
-    if (delays.empty() || retry == 0) {
-        return 0;
+    float wait = delays.empty() || retry == 0 ? 0 : delays[std::min<std::size_t>(retry - 1, delays.size() - 1)];
+    if (const std::optional<std::string> asked = FindHeader(reply, "Retry-After")) {
+        if (const std::optional<double> seconds = RetryAfterSeconds(*asked, Core::CTime::UtcNow())) {
+            wait = std::max(wait, static_cast<float>(std::min<double>(*seconds, _options.MaxRetryAfterSeconds)));
+        }
     }
-    return delays[std::min<std::size_t>(retry - 1, delays.size() - 1)];
+    return wait;
 }
 
 void CNetwork::FillFreeSlots() {
@@ -288,6 +297,7 @@ void CNetwork::Tick(float deltaSeconds) {
                 } else if (r->TimedOut()) {
                     Fail(*r, CNetworkRequestFailedReason::TimeOut, -1);
                 } else if (r->AttemptNumber <= _RetryAttempts) {
+                    r->RetryReply = transport.GetResponseHeaders();
                     retries.push_back(r);
                 } else {
                     Fail(*r, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved, code);
@@ -307,7 +317,7 @@ void CNetwork::Tick(float deltaSeconds) {
         if (r->IsAborted) {
             continue;
         }
-        const float wait = BackoffBefore(r->AttemptNumber);
+        const float wait = BackoffBefore(r->AttemptNumber, r->RetryReply);
         if (wait > 0) {
             r->BackoffLeft = wait;
             _backingOff.push_back(r);

@@ -27,6 +27,12 @@ struct CNetworkOptions {
     // The wait before the n-th retry; missing entries repeat the last one,
     // zeros (or none) retry at once.
     std::vector<float> RetryBackoffSeconds{0.5f, 1, 2, 4, 8};
+    // The overall deadline of a request whose model sets no budget of its
+    // own: every attempt, wait and back-off together, in frame time; 0 for none.
+    float DeadlineSeconds = 60;
+    // The longest wait before a retry that a reply's Retry-After may ask for;
+    // a longer one waits this long.
+    float MaxRetryAfterSeconds = 30;
     // A "[NTWK]RequestHelper" object that ticks the queue each frame, made
     // when an engine host is current. Without it the owner calls Tick.
     bool CreateDriver = true;
@@ -35,7 +41,10 @@ struct CNetworkOptions {
 // The shared, prioritised HTTP request queue. At most `limit` requests run
 // at once; the rest wait ordered by priority (higher first; among equals the
 // latest placed first). A failed attempt is retried up to five times after a
-// back-off, within the request's time budget. Exactly one callback reports
+// back-off (longer when the reply's Retry-After asks, up to a cap), within
+// the request's time budget (the queue's deadline when the model gives none).
+// Replies of 300-499 are final, except 408 and 429: the same request would
+// get the same answer. Exactly one callback reports
 // each accepted request, unless it is aborted or the application quits
 // before it starts. Main thread only; callbacks may submit and abort.
 class CNetwork {
@@ -87,7 +96,7 @@ private:
     void FillFreeSlots();
     void Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code);
     static void ReleaseAttempt(Request& request, bool keepHandler);
-    float BackoffBefore(std::uint8_t retry) const;
+    float BackoffBefore(std::uint8_t retry, const ResponseHeaders& reply) const;
 
     std::uint8_t _concurrentRequestsAvailable;
     CNetworkOptions _options;

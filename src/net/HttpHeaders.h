@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+
+#include "core/runtime/DateTime.h"
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,5 +20,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // The value of `name` (ignoring case), or nothing.
 std::optional<std::string> FindHeader(const ResponseHeaders& headers, const std::string& name);
+
+// The wait a "Retry-After" value asks for, in seconds from `utcNow`: a count
+// of seconds or an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT"); 0 for a date
+// already past; nothing for a value that is neither.
+std::optional<double> RetryAfterSeconds(std::string_view value, Core::DateTime utcNow);
 
 } // namespace Corvane::Net

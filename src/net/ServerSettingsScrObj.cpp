@@ -1,5 +1,8 @@
 #include "net/ServerSettingsScrObj.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -40,6 +43,12 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
         }
         settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
     }
+    settings->_requestDeadlineSeconds = document.value("requestDeadlineSeconds", settings->_requestDeadlineSeconds);
+    settings->_maxRetryAfterSeconds = document.value("maxRetryAfterSeconds", settings->_maxRetryAfterSeconds);
+    if (!(settings->_requestDeadlineSeconds > 0) || !(settings->_maxRetryAfterSeconds >= 0)) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The request deadline must be above 0 and the Retry-After cap not below.");
+    }
+    settings->_limits.redirectsToOtherHosts = document.value("redirectsToOtherHosts", settings->_limits.redirectsToOtherHosts);
     settings->_limits.maxBodyBytes = document.value("maxResponseBytes", settings->_limits.maxBodyBytes);
     settings->_limits.connectSeconds = document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
     settings->_limits.stallSeconds = document.value("stallTimeoutSeconds", settings->_limits.stallSeconds);
@@ -50,13 +59,12 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
 }
 
 ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Base::Fail(ServerSettingsLoadError::Missing, "Cannot read " + file.string());
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        return Base::Fail(ServerSettingsLoadError::Missing, text.Error().reason == RegularFile::ReadFailure::Missing ? "Cannot read " + file.string() : text.Error().message);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str());
+    return FromJson(*text);
 }
 
 ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {

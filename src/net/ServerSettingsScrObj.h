@@ -26,7 +26,8 @@ public:
     explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links) : _links(std::move(links)) {}
 
     // {"links": [{"moduleName", "link", "timeout", "requestDelays"}],
-    //  "retryBackoffSeconds": [...], "maxResponseBytes", "connectTimeoutSeconds", "stallTimeoutSeconds"};
+    //  "retryBackoffSeconds": [...], "requestDeadlineSeconds", "maxRetryAfterSeconds",
+    //  "maxResponseBytes", "connectTimeoutSeconds", "stallTimeoutSeconds", "redirectsToOtherHosts"};
     // a missing value keeps its default.
     static LoadResult FromJson(const std::string& text);
     static LoadResult Load(const std::filesystem::path& file);
@@ -40,6 +41,10 @@ public:
 
     // The request queue's waits before each retry.
     const std::vector<float>& RetryBackoffSeconds() const { return _retryBackoffSeconds; }
+    // The request queue's overall deadline of a request without a budget of its own.
+    float RequestDeadlineSeconds() const { return _requestDeadlineSeconds; }
+    // The longest Retry-After wait the request queue honours.
+    float MaxRetryAfterSeconds() const { return _maxRetryAfterSeconds; }
     // For Engine::WebRequest::SetLimits at start-up.
     const Engine::WebRequestLimits& TransportLimits() const { return _limits; }
 
@@ -48,6 +53,8 @@ private:
 
     std::vector<std::shared_ptr<BaseServerLink>> _links;
     std::vector<float> _retryBackoffSeconds{0.5f, 1, 2, 4, 8};
+    float _requestDeadlineSeconds = 60;
+    float _maxRetryAfterSeconds = 30;
     Engine::WebRequestLimits _limits;
 };
 

@@ -4,6 +4,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "core/data/DataFolderLock.h"
 #include "engine/Texture2D.h"
 #include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
@@ -58,7 +59,7 @@ TEST(Program, AFirstRunLaysOutTheDataFolderAndOpensTheConsentScene) {
         top.push_back(entry.path().filename().string());
     }
     std::sort(top.begin(), top.end());
-    EXPECT_EQ(top, (std::vector<std::string>{"CorvaneData", "native", "persistent"}));
+    EXPECT_EQ(top, (std::vector<std::string>{".lock", "CorvaneData", "native", "persistent"}));
     EXPECT_FALSE(fs::exists(data / "persistent" / "native"));
 }
 
@@ -88,7 +89,12 @@ TEST(Program, ExitCodesAndMessages) {
         {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
         {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
          "tallyrun: --deeplink: \"not a link\" is not a link"},
+        // The device's ids could never be saved: each start would be a new device.
+        {"a folder where the device's ids go", {"--headless", "--data-dir", (dir.Path() / "ids").string()}, 1,
+         "tallyrun: cannot write " + (dir.Path() / "ids" / "native" / "ids.json").string() +
+             ": it is not a regular file"},
     };
+    fs::create_directories(dir.Path() / "ids" / "native" / "ids.json");
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
         EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err;
@@ -655,6 +661,126 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
 }
 
+// "new_hint_button_type" places the booster buttons: 0 the hint and add
+// buttons either side of the hammer's place, 1 the hint in the middle of
+// the toolbar with the add button left of it, 2 the add button on the
+// board once the board shows it. Each layout's toolbar buttons act when
+// pressed by their paths.
+TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
+    const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    struct Case {
+        int Type;
+        std::string Hint;
+        std::string Add; // empty: not in the toolbar
+        const char* Golden; // the layout's picture, if it has one here
+    };
+    const Case cases[] = {
+        {0, "Toolbar/HintPosition/HintButton", "Toolbar/AddPosition/AddButton", nullptr},
+        {1, "Toolbar/HintTabPosition/HintButton", "Toolbar/AddTabPosition/AddButton", "tallyrun_game_toolbar1.png"},
+        {2, "Toolbar/HintTabPosition/HintButton", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        WriteRemoteConfig(data, {{"new_hint_button_type", c.Type},
+                                 {"first_session_enabled", 1},
+                                 {"first_session_field", FirstSessionBoard("1923", {})}});
+        const fs::path tree = dir.Path() / "tree.json";
+        const fs::path shot = dir.Path() / "toolbar.png";
+        const fs::path script = dir.Path() / "press.txt";
+        {
+            std::ofstream out(script);
+            out << StartFromMenu << "step 30\ntree " << tree.string() << "\nscreenshot " << shot.string()
+                << "\npress " << window << c.Hint << "\nstep 30\n";
+            if (!c.Add.empty()) {
+                out << "press " << window << c.Add << "\nstep 150\n";
+            }
+        }
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
+                                                           data.string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        std::vector<std::string> interactable;
+        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+            if (object.value("interactable", false)) {
+                interactable.push_back(object["path"]);
+            }
+        }
+        for (const std::string& button : {c.Hint, c.Add}) {
+            if (button.empty()) {
+                continue;
+            }
+            EXPECT_TRUE(std::any_of(interactable.begin(), interactable.end(),
+                                    [&](const std::string& path) { return path.ends_with(button); }))
+                << button << " takes no taps";
+        }
+        const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+        EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr) << "the hint was used";
+        EXPECT_EQ(FindEvent(events, "g_game_add") != nullptr, !c.Add.empty()) << "the add step ran";
+        if (c.Golden) {
+            Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 60);
+        }
+    }
+}
+
+// The first-session board is the first game's only: the win screen's new
+// game starts on a new board.
+TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
+    const fs::path first = dir.Path() / "first.json";
+    const fs::path next = dir.Path() / "next.json";
+    const fs::path script = dir.Path() / "play.txt";
+    // The 1 and the 9 end the game; the win screen's new-game button.
+    std::ofstream(script) << StartFromMenu << "tree " << first.string() << "\ntap 22 517\nstep 2\ntap 63 517\nstep 360\n"
+                          << "tap 187 81\nstep 60\ntree " << next.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const auto cells = [](const fs::path& tree) {
+        int count = 0;
+        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
+            const std::string path = object["path"];
+            count += path.find("/CellView") != std::string::npos && path.ends_with("]") ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(cells(first), 4) << "the first-session board";
+    EXPECT_GT(cells(next), 9) << "a generated board";
+}
+
+// A player who holds no hints and cannot buy any gets the remote count of
+// game-start hints with the first new game, reported once as free.
+TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    // A player who has played before and spent every hint.
+    Corvane::Tallyrun::Testing::SaveProfileWithTutorialDone(data / "persistent");
+    WriteRemoteConfig(data, {{"hints_game_start_bonus", 2}, {"hints_start_count", 0}});
+    const fs::path script = dir.Path() / "start.txt";
+    std::ofstream(script) << StartFromMenu << "step 30\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->Hints, 2);
+    std::vector<nlohmann::json> grants;
+    for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+            grants.push_back(event["params"]);
+        }
+    }
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]["reason"], "free");
+    EXPECT_EQ(grants[0]["count"], 2);
+    EXPECT_EQ(grants[0]["hints_count"], 2);
+}
+
 // The profile is a new player's then, who starts in the tutorial.
 TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const Corvane::Tests::TempDirectory dir;
@@ -675,6 +801,68 @@ TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     EXPECT_NE(analytics.find(R"("object":"save/profile.bin")"), std::string::npos);
 }
 
+// One game per data folder: a second start on a folder in use says why and
+// changes nothing in it; lack of rights or a file where the save folder
+// belongs stops the start before anything is played.
+TEST(Program, AFolderInUseOrOneThatCannotKeepTheGameIsRefusedAtStart) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    {
+        const auto first = Corvane::DataManagement::OpenDataFolder(data, {});
+        ASSERT_TRUE(first);
+        const auto second = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+        EXPECT_EQ(second.ExitCode, 1);
+        EXPECT_EQ(second.Err, "tallyrun: another Tallyrun is using " + fs::canonical(data).string() + "\n");
+        EXPECT_EQ(LinesStartingWith(second.Out, "startup"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(data / "persistent"));
+    }
+    fs::create_directories(data / "persistent");
+    { std::ofstream(data / "persistent" / "save") << "a file"; }
+    const auto blocked = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+    EXPECT_EQ(blocked.ExitCode, 1);
+    EXPECT_EQ(blocked.Err, "tallyrun: cannot write " + (data / "persistent/save").string() + ": not a folder\n");
+}
+
+// The board and the game profile of a game come back as a pair: when either
+// is damaged (a flipped bit that still decodes included), both start anew,
+// reported once, and the menu offers a new game, not a mix to continue.
+TEST(Program, ADamagedBoardOrGameProfileStartsTheGameAnewAsAPair) {
+    for (const char* damaged : {"default_data.bin", "default_profile.bin"}) {
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = dir.Path() / "d";
+        WriteRemoteConfig(data,
+                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        const fs::path script = dir.Path() / "play.txt";
+        // The 4 and the 6 of the first row are a pair.
+        std::ofstream(script) << StartFromMenu << "step 30\ntap 145 517\nstep 2\ntap 186 517\nstep 60\n";
+        const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                          "--script", script.string()});
+        ASSERT_EQ(played.ExitCode, 0) << played.Err;
+        const fs::path game = data / "persistent" / "save" / "game" / "default";
+        ASSERT_TRUE(fs::exists(game / "default_data.bin") && fs::exists(game / "default_profile.bin")) << damaged;
+        std::string bytes = ReadText(game / damaged);
+        bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x01);
+        { std::ofstream(game / damaged, std::ios::binary | std::ios::trunc) << bytes; }
+
+        const fs::path menu = dir.Path() / "menu.json";
+        const fs::path look = dir.Path() / "look.txt";
+        std::ofstream(look) << "step 10\ntree " << menu.string() << "\n";
+        const auto again = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                         "--script", look.string()});
+        ASSERT_EQ(again.ExitCode, 0) << again.Err;
+        const nlohmann::json tree = ReadJson(menu);
+        EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start") << damaged << ": no game to continue";
+        EXPECT_FALSE(fs::exists(game / "default_data.bin")) << damaged;
+        EXPECT_FALSE(fs::exists(game / "default_profile.bin")) << damaged;
+        EXPECT_TRUE(fs::exists(game / (std::string(damaged) + ".corrupt"))) << damaged << ": kept aside";
+        const std::string analytics = ReadText(data / "native" / "analytics.log");
+        const auto first = analytics.find("GameManager.PrepareGame");
+        EXPECT_NE(first, std::string::npos) << damaged;
+        EXPECT_EQ(analytics.find("GameManager.PrepareGame", first + 1), std::string::npos) << damaged << ": once";
+    }
+}
+
 TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path assets = dir.Path() / "assets";
@@ -685,6 +873,53 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
+}
+
+// A board picture replaced by a folder crashed the game scene; now it is one
+// line naming the file, the board draws a plain shape in its place and the
+// game plays.
+TEST(Program, ABoardPictureThatIsAFolderIsReportedAndTheGamePlays) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    for (const char* picture : {"board/cell_rounded.png", "board/num_1.png"}) {
+        fs::remove(assets / picture);
+        fs::create_directory(assets / picture);
+    }
+    // A new player's first start opens the game scene (the intro tutorial).
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "10", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_NE(outcome.Err.find((assets / "board/cell_rounded.png").string() + "': it is not a regular file"),
+              std::string::npos)
+        << outcome.Err;
+    EXPECT_NE(outcome.Err.find((assets / "board/num_1.png").string()), std::string::npos) << outcome.Err;
+}
+
+// Settings read at start that are folders used to stop the start at step 3
+// (exit 1 with the stream's error): each is now one handled-exception report
+// naming the file, its defaults stand in, and the game opens.
+TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    const char* settings[] = {"TextFontsControllerSettings.json", "LocalizationTextComponentFiles.json",
+                              "CultureInfoConfig.json"};
+    for (const char* name : settings) {
+        fs::remove(assets / "settings" / name);
+        fs::create_directory(assets / "settings" / name);
+    }
+    const fs::path data = dir.Path() / "d";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "5", "--data-dir", data.string(),
+                                                       "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    for (const char* name : settings) {
+        EXPECT_NE(analytics.find("\"subject\":\"" + std::string(name) + "\""), std::string::npos) << name;
+    }
+    EXPECT_NE(analytics.find("it is not a regular file"), std::string::npos);
 }
 
 } // namespace

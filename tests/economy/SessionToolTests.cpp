@@ -1,6 +1,8 @@
+#include "core/data/DataFolderLock.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -44,6 +46,20 @@ TEST(SessionToolCoins, AFolderThatCannotBeMadeIsRefusedBeforeAnyPlay) {
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Err.find("cannot create the data folder /proc/x"), std::string::npos) << run.Err;
     EXPECT_TRUE(run.Out.empty()) << "nothing is played that cannot be saved";
+}
+
+// The tool writes a data folder as the game does, so it takes the same lock.
+TEST(SessionToolCoins, AFolderInUseByAnotherRunIsRefusedBeforeAnyPlay) {
+    Corvane::Tests::TempDirectory data;
+    const auto game = Corvane::DataManagement::OpenDataFolder(data.Path(), {});
+    ASSERT_TRUE(game);
+    const auto run = Corvane::Tests::RunProgram(TALLYRUN_SESSION_TOOL,
+                                                {"play", "00000000323", "--data-dir", data.Path().string()});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err,
+              "tallyrun-session: another Tallyrun is using " + std::filesystem::canonical(data.Path()).string() + "\n");
+    EXPECT_TRUE(run.Out.empty());
+    EXPECT_EQ(Corvane::Tests::ListFolder(data.Path()), std::vector<std::string>{".lock"});
 }
 
 } // namespace

@@ -16,6 +16,7 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool NewSeedGenForLo = false;
     bool SeededGenerator = false;
     bool RestartEnabled = false;
+    bool HintToolbar = false;
     bool AddOnGameboard = false;
     bool NewFieldEnabled = false;
     std::string NewFieldBalance = "newfield_balance.cvr";
@@ -39,6 +40,7 @@ struct FakeExtendedParams final : public Tallyrun::Economy::IExtendedParamsProvi
     bool GetIsNewSeedGenEnabledForLo() const override { return NewSeedGenForLo; }
     bool GetIsSeededGeneratorEnabled() const override { return SeededGenerator; }
     bool GetIsRestartEnabled() const override { return RestartEnabled; }
+    bool IsHintToolbarType() const override { return HintToolbar || AddOnGameboard; }
     bool IsAddOnGameboardType() const override { return AddOnGameboard; }
     bool GetIsNewFieldEnabled() const override { return NewFieldEnabled; }
     std::string GetNewFieldBalance() const override { return NewFieldBalance; }

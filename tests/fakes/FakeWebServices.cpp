@@ -70,7 +70,11 @@ FakeWebServices::~FakeWebServices() {
     }
 }
 
-std::string FakeWebServices::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+std::string FakeWebServices::Url(const std::string& path) const { return UrlOnHost("127.0.0.1", path); }
+
+std::string FakeWebServices::UrlOnHost(const std::string& host, const std::string& path) const {
+    return "http://" + host + ":" + std::to_string(_port) + path;
+}
 
 void FakeWebServices::Route(const std::string& path, std::vector<Reply> replies) {
     std::lock_guard lock(_lock);

@@ -65,6 +65,9 @@ public:
     int Port() const { return _port; }
     // "http://127.0.0.1:<port>" + path.
     std::string Url(const std::string& path) const;
+    // The same server under another host name ("localhost"), for redirects
+    // that leave the host.
+    std::string UrlOnHost(const std::string& host, const std::string& path) const;
 
     // The replies of `path` in order; the last one repeats.
     void Route(const std::string& path, std::vector<Reply> replies);

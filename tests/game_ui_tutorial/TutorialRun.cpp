@@ -128,7 +128,7 @@ TutorialIntro& TutorialRun::Intro() const { return dynamic_cast<TutorialIntro&>(
 
 Gameplay::CellId TutorialRun::CellAt(int row, int column) const {
     const auto board = Controller->Data()->GetBoardModel();
-    return Gameplay::CellId(board->FindCell(Gameplay::CellPos(row, column))->Id());
+    return Gameplay::CellId(board->FindCell(Gameplay::CellPos{row, column})->Id());
 }
 
 void TutorialRun::Tap(int row, int column) {

@@ -4,8 +4,10 @@
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/score/ScoreController.h"
+#include "menus/kit/DesignConstants.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/api/IGameModeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -438,6 +440,33 @@ TEST(GameWindowBestScore, WithEveryBestZeroThePanelIsHiddenAtOpen) {
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
+
+// The title is drawn in the colour of the game's mode; before any game is
+// prepared, and for the default game, that is the design's title colour.
+TEST(GameWindowTitle, IsDrawnInTheColourOfTheGamesMode) {
+    struct Mode final : Gameplay::IGameModeInfo {
+        Gameplay::ScoreMode GetScoreMode() const override { return Gameplay::ScoreMode::Default; }
+        std::string GetGameTitleLocalization() const override { return "Event"; }
+        Gameplay::GameTitleColor GetGameTitleColor() const override { return {200, 10, 20, 255}; }
+        bool IsBoardPreviewEnabled(bool) const override { return true; }
+    };
+    struct Case {
+        const char* Name;
+        std::shared_ptr<const Gameplay::IGameModeInfo> GameMode;
+        Engine::Color Expected;
+    };
+    const Case cases[] = {
+        {"no game prepared", nullptr, UI::DesignConstants::GameTitleDefault},
+        {"a mode of its own colour", std::make_shared<Mode>(), Engine::Color::FromBytes(200, 10, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Testing::WindowFixture f;
+        f.services->GameMode = c.GameMode;
+        auto window = f.Open();
+        EXPECT_EQ(f.View()->Parts().GameTitle->color(), c.Expected);
+    }
+}
 
 // The top bar holds the game's title or, while the game screen's counter is
 // switched on, the coins of the game screen's value.

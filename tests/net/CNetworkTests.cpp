@@ -12,7 +12,9 @@
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
+#include "core/runtime/DateTime.h"
 #include "net/CNetwork.h"
+#include "net/HttpHeaders.h"
 
 namespace Corvane::Net::Testing {
 namespace {
@@ -156,11 +158,17 @@ TEST_F(QueueTest, RetriesAndFinalReasonsByStatus) {
     } cases[] = {
         {"500 five times then 200", {500, 500, 500, 500, 500, 200}, 5, {}, none, 6},
         {"500 six times", {500, 500, 500, 500, 500, 500}, 0, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved, 500, 6},
-        {"404 is retried", {404, 200}, 1, {}, none, 2},
         {"connection error is retried", {0, 0, 200}, 2, {}, none, 3},
-        {"406 is final", {406}, 0, CNetworkRequestFailedReason::ResponseCode, 406, 1},
+        {"408 is retried", {408, 200}, 1, {}, none, 2},
+        {"429 is retried", {429, 429, 200}, 2, {}, none, 3},
+        {"503 is retried", {503, 200}, 1, {}, none, 2},
         {"400 is final", {400}, 0, CNetworkRequestFailedReason::ResponseCode, 400, 1},
+        {"401 is final", {401}, 0, CNetworkRequestFailedReason::ResponseCode, 401, 1},
+        {"404 is final", {404}, 0, CNetworkRequestFailedReason::ResponseCode, 404, 1},
+        {"406 is final", {406}, 0, CNetworkRequestFailedReason::ResponseCode, 406, 1},
         {"422 is final", {422}, 0, CNetworkRequestFailedReason::ResponseCode, 422, 1},
+        {"499 is final", {499}, 0, CNetworkRequestFailedReason::ResponseCode, 499, 1},
+        {"a refused redirect is final", {302}, 0, CNetworkRequestFailedReason::ResponseCode, 302, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,8 +307,48 @@ TEST_F(QueueTest, TheTransportTimeOutIsTheBudgetRoundedUp) {
     net->Get(Model("b", 0, 0));
     net->Get(Model("c", 0, 10));
     EXPECT_EQ(transport.attempts()[0]->timeout, 3);
-    EXPECT_EQ(transport.attempts()[1]->timeout, 0);
+    EXPECT_EQ(transport.attempts()[1]->timeout, 60) << "the queue's deadline";
     EXPECT_EQ(transport.attempts()[2]->timeout, 10);
+}
+
+// A server that never finishes cannot hold a request without a budget past
+// the queue's deadline, however many attempts it takes.
+TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
+    Make();
+    transport.Script(U("hangs"), {500, 0}); // the third attempt never answers
+    net->Get(Model("hangs"));
+    FramesUntilFinished("hangs", 400, 0.5f);
+    const Outcome& o = outcomes["hangs"];
+    ASSERT_TRUE(o.failure);
+    EXPECT_EQ(o.failure->Reason, CNetworkRequestFailedReason::TimeOut);
+    EXPECT_FLOAT_EQ(o.at, 60.5f);
+    EXPECT_EQ(transport.AttemptsOf(U("hangs")), 3u);
+    EXPECT_TRUE(transport.attempts()[2]->aborted);
+}
+
+TEST(RetryAfterTest, SecondsOrAnHttpDateFromNow) {
+    const Core::DateTime now(2026, 12, 27, 20, 0, 0, Core::DateTimeKind::Utc);
+    const struct {
+        const char* value;
+        std::optional<double> seconds;
+    } cases[] = {
+        {"120", 120.0},
+        {" 7 ", 7.0},
+        {"0", 0.0},
+        {"99999999999999999999", 1e9},
+        {"Sun, 27 Dec 2026 20:01:30 GMT", 90.0},
+        {"Sun, 27 Dec 2026 19:00:00 GMT", 0.0},
+        {"Sun, 27 Dec 2026 20:01:30 UTC", std::nullopt},
+        {"Sun, 31 Feb 2026 20:01:30 GMT", std::nullopt},
+        {"-5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"soon", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RetryAfterSeconds(c.value, now), c.seconds);
+    }
 }
 
 TEST_F(QueueTest, WithoutReachabilityRefusedAtOnceUnlessTheCheckIsOff) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,11 +131,14 @@ protected:
         return done();
     }
 
-    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {}) {
+    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {}, float deadline = 60,
+                      float maxRetryAfter = 30) {
         CNetworkOptions options;
         options.HasInternet = [] { return true; };
         options.RetryBackoffSeconds = std::move(backoff);
         options.TransportFactory = std::move(factory);
+        options.DeadlineSeconds = deadline;
+        options.MaxRetryAfterSeconds = maxRetryAfter;
         network = std::make_unique<CNetwork>(7, options);
         return *network;
     }
@@ -351,9 +355,14 @@ TEST_F(LoopbackTest, AnEndlessBodyEndsEveryAttemptAsTooLarge) {
     Engine::WebRequest::SetLimits(limits);
     web.Route("/endless", {Streamed(Mode::Endless)});
     std::vector<std::string> errors;
-    CNetwork& net = Network({0, 0, 0, 0, 0}, [&errors](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
-        return std::make_unique<RecordingTransport>(std::make_unique<WebRequestGamehost>(type, url), errors);
-    });
+    // No deadline: the short frames stepped while 6 MB cross the socket add
+    // up to more than a minute of frame time.
+    CNetwork& net = Network(
+        {0, 0, 0, 0, 0},
+        [&errors](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
+            return std::make_unique<RecordingTransport>(std::make_unique<WebRequestGamehost>(type, url), errors);
+        },
+        0);
     QueueOutcome outcome;
     net.Get(Model(web.Url("/endless"), outcome));
     ASSERT_TRUE(StepUntil([&] { return outcome.callbacks > 0; }));
@@ -447,6 +456,118 @@ TEST_F(LoopbackTest, TheEngineRequestSpeaksEveryMethod) {
     EXPECT_EQ(requests[0]->downloadedBytes(), 6u);
     const auto& headers = requests[0]->responseHeaders();
     EXPECT_TRUE(std::any_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "X-Reply" && h.second == "yes"; }));
+}
+
+// A server that sends a little and then nothing (or trickles) holds a request
+// without a budget no longer than the queue's deadline, in frame time.
+TEST_F(LoopbackTest, TheQueuesDeadlineEndsARequestWithoutABudget) {
+    web.Route("/trickle", {Streamed(Mode::BytesThenHold, std::string(1000, 't'), 10)});
+    CNetwork& net = Network({0, 0, 0, 0, 0}, {}, 2);
+    QueueOutcome outcome;
+    net.Get(Model(web.Url("/trickle"), outcome));
+    ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
+    const float elapsed = FrameTimeUntil([&] { return outcome.callbacks > 0; });
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->Reason, CNetworkRequestFailedReason::TimeOut);
+    EXPECT_GE(elapsed, 2.0f);
+    EXPECT_LE(elapsed, 2.5f);
+    EXPECT_EQ(web.RequestCount("/trickle"), 1u);
+    web.Release();
+}
+
+// The wait before a retry is the longer of the back-off and the reply's
+// Retry-After, the latter cut at the queue's cap.
+TEST_F(LoopbackTest, RetryAfterIsHonouredUpToTheCap) {
+    const struct {
+        const char* name;
+        const char* retryAfter;
+        float cap;
+        float wait;
+    } cases[] = {{"asked", "2", 30, 2}, {"capped", "3600", 1, 1}, {"unreadable", "later", 30, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("/") + c.name;
+        web.Route(path, {Answer("busy", 503, {{"Retry-After", c.retryAfter}}), Answer("ok")});
+        int attempts = 0;
+        CNetwork& net = Network(
+            {0, 0, 0, 0, 0},
+            [&attempts](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
+                ++attempts;
+                return std::make_unique<WebRequestGamehost>(type, url);
+            },
+            60, c.cap);
+        QueueOutcome outcome;
+        net.Get(Model(web.Url(path), outcome));
+        // Zero-length frames until the first answer is in: the back-off has begun.
+        ASSERT_TRUE(StepUntil([&] { return net.RequestsInProcessNow() == 0 || attempts == 2; }, 0));
+        const float waited = FrameTimeUntil([&] { return attempts == 2; });
+        EXPECT_GE(waited, c.wait);
+        EXPECT_LE(waited, c.wait + 0.25f);
+        ASSERT_TRUE(StepUntil([&] { return outcome.callbacks > 0; }));
+        ASSERT_TRUE(outcome.success);
+        EXPECT_EQ(outcome.text, "ok");
+        EXPECT_EQ(web.RequestCount(path), 2u);
+    }
+}
+
+TEST_F(LoopbackTest, RedirectsStayOnTheHostUnlessTheSettingAllows) {
+    web.Route("/target", {Answer("arrived")});
+    web.Route("/near", {Answer("", 302, {{"Location", "/target"}})});
+    web.Route("/away", {Answer("", 302, {{"Location", web.UrlOnHost("localhost", "/target")}})});
+    web.Route("/https", {Answer("", 307, {{"Location", "https://127.0.0.1:1/target"}})});
+    auto fetch = [this](const std::string& path) {
+        auto request = Engine::WebRequest::Get(web.Url(path));
+        request->SendWebRequest();
+        EXPECT_TRUE(StepUntil([&] { return request->isDone(); }));
+        return request;
+    };
+    const auto near = fetch("/near");
+    EXPECT_EQ(near->result(), Engine::WebRequest::Result::Success);
+    EXPECT_EQ(near->text(), "arrived");
+    for (const char* path : {"/away", "/https"}) {
+        SCOPED_TRACE(path);
+        const auto refused = fetch(path);
+        EXPECT_EQ(refused->result(), Engine::WebRequest::Result::ProtocolError);
+        EXPECT_EQ(refused->error(), Engine::WebRequest::RedirectRefusedError);
+        EXPECT_EQ(refused->responseCode(), path == std::string("/away") ? 302 : 307);
+    }
+    EXPECT_EQ(web.RequestCount("/target"), 1u) << "only the redirect on the same host arrived";
+
+    // Through the queue a refused redirect is final.
+    CNetwork& net = Network();
+    QueueOutcome queued;
+    net.Get(Model(web.Url("/away"), queued));
+    ASSERT_TRUE(StepUntil([&] { return queued.callbacks > 0; }));
+    ASSERT_TRUE(queued.failure);
+    EXPECT_EQ(queued.failure->Reason, CNetworkRequestFailedReason::ResponseCode);
+    EXPECT_EQ(queued.failure->ResponseCode, 302);
+    EXPECT_EQ(web.RequestCount("/away"), 2u);
+
+    Engine::WebRequestLimits open;
+    open.redirectsToOtherHosts = true;
+    Engine::WebRequest::SetLimits(open);
+    const auto away = fetch("/away");
+    EXPECT_EQ(away->result(), Engine::WebRequest::Result::Success);
+    EXPECT_EQ(away->text(), "arrived");
+    EXPECT_EQ(web.RequestCount("/target"), 2u);
+}
+
+TEST_F(LoopbackTest, TheEngineRequestSpeaksNoSchemeButHttp) {
+    Tests::TempDirectory folder;
+    const std::filesystem::path secret = folder / "secret.txt";
+    {
+        std::ofstream out(secret);
+        out << "private";
+    }
+    for (const std::string& url : {"file://" + secret.string(), std::string("ftp://127.0.0.1/x"), std::string("gopher://127.0.0.1/")}) {
+        SCOPED_TRACE(url);
+        auto request = Engine::WebRequest::Get(url);
+        request->SendWebRequest();
+        ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+        EXPECT_EQ(request->result(), Engine::WebRequest::Result::ConnectionError);
+        EXPECT_EQ(request->text(), "");
+        EXPECT_EQ(request->downloadedBytes(), 0u);
+    }
 }
 
 } // namespace

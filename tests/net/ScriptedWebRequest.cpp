@@ -50,7 +50,7 @@ void ScriptedTransport::AnswerRunning() {
         if (attempt->handler) {
             const std::string body = "body of " + attempt->url;
             attempt->handler->ReceiveData({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
-            attempt->handler->Complete(status > 0 && status < 400);
+            attempt->handler->Complete(status > 0 && status < 300);
         }
     }
 }

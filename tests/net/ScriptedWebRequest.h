@@ -36,7 +36,8 @@ public:
     explicit ScriptedWebRequest(std::shared_ptr<ScriptedAttempt> attempt) : _a(std::move(attempt)) {}
 
     bool isDone() const override { return _a->done; }
-    bool isHttpError() const override { return _a->done && !_a->networkError && _a->status >= 400; }
+    // A 3xx stands for a redirect the real transport refused to follow.
+    bool isHttpError() const override { return _a->done && !_a->networkError && _a->status >= 300; }
     bool isNetworkError() const override { return _a->done && _a->networkError; }
     std::int64_t responseCode() const override { return _a->status; }
     void SetDisposeDownloadHandlerOnDispose(bool value) override { _disposeHandler = value; }

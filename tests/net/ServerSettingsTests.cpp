@@ -48,7 +48,8 @@ TEST_F(ServerSettingsTest, TheFirstExactMatchAnswers) {
 
 TEST_F(ServerSettingsTest, BadSettingsAreAReasonNotACrash) {
     for (const char* text : {"", "[]", R"({"links": 3})", R"({"links": [{"link": "x"}]})", R"({"links": [{"moduleName": "m", "timeout": "x"}]})",
-                             R"({"retryBackoffSeconds": [-1]})", R"({"maxResponseBytes": 0})"}) {
+                             R"({"retryBackoffSeconds": [-1]})", R"({"maxResponseBytes": 0})",
+                             R"({"requestDeadlineSeconds": 0})", R"({"maxRetryAfterSeconds": -1})", R"({"redirectsToOtherHosts": 1})"}) {
         SCOPED_TRACE(text);
         auto settings = ServerSettingsScrObj::FromJson(text);
         ASSERT_FALSE(settings);
@@ -67,6 +68,9 @@ TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
     EXPECT_EQ((*settings)->TransportLimits().maxBodyBytes, std::size_t{64} << 20);
     EXPECT_EQ((*settings)->TransportLimits().connectSeconds, 30);
     EXPECT_EQ((*settings)->TransportLimits().stallSeconds, 60);
+    EXPECT_FALSE((*settings)->TransportLimits().redirectsToOtherHosts);
+    EXPECT_EQ((*settings)->RequestDeadlineSeconds(), 60);
+    EXPECT_EQ((*settings)->MaxRetryAfterSeconds(), 30);
 
     // Offline: the module's request fails at once, saying why.
     ServerSettings::Init(*settings);

@@ -12,26 +12,17 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::DataSave::FileDiskOperationsBinary;
 using Corvane::Tests::ListFolder;
-using Corvane::Tests::ReadFileBytes;
 using Corvane::Tests::TempDirectory;
 using Corvane::Tests::ToBytes;
 using Corvane::Tests::WriteFileBytes;
 
-TEST(SaveFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
+// Another run's writes may be under way: making the layer leaves every
+// temporary file alone (the data folder's lock holder removes stale ones).
+TEST(SaveFolder, MakingTheLayerRemovesNoTemporaryFile) {
     const TempDirectory dir;
-    fs::create_directories(dir.Path() / "save");
-    WriteFileBytes(dir.Path() / "save" / "profile.bin", ToBytes("kept"));
-    WriteFileBytes(dir.Path() / "save" / ".profile.bin.tmp-Ab12Cd", ToBytes("torn"));
-    WriteFileBytes(dir.Path() / ".settings.json.tmp-x9Y8z7", ToBytes("torn"));
-    WriteFileBytes(dir.Path() / "victim", ToBytes("victim"));
-    fs::create_symlink(dir.Path() / "victim", dir.Path() / "save" / ".other.bin.tmp-Qq11Ww");
-    WriteFileBytes(dir.Path() / "save" / ".profile.bin.tmp-short", ToBytes("not ours"));
-
+    WriteFileBytes(dir.Path() / "save" / ".profile.bin.tmp-Ab12Cd", ToBytes("in flight"));
     FileDiskOperationsBinary files(dir.Path(), nullptr);
-    EXPECT_EQ(ListFolder(dir.Path() / "save"), (std::vector<std::string>{".profile.bin.tmp-short", "profile.bin"}));
-    EXPECT_EQ(ListFolder(dir.Path()), (std::vector<std::string>{"save", "victim"}));
-    EXPECT_EQ(ReadFileBytes(dir.Path() / "victim"), ToBytes("victim"));
-    EXPECT_EQ(files.Read("save/profile.bin"), ToBytes("kept"));
+    EXPECT_EQ(ListFolder(dir.Path() / "save"), (std::vector<std::string>{".profile.bin.tmp-Ab12Cd"}));
 }
 
 TEST(SaveFolder, AFifoOrALinkToADeviceFailsAtOnce) {

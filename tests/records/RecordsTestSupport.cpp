@@ -82,7 +82,9 @@ std::vector<std::string> SaveStacks::Files() const {
     Queue->WaitForAll();
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path())) {
-        if (entry.is_regular_file()) {
+        const std::string name = entry.path().filename().string();
+        const bool checksums = name.front() == '.' && name.ends_with(ChecksumSuffix);
+        if (entry.is_regular_file() && !checksums) {
             files.push_back(std::filesystem::relative(entry.path(), Dir.Path()).generic_string());
         }
     }

@@ -38,7 +38,8 @@ struct SaveStacks {
                         std::shared_ptr<const DataSave::IStorageInfoProvider> storageInfo = nullptr);
     ~SaveStacks();
 
-    // Every file directly or below the folder, relative, sorted.
+    // Every file directly or below the folder, relative, sorted; the
+    // checksum lists the store keeps beside them are left out.
     std::vector<std::string> Files() const;
     std::filesystem::path Path(const std::string& key) const { return Dir / key; }
 

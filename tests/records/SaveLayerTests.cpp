@@ -2,11 +2,18 @@
 #include "core/json/JsonForm.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
+#include "records/save/DataProviderWithPermissionDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/serialization/BinarySerializerFacade.h"
 #include "records/serialization/DigitCountingData.h"
 #include "records/serialization/UserProfileData.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -95,6 +102,42 @@ TEST(TextStack, TheRateUsCounterReadsAsItsJsonText) {
     EXPECT_EQ(ReadFileText(stacks.Path("save/rate/rate_time")), "4");
 }
 
+// Writes made while saving is not allowed wait, in order, and reach the
+// disk once it is; the values are the ones handed in, not what the caller's
+// variables hold later.
+TEST(PermissionDecorator, HoldsWritesBackWhileNotAllowedAndReplaysThemInOrder) {
+    SaveStacks stacks;
+    DataSave::DataProviderWithPermissionDecorator saves(stacks.BinaryBackup);
+    saves.SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->ForceSave();
+    ASSERT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(1)) << "allowed from the start";
+
+    saves.SetIsAllowed(false);
+    for (int hints : {2, 3}) {
+        const UserProfileData profile = Profile(hints);
+        saves.SetValue("save/profile.bin", profile);
+    }
+    saves.SetValue<std::vector<std::uint8_t>>("save/raw.bin", {7, 8});
+    stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(saves.HeldBackWrites(), 3u);
+    EXPECT_EQ(saves.GetValue("save/profile.bin", Profile(0)), Profile(1)) << "a read sees the file";
+    EXPECT_FALSE(saves.HasKey("save/raw.bin")) << "refused while not allowed";
+
+    saves.SetIsAllowed(true);
+    stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(saves.HeldBackWrites(), 0u);
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(3)) << "the later write wins";
+    EXPECT_EQ(ReadFileBytes(stacks.Path("save/raw.bin")), (std::vector<std::uint8_t>{7, 8}));
+    // The backup holds the write before the last, as two writes in a row leave it.
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", Profile(0)), Profile(2));
+
+    saves.SetIsAllowed(true);
+    saves.SetIsAllowed(false);
+    saves.SetIsAllowed(true);
+    EXPECT_EQ(saves.HeldBackWrites(), 0u) << "allowing again replays nothing";
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
 TEST(BinaryStack, AnEmptyFileGivesTheDefaultAndOneReport) {
     SaveStacks stacks;
     stacks.Dir.Write("save/profile.bin", "");
@@ -180,6 +223,101 @@ TEST(BackupProvider, AnUnreadableMainFileNeverReplacesTheBackup) {
     stacks.BinaryBackup->SetValue("save/profile.bin", Profile(3));
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+}
+
+// Bits flipped so that the record still decodes (here: another whole
+// record): only the store's checksum shows the damage. The backup answers,
+// the damaged copy is kept aside once, and no later save copies it over the
+// backup.
+TEST(Checksums, AFileThatFailsItsChecksumIsDamagedAndNeverBecomesTheBackup) {
+    const Bytes decodable = *DataSave::BinarySerializerFacade::TrySerializeGenericStatic(Profile(0));
+    {
+        // Saved over without a read first: the damaged file is no backup.
+        SaveStacks stacks;
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(777));
+        stacks.BinaryBackup->ForceSave();
+        Tests::WriteFileBytes(stacks.Path("save/profile.bin"), decodable);
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(3));
+        EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(1));
+        EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+    }
+    SaveStacks stacks;
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(777));
+    stacks.BinaryBackup->ForceSave();
+    Tests::WriteFileBytes(stacks.Path("save/profile.bin"), decodable);
+
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
+    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
+    EXPECT_EQ(ReadFileBytes(stacks.Path("save/profile.bin.corrupt")), decodable);
+    const auto reports = stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Source, "BackupDataProvider`1");
+    EXPECT_EQ(reports[0].Reason, ExceptionReason::converting_exception);
+    EXPECT_EQ(*reports[0].Message, "The checksum of 'save/profile.bin' does not match its content");
+    for (int i = 2; i <= 3; ++i) {
+        stacks.BinaryBackup->SetValue("save/profile.bin", Profile(i));
+    }
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", UserProfileData{}), Profile(2));
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+}
+
+// A file saved before there were checksums reads as it is and gets one at
+// its next save; the list sits beside the file and goes with it.
+TEST(Checksums, AnOlderFileWithoutOneReadsAndGetsOneAtItsNextSave) {
+    SaveStacks stacks;
+    const auto list = DataSave::ChecksumPath(stacks.Path("save/profile.bin"));
+    Tests::WriteFileBytes(stacks.Path("save/profile.bin"),
+                          *DataSave::BinarySerializerFacade::TrySerializeGenericStatic(Profile(5)));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(5));
+    EXPECT_FALSE(std::filesystem::exists(list));
+    stacks.Binary->SetValue("save/profile.bin", Profile(6));
+    stacks.Binary->ForceSave();
+    EXPECT_EQ(list.filename(), ".profile.bin.crc32c");
+    EXPECT_EQ(ReadFileText(list).size(), 18u) << "the new checksum and the one before";
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(6));
+    stacks.Binary->Delete("save/profile.bin");
+    stacks.Binary->ForceSave();
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
+// The list is replaced before the file: a save that stops between the two
+// (a kill, a full disk) leaves the old file, which still checks.
+TEST(Checksums, ASaveStoppedAfterTheListLeavesTheOldFileReadable) {
+    auto calls = std::make_shared<int>(0);
+    auto failFrom = std::make_shared<int>(1 << 30);
+    DataManagement::AtomicFile::WriteOptions options;
+    options.Fault = [calls, failFrom](int) { return (*calls)++ >= *failFrom ? ENOSPC : 0; };
+    SaveStacks stacks(options);
+    stacks.Binary->SetValue("save/profile.bin", Profile(1));
+    stacks.Binary->ForceSave();
+    // The next save's list goes in, its file does not.
+    *failFrom = *calls + 1;
+    stacks.Binary->SetValue("save/profile.bin", Profile(2));
+    stacks.Binary->ForceSave();
+    ASSERT_EQ(stacks.Errors->Reports().size(), 1u);
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
+    EXPECT_EQ(stacks.Errors->Reports().size(), 1u) << "the old file read with no report";
+    *failFrom = 1 << 30;
+    stacks.Binary->SetValue("save/profile.bin", Profile(3));
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(3));
+}
+
+// Lack of rights is not damage: the file stays where it is, whole.
+TEST(SafeDisk, AFileThatMayNotBeReadIsNotSetAside) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores file modes";
+    }
+    SaveStacks stacks;
+    stacks.BinaryBackup->SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->ForceSave();
+    ASSERT_EQ(::chmod(stacks.Path("save/profile.bin").c_str(), 0200), 0);
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), UserProfileData{});
+    ::chmod(stacks.Path("save/profile.bin").c_str(), 0600);
+    EXPECT_EQ(stacks.Files(), std::vector<std::string>{"save/profile.bin"});
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
 }
 
 TEST(QueuedDisk, ANewerSaveOfAWaitingFileReplacesTheOlderOne) {

@@ -87,6 +87,20 @@ TEST_F(GamePreparation, AnUnplayedSavedDefaultGameIsDroppedAndPreparedAfresh) {
     EXPECT_EQ(Matches->GameId(), "default");
 }
 
+// The count of started levels is taken back once per dropped game and never
+// goes below none (a game made without a counted start, a restart say).
+TEST_F(GamePreparation, DroppingAnUnplayedGameNeverTakesTheCountBelowNone) {
+    for (const int before : {1, 0}) {
+        SaveUnplayedDefaultGame();
+        User->StartedLevels = before;
+        Manager.PrepareGame(GameType::Default);
+        EXPECT_EQ(User->StartedLevels, 0) << before;
+        Manager.PrepareGame(GameType::Default);
+        EXPECT_EQ(User->StartedLevels, 0) << before << ": no game left to drop";
+        EXPECT_TRUE(Folder->List().empty());
+    }
+}
+
 TEST_F(GamePreparation, AStartedOrKeptDefaultGameStays) {
     SaveUnplayedDefaultGame();
     Manager.PrepareGame(GameType::Default, nullptr, true);

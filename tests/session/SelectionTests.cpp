@@ -34,6 +34,7 @@ struct Booster final : Boosters::IBoosterFacade {
     std::optional<Boosters::BoosterType> Active;
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return Active; }
     void AttachHost(Gameplay::IBoosterHost*) override {}
+    void TryAddBonusHints() override {}
 };
 
 struct Hammer final : Boosters::IHammerBoosterController {

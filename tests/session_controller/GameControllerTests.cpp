@@ -1,6 +1,4 @@
-#include "board/format/BoardDataSerializer.h"
-#include "board/model/BoardCellData.h"
-#include "board/model/BoardData.h"
+#include "BoardText.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/TaskClock.h"
 #include "fakes/FakeAdsManager.h"
@@ -33,19 +31,7 @@ using Headless::HeadlessGame;
 
 constexpr const char* Seed = "00000000323";
 
-// A 9-wide board in Base64: 'c' a closed 3, a digit an open cell.
-std::string BoardText(const std::string& cells) {
-    BoardData::CellList list;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool closed = cells[i] == 'c';
-        list.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                       static_cast<std::uint8_t>(closed ? 3 : cells[i] - '0'),
-                                                       closed, 0));
-    }
-    const BoardData data(9, std::move(list), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                         MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, BoardDataSerializer::NoAddsCount);
-}
+using Testing::BoardText;
 
 // Row 0 closes with the 5s at columns 7 and 8; row 1 stays.
 const std::string RowBoard = "ccccccc55" "123467891";
@@ -227,6 +213,7 @@ TEST_F(GameControllerTest, TheBoostersActOnTheRunningGameThroughItsHostUntilDisp
             Host = host;
             ++Calls;
         }
+        void TryAddBonusHints() override {}
     };
     auto facade = std::make_shared<Facade>();
     {

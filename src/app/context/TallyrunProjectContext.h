@@ -125,6 +125,9 @@ private:
     void RegisterSeedSources();
     void CreateLocalization();
     void CreateNotifications();
+    void AttachUiElements();
+    void AddSoundSettings();
+    void CreateTheme();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -151,7 +154,7 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
-    std::shared_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
+    std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
     Base::Subscription _consent;

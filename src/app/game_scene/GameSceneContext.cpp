@@ -5,7 +5,6 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "board/generators/Generator.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
@@ -60,6 +59,7 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -81,6 +81,7 @@
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
+#include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/UpdateProvider.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -266,7 +267,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     }
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
-        return WinScreenSettings(
+        WinScreenSettings settings(
             request.IsWin, request.GameType,
             [controller = std::weak_ptr(Controller)] {
                 if (const auto board = controller.lock(); board && board->Root()) {
@@ -278,6 +279,12 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             },
             {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
+            if (const auto board = controller.lock(); board && board->WinRays()) {
+                board->WinRays()->gameObject()->SetActive(false);
+            }
+        };
+        return settings;
     }
     void OpenWinScreen(WinScreenRequest request) override {
         Windows->Open<WinScreenController>(MakeWinScreenSettings(request), false);
@@ -509,13 +516,15 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.GameEvents = FindService<Gameplay::IGameEvents>();
     game.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
     game.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
-    game.Generator = std::make_shared<Generators::Generator>();
+    // The generator is the controller's choice (CreateGenerator).
     game.GeneratorWrapper = FindService<Generators::IGeneratorWrapper>();
     if (const auto firstSession = FindService<Generators::FirstSessionProvider>()) {
         game.GetFirstSessionField = [firstSession](Gameplay::GameType type) {
             return firstSession->GetFirstSessionField(type);
         };
+        game.MarkFirstSessionFieldApplied = [firstSession] { firstSession->MarkApplied(); };
     }
+    game.StartConditions = FindService<Gameplay::StartConditionsManager>();
     game.TouchTypeInfo = s.Touch;
     game.BoosterFacade = s.Boosters;
     game.ExtendedParamsProvider = s.Params;
@@ -525,6 +534,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
+    game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };

@@ -14,6 +14,7 @@
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
+#include "platform/api/NoAbTests.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/ScoreMode.h"
 #include "session/controller/GameController.h"
@@ -61,6 +62,9 @@ void GameSceneController::Configure(Setup setup) {
     if (!_services.Game.IsGameSceneActive) {
         _services.Game.IsGameSceneActive = _services.IsGameSceneActive;
     }
+    Base::DefaultTo<Platform::NoAbTests>(_services.AbController);
+    // No adverts manager: no play time is counted, as while an advert shows.
+    Base::DefaultTo(_services.IsAdvertShown, [] { return true; });
     Base::DefaultTo(_services.IsGameSceneActive, [] { return true; });
     Base::DefaultTo(_services.IsDragSelectEnabled, [] { return false; });
     Base::DefaultTo(_services.RegisterRateUsEvent, [](bool) {});
@@ -76,11 +80,9 @@ Gameplay::GameType GameSceneController::GameType() const {
 }
 
 bool GameSceneController::IsDraggingSelect() const {
-    if (_services.AbController) {
-        if (const auto group = _services.AbController->TryGetGroup(DragSelectTest)) {
-            if (*group == DragSelectOn) {
-                return true;
-            }
+    if (const auto group = _services.AbController->TryGetGroup(DragSelectTest)) {
+        if (*group == DragSelectOn) {
+            return true;
         }
     }
     return _services.IsDragSelectEnabled();
@@ -167,7 +169,7 @@ void GameSceneController::Update() {
     const float now = Engine::Time::time();
     const float delta = _lastUpdateTime ? now - *_lastUpdateTime : Engine::Time::deltaTime();
     _lastUpdateTime = now;
-    if (Engine::Application::isFocused() && _services.IsAdvertShown && !_services.IsAdvertShown()) {
+    if (Engine::Application::isFocused() && !_services.IsAdvertShown()) {
         _timeHolder += delta;
         if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && !_services.UiLocker->IsLocked()) {
             _timeHolderBoard += delta;

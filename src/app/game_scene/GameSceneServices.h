@@ -27,6 +27,7 @@ struct GameSceneServices {
     std::shared_ptr<Gameplay::GameUiLocker> UiLocker;
     // The scene's window manager; required.
     VaneUI::IWindowsManager* WindowsManager = nullptr;
+    // The A/B groups (the drag-select test); empty: no tests.
     std::shared_ptr<Platform::IVaneAbController> AbController;
     // The remote "drag_select_enabled"; empty: off.
     std::function<bool()> IsDragSelectEnabled;

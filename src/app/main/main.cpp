@@ -6,16 +6,20 @@
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
+#include "core/data/DataFolderLock.h"
+#include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SoundDevice.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
-#include "tools/common/WritableFolder.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -23,6 +27,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -50,19 +55,32 @@ Example: run two seconds in a fresh folder and save the last frame
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
 
-// The data folder's three parts, created when missing and checked for
-// writing.
-Tools::ProgramStep PrepareDataFolder(const fs::path& dataFolder) {
-    for (const char* part : {"persistent", Utils::ApplicationUtils::_CorvaneData, "native"}) {
-        if (auto made = Tools::PrepareWritableFolder(dataFolder / part); !made) {
-            const bool unwritable = made.Error().reason == Tools::FolderFailure::CannotWrite;
-            return Base::Fail(Tools::ProgramFailure::WorkFailed,
-                              std::string(unwritable ? "cannot write in the data folder "
-                                                     : "cannot create the data folder ") +
-                                  (dataFolder / part).string() + ": " + made.Error().message);
-        }
+// The device saves its ids in the data folder at every start: a folder or a
+// device in their place would give the player a new identity at each start.
+Tools::ProgramStep CheckIdsFile(const fs::path& dataFolder) {
+    const fs::path ids = dataFolder / "native" / "ids.json";
+    std::error_code error;
+    if (const fs::file_status status = fs::status(ids, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        return Base::Fail(Tools::ProgramFailure::WorkFailed,
+                          "cannot write " + ids.string() + ": it is not a regular file (move it away)");
     }
     return {};
+}
+
+// The game plays through SDL's mixer in a window; offscreen, and on a machine
+// without a sound device, through the silent backend, which keeps the
+// sounds' time all the same.
+void InstallSound(bool headless) {
+    if (headless) {
+        Engine::SoundDevice::KeepClosed();
+        return;
+    }
+    auto mixer = Engine::MixerAudioBackend::Open();
+    if (!mixer) {
+        Log::Write(Log::LogType::Warning, "sound: no sound device (" + mixer.Error().message + "), playing silently");
+        return;
+    }
+    Engine::AudioBackend::Install(std::move(mixer).Value());
 }
 
 // The game's scenes, with the start-up steps reported a line each.
@@ -144,6 +162,7 @@ int main(int argc, char** argv) {
     // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
+    std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
     Tools::WindowedProgram program;
@@ -162,8 +181,16 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
                               "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
         }
-        if (auto prepared = PrepareDataFolder(run.DataFolder); !prepared) {
-            return prepared;
+        // Held to the end of the run: one game per data folder, and nothing
+        // is played that could not be saved.
+        auto opened = DataManagement::OpenDataFolder(
+            run.DataFolder, {"persistent", "persistent/save", Utils::ApplicationUtils::_CorvaneData, "native"});
+        if (!opened) {
+            return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
+        }
+        dataFolder.emplace(std::move(*opened));
+        if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
+            return ids;
         }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
@@ -177,6 +204,7 @@ int main(int argc, char** argv) {
     };
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
+        InstallSound(run.Headless);
         return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets));
     };
     return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);

@@ -101,6 +101,21 @@ const mode_t StartUpUmask = [] {
     return current;
 }();
 
+// The rename would put a file in place of a device node, a FIFO or an empty
+// folder (as root even /dev/full); only a file or a link is ever replaced.
+void RefuseAllButFiles(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
+        return;
+    }
+    const char* kind = S_ISDIR(info.st_mode)                              ? "a folder"
+                       : S_ISFIFO(info.st_mode)                           ? "a FIFO"
+                       : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+                                                                          : "a special file";
+    throw IOException("Could not replace '" + path.string() + "': it is " + kind + ", not a regular file",
+                      std::error_code(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, std::generic_category()));
+}
+
 } // namespace
 
 unsigned ProcessUmask() { return StartUpUmask; }
@@ -136,6 +151,7 @@ bool IsTemporaryName(std::string_view name, std::string_view targetName) {
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                    const WriteOptions& options) {
     ThrowIfCanceled(options);
+    RefuseAllButFiles(path);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     // mkostemp opens with O_CREAT|O_EXCL, which never follows a link standing
     // at the name, and its name cannot be guessed in advance.

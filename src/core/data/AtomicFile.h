@@ -35,7 +35,9 @@ struct WriteOptions {
 // never written through) in chunks, flushes it to
 // the disk, renames it over `path` and flushes the folder, so that after a
 // kill or power loss at any point the file holds either its old or its new
-// content, never a mix. The folder must exist. Throws IOException on any
+// content, never a mix. The folder must exist; only a regular file (or a
+// link) at `path` is replaced: a folder, FIFO or device there is refused.
+// Throws IOException on any
 // failure, leaving the old file (or its absence) untouched and no temporary
 // file behind.
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,

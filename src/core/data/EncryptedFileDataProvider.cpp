@@ -1,6 +1,7 @@
 #include "core/data/EncryptedFileDataProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/crypto/CryptographicException.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
 #include "core/data/FolderFiles.h"
@@ -84,8 +85,14 @@ EntryRead EncryptedFileDataProvider::ReadEntryAtPath(const std::filesystem::path
         Log::EngineConsole::LogError(e.what());
         return EntryUnreadable(e.what());
     }
-    return ReadStoredText(fullPath.string(), *_jsonProvider, slot,
-                          [this, &cipher] { return _cryptoProvider->DecryptString(cipher); });
+    return ReadStoredText(fullPath.string(), *_jsonProvider, slot, [this, &cipher] {
+        // An emptied file (a full disk, a cut copy) is damaged data, not a
+        // caller's missing argument.
+        if (cipher.empty()) {
+            throw Crypto::CryptographicException("The enciphered data has a wrong length.");
+        }
+        return _cryptoProvider->DecryptString(cipher);
+    });
 }
 
 } // namespace Corvane::DataManagement

@@ -28,8 +28,8 @@ template <typename F> void RequireCallable(const F& callable, const char* paramN
     }
 }
 
-// A callable kept by a view: lambdas that capture cannot be assigned, views
-// must be, so assignment makes a new copy in place.
+// A callable kept by a sequence: lambdas that capture cannot be assigned,
+// a sequence can, so assignment makes a new copy in place.
 template <typename F> class CallableBox {
 public:
     explicit CallableBox(F callable) : _callable(std::move(callable)) {}
@@ -55,23 +55,45 @@ private:
     std::optional<F> _callable;
 };
 
-// The elements of `V` whose key no earlier element of the same enumeration
-// had. Each begin() starts over with an empty set of keys, held by that
-// enumeration's iterator (so the iterator moves but does not copy).
-template <std::ranges::input_range V, typename KeySelector>
-requires std::ranges::view<V>
-class DistinctByView : public std::ranges::view_interface<DistinctByView<V, KeySelector>> {
+// Where a sequence finds its source: a pointer to an lvalue the caller
+// keeps alive, or the source itself when it was handed over by value.
+template <typename Source> class HeldSource {
+public:
+    explicit HeldSource(Source&& source) : _source(std::move(source)) {}
+    Source& Get() { return _source; }
+
+private:
+    Source _source;
+};
+template <typename Source> class HeldSource<Source&> {
+public:
+    explicit HeldSource(Source& source) : _source(&source) {}
+    Source& Get() { return *_source; }
+
+private:
+    Source* _source;
+};
+
+// The elements of the source whose key no earlier element of the same
+// enumeration had. Each begin() starts over with an empty set of keys, held
+// by that enumeration's iterator (so the iterator moves but does not copy).
+// A plain iterator and sentinel, no standard view type: clang before 15
+// cannot compile GCC 12's view machinery.
+template <typename Source, typename KeySelector> class DistinctByRange {
+    using Held = std::remove_reference_t<Source>;
+    using SourceIterator = decltype(std::ranges::begin(std::declval<Held&>()));
     using Key =
-        std::remove_cvref_t<std::invoke_result_t<const KeySelector&, std::ranges::range_reference_t<V>>>;
+        std::remove_cvref_t<std::invoke_result_t<const KeySelector&, std::iter_reference_t<SourceIterator>>>;
 
 public:
     class Iterator {
     public:
-        using value_type = std::ranges::range_value_t<V>;
-        using difference_type = std::ranges::range_difference_t<V>;
+        using value_type = std::iter_value_t<SourceIterator>;
+        using difference_type = std::iter_difference_t<SourceIterator>;
         using iterator_concept = std::input_iterator_tag;
 
-        explicit Iterator(DistinctByView& view) : _view(&view), _current(std::ranges::begin(view._source)) {
+        explicit Iterator(DistinctByRange& range)
+            : _range(&range), _current(std::ranges::begin(range.SourceRef())) {
             SkipSeen();
         }
         Iterator(Iterator&&) = default;
@@ -87,27 +109,29 @@ public:
         friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.AtEnd(); }
 
     private:
-        bool AtEnd() const { return _current == std::ranges::end(_view->_source); }
+        bool AtEnd() const { return _current == std::ranges::end(_range->SourceRef()); }
         void SkipSeen() {
-            const auto end = std::ranges::end(_view->_source);
-            while (_current != end && !_seen.insert(std::invoke(*_view->_keySelector, *_current)).second) {
+            const auto end = std::ranges::end(_range->SourceRef());
+            while (_current != end && !_seen.insert(std::invoke(*_range->_keySelector, *_current)).second) {
                 ++_current;
             }
         }
 
-        DistinctByView* _view;
-        std::ranges::iterator_t<V> _current;
+        DistinctByRange* _range;
+        SourceIterator _current;
         std::unordered_set<Key> _seen;
     };
 
-    DistinctByView(V source, KeySelector keySelector)
+    DistinctByRange(HeldSource<Source> source, KeySelector keySelector)
         : _source(std::move(source)), _keySelector(std::move(keySelector)) {}
 
     Iterator begin() { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    V _source;
+    Held& SourceRef() { return _source.Get(); }
+
+    HeldSource<Source> _source;
     CallableBox<KeySelector> _keySelector;
 };
 
@@ -139,10 +163,12 @@ namespace CoreEnumerableExt {
 // std::hash) no earlier element had, in source order. Nothing is read until
 // an enumeration starts; each enumeration starts over from the source with
 // its own keys. A source passed as an lvalue must outlive the sequence.
-template <std::ranges::viewable_range Source, typename KeySelector>
+template <std::ranges::input_range Source, typename KeySelector>
 auto DistinctBy(Source&& source, KeySelector keySelector) {
     Detail::RequireCallable(keySelector, "keySelector");
-    return Detail::DistinctByView(std::views::all(std::forward<Source>(source)), std::move(keySelector));
+    using Held = std::conditional_t<std::is_lvalue_reference_v<Source>, Source, std::remove_cvref_t<Source>>;
+    return Detail::DistinctByRange<Held, KeySelector>(Detail::HeldSource<Held>(std::forward<Source>(source)),
+                                                      std::move(keySelector));
 }
 
 // The first element with the greatest key (by <): equal keys keep the

@@ -17,8 +17,9 @@ namespace Detail {
 
 // The parts of a list, each made when it is read. The list is read at every
 // step, so elements appended during an enumeration are reached; every
-// begin() starts again at the front.
-template <typename T> class SplitListView : public std::ranges::view_interface<SplitListView<T>> {
+// begin() starts again at the front. A plain iterator and sentinel, no
+// standard view type: clang before 15 cannot compile GCC 12's view machinery.
+template <typename T> class SplitListRange {
 public:
     class Iterator {
     public:
@@ -49,8 +50,8 @@ public:
         std::size_t _position = 0;
     };
 
-    SplitListView() = default;
-    SplitListView(const std::vector<T>& list, std::size_t partSize) : _list(&list), _partSize(partSize) {}
+    SplitListRange() = default;
+    SplitListRange(const std::vector<T>& list, std::size_t partSize) : _list(&list), _partSize(partSize) {}
 
     Iterator begin() const { return Iterator(*_list, _partSize); }
     std::default_sentinel_t end() const { return {}; }
@@ -83,11 +84,11 @@ bool AddOnce(std::vector<T>& list, U&& obj, Predicate predicate) {
 // by 4 gives 4, 4 and 2. Nothing is read before an enumeration starts; the
 // list must outlive the sequence. A part size below 1 throws
 // ArgumentOutOfRangeException("partSize").
-template <typename T> Detail::SplitListView<T> SplitList(const std::vector<T>& list, int partSize) {
+template <typename T> Detail::SplitListRange<T> SplitList(const std::vector<T>& list, int partSize) {
     if (partSize < 1) {
         throw Base::ArgumentOutOfRangeException("partSize");
     }
-    return Detail::SplitListView<T>(list, static_cast<std::size_t>(partSize));
+    return Detail::SplitListRange<T>(list, static_cast<std::size_t>(partSize));
 }
 template <typename T> void SplitList(const std::vector<T>&& list, int partSize) = delete;
 

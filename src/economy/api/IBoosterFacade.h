@@ -25,6 +25,10 @@ public:
 
     // Hammer while hammer mode is on; none when no booster is active.
     virtual std::optional<BoosterType> ActiveBooster() const = 0;
+
+    // At the end of preparing a new game: the game-start hints for a player
+    // who holds none and cannot buy any.
+    virtual void TryAddBonusHints() = 0;
 };
 
 class IHammerBoosterController {

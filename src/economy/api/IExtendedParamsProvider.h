@@ -25,6 +25,8 @@ public:
     virtual bool GetIsSeededGeneratorEnabled() const = 0;
     // "restart_enabled", false.
     virtual bool GetIsRestartEnabled() const = 0;
+    // "new_hint_button_type" above 0 (default 0): the hint button sits in the toolbar.
+    virtual bool IsHintToolbarType() const = 0;
     // "new_hint_button_type" equals 2 (default 0): the add button sits on the board.
     virtual bool IsAddOnGameboardType() const = 0;
     // "newfield", false: the new-field balance replaces the versioned one.

@@ -14,6 +14,7 @@ public:
     bool GetIsNewSeedGenEnabledForLo() const override { return false; }
     bool GetIsSeededGeneratorEnabled() const override { return false; }
     bool GetIsRestartEnabled() const override { return false; }
+    bool IsHintToolbarType() const override { return false; }
     bool IsAddOnGameboardType() const override { return false; }
     bool GetIsNewFieldEnabled() const override { return false; }
     std::string GetNewFieldBalance() const override { return {}; }

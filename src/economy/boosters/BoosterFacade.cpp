@@ -30,13 +30,17 @@ void BoosterFacade::AttachHost(Gameplay::IBoosterHost* host) {
     _hammer->AttachHost(host);
 }
 
+void BoosterFacade::TryAddBonusHints() { _hint->TryAddBonusHints(_isSubscribed); }
+
 void BoosterFacade::Subscribe() {
+    _isSubscribed = true;
     _add->Subscribe();
     _hint->Subscribe();
     _hammer->Subscribe();
 }
 
 void BoosterFacade::Unsubscribe() {
+    _isSubscribed = false;
     _add->Unsubscribe();
     _hint->Unsubscribe();
     _hammer->Unsubscribe();

@@ -32,6 +32,8 @@ public:
 
     void Init(Buttons buttons, std::function<HandState()> getOnboardingState) override;
     void AttachHost(Gameplay::IBoosterHost* host) override;
+    // The hint counter animates the grant while the game window is open.
+    void TryAddBonusHints() override;
     void Subscribe() override;
     void Unsubscribe() override;
     void HammerDeactivate() override;
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<HammerBoosterController> _hammer;
     std::int32_t _latestRewardAmount = 0;
     bool _isBoosterApplied = false;
+    bool _isSubscribed = false;
 };
 
 } // namespace Corvane::Tallyrun::Boosters

@@ -103,7 +103,7 @@ public:
     // True only for the value 1.
     bool GetHintEmotionEnabled() const { return ReadInt(Param::HintEmotionEnabled) == 1; }
     // "new_hint_button_type" above 0: the hint button sits in the toolbar.
-    bool IsHintToolbarType() const { return ReadInt(Param::NewHintButtonType) > 0; }
+    bool IsHintToolbarType() const override { return ReadInt(Param::NewHintButtonType) > 0; }
     bool IsAddOnGameboardType() const override { return ReadInt(Param::NewHintButtonType) == 2; }
     bool GetIsNewAddAnimationEnabled() const { return ReadBool(Param::NewAddAnimationEnabled); }
     bool GetIsNewScoreAnimationEnabled() const { return ReadBool(Param::NewScoreAnimationEnabled); }

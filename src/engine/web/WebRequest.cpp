@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <system_error>
 #include <thread>
@@ -181,6 +182,11 @@ struct Transfer {
     std::size_t maxBody = 0;
     bool tooLarge = false;
     bool writeFailed = false;
+    bool redirectsToOtherHosts = false;
+    // The status of the response whose headers are arriving, and a redirect
+    // of it that was refused.
+    long status = 0;
+    bool redirectRefused = false;
     Headers responseHeaders;
 
     ~Transfer() {
@@ -206,6 +212,38 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     return n;
 }
 
+// The statuses curl follows a Location of.
+bool IsFollowedRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// Whether `location`, resolved against the URL being fetched, keeps its
+// scheme and host (names compared ignoring case, the port left free).
+bool SameOrigin(const Transfer& t, const std::string& location) {
+    char* current = nullptr;
+    if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current) {
+        return false;
+    }
+    auto part = [](CURLU* url, CURLUPart which) {
+        char* text = nullptr;
+        std::string value;
+        if (curl_url_get(url, which, &text, 0) == CURLUE_OK && text) {
+            value = text;
+        }
+        curl_free(text);
+        return value;
+    };
+    CURLU* from = curl_url();
+    CURLU* to = curl_url();
+    bool same = false;
+    if (from && to && curl_url_set(from, CURLUPART_URL, current, 0) == CURLUE_OK &&
+        curl_url_set(to, CURLUPART_URL, current, 0) == CURLUE_OK && curl_url_set(to, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK) {
+        same = SameName(part(from, CURLUPART_SCHEME), part(to, CURLUPART_SCHEME)) &&
+               SameName(part(from, CURLUPART_HOST), part(to, CURLUPART_HOST)) && !part(from, CURLUPART_HOST).empty();
+    }
+    curl_url_cleanup(from);
+    curl_url_cleanup(to);
+    return same;
+}
+
 std::size_t OnHeader(char* ptr, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
@@ -216,6 +254,8 @@ std::size_t OnHeader(char* ptr, std::size_t size, std::size_t count, void* user)
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or a 100 Continue): its headers only.
         t->responseHeaders.clear();
+        const std::size_t space = line.find(' ');
+        t->status = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
         return n;
     }
     const std::size_t colon = line.find(':');
@@ -228,6 +268,11 @@ std::size_t OnHeader(char* ptr, std::size_t size, std::size_t count, void* user)
         ++start;
     }
     std::string value = line.substr(start);
+    if (SameName(name, "location") && IsFollowedRedirect(t->status) && !t->redirectsToOtherHosts && !SameOrigin(*t, value)) {
+        // Stopping here keeps curl from ever connecting to the other host.
+        t->redirectRefused = true;
+        return 0;
+    }
     auto same = std::find_if(t->responseHeaders.begin(), t->responseHeaders.end(),
                              [&name](const auto& h) { return SameName(h.first, name); });
     if (same != t->responseHeaders.end()) {
@@ -360,7 +405,11 @@ private:
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         WebRequest::Result result = WebRequest::Result::Success;
         std::string error;
-        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        if (t.redirectRefused) {
+            result = WebRequest::Result::ProtocolError;
+            error = WebRequest::RedirectRefusedError;
+            status = t.status;
+        } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             result = WebRequest::Result::ConnectionError;
             error = WebRequest::TooLargeError;
         } else if (t.writeFailed) {
@@ -487,6 +536,7 @@ void WebRequest::SendWebRequest() {
     t->url = _url;
     t->timeout = _timeout;
     t->maxBody = limits.maxBodyBytes;
+    t->redirectsToOtherHosts = limits.redirectsToOtherHosts;
     if (_upload) {
         t->upload = *_upload;
     }
@@ -506,7 +556,7 @@ void WebRequest::SendWebRequest() {
     }
     CURL* easy = t->easy;
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);

@@ -91,19 +91,24 @@ private:
 // past maxBodyBytes ends the request as a connection error "Response too
 // large"; no connection within connectSeconds or no byte for stallSeconds is
 // a connection error, so a dead socket never holds a request forever.
+// Redirects stay on the request's host and scheme unless
+// redirectsToOtherHosts; a refused one ends the request as a protocol error
+// with the redirect's status and the error "Redirect to another host refused".
 struct WebRequestLimits {
     std::size_t maxBodyBytes = std::size_t{64} << 20;
     int connectSeconds = 30;
     int stallSeconds = 60;
+    bool redirectsToOtherHosts = false;
 };
 
 // An HTTP request carried out by the one transfer thread (curl multi) and
 // watched from the main thread. The result becomes visible all at once, on
 // the main thread, when the core's main-thread dispatcher runs the posted
-// completion: until then isDone() is false. Redirects are followed to http
-// and https only; certificates are verified; bodies are passed on as sent
-// (nothing is decoded). file:// URLs are read too (shipped files); callers
-// that talk to servers check their URLs first.
+// completion: until then isDone() is false. Only http and https are spoken:
+// any other scheme (file:// included) ends as a connection error
+// "Unsupported protocol". Redirects are followed as WebRequestLimits allow,
+// at most 10; certificates are verified; bodies are passed on as sent
+// (nothing is decoded).
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -112,6 +117,7 @@ public:
     // The error text of the request's own time-out (SetTimeout).
     static constexpr const char* TimeoutError = "Request timeout";
     static constexpr const char* TooLargeError = "Response too large";
+    static constexpr const char* RedirectRefusedError = "Redirect to another host refused";
 
     static std::shared_ptr<WebRequest> Create(Method method, std::string url);
     static std::shared_ptr<WebRequest> Get(std::string url) { return Create(Method::Get, std::move(url)); }

@@ -40,9 +40,6 @@ namespace {
 constexpr const char* TooltipHint = "tooltip_hint";
 constexpr const char* CopyHint = "game_screen_copy_hint";
 constexpr const char* HammerHint = "game_screen_hammer_hint";
-// The modes' title colour: the navigation bar's ink, readable on its light
-// background.
-const Engine::Color TitleColor = Engine::Color::FromBytes(0x1E, 0x24, 0x33);
 
 } // namespace
 
@@ -323,7 +320,9 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (!view) {
         return;
     }
-    view->SetTitle(_services->GameMode->GetGameTitleLocalization(), TitleColor);
+    const Gameplay::GameTitleColor color = _services->GameMode->GetGameTitleColor();
+    view->SetTitle(_services->GameMode->GetGameTitleLocalization(),
+                   Engine::Color::FromBytes(color.R, color.G, color.B, color.A));
     SetStageIndex(Clears());
     if (_settings && _settings->SignalsToGameplay) {
         _settings->SignalsToGameplay->SendGameWindowFocus(true);

@@ -139,7 +139,7 @@ void GameWindowView::Init() {
     if (_m.Banner) {
         _m.Banner->SetServices(BannerServices());
     }
-    _layoutType = _services->Params->IsAddOnGameboardType() ? 2 : 0;
+    _layoutType = _services->Params->IsAddOnGameboardType() ? 2 : _services->Params->IsHintToolbarType() ? 1 : 0;
     if (_m.BoardSize) {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
@@ -606,6 +606,32 @@ void GameWindowView::ShowLogic(std::function<void()> onComplete) {
     }
     ApplyBannerHeight();
     AbstractWindowView::ShowLogic(std::move(onComplete));
+    // The toolbar's add button goes beside the hint once the window has its
+    // width, one frame after it shows.
+    if (IsHintToolbarButton() && !IsAddOnGameBoard() && gameObject()->activeInHierarchy()) {
+        Engine::Handle<GameWindowView> self(this);
+        StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
+            if (GameWindowView* view = self.Get())
+                view->SetAddOnTabPosition();
+        }));
+    }
+}
+
+void GameWindowView::SetAddOnTabPosition() {
+    Engine::RectTransform* parent = _m.AddTabPosition;
+    if (!parent || !_m.HintTabPosition) {
+        return;
+    }
+    const float hintWidth = _m.HintTabPosition->rect().width;
+    const float addWidth = parent->rect().width;
+    float gap = AddOnTabTabletOffset;
+    if (!::Corvane::Utils::ScreenUtils::IsTablet()) {
+        const auto* canvas = dynamic_cast<const Engine::RectTransform*>(transform()->parent());
+        const float canvasWidth = canvas ? canvas->rect().width : rectTransform()->rect().width;
+        gap = (canvasWidth / 2 - hintWidth / 2) / 2 - addWidth / 2;
+    }
+    const Engine::Vector2 position = parent->anchoredPosition();
+    parent->SetAnchoredPosition({-(gap + hintWidth / 2 + addWidth / 2), position.y});
 }
 
 void GameWindowView::HideLogic(std::function<void()> onComplete) {

@@ -24,6 +24,9 @@ public:
     // Stores and saves; null throws ArgumentNullException("model").
     virtual void SetModel(std::shared_ptr<Gameplay::BoardModel> model) = 0;
     virtual void DeleteData(bool keepCache) = 0;
+    // The last PrepareData found a saved board it could not read (damaged or
+    // unreadable): the board is then the empty one.
+    virtual bool SavedBoardWasUnreadable() const { return false; }
 };
 
 } // namespace Corvane::Tallyrun::Data

@@ -38,6 +38,9 @@ public:
     virtual void Change(const std::function<void(GameProfileData&)>& change) = 0;
     // Called after every change that moves AddsLeft(), whichever field moved it.
     [[nodiscard]] virtual Base::Subscription SubscribeAddsLeftChanged(std::function<void()> handler) = 0;
+    // The last PrepareGame found a saved record it could not read: the record
+    // is then a new one.
+    virtual bool SavedProfileWasUnreadable() const { return false; }
 };
 
 } // namespace Corvane::Tallyrun::Data

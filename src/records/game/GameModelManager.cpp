@@ -50,7 +50,11 @@ void GameModelManager::PrepareData(Gameplay::GameType gameType, const std::strin
     const std::string key = GetDataKey(gameType, id);
     _gameType = gameType;
     _gameId = id;
+    // A file that is there but gives no board was damaged (the save layer
+    // sets such a file aside as it reads it).
+    const bool saved = !key.empty() && _dataProvider->HasKey<Bytes>(key);
     _model = ReadModel(key);
+    _unreadable = saved && !_model;
     if (!_model) {
         _model = std::make_shared<BoardModel>(9, BoardModelSettings::Default(), BoardRules());
     }

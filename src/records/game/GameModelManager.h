@@ -26,6 +26,7 @@ public:
     void SetModel(std::shared_ptr<Gameplay::BoardModel> model) override;
     // Deletes the file, forgets the id and, unless keepCache, the board.
     void DeleteData(bool keepCache) override;
+    bool SavedBoardWasUnreadable() const override { return _unreadable; }
     // Cells of the board that are not closed.
     int NumbersLeft() const;
 
@@ -38,6 +39,7 @@ private:
     Gameplay::GameType _gameType = Gameplay::GameType::Default;
     std::string _gameId;
     std::shared_ptr<Gameplay::BoardModel> _model;
+    bool _unreadable = false;
 };
 
 } // namespace Corvane::Tallyrun::Data

@@ -54,7 +54,11 @@ GameProfileManager::GameProfileManager(std::shared_ptr<DataManagement::IDataProv
 void GameProfileManager::PrepareGame(Gameplay::GameType gameType, const std::string& id) {
     _mode = Gameplay::GameTypeExtensions::ToDataString(gameType);
     _id = id;
+    // A record that is there but reads as a new one was damaged.
+    const bool saved = Exists();
+    _madeFresh = false;
     LoadData();
+    _unreadable = saved && _madeFresh;
 }
 
 std::string GameProfileManager::DataKey() const {

@@ -44,6 +44,7 @@ public:
     // Raises each changed field's name, then "AddsLeft" when the adds left moved.
     void Change(const std::function<void(GameProfileData&)>& change) override;
     Base::Subscription SubscribeAddsLeftChanged(std::function<void()> handler) override;
+    bool SavedProfileWasUnreadable() const override { return _unreadable; }
     // One field's setter: `Set(&GameProfileData::UserScore, 10)`.
     template <class F> void Set(F GameProfileData::*field, const F& value) {
         Apply([&](GameProfileData& data) { data.*field = value; }, IsAddsField(field));
@@ -57,10 +58,12 @@ public:
 
 protected:
     std::string DataKey() const override;
-    void OnDefaultDataCreated() override {}
+    void OnDefaultDataCreated() override { _madeFresh = true; }
     void OnDataDeleted() override;
 
 private:
+    bool _madeFresh = false;
+    bool _unreadable = false;
     // The three setters that make up the adds left announce "AddsLeft" even
     // when equal; any other change announces it when the adds left moved.
     template <class F> static bool IsAddsField(F GameProfileData::*field) {

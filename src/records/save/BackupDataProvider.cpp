@@ -54,7 +54,7 @@ DataManagement::EntryRead BackupDataProvider<TStorage>::ReadEntry(const std::str
     }
     DataManagement::EntryRead found = DataManagement::EntryMissing();
     if (const std::optional<TStorage> backup = disk.TryRead(backupKey)) {
-        found = this->Convert(key, key, *backup, slot);
+        found = this->Convert(key, backupKey, *backup, slot);
     }
     // Set aside only now that the backup was tried, so its bytes are kept.
     if (mainFailure) {

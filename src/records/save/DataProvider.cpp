@@ -57,8 +57,14 @@ void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& v
 }
 
 template <class TStorage>
-DataManagement::EntryRead DataProvider<TStorage>::Convert(const std::string& key, const std::string& reportKey,
+DataManagement::EntryRead DataProvider<TStorage>::Convert(const std::string& key, const std::string& path,
                                                           const TStorage& stored, DataSlot& slot) const {
+    if (!_disk->Checks(path, stored)) {
+        const auto damaged = Base::Fail(ConversionError::ParseError,
+                                        "The checksum of '" + path + "' does not match its content");
+        LogException(key, damaged, ExceptionReason::converting_exception);
+        return DataManagement::EntryUnreadable(damaged.message);
+    }
     if (slot.IsText() && key.ends_with(RateUsCounterKey)) {
         // Read as the counter first, so the text is the counter's own compact
         // form whichever way it was stored.
@@ -72,7 +78,7 @@ DataManagement::EntryRead DataProvider<TStorage>::Convert(const std::string& key
     if (converted) {
         return {};
     }
-    LogException(reportKey, converted.Error(), ExceptionReason::converting_exception);
+    LogException(key, converted.Error(), ExceptionReason::converting_exception);
     return DataManagement::EntryUnreadable(converted.Error().message);
 }
 

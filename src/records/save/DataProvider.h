@@ -44,10 +44,11 @@ protected:
     virtual std::string_view SourceName() const { return "DataProvider`1"; }
     void LogException(const std::string& key, const Base::Failure<ConversionError>& failure,
                       Platform::ExceptionReason reason) const;
-    // Converts `stored` into the slot; under the rate-us counter's key it
-    // tries the counter's form first. A failure is reported here, once, and
-    // comes back Unreadable.
-    DataManagement::EntryRead Convert(const std::string& key, const std::string& reportKey, const TStorage& stored,
+    // Converts `stored`, read from the file `path`, into the slot of `key`;
+    // under the rate-us counter's key it tries the counter's form first.
+    // Bytes that fail the store's checksum are damaged even if they decode.
+    // A failure is reported here, once, and comes back Unreadable.
+    DataManagement::EntryRead Convert(const std::string& key, const std::string& path, const TStorage& stored,
                  DataManagement::DataSlot& slot) const;
 
 private:

@@ -146,9 +146,23 @@ template <class T> std::optional<T> DiskOperationsSafeDecorator<T>::TryRead(cons
         return _implementation->TryRead(path);
     } catch (...) {
         LogException(path, std::current_exception(), true, "TryRead");
+        // A file the process may not read is not damaged: it stays as it is
+        // (start-up refuses such a folder before anything is played).
+        if (KindOf(std::current_exception()) == WriteErrorKind::AccessDenied) {
+            return std::nullopt;
+        }
     }
     SetAside(path);
     return std::nullopt;
+}
+
+template <class T> bool DiskOperationsSafeDecorator<T>::Checks(const std::string& path, const T& data) {
+    try {
+        return _implementation->Checks(path, data);
+    } catch (...) {
+        LogException(path, std::current_exception(), true, "Checks");
+        return true;
+    }
 }
 
 template <class T> void DiskOperationsSafeDecorator<T>::SetAside(const std::string& path) {

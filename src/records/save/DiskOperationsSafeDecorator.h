@@ -29,6 +29,8 @@ public:
     std::optional<T> TryRead(const std::string& path) override;
     SpaceCheck IsEnoughSpace(const T& data) override { return _implementation->IsEnoughSpace(data); }
     bool Exists(const std::string& path) override { return _implementation->Exists(path); }
+    // True when the checksum cannot be read either.
+    bool Checks(const std::string& path, const T& data) override;
     void SetAside(const std::string& path) override;
     void Flush() override;
 

@@ -1,15 +1,18 @@
 #include "records/save/FileDiskOperations.h"
 
 #include "base/Utf8.h"
+#include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
 #include "core/data/InvalidDataException.h"
 #include "core/data/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <span>
 #include <system_error>
 #include <unistd.h>
@@ -49,17 +52,75 @@ std::span<const std::uint8_t> BytesOf(const std::string& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
 }
 
+// The checksums a file's content may have: the one written last and, while
+// that write may not have reached the file, the one it had before. Nullopt
+// when none is kept (a file from before checksums) or the list is unusable.
+std::optional<std::vector<std::uint32_t>> ReadChecksums(const fs::path& full) {
+    const fs::path path = ChecksumPath(full);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        return std::nullopt;
+    }
+    Bytes text;
+    try {
+        text = DataManagement::RegularFile::ReadAll(path, 64);
+    } catch (const IOException&) {
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> sums;
+    std::uint32_t value = 0;
+    int digits = 0;
+    for (const std::uint8_t c : text) {
+        if (c == '\n' && digits == 8) {
+            sums.push_back(value);
+            value = 0;
+            digits = 0;
+            continue;
+        }
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0 || ++digits > 8) {
+            return std::nullopt;
+        }
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    if (digits != 0 || sums.empty()) {
+        return std::nullopt;
+    }
+    return sums;
+}
+
+std::string ChecksumsText(std::span<const std::uint32_t> sums) {
+    std::string text;
+    for (const std::uint32_t sum : sums) {
+        char line[10];
+        std::snprintf(line, sizeof line, "%08x\n", sum);
+        text += line;
+    }
+    return text;
+}
+
+bool MatchesChecksums(const fs::path& full, std::span<const std::uint8_t> content) {
+    const auto sums = ReadChecksums(full);
+    return !sums || std::find(sums->begin(), sums->end(), DataManagement::Crc32c::Of(content)) != sums->end();
+}
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
 } // namespace
+
+fs::path ChecksumPath(const fs::path& fullPath) {
+    return fullPath.parent_path() / ("." + fullPath.filename().string() + ChecksumSuffix);
+}
 
 template <class T>
 FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
     : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
-      _writeOptions(std::move(writeOptions)) {
-    // A start of the layer: what a killed write left behind goes.
-    DataManagement::AtomicFile::RemoveTemporaryFiles(_pathBase);
-}
+      _writeOptions(std::move(writeOptions)) {}
 
 template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::path& fullPath) const {
     if (!fullPath.has_parent_path()) {
@@ -74,7 +135,40 @@ template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::pat
 
 template <class T>
 void FileDiskOperationsBase<T>::WriteUnsafe(const fs::path& fullPath, const T& data) const {
-    DataManagement::AtomicFile::WriteAllBytes(fullPath, BytesOf(data), _writeOptions);
+    const std::span<const std::uint8_t> bytes = BytesOf(data);
+    // The list is replaced first and names the content now in place too, so
+    // a kill between the two writes leaves a file that still checks.
+    std::vector<std::uint32_t> sums{DataManagement::Crc32c::Of(bytes)};
+    if (const auto current = CurrentChecksum(fullPath); current && *current != sums.front()) {
+        sums.push_back(*current);
+    }
+    const std::string text = ChecksumsText(sums);
+    DataManagement::AtomicFile::WriteAllBytes(ChecksumPath(fullPath), BytesOf(text), _writeOptions);
+    DataManagement::AtomicFile::WriteAllBytes(fullPath, bytes, _writeOptions);
+}
+
+template <class T>
+std::optional<std::uint32_t> FileDiskOperationsBase<T>::CurrentChecksum(const fs::path& fullPath) const {
+    if (!IsFile(fullPath)) {
+        return std::nullopt;
+    }
+    try {
+        const Bytes current = ReadAll(fullPath);
+        if (MatchesChecksums(fullPath, current)) {
+            return DataManagement::Crc32c::Of(current);
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+template <class T> T FileDiskOperationsBase<T>::ReadChecked(const fs::path& fullPath) const {
+    T data = ReadFromFullPath(fullPath);
+    if (!MatchesChecksums(fullPath, BytesOf(data))) {
+        throw DataManagement::InvalidDataException("The checksum of '" + fullPath.string() +
+                                                   "' does not match its content");
+    }
+    return data;
 }
 
 template <class T> void FileDiskOperationsBase<T>::Write(const std::string& path, T data) {
@@ -93,7 +187,7 @@ void FileDiskOperationsBase<T>::WriteKeepingBackup(const std::string& path, cons
         // one already kept is better.
         std::optional<T> old;
         try {
-            old = ReadFromFullPath(full);
+            old = ReadChecked(full);
         } catch (const std::exception&) {
         }
         if (old && (!keepOld || keepOld(*old))) {
@@ -126,6 +220,10 @@ template <class T> std::optional<T> FileDiskOperationsBase<T>::TryRead(const std
     return ReadFromFullPath(full);
 }
 
+template <class T> bool FileDiskOperationsBase<T>::Checks(const std::string& path, const T& data) {
+    return MatchesChecksums(FullPath(path), BytesOf(data));
+}
+
 template <class T> bool FileDiskOperationsBase<T>::Exists(const std::string& path) {
     return IsFile(FullPath(path));
 }
@@ -139,11 +237,13 @@ template <class T> void FileDiskOperationsBase<T>::Delete(const std::string& pat
     } else if (fs::exists(status)) {
         fs::remove(full, error);
     } else {
+        RemoveQuietly(ChecksumPath(full));
         return;
     }
     if (error) {
         Fail("delete", full, error);
     }
+    RemoveQuietly(ChecksumPath(full));
 }
 
 template <class T> void FileDiskOperationsBase<T>::Move(const std::string& from, const std::string& to) {
@@ -154,9 +254,16 @@ template <class T> void FileDiskOperationsBase<T>::Move(const std::string& from,
     Delete(to);
     const fs::path target = FullPath(to);
     EnsureDirectory(target);
+    // The checksums go first, so the moved file checks at every moment.
+    const auto sums = ReadChecksums(source);
+    if (sums) {
+        DataManagement::AtomicFile::WriteAllBytes(ChecksumPath(target), BytesOf(ChecksumsText(*sums)),
+                                                  _writeOptions);
+    }
     if (std::rename(source.c_str(), target.c_str()) != 0) {
         Fail("move", source, errno);
     }
+    RemoveQuietly(ChecksumPath(source));
 }
 
 template <class T> void FileDiskOperationsBase<T>::DeleteAll() {
@@ -184,6 +291,8 @@ template <class T> void FileDiskOperationsBase<T>::SetAside(const std::string& p
     if (std::rename(full.c_str(), aside.c_str()) != 0) {
         Fail("set aside", full, errno);
     }
+    // The next save starts a list of its own.
+    RemoveQuietly(ChecksumPath(full));
 }
 
 template <class T> SpaceCheck FileDiskOperationsBase<T>::IsEnoughSpace(const T& data) {

@@ -7,20 +7,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
+// Beside each saved file NAME the store keeps ".NAME.crc32c", the CRC-32C of
+// its content (one hexadecimal line each: the last written, and the one
+// before while the write may be under way). The record bytes stay as they
+// are; a file with no list (saved before) reads as it is and gets one at its
+// next save.
+inline constexpr const char* ChecksumSuffix = ".crc32c";
+std::filesystem::path ChecksumPath(const std::filesystem::path& fullPath);
+
 // Files under a base folder, written through the core's AtomicFile. Errors
 // throw: IOException (with the system's error code), or InvalidDataException
-// "File is empty" for an empty binary file.
+// "File is empty" for an empty binary file. Reads give the bytes as they are
+// (Checks tells damage); a file that fails its checksum is never kept as a
+// backup.
 template <class T> class FileDiskOperationsBase : public IDiskOperations<T> {
 public:
     // `storageInfo` may be null: then the free space counts as unlimited.
     // `writeOptions` go to every AtomicFile write (tests inject faults).
-    // Removes the temporary files that killed writes left below `pathBase`,
-    // so it must not be made while another writer works in that folder.
     // Reads take regular files of at most 64 MiB, never through a link.
     FileDiskOperationsBase(std::filesystem::path pathBase,
                            std::shared_ptr<const IStorageInfoProvider> storageInfo,
@@ -36,6 +45,7 @@ public:
     std::optional<T> TryRead(const std::string& path) override;
     SpaceCheck IsEnoughSpace(const T& data) override;
     bool Exists(const std::string& path) override;
+    bool Checks(const std::string& path, const T& data) override;
     void SetAside(const std::string& path) override;
     void Flush() override {}
 
@@ -48,6 +58,9 @@ protected:
 private:
     void EnsureDirectory(const std::filesystem::path& fullPath) const;
     void WriteUnsafe(const std::filesystem::path& fullPath, const T& data) const;
+    // The checksum of the file now at the path, when it has one that checks.
+    std::optional<std::uint32_t> CurrentChecksum(const std::filesystem::path& fullPath) const;
+    T ReadChecked(const std::filesystem::path& fullPath) const;
 
     const std::filesystem::path _pathBase;
     const std::shared_ptr<const IStorageInfoProvider> _storageInfo;

@@ -43,6 +43,11 @@ public:
     virtual SpaceCheck IsEnoughSpace(const T& data) = 0;
     // A file (not a folder) at the path.
     virtual bool Exists(const std::string& path) = 0;
+    // Whether `data`, as read from `path`, is what was saved there: false
+    // when the checksum the store keeps beside the file does not match (the
+    // file is damaged even if it still decodes). A file saved before there
+    // were checksums always checks.
+    virtual bool Checks(const std::string& path, const T& data) = 0;
     // Renames an unreadable file to path + ".corrupt", replacing an older
     // one, so its bytes are kept for one generation instead of erased.
     virtual void SetAside(const std::string& path) = 0;

@@ -117,6 +117,11 @@ template <class T> bool QueuedDiskOperations<T>::Exists(const std::string& path)
     return _implementation->Exists(path);
 }
 
+template <class T> bool QueuedDiskOperations<T>::Checks(const std::string& path, const T& data) {
+    _queue->WaitFor(path);
+    return _implementation->Checks(path, data);
+}
+
 template <class T> void QueuedDiskOperations<T>::SetAside(const std::string& path) {
     _queue->WaitFor(path);
     _implementation->SetAside(path);

@@ -33,6 +33,7 @@ public:
     std::optional<T> TryRead(const std::string& path) override;
     SpaceCheck IsEnoughSpace(const T& data) override { return _implementation->IsEnoughSpace(data); }
     bool Exists(const std::string& path) override;
+    bool Checks(const std::string& path, const T& data) override;
     void SetAside(const std::string& path) override;
     void Flush() override;
 

@@ -1,7 +1,8 @@
 #include "records/scores/HighScoresViewData.h"
 
 #include "base/Format.h"
-#include "l10n/api/ILocalizationController.h"
+#include "base/NullObject.h"
+#include "l10n/api/NoLocalization.h"
 
 namespace Corvane::Tallyrun::Data {
 
@@ -10,19 +11,22 @@ HighScoresViewData::HighScoresViewData(
     std::shared_ptr<const Localization::ILocalizationController> localization, ScoreFormatter formatScore)
     : _scoreHeaderLocalizationKey(std::move(scoreHeaderLocalizationKey)),
       _newBestScoreLocalizationKey(std::move(newBestScoreLocalizationKey)),
-      _localization(std::move(localization)), _formatScore(std::move(formatScore)) {}
+      _localization(std::move(localization)), _formatScore(std::move(formatScore)) {
+    Base::DefaultTo<Localization::NoLocalization>(_localization);
+    Base::DefaultTo(_formatScore, [](std::int32_t score) { return Base::Format("{0:N0}", score); });
+}
 
 void HighScoresViewData::SetScore(std::int32_t score) {
     Score = score;
     HasScore = score > 0;
-    ScoreCountText = _formatScore ? _formatScore(score) : Base::Format("{0:N0}", score);
+    ScoreCountText = _formatScore(score);
 }
 
 std::string HighScoresViewData::Text(const std::string& key) const {
     if (key.empty()) {
         return {};
     }
-    return _localization ? _localization->GetValueByKey(key) : key;
+    return _localization->GetValueByKey(key);
 }
 
 } // namespace Corvane::Tallyrun::Data

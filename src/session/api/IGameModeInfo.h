@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/api/GameTitleColor.h"
 #include "session/api/ScoreMode.h"
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     virtual ScoreMode GetScoreMode() const = 0;
     // The game's name for the window's title; empty without a text.
     virtual std::string GetGameTitleLocalization() const = 0;
+    // The colour the title is shown in.
+    virtual GameTitleColor GetGameTitleColor() const = 0;
     // Whether the end of the game shows the board before the win screen.
     virtual bool IsBoardPreviewEnabled(bool isWin) const = 0;
 };

@@ -5,7 +5,10 @@
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 // No stage bonus: nothing granted, held or saved, and no window to wait for.
-class NoChooseBonus final : public IChooseBonusState {
+// `State` is IChooseBonusState or an interface that builds on it, whose null
+// object then adds only its own members.
+template <class State = IChooseBonusState>
+class NoChooseBonusState : public State {
 public:
     bool IsStageGranted() const override { return false; }
     bool HasNotGrantedBonuses() const override { return false; }
@@ -15,5 +18,7 @@ public:
     }
     void DeleteSaveData() override {}
 };
+
+using NoChooseBonus = NoChooseBonusState<>;
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

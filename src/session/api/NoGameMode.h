@@ -9,6 +9,7 @@ class NoGameMode final : public IGameModeInfo {
 public:
     ScoreMode GetScoreMode() const override { return ScoreMode::Default; }
     std::string GetGameTitleLocalization() const override { return {}; }
+    GameTitleColor GetGameTitleColor() const override { return GameTitleDefault; }
     bool IsBoardPreviewEnabled(bool) const override { return true; }
 };
 

@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "base/Subscription.h"
 #include "net/api/IResourceProviderFacade.h"
+#include "session/bonus/IBonusBalance.h"
 #include "session/bonus/BonusRecords.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ enum class BalanceParseFailure {
 // configUrl + ".cvr" when configUrl is set) and keeps the last balance that
 // parsed. A failed load or parse keeps the balance before it and is reported
 // as a handled exception. Main thread only.
-class BonusModificatorBalanceProvider {
+class BonusModificatorBalanceProvider final : public IBonusBalance {
 public:
     static constexpr const char* ResourceId = "bonus_balance";
     static constexpr const char* ResourceName = "BalanceDefinition";
@@ -38,7 +39,7 @@ public:
     ~BonusModificatorBalanceProvider();
 
     // The last balance parsed; null before the first success.
-    std::shared_ptr<const BonusBalanceConfig> GetBonusBalanceConfig() const { return _config; }
+    std::shared_ptr<const BonusBalanceConfig> GetBonusBalanceConfig() const override { return _config; }
     // Stops following resource updates and cancels a running update.
     void Dispose();
 

@@ -1,10 +1,12 @@
 #include "session/bonus/BonusModificatorManager.h"
 
 #include "base/Exceptions.h"
+#include "base/NullObject.h"
 #include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/BonusModificator.h"
+#include "session/bonus/NoBonusBalance.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <algorithm>
@@ -62,9 +64,8 @@ BonusModificatorManager::BonusModificatorManager(Services services) : _services(
     if (!_services.Catalog) {
         throw Base::ArgumentNullException("bonusModificatorCatalog");
     }
-    if (!_services.Random) {
-        _services.Random = std::make_shared<Base::Random>();
-    }
+    Base::DefaultTo<NoBonusBalance>(_services.BalanceProvider);
+    Base::DefaultTo<Base::Random>(_services.Random);
     LoadSaveData();
 }
 
@@ -309,8 +310,7 @@ std::vector<BonusModificatorData>
 BonusModificatorManager::GenerateBonusModificator(std::int32_t count, std::int32_t stageNum,
                                                   std::int32_t boardHeight) {
     std::vector<BonusModificatorData> result;
-    const auto balance =
-        _services.BalanceProvider ? _services.BalanceProvider->GetBonusBalanceConfig() : nullptr;
+    const auto balance = _services.BalanceProvider->GetBonusBalanceConfig();
     if (count < 1 || !balance) {
         return result;
     }

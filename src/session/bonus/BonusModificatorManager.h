@@ -32,7 +32,7 @@ public:
         std::shared_ptr<DataManagement::IDataProvider> DataProvider;
         std::shared_ptr<const BonusModificatorCatalog> Catalog;
         // May be null: then no balance is loaded and no offer is drawn.
-        std::shared_ptr<const BonusModificatorBalanceProvider> BalanceProvider;
+        std::shared_ptr<const IBonusBalance> BalanceProvider;
         // The source of the offers' draws; a fresh unseeded one when null.
         std::shared_ptr<Base::Random> Random;
     };

@@ -16,6 +16,7 @@
 #include "session/api/IGameEventsInvoker.h"
 #include "session/api/ISignalsToViewSender.h"
 #include "session/bonus/BonusModificatorManager.h"
+#include "session/bonus/IChooseBonusOffer.h"
 #include "session/bonus/IBonusModificatorTagContainerView.h"
 #include "session/counting/IBoardDigitCounter.h"
 #include "session/input/GameUiLocker.h"
@@ -45,7 +46,7 @@ struct ChooseBonusWindowSettings {
 // the window's settings, applies the held bonuses to the running game,
 // answers the score multiplier and the analytics texts, and drops a finished
 // stage's bonuses. One for the whole run; main thread only.
-class ChooseBonusController final : public IScoreMultiplierSource, public IChooseBonusState {
+class ChooseBonusController final : public IChooseBonusOffer {
 public:
     struct Services {
         std::shared_ptr<BonusModificatorManager> Manager;
@@ -83,12 +84,12 @@ public:
     // The game scene's Match handler in the default game.
     Core::Tasks::Task<> OnMatch(Core::Tasks::CancellationToken token, const MatchEventData& data);
     // A match cleared the field: the next stage's offer becomes due.
-    void NewStageStarted() { _services.Manager->SetIsStageGranted(false); }
+    void NewStageStarted() override { _services.Manager->SetIsStageGranted(false); }
 
     // The window's settings when an offer of three is due after `stageNum`
     // field clears. With fewer than three offers the stage counts as granted
     // and the held bonuses are applied at once; none is returned.
-    std::optional<ChooseBonusWindowSettings> TryShowChooseBonusWindow(std::int32_t stageNum);
+    std::optional<ChooseBonusWindowSettings> TryShowChooseBonusWindow(std::int32_t stageNum) override;
     // Completes when the next application of bonuses ends.
     Core::Tasks::Task<bool> WaitForBonusWindowEnd() const override {
         return _windowTaskCompletionSource.GetTask();

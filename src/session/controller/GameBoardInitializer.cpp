@@ -6,7 +6,9 @@
 #include "board/generators/IGenerator.h"
 #include "board/model/BoardCellData.h"
 #include "daily_challenge/api/DcGameData.h"
+#include "economy/api/IBoosterFacade.h"
 #include "economy/api/IExtraChallengeController.h"
+#include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/game/GameModelManager.h"
@@ -15,6 +17,7 @@
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/controller/IGeneratorWrapper.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 
@@ -64,12 +67,19 @@ Data::SecondChanceMode SecondChanceModeOf(const GameControllerServices& services
 
 } // namespace
 
+bool GameBoardInitializer::IsCrocoGame() const {
+    const auto event =
+        std::dynamic_pointer_cast<Events::EventsCoreGameData>(_services.GameProfileManager->CurrentGameData());
+    return event && event->Request().EventType == GameType::CrocoQuest;
+}
+
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
     if (profile.Data().MaxAddsAllowed == 0) {
         profile.Set(&Data::GameProfileData::MaxAddsAllowed, _data->Config()->MaxAddForBoard);
     }
-    if (profile.Data().SecondChanceMode == Data::SecondChanceMode::Disabled) {
+    // A croco-quest game keeps the mode its event gave it.
+    if (!IsCrocoGame() && profile.Data().SecondChanceMode == Data::SecondChanceMode::Disabled) {
         profile.Set(&Data::GameProfileData::SecondChanceMode, SecondChanceModeOf(_services));
     }
 }
@@ -82,15 +92,14 @@ void GameBoardInitializer::PrepareNewGame() {
     const int width = _data->Width;
     const auto gameData = profile.CurrentGameData();
     const auto boardData = GetFirstStageBoardData();
-    // The start-condition patterns come with the seed sources; until then a
-    // new game has no pattern of its own.
-    StagePattern pattern;
+    StagePattern pattern = _services.StartConditions->GetPatternInfo(_services.GameModelManager->GameType());
     auto [board, adds] = CreateBoardData(width, gameData, boardData, pattern);
     if (profile.Data().MaxAddsAllowed == 0) {
         profile.Set(&Data::GameProfileData::MaxAddsAllowed, adds);
     }
     profile.Set(&Data::GameProfileData::GameNumber, _services.UserProfileManager->TotalStartedLevels());
-    profile.Set(&Data::GameProfileData::SecondChanceMode, SecondChanceModeOf(_services));
+    profile.Set(&Data::GameProfileData::SecondChanceMode,
+                IsCrocoGame() ? Data::SecondChanceMode::Disabled : SecondChanceModeOf(_services));
     auto model = std::make_shared<BoardModel>(std::move(board), BoardModel::Settings());
     _data->SetBoardModel(model);
     model->OnRulesNewStage();
@@ -102,6 +111,7 @@ void GameBoardInitializer::PrepareNewGame() {
     if (const auto placement = _services.StartPlacement()) {
         _services.GameAnalyticsSender->SendGameStart(Base::NameOf(*placement));
     }
+    _services.BoosterFacade->TryAddBonusHints();
 }
 
 std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData() const {
@@ -110,6 +120,8 @@ std::shared_ptr<const IBoardData> GameBoardInitializer::GetFirstStageBoardData()
     const auto board = PrepareFirstSessionBoard(field, *_services.StagesDataManager);
     if (board) {
         _services.GameProfileManager->Set(&Data::GameProfileData::Seed, *field);
+        // Only the player's first game starts on it.
+        _services.MarkFirstSessionFieldApplied();
     }
     return board;
 }

@@ -4,6 +4,7 @@
 #include "board/model/BitArray.h"
 #include "board/model/BoardData.h"
 #include "session/controller/GameControllerServices.h"
+#include "session/controller/StagePattern.h"
 #include "session/state/RuntimeGameData.h"
 
 #include <cstdint>
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace Corvane::Tallyrun::Gameplay {
-
-// The start pattern of a stage: which cells of the field are playable, and
-// where the pattern came from, as stored in the stage record.
-struct StagePattern {
-    std::optional<BitArray> Pattern;
-    std::string PatternString;
-    std::string Name;
-    std::string Source;
-    float Weight = 1.0f;
-
-    // From a stage record's pattern text of '0' and '1'; any other text gives no mask.
-    static StagePattern FromRecord(const Data::StageProfileData& record);
-    friend bool operator==(const StagePattern&, const StagePattern&) = default;
-};
 
 // Restores the saved board of a continued game or makes the first board of
 // a new one, and generates the digits of each new stage.
@@ -43,6 +30,9 @@ public:
     void PrepareNewGame();
     // The first-session board of the game, when it has one; else null.
     std::shared_ptr<const IBoardData> GetFirstStageBoardData() const;
+    // The selected game is a level of the croco-quest event, whose second
+    // chance the event decides.
+    bool IsCrocoGame() const;
     // A custom board when one is given and readable, else a generated one;
     // `pattern` becomes the pattern the board uses.
     std::pair<std::shared_ptr<BoardData>, std::int32_t>

@@ -24,6 +24,8 @@
 #include "session/api/BoardAllowanceRules.h"
 #include "session/api/BoardInputCommands.h"
 #include "session/bonus/ChooseBonusController.h"
+#include "session/controller/CreateGenerator.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/controller/InterstitialClock.h"
 #include "session/preparation/GameManager.h"
 #include "tournaments/api/ITournamentsWrapper.h"
@@ -63,7 +65,6 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     Require(_services.GameEventsInvoker, "gameEventsInvoker");
     Require(_services.SignalsToViewSender, "signalsToViewSender");
     Require(_services.SignalsToGameplayReceiver, "signalsToGameplayReceiver");
-    Require(_services.Generator, "generator");
     Require(_services.GeneratorWrapper, "generatorWrapper");
     Require(_services.TouchTypeInfo, "touchTypeInfo");
     Require(_services.BoosterFacade, "boosterFacade");
@@ -71,6 +72,9 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     // null objects below do not switch them on.
     const bool withAdverts = _services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController;
     FillOptionalDefaults(_services);
+    if (!_services.Generator) {
+        _services.Generator = CreateGenerator(*_services.GeneratorWrapper, _services.GameModelManager->GameType());
+    }
 
     _tasks = std::make_shared<GameTasks>(_services.Quitting);
     BoardScore::Services score;
@@ -310,7 +314,7 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
             if (strategy && strategy->IsTargetReached(progress)) {
                 _data->SetIsGameOverScheduled(true);
             }
-            if (_services.GameModelManager->GameType() == GameType::Default && _services.ChooseBonusController) {
+            if (_services.GameModelManager->GameType() == GameType::Default) {
                 _services.ChooseBonusController->NewStageStarted();
             }
             UpdateModelOnMatch(withHammer, matchInfo, scoreInfo);
@@ -587,7 +591,9 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
             strategy->OnNewStage(clears);
         }
         const Data::StageProfileData record = _services.StagesDataManager->Get(clears);
-        const StagePattern pattern = StagePattern::FromRecord(record);
+        const StagePattern pattern = record.PatternString.empty()
+                                         ? _services.StartConditions->GetPatternInfo(_services.GameModelManager->GameType())
+                                         : StagePattern::FromRecord(record);
         Generators::SeedInfo seed;
         if (!record.Seed.empty()) {
             seed = Generators::SeedInfo{record.Seed, record.SeedSource, record.SeedStage};
@@ -616,7 +622,8 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
     }
     PlaySound("AddingPointsSuccess");
     const bool bonusAfterCells = _services.ExtendedParamsProvider->GetChooseBonusAnimationEnabled();
-    if (!bonusAfterCells && _services.ChooseBonusController && _services.OpenChooseBonusWindow) {
+    // No window to open: no offer is drawn.
+    if (!bonusAfterCells && _services.OpenChooseBonusWindow) {
         if (const auto settings = _services.ChooseBonusController->TryShowChooseBonusWindow(_utils->GetStageClearCount())) {
             _services.OpenChooseBonusWindow(*settings);
             co_await _services.ChooseBonusController->WaitForBonusWindowEnd();
@@ -663,17 +670,15 @@ void GameController::CallGameOver(bool isWin, bool isNeedToTrySecondChance) {
             })) {
             return;
         }
-        if (_services.MakeSecondChanceController) {
-            if (!_secondChanceController) {
-                _secondChanceController = _services.MakeSecondChanceController([this, weak](bool win, float delay) {
-                    if (const auto self = weak.lock()) {
-                        OnEndGame(win, delay, EndGameSource::SecondChance);
-                    }
-                });
-            }
-            if (_secondChanceController && _secondChanceController->TryToShowSecondChance(isWin)) {
-                return;
-            }
+        if (!_secondChanceController) {
+            _secondChanceController = _services.MakeSecondChanceController([this, weak](bool win, float delay) {
+                if (const auto self = weak.lock()) {
+                    OnEndGame(win, delay, EndGameSource::SecondChance);
+                }
+            });
+        }
+        if (_secondChanceController && _secondChanceController->TryToShowSecondChance(isWin)) {
+            return;
         }
     }
     OnEndGame(isWin, 1.5f, EndGameSource::Auto);

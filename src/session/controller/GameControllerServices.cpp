@@ -13,10 +13,13 @@
 #include "game_ui/board/api/NoEmojiData.h"
 #include "game_ui/board/api/NoEmojiPopups.h"
 #include "game_ui/board/api/NoScreenImprovements.h"
+#include "game_ui/window/api/NoSecondChance.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoOnboardingAnalytics.h"
 #include "platform/api/NoRemoteConfig.h"
+#include "session/bonus/NoChooseBonusOffer.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/controller/InterstitialClock.h"
 #include "tournaments/api/NoTournaments.h"
 
@@ -27,10 +30,13 @@ namespace Corvane::Tallyrun::Gameplay {
 void FillOptionalDefaults(GameControllerServices& services) {
     using Base::DefaultTo;
     DefaultTo(services.GetFirstSessionField, [](GameType) { return std::optional<std::string>(); });
+    DefaultTo(services.MarkFirstSessionFieldApplied, [] {});
+    DefaultTo<NoStartConditions>(services.StartConditions);
     DefaultTo<Economy::NoExtendedParams>(services.ExtendedParamsProvider);
     DefaultTo<Platform::NoRemoteConfig>(services.Config);
     DefaultTo<Boosters::NoHammerBooster>(services.HammerBoosterController);
     DefaultTo<Boosters::NoBoosterAnimation>(services.AddBoosterAnimation);
+    DefaultTo<ChooseBonus::NoChooseBonusOffer>(services.ChooseBonusController);
     DefaultTo<Economy::NoStoreRepository>(services.StoreRepository);
     DefaultTo<Economy::NoExtraChallenge>(services.ExtraChallengeController);
     DefaultTo<Coins::CoinsFacadeDummy>(services.CoinsFacade);
@@ -38,6 +44,9 @@ void FillOptionalDefaults(GameControllerServices& services) {
     DefaultTo<Tournaments::NoTournaments>(services.TournamentsWrapper);
     DefaultTo<Avatars::NoAvatars>(services.AvatarsController);
     DefaultTo<GameUi::NoScreenImprovements>(services.ScreenImprovements);
+    DefaultTo(services.MakeSecondChanceController, [](std::function<void(bool, float)>) {
+        return std::shared_ptr<GameUi::ISecondChanceController>(std::make_shared<GameUi::NoSecondChance>());
+    });
     DefaultTo<Platform::NoGameAnalytics>(services.GameAnalyticsSender);
     DefaultTo(services.StartPlacement, [] { return std::optional<GameStartPlacement>(); });
     DefaultTo<Platform::NoOnboardingAnalytics>(services.OnboardingAnalytics);

@@ -66,9 +66,10 @@ class GameStrategyManager;
 class IGameEvents;
 class IGameEventsInvoker;
 class ISignalsToGameplayReceiver;
+class IStartConditionsManager;
 class ISignalsToViewSender;
 namespace ChooseBonus {
-class ChooseBonusController;
+class IChooseBonusOffer;
 struct ChooseBonusWindowSettings;
 } // namespace ChooseBonus
 } // namespace Gameplay
@@ -90,7 +91,7 @@ namespace Corvane::Tallyrun::Gameplay {
 
 // What the game controller of one game scene uses of the project. The
 // records, the hub, the view bus, the gameplay signals, the strategies, the
-// game manager, the generator and its parameters are required; every other
+// game manager and the generator's parameters are required; every other
 // service may be left null, and the controller puts its null object in its
 // place (no sound, no events framework, ...; see FillOptionalDefaults).
 struct GameControllerServices {
@@ -106,19 +107,28 @@ struct GameControllerServices {
     std::shared_ptr<IGameEventsInvoker> GameEventsInvoker;
     std::shared_ptr<ISignalsToViewSender> SignalsToViewSender;
     std::shared_ptr<ISignalsToGameplayReceiver> SignalsToGameplayReceiver;
-    // The start-board generator and where each new field's parameters come from.
-    std::shared_ptr<Generators::IGenerator> Generator;
+    // Where each new field's parameters come from, and the start-board
+    // generator; a null generator is chosen by CreateGenerator for the
+    // selected game's type when the controller is made.
     std::shared_ptr<Generators::IGeneratorWrapper> GeneratorWrapper;
+    std::shared_ptr<Generators::IGenerator> Generator;
     // The remote first-session field of a game type when this game is the
     // player's first-session game; null or none: no such field.
     std::function<std::optional<std::string>(GameType)> GetFirstSessionField;
+    // Called once the first-session board has become a game's first field,
+    // so that no later game gets it; null: nothing to mark.
+    std::function<void()> MarkFirstSessionFieldApplied;
+    // The start pattern of a new field whose stage record names none; null:
+    // no pattern.
+    std::shared_ptr<IStartConditionsManager> StartConditions;
     std::shared_ptr<const GameUi::TouchTypeInfo> TouchTypeInfo;
     std::shared_ptr<Boosters::IBoosterFacade> BoosterFacade;
 
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParamsProvider;
     // The remote values that have no typed getter yet; null gives the defaults.
     std::shared_ptr<Platform::IConfigController> Config;
-    std::shared_ptr<ChooseBonus::ChooseBonusController> ChooseBonusController;
+    // The stage bonus of the default game; empty: none.
+    std::shared_ptr<ChooseBonus::IChooseBonusOffer> ChooseBonusController;
     // Opens the choose-bonus window as a popup; the field clear then waits
     // for the controller's window end.
     std::function<void(const ChooseBonus::ChooseBonusWindowSettings&)> OpenChooseBonusWindow;
@@ -130,6 +140,7 @@ struct GameControllerServices {
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCoreWrapper;
     std::shared_ptr<Tournaments::ITournamentsWrapper> TournamentsWrapper;
     std::shared_ptr<Avatars::IAvatarsController> AvatarsController;
+    // The end-of-game second chance offer; empty: none.
     GameUi::SecondChanceControllerFactory MakeSecondChanceController;
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
@@ -159,9 +170,9 @@ struct GameControllerServices {
 
 // Puts the null object of each optional service the caller left null in its
 // place, so that a filled struct has no null to test. Kept null: the ones
-// with no interface yet (the choose-bonus controller, the high scores, the
-// queue manager), the adverts manager (adverts run only with one given) and
-// the two window openers, whose absence changes what the game does.
+// with no interface yet (the high scores, the queue manager), the adverts
+// manager (adverts run only with one given) and the choose-bonus window
+// opener, whose absence changes what the game does.
 void FillOptionalDefaults(GameControllerServices& services);
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -17,6 +17,10 @@ class IGeneratorWrapper {
 public:
     virtual ~IGeneratorWrapper() = default;
 
+    // Whether a new game of this type is built by the seeded generator
+    // rather than the legacy one.
+    virtual bool UseSeededGenerator(Gameplay::GameType type) = 0;
+
     // `forcedSeed` (a stored stage seed) wins when it is valid; otherwise the
     // seed sources or a fresh seed; with no seed the balance's counts.
     virtual std::pair<GeneratorParameters, SeedInfo>

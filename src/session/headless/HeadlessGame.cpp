@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "board/format/CustomLevelBoardData.h"
-#include "board/generators/Generator.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
@@ -20,6 +19,7 @@
 #include "records/scores/HighScoresFacade.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/controller/CreateGenerator.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/GeneratorWrapper.h"
 #include "session/seeds/SeedSources.h"
@@ -46,6 +46,7 @@ class NoBoosters final : public Boosters::IBoosterFacade {
 public:
     std::optional<Boosters::BoosterType> ActiveBooster() const override { return std::nullopt; }
     void AttachHost(Gameplay::IBoosterHost*) override {}
+    void TryAddBonusHints() override {}
 };
 
 // No coin bet is ever held.
@@ -60,6 +61,10 @@ std::uint32_t SeedValue(const std::string& text) {
 }
 
 } // namespace
+
+std::int32_t LegacySeed(const std::string& seedText) {
+    return static_cast<std::int32_t>(SeedValue(seedText));
+}
 
 SeedTextSeedSource::SeedTextSeedSource(std::string seedText) : _seedText(std::move(seedText)) {
     if (!Generators::GeneratorParameters::IsSeedValid(_seedText)) {
@@ -128,7 +133,6 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
     s.GameEventsInvoker = _events;
     s.SignalsToViewSender = _view;
     s.SignalsToGameplayReceiver = _gameplay;
-    s.Generator = std::make_shared<Generators::Generator>();
     s.TouchTypeInfo = std::make_shared<GameUi::TouchTypeInfo>();
     s.BoosterFacade = std::make_shared<NoBoosters>();
     s.HighScoresFacade =
@@ -167,12 +171,19 @@ void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
     wrapper->RegisterSeedSource(20, _services.GameStrategyManager);
     wrapper->RegisterSeedSource(SeedTextSeedSource::Priority, std::make_shared<SeedTextSeedSource>(seedText));
     _services.GeneratorWrapper = wrapper;
+    // The legacy generator ignores seeds: its draws follow the seed text, so
+    // that one text still replays a whole game.
+    if (!_services.Generator) {
+        _services.Generator = CreateGenerator(*wrapper, GameType::Default,
+                                              std::make_shared<Base::Random>(LegacySeed(seedText)));
+    }
     if (boardBase64) {
         _services.GetFirstSessionField = [board = *boardBase64](GameType) { return std::optional(board); };
     } else {
         _services.GetFirstSessionField = [firstSession](GameType type) {
             return firstSession->GetFirstSessionField(type);
         };
+        _services.MarkFirstSessionFieldApplied = [firstSession] { firstSession->MarkApplied(); };
     }
     _services.GameManager->PrepareGame(GameType::Default);
     _services.UserProfileManager->SetTotalStartedLevels(_services.UserProfileManager->TotalStartedLevels() +

@@ -42,6 +42,10 @@ private:
     std::string _seedText;
 };
 
+// The seed of the legacy generator's draws in a game started from
+// `seedText` (a valid seed text): its seed value.
+std::int32_t LegacySeed(const std::string& seedText);
+
 // One game played in memory, saving to a data folder through the real save
 // layer (its writer thread included). Main thread only; drives the shared
 // dispatcher and game clock itself.
@@ -69,7 +73,10 @@ public:
     // Prepares and starts a new default game: its first field from the seed
     // text (valid, see GeneratorParameters::IsSeedValid) or, with `board`,
     // from a board in Base64; the later stages from the seed text (a fixed
-    // one when only a board is given).
+    // one when only a board is given). Unless Services().Generator was set,
+    // the generator is CreateGenerator's choice: with the remote switches at
+    // their defaults the legacy one, drawing from LegacySeed(seedText), which
+    // takes only the cell and pair counts of the seed text.
     void StartDefaultGame(const std::string& seedText,
                           const std::optional<std::string>& boardBase64 = std::nullopt);
     // The same preparation without making the controller: the game's

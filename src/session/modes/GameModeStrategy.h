@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/api/GameTitleColor.h"
 #include "session/api/IGameData.h"
 #include "session/api/ScoreMode.h"
 #include "session/modes/GameModeServices.h"
@@ -42,6 +43,8 @@ public:
                                                      bool hasProgress);
     // The game's name ("notification_settings_name"); empty without a text.
     virtual std::string GetGameTitleLocalization();
+    // The design's default title colour.
+    virtual GameTitleColor GetGameTitleColor() const { return GameTitleDefault; }
     // Disabled for a single-stage target, else Default.
     virtual ScoreMode GetScoreMode() const;
     // True for a lost game, or when the score is shown.

@@ -90,6 +90,10 @@ std::string GameStrategyManager::GetGameTitleLocalization() const {
     return _gameModeStrategy ? _gameModeStrategy->GetGameTitleLocalization() : std::string();
 }
 
+GameTitleColor GameStrategyManager::GetGameTitleColor() const {
+    return _gameModeStrategy ? _gameModeStrategy->GetGameTitleColor() : GameTitleDefault;
+}
+
 bool GameStrategyManager::IsBoardPreviewEnabled(bool isWin) const {
     return !_gameModeStrategy || _gameModeStrategy->IsBoardPreviewEnabled(isWin);
 }

@@ -39,6 +39,7 @@ public:
     // of the default game with no title.
     ScoreMode GetScoreMode() const override;
     std::string GetGameTitleLocalization() const override;
+    GameTitleColor GetGameTitleColor() const override;
     bool IsBoardPreviewEnabled(bool isWin) const override;
 
 private:

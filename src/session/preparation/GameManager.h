@@ -64,7 +64,10 @@ public:
     void RestartCurrentStage();
 
 private:
+    // Selects the game in every record manager (SelectRecords); Select also
+    // drops the board and game profile together when one could not be read.
     void Select(GameType gameType, const std::shared_ptr<IGameData>& gameData);
+    void SelectRecords(GameType gameType, const std::shared_ptr<IGameData>& gameData);
 
     Services _services;
 };

@@ -4,6 +4,7 @@
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
@@ -44,6 +45,25 @@ GameManager::GameManager(Services services) : _services(std::move(services)) {
 }
 
 void GameManager::Select(GameType gameType, const std::shared_ptr<IGameData>& gameData) {
+    SelectRecords(gameType, gameData);
+    // The board and the game profile come back as a pair or not at all: a
+    // board without its score and pairs (or the other way round) is no game
+    // to continue, so both start over, with one report.
+    auto& model = *_services.GameModelManager;
+    auto& profile = *_services.GameProfileManager;
+    if (model.SavedBoardWasUnreadable() || profile.SavedProfileWasUnreadable()) {
+        if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+            errors->SendGameHandledException(
+                "GameManager.PrepareGame", Platform::ExceptionReason::read_exception, GameIdOf(gameData),
+                std::string("The saved ") + (model.SavedBoardWasUnreadable() ? "board" : "game profile") +
+                    " could not be read: the game starts anew");
+        }
+        DeleteData(false);
+        SelectRecords(gameType, gameData);
+    }
+}
+
+void GameManager::SelectRecords(GameType gameType, const std::shared_ptr<IGameData>& gameData) {
     const std::string id = GameIdOf(gameData);
     _services.GameModelManager->PrepareData(gameType, id);
     _services.GameProfileManager->PrepareGame(gameType, id);
@@ -64,9 +84,15 @@ void GameManager::PrepareGame(GameType gameType, const std::shared_ptr<IGameData
     // The saved default game was opened but never played: it does not count
     // as a started level. One retry: the second selection finds no board.
     EndDefaultLevelWithNoMoves();
-    auto& user = *_services.UserProfileManager;
-    user.SetTotalStartedLevels(user.TotalStartedLevels() - 1);
+    const std::string id = _services.GameModelManager->GameId();
     DeleteData(false);
+    // Taken back only once the game is gone (a board that stays, in a folder
+    // that refuses the delete, would take one back at every start), and
+    // never below none.
+    auto& user = *_services.UserProfileManager;
+    if (!_services.GameModelManager->Exists(GameType::Default, id)) {
+        user.SetTotalStartedLevels(std::max(user.TotalStartedLevels() - 1, 0));
+    }
     Select(GameType::Default, gameData);
 }
 

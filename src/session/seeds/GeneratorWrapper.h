@@ -31,7 +31,7 @@ public:
     // True while a seed text (valid or not) waits for the next field; else
     // by type: the event games "seed_gen_lo", Daily "seed_gen_dc", Default
     // "seed_gen", every other type false.
-    bool UseSeededGenerator(Gameplay::GameType type);
+    bool UseSeededGenerator(Gameplay::GameType type) override;
     // `stage`: fields cleared so far in the game; `mask`: the field's start
     // pattern or none; `seedInfoForced`: a seed the caller wants used, or the
     // empty SeedInfo. The SeedInfo returned is what the stage record keeps.

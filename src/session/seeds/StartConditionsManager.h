@@ -9,7 +9,7 @@
 #include "economy/api/ISeedsParamsProvider.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IConfigController.h"
-#include "session/controller/GameBoardInitializer.h"
+#include "session/controller/IStartConditionsManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 
 #include <cstdint>
@@ -52,7 +52,7 @@ enum class StartConditionsParseFailure {
 // "start_conditions/" + "vsc_config" + ".cvr" and shipped as
 // "start_conditions/default.cvr". A package that does not parse is reported
 // and leaves no patterns until a good one arrives. Main thread.
-class StartConditionsManager final {
+class StartConditionsManager final : public IStartConditionsManager {
 public:
     static constexpr const char* ResourceId = "start_conditions";
     static constexpr const char* BuiltInPath = "start_conditions/default.cvr";
@@ -80,7 +80,7 @@ public:
     // The pattern of a new field whose stage record has none: drawn by
     // weight, or the empty pattern unless patterns are on, a package has
     // been loaded and the game is a default one.
-    StagePattern GetPatternInfo(GameType gameType);
+    StagePattern GetPatternInfo(GameType gameType) override;
     // Stops following configuration and resource updates.
     void Dispose();
 

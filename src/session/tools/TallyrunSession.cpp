@@ -12,8 +12,11 @@
 // its end, 2 a wrong command line, seed text or board.
 
 #include "board/format/BoardDataSerializer.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
+#include "core/data/DataFolderLock.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
 #include "platform/api/IConfigController.h"
@@ -22,7 +25,6 @@
 #include "records/user/UserProfileManager.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
-#include "tools/common/WritableFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -124,11 +126,15 @@ private:
 // there is none. A file that is not a JSON object is refused.
 std::shared_ptr<Corvane::Platform::IConfigController> ReadRemoteConfig(const fs::path& folder) {
     const fs::path path = folder / "native" / "remote_config.json";
-    std::ifstream file(path);
-    if (!file) {
-        return nullptr;
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    const auto text = RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text) {
+        if (text.Error().reason == RegularFile::ReadFailure::Missing) {
+            return nullptr;
+        }
+        throw std::runtime_error(text.Error().message);
     }
-    nlohmann::json values = nlohmann::json::parse(file, nullptr, false);
+    nlohmann::json values = Corvane::Json::ParseLimited(*text);
     if (!values.is_object()) {
         throw std::runtime_error(path.string() + " is not a JSON object");
     }
@@ -169,16 +175,18 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     std::optional<ScratchFolder> scratch;
+    std::optional<Corvane::DataManagement::DataFolderLock> dataFolder;
     fs::path folder;
     if (options.DataDir) {
         folder = *options.DataDir;
-        // Checked before playing: a game that cannot be saved is not played.
-        if (auto made = Tools::PrepareWritableFolder(folder); !made) {
-            err << "tallyrun-session: cannot "
-                << (made.Error().reason == Tools::FolderFailure::CannotCreate ? "create" : "write in")
-                << " the data folder " << folder.string() << ": " << made.Error().message << "\n";
+        // Checked and locked before playing: a game that cannot be saved is
+        // not played, nor one on the folder of a running game.
+        auto opened = Corvane::DataManagement::OpenDataFolder(folder, {"save"});
+        if (!opened) {
+            err << "tallyrun-session: " << opened.Error().message << "\n";
             return Tools::ExitFailed;
         }
+        dataFolder.emplace(std::move(*opened));
     } else {
         scratch.emplace();
         folder = scratch->Path();

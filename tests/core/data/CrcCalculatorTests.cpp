@@ -9,6 +9,7 @@
 #include "base/Exceptions.h"
 #include "core/data/CrcCalculator.h"
 #include "core/data/CrcValidator.h"
+#include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
 #include "core/data/TestFiles.h"
 #include "core/tasks/CancellationToken.h"
@@ -132,6 +133,31 @@ TEST(CrcCalculator, CancelledTokenCancelsTheRead) {
     auto task = CrcCalculator::GetCrcAsync(dir / "file", source.Token());
     task.Wait();
     EXPECT_TRUE(task.IsCanceled());
+}
+
+} // namespace
+
+namespace {
+
+// The check values of CRC-32C, and a long run of every byte value so the
+// eight-byte loop and the tail both count.
+TEST(Crc32c, MatchesTheStandardValues) {
+    EXPECT_EQ(Crc32c::Of({}), 0u);
+    EXPECT_EQ(Crc32c::Of(ToBytes("123456789")), 0xE3069283u);
+    EXPECT_EQ(Crc32c::Of(Bytes(32, 0)), 0x8A9136AAu);
+    EXPECT_EQ(Crc32c::Of(Bytes(32, 0xFF)), 0x62A8AB43u);
+    Bytes ascending(32);
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        ascending[i] = static_cast<std::uint8_t>(i);
+    }
+    EXPECT_EQ(Crc32c::Of(ascending), 0x46DD794Eu);
+    // Any one flipped bit changes it.
+    Bytes flipped = ascending;
+    for (std::size_t bit = 0; bit < flipped.size() * 8; ++bit) {
+        flipped[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+        EXPECT_NE(Crc32c::Of(flipped), 0x46DD794Eu) << bit;
+        flipped[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+    }
 }
 
 } // namespace

@@ -82,15 +82,27 @@ TEST_F(EncryptedFileDataProviderTest, ValuesRoundTripThroughANewProviderWithTheS
 TEST_F(EncryptedFileDataProviderTest, DamagedFileIsDetected) {
     auto provider = Make("secret");
     provider.SetValue("coins", 5);
-    Bytes file = ReadFileBytes(_dir / "vault" / "coins.dat");
-    file[file.size() / 2] ^= 0x20;
-    WriteFileBytes(_dir / "vault" / "coins.dat", file);
-    const auto read = provider.ReadValue<int>("coins");
-    ASSERT_FALSE(read);
-    EXPECT_EQ(read.Error().reason, EntryReadFailure::Unreadable);
-    EXPECT_EQ(read.Error().message, "The enciphered data failed its authentication check.");
-    EXPECT_EQ(provider.GetValue("coins", 3), 3);
-    EXPECT_EQ(provider.GetValueByFullPath(_dir / "vault" / "coins.dat", 4), 4);
+    const Bytes whole = ReadFileBytes(_dir / "vault" / "coins.dat");
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* message;
+    } cases[] = {
+        {"a flipped bit", [&] { Bytes b = whole; b[b.size() / 2] ^= 0x20; return b; }(),
+         "The enciphered data failed its authentication check."},
+        {"cut short", Bytes(whole.begin(), whole.begin() + 20), "The enciphered data has a wrong length."},
+        {"emptied", Bytes{}, "The enciphered data has a wrong length."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(_dir / "vault" / "coins.dat", c.file);
+        const auto read = provider.ReadValue<int>("coins");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.Error().reason, EntryReadFailure::Unreadable);
+        EXPECT_EQ(read.Error().message, c.message);
+        EXPECT_EQ(provider.GetValue("coins", 3), 3);
+        EXPECT_EQ(provider.GetValueByFullPath(_dir / "vault" / "coins.dat", 4), 4);
+    }
     // A missing file is no failure of reading.
     EXPECT_EQ(provider.ReadValue<int>("none").Error().reason, EntryReadFailure::Missing);
 }

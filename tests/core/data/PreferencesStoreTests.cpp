@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -50,6 +53,34 @@ TEST(AtomicFile, FailureKeepsTheOldFile) {
     EXPECT_THROW(AtomicFile::WriteAllBytes(dir / "taken", ToBytes("new")), IOException);
     EXPECT_EQ(ReadFileBytes(dir / "taken" / "inside"), ToBytes("old"));
     EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"taken"});
+}
+
+// A device, FIFO or empty folder named as the output stays what it is (as
+// root the rename would have put a file in place of /dev/full); a link is
+// replaced as a file is.
+TEST(AtomicFile, OnlyARegularFileOrALinkIsReplaced) {
+    TempDirectory dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "empty");
+    for (const auto& [name, kind] : {std::pair{"fifo", "a FIFO"}, std::pair{"empty", "a folder"}}) {
+        try {
+            AtomicFile::WriteAllBytes(dir / name, ToBytes("x"));
+            ADD_FAILURE() << name << " was replaced";
+        } catch (const IOException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("it is ") + kind), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "empty"));
+    EXPECT_THROW(AtomicFile::WriteAllBytes("/dev/null", ToBytes("x")), IOException);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    WriteFileBytes(dir / "target", ToBytes("old"));
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    AtomicFile::WriteAllBytes(dir / "link", ToBytes("new"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link"));
+    EXPECT_EQ(ReadFileBytes(dir / "target"), ToBytes("old"));
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"empty", "fifo", "link", "target"}));
 }
 
 TEST(AtomicFile, OptionsStopAWriteBeforeTheTargetChanges) {

@@ -54,14 +54,16 @@ TEST(CoreEnumerableExt, ExtremeElementsAndPairwiseChoice) {
         EXPECT_EQ(CoreEnumerableExt::MinElement(c.Source, key).Name, c.Min) << c.Name;
     }
 
-    // Integer keys over a lazy range; the key function runs for the choice
-    // again at every step.
+    // Integer keys over a lazy sequence whose iterator only moves; the key
+    // function runs for the choice again at every step.
     int calls = 0;
     const auto counted = [&calls](int v) {
         ++calls;
         return v % 10;
     };
-    EXPECT_EQ(CoreEnumerableExt::MaxElement(std::views::iota(1, 14), counted), 9);
+    const auto same = [](int v) { return v; };
+    const std::vector<int> oneToThirteen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    EXPECT_EQ(CoreEnumerableExt::MaxElement(CoreEnumerableExt::DistinctBy(oneToThirteen, same), counted), 9);
     EXPECT_EQ(calls, 2 * 12);
 
     const std::vector<std::string> texts{"three", "one", "seven", "two", "six"};
@@ -121,13 +123,21 @@ TEST(CoreEnumerableExt, DistinctByStartsOverOnEachEnumeration) {
     source.push_back({"d", 3});
     EXPECT_EQ(Collect(distinct).size(), 3u);
 
-    EXPECT_EQ(Collect(distinct | std::views::take(2)), expected) << "the sequence is a view";
+    auto copy = distinct;
+    EXPECT_EQ(Collect(copy).size(), 3u) << "a copy reads the same source";
 
     // A source handed over by value is kept by the sequence.
     auto owned =
         CoreEnumerableExt::DistinctBy(std::vector<int>{5, 15, 6, 25, 16}, [](int v) { return v % 10; });
     EXPECT_EQ(Collect(owned), (std::vector<int>{5, 6}));
-    EXPECT_EQ(Collect(std::move(owned) | std::views::take(1)), (std::vector<int>{5}));
+    auto moved = std::move(owned);
+    EXPECT_EQ(Collect(moved), (std::vector<int>{5, 6}));
+#if !defined(__clang__) || __clang_major__ >= 15
+    // The standard adaptors take the sequence (clang before 15 cannot
+    // compile them over GCC 12's library).
+    EXPECT_EQ(Collect(distinct | std::views::take(2)), expected);
+    EXPECT_EQ(Collect(std::move(moved) | std::views::take(1)), (std::vector<int>{5}));
+#endif
 }
 
 TEST(CoreListExt, TakesPicksAndAddOnce) {
@@ -192,7 +202,10 @@ TEST(CoreListExt, TakesPicksAndAddOnce) {
         const int picked = CoreListExt::Random(std::vector<int>{1, 2, 3, 4, 5}, even, -1);
         EXPECT_TRUE(picked == 2 || picked == 4) << picked;
     }
-    EXPECT_EQ(CoreListExt::Random(std::views::iota(1, 4), [](int v) { return v == 3; }), 3);
+    EXPECT_EQ(CoreListExt::Random(
+                  CoreEnumerableExt::DistinctBy(std::vector<int>{1, 2, 3, 3}, [](int v) { return v; }),
+                  [](int v) { return v == 3; }),
+              3);
     EXPECT_EQ(CoreListExt::Random(std::vector<int>{1, 3}, even, -1), -1);
 }
 

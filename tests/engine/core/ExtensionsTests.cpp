@@ -16,6 +16,7 @@
 #include "core/engine/GamehostEngineTransformExt.h"
 #include "core/engine/GamehostEngineVectorExt.h"
 #include "engine/GameObject.h"
+#include "fakes/FakeWebServices.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -166,11 +167,10 @@ TEST_F(ExtensionsTest, StoppedOrHostlessDelaysNeverRun) {
 }
 
 TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest) {
-    const auto path = std::filesystem::temp_directory_path() / ("tallyrun_download_" + std::to_string(::getpid()) + ".bin");
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "payload";
-    }
+    Tests::FakeWebServices web;
+    Tests::FakeWebServices::Reply payload;
+    payload.body = "payload";
+    web.Route("/payload", {payload});
     // The transfer runs on a thread of its own: step frames until a result
     // came, giving that thread the processor in between.
     auto stepUntil = [this](const std::function<bool()>& done) {
@@ -184,7 +184,7 @@ TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest
     std::string error;
     int completes = 0;
     std::weak_ptr<Engine::WebRequest> finished;
-    Ext::Download(owner, "file://" + path.string(), 5, nullptr, [&](const std::string& e) { error = e; },
+    Ext::Download(owner, web.Url("/payload"), 5, nullptr, [&](const std::string& e) { error = e; },
                   [&](Engine::WebRequest& r) {
                       ++completes;
                       body = r.text();
@@ -202,11 +202,10 @@ TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest
     EXPECT_TRUE(finished.expired()) << "released one frame after its callback";
     host.StepFrames(3, 1.0f / 60.0f);
     EXPECT_EQ(completes, 1);
-    std::filesystem::remove(path);
 
     int failures = 0;
     std::vector<float> progress;
-    Ext::Download(owner, "file://" + path.string() + ".missing", 5, [&progress](float p) { progress.push_back(p); },
+    Ext::Download(owner, web.Url("/missing"), 5, [&progress](float p) { progress.push_back(p); },
                   [&](const std::string& e) {
                       ++failures;
                       error = e;

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -250,6 +252,21 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         << help.Output;
 }
 
+// The package is made in memory: a content file over 64 MB is refused with
+// its name instead of being read whole (a 2 GB file once cost 2 GB).
+TEST(PackageTool, PackingRefusesAFileOverTheLimit) {
+    TempDirectory folder;
+    folder.Write("c/small.json", "1");
+    const fs::path huge = folder.Path() / "c" / "huge.bin";
+    folder.Write("c/huge.bin", "");
+    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1); // sparse: no disk used
+    const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / "c.cvr").string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Output.find(huge.string() + "': it is larger than 67108864 bytes"), std::string::npos)
+        << result.Output;
+    EXPECT_FALSE(fs::exists(folder.Path() / "c.cvr"));
+}
+
 TEST(PackageTool, PackingRefusesNamesThatCollide) {
     TempDirectory folder;
     folder.Write("c/a.json", "1");
@@ -258,6 +275,23 @@ TEST(PackageTool, PackingRefusesNamesThatCollide) {
     EXPECT_EQ(result.ExitCode, 1);
     EXPECT_NE(result.Output.find("have the same name hash"), std::string::npos) << result.Output;
     EXPECT_FALSE(fs::exists(folder.Path() / "c.cvr"));
+}
+
+// The output is replaced only when it is a file: a FIFO or a folder named
+// as the package stays what it was (as root a device would have become a
+// file), and the run fails saying why.
+TEST(PackageTool, PackingNeverReplacesAnythingButAFile) {
+    TempDirectory folder;
+    folder.Write("c/a.json", "1");
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.cvr").c_str(), 0600), 0);
+    fs::create_directory(folder.Path() / "folder.cvr");
+    for (const auto& [name, kind] : {std::pair{"fifo.cvr", "a FIFO"}, std::pair{"folder.cvr", "a folder"}}) {
+        const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / name).string()});
+        EXPECT_EQ(result.ExitCode, 1) << name << ": " << result.Output;
+        EXPECT_NE(result.Output.find(std::string("it is ") + kind), std::string::npos) << result.Output;
+    }
+    EXPECT_TRUE(fs::is_fifo(folder.Path() / "fifo.cvr"));
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "folder.cvr"));
 }
 
 TEST(PackageUnpacking, RefusesListedPathsThatLeaveTheDestination) {

@@ -237,8 +237,8 @@ std::pair<CellId, CellId> TutorialIntro::PairStep(int rowA, int columnA, int row
     if (!board) {
         throw Base::InvalidOperationException("The tutorial's board is not there.");
     }
-    const CellId a(board->FindCell(Gameplay::CellPos(rowA, columnA))->Id());
-    const CellId b(board->FindCell(Gameplay::CellPos(rowB, columnB))->Id());
+    const CellId a(board->FindCell(Gameplay::CellPos{rowA, columnA})->Id());
+    const CellId b(board->FindCell(Gameplay::CellPos{rowB, columnB})->Id());
     _allowanceRule = std::make_shared<Gameplay::BoardAllowanceRuleSpecificMatch>(a, b);
     _services.SignalsToView->SendHintHighlight(a, b, false, delay);
     return {a, b};

@@ -9,6 +9,8 @@ namespace {
 template <typename... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Clang before 17 deduces no template arguments of an aggregate by itself.
+template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string Record(std::string_view type, std::string_view members, std::string_view analytics) {
     std::string text(type);

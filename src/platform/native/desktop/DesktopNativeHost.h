@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/native/INativeRuntime.h"
+#include "core/data/AppendOnlyFile.h"
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/native/desktop/HostSettings.h"
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +61,8 @@ public:
 
     NativeValue CallStatic(std::string_view className, std::string_view method,
                            std::span<const NativeArg> args) override;
+    // The build configuration's DEBUG flag, as host.json's "debug_build" says.
+    NativeValue GetStaticField(std::string_view className, std::string_view field) override;
 
     // Any thread. Queues a message for the host's thread.
     void Emit(std::string message, std::string data);
@@ -119,8 +121,8 @@ private:
     HostSettings _services;
     std::unique_ptr<DesktopNotifications> _notifications;
     std::mutex _logMutex;
-    std::ofstream _log;
-    std::ofstream _servicesLog;
+    DataManagement::AppendOnlyFile _log;
+    DataManagement::AppendOnlyFile _servicesLog;
     std::thread _thread;
 };
 

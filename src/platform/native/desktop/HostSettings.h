@@ -22,6 +22,8 @@ struct HostSettings {
     // when "unread" is left out) and every call of the support-desk class
     // is a line there. None: calls are dropped and nothing is answered.
     std::optional<std::int32_t> SupportDeskUnread;
+    // "debug_build": true: the build's DEBUG flag reads true.
+    bool DebugBuild = false;
     // "notifications": true: the notification permission is granted and
     // the device's local notifications are kept in notifications.json.
     // Absent: the permission is refused (a player who said no) and nothing
