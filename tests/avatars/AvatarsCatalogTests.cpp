@@ -4,6 +4,7 @@
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/IAvatarsCatalogBackend.h"
 #include "core/utils/ApplicationUtils.h"
+#include "AvatarsTestSupport.h"
 #include "fakes/RecordingAnalytics.h"
 #include "records/save/FileDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -146,11 +147,7 @@ protected:
     fs::path CatalogFile(const char* name) const {
         return fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.avatars" / name;
     }
-    std::vector<Fakes::RecordedEvent> Reports() const {
-        std::vector<Fakes::RecordedEvent> reports = (*_analytics).EventsNamed("game_handled_exception");
-        std::erase_if(reports, [](const Fakes::RecordedEvent& e) { return e.Param("module") != "avatars"; });
-        return reports;
-    }
+    std::vector<Fakes::RecordedEvent> Reports() const { return ModuleReports(*_analytics); }
 
     Tests::TempDirectory _folder;
     Fakes::ScopedRecordingAnalytics _analytics;

@@ -2,6 +2,7 @@
 #include "avatars/core/AvatarsDataController.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "AvatarsTestSupport.h"
 #include "fakes/RecordingAnalytics.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -86,12 +87,7 @@ protected:
     void Store(const AvatarsDataModel& data) {
         _disk.Write(ModuleFile().string(), Container::SerializeContainer(data));
     }
-    // The module's own reports; the record format reports its failures too.
-    std::vector<Fakes::RecordedEvent> Reports() const {
-        std::vector<Fakes::RecordedEvent> reports = (*_analytics).EventsNamed("game_handled_exception");
-        std::erase_if(reports, [](const Fakes::RecordedEvent& e) { return e.Param("module") != "avatars"; });
-        return reports;
-    }
+    std::vector<Fakes::RecordedEvent> Reports() const { return ModuleReports(*_analytics); }
 
     Tests::TempDirectory _folder;
     Fakes::ScopedRecordingAnalytics _analytics;
