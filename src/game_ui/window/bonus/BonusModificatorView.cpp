@@ -113,6 +113,9 @@ void BonusModificatorView::Setup(State state, const BonusModificatorData& bonus,
     SetRgb(_glowParticle, _visuals->CardGlowColorDefault);
     SetRgb(_bodyBorder, _visuals->BorderColorDefault);
     SetActive(_videoIcon, true);
+    // A card is set up again at every opening: the last offer's rewarded or
+    // disabled looks must not carry over to states that never reset them.
+    SetVisuals(State::None, false);
     SetStateTween(state, true, false);
 }
 
