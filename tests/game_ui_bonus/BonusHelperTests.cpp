@@ -1,6 +1,8 @@
 #include "BonusFixture.h"
 
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
+#include "engine/text/TextComponent.h"
 #include "engine/RectTransform.h"
 #include "engine/VertexHelper.h"
 #include "engine/tween/Tweens.h"
@@ -202,6 +204,44 @@ TEST_F(Wheel, ASeededSourceGivesAKnownSetOfIcons) {
     ASSERT_EQ(wheel()._sprites.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(wheel()._sprites[i].first, scene.visuals.GetSpriteIcon(types[i].kind, types[i].value)) << i;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing
+
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
+namespace {
+
+// --- Adaptive button -------------------------------------------------------
+
+TEST(AdaptiveButton, PinsTheWidthAtEitherLimitAndLeavesItBetween) {
+    Engine::HeadlessHarness harness;
+    struct Case {
+        float contentWidth;
+        float preferred;
+        float flexible;
+    };
+    const Case cases[] = {{105, 105, 0}, {140, 105, 0}, {60, 60, 0}, {20, 60, 0}, {80, -1, -1}};
+    for (const Case& c : cases) {
+        Engine::GameObject* button = Engine::GameObject::Create("Button");
+        auto* row = button->AddComponent<Engine::HorizontalLayoutGroup>();
+        row->SetChildControlWidth(true);
+        row->SetChildForceExpandWidth(false);
+        Engine::GameObject* content = Engine::GameObject::Create("Content", button->transform());
+        content->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(c.contentWidth);
+        Engine::GameObject* label = Engine::GameObject::Create("Label", button->transform());
+        auto* text = label->AddComponent<Engine::TextComponent>();
+        label->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+        auto* adaptive = button->AddComponent<AdaptiveButtonLayoutText>();
+        adaptive->RefreshLayout();
+        EXPECT_EQ(adaptive->layoutElement->preferredWidth(), c.preferred) << c.contentWidth;
+        EXPECT_EQ(adaptive->layoutElement->flexibleWidth(), c.flexible) << c.contentWidth;
+        ASSERT_EQ(adaptive->textComponents.size(), 1u);
+        EXPECT_TRUE(text->enableAutoSizing());
+        EXPECT_EQ(text->fontSizeMin(), 10);
+        EXPECT_EQ(text->fontSizeMax(), 14);
+        Engine::Object::DestroyImmediate(button);
     }
 }
 
