@@ -20,12 +20,12 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
 
 constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Color CardFace{0.99f, 0.97f, 0.93f, 1};
+constexpr Color CardFace{0.38f, 0.45f, 0.96f, 1};
 constexpr Color CardShadow{0.10f, 0.12f, 0.30f, 0.35f};
-constexpr Color RewardedFace{1.0f, 0.86f, 0.45f, 1};
-constexpr Color DisabledFace{0.72f, 0.72f, 0.76f, 1};
-constexpr Color RewardedDisabledFace{0.80f, 0.72f, 0.55f, 1};
-constexpr Color CounterFace{0.22f, 0.36f, 0.86f, 1};
+constexpr Color RewardedFace{0.97f, 0.68f, 0.18f, 1};
+constexpr Color DisabledFace{0.52f, 0.54f, 0.64f, 1};
+constexpr Color RewardedDisabledFace{0.66f, 0.56f, 0.40f, 1};
+constexpr Color CounterFace{0.16f, 0.24f, 0.66f, 1};
 constexpr Color ButtonFace{0.20f, 0.70f, 0.32f, 1};
 
 GameObject* Part(const char* name, Transform* parent, Vector2 size, Vector2 position = {}) {
@@ -71,7 +71,7 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     glowGradient->m_color1 = Color{1, 1, 1, 0};
     glowGradient->m_color3 = Color{1, 1, 1, 0.7f};
     glowGradient->m_color5 = Color{1, 1, 1, 0};
-    GameObject* shine = Part("Shine", glow->transform(), {124, 164});
+    GameObject* shine = Part("Shine", glow->transform(), {114, 154});
     view->_glowImages.push_back(Fill(shine, visuals.ShineColorDefault));
 
     GameObject* body = Part("Body", content->transform(), {100, 140});
@@ -90,11 +90,14 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     GameObject* face = Stretched("BodyButton", body->transform());
     Fill(face, CardFace, true);
     view->_bodyButton = face->AddComponent<Engine::Button>();
+    // The states give the card its looks; a greyed face would hide them.
+    view->_bodyButton->SetTransition(Engine::Selectable::Transition::None);
+    // The flash lies under the rewarded back, which covers it as it fades in.
+    GameObject* flash = Stretched("WhiteYellow", body->transform());
+    view->_whiteYellow = Picture(flash, Color{1, 1, 0.85f, 1}, 0);
     view->_bodyBackRewarded = BodyLayer("BodyBackRewarded", body->transform(), RewardedFace);
     view->_bodyDisabled = BodyLayer("BodyDisabled", body->transform(), DisabledFace);
     view->_bodyRewardedDisabled = BodyLayer("BodyRewardedDisabled", body->transform(), RewardedDisabledFace);
-    GameObject* flash = Stretched("WhiteYellow", body->transform());
-    view->_whiteYellow = Picture(flash, Color{1, 1, 0.85f, 1}, 0);
 
     // The icon window: the wheel and the dropping icon show only inside it.
     GameObject* window = Part("IconWindow", body->transform(), {72, 72}, {0, 22});
@@ -146,9 +149,9 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
 
     GameObject* descriptionRoot = Part("DescriptionRoot", content->transform(), {104, 40});
     view->_descriptionRoot = descriptionRoot->rectTransform();
-    GameObject* description = Part("Description", descriptionRoot->transform(), {100, 40},
+    GameObject* description = Part("Description", descriptionRoot->transform(), {96, 28},
                                    view->ReadyDescriptionPosition);
-    view->_description = Label(description, 11, Color::white(), Engine::TextAlignmentOptions::Center);
+    view->_description = Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center);
     view->_description->SetEnableWordWrapping(true);
 
     GameObject* chooseRoot = Part("ChooseAreaRoot", content->transform(), {104, 34}, view->ChooseAreaPosition);
@@ -172,7 +175,8 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     row->SetChildControlHeight(true);
     row->SetChildForceExpandWidth(false);
     GameObject* video = Part("VideoIcon", button->transform(), {18, 14});
-    view->_videoIcon = Fill(video, Color::white());
+    view->_videoIcon = Fill(video, Color{0.10f, 0.45f, 0.18f, 1});
+    Label(Stretched("Play", video->transform()), 10, Color::white(), Engine::TextAlignmentOptions::Center, "\u25B6");
     auto* videoSize = video->AddComponent<Engine::LayoutElement>();
     videoSize->SetPreferredWidth(18);
     videoSize->SetMinWidth(18);
@@ -184,7 +188,10 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->_chooseTextLocalization = text->GetComponent<Localization::LocalizedTextTextField>();
     view->_adaptiveButtonLayoutText = button->AddComponent<AdaptiveButtonLayoutText>();
 
-    GameObject* ray = Part("Ray", body->transform(), {24, 160}, view->RayStartPosition);
+    // The ray crosses the face only: it rests outside it at both ends.
+    GameObject* rayWindow = Stretched("RayWindow", body->transform());
+    rayWindow->AddComponent<Engine::RectMask2D>();
+    GameObject* ray = Part("Ray", rayWindow->transform(), {24, 160}, view->RayStartPosition);
     view->_rayRoot = ray->rectTransform();
     Picture(ray, Color{1, 1, 1, 1}, 0.35f)->SetRaycastTarget(false);
 
