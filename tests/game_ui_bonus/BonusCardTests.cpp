@@ -1,7 +1,9 @@
 #include "BonusFixture.h"
 
 #include "l10n/ArabicSupport.h"
+#include "core/log/Logging.h"
 #include "engine/RectTransform.h"
+#include "support/TempFiles.h"
 #include "engine/tween/EaseCurve.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +246,21 @@ TEST(BonusVisualsFile, ReadsNamedFieldsAndRejectsWhatIsNotAnObject) {
                             R"({"Icons": {"IconsScore": "a"}})"}) {
         EXPECT_FALSE(ParseBonusModificatorVisuals(bad, load)) << bad;
     }
+}
+
+TEST(BonusVisualsFile, AFileThatDoesNotParseIsReportedOnceAndGivesDefaults) {
+    Tests::TempDirectory assets;
+    assets.Write("settings/BonusModificatorVisuals.json", "{\"Colors\": ");
+    int errors = 0;
+    const Log::Sink previous = Log::SetSink([&errors](Log::LogType level, const std::string&) {
+        errors += level == Log::LogType::Error ? 1 : 0;
+    });
+    const BonusModificatorVisuals visuals = LoadBonusModificatorVisuals(assets.Path().string());
+    Log::SetSink(previous);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(visuals.BorderColorDefault, Engine::Color::white());
+    EXPECT_TRUE(visuals.IconsScore.empty());
+    EXPECT_EQ(visuals.GetSpriteIcon(BonusModificatorType::Score, 0), nullptr);
 }
 
 } // namespace
