@@ -8,6 +8,9 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "l10n/api/ILocalizationController.h"
 #include "session/bonus/BonusModificator.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -98,6 +101,16 @@ void BuildBonusGalleryPage(BonusGalleryPage& page, const std::filesystem::path& 
         page.Taps.push_back(
             view->SubscribeChooseClicked([&out, i] { out << "card " << i << " OnRewardedButtonClick" << std::endl; }));
         PlayPath(view, shown[i].Path, 0);
+    }
+    // The gallery runs without the game's localisation listener, so its
+    // pages show keyed texts themselves, shaped as the language needs.
+    for (auto* field : canvasObject->GetComponentsInChildren<Localization::LocalizedTextTextField>(true)) {
+        field->SetEnabled(false);
+        std::string text = l10n.GetValueByKey(field->Key);
+        if (l10n.IsArabic()) {
+            text = Localization::ArabicSupport::Fix(text, false, l10n.UseHindu());
+        }
+        field->gameObject()->GetComponent<Engine::TextComponent>()->SetText(text);
     }
 }
 
