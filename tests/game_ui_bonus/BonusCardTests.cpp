@@ -3,6 +3,7 @@
 #include "l10n/ArabicSupport.h"
 #include "core/log/Logging.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
 #include "support/TempFiles.h"
 #include "engine/tween/EaseCurve.h"
 
@@ -224,6 +225,18 @@ TEST_F(Card, ShortIconListsGiveNoIcon) {
     EXPECT_FALSE(card()._icon->enabled());
     EXPECT_EQ(scene.visuals.GetShadowSpriteIcon(Offer(BonusModificatorType::Coins, 1)), nullptr);
     EXPECT_EQ(scene.visuals.GetRewardedSpriteIcon(Offer(BonusModificatorType::Score, 2)), scene.visuals.IconsScore[0]);
+}
+
+TEST_F(Card, TheTemplateIsRegisteredByName) {
+    RegisterBonusModificatorViewTemplate(scene.visuals, *scene.l10n.operator->());
+    Engine::GameObject* made = Engine::Instantiate("BonusModificatorView", scene.root->transform(), {});
+    ASSERT_NE(made, nullptr);
+    auto* view = made->GetComponent<BonusModificatorView>();
+    ASSERT_NE(view, nullptr);
+    view->Setup(State::ReadyChoose, Offer(BonusModificatorType::Coins, 0), scene.catalog, true, 0);
+    // Shown at once, as a restored offer is: the counter is written too.
+    EXPECT_EQ(view->_counterText->text(), "+30");
+    EXPECT_TRUE(Active(view->_descriptionRoot));
 }
 
 TEST(BonusVisualsFile, ReadsNamedFieldsAndRejectsWhatIsNotAnObject) {

@@ -107,6 +107,9 @@ void BonusModificatorView::Setup(State state, const BonusModificatorData& bonus,
     _wheelAnimation->Init(*_visuals, 6, 18, wheelDelay);
     SetIcon(_visuals->GetSpriteIcon(bonus), _visuals->GetShadowSpriteIcon(bonus), _visuals->IconShadowColorDefault);
     SetActive(_counterRoot, HasCounter(TypeOf(bonus)));
+    // Only the ReadyChoose animation writes the counter; a card restored
+    // straight into a later state would otherwise show an empty one.
+    _counterText->SetText(GetCounterString(bonus.IsRewarded && bonus.IsCanBeEnhanced));
     for (Engine::Image* glow : _glowImages) {
         SetRgb(glow, _visuals->ShineColorDefault);
     }

@@ -148,4 +148,9 @@ private:
 BonusModificatorView* BuildBonusModificatorView(Engine::Transform* parent, const BonusModificatorVisuals& visuals,
                                                 const Localization::ILocalizationController& l10n);
 
+// Registers that builder as the template "BonusModificatorView"; the
+// visuals and the localisation must outlive every card made from it.
+void RegisterBonusModificatorViewTemplate(const BonusModificatorVisuals& visuals,
+                                          const Localization::ILocalizationController& l10n);
+
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

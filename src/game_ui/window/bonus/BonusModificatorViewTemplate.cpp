@@ -3,6 +3,7 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/render/RectMask2D.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "game_ui/window/bonus/ChooseBonusGradient.h"
@@ -198,6 +199,14 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->Bind(visuals, l10n);
     root->SetActive(false);
     return view;
+}
+
+void RegisterBonusModificatorViewTemplate(const BonusModificatorVisuals& visuals,
+                                          const Localization::ILocalizationController& l10n) {
+    Engine::TemplateRegistry::Register<BonusModificatorView>(
+        "BonusModificatorView", [&visuals, &l10n](Transform* parent) {
+            return BuildBonusModificatorView(parent, visuals, l10n)->gameObject();
+        });
 }
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
