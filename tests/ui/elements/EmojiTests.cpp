@@ -16,13 +16,7 @@ namespace {
 
 using Engine::GameObject;
 using Testing::KitScene;
-
-float ZAngle(const Engine::Transform* t) {
-    float z = t->localEulerAngles().z;
-    while (z > 180) z -= 360;
-    while (z <= -180) z += 360;
-    return z;
-}
+using Testing::ZAngle;
 
 // Frames of 1/100 s, so the listed times fall on frames.
 void Step(KitScene& scene, float seconds) {
