@@ -187,6 +187,32 @@ Tree ReadTree(const std::filesystem::path& file) {
     return tree;
 }
 
+// The emoji page as a person sees it: eleven reactions, each with its face
+// and its number, replaying after each pop-out (one is shown again 2.5 s on).
+TEST(GalleryProgram, TheEmojiPageShowsElevenReactionsAndReplaysThem) {
+    Tests::TempDirectory temp;
+    const auto script = temp / "emoji.txt";
+    std::ofstream(script) << "step 40\ntree " << (temp / "first.json").string() << "\nstep 150\ntree "
+                          << (temp / "later.json").string() << "\n";
+    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "emoji", "--headless", "--frames", "1", "--script", script.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    for (const char* file : {"first.json", "later.json"}) {
+        SCOPED_TRACE(file);
+        const Tree tree = ReadTree(temp / file);
+        std::set<std::string> numbers;
+        int faces = 0;
+        for (const auto& [path, object] : tree) {
+            if (path.ends_with("/TextParent/Text")) {
+                numbers.insert(object.Text);
+            }
+            faces += path.ends_with("/EmojiParent/Emoji") ? 1 : 0;
+        }
+        EXPECT_EQ(faces, 11);
+        EXPECT_EQ(numbers, (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    }
+}
+
 // The texts under `path` that cover its middle: what a reader sees there.
 std::vector<std::string> TextsInTheMiddleOf(const Tree& tree, const std::string& path) {
     std::vector<std::string> texts;
