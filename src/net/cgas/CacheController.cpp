@@ -408,21 +408,21 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, std::in
             timedOut->Fail();
         }(outcome, timeOutSeconds));
     }
-    std::weak_ptr<Impl> weak = _impl;
-    _impl->Run([impl = _impl.get(), weak, id, outcome] {
+    _impl->Run([impl = _impl.get(), id, outcome] {
         std::optional<Bytes> bytes = impl->ReadChecked(id);
-        OnMainThread([weak, id, outcome, bytes = std::move(bytes)]() mutable {
+        const bool read = bytes.has_value();
+        OnMainThread([outcome, bytes = std::move(bytes)]() mutable {
             if (!bytes) {
                 outcome->Fail();
-                return;
-            }
-            if (!std::exchange(outcome->Delivered, true)) {
+            } else if (!std::exchange(outcome->Delivered, true)) {
                 outcome->OnSuccess(std::move(*bytes));
             }
-            if (const auto alive = weak.lock()) {
-                alive->DoSafely([&] { alive->UpdateLastAccessTime(id); }, write_exception, id);
-            }
         });
+        // After the delivery is queued, and off the main thread: the meta's
+        // write waits for the disk. A read that timed out still counts.
+        if (read) {
+            impl->DoSafely([&] { impl->UpdateLastAccessTime(id); }, write_exception, id);
+        }
     });
 }
 

@@ -63,8 +63,9 @@ public:
     // Reads the bytes and checks them against the meta's CRC-32 (a Crc of 0
     // is never compared; a mismatch deletes both files). Exactly one of the
     // callbacks runs. A time-out above 0 fails the read once that many
-    // seconds of the game clock have passed; bytes that arrive later still
-    // move the last access.
+    // seconds of the game clock have passed. A read moves the meta's last
+    // access (on the worker, after the delivery is queued), also when it
+    // arrives after its time-out.
     void ProvideResourceAsBytesArray(const std::string& id, std::int32_t timeOutSeconds,
                                      std::function<void(Bytes)> onSuccess, std::function<void()> onFailed);
     void UpdateLastAccessTime(const std::string& id);
