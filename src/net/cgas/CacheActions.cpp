@@ -20,8 +20,6 @@ bool DoSafely(const Analytics& analytics, const std::function<void()>& action, G
         return true;
     } catch (const std::exception& error) {
         Report(analytics, reason, object, error.what());
-    } catch (...) {
-        Report(analytics, reason, object, "unknown error");
     }
     return false;
 }
