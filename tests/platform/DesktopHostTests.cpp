@@ -224,9 +224,12 @@ TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
     Host().Host().Restore();
     Host().Host().Quit();
     DrainAll();
-    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::stopped,
-                                                       VaneSessionState::merged}));
-    EXPECT_EQ(apps, (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::foreground}));
+    // Quitting goes to the background first; merged and foreground are posted
+    // to the main thread, so they come last.
+    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::may_stop,
+                                                       VaneSessionState::stopped, VaneSessionState::merged}));
+    EXPECT_EQ(apps,
+              (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::background, VaneAppState::foreground}));
 }
 
 TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
@@ -314,6 +317,20 @@ TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
               "[spam] InvalidOperationException : caught. Foo.Bar () (at a/b.cs:1)");
     EXPECT_EQ(LastServiceLine(log, "CTicketsCountUpdated").at("args"), nlohmann::json::array({"2"}));
     EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"), std::string::npos);
+}
+
+// The build's DEBUG flag is read from the native side; the desktop host
+// answers it as host.json says, false without the key.
+TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
+    for (const auto& [text, expected] : {std::pair{R"({"debug_build": true})", true},
+                                         std::pair{R"({"debug_build": false})", false},
+                                         std::pair{R"({"metrics": true})", false}}) {
+        StartWithHostJson(text);
+        EXPECT_EQ(VaneStaticUtils::IsDebugBuild(), expected) << text;
+        EXPECT_EQ(VaneStaticUtils::IsDebugModuleApi(), expected) << text;
+    }
+    EXPECT_THROW(NativeRuntime::Get()->GetStaticField("com.corvane.other.BuildConfig", "DEBUG"),
+                 Base::InvalidOperationException);
 }
 
 TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {

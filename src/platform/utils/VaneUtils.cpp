@@ -8,6 +8,7 @@
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
+#include "platform/native/INativeRuntime.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -286,6 +287,15 @@ std::string VaneStaticUtilsAndroid::GetDeeplink() {
 }
 void VaneStaticUtilsAndroid::ResetDeeplink() {
     AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", Tag);
+}
+bool VaneStaticUtilsAndroid::IsDebugBuild() {
+    const std::shared_ptr<INativeRuntime> runtime = NativeRuntime::Get();
+    if (!runtime) {
+        throw Base::InvalidOperationException("No native runtime is installed to read the build's DEBUG flag");
+    }
+    const NativeValue flag = runtime->GetStaticField(std::string(AppIdentifier) + ".BuildConfig", "DEBUG");
+    const bool* debug = std::get_if<bool>(&flag);
+    return debug && *debug;
 }
 
 namespace VaneStaticUtils {

@@ -53,12 +53,21 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
     }
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
+    settings.DebugBuild = ReadFlag(json, "debug_build", file);
     if (const auto desk = json.find("support_desk"); desk != json.end()) {
         const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
         if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {
             Warn(file, "\"support_desk\" is not {\"unread\": N}; the support desk stays off.");
         } else {
             settings.SupportDeskUnread = unread == desk->end() ? 0 : unread->get<std::int32_t>();
+        }
+    }
+    settings.Notifications = ReadFlag(json, "notifications", file);
+    if (const auto launch = json.find("launch_notification"); launch != json.end()) {
+        if (!launch->is_string()) {
+            Warn(file, "\"launch_notification\" is not a text; the app was not opened from a notification.");
+        } else {
+            settings.LaunchNotification = launch->get<std::string>();
         }
     }
     return settings;
