@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 using enum GameHandledException;
 using Bytes = CacheController::Bytes;
 namespace RegularFile = DataManagement::RegularFile;
-using Dispatcher = Core::GamehostMainThreadDispatcher::Action;
 
 // Far above any resource the service sends; a planted link to /dev/zero or
 // a huge file is refused instead of filling memory.
@@ -277,7 +276,7 @@ CacheController::CacheController(fs::path persistentFolder, std::shared_ptr<cons
     _impl->Json = std::move(json);
     _impl->Reports = std::move(analytics);
     _impl->Runner = workRunner ? std::move(workRunner) : WorkRunner([](std::function<void()> job) {
-        Core::Tasks::Detail::PostToWorker(std::move(job));
+        Core::Tasks::Forget(Core::Tasks::RunOnWorker(std::move(job)));
     });
     // Nothing writes in the folder yet: a crash's leftovers can go.
     std::error_code error;
