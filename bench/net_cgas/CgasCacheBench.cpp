@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,19 +43,27 @@ std::unique_ptr<CGAS::CacheController> MakeCache(const fs::path& persistent,
                                                    std::make_shared<CGAS::Analytics>("bench"), std::move(runner));
 }
 
+// Plain writes: the set-up need not survive a crash, and syncing 20,000 files
+// would take minutes.
+void WritePlain(const fs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
 void Plant(const fs::path& persistent, int count, std::size_t size) {
     const Bytes bytes(size, 0x5A);
     const CGAS::CachedResourceMetaV2 meta{"e", 3600, "01/01/2099 00:00:00", 0};
     const Bytes metaBytes = Serialization::GeneratedContainer<CGAS::CachedResourceMetaV2>::SerializeContainer(meta);
     for (int i = 0; i < count; ++i) {
         const fs::path path = persistent / "cgas_cache" / ("res" + std::to_string(i));
-        DataManagement::AtomicFile::WriteAllBytes(path, bytes);
-        DataManagement::AtomicFile::WriteAllBytes(fs::path(path.string() + ".cvm"), metaBytes);
+        WritePlain(path, bytes);
+        WritePlain(fs::path(path.string() + ".cvm"), metaBytes);
     }
 }
 
 // Reads of N cached ids at once, on the runtime's workers, until the last
-// is delivered; "frames" is the number of dispatcher drains that took.
+// is delivered; "drains" counts the main thread's dispatcher drains (a busy
+// loop here, so far more than the frames a game would spend).
 void ReadManyIds(benchmark::State& state) {
     const int ids = static_cast<int>(state.range(0));
     const auto size = static_cast<std::size_t>(state.range(1));
@@ -82,7 +91,7 @@ void ReadManyIds(benchmark::State& state) {
         Core::GamehostMainThreadDispatcher::Drain();
     }
     Core::GamehostMainThreadDispatcher::Drain();
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["drains"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(state.iterations() * ids * static_cast<std::int64_t>(size));
 }
 BENCHMARK(ReadManyIds)->ArgsProduct({{10, 50, 200}, {1024, 64 * 1024}})->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -121,7 +130,7 @@ void FrameDuringLargeStore(benchmark::State& state) {
         }
     }
     state.counters["longest_frame_ms"] = longestFrameMs;
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["drains"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FrameDuringLargeStore)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
