@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Material.h"
@@ -25,17 +23,6 @@ namespace {
 
 using namespace Corvane::Engine;
 using namespace Corvane::UiElements;
-
-GameObject* PageCanvas(const char* name) {
-    GameObject* canvasObject = GameObject::Create(name);
-    canvasObject->SetActive(false);
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({375, 667});
-    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    return canvasObject;
-}
 
 RectTransform* Page(GameObject* canvasObject, const std::string& title) {
     RectTransform* background = Box("Background", canvasObject->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
