@@ -60,6 +60,11 @@ TEST_F(EmojiFaces, FaceSevenTurnsEachStarTwoFullTurnsByNinetyHundredths) {
     Step(scene, 0.45f);
     EXPECT_NEAR(ZAngle(face->LeftStar), 0, 0.5f);
     EXPECT_NEAR(ZAngle(face->RightStar), 0, 0.5f);
+    Step(scene, 0.4f);
+    face->RestoreInitialState();
+    face->PlayAnimation(nullptr);
+    Step(scene, 0.45f);
+    EXPECT_NEAR(ZAngle(face->LeftStar), expected, 1) << "the next play turns again";
 }
 
 TEST_F(EmojiFaces, FaceFiveEndsOnTheOkHandAndItsNextPlaySwapsThemBack) {
