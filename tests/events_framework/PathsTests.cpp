@@ -36,6 +36,8 @@ TEST_F(EventsPaths, RootsAreTheModulesFolders) {
               fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.postcard");
     EXPECT_EQ(PackagesUtils::GetPackagePathSave(4, 9), "packages-save/4_9");
     EXPECT_EQ(PackagesUtils::GetPackagePathUpdateFull(4, 9, 100), Root() / "packages-update/4_9_100");
+    EXPECT_EQ(PathFilesUtils::GetRootDirectoryDownloadable("../../x"), fs::path());
+    EXPECT_EQ(PackagesUtils::GetPackagePathSaveFull("/etc/passwd"), fs::path());
 }
 
 TEST_F(EventsPaths, SaveReadRemove) {

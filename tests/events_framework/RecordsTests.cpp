@@ -116,8 +116,8 @@ TEST(EventsRecordsGolden, RegistryOfThreeNumbersIs52Bytes) {
     PackagesCachingControllerData registry;
     registry.Registry = {{4, 9, 100}};
     const ByteList bytes = GeneratedContainer<PackagesCachingControllerData>::SerializeContainer(registry);
-    // 20 framing bytes, 16 of descriptions, then the two lists: count 1 and
-    // three 32-bit numbers, count 0.
+    // 19 bytes of version and header, 16 of descriptions, then the marker
+    // and the two lists: count 1 and three 32-bit numbers, count 0.
     ASSERT_EQ(bytes.size(), 52u);
     EXPECT_EQ(bytes[1], 10);
     EXPECT_EQ(ByteList(bytes.begin() + 35, bytes.end()),

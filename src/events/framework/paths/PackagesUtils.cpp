@@ -1,6 +1,7 @@
 #include "events/framework/paths/PackagesUtils.h"
 
 #include "base/Format.h"
+#include "core/data/ContainedPath.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -17,7 +18,8 @@ std::filesystem::path PackagesUtils::GetPackagePathSaveFull(std::uint32_t packag
 }
 
 std::filesystem::path PackagesUtils::GetPackagePathSaveFull(const std::string& relativePath) {
-    return PathFilesUtils::GetRootDirectoryDownloadable() / relativePath;
+    return DataManagement::ContainedPath(PathFilesUtils::GetRootDirectoryDownloadable(), relativePath)
+        .value_or(std::filesystem::path());
 }
 
 std::string PackagesUtils::GetPackagePathUpdate(std::uint32_t packageType, std::uint32_t packageId,
@@ -31,7 +33,8 @@ std::string PackagesUtils::GetPackagePathUpdate(const Records::CachedPackageMeta
 
 std::filesystem::path PackagesUtils::GetPackagePathUpdateFull(std::uint32_t packageType, std::uint32_t packageId,
                                                               std::uint32_t packageVersion) {
-    return PathFilesUtils::GetRootDirectoryDownloadable() / GetPackagePathUpdate(packageType, packageId, packageVersion);
+    return PathFilesUtils::GetRootDirectoryDownloadable() /
+           GetPackagePathUpdate(packageType, packageId, packageVersion); // numbers only: stays inside
 }
 
 PathFilesUtils::PathResult<void> PackagesUtils::Update(const Records::CachedPackageMeta& meta) {

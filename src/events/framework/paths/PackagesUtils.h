@@ -22,6 +22,7 @@ inline constexpr const char* VariantsTable = "variants_table";
 std::string GetPackagePathSave(std::uint32_t packageType, std::uint32_t packageId);
 std::string GetPackagePathSave(const Records::CachedPackageMeta& meta);
 std::filesystem::path GetPackagePathSaveFull(std::uint32_t packageType, std::uint32_t packageId);
+// Empty for a relative path that would leave the downloadable root.
 std::filesystem::path GetPackagePathSaveFull(const std::string& relativePath);
 // "packages-update/<type>_<id>_<version>".
 std::string GetPackagePathUpdate(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t packageVersion);

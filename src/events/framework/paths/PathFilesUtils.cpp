@@ -102,11 +102,11 @@ PathResult<void> Remove(Root root, std::string_view submodule, std::string_view 
 
 fs::path PathFilesUtils::GetRootDirectoryDownloadable() { return GetRootDirectoryDownloadable(ModuleDirectory); }
 fs::path PathFilesUtils::GetRootDirectoryDownloadable(std::string_view submodulePath) {
-    return RootFolder(Root::Downloadable) / submodulePath;
+    return DataManagement::ContainedPath(RootFolder(Root::Downloadable), submodulePath).value_or(fs::path());
 }
 fs::path PathFilesUtils::GetRootDirectorySyncable() { return GetRootDirectorySyncable(ModuleDirectory); }
 fs::path PathFilesUtils::GetRootDirectorySyncable(std::string_view submodulePath) {
-    return RootFolder(Root::Syncable) / submodulePath;
+    return DataManagement::ContainedPath(RootFolder(Root::Syncable), submodulePath).value_or(fs::path());
 }
 
 bool PathFilesUtils::IsFileExistsDownloadable(std::string_view filePath) {

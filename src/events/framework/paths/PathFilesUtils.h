@@ -30,6 +30,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr std::string_view ModuleDirectory = "com.corvane.events.core";
 
+// The sub-module forms give an empty path for a folder name that would
+// leave the live-ops folder.
 std::filesystem::path GetRootDirectoryDownloadable();
 std::filesystem::path GetRootDirectoryDownloadable(std::string_view submodulePath);
 std::filesystem::path GetRootDirectorySyncable();
