@@ -7,6 +7,7 @@
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WidgetsPage.h"
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
@@ -55,12 +56,13 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
+  tallyrun-uigallery --page widgets --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls"}))
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "widgets"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
             Gallery::BuildControlsPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "widgets") {
+            Gallery::BuildWidgetsPage(texts);
         } else if (page == "sounds") {
             auto sounds = Gallery::StartSounds(run.Assets);
             if (!sounds) {

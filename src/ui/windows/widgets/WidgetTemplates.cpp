@@ -35,7 +35,6 @@ Engine::TextComponent* Label(Engine::RectTransform* rect, float size, Engine::Co
     text->SetFont(arabic ? Engine::DefaultFonts::Arabic() : Engine::DefaultFonts::Sans());
     text->SetFontSize(size);
     text->SetColor(color);
-    text->SetIsRightToLeftText(arabic);
     return text;
 }
 
