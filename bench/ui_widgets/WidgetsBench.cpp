@@ -124,8 +124,10 @@ BENCHMARK(BM_CountdownFormatUnchanged);
 
 // A whole tick of one card's countdown: a frame of one second, in which the
 // routine resumes, reads the clock and keeps its text ("3d 00h" all along).
+// Arg 1: with the countdown; 0: the same card without one, the frame's own
+// cost and allocations, which the tick's are above.
 void BM_CountdownTickUnchanged(benchmark::State& state) {
-    CardColumn scene(1, true);
+    CardColumn scene(1, state.range(0) == 1);
     scene.harness.Step(1, 1.0f);
     const long before = g_allocations.load();
     for (auto _ : state) {
@@ -134,6 +136,7 @@ void BM_CountdownTickUnchanged(benchmark::State& state) {
     state.counters["allocs_per_tick"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CountdownTickUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountdownTickUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
