@@ -124,6 +124,9 @@ private:
     void ValidateParams();
     void RegisterSeedSources();
     void CreateLocalization();
+    void AttachUiElements();
+    void AddSoundSettings();
+    void CreateTheme();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.

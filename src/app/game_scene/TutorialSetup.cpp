@@ -32,9 +32,9 @@ void BindTutorialManager(Core::ContextBase& context) {
         if (const auto window = std::dynamic_pointer_cast<GameWindowController>(windows.GetTop())) {
             window->OpenSettingsWindow(true);
         }
-        if (const auto& board = GameWindowServices::Find()->BoardViewController) {
-            board->SkipAppearAnimation();
-        }
+        // Find gives the services by value: keep them while the board is used.
+        const auto services = GameWindowServices::Find();
+        services->BoardViewController->SkipAppearAnimation();
     };
     roads.OpenMenuSettings = [](VaneUI::IWindowsManager& windows) {
         if (const auto menu = std::dynamic_pointer_cast<Menus::MainMenuWindowController>(windows.GetTop())) {

@@ -58,6 +58,8 @@ public:
 
     NativeValue CallStatic(std::string_view className, std::string_view method,
                            std::span<const NativeArg> args) override;
+    // The build configuration's DEBUG flag, as host.json's "debug_build" says.
+    NativeValue GetStaticField(std::string_view className, std::string_view field) override;
 
     // Any thread. Queues a message for the host's thread.
     void Emit(std::string message, std::string data);

@@ -21,6 +21,8 @@ struct HostSettings {
     // when "unread" is left out) and every call of the support-desk class
     // is a line there. None: calls are dropped and nothing is answered.
     std::optional<std::int32_t> SupportDeskUnread;
+    // "debug_build": true: the build's DEBUG flag reads true.
+    bool DebugBuild = false;
 
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its
