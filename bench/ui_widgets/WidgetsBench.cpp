@@ -3,14 +3,13 @@
 // follows; by the number of cards), and one countdown tick whose text does
 // not change, with the heap allocations it makes (there should be none).
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "CountingAllocator.h"
 
 #include "core/runtime/CTime.h"
 #include "engine/Canvas.h"
@@ -30,24 +29,6 @@ using namespace Corvane;
 using namespace Corvane::Engine;
 using namespace Corvane::VaneUI::Widgets;
 
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that they
-// replace the pair and warns about a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -113,12 +94,12 @@ void BM_CountdownFormatUnchanged(benchmark::State& state) {
     formatter.Reset();
     const Core::TimeSpan span = Core::TimeSpan::FromMinutes(42.5);
     benchmark::DoNotOptimize(formatter.Format(span));
-    const long before = g_allocations.load();
+    const long before = Bench::Allocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(formatter.Format(span));
     }
     state.counters["allocs_per_tick"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CountdownFormatUnchanged);
 
@@ -129,12 +110,12 @@ BENCHMARK(BM_CountdownFormatUnchanged);
 void BM_CountdownTickUnchanged(benchmark::State& state) {
     CardColumn scene(1, state.range(0) == 1);
     scene.harness.Step(1, 1.0f);
-    const long before = g_allocations.load();
+    const long before = Bench::Allocations();
     for (auto _ : state) {
         scene.harness.Step(1, 1.0f);
     }
     state.counters["allocs_per_tick"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CountdownTickUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
