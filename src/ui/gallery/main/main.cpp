@@ -3,6 +3,7 @@
 
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
+#include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/SoundsPage.h"
@@ -39,6 +40,8 @@ struct GalleryScene final : Tools::ProgramScene {
     Gallery::GalleryLocalization Localization;
     std::optional<Gallery::GalleryThemes> Themes;
     std::optional<Gallery::GallerySounds> Sounds;
+    // Kept in place: the bonus cards point into it.
+    std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
 };
 
 } // namespace
@@ -58,13 +61,14 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
+  tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
   tallyrun-uigallery --page widgets --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups", "widgets"}))
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups", "bonus", "widgets"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -86,6 +90,9 @@ int main(int argc, char** argv) {
         scene->Themes = std::move(themes).Value();
         if (page == "windows") {
             Gallery::BuildWindowsPage();
+        } else if (page == "bonus") {
+            scene->Bonus = std::make_unique<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage>();
+            Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene->Bonus, run.Assets, texts, run.Out);
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {
