@@ -8,6 +8,7 @@
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WidgetsPage.h"
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
@@ -57,12 +58,13 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
+  tallyrun-uigallery --page widgets --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups"}))
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups", "widgets"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
             Gallery::BuildPopupsPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "widgets") {
+            Gallery::BuildWidgetsPage(texts);
         } else if (page == "sounds") {
             auto sounds = Gallery::StartSounds(run.Assets);
             if (!sounds) {
