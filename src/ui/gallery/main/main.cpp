@@ -9,6 +9,7 @@
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WidgetsPage.h"
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page gradients --theme 1 --headless --frames 2 --screenshot gradients.png
   tallyrun-uigallery --page emoji --headless --frames 60 --screenshot emoji.png
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
+  tallyrun-uigallery --page widgets --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups", "gradients", "emoji"}))
+            .With(Tools::OneOf(
+                {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
             Gallery::BuildEmojiPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "widgets") {
+            Gallery::BuildWidgetsPage(texts);
         } else if (page == "sounds") {
             auto sounds = Gallery::StartSounds(run.Assets);
             if (!sounds) {
