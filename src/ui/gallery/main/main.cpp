@@ -1,6 +1,7 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
 
+#include "app/screens/ActionSheetPage.h"
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
@@ -55,12 +56,13 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
+  tallyrun-uigallery --page action_sheet --width 1024 --height 768
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls"}))
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "action_sheet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
         scene->Themes = std::move(themes).Value();
         if (page == "windows") {
             Gallery::BuildWindowsPage();
+        } else if (page == "action_sheet") {
+            Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "themes") {
