@@ -2,6 +2,7 @@
 // or draws it offscreen with --headless and saves a frame.
 
 #include "app/screens/ActionSheetPage.h"
+#include "app/screens/LayoutPage.h"
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "action_sheet"}))
+            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "action_sheet", "layout"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             Gallery::BuildWindowsPage();
         } else if (page == "action_sheet") {
             Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "layout") {
+            Tallyrun::BuildLayoutPage();
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "themes") {
