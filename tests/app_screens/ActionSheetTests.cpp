@@ -13,7 +13,11 @@
 #include "engine/image/Image.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
+#include "engine/audio/AudioClip.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/SoundId.h"
+#include "l10n/sound/SoundModels.h"
 #include "support/GoldenImage.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/helpers/TemplateParts.h"
@@ -111,7 +115,7 @@ TEST(ActionSheetPhone, SlidesUpOnTheCurveInAThirdOfASecondAndBackDownOnHide) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "put back after the hide";
 }
 
-TEST(ActionSheetButtons, EachClosesTheSheetThenRunsItsCallbackAndTheBackgroundCancels) {
+TEST(ActionSheetButtons, EachPlaysTheClickClosesTheSheetThenRunsItsCallbackAndTheBackgroundCancels) {
     struct Case {
         const char* Path;
         const char* Expected;
@@ -120,9 +124,17 @@ TEST(ActionSheetButtons, EachClosesTheSheetThenRunsItsCallbackAndTheBackgroundCa
                          Case{"Content/Cancel", "cancel"}, Case{"Background", "cancel"}}) {
         SCOPED_TRACE(c.Path);
         SheetFixture f;
+        const std::string click(Sound::SoundId::UIMainButtonsPressed);
+        Sound::PlaybackController::AddSettings(std::make_shared<Sound::SoundEngineSettingsDynamic>(
+            std::vector<Sound::SoundModel>{
+                {click, 0, {Sound::AudioClipModel{Engine::AudioClip::Create("click", 500, 1, 1000)}}}},
+            std::vector<Sound::MusicPlaylist>{}, 127));
         std::vector<std::string> log;
         const auto note = [&](const char* what) {
-            return [&log, &f, what] { log.push_back(std::string(what) + " top=" + f.Top()); };
+            return [&log, &f, what, click] {
+                log.push_back(std::string(what) + " top=" + f.Top() + " clicks " +
+                              std::to_string(Sound::PlaybackController::GetPlayingSounds(click)));
+            };
         };
         ActionSheetSettings settings;
         settings.ContinueCallback = note("continue");
@@ -133,7 +145,7 @@ TEST(ActionSheetButtons, EachClosesTheSheetThenRunsItsCallbackAndTheBackgroundCa
         ASSERT_EQ(f.Top(), "select_continue_sheet");
         f.Press(c.Path);
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], std::string(c.Expected) + " top=") << "closed before the callback ran";
+        EXPECT_EQ(log[0], std::string(c.Expected) + " top= clicks 1") << "played and closed before the callback ran";
     }
 }
 
@@ -232,6 +244,22 @@ TEST(ActionSheetTablet, AnOrientationChangeReplacesThePanelAfterThreeFramesWitho
     f.harness.Step(2, Frame);
     EXPECT_NEAR(view->Content()->position().y, 500, 0.01f);
     EXPECT_FLOAT_EQ(view->ContentCanvasGroup()->alpha(), 1) << "no fade again";
+}
+
+TEST(ActionSheetTablet, HidesTenUnitsDownFadingThenForgetsTheTarget) {
+    SheetFixture f(1024, 768);
+    ActionSheetSettings settings;
+    settings.TargetRect = f.Target;
+    auto sheet = f.Open(settings);
+    f.harness.Step(30, Frame);
+    ActionSheetWindowView* view = f.View();
+    const float shown = view->Content()->anchoredPosition().y;
+    sheet->Close();
+    f.harness.Step(30, Frame);
+    EXPECT_NEAR(view->Content()->anchoredPosition().y, shown - 10, 0.01f);
+    EXPECT_FLOAT_EQ(view->ContentCanvasGroup()->alpha(), 0);
+    EXPECT_EQ(view->TargetRect(), nullptr);
+    EXPECT_EQ(f.Top(), "");
 }
 
 TEST(ActionSheetGolden, PhoneAndTabletPopoverAboveAndBelow) {
