@@ -142,6 +142,18 @@ public:
         return *this;
     }
 
+    // A field that holds references inside it (a list of structs with
+    // handles, say): copied by assignment, then `remap` maps each of them,
+    // usually with `map.Map`, as Reference maps one.
+    template <typename M>
+    CopyDescription& Mapped(M T::*member, std::type_identity_t<void (*)(M& value, const CloneMap& map)> remap) {
+        Field(member);
+        _copier.References.push_back([member, remap](Component& copy, const CloneMap& map) {
+            remap(static_cast<T&>(copy).*member, map);
+        });
+        return *this;
+    }
+
 private:
     ComponentCopier& _copier;
 };

@@ -1,5 +1,8 @@
 #include "l10n/LocalizationAssets.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -22,21 +25,30 @@ namespace {
 using Reason = LocalizationAnalytics::ExceptionReason;
 
 std::optional<std::string> ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(path, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::move(*text);
 }
 
 // The settings object of `path`, or null after a report.
 std::optional<nlohmann::json> ReadSettings(const fs::path& path, std::string_view source) {
-    const std::optional<std::string> text = ReadText(path);
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(path, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
+        // A missing file is the usual case of a build without it; anything else
+        // there (a folder, a FIFO, a file too large) says what it is.
+        if (text.Error().reason == RegularFile::ReadFailure::Missing) {
+            LocalizationAnalytics::SendHandledException(source, Reason::no_file, path.filename().string());
+        } else {
+            LocalizationAnalytics::SendHandledException(source, Reason::read_exception, path.filename().string(),
+                                                        text.Error().message);
+        }
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object()) {
         LocalizationAnalytics::SendHandledException(source, Reason::parse_error, path.filename().string(),
                                                     "The settings file is not a JSON object");
@@ -76,10 +88,15 @@ public:
 
     std::optional<std::string> Read(const std::string& name) {
         const std::lock_guard lock(_mutex);
+        if (_unreadable) {
+            return std::nullopt;
+        }
         if (!_parser) {
             _parser = std::make_unique<CVR::SimpleCvrPackageParser>();
             if (!_parser->Initialize(_package)) {
+                // Reported once by the parser; every language then shows its keys.
                 _parser.reset();
+                _unreadable = true;
                 return std::nullopt;
             }
         }
@@ -94,6 +111,7 @@ private:
     fs::path _package;
     std::mutex _mutex;
     std::unique_ptr<CVR::SimpleCvrPackageParser> _parser;
+    bool _unreadable = false;
 };
 
 std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {

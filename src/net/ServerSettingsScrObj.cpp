@@ -1,5 +1,8 @@
 #include "net/ServerSettingsScrObj.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -56,13 +59,12 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
 }
 
 ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Base::Fail(ServerSettingsLoadError::Missing, "Cannot read " + file.string());
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        return Base::Fail(ServerSettingsLoadError::Missing, text.Error().reason == RegularFile::ReadFailure::Missing ? "Cannot read " + file.string() : text.Error().message);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str());
+    return FromJson(*text);
 }
 
 ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::string& text) {

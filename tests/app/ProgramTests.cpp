@@ -89,7 +89,12 @@ TEST(Program, ExitCodesAndMessages) {
         {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
         {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
          "tallyrun: --deeplink: \"not a link\" is not a link"},
+        // The device's ids could never be saved: each start would be a new device.
+        {"a folder where the device's ids go", {"--headless", "--data-dir", (dir.Path() / "ids").string()}, 1,
+         "tallyrun: cannot write " + (dir.Path() / "ids" / "native" / "ids.json").string() +
+             ": it is not a regular file"},
     };
+    fs::create_directories(dir.Path() / "ids" / "native" / "ids.json");
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
         EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err;
@@ -868,6 +873,53 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
+}
+
+// A board picture replaced by a folder crashed the game scene; now it is one
+// line naming the file, the board draws a plain shape in its place and the
+// game plays.
+TEST(Program, ABoardPictureThatIsAFolderIsReportedAndTheGamePlays) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    for (const char* picture : {"board/cell_rounded.png", "board/num_1.png"}) {
+        fs::remove(assets / picture);
+        fs::create_directory(assets / picture);
+    }
+    // A new player's first start opens the game scene (the intro tutorial).
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "10", "--data-dir",
+                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    EXPECT_NE(outcome.Err.find((assets / "board/cell_rounded.png").string() + "': it is not a regular file"),
+              std::string::npos)
+        << outcome.Err;
+    EXPECT_NE(outcome.Err.find((assets / "board/num_1.png").string()), std::string::npos) << outcome.Err;
+}
+
+// Settings read at start that are folders used to stop the start at step 3
+// (exit 1 with the stream's error): each is now one handled-exception report
+// naming the file, its defaults stand in, and the game opens.
+TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    const char* settings[] = {"TextFontsControllerSettings.json", "LocalizationTextComponentFiles.json",
+                              "CultureInfoConfig.json"};
+    for (const char* name : settings) {
+        fs::remove(assets / "settings" / name);
+        fs::create_directory(assets / "settings" / name);
+    }
+    const fs::path data = dir.Path() / "d";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "5", "--data-dir", data.string(),
+                                                       "--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
+    const std::string analytics = ReadText(data / "native" / "analytics.log");
+    for (const char* name : settings) {
+        EXPECT_NE(analytics.find("\"subject\":\"" + std::string(name) + "\""), std::string::npos) << name;
+    }
+    EXPECT_NE(analytics.find("it is not a regular file"), std::string::npos);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ struct CachedConfig : testing::Test {
     ConfigControllerCached Config{Inner};
 };
 
-TEST_F(CachedConfig, ASecondReadComesFromTheCacheUntilTheConfigurationChanges) {
+TEST_F(CachedConfig, ASecondReadComesFromTheCacheForTheRestOfTheRun) {
     Inner->Values = {{"lds_limit_logs", 7}, {"hint", "on"}, {"rate", 0.5}};
     int cacheUpdates = 0;
     const Base::Subscription counting = Config.CacheUpdated().Subscribe([&] { ++cacheUpdates; });
@@ -103,10 +103,15 @@ TEST_F(CachedConfig, ASecondReadComesFromTheCacheUntilTheConfigurationChanges) {
     EXPECT_EQ(Inner->Reads["rate"], 1);
     EXPECT_EQ(cacheUpdates, 3);
 
-    Inner->Update({{"lds_limit_logs", 9}});
-    EXPECT_EQ(Config.GetConfigValue("lds_limit_logs", 1), 9);
-    EXPECT_EQ(Inner->Reads["lds_limit_logs"], 2);
-    EXPECT_EQ(Config.GetConfigValue("hint", "off"), "off");
+    // A later configuration is seen at the next start, not in this run.
+    Inner->Update({{"lds_limit_logs", 9}, {"fresh", 2}});
+    EXPECT_EQ(Config.GetConfigValue("lds_limit_logs", 1), 7);
+    EXPECT_EQ(Inner->Reads["lds_limit_logs"], 1);
+    EXPECT_EQ(Config.GetConfigValue("hint", "off"), "on");
+    // A key never read before is read from the new configuration.
+    EXPECT_EQ(Config.GetConfigValue("fresh", 0), 2);
+    ConfigControllerCached nextStart{Inner};
+    EXPECT_EQ(nextStart.GetConfigValue("lds_limit_logs", 1), 9);
 }
 
 TEST_F(CachedConfig, AnAbsentKeyIsAskedEveryTimeAndNeverCached) {

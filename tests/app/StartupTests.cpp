@@ -6,6 +6,7 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
+#include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
@@ -21,6 +22,8 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/api/ILocalizationListener.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/themes/ThemeManager.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
@@ -34,11 +37,15 @@
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "ui/runtime/ProjectScenes.h"
+#include "support/TempFiles.h"
+#include "ui/elements/UiElementsController.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -393,6 +400,103 @@ TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
     Send("CDeleteUserData", "");
     EXPECT_FALSE(user->Profile().IsTutorialComplete) << "a fresh profile";
     EXPECT_EQ(device->CallsOf("DeleteUserDataFinished").size(), 1u);
+
+    // The next start does not bring the old profile back.
+    const auto folder = device->DataFolder();
+    EndRun();
+    const Core::InstalledRuntime run;
+    StartRun(folder);
+    Open();
+    ModulesReady();
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    const auto restarted = FindService<Data::UserProfileManager>();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_FALSE(restarted->Profile().IsTutorialComplete) << "the removed profile stays removed";
+    EndRun();
+}
+
+// The steps whose modules are built run: their lines say done, none says
+// skipped; the kit's controller is bound over its shipped settings.
+TEST_F(Startup, TheSoundSettingsTheBalanceUpdateAndTheThemesRun) {
+    Log::CLog::SetLog("[startup]", true);
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    for (const char* step : {"sound settings", "balance update", "themes"}) {
+        EXPECT_EQ(LogsContaining(std::string("startup: ") + step + " done"), 1) << step;
+        EXPECT_EQ(LogsContaining(std::string("startup: skipped ") + step), 0) << step;
+    }
+    EXPECT_EQ(Localization::ThemeManager::ThemeStatic(), 0) << "a new choice is the default theme";
+    EXPECT_NE(FindService<Sound::IPlaybackController>(), nullptr);
+    const auto kit = UiElements::UiElementsController::Find();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_FALSE(kit->Settings()->ButtonStyles.empty());
+    for (const Fakes::GameErrorReport& report : errors->Reports()) {
+        ADD_FAILURE() << "reported: " << report.Source << " " << report.Message.value_or("");
+    }
+}
+
+// The theme chosen in an earlier run is the theme of this one from its
+// start; a saved choice that does not read is reported once and the
+// default theme is used.
+TEST_F(Startup, TheSavedThemeChoiceAppliesAtStartUpAndADamagedOneGivesTheDefault) {
+    const struct {
+        const char* Name;
+        const char* Saved;
+        int Theme;
+        std::size_t Reports;
+    } cases[] = {
+        {"dark", R"({"CurrentTheme":1})", 1, 0},
+        {"damaged", R"({"CurrentTheme":)", 0, 1},
+    };
+    const auto folder = device->DataFolder();
+    scenes = {};
+    host.reset();
+    device.reset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Core::InstalledRuntime run;
+        const Fakes::ScopedRecordingGameErrors reports;
+        StartRun(folder);
+        std::ofstream(folder->Path() / Localization::ThemeManager::DATA_KEY) << c.Saved;
+        StartAReturningPlayer();
+        EXPECT_EQ(Localization::ThemeManager::ThemeStatic(), c.Theme);
+        EXPECT_EQ(Localization::ThemeManager::ThemeName(), c.Theme == 1 ? "Dark" : "Light");
+        EXPECT_EQ(reports->Reports().size(), c.Reports);
+        EXPECT_EQ(sceneNames.back(), "Menu") << "the game runs on";
+        EndRun();
+    }
+}
+
+// Shipped files of which one sound set names a clip that is not there: the
+// clip is reported once, the set's other sounds stay, and the game runs.
+TEST_F(Startup, AMissingSoundFileIsReportedOnceAndTheGameRunsOn) {
+    namespace fs = std::filesystem;
+    const Tests::TempDirectory assets;
+    const fs::path shipped = TALLYRUN_ASSETS;
+    for (const fs::path& from : {shipped, shipped / "settings", shipped / "settings" / "sounds"}) {
+        fs::create_directories(assets.Path() / fs::relative(from, shipped));
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path to = assets.Path() / fs::relative(entry.path(), shipped);
+            if (!fs::exists(to) && entry.path().filename() != "settings" && entry.path().filename() != "sounds" &&
+                entry.path().filename() != "game_sounds.json") {
+                fs::create_symlink(entry.path(), to);
+            }
+        }
+    }
+    fs::create_symlink(shipped / "sounds", assets.Path() / "sounds");
+    nlohmann::json sounds = nlohmann::json::parse(std::ifstream(shipped / "settings" / "sounds" / "game_sounds.json"));
+    sounds["Sounds"][0]["Clips"][0]["File"] = "sounds/not_shipped.wav";
+    std::ofstream(assets.Path() / "settings" / "sounds" / "game_sounds.json") << sounds.dump();
+
+    TallyrunProjectContext::Setup setup;
+    setup.Progress = [this](const std::string& line) { progress.push_back(line); };
+    setup.Assets = assets.Path();
+    TallyrunProjectContext::Configure(std::move(setup));
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    EXPECT_EQ(LogsContaining("not_shipped.wav"), 1);
+    EXPECT_EQ(sceneNames.back(), "Menu");
+    EXPECT_EQ(host->reportedExceptions(), 0);
 }
 
 TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {

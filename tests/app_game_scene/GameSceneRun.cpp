@@ -8,6 +8,7 @@
 #include "board/model/BoardData.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
 #include "engine/ScrollRect.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
@@ -17,13 +18,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Testing {
 
 namespace {
 
-std::string FirstSessionField(const std::string& digits) {
+std::string FirstSessionField(const std::string& digits, std::uint8_t adds) {
     Gameplay::BoardData::CellList cells;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         cells.push_back(std::make_shared<Gameplay::BoardCellData>(
@@ -31,7 +33,7 @@ std::string FirstSessionField(const std::string& digits) {
     }
     const Gameplay::BoardData data(9, std::move(cells), Gameplay::BoardRules(), std::nullopt, std::nullopt,
                                    std::nullopt, 0, Gameplay::MatchSettings::Everything);
-    return Gameplay::BoardDataSerializer::SerializeToBase64(data, 0);
+    return Gameplay::BoardDataSerializer::SerializeToBase64(data, adds);
 }
 
 template <typename T> T* FindInScene(const Engine::Gamehost& host) {
@@ -54,15 +56,17 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 
 } // namespace
 
-GameSceneRun::GameSceneRun(int width, int height, const std::string& board)
+GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
+                           const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup,
+                           std::uint8_t adds)
     : _run(
           width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-          [&board](Fakes::ScriptedNativeHost& device) {
+          [&board, adds](Fakes::ScriptedNativeHost& device) {
               std::filesystem::create_directories(device.NativeFolder());
               std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
-                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board)}}.dump();
+                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board, adds)}}.dump();
           },
-          [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }) {
+          [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }, adjustSetup) {
     // Start-up leads a new player into the tutorial; then a default game
     // starts as the menu's start button starts one, and the board's appear
     // animation plays.
@@ -95,17 +99,27 @@ Engine::RectTransform* GameSceneRun::BoardViewport() const {
     return scroll ? scroll->viewport() : nullptr;
 }
 
-Engine::RectTransform* GameSceneRun::FirstCell() const {
+Engine::RectTransform* GameSceneRun::Cell(std::uint32_t id) const {
     Engine::ScrollRect* scroll = BoardScroll(_run.Host());
     if (!scroll) {
         return nullptr;
     }
     for (GameUi::CellView* cell : scroll->gameObject()->GetComponentsInChildren<GameUi::CellView>()) {
-        if (cell->ID() == 0) {
+        if (cell->ID() == id) {
             return cell->RectTransform;
         }
     }
     return nullptr;
+}
+
+void GameSceneRun::Tap(const Engine::RectTransform& rect) {
+    for (const Engine::SceneTree::Entry& entry : Engine::SceneTree::Describe(_run.Host())) {
+        if (entry.Object == rect.gameObject()) {
+            Harness().Tap(entry.ScreenRect.center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "not shown: " << rect.gameObject()->name();
 }
 
 } // namespace Corvane::Tallyrun::Testing

@@ -2,6 +2,8 @@
 
 #include "app_run/ProjectRun.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +24,10 @@ namespace Corvane::Tallyrun::Testing {
 // as separate starts of the program; end them in reverse order of making.
 class GameSceneRun {
 public:
-    GameSceneRun(int width, int height, const std::string& board);
+    // `adjustSetup` (may be empty) changes the project context's setup;
+    // `adds` is the field's count of add steps.
+    GameSceneRun(int width, int height, const std::string& board,
+                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {}, std::uint8_t adds = 0);
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 
@@ -39,7 +44,11 @@ public:
     // and the first cell's view.
     Engine::RectTransform* Board() const;
     Engine::RectTransform* BoardViewport() const;
-    Engine::RectTransform* FirstCell() const;
+    Engine::RectTransform* FirstCell() const { return Cell(0); }
+    // The view of the cell of that id, or null.
+    Engine::RectTransform* Cell(std::uint32_t id) const;
+    // Taps the centre of `rect` as a player would, running the tap's frames.
+    void Tap(const Engine::RectTransform& rect);
 
 private:
     ProjectRun _run;

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::Testing {
 
 ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                        const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice,
-                       std::function<void(Core::ContextBase&)> bindTutorialManager) {
+                       std::function<void(Core::ContextBase&)> bindTutorialManager,
+                       const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup) {
     Fakes::ScriptedNativeHost::Options options;
     options.AutomaticMessages = true;
     _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));
@@ -24,6 +25,9 @@ ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::G
     TallyrunProjectContext::Setup setup;
     setup.Assets = TALLYRUN_ASSETS;
     setup.BindTutorialManager = std::move(bindTutorialManager);
+    if (adjustSetup) {
+        adjustSetup(setup);
+    }
     TallyrunProjectContext::Configure(std::move(setup));
     registerScenes(host);
     host.LoadSceneNow(static_cast<int>(ProjectScenes::Gdpr));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/context/TallyrunProjectContext.h"
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
@@ -21,13 +22,15 @@ namespace Corvane::Tallyrun::Testing {
 // reads the build's assets, `registerScenes` registers the scenes, and the
 // consent scene is loaded. `prepareDevice` (may be empty) runs once the
 // device exists, before anything reads it; `bindTutorialManager` (may be
-// empty) is start-up's tutorial hook, as `main` hands it. The run has a runtime of its own,
+// empty) is start-up's tutorial hook, as `main` hands it; `adjustSetup` (may
+// be empty) changes the project context's setup further. The run has a runtime of its own,
 // so runs made one after the other in one test start afresh.
 class ProjectRun {
 public:
     ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
                const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
-               std::function<void(Core::ContextBase&)> bindTutorialManager = {});
+               std::function<void(Core::ContextBase&)> bindTutorialManager = {},
+               const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
     ~ProjectRun();
     ProjectRun(const ProjectRun&) = delete;
     ProjectRun& operator=(const ProjectRun&) = delete;

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -305,7 +306,12 @@ TEST_F(LoadingTest, BadFilesGiveThePlaceholderAndOneError) {
         {"truncated", Write("half.png", truncated), TextureLoadError::Unreadable},
         {"not a png", Write("text.png", {'h', 'e', 'l', 'l', 'o'}), TextureLoadError::NotPng},
         {"empty", Write("empty.png", {}), TextureLoadError::NotPng},
+        // A folder used to be read as a stream that threw; a FIFO waited for good.
+        {"a folder", (dir.Path() / "folder.png").string(), TextureLoadError::Missing},
+        {"a FIFO", (dir.Path() / "fifo.png").string(), TextureLoadError::Missing},
     };
+    std::filesystem::create_directory(dir.Path() / "folder.png");
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo.png").c_str(), 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ErrorLog log;

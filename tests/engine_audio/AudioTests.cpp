@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -201,6 +202,19 @@ std::string WavBytes(int frames, int frequency) {
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.2))));
     }
     return out;
+}
+
+// A sound that is a FIFO or a folder is a silent clip at once: SDL would
+// have waited on the FIFO for good.
+TEST_F(AudioTest, ASoundThatIsNoRegularFileIsSilent) {
+    Tests::TempDirectory dir;
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Path() / "folder.wav");
+    for (const char* name : {"fifo.wav", "folder.wav"}) {
+        auto clip = AudioClip::Load((dir.Path() / name).string());
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->samples(), 0) << name;
+    }
 }
 
 TEST_F(AudioTest, TheMixerPlaysAGeneratedWavAndReportsItsEnd) {

@@ -78,7 +78,7 @@ public:
     int RefuseBacks = 0; // the next this many Back calls answer null, changing nothing
     std::vector<std::string> Calls;
 
-    bool IsTopPopup() const { return !_stack.empty() && _stack.back().Popup; }
+    bool IsTopPopup() const override { return !_stack.empty() && _stack.back().Popup; }
     std::size_t Depth() const { return _stack.size(); }
 
     bool IsTablet() const override { return false; }

@@ -23,6 +23,7 @@ public:
     void SetOnEscape(std::function<void()>) override {}
     bool IsOpened(const Core::TypeKey&) const override { return false; }
     VaneUI::WindowControllerPtr GetTop() const override { return nullptr; }
+    bool IsTopPopup() const override { return false; }
     VaneUI::WindowControllerPtr Open(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
         return nullptr;
     }

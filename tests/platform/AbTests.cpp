@@ -89,5 +89,31 @@ TEST_F(AbTests, MalformedFirstReportsAndInitialisesWithoutGroups) {
     EXPECT_EQ(_ab->ActualGroups(), std::vector<std::string>{"x"});
 }
 
+// The assignment is read without a document of it: the same answers, in
+// test-name order with a repeated name's last group.
+TEST(AbAssignment, ReadsWhatADocumentWouldGive) {
+    using Assignment = VaneAbController::Assignment;
+    const struct {
+        const char* Text;
+        std::optional<Assignment> Read;
+    } cases[] = {
+        {"", Assignment{}},
+        {"null", Assignment{}},
+        {"{}", Assignment{}},
+        {R"({"b":"y","a":"x","b":"z"})", Assignment{{"a", "x"}, {"b", "z"}}},
+        {R"({"n":5,"u":18446744073709551615,"f":1.5,"t":true,"o":false,"g":null})",
+         Assignment{{"f", "1.5"}, {"g", std::nullopt}, {"n", "5"}, {"o", "False"}, {"t", "True"}, {"u", "18446744073709551615"}}},
+        {R"({"a":[1]})", std::nullopt},
+        {R"({"a":{"b":1}})", std::nullopt},
+        {"[]", std::nullopt},
+        {R"("text")", std::nullopt},
+        {"{\"a\":\"x\xC3\x28\"}", std::nullopt},
+        {R"({"a":"x"} trailing)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VaneAbController::ReadAssignment(c.Text), c.Read) << c.Text;
+    }
+}
+
 } // namespace
 } // namespace Corvane::Platform::Testing

@@ -12,6 +12,8 @@
 #include "platform/utils/VaneUtils.h"
 #include "support/TempFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +125,94 @@ TEST_F(DesktopHost, FreshStartReachesConsentAndConfigurationInTheFirstFrames) {
     EXPECT_FALSE(utils->GetDevicePreferredLanguages().empty());
 }
 
+struct HostileFiles {
+    const char* Name;
+    // Puts the hostile file into the native folder.
+    void (*Plant)(const std::filesystem::path& native);
+    // The file a warning must name.
+    const char* Named;
+};
+
+class DesktopHostHostileFiles : public PlatformTest, public ::testing::WithParamInterface<HostileFiles> {};
+
+// Each of these used to stop the game for good: a stack overflow writing a
+// deep document out, a parse-error report that could not be written, a FIFO
+// that never answered, a folder read as an empty file. Now each is one
+// warning naming the file, and the defaults answer.
+TEST_P(DesktopHostHostileFiles, StartUpGoesOnWithTheDefaults) {
+    StartHost(Automatic());
+    GetParam().Plant(Host().NativeFolder());
+    Engine::Gamehost engine;
+    auto ab = VaneAbController::Create();
+    auto config = VaneConfig::Create();
+    ::testing::internal::CaptureStderr();
+    ab->Initialize();
+    config->Initialize();
+    Host().Flush();
+    engine.StepFrames(2, 1.0F / 60);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(config->IsConfigLoaded());
+    EXPECT_EQ(config->GetConfigValue("events_core_enabled", 0), 0);
+    EXPECT_TRUE(ab->IsInitialized());
+    EXPECT_EQ(ab->TryGetGroup("ab_drag2_new"), std::nullopt);
+    if (GetParam().Named) {
+        EXPECT_NE(warnings.find(GetParam().Named), std::string::npos) << warnings;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DesktopHostHostileFiles,
+    ::testing::Values(
+        HostileFiles{"DeepRemoteConfig",
+                     [](const std::filesystem::path& native) {
+                         Tests::WriteFileText(native / "remote_config.json",
+                                              "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+                     },
+                     "remote_config.json"},
+        HostileFiles{"AbTestsWithInvalidUtf8",
+                     [](const std::filesystem::path& native) {
+                         Tests::WriteFileText(native / "ab_tests.json", "{\"ab_drag2_new\": \"on\xC3\x28\"}");
+                     },
+                     nullptr},
+        HostileFiles{"FifoRemoteConfig",
+                     [](const std::filesystem::path& native) {
+                         ASSERT_EQ(::mkfifo((native / "remote_config.json").c_str(), 0600), 0);
+                     },
+                     "remote_config.json"},
+        HostileFiles{"FifoAbTests",
+                     [](const std::filesystem::path& native) {
+                         ASSERT_EQ(::mkfifo((native / "ab_tests.json").c_str(), 0600), 0);
+                     },
+                     "ab_tests.json"},
+        HostileFiles{"FolderRemoteConfig",
+                     [](const std::filesystem::path& native) {
+                         std::filesystem::create_directory(native / "remote_config.json");
+                     },
+                     "remote_config.json"},
+        HostileFiles{"LinkToDevZeroAbTests",
+                     [](const std::filesystem::path& native) {
+                         std::filesystem::create_symlink("/dev/zero", native / "ab_tests.json");
+                     },
+                     "ab_tests.json"}),
+    [](const ::testing::TestParamInfo<HostileFiles>& named) { return std::string(named.param.Name); });
+
+// The ids, host.json and the analytics log are opened before anything else:
+// a FIFO there must not hold the start.
+TEST_F(DesktopHost, FifosInTheHostsFilesAreRefusedAtOnce) {
+    const Tests::TempDirectory folder;
+    for (const char* name : {"host.json", "ids.json", "analytics.log"}) {
+        ASSERT_EQ(::mkfifo((folder.Path() / name).c_str(), 0600), 0);
+    }
+    ::testing::internal::CaptureStderr();
+    {
+        DesktopNativeHost host(In(folder.Path()));
+        EXPECT_EQ(host.InstallationId().size(), 36u);
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("host.json"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("ids.json"), std::string::npos) << warnings;
+}
+
 TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
     auto app = VaneAppController::Create();
     app->Initialize();
@@ -134,9 +224,12 @@ TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
     Host().Host().Restore();
     Host().Host().Quit();
     DrainAll();
-    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::stopped,
-                                                       VaneSessionState::merged}));
-    EXPECT_EQ(apps, (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::foreground}));
+    // Quitting goes to the background first; merged and foreground are posted
+    // to the main thread, so they come last.
+    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::may_stop,
+                                                       VaneSessionState::stopped, VaneSessionState::merged}));
+    EXPECT_EQ(apps,
+              (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::background, VaneAppState::foreground}));
 }
 
 TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
@@ -224,6 +317,20 @@ TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
               "[spam] InvalidOperationException : caught. Foo.Bar () (at a/b.cs:1)");
     EXPECT_EQ(LastServiceLine(log, "CTicketsCountUpdated").at("args"), nlohmann::json::array({"2"}));
     EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"), std::string::npos);
+}
+
+// The build's DEBUG flag is read from the native side; the desktop host
+// answers it as host.json says, false without the key.
+TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
+    for (const auto& [text, expected] : {std::pair{R"({"debug_build": true})", true},
+                                         std::pair{R"({"debug_build": false})", false},
+                                         std::pair{R"({"metrics": true})", false}}) {
+        StartWithHostJson(text);
+        EXPECT_EQ(VaneStaticUtils::IsDebugBuild(), expected) << text;
+        EXPECT_EQ(VaneStaticUtils::IsDebugModuleApi(), expected) << text;
+    }
+    EXPECT_THROW(NativeRuntime::Get()->GetStaticField("com.corvane.other.BuildConfig", "DEBUG"),
+                 Base::InvalidOperationException);
 }
 
 TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {

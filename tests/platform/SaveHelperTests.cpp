@@ -1,6 +1,10 @@
 #include "PlatformTestSupport.h"
 #include "core/runtime/CTime.h"
+#include "platform/save/LazyLoadReferenceWithType.h"
 #include "platform/save/WrapperSaveHelper.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/image/Image.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
@@ -102,6 +106,33 @@ TEST_F(SaveHelper, DatesKeepTheirInstant) {
     helper.Save("short", std::string_view("1234567"));
     EXPECT_EQ(helper.TryToReadDate("short"), std::nullopt);
     EXPECT_EQ(WrapperSaveHelper::FromBinary(WrapperSaveHelper::ToBinary(utc)), utc);
+}
+
+// A reference names its template and its type's name; both are looked up
+// when first asked, a missing template again at each ask.
+TEST(LazyReference, ResolvesItsTemplateAndTypeWhenAsked) {
+    const LazyLoadReferenceWithType unset;
+    EXPECT_FALSE(unset.isSet());
+    EXPECT_FALSE(unset.isBroken());
+    EXPECT_EQ(unset.asset(), nullptr);
+
+    const LazyLoadReferenceWithType badge("Corvane.Engine.Image", "badge",
+                                          Engine::TemplateReference::ByName("lazy.badge"));
+    EXPECT_TRUE(badge.isSet());
+    EXPECT_TRUE(badge.isBroken()) << "no such template yet";
+    Engine::TemplateRegistry::Register<Engine::Image>("lazy.badge", [](Engine::Transform* parent) {
+        Engine::GameObject* go = Engine::GameObject::Create("Badge", parent);
+        go->AddComponent<Engine::Image>();
+        return go;
+    });
+    EXPECT_FALSE(badge.isBroken());
+    ASSERT_NE(badge.asset(), nullptr);
+    EXPECT_EQ(badge.asset()->Name, "lazy.badge");
+    EXPECT_NE(badge.GetAsset<Engine::Image>(), nullptr);
+    EXPECT_EQ(badge.GetAsset<Engine::Canvas>(), nullptr);
+    EXPECT_EQ(badge.GetObjectType(), Core::TypeKey::Of<Engine::Image>());
+    EXPECT_EQ(badge.name(), "badge");
+    EXPECT_EQ(LazyLoadReferenceWithType("No.Such.Type", "x", {}).GetObjectType(), std::nullopt);
 }
 
 } // namespace

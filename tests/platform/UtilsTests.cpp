@@ -95,6 +95,34 @@ TEST(Deeplinks, ParseSchemeTargetAndParameters) {
     EXPECT_TRUE(VaneDeeplink::TryParseDeeplink("a?b=c game://x?k=1&k=2"));
 }
 
+// What counts as a link: a run of word characters right before "://" with
+// one character in it that is not h, t, p or s, and something after.
+TEST(Deeplinks, RecogniseTheLinkShape) {
+    const struct {
+        const char* Text;
+        bool IsLink;
+    } cases[] = {
+        {"game://x", true},      {"HTTP://x", true},      {"xhttps://a", true},  {"a-game://x", true},
+        {"hts_://x", true},      {"?game://x", true},     {"9://z", true},       {"ab:// x", true},
+        {"say game://x", true},  {"https://x", false},    {"shttp://x", false},  {"game://", false},
+        {"game://\n", false},    {"game:/x", false},      {"game ://x", false},  {"://x", false},
+        {"-://x", false},        {"tt://x", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VaneDeeplink::TryParseDeeplink(std::string(c.Text)).has_value(), c.IsLink) << c.Text;
+    }
+}
+
+// A pattern engine recursed once per character and overflowed the stack
+// near 26,500 characters; links are capped at 2,048 before anything runs.
+TEST(Deeplinks, LongTextsAreNoLinksAndCostOnePass) {
+    const std::string longest = "game://" + std::string(2048 - 7, 'x');
+    EXPECT_TRUE(VaneDeeplink::TryParseDeeplink(longest));
+    EXPECT_FALSE(VaneDeeplink::TryParseDeeplink(longest + "x"));
+    EXPECT_FALSE(VaneDeeplink::TryParseDeeplink("game://" + std::string(1'000'000, 'x')));
+    EXPECT_FALSE(VaneDeeplink::TryParseDeeplink(std::string(1'000'000, 'a') + "://x"));
+}
+
 TEST_F(DeviceUtils, DeeplinkProviderKeepsTheLatestLinkUntilBackground) {
     Fakes::ScriptedNativeHost::Options options;
     options.LaunchLink = "game://start?x=1";

@@ -2,6 +2,7 @@
 #include "core/json/JsonForm.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
+#include "records/save/DataProviderWithPermissionDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/serialization/BinarySerializerFacade.h"
 #include "records/serialization/DigitCountingData.h"
@@ -99,6 +100,42 @@ TEST(TextStack, TheRateUsCounterReadsAsItsJsonText) {
     rate.SetValue<int>("rate_time", 4);
     rate.ForceSave();
     EXPECT_EQ(ReadFileText(stacks.Path("save/rate/rate_time")), "4");
+}
+
+// Writes made while saving is not allowed wait, in order, and reach the
+// disk once it is; the values are the ones handed in, not what the caller's
+// variables hold later.
+TEST(PermissionDecorator, HoldsWritesBackWhileNotAllowedAndReplaysThemInOrder) {
+    SaveStacks stacks;
+    DataSave::DataProviderWithPermissionDecorator saves(stacks.BinaryBackup);
+    saves.SetValue("save/profile.bin", Profile(1));
+    stacks.BinaryBackup->ForceSave();
+    ASSERT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(1)) << "allowed from the start";
+
+    saves.SetIsAllowed(false);
+    for (int hints : {2, 3}) {
+        const UserProfileData profile = Profile(hints);
+        saves.SetValue("save/profile.bin", profile);
+    }
+    saves.SetValue<std::vector<std::uint8_t>>("save/raw.bin", {7, 8});
+    stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(saves.HeldBackWrites(), 3u);
+    EXPECT_EQ(saves.GetValue("save/profile.bin", Profile(0)), Profile(1)) << "a read sees the file";
+    EXPECT_FALSE(saves.HasKey("save/raw.bin")) << "refused while not allowed";
+
+    saves.SetIsAllowed(true);
+    stacks.BinaryBackup->ForceSave();
+    EXPECT_EQ(saves.HeldBackWrites(), 0u);
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(3)) << "the later write wins";
+    EXPECT_EQ(ReadFileBytes(stacks.Path("save/raw.bin")), (std::vector<std::uint8_t>{7, 8}));
+    // The backup holds the write before the last, as two writes in a row leave it.
+    EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", Profile(0)), Profile(2));
+
+    saves.SetIsAllowed(true);
+    saves.SetIsAllowed(false);
+    saves.SetIsAllowed(true);
+    EXPECT_EQ(saves.HeldBackWrites(), 0u) << "allowing again replays nothing";
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
 }
 
 TEST(BinaryStack, AnEmptyFileGivesTheDefaultAndOneReport) {

@@ -377,6 +377,11 @@ TEST(SmartSeedsBuiltIn, TheShippedPackagesParse) {
 TEST(SmartSeedsJson, TheReadableFormsAreCheckedByField) {
     EXPECT_TRUE(ConfigJson::SequenceFromJson(R"({"Sequences": [["A"], []]})"));
     EXPECT_FALSE(ConfigJson::SequenceFromJson(R"({"Sequences": [[1]]})"));
+    // Longer than a record's text: refused as input, not thrown by the writer.
+    const auto tooLong = ConfigJson::SequenceFromJson("{\"Sequences\": [[\"" + std::string(65'536, 'A') + "\"]]}");
+    ASSERT_FALSE(tooLong);
+    EXPECT_EQ(tooLong.Error().message, "a seed text is longer than 65535 bytes");
+    EXPECT_TRUE(ConfigJson::SequenceFromJson("{\"Sequences\": [[\"" + std::string(65'535, 'A') + "\"]]}"));
     EXPECT_FALSE(ConfigJson::AutoBalanceFromJson(R"({"TierCalculationWindowSize": 300})"));
     const auto balance = ConfigJson::AutoBalanceFromJson(
         R"({"TierCalculationWindowSize": 5, "MediumThreshold": 1, "HardThreshold": 3,

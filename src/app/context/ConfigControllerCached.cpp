@@ -12,7 +12,6 @@ ConfigControllerCached::ConfigControllerCached(std::shared_ptr<Platform::IConfig
     if (!_implementation) {
         throw Base::ArgumentNullException("configController");
     }
-    _configUpdated = _implementation->ConfigUpdated().Subscribe([this] { _cache.clear(); });
 }
 
 ConfigControllerCached::~ConfigControllerCached() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Event.h"
-#include "base/Subscription.h"
 #include "platform/api/IConfigController.h"
 
 #include <cstdint>
@@ -18,9 +17,10 @@ namespace Corvane::Tallyrun {
 // Remote configuration with a per-type cache in front: the first successful
 // read of a key as a type asks the wrapped controller, later reads of the
 // same key and type are answered from the cache. A lookup that finds nothing
-// caches nothing. A new configuration (ConfigUpdated of the wrapped
-// controller) drops the whole cache, so updated values are read again.
-// Main thread only; the cache is not guarded.
+// caches nothing. The cache is never dropped: a value read once is served
+// for the rest of the run, so values that arrive with a configuration update
+// are seen at the next start (what a screen read at its start stays as it
+// was). Main thread only; the cache is not guarded.
 class ConfigControllerCached final : public Platform::IConfigController {
 public:
     using CachedValue = std::variant<std::int32_t, float, Platform::ConfigText, nlohmann::json>;
@@ -64,7 +64,6 @@ private:
     const std::shared_ptr<Platform::IConfigController> _implementation;
     std::vector<std::pair<Kind, Map>> _cache;
     Base::Event<> _cacheUpdated;
-    Base::Subscription _configUpdated;
 };
 
 } // namespace Corvane::Tallyrun

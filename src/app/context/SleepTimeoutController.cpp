@@ -2,8 +2,25 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/Runtime.h"
+#include "game_ui/window/GameWindowController.h"
+#include "game_ui/window/tutorial/TutorialWindowController.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun {
+
+namespace {
+
+OpenedWindowKind KindOf(const VaneUI::IWindowController& window) {
+    if (dynamic_cast<const GameUi::GameWindowController*>(&window)) {
+        return OpenedWindowKind::Game;
+    }
+    if (dynamic_cast<const GameUi::TutorialWindowController*>(&window)) {
+        return OpenedWindowKind::Tutorial;
+    }
+    return OpenedWindowKind::Other;
+}
+
+} // namespace
 
 SleepTimeoutController& SleepTimeoutController::Instance() {
     return Core::Runtime::Current().GetOrCreate<SleepTimeoutController>();
@@ -18,6 +35,12 @@ void SleepTimeoutController::Init(AutoLockSetting isAutoLock, ScreenTimeout appl
     }
     _isAutoLock = std::move(isAutoLock);
     _applyTimeout = std::move(applyTimeout);
+    _windowOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
+        [this](const VaneUI::WindowControllerPtr& window, VaneUI::IWindowsManager&) {
+            if (window) {
+                OnWindowOpened(KindOf(*window));
+            }
+        });
 }
 
 void SleepTimeoutController::OnWindowOpened(OpenedWindowKind window) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Subscription.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -16,8 +18,8 @@ enum class OpenedWindowKind { Game, Tutorial, Other };
 
 // Keeps the screen on while the board or the tutorial is the newest window,
 // unless the player turned auto-lock on; every other window returns to the
-// system timeout. The window managers report each opened window through
-// OnWindowOpened; nothing happens before Init.
+// system timeout. From Init on it follows every window any windows manager
+// opens (WindowsManager::OpenWindowStatic); nothing happens before.
 class SleepTimeoutController {
 public:
     // Reads the player's auto-lock setting when a window opens.
@@ -28,6 +30,8 @@ public:
     // The one controller of the current runtime, enabled from the start.
     static SleepTimeoutController& Instance();
 
+    // Subscribes to the windows managers' opened windows; a second call
+    // replaces the first.
     void Init(AutoLockSetting isAutoLock, ScreenTimeout applyTimeout);
     void SetEnabled(bool enabled) { _isEnabled = enabled; }
     void OnWindowOpened(OpenedWindowKind window);
@@ -36,6 +40,7 @@ private:
     AutoLockSetting _isAutoLock;
     ScreenTimeout _applyTimeout;
     bool _isEnabled = true;
+    Base::Subscription _windowOpened;
 };
 
 } // namespace Corvane::Tallyrun

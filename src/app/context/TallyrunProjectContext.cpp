@@ -18,9 +18,11 @@
 #include "core/async/VaneQueueManager.h"
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/ScreenUtils.h"
+#include "core/json/JsonForm.h"
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "core/tasks/DetachedTasks.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/coins/CreateCoinsFacade.h"
@@ -34,10 +36,16 @@
 #include "engine/web/WebRequest.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/sound/PlaybackServices.h"
+#include "l10n/sound/SoundSettingsAssets.h"
+#include "l10n/themes/ThemeAssets.h"
+#include "l10n/themes/ThemeManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
 #include "net/OfflineResourcesProvider.h"
+#include "net/OfflineWebResourceProvider.h"
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsScrObj.h"
 #include "platform/ab/VaneAbController.h"
@@ -68,6 +76,15 @@
 #include "records/scores/HighScoresFacade.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/settings/GameBalanceLoader.h"
+#include "records/settings/GameBalanceUpdater.h"
+#include "app/notifications/LocalNotificationsPlanner.h"
+#include "app/notifications/LocalNotificationsSettings.h"
+#include "app/notifications/NotificationScheduler.h"
+#include "app/notifications/NotificationsAdapters.h"
+#include "base/Random.h"
+#include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
+#include "events/framework/api/IEventsPublicApi.h"
+#include "platform/notifications/NativeLocalNotifications.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "records/stats/LevelStatsHandler.h"
 #include "records/stats/LevelStatsManager.h"
@@ -81,6 +98,8 @@
 #include "session/seeds/SeedSourcesSetup.h"
 #include "session/signals/SignalsToView.h"
 #include "storage/store/LocalStorage.h"
+#include "ui/elements/ThemeSettingsUiElements.h"
+#include "ui/elements/UIElementsContext.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
@@ -142,6 +161,20 @@ void InitServerSettings(const std::filesystem::path& assets) {
     Net::ServerSettings::Init(loaded.Value());
 }
 
+// Installs the balance package the remote configuration names (nothing
+// downloads: no content server is set), then makes the installed one the
+// games' balance. Holds what it uses, so it may outlive the context.
+Core::Tasks::Task<> UpdateBalance(GameBalanceFolders folders, std::shared_ptr<DataManagement::IDataProvider> text,
+                                  std::shared_ptr<Platform::IConfigController> config,
+                                  std::shared_ptr<const Economy::IExtendedParamsProvider> params,
+                                  std::shared_ptr<Data::GameProfileManager> profile) {
+    co_await GameBalanceUpdater::UpdateGameBalance(std::make_shared<Net::OfflineWebResourceProvider>(), text, config,
+                                                   params, folders);
+    profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
+                                                         std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
+    StandIns::Done("balance update");
+}
+
 // The level counters of the metrics plugin, registered once per start.
 void CreateMetrics(Core::ContextBase& context) {
     using Platform::Metric;
@@ -178,6 +211,10 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
     Localization::LocalizationAssets::Services Localization;
+    std::shared_ptr<Sound::PlaybackControllerService> Sounds;
+    std::vector<std::shared_ptr<Sound::SoundEngineSettingsScriptable>> SoundSettings;
+    std::shared_ptr<Localization::ThemeManager> ThemeManager;
+    Core::Tasks::Task<> Balance;
 };
 
 void TallyrunProjectContext::Configure(Setup setup) { State().Configured = std::move(setup); }
@@ -223,6 +260,7 @@ void TallyrunProjectContext::InitContainer() {
             std::make_shared<Platform::GameErrorsAndExceptionsAnalyticsSender>());
     }
     InitServerSettings(_setup.Assets);
+    AttachUiElements();
     // Forwards the log's exception lines to the crash reporter of app load.
     gameObject()->AddComponent<Platform::VaneCrashlytics>();
 
@@ -450,9 +488,10 @@ void TallyrunProjectContext::Step3() {
     auto matches = std::make_shared<Gameplay::GameMatchesAnalyticsManager>(_binaryProvider);
     BindService<Gameplay::GameMatchesAnalyticsManager>(context, matches);
 
+    s.Sounds = std::make_shared<Sound::PlaybackControllerService>();
     s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_backupBinaryProvider, _binaryProvider,
-                                                                     s.ExtendedParams, s.ConfigController, nullptr);
-    StandIns::Skipped("sound settings");
+                                                                     s.ExtendedParams, s.ConfigController, s.Sounds);
+    AddSoundSettings();
     auto extraChallenge = std::make_shared<ExtraChallengeStandIn>();
     BindService<Economy::IExtraChallengeDataManager>(context, extraChallenge);
 
@@ -467,6 +506,7 @@ void TallyrunProjectContext::Step3() {
     services.UserProfileManager = s.UserProfileManager;
     services.ReloadGameScene = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
+    BindService<Sound::IPlaybackController>(context, s.Sounds);
 
     context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
@@ -512,12 +552,39 @@ void TallyrunProjectContext::Step3() {
     BindService<GameStagesDbManager>(context, s.StagesDbManager);
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
-    StandIns::Skipped("cross-promotion, notifications and rate-us");
+    CreateNotifications();
+    StandIns::Skipped("cross-promotion and rate-us");
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
     } else {
         _configUpdated = s.ConfigController->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
     }
+}
+
+// The reminders planned when the app goes to the background: the game's own
+// (assets/settings/local_notifications.json), the daily challenge's and the
+// events'; the planner is bound as itself, the daily challenge's side of its
+// adapter too.
+void TallyrunProjectContext::CreateNotifications() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto random = std::make_shared<Base::Random>();
+    auto provider = Notifications::LocalNotificationsProviderScriptable::Read(
+        _setup.Assets / "settings" / "local_notifications.json",
+        [random](std::int32_t count) { return random->Next(count); });
+    auto dailyChallenge = std::make_shared<DailyChallenge::DailyChallengeNotificationAdapter>();
+    BindService<DailyChallenge::DailyChallengeNotificationAdapter>(context, dailyChallenge);
+    auto adapter = std::make_shared<Notifications::CompositeNotificationsAdapter>(
+        std::vector<std::shared_ptr<Notifications::INotificationsAdapter>>{
+            std::make_shared<Notifications::LocalNotificationsAdapter>(provider),
+            std::make_shared<Notifications::DcNotificationsAdapter>(dailyChallenge),
+            std::make_shared<Notifications::EventsCoreNotificationAdapter>(
+                [] { return FindService<Events::IEventsPublicApi>(); })});
+    auto scheduler = std::make_shared<Notifications::NotificationSchedulerAndroid>(
+        s.Localization.Controller, _textProvider, s.VaneUtils, std::make_shared<Platform::NativeLocalNotifications>());
+    BindService<Notifications::LocalNotificationsPlanner>(
+        context, std::make_shared<Notifications::LocalNotificationsPlanner>(*_vaneAppController, std::move(scheduler),
+                                                                           std::move(provider), std::move(adapter)));
 }
 
 // The program's one localisation controller (the static instance every text
@@ -545,7 +612,12 @@ void TallyrunProjectContext::CreateLocalization() {
 
 void TallyrunProjectContext::Step4() {
     StandIns::Skipped("support desk parameters");
-    StandIns::Skipped("balance update: nothing downloads, the built-in balance stays");
+    // Not awaited: games use the default balance until it has run.
+    _startup->Balance = UpdateBalance(
+        GameBalanceFolders{Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets,
+                           Corvane::Utils::ApplicationUtils::PersistentDirectory()},
+        _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
+    Core::Tasks::Forget(_startup->Balance);
     StandIns::Skipped("status bar");
     _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
@@ -556,7 +628,8 @@ void TallyrunProjectContext::Step4() {
     BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
     BindService<Gameplay::ISignalsToViewSender>(context, signals);
     StandIns::Skipped("emoji popup events");
-    StandIns::Skipped("themes, rewarded, awards, daily challenge");
+    CreateTheme();
+    StandIns::Skipped("rewarded, awards, daily challenge");
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
@@ -610,6 +683,59 @@ void TallyrunProjectContext::Step4() {
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
 
+// The kit's context over its shipped settings, set up with this context's
+// container; without readable settings the kit's controls run without it.
+void TallyrunProjectContext::AttachUiElements() {
+    const std::filesystem::path file = _setup.Assets / "settings" / "ui_elements.json";
+    auto settings = UiElements::LoadUiElementsSettings(file);
+    if (!settings) {
+        Report("Initialization", Platform::ExceptionReason::no_file, file.filename().string(),
+               "cannot read " + file.string() + ": " + settings.Error().message);
+        return;
+    }
+    SetScriptableContexts({std::make_shared<UiElements::UIElementsContext>(std::move(settings).Value())});
+}
+
+// The game's and the widgets' sound sets; one that cannot be read is
+// reported and the game plays on without it. The player's sound setting
+// mutes with the profile's own reason, so turning sound on unmutes.
+void TallyrunProjectContext::AddSoundSettings() {
+    Startup& s = *_startup;
+    for (const char* name : {"game_sounds.json", "widget_sounds.json"}) {
+        const std::filesystem::path file = _setup.Assets / "settings" / "sounds" / name;
+        auto set = Sound::SoundSettingsAssets::Load(_setup.Assets, file);
+        if (!set) {
+            Report("Initialization", Platform::ExceptionReason::no_file, name,
+                   "cannot read " + file.string() + ": " + set.Error().message);
+            continue;
+        }
+        Sound::PlaybackController::AddSettings(*set);
+        s.SoundSettings.push_back(std::move(set).Value());
+    }
+    if (!s.UserProfileManager->IsSound()) {
+        s.Sounds->AddSoundMuteReason(Data::UserProfileManager::SoundMuteReason);
+        s.Sounds->AddMusicMuteReason(Data::UserProfileManager::SoundMuteReason);
+    }
+    StandIns::Done("sound settings");
+}
+
+// The saved theme choice over the shipped themes. Damaged themes are
+// reported and leave every themed element at its built-in look; a damaged
+// saved choice is reported by the text provider and reads as the default.
+void TallyrunProjectContext::CreateTheme() {
+    const std::filesystem::path file = _setup.Assets / "settings" / "themes" / "catalog.json";
+    auto catalog = Localization::ThemeAssets::LoadCatalog(_setup.Assets, file, UiElements::ThemeSettingsUiElements::Makers());
+    if (!catalog) {
+        Report("Initialization", Platform::ExceptionReason::no_file, file.filename().string(),
+               "cannot read the themes " + file.string() + ": " + catalog.Error().message);
+        return;
+    }
+    _startup->ThemeManager = std::make_shared<Localization::ThemeManager>();
+    _startup->ThemeManager->Init(_textProvider,
+                                 std::make_shared<const Localization::ThemesCatalog>(std::move(catalog).Value()));
+    StandIns::Done("themes");
+}
+
 void TallyrunProjectContext::RegisterSeedSources() {
     auto& context = *InternalContext();
     Startup& s = *_startup;
@@ -651,6 +777,9 @@ void TallyrunProjectContext::ValidateParams() {
 
 void TallyrunProjectContext::OnRemoveUserData(const Platform::RemoveUserDataCallback& callback) {
     if (_startup && _startup->UserProfileManager) {
+        // Clearing the folder's top level leaves "save/" alone: the profile
+        // file and its backup go too, or the next start reads them again.
+        _startup->UserProfileManager->DeleteData(true);
         _startup->UserProfileManager->ClearAllData();
     }
     if (callback) {

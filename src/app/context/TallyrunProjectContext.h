@@ -124,6 +124,10 @@ private:
     void ValidateParams();
     void RegisterSeedSources();
     void CreateLocalization();
+    void CreateNotifications();
+    void AttachUiElements();
+    void AddSoundSettings();
+    void CreateTheme();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.

@@ -59,6 +59,7 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -266,7 +267,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     }
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
-        return WinScreenSettings(
+        WinScreenSettings settings(
             request.IsWin, request.GameType,
             [controller = std::weak_ptr(Controller)] {
                 if (const auto board = controller.lock(); board && board->Root()) {
@@ -278,6 +279,12 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             },
             {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
+        settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
+            if (const auto board = controller.lock(); board && board->WinRays()) {
+                board->WinRays()->gameObject()->SetActive(false);
+            }
+        };
+        return settings;
     }
     void OpenWinScreen(WinScreenRequest request) override {
         Windows->Open<WinScreenController>(MakeWinScreenSettings(request), false);
@@ -527,6 +534,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
+    game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };

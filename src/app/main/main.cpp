@@ -7,9 +7,13 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/data/DataFolderLock.h"
+#include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SoundDevice.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -25,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace Corvane;
@@ -49,6 +54,34 @@ Example: run two seconds in a fresh folder and save the last frame
 // The data folder holds the persistent folder; by default, the one the
 // persistent folder's own default lies in.
 fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
+
+// The device saves its ids in the data folder at every start: a folder or a
+// device in their place would give the player a new identity at each start.
+Tools::ProgramStep CheckIdsFile(const fs::path& dataFolder) {
+    const fs::path ids = dataFolder / "native" / "ids.json";
+    std::error_code error;
+    if (const fs::file_status status = fs::status(ids, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        return Base::Fail(Tools::ProgramFailure::WorkFailed,
+                          "cannot write " + ids.string() + ": it is not a regular file (move it away)");
+    }
+    return {};
+}
+
+// The game plays through SDL's mixer in a window; offscreen, and on a machine
+// without a sound device, through the silent backend, which keeps the
+// sounds' time all the same.
+void InstallSound(bool headless) {
+    if (headless) {
+        Engine::SoundDevice::KeepClosed();
+        return;
+    }
+    auto mixer = Engine::MixerAudioBackend::Open();
+    if (!mixer) {
+        Log::Write(Log::LogType::Warning, "sound: no sound device (" + mixer.Error().message + "), playing silently");
+        return;
+    }
+    Engine::AudioBackend::Install(std::move(mixer).Value());
+}
 
 // The game's scenes, with the start-up steps reported a line each.
 void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
@@ -78,6 +111,17 @@ public:
               std::printf("scene %s\n", scene.name.c_str());
               std::fflush(stdout);
               _started = _started || Tallyrun::TallyrunProjectContext::IsInitialized();
+          })),
+          _minimised(host.applicationHooks().windowMinimised().Subscribe([this] {
+              if (!std::exchange(_inBackground, true)) {
+                  _device.Minimise();
+              }
+          })),
+          // Restored also follows an unmaximise, which is no return.
+          _restored(host.applicationHooks().windowRestored().Subscribe([this] {
+              if (std::exchange(_inBackground, false)) {
+                  _device.Restore();
+              }
           })) {
         RegisterScenes(host, assets);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
@@ -103,7 +147,12 @@ public:
 private:
     Platform::DesktopNativeHost& _device;
     bool _started = false;
+    bool _inBackground = false;
     Base::Subscription _loaded;
+    // The window's minimise and restore are the device's background and
+    // foreground.
+    Base::Subscription _minimised;
+    Base::Subscription _restored;
 };
 
 } // namespace
@@ -140,6 +189,9 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
         }
         dataFolder.emplace(std::move(*opened));
+        if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
+            return ids;
+        }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
         Platform::DesktopNativeHost::Options options;
         options.Folder = Platform::DesktopNativeHost::DefaultFolder();
@@ -152,6 +204,7 @@ int main(int argc, char** argv) {
     };
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
+        InstallSound(run.Headless);
         return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets));
     };
     return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);

@@ -56,6 +56,9 @@ public:
     // An empty slot for a value of the same type, to read a stored value of
     // it back (to check that an older copy still reads, say).
     virtual std::unique_ptr<DataSlot> MakeSlot() const = 0;
+    // A value that owns a copy of this one, for writes made later than the
+    // call that handed the value in.
+    virtual std::unique_ptr<DataValue> Copy() const = 0;
 
     // The stored text of the preferences-style stores: the invariant text of
     // a simple value, the JSON text of any other.
@@ -113,6 +116,7 @@ class TypedDataSlot;
 template <typename T>
 class TypedDataValue final : public DataValue {
 public:
+    // Refers to `value`, which must outlive it.
     explicit TypedDataValue(const T& value) : _value(value) {}
 
     const std::type_info& Type() const override { return typeid(T); }
@@ -154,8 +158,14 @@ public:
     }
     const void* Object() const override { return &_value; }
     std::unique_ptr<DataSlot> MakeSlot() const override { return std::make_unique<TypedDataSlot<T>>(); }
+    std::unique_ptr<DataValue> Copy() const override {
+        return std::unique_ptr<DataValue>(new TypedDataValue(std::make_shared<const T>(_value)));
+    }
 
 private:
+    explicit TypedDataValue(std::shared_ptr<const T> owned) : _owned(std::move(owned)), _value(*_owned) {}
+
+    const std::shared_ptr<const T> _owned;
     const T& _value;
 };
 

@@ -20,10 +20,8 @@ namespace {
                       std::error_code(error, std::generic_category()));
 }
 
-} // namespace
-
-UniqueFd Open(const std::filesystem::path& path) {
-    UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+UniqueFd OpenWith(const std::filesystem::path& path, int linkFlag) {
+    UniqueFd file(::open(path.c_str(), O_RDONLY | linkFlag | O_NONBLOCK | O_CLOEXEC));
     if (!file.Valid()) {
         // ELOOP is what O_NOFOLLOW gives for a link.
         Fail(errno == ELOOP ? "open a link as" : "open", path, errno);
@@ -39,8 +37,7 @@ UniqueFd Open(const std::filesystem::path& path) {
     return file;
 }
 
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
-    const UniqueFd file = Open(path);
+std::vector<std::uint8_t> ReadOpened(const UniqueFd& file, const std::filesystem::path& path, std::size_t maxBytes) {
     struct stat info {};
     const std::size_t hint = ::fstat(file.Get(), &info) == 0 && info.st_size > 0
                                  ? static_cast<std::size_t>(info.st_size)
@@ -72,6 +69,50 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t
     }
     bytes.resize(filled);
     return bytes;
+}
+
+ReadFailure ReasonOf(const IOException& error) {
+    const std::error_code code = error.Code();
+    if (code == std::errc::no_such_file_or_directory) {
+        return ReadFailure::Missing;
+    }
+    if (code == std::errc::file_too_large) {
+        return ReadFailure::TooLarge;
+    }
+    if (code == std::errc::permission_denied) {
+        return ReadFailure::PermissionDenied;
+    }
+    if (code == std::errc::invalid_argument || code == std::errc::too_many_symbolic_link_levels ||
+        code == std::errc::is_a_directory || code == std::errc::no_such_device_or_address) {
+        return ReadFailure::NotRegularFile;
+    }
+    return ReadFailure::Failed;
+}
+
+} // namespace
+
+UniqueFd Open(const std::filesystem::path& path) { return OpenWith(path, O_NOFOLLOW); }
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ReadOpened(Open(path), path, maxBytes);
+}
+
+Base::Result<std::vector<std::uint8_t>, ReadFailure> TryReadAll(const std::filesystem::path& path,
+                                                                std::size_t maxBytes, Links links) {
+    try {
+        return ReadOpened(OpenWith(path, links == Links::Refuse ? O_NOFOLLOW : 0), path, maxBytes);
+    } catch (const IOException& e) {
+        return Base::Fail(ReasonOf(e), e.what(), std::current_exception());
+    }
+}
+
+Base::Result<std::string, ReadFailure> TryReadText(const std::filesystem::path& path, std::size_t maxBytes,
+                                                   Links links) {
+    auto bytes = TryReadAll(path, maxBytes, links);
+    if (!bytes) {
+        return bytes.Error();
+    }
+    return std::string(bytes->begin(), bytes->end());
 }
 
 } // namespace Corvane::DataManagement::RegularFile

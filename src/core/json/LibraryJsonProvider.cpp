@@ -1,5 +1,7 @@
 #include "core/json/LibraryJsonProvider.h"
 
+#include "core/json/LimitedJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Json {
@@ -23,6 +25,9 @@ std::string CompactText(const nlohmann::json& document) {
 }
 
 nlohmann::json ParseText(const std::string& text) {
+    if (NestsDeeperThan(text)) {
+        throw JsonException("The JSON text nests deeper than " + std::to_string(MaxDepth) + " levels.");
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

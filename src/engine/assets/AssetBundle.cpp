@@ -1,5 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
+#include "core/data/RegularFile.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +21,12 @@ public:
     explicit FolderSource(std::filesystem::path root) : _root(std::move(root)) {}
 
     std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const override {
-        std::ifstream in(_root / name, std::ios::binary);
-        if (!in) {
+        namespace RegularFile = DataManagement::RegularFile;
+        auto bytes = RegularFile::TryReadAll(_root / name, RegularFile::Limits::Package, RegularFile::Links::Follow);
+        if (!bytes) {
             return std::nullopt;
         }
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::move(*bytes);
     }
 
     std::vector<std::string> List() const override {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include "base/Exceptions.h"
+#include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
 #include "engine/audio/SoundDevice.h"
 
@@ -75,11 +77,12 @@ std::shared_ptr<AudioClip> FromChunk(const std::string& name, const Mix_Chunk& c
 
 // A WAV file as it is stored: without a device the clip still has its
 // length, so the silent backend keeps its time.
-std::shared_ptr<AudioClip> FromWavFile(const std::string& name, const std::string& path) {
+std::shared_ptr<AudioClip> FromWavFile(const std::string& name, std::span<const std::uint8_t> file) {
     SDL_AudioSpec spec{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &bytes, &length) ==
+        nullptr) {
         return nullptr;
     }
     auto clip = FromSamples(name, bytes, length, spec.format, spec.channels, spec.freq);
@@ -95,11 +98,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::EngineConsole::LogError("Cannot load the sound " + path + ": " + why);
         return Create(name, 0, 1, 44100);
     };
+    // Read through the bounded reader: SDL would wait for good on a FIFO.
+    namespace RegularFile = DataManagement::RegularFile;
+    const auto file = RegularFile::TryReadAll(path, RegularFile::Limits::Picture, RegularFile::Links::Follow);
+    if (!file) {
+        return silent(file.Error().message);
+    }
     if (auto opened = SoundDevice::Open(); !opened) {
-        auto clip = FromWavFile(name, path);
+        auto clip = FromWavFile(name, *file);
         return clip ? clip : silent(opened.Error().message);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1);
     if (!chunk) {
         return silent(Mix_GetError());
     }

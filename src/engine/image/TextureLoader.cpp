@@ -1,5 +1,7 @@
 #include "engine/image/TextureLoader.h"
 
+#include "core/data/RegularFile.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -54,11 +56,14 @@ Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngBytes(std::spa
 }
 
 Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Fail(TextureLoadError::Missing, "No picture at " + path + ".");
+    namespace RegularFile = DataManagement::RegularFile;
+    auto read = RegularFile::TryReadAll(path, RegularFile::Limits::Picture, RegularFile::Links::Follow);
+    if (!read) {
+        return Fail(TextureLoadError::Missing, read.Error().reason == RegularFile::ReadFailure::Missing
+                                                   ? "No picture at " + path + "."
+                                                   : read.Error().message);
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes = std::move(*read);
     auto loaded = FromPngBytes(bytes);
     if (loaded) {
         loaded.Value()->SetName(path);

@@ -1,5 +1,7 @@
 #include "engine/text/FontAsset.h"
 
+#include "core/data/RegularFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -41,11 +43,14 @@ FontAsset::FontAsset(Token, std::shared_ptr<const std::vector<std::uint8_t>> byt
 FontAsset::~FontAsset() = default;
 
 FontAsset::LoadResult FontAsset::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Base::Fail(FontLoadFailureReason::FileMissing, "No font file at " + path);
+    namespace RegularFile = DataManagement::RegularFile;
+    auto read = RegularFile::TryReadAll(path, RegularFile::Limits::Picture, RegularFile::Links::Follow);
+    if (!read) {
+        return Base::Fail(FontLoadFailureReason::FileMissing,
+                          read.Error().reason == RegularFile::ReadFailure::Missing ? "No font file at " + path
+                                                                                  : read.Error().message);
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes = std::move(*read);
     const auto slash = path.find_last_of('/');
     return LoadFromMemory(std::move(bytes), slash == std::string::npos ? path : path.substr(slash + 1));
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "ui/windows/AbstractWindowContent.h"
 
 #include <any>
 
 namespace Corvane::Tallyrun::GameUi {
 
-// A component that is one content part of a window's view. Each hook does
-// nothing unless the part needs it.
-class WindowContentPage : public Engine::Behaviour {
+// A component that is one content part of the game window's view: the
+// kit's window content page whose hooks do nothing unless the part needs it.
+class WindowContentPage : public VaneUI::AbstractWindowContent {
 public:
     static void DescribeCopy(Engine::CopyDescription<WindowContentPage>& d) { d.Base<Engine::Behaviour>(); }
 
-    virtual void OnInit(const std::any& data) { (void)data; }
-    virtual void OnSubscribe() {}
-    virtual void OnUnsubscribe() {}
-    virtual void ShowLogic() {}
-    virtual void HideLogic() {}
-    virtual void OnUnload() {}
-    virtual void OnOrientationChanged() {}
+    void OnInit(const std::any& data) override { (void)data; }
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+    void ShowLogic() override {}
+    void HideLogic() override {}
+    void OnUnload() override {}
+    void OnOrientationChanged() override {}
 };
 
 } // namespace Corvane::Tallyrun::GameUi

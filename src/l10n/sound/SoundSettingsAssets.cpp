@@ -1,5 +1,8 @@
 #include "l10n/sound/SoundSettingsAssets.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -68,17 +71,19 @@ std::vector<AudioClipModel> ReadClips(const std::filesystem::path& assets, const
 
 Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Load(
     const std::filesystem::path& assets, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Base::Fail(SoundSettingsError::Unreadable, "cannot read " + file.string());
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        return Base::Fail(SoundSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
     }
-    std::stringstream text;
-    text << in.rdbuf();
     const std::string where = file.filename().string();
     try {
         Json document;
         try {
-            document = Json::parse(text.str());
+            if (Corvane::Json::NestsDeeperThan(*text)) {
+                throw Invalid{where + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) + " levels"};
+            }
+            document = Json::parse(*text);
         } catch (const Json::exception&) {
             throw Invalid{where + " is not valid JSON"};
         }

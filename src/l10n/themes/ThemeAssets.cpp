@@ -1,5 +1,8 @@
 #include "l10n/themes/ThemeAssets.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -30,14 +33,17 @@ struct Invalid {
 };
 
 Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Invalid{"cannot read " + file.string()};
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        throw Invalid{text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message};
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (Corvane::Json::NestsDeeperThan(*text)) {
+        throw Invalid{file.filename().string() + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) +
+                      " levels"};
+    }
     try {
-        return Json::parse(text.str());
+        return Json::parse(*text);
     } catch (const Json::exception&) {
         throw Invalid{file.filename().string() + " is not valid JSON"};
     }

@@ -19,10 +19,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/AtomicFile.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
 #include "l10n/files/LocalizationTextFileUtils.h"
 #include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
 
 namespace fs = std::filesystem;
 namespace Tools = Corvane::Tallyrun::Tools;
@@ -30,19 +32,16 @@ using namespace Corvane::Localization;
 
 namespace {
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 enum class JsonSyntax { Malformed };
 
 // Success for well-formed JSON, else where the text stops making sense, for
 // a user: "line 3, column 14".
 Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text) {
+    if (Corvane::Json::NestsDeeperThan(text)) {
+        return Corvane::Base::Fail(JsonSyntax::Malformed,
+                                   "nested deeper than " + std::to_string(Corvane::Json::MaxDepth) + " levels");
+    }
     if (nlohmann::json::accept(text)) {
         return {};
     }
@@ -64,9 +63,9 @@ Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text)
 // A source file that is wrong is bad input (2); a file that cannot be
 // written is work that failed (1).
 int Compile(const fs::path& source, const fs::path& output) {
-    const std::optional<std::string> text = ReadFile(source);
+    const auto text = Tools::ReadSourceText(source, Corvane::DataManagement::RegularFile::Limits::ToolSource);
     if (!text) {
-        std::cerr << "tallyrun-l10n: cannot read " << source.string() << "\n";
+        std::cerr << "tallyrun-l10n: " << text.Error().message << "\n";
         return Tools::ExitUsage;
     }
     if (const auto syntax = CheckJsonSyntax(*text); !syntax) {
@@ -84,22 +83,17 @@ int Compile(const fs::path& source, const fs::path& output) {
         return Tools::ExitUsage;
     }
     const std::vector<std::uint8_t> bytes = LocalizationDataSerializerFacade::Serialize(*parsed);
-    try {
-        if (output.has_parent_path()) {
-            fs::create_directories(output.parent_path());
-        }
-        Corvane::DataManagement::AtomicFile::WriteAllBytes(output, bytes);
-    } catch (const std::exception& e) {
-        std::cerr << "tallyrun-l10n: cannot write " << output.string() << ": " << e.what() << "\n";
+    if (const auto written = Tools::WriteOutputFile(output, bytes); !written) {
+        std::cerr << "tallyrun-l10n: " << written.Error().message << "\n";
         return Tools::ExitFailed;
     }
     return Tools::ExitOk;
 }
 
 int Dump(const fs::path& file) {
-    const std::optional<std::string> content = ReadFile(file);
+    const auto content = Tools::ReadSourceText(file, Corvane::DataManagement::RegularFile::Limits::Package);
     if (!content) {
-        std::cerr << "tallyrun-l10n: cannot read " << file.string() << "\n";
+        std::cerr << "tallyrun-l10n: " << content.Error().message << "\n";
         return Tools::ExitUsage;
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
@@ -134,7 +128,7 @@ int main(int argc, char** argv) {
     std::string file;
     auto& compile = line.Subcommand("compile", "Check a JSON language file and write its binary form");
     compile.Add("SRC", source, "The JSON language file").Required();
-    compile.Add("OUT", output, "The binary file to write").Required();
+    compile.Add("OUT", output, "The binary file to write, in an existing folder").Required();
     auto& dump = line.Subcommand("dump", "Print a binary language file as JSON");
     dump.Add("FILE", file, "The binary language file").Required();
     if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {

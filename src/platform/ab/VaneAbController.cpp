@@ -1,5 +1,6 @@
 #include "platform/ab/VaneAbController.h"
 
+#include "core/json/LimitedJson.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
@@ -7,6 +8,7 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
@@ -39,39 +41,97 @@ void VaneAbController::OnInitialize() {
     _dataUpdater->Initialize([this](const std::string& data) { OnAbTestsUpdated(data); });
 }
 
-std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
-    const nlohmann::json json =
-        nlohmann::json::parse(data.empty() ? std::string("null") : data, nullptr, false);
-    if (json.is_discarded()) {
-        return std::nullopt;
-    }
-    Assignment assignment;
-    if (json.is_null()) {
-        return assignment;
-    }
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    for (const auto& [test, group] : json.items()) {
-        if (group.is_string()) {
-            assignment.emplace_back(test, group.get<std::string>());
-        } else if (group.is_boolean()) {
-            assignment.emplace_back(test, group.get<bool>() ? "True" : "False");
-        } else if (group.is_number()) {
-            assignment.emplace_back(test, group.dump());
-        } else if (group.is_null()) {
-            assignment.emplace_back(test, std::nullopt);
-        } else {
-            return std::nullopt;
+namespace {
+
+// Reads {"test": group, ...} straight from the text, without a document of
+// it first: an assignment may hold 100,000 tests. Anything nested in a group
+// makes the whole text no assignment, so nesting never goes past two levels.
+class AssignmentReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    using Assignment = VaneAbController::Assignment;
+
+    // The assignment once sax_parse succeeded; none when the text is no
+    // object (JSON null excepted, an empty assignment).
+    std::optional<Assignment> Result() {
+        if (!_object) {
+            return _topNull ? std::optional<Assignment>(Assignment()) : std::nullopt;
         }
+        // As a document gives them: by test name, a repeated name's last group.
+        std::stable_sort(_entries.begin(), _entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        Assignment unique;
+        unique.reserve(_entries.size());
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (i + 1 < _entries.size() && _entries[i + 1].first == _entries[i].first) {
+                continue;
+            }
+            unique.push_back(std::move(_entries[i]));
+        }
+        return unique;
     }
-    return assignment;
+
+    bool null() override { return Value(std::nullopt); }
+    bool boolean(bool value) override { return Value(std::string(value ? "True" : "False")); }
+    bool number_integer(number_integer_t value) override { return Value(nlohmann::json(value).dump()); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(nlohmann::json(value).dump()); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(nlohmann::json(value).dump()); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override {
+        if (_depth++ > 0) {
+            return false;
+        }
+        _object = true;
+        return true;
+    }
+    bool key(string_t& name) override {
+        _key = std::move(name);
+        return true;
+    }
+    bool end_object() override {
+        --_depth;
+        return true;
+    }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value(std::optional<std::string> group) {
+        if (_depth == 0) {
+            _topNull = !group;
+            return _topNull;
+        }
+        _entries.emplace_back(std::move(_key), std::move(group));
+        return true;
+    }
+
+    int _depth = 0;
+    bool _object = false;
+    bool _topNull = false;
+    std::string _key;
+    Assignment _entries;
+};
+
+} // namespace
+
+std::optional<VaneAbController::Assignment> VaneAbController::ReadAssignment(const std::string& data) {
+    if (data.empty()) {
+        return Assignment();
+    }
+    AssignmentReader reader;
+    if (!nlohmann::json::sax_parse(data, &reader)) {
+        return std::nullopt;
+    }
+    return reader.Result();
 }
 
 void VaneAbController::OnAbTestsUpdated(const std::string& data) {
     std::optional<Assignment> assignment = ReadAssignment(data);
     if (!assignment) {
-        CorvaneAnalytics::WrappersException("[ab]", HandledExceptionReason::parse_error, "abTestsJson", data);
+        // An excerpt, escaped: the text may be anything, invalid UTF-8 included.
+        CorvaneAnalytics::WrappersException("[ab]", HandledExceptionReason::parse_error, "abTestsJson",
+                                            Json::Excerpt(data));
     }
     std::shared_ptr<bool> alive = _alive;
     Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive, assignment = std::move(assignment)] {
@@ -94,16 +154,13 @@ void VaneAbController::Apply(const std::optional<Assignment>& assignment) {
             if (!group) {
                 continue;
             }
-            const std::string& name = test;
-            auto entry = std::find_if(_actualGroups.begin(), _actualGroups.end(),
-                                      [&name](const auto& e) { return e.first == name; });
-            if (entry != _actualGroups.end() && entry->second == *group) {
-                continue;
-            }
-            if (entry == _actualGroups.end()) {
+            const auto [index, added] = _groupIndex.try_emplace(test, _actualGroups.size());
+            if (added) {
                 _actualGroups.emplace_back(test, *group);
+            } else if (_actualGroups[index->second].second == *group) {
+                continue;
             } else {
-                entry->second = *group;
+                _actualGroups[index->second].second = *group;
             }
             changed.emplace_back(test, *group);
         }
@@ -141,12 +198,11 @@ std::optional<std::string> VaneAbController::TryGetGroup(std::string_view testNa
         throw VaneInitializationException("Application needs to wait for event AllTestsStarted");
     }
     const std::lock_guard lock(_mutex);
-    for (const auto& [test, group] : _actualGroups) {
-        if (test == testName) {
-            return group;
-        }
+    const auto found = _groupIndex.find(std::string(testName));
+    if (found == _groupIndex.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return _actualGroups[found->second].second;
 }
 
 } // namespace Corvane::Platform

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,9 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     mutable std::mutex _mutex;
     std::vector<std::pair<std::string, std::string>> _actualGroups;
+    // Where each test is in _actualGroups: an assignment of n tests costs n
+    // look-ups, not n scans.
+    std::unordered_map<std::string, std::size_t> _groupIndex;
     std::atomic<bool> _ready{false};
     Base::Event<std::string, std::string> _groupUpdated;
     Base::Event<std::vector<std::string>> _actualGroupsUpdated;

@@ -1,4 +1,5 @@
 #include "platform/app/VaneAppController.h"
+#include "core/json/LimitedJson.h"
 
 #include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view Tag = "[app]";
 
 std::optional<nlohmann::json> ParseObject(const std::string& data) {
-    nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+    nlohmann::json json = Json::ParseLimited(data);
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }

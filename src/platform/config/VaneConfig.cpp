@@ -1,4 +1,5 @@
 #include "platform/config/VaneConfig.h"
+#include "core/json/LimitedJson.h"
 
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -86,7 +87,7 @@ void ConfigDataUpdaterAndroid::OnInitialize() {
             return;
         }
         std::string config;
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = Json::ParseLimited(data);
         if (!json.is_discarded() && json.is_object()) {
             if (const auto member = json.find("config"); member != json.end() && member->is_string()) {
                 config = member->get<std::string>();
@@ -134,6 +135,10 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
         std::shared_ptr<const nlohmann::json> parsed;
         std::string error;
         try {
+            if (Json::NestsDeeperThan(configJson)) {
+                throw std::runtime_error("The configuration nests deeper than " + std::to_string(Json::MaxDepth) +
+                                         " levels.");
+            }
             auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(configJson));
             if (!document->is_object()) {
                 throw std::runtime_error("The configuration is not a JSON object.");

@@ -28,12 +28,19 @@ using NativeArg = std::variant<std::string, bool, std::int32_t, std::shared_ptr<
 // A native result: nothing, or a boolean, int, long, float or string.
 using NativeValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, std::string>;
 
+// The app's identifier, which names its native build configuration class
+// (IDENTIFIER + ".BuildConfig").
+inline constexpr std::string_view AppIdentifier = "com.corvane.tallyrun";
+
 class INativeRuntime {
 public:
     virtual ~INativeRuntime() = default;
     // Any thread. Errors of the native side are thrown to the caller.
     virtual NativeValue CallStatic(std::string_view className, std::string_view method,
                                    std::span<const NativeArg> args) = 0;
+    // Any thread. A static field of a native class; a runtime without field
+    // reads, or without that field, throws InvalidOperationException.
+    virtual NativeValue GetStaticField(std::string_view className, std::string_view field);
 };
 
 namespace NativeRuntime {

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
 #include "platform/api/CorvaneAnalytics.h"
@@ -146,19 +147,14 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
                      [](const Copy& a, const Copy& b) { return a.Time > b.Time; });
     for (const Copy& copy : copies) {
         const std::string name = copy.Path.filename().string();
-        std::ifstream in(copy.Path, std::ios::binary);
-        if (!in) {
+        namespace RegularFile = DataManagement::RegularFile;
+        auto read = RegularFile::TryReadAll(copy.Path, RegularFile::Limits::SavedValue);
+        if (!read) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
-                                                "Could not open '" + name + "'");
+                                                read.Error().message);
             continue;
         }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
-                                                "Could not read '" + name + "'");
-            continue;
-        }
+        std::vector<std::uint8_t> bytes = std::move(*read);
         if (bytes.empty()) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::no_data, name);
             continue;

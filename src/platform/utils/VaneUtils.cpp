@@ -1,4 +1,5 @@
 #include "platform/utils/VaneUtils.h"
+#include "core/json/LimitedJson.h"
 
 #include "base/Exceptions.h"
 #include "core/extensions/CoreDictionaryExt.h"
@@ -7,10 +8,10 @@
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
+#include "platform/native/INativeRuntime.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 namespace Corvane::Platform {
 
@@ -35,6 +36,35 @@ std::optional<RateDialogState> RateDialogStateOf(const std::string& name) {
     if (name == "canceled")
         return RateDialogState::canceled;
     return std::nullopt;
+}
+
+// Longer texts are no links: nothing the game sends is near it, and the
+// parse below stays cheap.
+constexpr std::size_t MaxDeeplinkLength = 2048;
+
+bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Some "://" with a character after it (not a line end) and, right before
+// it, a run of word characters that is not only h, t, p and s: the web
+// schemes are not links. One pass over the text: a pattern engine would
+// recurse once per character.
+bool LooksLikeDeeplink(std::string_view text) {
+    // Whether the run of word characters that ends at the current place has
+    // one that is not h, t, p or s.
+    bool runHasOther = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool afterRun = i > 0 && IsWordCharacter(text[i - 1]);
+        if (IsWordCharacter(c)) {
+            runHasOther = (afterRun && runHasOther) || (c != 'h' && c != 't' && c != 'p' && c != 's');
+        } else if (afterRun && runHasOther && text.compare(i, 3, "://") == 0 && i + 3 < text.size() &&
+                   text[i + 3] != '\n' && text[i + 3] != '\r') {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string TextOr(const nlohmann::json& object, const char* name) {
@@ -64,7 +94,7 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
         if (_rateDialogStateChanged.Empty()) {
             return;
         }
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = Json::ParseLimited(data);
         if (json.is_discarded() || !json.is_object()) {
             return;
         }
@@ -72,7 +102,7 @@ void VaneUtilsAndroid::OnMessage(const std::string& message, const std::string& 
             _rateDialogStateChanged.Invoke(*state);
         }
     } else if (message == "CPermissionRequestResult") {
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = Json::ParseLimited(data);
         if (json.is_discarded() || !json.is_object()) {
             return;
         }
@@ -132,7 +162,7 @@ std::int64_t VaneUtilsAndroid::SecondsFromLastCrash() {
 }
 
 std::vector<Language> VaneUtilsAndroid::ReadPreferredLanguages(const std::string& json) {
-    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json document = Json::ParseLimited(json);
     std::vector<Language> languages;
     if (document.is_discarded() || !document.is_object()) {
         return languages;
@@ -258,6 +288,15 @@ std::string VaneStaticUtilsAndroid::GetDeeplink() {
 void VaneStaticUtilsAndroid::ResetDeeplink() {
     AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", Tag);
 }
+bool VaneStaticUtilsAndroid::IsDebugBuild() {
+    const std::shared_ptr<INativeRuntime> runtime = NativeRuntime::Get();
+    if (!runtime) {
+        throw Base::InvalidOperationException("No native runtime is installed to read the build's DEBUG flag");
+    }
+    const NativeValue flag = runtime->GetStaticField(std::string(AppIdentifier) + ".BuildConfig", "DEBUG");
+    const bool* debug = std::get_if<bool>(&flag);
+    return debug && *debug;
+}
 
 namespace VaneStaticUtils {
 
@@ -308,7 +347,7 @@ bool IsDebugModuleApi() {
 }
 
 std::map<std::string, nlohmann::json> GetLaunchParametersDictionary() {
-    const nlohmann::json json = nlohmann::json::parse(GetLaunchParametersJson(), nullptr, false);
+    const nlohmann::json json = Json::ParseLimited(GetLaunchParametersJson());
     std::map<std::string, nlohmann::json> parameters;
     if (!json.is_discarded() && json.is_object()) {
         for (const auto& [key, value] : json.items()) {
@@ -321,10 +360,7 @@ std::map<std::string, nlohmann::json> GetLaunchParametersDictionary() {
 } // namespace VaneStaticUtils
 
 std::optional<VaneDeeplink> VaneDeeplink::TryParseDeeplink(const std::optional<std::string>& text) {
-    // Some "://" after a run of word characters that is not only h, t, p
-    // and s: the web schemes are not links.
-    static const std::regex link(R"((?![https?])\w+:\/\/.+)");
-    if (!text || !std::regex_search(*text, link)) {
+    if (!text || text->size() > MaxDeeplinkLength || !LooksLikeDeeplink(*text)) {
         return std::nullopt;
     }
     const std::string lower = ToLowerInvariant(*text);

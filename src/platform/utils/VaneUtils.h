@@ -171,9 +171,9 @@ public:
     std::string GetLaunchParametersJson() override;
     std::string GetDeeplink() override;
     void ResetDeeplink() override;
-    // The native build's DEBUG flag. The native runtime offers no static
-    // field reads, and no build of this program ships debug plugins: false.
-    bool IsDebugBuild() override { return false; }
+    // The static DEBUG flag of the native build's configuration class; the
+    // errors of the read reach the caller.
+    bool IsDebugBuild() override;
     bool IsDebugModuleApi() override { return IsDebugBuild(); }
 };
 

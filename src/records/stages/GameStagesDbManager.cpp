@@ -1,5 +1,7 @@
 #include "records/stages/GameStagesDbManager.h"
 
+#include "core/data/RegularFile.h"
+
 #include "core/data/AtomicFile.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/tasks/DetachedTasks.h"
@@ -238,11 +240,13 @@ Core::Tasks::Task<bool> GameStagesDbManager::CopyFromShippedFiles(std::string re
     const auto self = shared_from_this();
     // Shipped files are read as the app's package gives them: one per frame.
     co_await Core::Tasks::Yield();
-    std::ifstream in(_shippedFiles / relativePath, std::ios::binary);
-    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    namespace RegularFile = DataManagement::RegularFile;
+    auto read = RegularFile::TryReadAll(_shippedFiles / relativePath, RegularFile::Limits::Package,
+                                        RegularFile::Links::Follow);
+    if (!read) {
         co_return false;
     }
+    const Bytes bytes = std::move(*read);
     if (bytes.empty()) {
         co_return false;
     }

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/LimitedJson.h"
+#include "storage/serialization/VaneSerializer.h"
+
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds::ConfigJson {
 
 namespace {
@@ -13,7 +16,7 @@ Base::Failure<Failure> Invalid(std::string message) {
 } // namespace
 
 Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Json::ParseLimited(text);
     if (json.is_discarded() || !json.is_object()) {
         return Invalid("the text is not a JSON object");
     }
@@ -34,6 +37,12 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
             if (!seed.is_string()) {
                 return Invalid("a sequence holds something other than a seed text");
             }
+            // The record holds texts of up to Limit bytes: say so here, not
+            // as the writer's error.
+            if (seed.get_ref<const std::string&>().size() > static_cast<std::size_t>(Serialization::VaneSerializer::Limit)) {
+                return Invalid("a seed text is longer than " + std::to_string(Serialization::VaneSerializer::Limit) +
+                               " bytes");
+            }
             seeds.push_back(seed.get<std::string>());
         }
     }
@@ -41,7 +50,7 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
 }
 
 Base::Result<Data::SeedsAutoBalanceConfig, Failure> AutoBalanceFromJson(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Json::ParseLimited(text);
     if (json.is_discarded() || !json.is_object()) {
         return Invalid("the text is not a JSON object");
     }

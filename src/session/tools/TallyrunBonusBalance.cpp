@@ -6,18 +6,19 @@
 // Exit codes, as in every tool: 0 done, 1 the work failed (the output could
 // not be written), 2 a wrong command line or a source that is not a balance.
 
-#include "core/data/AtomicFile.h"
 #include "core/runtime/Runtime.h"
 #include "session/bonus/BonusBalanceJson.h"
 #include "storage/serialization/GeneratedContainer.h"
+#include "core/data/RegularFile.h"
 #include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
     namespace fs = std::filesystem;
     using namespace Corvane::Tallyrun::Gameplay::ChooseBonus;
@@ -33,35 +34,32 @@ int main(int argc, char** argv) {
     std::string source;
     std::string output;
     line.Add("SOURCE", source, "The balance as JSON text").Required();
-    line.Add("OUT", output, "The record file to write").Required();
+    line.Add("OUT", output, "The record file to write, in an existing folder").Required();
     if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::cerr << "tallyrun-bonus-balance: cannot read " << source << "\n";
+    const auto text = Tools::ReadSourceText(source, Corvane::DataManagement::RegularFile::Limits::ToolSource);
+    if (!text) {
+        std::cerr << "tallyrun-bonus-balance: " << text.Error().message << "\n";
         return Tools::ExitUsage;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto balance = BonusBalanceConfigFromJson(text.str());
+    const auto balance = BonusBalanceConfigFromJson(*text);
     if (!balance) {
         std::cerr << "tallyrun-bonus-balance: " << source << ": " << balance.Error().message << "\n";
         return Tools::ExitUsage;
     }
-    try {
-        const auto bytes =
-            Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
-        const fs::path path(output);
-        if (path.has_parent_path()) {
-            fs::create_directories(path.parent_path());
-        }
-        Corvane::DataManagement::AtomicFile::WriteAllBytes(path, bytes);
-    } catch (const std::exception& error) {
-        std::cerr << "tallyrun-bonus-balance: cannot write " << output << ": " << error.what() << "\n";
+    const auto bytes = Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
+    if (const auto written = Tools::WriteOutputFile(fs::path(output), bytes); !written) {
+        std::cerr << "tallyrun-bonus-balance: " << written.Error().message << "\n";
         return Tools::ExitFailed;
     }
     std::cout << "wrote " << balance->Data.size() << " balance entries to " << output << "\n";
     return Tools::ExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Corvane::Tallyrun::Tools::RunGuarded("tallyrun-bonus-balance", [&] { return Run(argc, argv); });
 }

@@ -12,6 +12,8 @@
 // its end, 2 a wrong command line, seed text or board.
 
 #include "board/format/BoardDataSerializer.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
 #include "core/data/DataFolderLock.h"
@@ -124,11 +126,15 @@ private:
 // there is none. A file that is not a JSON object is refused.
 std::shared_ptr<Corvane::Platform::IConfigController> ReadRemoteConfig(const fs::path& folder) {
     const fs::path path = folder / "native" / "remote_config.json";
-    std::ifstream file(path);
-    if (!file) {
-        return nullptr;
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    const auto text = RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text) {
+        if (text.Error().reason == RegularFile::ReadFailure::Missing) {
+            return nullptr;
+        }
+        throw std::runtime_error(text.Error().message);
     }
-    nlohmann::json values = nlohmann::json::parse(file, nullptr, false);
+    nlohmann::json values = Corvane::Json::ParseLimited(*text);
     if (!values.is_object()) {
         throw std::runtime_error(path.string() + " is not a JSON object");
     }

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/data/RegularFile.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "storage/packages/PackageFiles.h"
@@ -52,7 +53,10 @@ std::vector<std::uint8_t> CvrFolderPacker::Pack(const std::filesystem::path& fol
             throw Base::InvalidOperationException(Base::Format(
                 "The listed file '{0}' of resource '{1}' does not exist.", file->string(), resource.name));
         }
-        writer.AddResource(hash, Detail::ReadAllBytes(*file));
+        // The package is built in memory: one resource is held to the
+        // limit of a package read whole, so a huge file is refused, not read.
+        writer.AddResource(hash, DataManagement::RegularFile::ReadAll(
+                                     *file, DataManagement::RegularFile::Limits::Package));
     }
     return writer.Build();
 }

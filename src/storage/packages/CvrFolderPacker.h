@@ -23,7 +23,7 @@ namespace CvrFolderPacker {
 // content folder. Throws InvalidOperationException with a message naming
 // the entry when a listed file is missing or outside the folder, two
 // entries share a hash, or a count does not fit the format; IOException
-// for read errors.
+// for read errors and for a file over RegularFile::Limits::Package (64 MB).
 std::vector<std::uint8_t> Pack(const std::filesystem::path& folder, const CvrContentData& listing,
                                       const std::optional<std::string>& listingText, bool compress);
 } // namespace CvrFolderPacker

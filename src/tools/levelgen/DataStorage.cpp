@@ -197,12 +197,24 @@ void DataStorage::WriteVersion() const {
 }
 
 void DataStorage::SelectDirectory(const std::string& path) {
+    if (!path.empty()) {
+        // A folder that cannot be made is not taken: writes would fail later
+        // in a folder the tool shows as open.
+        std::error_code failed;
+        for (const char* part : {"Levels", "Meta"}) {
+            if (!failed) {
+                std::filesystem::create_directories(std::filesystem::path(path) / part, failed);
+            }
+        }
+        if (failed) {
+            _logger->LogError("Cannot open the level folder " + path + ": " + failed.message());
+            return;
+        }
+    }
     _baseDirectory = path;
     if (!path.empty()) {
         _onDirectoryChangedMigrations.Invoke(ReadVersion());
         WriteVersion();
-        std::filesystem::create_directories(LevelsDirectory());
-        std::filesystem::create_directories(MetaDirectory());
     }
     _onDirectoryChanged.Invoke();
 }

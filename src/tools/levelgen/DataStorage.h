@@ -47,8 +47,9 @@ public:
     void StoreTestRunResults(int level, const AvgRunResult& result) override;
     StoredBoard ReadBoardData(int level) override;
     LevelMetaData ReadMetaData(int level) override;
-    // Raises the migrations with the folder's stored version, stamps the
-    // current version, creates Levels and Meta, then raises the change.
+    // Creates Levels and Meta, raises the migrations with the folder's
+    // stored version, stamps the current version, then raises the change.
+    // A folder that cannot be made is logged and the previous one stays.
     void SelectDirectory(const std::string& path) override;
     void Commit() override {}
     AvgRunResult ReadResults(int level) override;

@@ -9,6 +9,9 @@ struct PlayTestRunnerParameters {
     static constexpr int StepLogsCount = 0;
     // Checks the pair count after every step; off.
     static constexpr bool ValidatePairsCount = false;
+    // The most games of one test (a tests-file line or --tries): each game
+    // keeps its result until the test ends.
+    static constexpr int MaxTries = 100'000;
 };
 
 } // namespace Corvane::Tallyrun::Tools::PlayTest

@@ -7,6 +7,7 @@
 #include "records/balance/GameSettings.h"
 #include "session/api/ScoreCalculatorDefault.h"
 #include "tools/playtest/BotPlayer.h"
+#include "tools/playtest/PlayTestRunnerParameters.h"
 #include "tools/playtest/StringUtils.h"
 #include "tools/playtest/TextLines.h"
 
@@ -226,9 +227,9 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
                 entry.Pattern = std::move(pattern);
             }
         }
-        if (entry.Tries < 1) {
-            settings.Skipped.push_back(
-                Base::Format("Line {0} skipped: tries is {1}, not 1 or more", i + 1, entry.Tries));
+        if (entry.Tries < 1 || entry.Tries > PlayTestRunnerParameters::MaxTries) {
+            settings.Skipped.push_back(Base::Format("Line {0} skipped: tries is {1}, not from 1 to {2}", i + 1,
+                                                    entry.Tries, PlayTestRunnerParameters::MaxTries));
             continue;
         }
         if (!Generators::GeneratorParameters::IsSeedValid(entry.Seed)) {

@@ -6,6 +6,7 @@
 #include "tools/playtest/BranchingCsvResultFormatter.h"
 #include "tools/playtest/DefaultCsvResultFormatter.h"
 #include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
+#include "tools/playtest/PlayTestRunnerParameters.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/common/ProgressBar.h"
 #include "core/log/EngineConsole.h"
@@ -173,7 +174,8 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     auto& boardCommand =
         line.Subcommand("board", "Play one board given as Base64 board text and print the averaged result.");
     boardCommand.Add("board", board.Base64, "The board, in one argument").Required();
-    boardCommand.Add("--tries", board.Tries, "Games to play").With(Tools::Between(0, std::numeric_limits<int>::max()));
+    boardCommand.Add("--tries", board.Tries, "Games to play")
+        .With(Tools::Between(0, PlayTestRunnerParameters::MaxTries));
     boardCommand.Add("--adds", board.Adds, "Adds per game (default: the board's own, else 5)")
         .With(Tools::Between(0, 255));
     boardCommand.SetFooter(BoardTools::BoardNotationHelp);

@@ -1,5 +1,8 @@
 #include "ui/elements/UiElementsControllerScriptableSettings.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -93,15 +96,15 @@ VaneButtonStyle::ButtonColorsData ColorKeys(const Json& object, const char* name
 
 Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElementsSettingsError> LoadUiElementsSettings(
     const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Base::Fail(UiElementsSettingsError::Unreadable, "cannot read " + file.string());
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        return Base::Fail(UiElementsSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
     }
-    std::stringstream text;
-    text << in.rdbuf();
     const std::string where = file.filename().string();
     try {
-        const Json document = Json::parse(text.str(), nullptr, false);
+        const Json document =
+            Corvane::Json::NestsDeeperThan(*text) ? Json(Json::value_t::discarded) : Json::parse(*text, nullptr, false);
         if (!document.is_object()) {
             throw Invalid{where + " does not hold the kit's settings"};
         }

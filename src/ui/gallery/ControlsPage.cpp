@@ -54,46 +54,6 @@ Color KitColor(Key key) { return KitButtonAnimations::Themed(key).value_or(Color
 Color CommonColor(const char* key) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(Color{0, 0, 0, 0});
 }
-std::shared_ptr<Sprite> Rounded() {
-    return Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr);
-}
-
-RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
-// A rectangle of `size` whose pivot sits at `at` from the anchor point.
-RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    RectTransform* rect = go->rectTransform();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
-Image* Fill(RectTransform* rect, Color color, bool rounded = false) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    if (rounded) {
-        image->SetSprite(Rounded());
-        image->SetType(Image::Type::Sliced);
-    }
-    return image;
-}
-
-// A label on its rectangle; mirrored back while the page is mirrored.
-TextComponent* Label(RectTransform* rect, const std::string& text, float size, Color color,
-                     TextAlignmentOptions alignment = TextAlignmentOptions::Center) {
-    auto* label = rect->gameObject()->AddComponent<TextComponent>();
-    label->SetFont(DefaultFonts::Sans());
-    label->SetFontSize(size);
-    label->SetAlignment(alignment);
-    label->SetEnableWordWrapping(false);
-    label->SetColor(color);
-    label->SetText(text);
-    rect->gameObject()->AddComponent<Localization::TextArabicFixer>();
-    return label;
-}
 
 Button* TextButton(Transform* parent, const std::string& text, float y, Color color) {
     RectTransform* rect = Placed("Button", parent, {0.5f, 1}, {0.5f, 1}, {0, y}, {240, 44});
@@ -102,12 +62,9 @@ Button* TextButton(Transform* parent, const std::string& text, float y, Color co
     return rect->gameObject()->AddComponent<Button>();
 }
 
-// The view's root, mirrored in a right-to-left language.
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
-    GameObject* go = ViewRootObject(name, parent);
-    go->AddComponent<Localization::TransformArabicFixer>();
-    return go->AddComponent<V>();
+    return MirroredViewRootObject(name, parent)->AddComponent<V>();
 }
 
 class ControlsView final : public AbstractWindowView {

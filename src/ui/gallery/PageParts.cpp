@@ -8,6 +8,11 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
+#include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
+#include "l10n/ArabicFixers.h"
+#include "l10n/themes/ThemeManager.h"
 #include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -26,6 +31,48 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vecto
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return rect;
+}
+
+RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+
+RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rect = go->rectTransform();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+Image* Fill(RectTransform* rect, Color color, bool rounded) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetColor(color);
+    if (rounded) {
+        image->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
+        image->SetType(Image::Type::Sliced);
+    }
+    return image;
+}
+
+TextComponent* Label(RectTransform* rect, const std::string& text, float size, Color color,
+                     TextAlignmentOptions alignment, bool wrap) {
+    auto* label = rect->gameObject()->AddComponent<TextComponent>();
+    label->SetFont(DefaultFonts::Sans());
+    label->SetFontSize(size);
+    label->SetAlignment(alignment);
+    label->SetEnableWordWrapping(wrap);
+    label->SetColor(color);
+    label->SetText(text);
+    rect->gameObject()->AddComponent<Localization::TextArabicFixer>();
+    return label;
+}
+
+GameObject* MirroredViewRootObject(const char* name, Transform* parent) {
+    GameObject* go = ViewRootObject(name, parent);
+    go->AddComponent<Localization::TransformArabicFixer>();
+    return go;
 }
 
 GameObject* ViewRootObject(const char* name, Transform* parent) {

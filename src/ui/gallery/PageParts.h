@@ -1,12 +1,17 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
+#include "engine/Color.h"
 #include "engine/Vector2.h"
+#include "engine/text/TextAlignmentOptions.h"
 
 namespace Corvane::Engine {
 class GameObject;
+class Image;
 class RectTransform;
+class TextComponent;
 class Transform;
 } // namespace Corvane::Engine
 
@@ -21,9 +26,25 @@ namespace Corvane::Gallery {
 Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax);
 
+// A rectangle filling `parent`.
+Engine::RectTransform* Stretched(const char* name, Engine::Transform* parent);
+// A rectangle of `size` whose pivot sits at `at` from the anchor point.
+Engine::RectTransform* Placed(const char* name, Engine::Transform* parent, Engine::Vector2 anchor,
+                              Engine::Vector2 pivot, Engine::Vector2 at, Engine::Vector2 size);
+// An image of `color` over the rectangle; rounded: the theme's rounded
+// background, sliced.
+Engine::Image* Fill(Engine::RectTransform* rect, Engine::Color color, bool rounded = false);
+// A label on its rectangle in the sans font; mirrored back while the page is
+// mirrored.
+Engine::TextComponent* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
+                             Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center,
+                             bool wrap = false);
+
 // A window view's root: full screen, its own canvas and a raycaster that
 // the window switches with its input.
 Engine::GameObject* ViewRootObject(const char* name, Engine::Transform* parent);
+// The same, mirrored in a right-to-left language.
+Engine::GameObject* MirroredViewRootObject(const char* name, Engine::Transform* parent);
 
 // A scaled canvas named `name` with a windows manager (and the back key)
 // whose phone set holds the registered templates `windows`, initialised and

@@ -112,6 +112,10 @@ Task<> AwaitClosingPopup(IWindowsManager& manager, std::function<bool()> isTopPo
     co_await Utils::GamehostTask::DelayFrames(1, token);
 }
 
+Task<> AwaitClosingPopup(IWindowsManager& manager, CancellationToken token) {
+    return AwaitClosingPopup(manager, [&manager] { return manager.IsTopPopup(); }, std::move(token));
+}
+
 Task<> AwaitClosing(IWindowsManager& manager, Core::TypeKey controllerType, CancellationToken token) {
     const std::function<bool()> alive = AliveCheck(manager);
     // Shared with the handler, which the manager may call after this frame

@@ -58,11 +58,8 @@ std::shared_ptr<T> OpenIfNotOpened(VaneUI::IWindowsManager& manager, bool isPopu
 // cancelled when `token` is, at the next frame.
 Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager, std::function<bool()> isTopPopup,
                                       Core::Tasks::CancellationToken token = {});
-// The same for a manager that answers IsTopPopup() itself.
-template <typename Manager>
-Core::Tasks::Task<> AwaitClosingPopup(Manager& manager, Core::Tasks::CancellationToken token = {}) {
-    return AwaitClosingPopup(manager, [&manager] { return manager.IsTopPopup(); }, std::move(token));
-}
+// The same, asking the manager's IsTopPopup.
+Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager, Core::Tasks::CancellationToken token = {});
 
 // Completes one frame after a window of that type closes; a window that
 // closed before the call is not noticed. Also ends when the manager is

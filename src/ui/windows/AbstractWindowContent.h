@@ -23,4 +23,9 @@ public:
     virtual void OnOrientationChanged() = 0;
 };
 
+// Ends a page as the window that made it does before destroying it:
+// HideLogic, OnUnsubscribe and OnUnload, in that order, then destroys the
+// page's object.
+void DestroyContent(AbstractWindowContent& page);
+
 } // namespace Corvane::VaneUI

@@ -34,6 +34,9 @@ public:
 
     virtual bool IsOpened(const Core::TypeKey& controllerType) const = 0;
     virtual WindowControllerPtr GetTop() const = 0;
+    // Whether the top window was opened as a popup; popups under a full
+    // window do not count. False with no window.
+    virtual bool IsTopPopup() const = 0;
     // The controller of the window, or null (not a window, no template).
     virtual WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
                                      bool isPopup) = 0;

@@ -102,7 +102,7 @@ public:
     void RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& sceneSettings) override;
     void Unload() override;
 
-    bool IsTopPopup() const;
+    bool IsTopPopup() const override;
     void CloseAll();
     // Every registry is asked, none skipped; true when any replaced.
     bool ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement, bool isTablet);

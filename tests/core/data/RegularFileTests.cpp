@@ -60,3 +60,60 @@ TEST(RegularFile, ReadsUpToTheLimitAndRefusesOneByteMore) {
 }
 
 } // namespace
+
+namespace {
+
+struct ReasonCase {
+    const char* Name;
+    void (*Plant)(const std::filesystem::path& at);
+    RegularFile::Links Links;
+    RegularFile::ReadFailure Reason;
+};
+
+class RegularFileTryRead : public testing::TestWithParam<ReasonCase> {};
+
+// The reason decides what a caller does: a missing optional file is quiet,
+// anything else is reported with the message, which names the file.
+TEST_P(RegularFileTryRead, GivesTheReasonAndNamesTheFile) {
+    TempDirectory dir;
+    const std::filesystem::path at = dir / "settings.json";
+    GetParam().Plant(at);
+    const auto read = RegularFile::TryReadText(at, 1024, GetParam().Links);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Error().reason, GetParam().Reason);
+    EXPECT_NE(read.Error().message.find(at.string()), std::string::npos) << read.Error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RegularFileTryRead,
+    testing::Values(
+        ReasonCase{"Missing", [](const std::filesystem::path&) {}, RegularFile::Links::Follow,
+                   RegularFile::ReadFailure::Missing},
+        // Opened without waiting for a writer, then refused by its kind.
+        ReasonCase{"Fifo", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+                   RegularFile::Links::Follow, RegularFile::ReadFailure::NotRegularFile},
+        ReasonCase{"Folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+                   RegularFile::Links::Follow, RegularFile::ReadFailure::NotRegularFile},
+        ReasonCase{"FollowedLinkToDevZero",
+                   [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); },
+                   RegularFile::Links::Follow, RegularFile::ReadFailure::NotRegularFile},
+        ReasonCase{"RefusedLink",
+                   [](const std::filesystem::path& at) {
+                       WriteFileBytes(at.string() + ".target", ToBytes("{}"));
+                       std::filesystem::create_symlink(at.string() + ".target", at);
+                   },
+                   RegularFile::Links::Refuse, RegularFile::ReadFailure::NotRegularFile},
+        ReasonCase{"TooLarge", [](const std::filesystem::path& at) { WriteFileBytes(at, Bytes(1025, '1')); },
+                   RegularFile::Links::Follow, RegularFile::ReadFailure::TooLarge}),
+    CaseName());
+
+TEST(RegularFileTryRead, FollowsALinkToARegularFileWhenAsked) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "real.json", ToBytes("{\"a\": 1}"));
+    std::filesystem::create_symlink(dir / "real.json", dir / "linked.json");
+    const auto read = RegularFile::TryReadText(dir / "linked.json", 1024, RegularFile::Links::Follow);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, "{\"a\": 1}");
+}
+
+} // namespace

@@ -46,6 +46,10 @@ public:
 
     Platform::NativeValue CallStatic(std::string_view className, std::string_view method,
                                      std::span<const Platform::NativeArg> args) override;
+    // The desktop host's fields (the build's DEBUG flag).
+    Platform::NativeValue GetStaticField(std::string_view className, std::string_view field) override {
+        return _host->GetStaticField(className, field);
+    }
 
     // Answers every call of the method (by its short class name, such as
     // "ConsentPlugin" or "VaneUtils") with the value, or runs the function.

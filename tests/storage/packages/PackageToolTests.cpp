@@ -252,6 +252,21 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         << help.Output;
 }
 
+// The package is made in memory: a content file over 64 MB is refused with
+// its name instead of being read whole (a 2 GB file once cost 2 GB).
+TEST(PackageTool, PackingRefusesAFileOverTheLimit) {
+    TempDirectory folder;
+    folder.Write("c/small.json", "1");
+    const fs::path huge = folder.Path() / "c" / "huge.bin";
+    folder.Write("c/huge.bin", "");
+    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1); // sparse: no disk used
+    const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / "c.cvr").string()});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Output.find(huge.string() + "': it is larger than 67108864 bytes"), std::string::npos)
+        << result.Output;
+    EXPECT_FALSE(fs::exists(folder.Path() / "c.cvr"));
+}
+
 TEST(PackageTool, PackingRefusesNamesThatCollide) {
     TempDirectory folder;
     folder.Write("c/a.json", "1");

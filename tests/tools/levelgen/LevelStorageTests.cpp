@@ -62,6 +62,23 @@ TEST(LevelStorage, SelectingAnEmptyFolderStampsItAndMakesItsSubfolders) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST(LevelStorage, AFolderThatCannotBeMadeIsNotTakenAndThePreviousOneStays) {
+    Folder folder;
+    folder.Open();
+    WriteFileText(folder.Dir / "plain_file", "not a folder");
+    int changes = 0;
+    const auto changed = folder.Storage.OnDirectoryChanged().Subscribe([&] { ++changes; });
+    folder.Storage.SelectDirectory((folder.Dir / "plain_file" / "levels").string());
+    EXPECT_EQ(folder.Storage.BaseDirectory(), folder.Dir.Path().string());
+    EXPECT_EQ(changes, 0);
+    const auto messages = Messages(*folder.Logger);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("plain_file"), std::string::npos);
+    // The folder still open takes the writes.
+    folder.Storage.StoreMetaData(1, DataStorage::DefaultMetaData);
+    EXPECT_TRUE(std::filesystem::exists(folder.Dir / "Meta" / "1.meta"));
+}
+
 TEST(LevelStorage, OlderFoldersAreMigrated) {
     const std::string nineColumns = "Runs,Wins,AddsUsed,H,V,D,R,E,S";
     const std::string tenColumns = "Id,Runs,Wins,AddsUsed,H,V,D,R,E,S";

@@ -47,15 +47,17 @@ int RunProgram(std::vector<std::string> args, std::string* out = nullptr, std::s
 TEST(TestFile, NamesEverySkippedLine) {
     const TempDirectory dir;
     const auto settings = Read(dir, "seed,pluses,tries\n00000000323,5,0\n00000000323,5,2\n0000000g323,5,3\n"
-                                    "00000000323,5,-4\n");
+                                    "00000000323,5,-4\n00000000323,5,2147483647\n");
     ASSERT_TRUE(settings.Tests);
     EXPECT_EQ(settings.Tests->size(), 1u);
     EXPECT_EQ(settings.Skipped,
               (std::vector<std::string>{
-                  "Line 2 skipped: tries is 0, not 1 or more",
+                  "Line 2 skipped: tries is 0, not from 1 to 100000",
                   "Line 4 skipped: '0000000g323' is not a seed text (8 hex digits of the seed, a pairs digit and "
                   "optionally 2 hex digits of the cell count, in upper case)",
-                  "Line 5 skipped: tries is -4, not 1 or more"}));
+                  "Line 5 skipped: tries is -4, not from 1 to 100000",
+                  // Each game keeps its result: a huge count would be reserved up front.
+                  "Line 6 skipped: tries is 2147483647, not from 1 to 100000"}));
 }
 
 TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {

@@ -19,12 +19,12 @@ TEST(PlaytestTool, NamesSkippedLinesAndFailsWithNoTestLeft) {
     EXPECT_EQ(ran.ExitCode, 0);
     EXPECT_EQ(ran.Out, "Wrote " + (dir / "some_result.csv").string() + "\n");
     // Standard error is a file here: the skipped line and no progress bar.
-    EXPECT_EQ(ran.Err, "Line 2 skipped: tries is 0, not 1 or more\n");
+    EXPECT_EQ(ran.Err, "Line 2 skipped: tries is 0, not from 1 to 100000\n");
 
     const auto failed = RunProgram(TALLYRUN_PLAYTEST_TOOL, {"run", none.string()});
     EXPECT_EQ(failed.ExitCode, 1);
     EXPECT_EQ(failed.Out, "");
-    EXPECT_EQ(failed.Err, "Line 2 skipped: tries is 0, not 1 or more\n"
+    EXPECT_EQ(failed.Err, "Line 2 skipped: tries is 0, not from 1 to 100000\n"
                           "Line 3 skipped: '00000000XYZ' is not a seed text (8 hex digits of the seed, a pairs "
                           "digit and optionally 2 hex digits of the cell count, in upper case)\n"
                           "No test left to run in " +
@@ -43,6 +43,9 @@ TEST(PlaytestTool, UsageErrorsNameWhatWasWrong) {
                                      "'tallyrun-playtest --help' for usage.\n"},
         {{"board", "1 9", "--adds", std::string(300, '7')},
          "tallyrun-playtest: --adds: must be between 0 and 255. Run 'tallyrun-playtest --help' for usage.\n"},
+        // Each game's result is kept: the count is capped before anything is reserved.
+        {{"board", "1 9", "--tries", "2147483647"},
+         "tallyrun-playtest: --tries: must be between 0 and 100000. Run 'tallyrun-playtest --help' for usage.\n"},
     };
     for (const auto& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PLAYTEST_TOOL, c.Args);

@@ -116,6 +116,29 @@ TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
     }
 }
 
+// The popups page through its script: the effects and the banner, the
+// two-button message popup, the loading screen, the pager on its second
+// page and the banner hidden and back; in English and mirrored in Arabic.
+// The pager reports its steps and sounds as a game would send them.
+TEST(GalleryProgram, TheScriptShowsEveryPopupAndEffect) {
+    const char* shots[] = {"popups_page.png", "popups_message.png", "popups_loading.png", "popups_pager.png",
+                           "popups_no_banner.png", "popups_back.png"};
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Tests::TempDirectory temp;
+        const auto run = Tests::RunProgram(
+            TALLYRUN_UIGALLERY, {"--page", "popups", "--lang", language, "--headless", "--script", TALLYRUN_POPUPS_SCRIPT},
+            temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, "pager: click\npager: step 2 from 1\npager: click\npager: step 1 from 2\n"
+                           "pager: click\npager: step 2 from 1\npager: click\npager: step 3 from 2\npager: click\n");
+        for (const char* shot : shots) {
+            const std::string golden = std::string("gallery_") + (language == "ar" ? "ar_" : "") + shot;
+            Testing::ExpectPngMatchesGolden((temp.Path() / shot).string(), golden, 8, 120);
+        }
+    }
+}
+
 // What a written tree shows of one object.
 struct TreeObject {
     float X = 0, Y = 0, Width = 0, Height = 0;
@@ -245,6 +268,28 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
          .Press = "WindowsPage/Details(Clone)/Button", .Shown = {"WindowsPage/Menu(Clone)/Button[1]"},
          .Gone = {"WindowsPage/Details(Clone)"}},
     };
+    const std::string popups = "PopupsPage/Popups(Clone)/Button";
+    const std::string message = "PopupsPage/Message(Clone)/Parent/Card/Layer/Buttons/";
+    const std::string pager = "PopupsPage/Pager(Clone)/Card/";
+    cases.insert(cases.end(), {
+        {.Name = "message", .Page = "popups", .Press = popups + "[0]", .Shown = {message + "Button2Container/Button2"}},
+        {.Name = "one button", .Page = "popups", .Press = popups + "[1]", .Shown = {message + "Button1"}},
+        {.Name = "the message's stay", .Page = "popups", .Before = "press " + popups + "[0]\nstep 60\n",
+         .Press = message + "Button1", .Gone = {"PopupsPage/Message(Clone)"}},
+        {.Name = "the message's leave", .Page = "popups", .Before = "press " + popups + "[0]\nstep 60\n",
+         .Press = message + "Button2Container/Button2", .Gone = {"PopupsPage/Message(Clone)"}},
+        {.Name = "loading", .Page = "popups", .Press = popups + "[2]", .Shown = {"PopupsPage/Loading(Clone)/Button"}},
+        {.Name = "the loading screen's cancel", .Page = "popups", .Before = "press " + popups + "[2]\nstep 60\n",
+         .Press = "PopupsPage/Loading(Clone)/Button", .Gone = {"PopupsPage/Loading(Clone)"}},
+        {.Name = "pages", .Page = "popups", .Press = popups + "[3]", .Shown = {pager + "Button/Next"}},
+        {.Name = "the pager's next", .Page = "popups", .Before = "press " + popups + "[3]\nstep 60\n",
+         .Press = pager + "Button", .Printed = "pager: step 2 from 1\n"},
+        {.Name = "the pager's ok closes", .Page = "popups",
+         .Before = "press " + popups + "[3]\nstep 60\npress " + pager + "Button\nstep 60\npress " + pager +
+                   "Button\nstep 60\n",
+         .Press = pager + "Button", .Gone = {"PopupsPage/Pager(Clone)"}},
+        {.Name = "banner", .Page = "popups", .Press = popups + "[4]", .Gone = {"PopupsPage/Popups(Clone)/BannerHost/Banner"}},
+    });
     // The themes page's buttons show the kit's styles and do nothing else:
     // one of the normal column flashes its pressed look and comes back; one
     // of the pressed column keeps its look through a press. (The third

@@ -67,6 +67,7 @@ public:
     void SetOnEscape(std::function<void()> onEscape) override { _escape = std::move(onEscape); }
     bool IsOpened(const Core::TypeKey&) const override { return false; }
     WindowControllerPtr GetTop() const override { return nullptr; }
+    bool IsTopPopup() const override { return false; }
     WindowControllerPtr Open(const Core::TypeKey&, std::shared_ptr<IWindowTransition>, bool) override {
         return nullptr;
     }

@@ -207,6 +207,23 @@ TEST_F(ManagerTest, OnEscapeReplacesBackUntilTheNextOpenOrBack) {
                                                    "open Menu"}));
 }
 
+// Through the interface every subsystem holds: a popup counts while it is
+// the top window only.
+TEST_F(ManagerTest, IsTopPopupAnswersForTheTopWindowOnly) {
+    Initialize();
+    IWindowsManager& windows = *manager;
+    EXPECT_FALSE(windows.IsTopPopup()) << "no window";
+    manager->Open<DialogController>(true);
+    EXPECT_TRUE(windows.IsTopPopup());
+    manager->Open<MenuController>();
+    EXPECT_FALSE(windows.IsTopPopup()) << "the popup lies under a full window";
+    manager->Open<BannerWindow>(true);
+    EXPECT_TRUE(windows.IsTopPopup());
+    manager->Back();
+    EXPECT_EQ(windows.GetTop()->ScreenId(), "Menu");
+    EXPECT_FALSE(windows.IsTopPopup());
+}
+
 TEST_F(ManagerTest, BackOfTheOnlyWindowLeavesNoTopAndRaisesNoOpen) {
     Initialize();
     EXPECT_EQ(manager->Back(), nullptr);

@@ -1,5 +1,7 @@
 #include "app/context/standins/ShippedResourceProvider.h"
 
+#include "core/data/RegularFile.h"
+
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -21,8 +23,10 @@ Core::Tasks::Task<std::optional<Net::LoadResult>> ShippedResourceProvider::Load(
     // leaves the assets folder is simply not found.
     const std::filesystem::path relative(shipped);
     if (!shipped.empty() && relative.is_relative() && *relative.begin() != "..") {
-        if (std::ifstream in(_assets / relative, std::ios::binary); in) {
-            result = Net::LoadResult{std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), shipped};
+        namespace RegularFile = DataManagement::RegularFile;
+        if (auto bytes = RegularFile::TryReadAll(_assets / relative, RegularFile::Limits::Package,
+                                                 RegularFile::Links::Follow)) {
+            result = Net::LoadResult{std::move(*bytes), shipped};
         }
     }
     return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(std::move(result));

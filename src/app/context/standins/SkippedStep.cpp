@@ -13,4 +13,10 @@ void Skipped(std::string_view what) {
     }
 }
 
+void Done(std::string_view what) {
+    if (Log::CLog::GetCurrent().IsLogEnabled(SkippedTag)) {
+        Log::Write(Log::LogType::Log, "startup: " + std::string(what) + " done");
+    }
+}
+
 } // namespace Corvane::Tallyrun::StandIns

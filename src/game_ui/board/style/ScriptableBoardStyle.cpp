@@ -1,5 +1,8 @@
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+
 #include "core/log/Logging.h"
 #include "engine/ColorUtility.h"
 #include "engine/Sprite.h"
@@ -64,15 +67,13 @@ Engine::Color ScriptableBoardStyle::GetColor(BoardStyleColorKey key) const {
 
 std::shared_ptr<ScriptableBoardStyle> ScriptableBoardStyle::Load(const std::filesystem::path& file,
                                                                  const std::filesystem::path& spriteFolder) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Write(Log::LogType::Error,
-                   "The board style " + file.string() + " cannot be read; every colour is missing.");
+    namespace RegularFile = Corvane::DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::Write(Log::LogType::Error, text.Error().message + " Every colour of the board style is missing.");
         return Empty();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json document = Corvane::Json::ParseLimited(*text);
     if (!document.is_object()) {
         Log::Write(Log::LogType::Error,
                    "The board style " + file.string() + " is not a JSON object; every colour is missing.");

@@ -41,6 +41,9 @@ public:
     std::shared_ptr<Engine::Sprite> BoardSprite;
     // Switches the finished game's board view off; may be empty.
     std::function<void()> HideBoardView;
+    // Switches the finished board's win rays off (a lost event); empty
+    // when there is no board view.
+    std::function<void()> HideWinRays;
     std::int32_t UserScore;
     // The game's board style; may be null.
     std::shared_ptr<const IBoardStyle> Style;

@@ -2,6 +2,9 @@
 
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/style/IBoardStyle.h"
 #include "l10n/ArabicSupport.h"
@@ -31,7 +34,8 @@ void WinScreenView::DescribeCopy(Engine::CopyDescription<WinScreenView>& d) {
         .Reference(&WinScreenView::_raysCanvasGroup)
         .Reference(&WinScreenView::positionForBoard)
         .Reference(&WinScreenView::positionForBoardCanvasGroup)
-        .Reference(&WinScreenView::_particles)
+        .Field(&WinScreenView::particlesPortraitTemplate)
+        .Field(&WinScreenView::particlesLandscapeTemplate)
         .Reference(&WinScreenView::_buttons)
         .Reference(&WinScreenView::_backgroundGradientTop)
         .Reference(&WinScreenView::_backgroundGradientBottom)
@@ -245,6 +249,8 @@ void WinScreenView::ShowEvent(bool isWin) {
         ShowEventOrSecretTitle("win_screen_title_event_level_completed");
         SetActive(_transparentButton, false);
     } else {
+        if (_settings && _settings->HideWinRays)
+            _settings->HideWinRays();
         ShowParticles(false);
         ShowEventOrSecretTitle("win_screen_title_try_again");
         SetKey(_opaqueButtonTextField, "tutorial_complete_restart");
@@ -411,12 +417,35 @@ void WinScreenView::SetDefaultLayout() {
 }
 
 void WinScreenView::ShowParticles(bool showParticles) {
-    SetActive(_particles, showParticles);
+    UiElements::ParticleSystemScaleSetter* particles = _particles.Get();
+    if (!showParticles) {
+        if (particles) particles->gameObject()->SetActive(false);
+        return;
+    }
+    if (particles) {
+        particles->gameObject()->SetActive(true);
+        particles->PlayParticles(false);
+        return;
+    }
+    const bool landscape = Engine::Screen::width() > Engine::Screen::height();
+    const ParticlesTemplate& make = landscape ? particlesLandscapeTemplate : particlesPortraitTemplate;
+    if (!make || !(particles = make(nullptr))) return;
+    _particles = particles;
+    // The engine's cameras show screen pixels: the orthographic size is half
+    // the height they show.
+    const Engine::Camera* camera = Engine::Camera::main();
+    particles->Setup(static_cast<float>(camera ? camera->pixelHeight() : Engine::Screen::height()) / 2);
+    // To the view's top edge, keeping the other coordinates.
+    const float top = gameObject()->rectTransform()->GetWorldCorners()[1].y;
+    Engine::Transform* effect = particles->transform();
+    const Engine::Vector3 at = effect->position();
+    effect->SetPosition({at.x, top, at.z});
+    particles->PlayParticles(false);
 }
 
 bool WinScreenView::ParticlesShown() const {
-    const Engine::GameObject* particles = _particles.Get();
-    return particles && particles->activeSelf();
+    const UiElements::ParticleSystemScaleSetter* particles = _particles.Get();
+    return particles && particles->gameObject()->activeSelf();
 }
 
 void WinScreenView::StartRays() {
@@ -496,6 +525,8 @@ void WinScreenView::OnUnload() {
 }
 
 void WinScreenView::OnDestroy() {
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get())
+        Engine::Object::Destroy(particles->gameObject());
     _raysTween.Kill();
     _buttonsFade.Kill();
     VaneUI::AbstractWindowView::OnDestroy();

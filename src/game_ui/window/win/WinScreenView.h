@@ -27,6 +27,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Corvane::UiElements {
+class ParticleSystemScaleSetter;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // The view of the result window: the result texts, the picture of the final
@@ -62,7 +66,13 @@ public:
     Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
     Engine::Handle<Engine::RectTransform> positionForBoard;
     Engine::Handle<Engine::CanvasGroup> positionForBoardCanvasGroup;
-    Engine::Handle<Engine::GameObject> _particles;
+    // The celebration effect for each orientation: makes it under `parent`
+    // (null: the scene root) and returns its scaler. Either may be empty.
+    using ParticlesTemplate = std::function<UiElements::ParticleSystemScaleSetter*(Engine::Transform* parent)>;
+    ParticlesTemplate particlesPortraitTemplate;
+    ParticlesTemplate particlesLandscapeTemplate;
+    // Made on first use, at the scene root; destroyed with the view.
+    Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     Engine::Handle<Engine::GameObject> _buttons;
     Engine::Handle<UIGradient> _backgroundGradientTop;
     Engine::Handle<UIGradient> _backgroundGradientBottom;
@@ -114,8 +124,12 @@ public:
     void SetLiveOpsLayout();
     void SetDefaultLayout();
 
+    // On: plays the effect again, or makes it for the current orientation,
+    // fitted to the main camera and placed at the view's top edge. Off:
+    // switches an existing effect off.
     void ShowParticles(bool showParticles);
     bool ParticlesShown() const;
+    UiElements::ParticleSystemScaleSetter* Particles() const { return _particles.Get(); }
     void ShowRaysOnTop();
     void SetTitleAlpha(float alpha);
     void ShowButtons();

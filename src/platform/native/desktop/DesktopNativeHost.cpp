@@ -2,6 +2,8 @@
 #include "core/log/Logging.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -29,6 +32,7 @@ constexpr std::string_view CrossPromoClass = "com.corvane.crosspromo.gamehost.Cr
 constexpr std::string_view GamehostClass = "com.corvane.modules.gamehost.GamehostPlugin";
 constexpr std::string_view IdClass = "com.corvane.identification.gamehost.IdentificationPlugin";
 constexpr std::string_view LifecycleClass = "com.corvane.lifecycle.gamehost.LifecyclePlugin";
+constexpr std::string_view NotificationsClass = "com.corvane.notifications.gamehost.NotificationsPlugin";
 constexpr std::string_view MetricsClass = "com.corvane.metrics.gamehost.MetricsPlugin";
 constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
 constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
@@ -130,6 +134,8 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     fs::create_directories(_options.Folder);
     LoadIds();
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
+    _notifications = std::make_unique<DesktopNotifications>(_options.Folder / "notifications.json",
+                                                            _services.Notifications, _services.LaunchNotification);
     _log = DataManagement::AppendOnlyFile(AnalyticsLogPath());
     _thread = std::thread([this] { Run(); });
 }
@@ -145,10 +151,13 @@ DesktopNativeHost::~DesktopNativeHost() {
 
 void DesktopNativeHost::LoadIds() {
     const fs::path path = _options.Folder / "ids.json";
-    std::error_code error;
-    if (fs::exists(path, error)) {
-        std::ifstream in(path, std::ios::binary);
-        const nlohmann::json ids = nlohmann::json::parse(in, nullptr, false);
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text && text.Error().reason != RegularFile::ReadFailure::Missing) {
+        Log::Write(Log::LogType::Warning, "tallyrun: " + text.Error().message);
+    }
+    if (text) {
+        const nlohmann::json ids = Json::ParseLimited(*text);
         const bool valid = !ids.is_discarded() && ids.is_object() &&
                            ids.value("installation_id", "").size() == 36 &&
                            ids.value("cuid", "").size() == 36 && ids.contains("install_time_ms") &&
@@ -157,7 +166,12 @@ void DesktopNativeHost::LoadIds() {
             _installationId = ids["installation_id"].get<std::string>();
             _cuid = ids["cuid"].get<std::string>();
             _installTimeMs = ids["install_time_ms"].get<std::int64_t>();
-            _session = ids.value("sessions", 0) + 1;
+            // A count of the wrong kind restarts at one instead of throwing here.
+            const auto sessions = ids.find("sessions");
+            const bool counted = sessions != ids.end() && sessions->is_number_integer() &&
+                                 sessions->get<std::int64_t>() >= 0 &&
+                                 sessions->get<std::int64_t>() < std::numeric_limits<std::int32_t>::max();
+            _session = counted ? sessions->get<std::int32_t>() + 1 : 1;
             SaveIds();
             return;
         }
@@ -176,7 +190,7 @@ void DesktopNativeHost::SaveIds() {
                                 {"cuid", Cuid()},
                                 {"install_time_ms", _installTimeMs},
                                 {"sessions", _session}};
-    const std::string text = ids.dump(2) + "\n";
+    const std::string text = ids.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     try {
         DataManagement::AtomicFile::WriteAllBytes(
             _options.Folder / "ids.json",
@@ -192,11 +206,16 @@ std::string DesktopNativeHost::Cuid() const {
 }
 
 std::string DesktopNativeHost::ReadJsonFile(const char* name) const {
-    std::ifstream in(_options.Folder / name, std::ios::binary);
-    if (!in) {
-        return "{}";
+    namespace RegularFile = DataManagement::RegularFile;
+    auto text = RegularFile::TryReadText(_options.Folder / name, RegularFile::Limits::NativeJson,
+                                         RegularFile::Links::Follow);
+    if (text) {
+        return std::move(*text);
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.Error().reason != RegularFile::ReadFailure::Missing) {
+        Log::Write(Log::LogType::Warning, "tallyrun: " + text.Error().message + " The defaults are used.");
+    }
+    return "{}";
 }
 
 void DesktopNativeHost::Log(const std::string& line) {
@@ -284,9 +303,12 @@ void DesktopNativeHost::Run() {
     }
 }
 
+// As a phone pauses its main loop while the app goes to the background, the
+// caller waits until both messages are handled (the notification plan runs
+// on the host's thread meanwhile).
 void DesktopNativeHost::Minimise() {
     Emit("CLApplicationStateChanged", R"({"state":"background"})");
-    Emit("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
+    EmitAndWait("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
 }
 
 void DesktopNativeHost::Restore() {
@@ -294,13 +316,24 @@ void DesktopNativeHost::Restore() {
     Emit("CLSessionStateChanged", nlohmann::json{{"state", "merged"}, {"id", _session}}.dump());
 }
 
+// A closing window goes to the background first, as a phone's app does
+// before it is stopped.
 void DesktopNativeHost::Quit() {
+    Emit("CLApplicationStateChanged", R"({"state":"background"})");
+    Emit("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
     EmitAndWait("CLSessionStateChanged", nlohmann::json{{"state", "stopped"}, {"id", _session}}.dump());
 }
 
 NativeValue DesktopNativeHost::CallStatic(std::string_view className, std::string_view method,
                                           std::span<const NativeArg> args) {
     return Answer(className, method, args);
+}
+
+NativeValue DesktopNativeHost::GetStaticField(std::string_view className, std::string_view field) {
+    if (className == std::string(AppIdentifier) + ".BuildConfig" && field == "DEBUG") {
+        return _services.DebugBuild;
+    }
+    return INativeRuntime::GetStaticField(className, field);
 }
 
 NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_view method,
@@ -315,6 +348,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         }
         return {};
     }
+    if (className == NotificationsClass) {
+        return _notifications->Answer(method, args);
+    }
     if (method == "GetModuleVersion") {
         return Engine::Application::version();
     }
@@ -322,12 +358,12 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         nlohmann::json line = {{"time", IsoNow()}, {"call", method}};
         if (method == "AnalyticsSendEvent") {
             line["event"] = TextArg(args, 0);
-            nlohmann::json params = nlohmann::json::parse(TextArg(args, 1), nullptr, false);
+            nlohmann::json params = Json::ParseLimited(TextArg(args, 1));
             line["params"] = params.is_discarded() ? nlohmann::json(TextArg(args, 1)) : params;
         } else {
             line["args"] = ArgsToJson(args);
         }
-        Log(line.dump());
+        Log(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return {};
     }
     if (className == CrashlyticsClass || className == MetricsClass || className == ZendeskClass) {
@@ -345,7 +381,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         } else if (method == "SendEventWithConsentParams") {
             Log(nlohmann::json{
                 {"time", IsoNow()}, {"call", method}, {"event", TextArg(args, 0)}, {"consent", true}}
-                    .dump());
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
         return {};
     }
@@ -371,7 +407,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
             return {};
         }
         if (method == "GetVaneAppId") {
-            return std::string("com.corvane.tallyrun");
+            return std::string(AppIdentifier);
         }
         if (method == "GetInstallationId") {
             return _installationId;
@@ -384,10 +420,12 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
     }
     if (className == ConfigClass && method == "ConfigInit") {
         if (automatic) {
-            nlohmann::json config = nlohmann::json::parse(ReadJsonFile("remote_config.json"), nullptr, false);
+            nlohmann::json config = Json::ParseLimited(ReadJsonFile("remote_config.json"));
             if (config.is_discarded() || !config.is_object()) {
-                Log::Write(Log::LogType::Warning, "tallyrun: " + (_options.Folder / "remote_config.json").string() +
-                                                      " is not a JSON object; the default configuration is used.");
+                Log::Write(Log::LogType::Warning,
+                           "tallyrun: " + (_options.Folder / "remote_config.json").string() +
+                               " is not a JSON object of at most " + std::to_string(Json::MaxDepth) +
+                               " levels; the default configuration is used.");
                 config = nlohmann::json::object();
             }
             config["config_app_version"] = Engine::Application::version();
@@ -410,7 +448,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         }
         if (method == "RequestNotificationPermission" && automatic) {
             Emit("CPermissionRequestResult",
-                 R"({"permission":"android.permission.POST_NOTIFICATIONS","result":true})");
+                 nlohmann::json{{"permission", "android.permission.POST_NOTIFICATIONS"},
+                                {"result", _services.Notifications}}
+                     .dump());
         }
         if (method == "GetIsDarkMode") {
             return false;

@@ -1,9 +1,9 @@
 #include "platform/native/desktop/HostSettings.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,24 +37,37 @@ bool IsCount(const nlohmann::json& value) {
 
 HostSettings HostSettings::Read(const std::filesystem::path& file) {
     HostSettings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const auto text = RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    if (!text) {
+        if (text.Error().reason != RegularFile::ReadFailure::Missing) {
+            Log::Write(Log::LogType::Warning,
+                       "tallyrun: " + text.Error().message + " The device has none of its services.");
+        }
         return settings;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object()) {
         Warn(file, "not a JSON object; the device has none of its services.");
         return settings;
     }
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
+    settings.DebugBuild = ReadFlag(json, "debug_build", file);
     if (const auto desk = json.find("support_desk"); desk != json.end()) {
         const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
         if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {
             Warn(file, "\"support_desk\" is not {\"unread\": N}; the support desk stays off.");
         } else {
             settings.SupportDeskUnread = unread == desk->end() ? 0 : unread->get<std::int32_t>();
+        }
+    }
+    settings.Notifications = ReadFlag(json, "notifications", file);
+    if (const auto launch = json.find("launch_notification"); launch != json.end()) {
+        if (!launch->is_string()) {
+            Warn(file, "\"launch_notification\" is not a text; the app was not opened from a notification.");
+        } else {
+            settings.LaunchNotification = launch->get<std::string>();
         }
     }
     return settings;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Corvane::Platform {
 
@@ -21,6 +22,16 @@ struct HostSettings {
     // when "unread" is left out) and every call of the support-desk class
     // is a line there. None: calls are dropped and nothing is answered.
     std::optional<std::int32_t> SupportDeskUnread;
+    // "debug_build": true: the build's DEBUG flag reads true.
+    bool DebugBuild = false;
+    // "notifications": true: the notification permission is granted and
+    // the device's local notifications are kept in notifications.json.
+    // Absent: the permission is refused (a player who said no) and nothing
+    // is written.
+    bool Notifications = false;
+    // "launch_notification": "TEXT": the app was opened from a notification
+    // whose intent is TEXT. Absent: it was not.
+    std::optional<std::string> LaunchNotification;
 
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its

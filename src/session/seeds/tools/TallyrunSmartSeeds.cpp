@@ -8,16 +8,15 @@
 // not be written), 2 a wrong command line or a source that is not a
 // configuration.
 
-#include "core/data/AtomicFile.h"
+#include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
 #include "session/seeds/SmartSeedsConfigJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -26,23 +25,15 @@ namespace Tools = Corvane::Tallyrun::Tools;
 using namespace Corvane::Tallyrun::Gameplay::SmartSeeds;
 
 int Write(const std::string& output, const std::vector<std::uint8_t>& bytes) {
-    try {
-        const fs::path path(output);
-        if (path.has_parent_path()) {
-            fs::create_directories(path.parent_path());
-        }
-        Corvane::DataManagement::AtomicFile::WriteAllBytes(path, bytes);
-    } catch (const std::exception& error) {
-        std::cerr << "tallyrun-smart-seeds: cannot write " << output << ": " << error.what() << "\n";
+    if (const auto written = Tools::WriteOutputFile(fs::path(output), bytes); !written) {
+        std::cerr << "tallyrun-smart-seeds: " << written.Error().message << "\n";
         return Tools::ExitFailed;
     }
     std::cout << "wrote " << output << "\n";
     return Tools::ExitOk;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
     Tools::CommandLine line("Turn a readable smart-seed configuration into the record of its package.",
                             "tallyrun-smart-seeds");
@@ -57,20 +48,18 @@ int main(int argc, char** argv) {
     auto& autoBalance = line.Subcommand("auto-balance", "Auto-balance thresholds and database names");
     for (Tools::CommandLine* command : {&sequence, &autoBalance}) {
         command->Add("SOURCE", source, "The configuration as JSON text").Required();
-        command->Add("OUT", output, "The record file to write").Required();
+        command->Add("OUT", output, "The record file to write, in an existing folder").Required();
     }
     if (const auto exit = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::cerr << "tallyrun-smart-seeds: cannot read " << source << "\n";
+    const auto text = Tools::ReadSourceText(source, Corvane::DataManagement::RegularFile::Limits::ToolSource);
+    if (!text) {
+        std::cerr << "tallyrun-smart-seeds: " << text.Error().message << "\n";
         return Tools::ExitUsage;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     if (sequence.Given()) {
-        const auto config = ConfigJson::SequenceFromJson(text.str());
+        const auto config = ConfigJson::SequenceFromJson(*text);
         if (!config) {
             std::cerr << "tallyrun-smart-seeds: " << source << ": " << config.Error().message << "\n";
             return Tools::ExitUsage;
@@ -79,7 +68,7 @@ int main(int argc, char** argv) {
             output, Corvane::Serialization::GeneratedContainer<Data::SeedsSequenceConfig>::SerializeContainer(
                         *config));
     }
-    const auto config = ConfigJson::AutoBalanceFromJson(text.str());
+    const auto config = ConfigJson::AutoBalanceFromJson(*text);
     if (!config) {
         std::cerr << "tallyrun-smart-seeds: " << source << ": " << config.Error().message << "\n";
         return Tools::ExitUsage;
@@ -87,4 +76,10 @@ int main(int argc, char** argv) {
     return Write(output,
                  Corvane::Serialization::GeneratedContainer<Data::SeedsAutoBalanceConfig>::SerializeContainer(
                      *config));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Tools::RunGuarded("tallyrun-smart-seeds", [&] { return Run(argc, argv); });
 }

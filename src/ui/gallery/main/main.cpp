@@ -6,6 +6,7 @@
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
+#include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
@@ -57,13 +58,15 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
+  tallyrun-uigallery --page popups --headless --script tests/data/popups.script
   tallyrun-uigallery --page action_sheet --width 1024 --height 768
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "action_sheet", "layout"}))
+            .With(Tools::OneOf(
+                {"texts", "windows", "themes", "sounds", "controls", "popups", "action_sheet", "layout"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
             Tallyrun::BuildLayoutPage();
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
+        } else if (page == "popups") {
+            Gallery::BuildPopupsPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
         } else if (page == "sounds") {

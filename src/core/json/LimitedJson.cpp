@@ -1,0 +1,61 @@
+#include "core/json/LimitedJson.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Json {
+
+bool NestsDeeperThan(std::string_view text, std::size_t depth) {
+    std::size_t level = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++level > depth) {
+                return true;
+            }
+        } else if ((c == ']' || c == '}') && level > 0) {
+            --level;
+        }
+    }
+    return false;
+}
+
+nlohmann::json ParseLimited(std::string_view text) {
+    if (NestsDeeperThan(text)) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    const std::size_t shown = std::min(text.size(), maxBytes);
+    out.reserve(shown + 8);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            out.push_back(static_cast<char>(byte));
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    if (shown < text.size()) {
+        out += "...";
+    }
+    return out;
+}
+
+} // namespace Corvane::Json

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+// Parsing JSON that came from outside the program (a file in the data
+// folder, a shipped setting, a native message). The library parses any depth,
+// but its writer and every walk over a document recurse once per level, so a
+// file nested a hundred thousand levels deep would overflow the stack long
+// after it was read; such a text is refused before it is parsed.
+namespace Corvane::Json {
+
+inline constexpr std::size_t MaxDepth = 512;
+
+// Whether the arrays and objects of `text` nest deeper than `depth`. Looks
+// at brackets outside strings only; a text that is not JSON may give either
+// answer (the parser then refuses it).
+bool NestsDeeperThan(std::string_view text, std::size_t depth = MaxDepth);
+
+// The document, or a discarded value (`is_discarded()`) when `text` is not
+// JSON, not UTF-8 or nested deeper than MaxDepth. Never throws for the text.
+nlohmann::json ParseLimited(std::string_view text);
+
+// The start of `text` as printable ASCII for a report: other bytes as \xNN,
+// cut at `maxBytes` with "..." after. Always valid UTF-8, so a log or an
+// analytics line that carries it can always be written.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = 80);
+
+} // namespace Corvane::Json

@@ -1,0 +1,363 @@
+// The data manager and the migrator on a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "awards/AwardsDataManager.h"
+#include "awards/AwardsMigrator.h"
+#include "awards/DateTimeExtensions.h"
+#include "awards/records/AwardsDataModelsSerializer.h"
+#include "awards/records/AwardsSystemSerializer.h"
+#include "core/json/JsonForm.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "core/runtime/CTime.h"
+#include "core/utils/ApplicationUtils.h"
+#include "fakes/FakeFolderDataProvider.h"
+#include "fakes/RecordingAnalytics.h"
+#include "support/TempFiles.h"
+
+namespace {
+
+using namespace Corvane::Awards;
+using namespace Corvane::Awards::DataModels;
+using Corvane::Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseModel;
+using Corvane::Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseModel;
+using Corvane::Fakes::RecordedEvent;
+using Corvane::Tests::Bytes;
+
+class FakeMigrateRequest final : public IAwardsMigrateRequest {
+public:
+    void Migrate(const std::vector<std::string>& legacyIds,
+                 std::function<void(const AwardsMigrationResponseModel&)> onSuccess,
+                 std::function<void()> onFailed) override {
+        Sent.push_back(legacyIds);
+        if (Answer) {
+            onSuccess(*Answer);
+        } else {
+            onFailed();
+        }
+    }
+    std::optional<AwardsMigrationResponseModel> Answer;
+    std::vector<std::vector<std::string>> Sent;
+};
+
+class AwardsStorage : public testing::Test {
+protected:
+    AwardsStorage() {
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
+        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 5, 6, 7, 8, 9));
+    }
+
+    std::filesystem::path ModuleFolder() const { return _manager.CachePath(); }
+    std::filesystem::path ModuleFile() const { return _manager.GetPath("ModuleData"); }
+
+    void StoreLegacy(const AwardsManagerData& legacy) {
+        _provider.SetValue(AwardsDataManager::LegacyDataKey, _json.ToJson(legacy));
+    }
+    AwardsManagerData StoredLegacy() const {
+        return Corvane::Json::JsonForm<AwardsManagerData>::FromText(
+            _json, _provider.GetValue<std::string>(AwardsDataManager::LegacyDataKey, std::string()));
+    }
+    AwardsDataModel StoredState() const {
+        auto read = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(
+            Corvane::Tests::ReadFileBytes(ModuleFile()));
+        EXPECT_TRUE(read);
+        return read.value_or(AwardsDataModel{});
+    }
+
+    // The start as the awards manager drives it.
+    void Start(ActiveOptions settings = ActiveOptions::Challenges | ActiveOptions::Events) {
+        _manager.Initialize();
+        if (_migrator.ActualizeFor160(settings)) {
+            _manager.SaveLegacy();
+        }
+        _migrator.ActualizeFor200();
+    }
+
+    std::vector<RecordedEvent> AwardsReports() const {
+        std::vector<RecordedEvent> reports;
+        for (const RecordedEvent& event : _analytics->EventsNamed("game_handled_exception")) {
+            if (event.Param("module") == "awards") {
+                reports.push_back(event);
+            }
+        }
+        return reports;
+    }
+
+    static AwardEvent AcceptedTrophy(std::string id) {
+        AwardEvent trophy;
+        trophy.id = std::move(id);
+        trophy.award_type = AwardType::Event;
+        trophy.state = AwardState::Accepted;
+        trophy.received_timestamp = 20230301120000;
+        return trophy;
+    }
+    static AwardsManagerData LegacyWithTrophies(std::vector<std::string> ids) {
+        AwardsManagerData legacy;
+        AwardChallenge cup;
+        cup.award_type = AwardType::Challenge;
+        cup.state = AwardState::Locked;
+        cup.Month = 3;
+        cup.Year = 2023;
+        cup.RequiredValue = 31;
+        cup.CurrentValue = 4;
+        legacy.MedalsChallenges.push_back(cup);
+        for (std::string& id : ids) {
+            legacy.MedalsEvents.push_back(AcceptedTrophy(std::move(id)));
+        }
+        return legacy;
+    }
+
+    Corvane::Tests::TempDirectory _folder;
+    Corvane::Fakes::FakeFolderDataProvider _provider{_folder / "prefs"};
+    Corvane::Json::LibraryJsonProvider _json;
+    Corvane::Fakes::ScopedRecordingAnalytics _analytics;
+    AwardsDataManager _manager{_provider, _json};
+    FakeMigrateRequest _request;
+    AwardsMigrator _migrator{_manager, _request, _json};
+    std::vector<bool> _completions;
+    Corvane::Base::Subscription _completed =
+        _migrator.OnMigrationCompleted.Subscribe([this](bool migrated) { _completions.push_back(migrated); });
+};
+
+TEST_F(AwardsStorage, FirstStartWritesAnEmptyCurrentStateAndSendsNothing) {
+    Start(ActiveOptions::Events);
+    EXPECT_TRUE(_request.Sent.empty());
+    EXPECT_TRUE(_migrator.MigrationCompleted());
+    EXPECT_TRUE(_completions.empty());
+    EXPECT_EQ(_manager.Data().VersionStr, "2.2.0");
+    const AwardsDataModel stored = StoredState();
+    EXPECT_EQ(stored.VersionStr, "2.2.0");
+    EXPECT_EQ(stored.OptionsField, ActiveOptions::Events);
+    EXPECT_TRUE(stored.IsDataMigratedToAwardsApi);
+    EXPECT_TRUE(stored.ChallengeModels.empty());
+    EXPECT_TRUE(stored.EventModels.empty());
+    EXPECT_TRUE(AwardsReports().empty());
+
+    // The next start reads it and writes nothing.
+    const auto written = std::filesystem::last_write_time(ModuleFile());
+    AwardsDataManager again(_provider, _json);
+    again.Initialize();
+    EXPECT_EQ(again.Data().VersionStr, "2.2.0");
+    EXPECT_EQ(std::filesystem::last_write_time(ModuleFile()), written);
+}
+
+TEST_F(AwardsStorage, MappedLegacyTrophyBecomesASyncRequiredTrophy) {
+    StoreLegacy(LegacyWithTrophies({"e1"}));
+    _request.Answer = AwardsMigrationResponseModel{{{77, "e1"}}};
+    Start();
+
+    ASSERT_EQ(_request.Sent.size(), 1U);
+    EXPECT_EQ(_request.Sent[0], std::vector<std::string>{"e1"});
+    EXPECT_EQ(_completions, std::vector<bool>{true});
+    EXPECT_TRUE(_migrator.MigrationCompleted());
+    EXPECT_EQ(StoredLegacy().MedalsEvents[0].award_id, 77U);
+    EXPECT_TRUE(StoredLegacy().MedalsEvents[0].is_migrated);
+    const AwardsDataModel stored = StoredState();
+    EXPECT_TRUE(stored.ChallengeModels.empty()); // the locked cup has no catalog id
+    ASSERT_EQ(stored.EventModels.size(), 1U);
+    EXPECT_EQ(stored.EventModels[0]->AwardId(), 77U);
+    EXPECT_EQ(stored.EventModels[0]->State(), AwardState::Accepted);
+    EXPECT_TRUE(stored.EventModels[0]->IsSyncRequired());
+    EXPECT_EQ(stored.EventModels[0]->ReceivedTimestamp(),
+              DateTimeExtensions::ToUnixTime(Corvane::Core::DateTime(2023, 3, 1, 12, 0, 0)));
+    EXPECT_TRUE(AwardsReports().empty());
+    EXPECT_EQ(_manager.Data().VersionStr, "2.2.0");
+
+    // The next start has nothing left to map and completes at once.
+    AwardsDataManager nextManager(_provider, _json);
+    FakeMigrateRequest nextRequest;
+    AwardsMigrator next(nextManager, nextRequest, _json);
+    nextManager.Initialize();
+    next.ActualizeFor160(ActiveOptions::Events);
+    next.ActualizeFor200();
+    EXPECT_TRUE(nextRequest.Sent.empty());
+    EXPECT_TRUE(next.MigrationCompleted());
+    EXPECT_EQ(nextManager.Data().EventModels.size(), 1U);
+}
+
+struct AnswerCase {
+    const char* Name;
+    std::vector<std::string> Legacy;
+    AwardsMigrationResponseModel Answer;
+    std::vector<std::pair<std::string, std::string>> Reports; // object, message
+    std::vector<bool> Completions;
+};
+
+TEST_F(AwardsStorage, AnswersThatDoNotFitTheRequestAreReported) {
+    AwardEvent e2 = AcceptedTrophy("e2");
+    const std::string e2Json = "missing award: " + _json.Write(nlohmann::json(e2));
+    const AnswerCase cases[] = {
+        {"a repeated id", {"e1"}, {{{77, "e1"}, {77, "e1"}}}, {{"", "missing_awards"}}, {true}},
+        {"an id never sent", {"e1"}, {{{5, "zz"}}}, {{"zz", "unknown_award"}}, {false}},
+        {"a shorter answer", {"e1", "e2"}, {{{77, "e1"}}}, {{"", e2Json}}, {true}},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory folder;
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder / "persistent").string());
+        Corvane::Fakes::FakeFolderDataProvider provider(folder / "prefs");
+        provider.SetValue(AwardsDataManager::LegacyDataKey, _json.ToJson(LegacyWithTrophies(c.Legacy)));
+        _analytics->Clear();
+        AwardsDataManager manager(provider, _json);
+        FakeMigrateRequest request;
+        request.Answer = c.Answer;
+        AwardsMigrator migrator(manager, request, _json);
+        std::vector<bool> completions;
+        const auto subscription = migrator.OnMigrationCompleted.Subscribe([&](bool m) { completions.push_back(m); });
+        manager.Initialize();
+        migrator.ActualizeFor160(ActiveOptions::Events);
+        migrator.ActualizeFor200();
+
+        const auto reports = AwardsReports();
+        ASSERT_EQ(reports.size(), c.Reports.size());
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].Param("source"), "Awards.MigrateTo200");
+            EXPECT_EQ(reports[i].Param("reason"), "invalid_value");
+            EXPECT_EQ(reports[i].Param("object").value_or(""), c.Reports[i].first);
+            EXPECT_EQ(reports[i].Param("message"), c.Reports[i].second);
+        }
+        EXPECT_EQ(completions, c.Completions);
+        EXPECT_TRUE(migrator.MigrationCompleted());
+        if (c.Completions == std::vector<bool>{true}) {
+            ASSERT_EQ(manager.Data().EventModels.size(), 1U);
+            EXPECT_EQ(manager.Data().EventModels[0]->AwardId(), 77U);
+        }
+    }
+}
+
+TEST_F(AwardsStorage, FailedRequestCompletesOnlyForCurrentData) {
+    StoreLegacy(LegacyWithTrophies({"e1"}));
+    Start();
+    EXPECT_EQ(_request.Sent.size(), 1U);
+    EXPECT_FALSE(_migrator.MigrationCompleted()); // "1.6.0"
+    EXPECT_TRUE(_completions.empty());
+
+    AwardsManagerData legacy = LegacyWithTrophies({"e1"});
+    legacy.VersionStr = "2.0.0";
+    const Corvane::Tests::TempDirectory folder;
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder / "persistent").string());
+    Corvane::Fakes::FakeFolderDataProvider provider(folder / "prefs");
+    provider.SetValue(AwardsDataManager::LegacyDataKey, _json.ToJson(legacy));
+    AwardsDataManager manager(provider, _json);
+    AwardsMigrator migrator(manager, _request, _json);
+    manager.Initialize();
+    migrator.ActualizeFor200();
+    EXPECT_TRUE(migrator.MigrationCompleted());
+}
+
+struct BadModuleFileCase {
+    const char* Name;
+    Bytes Content;
+    const char* Reason;
+};
+
+TEST_F(AwardsStorage, UnreadableModuleFileIsReportedKeptAsideAndReplaced) {
+    const BadModuleFileCase cases[] = {
+        {"empty", {}, "read_exception"},
+        {"garbage", {0x07, 0x01, 0x02, 0x03}, "parse_error"},
+    };
+    for (const BadModuleFileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Corvane::Tests::WriteFileBytes(ModuleFile(), c.Content);
+        _provider.SetValue(AwardsDataManager::UserAwardsTimestampKey, std::int64_t{99});
+        _analytics->Clear();
+        AwardsDataManager manager(_provider, _json);
+        manager.Initialize();
+        const auto reports = AwardsReports();
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(reports[0].Param("source"), "ModuleData");
+        EXPECT_EQ(reports[0].Param("reason"), c.Reason);
+        EXPECT_FALSE(_provider.HasKey(AwardsDataManager::UserAwardsTimestampKey));
+        EXPECT_EQ(Corvane::Tests::ReadFileBytes(ModuleFolder() / "ModuleData.corrupt"), c.Content);
+        EXPECT_TRUE(StoredState().EventModels.empty());
+    }
+}
+
+TEST_F(AwardsStorage, UnreadableCatalogDropsTheEtag) {
+    AwardsCatalogResponseModel catalog{{"https://cdn"}, {}};
+    _manager.SetSavedCatalogFile(AwardsSystem::Requests::Serialize(catalog));
+    _provider.SetValue(AwardsDataManager::CatalogEtagKey, std::string("etag"));
+    const auto read = _manager.GetSavedCatalogFile(std::nullopt);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->cdn, catalog.cdn);
+    EXPECT_TRUE(_provider.HasKey(AwardsDataManager::CatalogEtagKey));
+
+    Corvane::Tests::WriteFileBytes(_manager.GetPath("Catalog"), Bytes{});
+    EXPECT_EQ(_manager.GetSavedCatalogFile(catalog)->cdn, catalog.cdn); // the default
+    EXPECT_FALSE(_provider.HasKey(AwardsDataManager::CatalogEtagKey));
+    ASSERT_EQ(AwardsReports().size(), 1U);
+    EXPECT_EQ(AwardsReports()[0].Param("source"), "Catalog");
+    EXPECT_EQ(AwardsReports()[0].Param("reason"), "read_exception");
+
+    _analytics->Clear();
+    _provider.SetValue(AwardsDataManager::CatalogEtagKey, std::string("etag"));
+    Corvane::Tests::WriteFileBytes(_manager.GetPath("Catalog"), Bytes{1, 2, 3});
+    EXPECT_FALSE(_manager.GetSavedCatalogFile(catalog));
+    EXPECT_FALSE(_provider.HasKey(AwardsDataManager::CatalogEtagKey));
+    EXPECT_TRUE(AwardsReports().empty());
+}
+
+TEST_F(AwardsStorage, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
+    _manager.Initialize();
+    _manager.Data().TotalUnwatched = 1;
+    _manager.Save();
+    _manager.SetWriteFault([](int) { return EIO; });
+    _manager.Data().TotalUnwatched = 2;
+    _manager.Save();
+    const auto reports = AwardsReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Param("source"), "ModuleData");
+    EXPECT_EQ(reports[0].Param("reason"), "write_exception");
+    EXPECT_EQ(StoredState().TotalUnwatched, 1);
+
+    // A first failure that the second try mends is still one report.
+    _analytics->Clear();
+    int calls = 0;
+    _manager.SetWriteFault([&calls](int) { return calls++ == 0 ? EIO : 0; });
+    _manager.SetSavedCatalogFile(AwardsSystem::Requests::Serialize(AwardsCatalogResponseModel{}));
+    ASSERT_EQ(AwardsReports().size(), 1U);
+    EXPECT_EQ(AwardsReports()[0].Param("source"), "Catalog");
+    EXPECT_TRUE(_manager.GetSavedCatalogFile(std::nullopt));
+}
+
+TEST_F(AwardsStorage, UncreatableFolderIsReported) {
+    Corvane::Tests::WriteFileText(ModuleFolder(), "in the way");
+    _manager.Initialize();
+    const auto reports = AwardsReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Param("source"), "com.corvane.awards");
+    EXPECT_EQ(reports[0].Param("reason"), "write_exception");
+    EXPECT_EQ(reports[0].Param("message"), "Can't create module directory");
+}
+
+TEST_F(AwardsStorage, BadLegacyValuesFallBack) {
+    _provider.SetValue(AwardsDataManager::LegacyDataKey, std::string("{\"VersionStr\": [1,"));
+    EXPECT_TRUE(_manager.LegacyData().MedalsEvents.empty());
+    EXPECT_TRUE(_manager.LegacyData().VersionStr.empty());
+
+    // An undecodable packed date reads as now; a version that is no version as 0.0.
+    AwardsManagerData legacy = LegacyWithTrophies({"e1"});
+    legacy.MedalsEvents[0].received_timestamp = 20231345000000;
+    legacy.VersionStr = "abc";
+    StoreLegacy(legacy);
+    AwardsDataManager manager(_provider, _json);
+    FakeMigrateRequest request;
+    request.Answer = AwardsMigrationResponseModel{{{77, "e1"}}};
+    AwardsMigrator migrator(manager, request, _json);
+    manager.Initialize();
+    EXPECT_EQ(manager.Data().VersionStr, "abc");
+    EXPECT_LT(migrator.GetDataVersion(), AwardsMigrator::Version160);
+    EXPECT_TRUE(migrator.ActualizeFor160(ActiveOptions::Events));
+    EXPECT_EQ(manager.Data().VersionStr, "1.6.0");
+    migrator.ActualizeFor200();
+    ASSERT_EQ(manager.Data().EventModels.size(), 1U);
+    EXPECT_EQ(manager.Data().EventModels[0]->ReceivedTimestamp(),
+              DateTimeExtensions::ToUnixTime(Corvane::Core::CTime::Now()));
+}
+
+} // namespace

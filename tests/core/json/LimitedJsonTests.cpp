@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/json/JsonException.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "core/json/LimitedJson.h"
+
+namespace Corvane::Json {
+namespace {
+
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A file nested this deep used to crash the game at every start: the
+// document parsed, and writing it out again overflowed the stack.
+TEST(LimitedJson, RefusesTextsNestedDeeperThanTheLimit) {
+    EXPECT_FALSE(ParseLimited(Nested(MaxDepth)).is_discarded());
+    EXPECT_TRUE(ParseLimited(Nested(MaxDepth + 1)).is_discarded());
+    EXPECT_TRUE(ParseLimited("{\"a\":" + Nested(100'000) + "}").is_discarded());
+    // Brackets inside strings, escaped quotes included, are no nesting.
+    const std::string inString = "{\"k\": \"\\\"" + std::string(10'000, '[') + "\"}";
+    const nlohmann::json document = ParseLimited(inString);
+    ASSERT_FALSE(document.is_discarded());
+    EXPECT_EQ(document["k"].get<std::string>().size(), 10'001u);
+
+    LibraryJsonProvider provider;
+    EXPECT_THROW((void)provider.Parse(Nested(MaxDepth + 1)), JsonException);
+    EXPECT_NO_THROW((void)provider.Parse(Nested(MaxDepth)));
+}
+
+TEST(LimitedJson, RefusesInvalidUtf8AndReportsAnEscapedExcerpt) {
+    const std::string bad = "{\"test\": \"gr\xC3\x28oup\"}";
+    EXPECT_TRUE(ParseLimited(bad).is_discarded());
+    const std::string excerpt = Excerpt(bad);
+    EXPECT_EQ(excerpt, "{\"test\": \"gr\\xC3(oup\"}");
+    // The excerpt can always be written as JSON text.
+    EXPECT_NO_THROW((void)nlohmann::json(excerpt).dump());
+    EXPECT_EQ(Excerpt(std::string(100, 'a'), 10), "aaaaaaaaaa...");
+    EXPECT_EQ(Excerpt("a\\b\nc"), "a\\x5Cb\\x0Ac");
+}
+
+} // namespace
+} // namespace Corvane::Json
