@@ -73,6 +73,14 @@ public:
         const auto top = manager->GetTop();
         return top ? top->ScreenId() : std::string();
     }
+    // Opened at the target and past its entry.
+    std::shared_ptr<ActionSheetWindowController> ShowAtTarget() {
+        ActionSheetSettings settings;
+        settings.TargetRect = Target;
+        auto sheet = Open(settings);
+        harness.Step(30, 1.0f / 60.0f);
+        return sheet;
+    }
     void Press(const std::string& path) {
         ASSERT_TRUE(harness.Press("WindowsCanvas/ActionSheet(Clone)/" + path)) << path;
         harness.Step(1, Frame);
@@ -217,10 +225,7 @@ TEST(ActionSheetTablet, PointsTheArrowUpOrDownByTheTargetsHeight) {
 
 TEST(ActionSheetTablet, ATargetDestroyedWhileShownIsPlacedNoMore) {
     SheetFixture f(1024, 768);
-    ActionSheetSettings settings;
-    settings.TargetRect = f.Target;
-    f.Open(settings);
-    f.harness.Step(30, Frame);
+    f.ShowAtTarget();
     ActionSheetWindowView* view = f.View();
     Engine::Object::DestroyImmediate(f.Target->gameObject());
     const Engine::Vector2 before = view->Content()->anchoredPosition();
@@ -232,10 +237,7 @@ TEST(ActionSheetTablet, ATargetDestroyedWhileShownIsPlacedNoMore) {
 
 TEST(ActionSheetTablet, AnOrientationChangeReplacesThePanelAfterThreeFramesWithoutTheEntry) {
     SheetFixture f(1024, 768);
-    ActionSheetSettings settings;
-    settings.TargetRect = f.Target;
-    f.Open(settings);
-    f.harness.Step(30, Frame);
+    f.ShowAtTarget();
     ActionSheetWindowView* view = f.View();
     PutTargetAt(f.Target, 500);
     view->OnOrientationChanged(VaneUI::VaneScreenOrientation::Landscape);
@@ -248,10 +250,7 @@ TEST(ActionSheetTablet, AnOrientationChangeReplacesThePanelAfterThreeFramesWitho
 
 TEST(ActionSheetTablet, HidesTenUnitsDownFadingThenForgetsTheTarget) {
     SheetFixture f(1024, 768);
-    ActionSheetSettings settings;
-    settings.TargetRect = f.Target;
-    auto sheet = f.Open(settings);
-    f.harness.Step(30, Frame);
+    auto sheet = f.ShowAtTarget();
     ActionSheetWindowView* view = f.View();
     const float shown = view->Content()->anchoredPosition().y;
     sheet->Close();

@@ -32,6 +32,16 @@ Engine::Routine PlaceAfterOrientation(Engine::Handle<ActionSheetWindowView> view
     }
 }
 
+// The window system's hide step, then the caller's completion.
+void FinishHide(const std::function<void()>& hideLogic, const std::function<void()>& onComplete) {
+    if (hideLogic) {
+        hideLogic();
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
 } // namespace
 
 void ActionSheetWindowView::DescribeCopy(Engine::CopyDescription<ActionSheetWindowView>& d) {
@@ -167,12 +177,7 @@ void ActionSheetWindowView::PlayHide(std::function<void()> hideLogic, std::funct
     }
     Engine::RectTransform* content = _content.Get();
     if (!content) {
-        if (hideLogic) {
-            hideLogic();
-        }
-        if (onComplete) {
-            onComplete();
-        }
+        FinishHide(hideLogic, onComplete);
         return;
     }
     const Engine::Handle<Engine::RectTransform> panel(content);
@@ -181,12 +186,7 @@ void ActionSheetWindowView::PlayHide(std::function<void()> hideLogic, std::funct
             .SetEase(_curve)
             .SetIgnoreTimeScale()
             .OnComplete([this, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-                if (hideLogic) {
-                    hideLogic();
-                }
-                if (onComplete) {
-                    onComplete();
-                }
+                FinishHide(hideLogic, onComplete);
                 _targetRect = {};
             });
         if (Engine::CanvasGroup* group = _contentCanvasGroup.Get()) {
@@ -198,12 +198,7 @@ void ActionSheetWindowView::PlayHide(std::function<void()> hideLogic, std::funct
         .SetEase(_curve)
         .SetIgnoreTimeScale()
         .OnComplete([panel, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-            if (hideLogic) {
-                hideLogic();
-            }
-            if (onComplete) {
-                onComplete();
-            }
+            FinishHide(hideLogic, onComplete);
             if (Engine::RectTransform* alive = panel.Get()) {
                 alive->SetAnchoredPosition({0, 0});
             }
