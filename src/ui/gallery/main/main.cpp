@@ -1,6 +1,8 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
 
+#include "app/screens/ActionSheetPage.h"
+#include "app/screens/LayoutPage.h"
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
@@ -62,13 +64,15 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page emoji --headless --frames 60 --screenshot emoji.png
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
   tallyrun-uigallery --page widgets --lang ar
+  tallyrun-uigallery --page action_sheet --width 1024 --height 768
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
-                {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji"}))
+                {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
+                 "action_sheet", "layout"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
         scene->Themes = std::move(themes).Value();
         if (page == "windows") {
             Gallery::BuildWindowsPage();
+        } else if (page == "action_sheet") {
+            Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "layout") {
+            Tallyrun::BuildLayoutPage();
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {
