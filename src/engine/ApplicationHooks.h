@@ -29,6 +29,10 @@ public:
     void SetReachability(Utils::NetworkReachability value) { _reachability = value; }
     Base::Event<const std::string&>& urlOpenRequested() { return _urlOpenRequested; }
     Base::Event<>& backgroundRequested() { return _backgroundRequested; }
+    // The window was minimised or restored by the player or the desktop
+    // (a phone's app going to the background and coming back).
+    Base::Event<>& windowMinimised() { return _windowMinimised; }
+    Base::Event<>& windowRestored() { return _windowRestored; }
 
     void OpenUrl(const std::string& url);
     void GoToBackground(Gamehost& host);
@@ -37,6 +41,8 @@ private:
     Utils::NetworkReachability _reachability = Utils::NetworkReachability::ReachableViaLocalAreaNetwork;
     Base::Event<const std::string&> _urlOpenRequested;
     Base::Event<> _backgroundRequested;
+    Base::Event<> _windowMinimised;
+    Base::Event<> _windowRestored;
 };
 
 } // namespace Corvane::Engine

@@ -191,8 +191,12 @@ Window::Pumped Window::Pump(Gamehost& host) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RecreateTarget(host);
                 ++pumped.handled;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                host.applicationHooks().windowMinimised().Invoke();
+                ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 host.SetPaused(false); // back from the background
+                host.applicationHooks().windowRestored().Invoke();
                 ++pumped.handled;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 host.SetFocus(true);

@@ -224,9 +224,12 @@ TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
     Host().Host().Restore();
     Host().Host().Quit();
     DrainAll();
-    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::stopped,
-                                                       VaneSessionState::merged}));
-    EXPECT_EQ(apps, (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::foreground}));
+    // Quitting goes to the background first; merged and foreground are posted
+    // to the main thread, so they come last.
+    EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::may_stop,
+                                                       VaneSessionState::stopped, VaneSessionState::merged}));
+    EXPECT_EQ(apps,
+              (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::background, VaneAppState::foreground}));
 }
 
 TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {

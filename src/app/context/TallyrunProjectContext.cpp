@@ -82,6 +82,14 @@
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/settings/GameBalanceLoader.h"
 #include "records/settings/GameBalanceUpdater.h"
+#include "app/notifications/LocalNotificationsPlanner.h"
+#include "app/notifications/LocalNotificationsSettings.h"
+#include "app/notifications/NotificationScheduler.h"
+#include "app/notifications/NotificationsAdapters.h"
+#include "base/Random.h"
+#include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
+#include "events/framework/api/IEventsPublicApi.h"
+#include "platform/notifications/NativeLocalNotifications.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "records/stats/LevelStatsHandler.h"
 #include "records/stats/LevelStatsManager.h"
@@ -574,12 +582,39 @@ void TallyrunProjectContext::Step3() {
     BindService<GameStagesDbManager>(context, s.StagesDbManager);
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
-    StandIns::Skipped("cross-promotion, notifications and rate-us");
+    CreateNotifications();
+    StandIns::Skipped("cross-promotion and rate-us");
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
     } else {
         _configUpdated = s.ConfigController->ConfigUpdated().Subscribe([this] { OnConfigUpdated(); });
     }
+}
+
+// The reminders planned when the app goes to the background: the game's own
+// (assets/settings/local_notifications.json), the daily challenge's and the
+// events'; the planner is bound as itself, the daily challenge's side of its
+// adapter too.
+void TallyrunProjectContext::CreateNotifications() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto random = std::make_shared<Base::Random>();
+    auto provider = Notifications::LocalNotificationsProviderScriptable::Read(
+        _setup.Assets / "settings" / "local_notifications.json",
+        [random](std::int32_t count) { return random->Next(count); });
+    auto dailyChallenge = std::make_shared<DailyChallenge::DailyChallengeNotificationAdapter>();
+    BindService<DailyChallenge::DailyChallengeNotificationAdapter>(context, dailyChallenge);
+    auto adapter = std::make_shared<Notifications::CompositeNotificationsAdapter>(
+        std::vector<std::shared_ptr<Notifications::INotificationsAdapter>>{
+            std::make_shared<Notifications::LocalNotificationsAdapter>(provider),
+            std::make_shared<Notifications::DcNotificationsAdapter>(dailyChallenge),
+            std::make_shared<Notifications::EventsCoreNotificationAdapter>(
+                [] { return FindService<Events::IEventsPublicApi>(); })});
+    auto scheduler = std::make_shared<Notifications::NotificationSchedulerAndroid>(
+        s.Localization.Controller, _textProvider, s.VaneUtils, std::make_shared<Platform::NativeLocalNotifications>());
+    BindService<Notifications::LocalNotificationsPlanner>(
+        context, std::make_shared<Notifications::LocalNotificationsPlanner>(*_vaneAppController, std::move(scheduler),
+                                                                           std::move(provider), std::move(adapter)));
 }
 
 // The program's one localisation controller (the static instance every text

@@ -124,6 +124,7 @@ private:
     void ValidateParams();
     void RegisterSeedSources();
     void CreateLocalization();
+    void CreateNotifications();
     void AttachUiElements();
     void AddSoundSettings();
     void CreateTheme();

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace Corvane;
@@ -110,6 +111,17 @@ public:
               std::printf("scene %s\n", scene.name.c_str());
               std::fflush(stdout);
               _started = _started || Tallyrun::TallyrunProjectContext::IsInitialized();
+          })),
+          _minimised(host.applicationHooks().windowMinimised().Subscribe([this] {
+              if (!std::exchange(_inBackground, true)) {
+                  _device.Minimise();
+              }
+          })),
+          // Restored also follows an unmaximise, which is no return.
+          _restored(host.applicationHooks().windowRestored().Subscribe([this] {
+              if (std::exchange(_inBackground, false)) {
+                  _device.Restore();
+              }
           })) {
         RegisterScenes(host, assets);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
@@ -135,7 +147,12 @@ public:
 private:
     Platform::DesktopNativeHost& _device;
     bool _started = false;
+    bool _inBackground = false;
     Base::Subscription _loaded;
+    // The window's minimise and restore are the device's background and
+    // foreground.
+    Base::Subscription _minimised;
+    Base::Subscription _restored;
 };
 
 } // namespace

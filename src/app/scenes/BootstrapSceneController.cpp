@@ -3,6 +3,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/context/standins/SkippedStep.h"
+#include "app/notifications/LocalNotificationsPlanner.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
@@ -13,7 +14,10 @@ namespace Corvane::Tallyrun {
 Engine::Routine BootstrapSceneController::StartRoutine() {
     co_yield BaseSceneController::StartRoutine();
     co_yield Engine::WaitUntil{[] { return TallyrunProjectContext::IsInitialized(); }};
-    StandIns::Skipped("notification permission");
+    // Asked once a start, once start-up is over.
+    if (const auto notifications = FindService<Notifications::LocalNotificationsPlanner>()) {
+        notifications->RequestAccess();
+    }
     const auto gameManager = FindService<Gameplay::GameManager>();
     const auto user = FindService<Data::UserProfileManager>();
     const auto profile = FindService<Data::GameProfileManager>();

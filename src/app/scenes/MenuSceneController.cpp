@@ -3,6 +3,7 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
+#include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "records/game/GameProfileManager.h"
@@ -51,7 +52,9 @@ Engine::Routine MenuSceneController::StartRoutine() {
     if (_deepLinks) {
         _deepLinks->ActivateDeepLink(true);
     }
-    StandIns::Skipped("launch notification");
+    if (const auto notifications = FindService<Notifications::LocalNotificationsPlanner>()) {
+        notifications->UpdateLaunchNotification();
+    }
 }
 
 Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {

@@ -32,6 +32,7 @@ constexpr std::string_view CrossPromoClass = "com.corvane.crosspromo.gamehost.Cr
 constexpr std::string_view GamehostClass = "com.corvane.modules.gamehost.GamehostPlugin";
 constexpr std::string_view IdClass = "com.corvane.identification.gamehost.IdentificationPlugin";
 constexpr std::string_view LifecycleClass = "com.corvane.lifecycle.gamehost.LifecyclePlugin";
+constexpr std::string_view NotificationsClass = "com.corvane.notifications.gamehost.NotificationsPlugin";
 constexpr std::string_view MetricsClass = "com.corvane.metrics.gamehost.MetricsPlugin";
 constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
 constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
@@ -133,6 +134,8 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     fs::create_directories(_options.Folder);
     LoadIds();
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
+    _notifications = std::make_unique<DesktopNotifications>(_options.Folder / "notifications.json",
+                                                            _services.Notifications, _services.LaunchNotification);
     _log = DataManagement::AppendOnlyFile(AnalyticsLogPath());
     _thread = std::thread([this] { Run(); });
 }
@@ -300,9 +303,12 @@ void DesktopNativeHost::Run() {
     }
 }
 
+// As a phone pauses its main loop while the app goes to the background, the
+// caller waits until both messages are handled (the notification plan runs
+// on the host's thread meanwhile).
 void DesktopNativeHost::Minimise() {
     Emit("CLApplicationStateChanged", R"({"state":"background"})");
-    Emit("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
+    EmitAndWait("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
 }
 
 void DesktopNativeHost::Restore() {
@@ -310,7 +316,11 @@ void DesktopNativeHost::Restore() {
     Emit("CLSessionStateChanged", nlohmann::json{{"state", "merged"}, {"id", _session}}.dump());
 }
 
+// A closing window goes to the background first, as a phone's app does
+// before it is stopped.
 void DesktopNativeHost::Quit() {
+    Emit("CLApplicationStateChanged", R"({"state":"background"})");
+    Emit("CLSessionStateChanged", nlohmann::json{{"state", "may_stop"}, {"id", _session}}.dump());
     EmitAndWait("CLSessionStateChanged", nlohmann::json{{"state", "stopped"}, {"id", _session}}.dump());
 }
 
@@ -337,6 +347,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
             }
         }
         return {};
+    }
+    if (className == NotificationsClass) {
+        return _notifications->Answer(method, args);
     }
     if (method == "GetModuleVersion") {
         return Engine::Application::version();
@@ -435,7 +448,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         }
         if (method == "RequestNotificationPermission" && automatic) {
             Emit("CPermissionRequestResult",
-                 R"({"permission":"android.permission.POST_NOTIFICATIONS","result":true})");
+                 nlohmann::json{{"permission", "android.permission.POST_NOTIFICATIONS"},
+                                {"result", _services.Notifications}}
+                     .dump());
         }
         if (method == "GetIsDarkMode") {
             return false;

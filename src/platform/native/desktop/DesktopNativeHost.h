@@ -2,6 +2,7 @@
 
 #include "platform/native/INativeRuntime.h"
 #include "core/data/AppendOnlyFile.h"
+#include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/native/desktop/HostSettings.h"
 
 #include <condition_variable>
@@ -27,6 +28,8 @@ namespace Corvane::Platform {
 //                       and property call
 //   host.json           the services it stands in for (HostSettings), read
 //                       when it starts
+//   notifications.json  the channels and pending local notifications while
+//                       host.json turns notifications on (DesktopNotifications)
 //   services.log        one JSON object a line {"time", "service", "call",
 //                       "args"} per call of a service host.json turns on;
 //                       not written while none is
@@ -70,8 +73,9 @@ public:
     void Flush();
 
     // What the window tells the device: minimising sends background and
-    // may_stop, restoring foreground and merged, quitting stopped (and waits
-    // for it, so listeners save before the process ends).
+    // may_stop (and waits for them), restoring foreground and merged,
+    // quitting background, may_stop and stopped (and waits for them, so
+    // listeners save and plan before the process ends).
     void Minimise();
     void Restore();
     void Quit();
@@ -115,6 +119,7 @@ private:
     std::shared_ptr<INativeMessageHandler> _handler;
 
     HostSettings _services;
+    std::unique_ptr<DesktopNotifications> _notifications;
     std::mutex _logMutex;
     DataManagement::AppendOnlyFile _log;
     DataManagement::AppendOnlyFile _servicesLog;

@@ -62,6 +62,14 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
             settings.SupportDeskUnread = unread == desk->end() ? 0 : unread->get<std::int32_t>();
         }
     }
+    settings.Notifications = ReadFlag(json, "notifications", file);
+    if (const auto launch = json.find("launch_notification"); launch != json.end()) {
+        if (!launch->is_string()) {
+            Warn(file, "\"launch_notification\" is not a text; the app was not opened from a notification.");
+        } else {
+            settings.LaunchNotification = launch->get<std::string>();
+        }
+    }
     return settings;
 }
 

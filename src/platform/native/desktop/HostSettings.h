@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Corvane::Platform {
 
@@ -23,6 +24,14 @@ struct HostSettings {
     std::optional<std::int32_t> SupportDeskUnread;
     // "debug_build": true: the build's DEBUG flag reads true.
     bool DebugBuild = false;
+    // "notifications": true: the notification permission is granted and
+    // the device's local notifications are kept in notifications.json.
+    // Absent: the permission is refused (a player who said no) and nothing
+    // is written.
+    bool Notifications = false;
+    // "launch_notification": "TEXT": the app was opened from a notification
+    // whose intent is TEXT. Absent: it was not.
+    std::optional<std::string> LaunchNotification;
 
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "base/Event.h"
+
+namespace Corvane::Tallyrun::DataSave {
+template <class T>
+class IDiskOperations;
+}
+
+namespace Corvane::Avatars {
+
+// The module's saved state: "ModuleData" in OpsSaveDirectory()/
+// com.corvane.avatars, read once at construction and written whole after
+// every change.
+//
+// The record is encoded on the calling thread and handed to `disk` (the
+// records' queued crash-safe disk in the game), so a save never stalls the
+// frame and a kill leaves the old or the new file. A file that cannot be
+// read is reported once, set aside as "ModuleData.corrupt" and the module
+// starts fresh, so the next save does not erase what it may still hold.
+// `disk` must outlive the controller. Main thread only.
+class AvatarsDataController {
+public:
+    static constexpr const char* FolderName = "com.corvane.avatars";
+    static constexpr const char* FileName = "ModuleData";
+    // Each cached id list keeps its newest ids; a list past 65,535 could not
+    // be saved at all.
+    static constexpr std::size_t MaxCachedIds = 10000;
+
+    explicit AvatarsDataController(Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk);
+
+    AvatarsDataModel& Data() { return _data; }
+    const AvatarsDataModel& Data() const { return _data; }
+    std::filesystem::path CachePath() const;
+
+    // The record in "ModuleData", or none (missing, empty, unreadable).
+    std::optional<AvatarsDataModel> GetModuleSaveFile();
+    void Save();
+    void SetModuleVersion(const std::string& version);
+
+    // False when the avatar cannot be selected (locked, not held, a kind
+    // other than basic or special); the id already selected is true at once.
+    bool SetUserAvatar(std::uint32_t id, AvatarType type);
+
+    // The first model of the id, or null; valid until the lists change.
+    AvatarBasicModel* GetBasicModel(std::uint32_t id);
+    AvatarSpecialModel* GetSpecialModel(std::uint32_t id);
+    AvatarsBasicSyncModel* GetBasicSyncModel(std::uint32_t id);
+
+    // Appends and saves an id not yet in the list.
+    void AddCachedSpecialId(std::uint32_t id);
+    void AddCachedGeneralIds(std::uint32_t id);
+
+    // Deletes the module folder; errors are ignored.
+    void Clear();
+
+    Base::Event<>& UserAvatarChanged() { return _userAvatarChanged; }
+
+private:
+    void AddCachedId(Serialization::List<std::uint32_t>& ids, std::uint32_t id);
+
+    Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& _disk;
+    AvatarsDataModel _data;
+    Base::Event<> _userAvatarChanged;
+};
+
+} // namespace Corvane::Avatars
