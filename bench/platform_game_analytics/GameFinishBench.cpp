@@ -1,3 +1,4 @@
+#include "CountingAnalytics.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
 #include "session/headless/HeadlessGame.h"
@@ -13,19 +14,7 @@ namespace {
 using namespace Corvane;
 using namespace Corvane::Platform;
 
-// Takes finished events and only counts their bytes, so the figures are the
-// sender's reads of the records and the builder's cost.
-class CountingAnalytics final : public IAnalytics {
-public:
-    void SetCommonParam(std::string_view, std::string_view) override {}
-    void RemoveCommonParam(std::string_view) override {}
-    void SendEvent(std::string_view, std::string_view json, bool) override { Bytes += json.size(); }
-    void BeginEvent(std::string& buffer, std::string_view) override { buffer.push_back('{'); }
-    void CompleteBuilder(std::string& buffer) override { buffer.push_back('}'); }
-    void LogToFirebase(std::string_view) override {}
-    void SetFirebaseCustomValue(std::string_view, std::string_view) override {}
-    std::size_t Bytes = 0;
-};
+using Bench::CountingAnalytics;
 
 // "g_game_finish" (34 parameters read from the running game's records), then
 // the saved counters and the milestones, as at every game end.
