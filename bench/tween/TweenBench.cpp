@@ -9,36 +9,12 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
+
 using namespace Corvane::Engine;
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that they
-// replace the pair and warns about a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -97,11 +73,11 @@ static void BM_TweenPass(benchmark::State& state) {
     scene.AddRunning(static_cast<int>(state.range(0)));
     TweenRunner& runner = scene.host.tweens();
     runner.Advance(FrameSeconds, FrameSeconds); // every tween has started
-    const long before = g_allocations.load();
+    const long before = Corvane::Bench::Allocations();
     for (auto _ : state) {
         runner.Advance(FrameSeconds, FrameSeconds);
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = Corvane::Bench::Allocations() - before;
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["slots"] = static_cast<double>(runner.SlotsInUse());
     state.counters["allocs_per_frame"] =

@@ -231,6 +231,10 @@ void GameObject::DestroyNow() {
         }
     };
     collect(self);
+    // An OnDestroy below may destroy the parent at once (a slot that dies
+    // with its content); keep it alive until this object has left it.
+    Transform* parent = _transform->parent();
+    const std::shared_ptr<Object> parentHold = parent ? parent->gameObject()->shared_from_this() : nullptr;
     for (auto& go : subtree) {
         if (go->_activeInHierarchy) {
             go->_activeInHierarchy = false;
@@ -255,8 +259,8 @@ void GameObject::DestroyNow() {
         }
         go->MarkDestroyed();
     }
-    if (CanvasSystem* canvases = CanvasSystem::Current()) {
-        canvases->OnChildrenChanged(_transform->parent());
+    if (CanvasSystem* canvases = CanvasSystem::Current(); canvases && parent && !parent->gameObject()->IsDestroyed()) {
+        canvases->OnChildrenChanged(parent);
     }
     // Release: the owner's reference is the last strong one.
     _transform->DetachFromParent();

@@ -12,6 +12,7 @@ std::shared_ptr<Material> Material::Create(const Material& other) {
     auto copy = Create(other._shader);
     copy->_colors = other._colors;
     copy->_floats = other._floats;
+    copy->_vectors = other._vectors;
     copy->_name = other._name;
     return copy;
 }
@@ -23,6 +24,11 @@ void Material::SetFloat(const std::string& name, float value) { _floats[name] = 
 Color Material::GetColor(const std::string& name) const {
     auto it = _colors.find(name);
     return it == _colors.end() ? Color::white() : it->second;
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto it = _vectors.find(name);
+    return it == _vectors.end() ? Vector4{} : it->second;
 }
 
 float Material::GetFloat(const std::string& name) const {

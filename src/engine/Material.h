@@ -7,6 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/Object.h"
+#include "engine/Vector4.h"
 
 namespace Corvane::Engine {
 
@@ -30,12 +31,17 @@ public:
     static std::shared_ptr<Material> Create(const Material& other);
 
     const std::string& shader() const { return _shader; }
-    bool HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
+    bool HasProperty(const std::string& name) const {
+        return _colors.count(name) || _floats.count(name) || _vectors.count(name);
+    }
     // Unset properties read as white and 0.
     Color GetColor(const std::string& name) const;
     void SetColor(const std::string& name, Color value);
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
+    // Vectors for shaders that read a rectangle or an offset; unset reads as 0.
+    Vector4 GetVector(const std::string& name) const;
+    void SetVector(const std::string& name, Vector4 value) { _vectors[name] = value; }
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
 
@@ -52,6 +58,7 @@ private:
     std::string _shader;
     std::map<std::string, Color> _colors;
     std::map<std::string, float> _floats;
+    std::map<std::string, Vector4> _vectors;
 };
 
 } // namespace Corvane::Engine

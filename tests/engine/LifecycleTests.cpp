@@ -184,6 +184,22 @@ TEST_F(LifecycleTest, AnObjectThatNeverWokeGetsNoDestroyCallback) {
     EXPECT_TRUE(host.GetRootGameObjects().empty());
 }
 
+// A child whose OnDestroy destroys its parent at once (a slot that dies with
+// its content) finishes leaving that parent before the parent is released.
+TEST_F(LifecycleTest, AChildMayDestroyItsParentFromItsDestroyCallback) {
+    struct TakesParent final : Behaviour {
+        void OnDestroy() override { Object::DestroyImmediate(transform()->parent()->gameObject()); }
+    };
+    GameObject* slot = GameObject::Create("Slot");
+    Add(slot, "slot");
+    GameObject* content = GameObject::Create("Content", slot->transform());
+    content->AddComponent<TakesParent>();
+    Take();
+    Object::Destroy(content); // outside a frame: at once
+    EXPECT_EQ(Take(), (Log{"slot:OnDisable", "slot:OnDestroy"}));
+    EXPECT_TRUE(host.GetRootGameObjects().empty());
+}
+
 TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAndKeepsMarkedObjects) {
     host.RegisterScene(0, "First", [this] { Add(GameObject::Create("A"), "a"); });
     host.RegisterScene(1, "Second", [this] { Add(GameObject::Create("B"), "b"); });

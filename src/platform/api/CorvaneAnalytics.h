@@ -9,9 +9,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // The analytics event builder every module reports through:
@@ -200,6 +202,24 @@ public:
     static void AnalyticException(HandledExceptionReason reason, std::optional<std::string_view> object,
                                   std::optional<std::string_view> message) {
         HandledException(WrapperModule, "analytic", NameOf(reason), WrapperVersion, object, message);
+    }
+
+    // Sends `eventName` with `parameters` in their order (the values' texts
+    // must live until the call returns). An empty name sends nothing and is
+    // reported as "game_handled_exception" with reason "invalid_value" and
+    // the caller's name as its object.
+    static void SendEvent(std::string_view eventName,
+                          std::span<const std::pair<std::string_view, AnalyticsValue>> parameters,
+                          std::string_view callerName) {
+        if (eventName.empty()) {
+            AnalyticException(HandledExceptionReason::invalid_value, callerName, "event name is empty");
+            return;
+        }
+        CorvaneAnalytics& event = Create(eventName);
+        for (const auto& [key, value] : parameters) {
+            event.AddValue(key, value);
+        }
+        event.Send(false, callerName);
     }
 
     // Installs the pool that Create takes builders from and returns the one

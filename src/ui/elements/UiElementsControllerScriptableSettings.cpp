@@ -2,6 +2,7 @@
 
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
+#include "ui/elements/emojis/EmojiCatalogue.h"
 
 #include <fstream>
 #include <sstream>
@@ -136,6 +137,7 @@ Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElements
         }
         settings->EnableSegmentedControlsScaleAnimation =
             FlagField(document, "EnableSegmentedControlsScaleAnimation", true, where);
+        settings->Emojis = EmojiCatalogue::Default();
         return settings;
     } catch (const Invalid& invalid) {
         return Base::Fail(UiElementsSettingsError::Invalid, invalid.message);

@@ -9,13 +9,16 @@
 
 namespace Corvane::UiElements {
 
-// The kit's designer settings: button sizes and colour styles. (The emoji
-// templates belong to the kit's emoji elements, which this program does not
-// have.)
+struct UiElementsEmojisScriptableSettings;
+
+// The kit's designer settings: button sizes and colour styles, and the
+// emoji element's template and faces.
 struct UiElementsControllerScriptableSettings {
     std::vector<std::shared_ptr<VaneButtonLayout>> ButtonLayouts;
     std::vector<std::shared_ptr<VaneButtonStyle>> ButtonStyles;
     bool EnableSegmentedControlsScaleAnimation = true;
+    // The emoji element's template and its face catalogue (the kit's own).
+    std::shared_ptr<const UiElementsEmojisScriptableSettings> Emojis;
 
     // The first entry of that kind in list order, or null.
     std::shared_ptr<VaneButtonLayout> GetButtonLayouts(ButtonLayoutType type) const;

@@ -83,6 +83,17 @@ GameObject* ViewRootObject(const char* name, Transform* parent) {
     return go;
 }
 
+GameObject* PageCanvas(const char* name) {
+    GameObject* canvasObject = GameObject::Create(name);
+    canvasObject->SetActive(false);
+    canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({375, 667});
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    return canvasObject;
+}
+
 VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows) {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     for (const char* window : windows) settings->Phone().AddWindow(TemplateReference::ByName(window));

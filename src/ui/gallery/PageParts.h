@@ -40,6 +40,10 @@ Engine::TextComponent* Label(Engine::RectTransform* rect, const std::string& tex
                              Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center,
                              bool wrap = false);
 
+// A page's root, inactive until the page is built: a canvas scaled from
+// 375 x 667, expanding to fit.
+Engine::GameObject* PageCanvas(const char* name);
+
 // A window view's root: full screen, its own canvas and a raycaster that
 // the window switches with its input.
 Engine::GameObject* ViewRootObject(const char* name, Engine::Transform* parent);

@@ -179,13 +179,7 @@ Base::Result<GalleryThemes, GalleryFailure> StartThemes(const std::filesystem::p
 GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& localization) {
     // Built inactive: themed components apply their keys when enabled, so
     // the keys must be set first.
-    GameObject* canvasObject = GameObject::Create("ThemesPage");
-    canvasObject->SetActive(false);
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({375, 667});
-    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    GameObject* canvasObject = PageCanvas("ThemesPage");
 
     RectTransform* background = Box("Background", canvasObject->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     ThemedPanel(background, "Background", false);

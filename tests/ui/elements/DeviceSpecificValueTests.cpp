@@ -9,6 +9,7 @@
 #include "engine/LayoutElement.h"
 #include "ui/elements/BoundServices.h"
 #include "ui/elements/DeviceSpecificComponent.h"
+#include "fakes/OrientationWindowsManager.h"
 
 namespace Corvane::UiElements {
 namespace {
@@ -20,41 +21,6 @@ public:
 
 private:
     Utils::TypeOfMobileDevice _type;
-};
-
-// Only the orientation event is used; the rest is never called.
-class FakeWindowsManager final : public Core::Bindable, public VaneUI::IWindowsManager {
-public:
-    bool IsTablet() const override { return true; }
-    Base::Event<const VaneUI::WindowControllerPtr&>& OpenWindow() override { return _windowEvent; }
-    Base::Event<const VaneUI::WindowControllerPtr&>& WindowClosed() override { return _windowEvent; }
-    Base::Event<VaneUI::VaneScreenOrientation>& OrientationChanged() override { return Orientation_; }
-    VaneUI::VaneScreenOrientation Orientation() const override { return VaneUI::VaneScreenOrientation::Portrait; }
-    const std::function<void()>& OnEscape() const override { return _escape; }
-    void SetOnEscape(std::function<void()>) override {}
-    bool IsOpened(const Core::TypeKey&) const override { return false; }
-    VaneUI::WindowControllerPtr GetTop() const override { return nullptr; }
-    bool IsTopPopup() const override { return false; }
-    VaneUI::WindowControllerPtr Open(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
-        return nullptr;
-    }
-    VaneUI::WindowControllerPtr Back(std::shared_ptr<VaneUI::IWindowTransition>) override { return nullptr; }
-    VaneUI::WindowControllerPtr Back(int, std::shared_ptr<VaneUI::IWindowTransition>) override { return nullptr; }
-    VaneUI::WindowControllerPtr BackToSelectWindow(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>) override {
-        return nullptr;
-    }
-    bool Close(const Core::TypeKey&, bool) override { return false; }
-    bool CloseTopmost(bool) override { return false; }
-    VaneUI::IWindowView* GetView(const Core::TypeKey&) override { return nullptr; }
-    void AddUiSceneSettings(std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void RemoveSceneSettings(const std::shared_ptr<VaneUI::UiSceneSettingsBase>&) override {}
-    void Unload() override {}
-
-    Base::Event<VaneUI::VaneScreenOrientation> Orientation_;
-
-private:
-    Base::Event<const VaneUI::WindowControllerPtr&> _windowEvent;
-    std::function<void()> _escape;
 };
 
 class DeviceValues : public ::testing::Test {
@@ -96,7 +62,7 @@ TEST_F(DeviceValues, TheVariantFollowsTheDeviceKindAndTheScreensShape) {
 
 TEST_F(DeviceValues, AComponentAppliesAgainAfterTheManagersOrientationEvent) {
     Device(Utils::TypeOfMobileDevice::Tablet, 834, 1194);
-    auto manager = std::make_shared<FakeWindowsManager>();
+    auto manager = std::make_shared<Fakes::OrientationWindowsManager>();
     Testing::BindServices<VaneUI::IWindowsManager>(manager);
 
     LayoutElementSettings portrait;

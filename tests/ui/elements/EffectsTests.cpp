@@ -20,13 +20,7 @@ namespace {
 
 using Engine::GameObject;
 using Testing::KitScene;
-
-float ZAngle(const Engine::Transform* t) {
-    float z = t->localEulerAngles().z;
-    while (z > 180) z -= 360;
-    while (z <= -180) z += 360;
-    return z;
-}
+using Testing::ZAngle;
 
 // A popup's back at alpha 0.6 over its content, both animated by the popup
 // animation; the game is paused to show the animation ignores it.

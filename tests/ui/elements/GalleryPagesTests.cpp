@@ -116,6 +116,31 @@ TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
     }
 }
 
+// The gradients page in both themes (the right column follows the theme)
+// and the eleven emoji reactions mid-animation.
+TEST(GalleryProgram, DrawsTheGradientsInBothThemesAndTheEmojiFaces) {
+    struct Case {
+        const char* golden;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"gallery_gradients_0.png", {"--page", "gradients", "--theme", "0", "--frames", "2"}},
+        {"gallery_gradients_1.png", {"--page", "gradients", "--theme", "1", "--frames", "2"}},
+        {"gallery_emoji.png", {"--page", "emoji", "--frames", "60"}},
+    };
+    Tests::TempDirectory temp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const auto shot = temp / c.golden;
+        std::vector<std::string> arguments = {"--headless", "--screenshot", shot.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        Testing::ExpectPngMatchesGolden(shot.string(), c.golden, 8, 120);
+    }
+}
+
 // The popups page through its script: the effects and the banner, the
 // two-button message popup, the loading screen, the pager on its second
 // page and the banner hidden and back; in English and mirrored in Arabic.
@@ -160,6 +185,32 @@ Tree ReadTree(const std::filesystem::path& file) {
                                 object.value("interactable", false), object.value("text", "")};
     }
     return tree;
+}
+
+// The emoji page as a person sees it: eleven reactions, each with its face
+// and its number, replaying after each pop-out (one is shown again 2.5 s on).
+TEST(GalleryProgram, TheEmojiPageShowsElevenReactionsAndReplaysThem) {
+    Tests::TempDirectory temp;
+    const auto script = temp / "emoji.txt";
+    std::ofstream(script) << "step 40\ntree " << (temp / "first.json").string() << "\nstep 150\ntree "
+                          << (temp / "later.json").string() << "\n";
+    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "emoji", "--headless", "--frames", "1", "--script", script.string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    for (const char* file : {"first.json", "later.json"}) {
+        SCOPED_TRACE(file);
+        const Tree tree = ReadTree(temp / file);
+        std::set<std::string> numbers;
+        int faces = 0;
+        for (const auto& [path, object] : tree) {
+            if (path.ends_with("/TextParent/Text")) {
+                numbers.insert(object.Text);
+            }
+            faces += path.ends_with("/EmojiParent/Emoji") ? 1 : 0;
+        }
+        EXPECT_EQ(faces, 11);
+        EXPECT_EQ(numbers, (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    }
 }
 
 // The texts under `path` that cover its middle: what a reader sees there.

@@ -23,6 +23,14 @@ private:
     Utils::TypeOfMobileDevice _type;
 };
 
+// The local z angle in (-180, 180].
+inline float ZAngle(const Engine::Transform* t) {
+    float z = t->localEulerAngles().z;
+    while (z > 180) z -= 360;
+    while (z <= -180) z += 360;
+    return z;
+}
+
 // A headless host whose device kind a test picks; the objects it makes are
 // destroyed with it.
 class KitScene {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Object.h"
-#include "game_ui/window/win/IAbstractWidgetController.h"
+#include "game_ui/window/win/CardEntryBase.h"
 
 #include <any>
 
@@ -10,34 +9,16 @@ namespace Corvane::Tallyrun::GameUi {
 // A card of the older kit (UiElements::AbstractWidgetController) with its
 // data, as a card entry. The card class must be copyable (it describes its
 // copy) for Instantiate.
-class LegacyAbstractWidgetControllerAdapter final : public IAbstractWidgetController {
+class LegacyAbstractWidgetControllerAdapter final : public CardEntryBase<UiElements::AbstractWidgetController> {
 public:
     LegacyAbstractWidgetControllerAdapter(UiElements::AbstractWidgetController* widget, std::any data);
 
-    Engine::Behaviour* WidgetInstance() const override { return _widget.Get(); }
-    Engine::RectTransform* Transform() const override;
-    Engine::CanvasGroup* Group() const override;
-    Engine::RectTransform* ContentParent() const override;
-    UiElements::WidgetAnimationType AnimationType() const override;
-    bool HasAnimation() const override;
-    bool IsNeedFocusForAnimation() const override;
-    Base::Event<>& OnShow() override;
-    Base::Event<>& OnHide() override;
-    void Subscribe() override;
-    void Unsubscribe() override;
-    void Show() override;
-    void Hide() override;
     std::shared_ptr<IAbstractWidgetController> Instantiate(Engine::Transform* parent) const override;
     void Initialize() override;
-    void LaunchAnimation(std::function<void()> onComplete) override;
     void SetWidgetPositionAnalytic(std::int32_t) override {}
-    std::int32_t Order() const override { return 0; }
 
 private:
-    Engine::Handle<UiElements::AbstractWidgetController> _widget;
     std::any _data;
-    // Raised for nobody once the card is gone.
-    Base::Event<> _orphanEvent;
 };
 
 // An entry with its order number; every other member goes to the entry.

@@ -8,7 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/window/win/UIGradient.h"
+#include "ui/elements/UIGradient.h"
 
 #include <functional>
 #include <vector>
@@ -39,8 +39,8 @@ public:
     Engine::Handle<Engine::CanvasGroup> _previewOverlayGradientGroup;
     // The board picture's holder; starts where the game board was.
     Engine::Handle<Engine::RectTransform> _previewBoardImageContainer;
-    Engine::Handle<UIGradient> _gradientTop;
-    Engine::Handle<UIGradient> _gradientBottom;
+    Engine::Handle<UiElements::UIGradient> _gradientTop;
+    Engine::Handle<UiElements::UIGradient> _gradientBottom;
     Engine::Handle<Engine::RectTransform> _raysParent;
     Engine::Handle<Engine::CanvasGroup> _shadowGroup;
 
@@ -58,8 +58,8 @@ public:
     // turning (the completion runs as at a normal end).
     void OnViewChange();
 
-    UIGradient* GradientTop() const { return _gradientTop.Get(); }
-    UIGradient* GradientBottom() const { return _gradientBottom.Get(); }
+    UiElements::UIGradient* GradientTop() const { return _gradientTop.Get(); }
+    UiElements::UIGradient* GradientBottom() const { return _gradientBottom.Get(); }
 
 protected:
     void OnDestroy() override;

@@ -92,8 +92,8 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color;
 }
 
-void Paint(const Engine::Handle<UIGradient>& gradient, Engine::Color first, Engine::Color second) {
-    if (UIGradient* effect = gradient.Get()) {
+void Paint(const Engine::Handle<UiElements::UIGradient>& gradient, Engine::Color first, Engine::Color second) {
+    if (UiElements::UIGradient* effect = gradient.Get()) {
         effect->SetColors(first, second);
         effect->ManualUpdate();
     }
@@ -105,7 +105,7 @@ void WinScreenView::Init() {
     if (WinScreenBoardAnimation* animation = _winScreenBoardAnimation.Get())
         animation->Initialize(positionForBoard.Get());
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get()) {
-        if (UIGradient* top = _backgroundGradientTop.Get()) {
+        if (UiElements::UIGradient* top = _backgroundGradientTop.Get()) {
             widgets->OnInit(WinScreenWidgets::Data{top->m_color1, top->m_color2});
         } else {
             widgets->OnInit(std::nullopt);
@@ -536,7 +536,7 @@ void WinScreenView::SetOverlayAlpha(float alpha) {
     Engine::Image* top = _overlayTopImage.Get();
     const Engine::Color base = top ? top->color() : Engine::Color{1, 1, 1, 1};
     const Engine::Color color = WithAlpha(base, alpha);
-    if (UIGradient* gradient = _overlayGradientTop.Get()) {
+    if (UiElements::UIGradient* gradient = _overlayGradientTop.Get()) {
         gradient->m_color2 = color;
         gradient->ManualUpdate();
     }

@@ -11,7 +11,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/window/win/UIGradient.h"
+#include "ui/elements/UIGradient.h"
 #include "game_ui/window/win/WinScreenBoardAnimation.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
 #include "game_ui/window/win/WinScreenSettings.h"
@@ -74,14 +74,14 @@ public:
     // Made on first use, at the scene root; destroyed with the view.
     Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     Engine::Handle<Engine::GameObject> _buttons;
-    Engine::Handle<UIGradient> _backgroundGradientTop;
-    Engine::Handle<UIGradient> _backgroundGradientBottom;
-    Engine::Handle<UIGradient> _backgroundGradientFull;
+    Engine::Handle<UiElements::UIGradient> _backgroundGradientTop;
+    Engine::Handle<UiElements::UIGradient> _backgroundGradientBottom;
+    Engine::Handle<UiElements::UIGradient> _backgroundGradientFull;
     Engine::Handle<Engine::ScrollRect> _scrollRect;
     Engine::Handle<WinScreenLayoutElements> _winScreenLayoutElements;
     Engine::Handle<WinScreenWidgets> _winScreenWidgets;
-    Engine::Handle<UIGradient> _overlayGradientTop;
-    Engine::Handle<UIGradient> _overlayGradientBottom;
+    Engine::Handle<UiElements::UIGradient> _overlayGradientTop;
+    Engine::Handle<UiElements::UIGradient> _overlayGradientBottom;
     Engine::Handle<Engine::Image> _overlayTopImage;
     Engine::Handle<Engine::Image> _overlayBottomImage;
     Engine::Handle<Engine::Image> _overlayBottomBoarderImage;

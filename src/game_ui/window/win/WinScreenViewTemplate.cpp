@@ -37,9 +37,9 @@ constexpr float GameBoardSide = 371;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
 
-UIGradient* Gradient(GameObject* object, Color first, Color second) {
+UiElements::UIGradient* Gradient(GameObject* object, Color first, Color second) {
     Fill(object, White);
-    auto* gradient = object->AddComponent<UIGradient>();
+    auto* gradient = object->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(first, second);
     return gradient;
 }

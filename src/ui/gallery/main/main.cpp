@@ -1,13 +1,17 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
 
+#include "app/screens/ActionSheetPage.h"
+#include "app/screens/LayoutPage.h"
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
+#include "ui/gallery/GradientsPage.h"
 #include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WidgetsPage.h"
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
@@ -56,13 +60,19 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page windows --headless --script tests/data/windows.script
   tallyrun-uigallery --page themes --theme 1 --headless --frames 30 --screenshot dark.png
   tallyrun-uigallery --page controls --width 1024 --height 768
+  tallyrun-uigallery --page gradients --theme 1 --headless --frames 2 --screenshot gradients.png
+  tallyrun-uigallery --page emoji --headless --frames 60 --screenshot emoji.png
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
+  tallyrun-uigallery --page widgets --lang ar
+  tallyrun-uigallery --page action_sheet --width 1024 --height 768
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--page", page, "The page to show")
-            .With(Tools::OneOf({"texts", "windows", "themes", "sounds", "controls", "popups"}))
+            .With(Tools::OneOf(
+                {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
+                 "action_sheet", "layout"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -84,12 +94,22 @@ int main(int argc, char** argv) {
         scene->Themes = std::move(themes).Value();
         if (page == "windows") {
             Gallery::BuildWindowsPage();
+        } else if (page == "action_sheet") {
+            Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "layout") {
+            Tallyrun::BuildLayoutPage();
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {
             Gallery::BuildPopupsPage(texts);
+        } else if (page == "gradients") {
+            Gallery::BuildGradientsPage(texts, run.Assets);
+        } else if (page == "emoji") {
+            Gallery::BuildEmojiPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "widgets") {
+            Gallery::BuildWidgetsPage(texts);
         } else if (page == "sounds") {
             auto sounds = Gallery::StartSounds(run.Assets);
             if (!sounds) {

@@ -1,10 +1,10 @@
-#include "game_ui/window/win/UIGradient.h"
+#include "ui/elements/UIGradient.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/VertexHelper.h"
 
-namespace Corvane::Tallyrun::GameUi {
+namespace Corvane::UiElements {
 
 void UIGradient::DescribeCopy(Engine::CopyDescription<UIGradient>& d) {
     d.Base<Engine::Behaviour>().Field(&UIGradient::m_color1).Field(&UIGradient::m_color2);
@@ -32,4 +32,4 @@ void UIGradient::ModifyMesh(Engine::VertexHelper& vh) {
     }
 }
 
-} // namespace Corvane::Tallyrun::GameUi
+} // namespace Corvane::UiElements

@@ -5,7 +5,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Graphic.h"
 
-namespace Corvane::Tallyrun::GameUi {
+namespace Corvane::UiElements {
 
 // A vertical two-colour gradient over the graphic on the same object: the
 // first colour at the top, the second at the bottom, multiplied with the
@@ -23,4 +23,4 @@ public:
     void ModifyMesh(Engine::VertexHelper& vh) override;
 };
 
-} // namespace Corvane::Tallyrun::GameUi
+} // namespace Corvane::UiElements

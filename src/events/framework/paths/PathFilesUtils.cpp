@@ -1,0 +1,235 @@
+#include "events/framework/paths/PathFilesUtils.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "core/data/ContainedPath.h"
+#include "core/utils/ApplicationUtils.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+namespace fs = std::filesystem;
+using PathFilesUtils::PathFailureReason;
+using PathFilesUtils::PathResult;
+
+namespace {
+
+Base::Failure<PathFailureReason> Fail(PathFailureReason reason, std::string message) {
+    return Base::Fail(reason, std::move(message));
+}
+
+enum class Root { Downloadable, Syncable };
+
+fs::path RootFolder(Root root) {
+    return root == Root::Downloadable ? fs::path(Utils::ApplicationUtils::OpsResources())
+                                      : fs::path(Utils::ApplicationUtils::OpsSaveDirectory());
+}
+
+// The full path of `filePath` under the root's folder `submodule`, after the
+// argument checks in their order.
+PathResult<fs::path> Resolve(Root root, std::string_view submodule, std::string_view filePath) {
+    if (submodule.empty()) {
+        return Fail(PathFailureReason::InvalidArgument, "Submodule path is null");
+    }
+    if (filePath.empty()) {
+        return Fail(PathFailureReason::InvalidArgument, "File path is null");
+    }
+    const std::optional<fs::path> folder = DataManagement::ContainedPath(RootFolder(root), submodule);
+    const std::optional<fs::path> full = folder ? DataManagement::ContainedPath(*folder, filePath) : std::nullopt;
+    if (!full) {
+        return Fail(PathFailureReason::InvalidArgument, "Path leaves the module folder");
+    }
+    return *full;
+}
+
+bool Exists(Root root, std::string_view submodule, std::string_view filePath) {
+    const auto path = Resolve(root, submodule, filePath);
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error);
+}
+
+PathResult<PathFilesUtils::Bytes> Read(Root root, std::string_view submodule, std::string_view filePath) {
+    const auto path = Resolve(root, submodule, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(*path, error)) {
+        return Fail(PathFailureReason::NotFound, "File not exists");
+    }
+    std::ifstream file(*path, std::ios::binary);
+    PathFilesUtils::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
+        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "'");
+    }
+    return bytes;
+}
+
+PathResult<void> Save(Root root, std::string_view submodule, std::string_view filePath,
+                      std::span<const std::uint8_t> bytes, const DataManagement::AtomicFile::WriteOptions& options) {
+    const auto path = Resolve(root, submodule, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    if (auto folder = PathFilesUtils::CreateDirectory(*path); !folder) {
+        return folder;
+    }
+    try {
+        DataManagement::AtomicFile::WriteAllBytes(*path, bytes, options);
+    } catch (const std::exception& e) {
+        return Fail(PathFailureReason::IoError, e.what());
+    }
+    return PathResult<void>::Ok();
+}
+
+PathResult<void> Remove(Root root, std::string_view submodule, std::string_view filePath) {
+    const auto path = Resolve(root, submodule, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    std::error_code error;
+    fs::remove(*path, error);
+    if (error) {
+        return Fail(PathFailureReason::IoError, error.message());
+    }
+    return PathResult<void>::Ok();
+}
+
+} // namespace
+
+fs::path PathFilesUtils::GetRootDirectoryDownloadable() { return GetRootDirectoryDownloadable(ModuleDirectory); }
+fs::path PathFilesUtils::GetRootDirectoryDownloadable(std::string_view submodulePath) {
+    return DataManagement::ContainedPath(RootFolder(Root::Downloadable), submodulePath).value_or(fs::path());
+}
+fs::path PathFilesUtils::GetRootDirectorySyncable() { return GetRootDirectorySyncable(ModuleDirectory); }
+fs::path PathFilesUtils::GetRootDirectorySyncable(std::string_view submodulePath) {
+    return DataManagement::ContainedPath(RootFolder(Root::Syncable), submodulePath).value_or(fs::path());
+}
+
+bool PathFilesUtils::IsFileExistsDownloadable(std::string_view filePath) {
+    return Exists(Root::Downloadable, ModuleDirectory, filePath);
+}
+bool PathFilesUtils::IsFileExistsDownloadable(std::string_view submodulePath, std::string_view filePath) {
+    return Exists(Root::Downloadable, submodulePath, filePath);
+}
+bool PathFilesUtils::IsFileExistsSyncable(std::string_view filePath) {
+    return Exists(Root::Syncable, ModuleDirectory, filePath);
+}
+bool PathFilesUtils::IsFileExistsSyncable(std::string_view submodulePath, std::string_view filePath) {
+    return Exists(Root::Syncable, submodulePath, filePath);
+}
+
+PathResult<PathFilesUtils::Bytes> PathFilesUtils::TryGetFileBytesDownloadable(std::string_view filePath) {
+    return Read(Root::Downloadable, ModuleDirectory, filePath);
+}
+PathResult<PathFilesUtils::Bytes> PathFilesUtils::TryGetFileBytesDownloadable(std::string_view submodulePath,
+                                                                              std::string_view filePath) {
+    return Read(Root::Downloadable, submodulePath, filePath);
+}
+PathResult<PathFilesUtils::Bytes> PathFilesUtils::TryGetFileBytesSyncable(std::string_view filePath) {
+    return Read(Root::Syncable, ModuleDirectory, filePath);
+}
+PathResult<PathFilesUtils::Bytes> PathFilesUtils::TryGetFileBytesSyncable(std::string_view submodulePath,
+                                                                          std::string_view filePath) {
+    return Read(Root::Syncable, submodulePath, filePath);
+}
+
+PathResult<void> PathFilesUtils::TrySaveFileDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes,
+                                                         const DataManagement::AtomicFile::WriteOptions& options) {
+    return Save(Root::Downloadable, ModuleDirectory, filePath, bytes, options);
+}
+PathResult<void> PathFilesUtils::TrySaveFileDownloadable(std::string_view submodulePath, std::string_view filePath,
+                                                         std::span<const std::uint8_t> bytes) {
+    return Save(Root::Downloadable, submodulePath, filePath, bytes, {});
+}
+PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view filePath, std::span<const std::uint8_t> bytes) {
+    return Save(Root::Syncable, ModuleDirectory, filePath, bytes, {});
+}
+PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view submodulePath, std::string_view filePath,
+                                                     std::span<const std::uint8_t> bytes) {
+    return Save(Root::Syncable, submodulePath, filePath, bytes, {});
+}
+
+PathResult<void> PathFilesUtils::TryRemoveFileDownloadable(std::string_view filePath) {
+    return Remove(Root::Downloadable, ModuleDirectory, filePath);
+}
+PathResult<void> PathFilesUtils::TryRemoveFileDownloadable(std::string_view submodulePath, std::string_view filePath) {
+    return Remove(Root::Downloadable, submodulePath, filePath);
+}
+PathResult<void> PathFilesUtils::TryRemoveFileSyncable(std::string_view filePath) {
+    return Remove(Root::Syncable, ModuleDirectory, filePath);
+}
+PathResult<void> PathFilesUtils::TryRemoveFileSyncable(std::string_view submodulePath, std::string_view filePath) {
+    return Remove(Root::Syncable, submodulePath, filePath);
+}
+
+PathResult<void> PathFilesUtils::TryMoveDownloadable(std::string_view subPathFrom, std::string_view subPathTo) {
+    const auto from = Resolve(Root::Downloadable, ModuleDirectory, subPathFrom);
+    if (!from) {
+        return from.Error();
+    }
+    const auto to = Resolve(Root::Downloadable, ModuleDirectory, subPathTo);
+    if (!to) {
+        return to.Error();
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(*from, error)) {
+        return Fail(PathFailureReason::NotFound, "from file not exists. path: '" + from->string() + "'");
+    }
+    if (auto folder = CreateDirectory(*to); !folder) {
+        return folder;
+    }
+    // A rename replaces the target in one step; a copy is the way across
+    // file systems.
+    fs::rename(*from, *to, error);
+    if (!error) {
+        return PathResult<void>::Ok();
+    }
+    fs::copy_file(*from, *to, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        return Fail(PathFailureReason::IoError, error.message());
+    }
+    fs::remove(*from, error);
+    if (error) {
+        return Fail(PathFailureReason::IoError, error.message());
+    }
+    return PathResult<void>::Ok();
+}
+
+PathResult<void> PathFilesUtils::TryRemoveDirectoryDownloadable(std::string_view path) {
+    fs::path folder = GetRootDirectoryDownloadable();
+    if (!path.empty()) {
+        const std::optional<fs::path> contained = DataManagement::ContainedPath(folder, path);
+        if (!contained) {
+            return Fail(PathFailureReason::InvalidArgument, "Path leaves the module folder");
+        }
+        folder = *contained;
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (error) {
+        return Fail(PathFailureReason::IoError, error.message());
+    }
+    return PathResult<void>::Ok();
+}
+
+PathResult<void> PathFilesUtils::CreateDirectory(const fs::path& fullPath) {
+    const fs::path folder = fullPath.parent_path();
+    if (folder.empty()) {
+        return Fail(PathFailureReason::InvalidArgument, "Directory is null or empty");
+    }
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        return PathResult<void>::Ok();
+    }
+    fs::create_directories(folder, error);
+    if (error) {
+        return Fail(PathFailureReason::IoError, error.message());
+    }
+    return PathResult<void>::Ok();
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+#include "core/data/AtomicFile.h"
+
+// The framework's file operations under its two roots: the downloadable
+// root (the live-ops resources folder joined with "com.corvane.events.core")
+// and the syncable root (the live-ops save folder joined with the same
+// name); the forms with a sub-module folder put the caller's folder in place
+// of that name. Nothing here throws or reports: callers decide what to
+// report. Every relative path stays inside its root: an absolute path or a
+// ".." step is refused with "Path leaves the module folder". Main thread.
+namespace Corvane::Tallyrun::Events::Core::PathFilesUtils {
+
+enum class PathFailureReason {
+    InvalidArgument, // an empty folder or path, or one leaving its root
+    NotFound,
+    IoError, // the platform's error message
+};
+template <typename T>
+using PathResult = Base::Result<T, PathFailureReason>;
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr std::string_view ModuleDirectory = "com.corvane.events.core";
+
+// The sub-module forms give an empty path for a folder name that would
+// leave the live-ops folder.
+std::filesystem::path GetRootDirectoryDownloadable();
+std::filesystem::path GetRootDirectoryDownloadable(std::string_view submodulePath);
+std::filesystem::path GetRootDirectorySyncable();
+std::filesystem::path GetRootDirectorySyncable(std::string_view submodulePath);
+
+// False for an empty path or one leaving the root.
+bool IsFileExistsDownloadable(std::string_view filePath);
+bool IsFileExistsDownloadable(std::string_view submodulePath, std::string_view filePath);
+bool IsFileExistsSyncable(std::string_view filePath);
+bool IsFileExistsSyncable(std::string_view submodulePath, std::string_view filePath);
+
+// The whole file; "Submodule path is null", "File path is null" or "File
+// not exists".
+PathResult<Bytes> TryGetFileBytesDownloadable(std::string_view filePath);
+PathResult<Bytes> TryGetFileBytesDownloadable(std::string_view submodulePath, std::string_view filePath);
+PathResult<Bytes> TryGetFileBytesSyncable(std::string_view filePath);
+PathResult<Bytes> TryGetFileBytesSyncable(std::string_view submodulePath, std::string_view filePath);
+
+// Makes the file's folder and replaces the file crash-safely: a kill leaves
+// the old or the new file. `options` carries AtomicFile's fault hook.
+PathResult<void> TrySaveFileDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes,
+                                         const DataManagement::AtomicFile::WriteOptions& options = {});
+PathResult<void> TrySaveFileDownloadable(std::string_view submodulePath, std::string_view filePath,
+                                         std::span<const std::uint8_t> bytes);
+PathResult<void> TrySaveFileSyncable(std::string_view filePath, std::span<const std::uint8_t> bytes);
+PathResult<void> TrySaveFileSyncable(std::string_view submodulePath, std::string_view filePath,
+                                     std::span<const std::uint8_t> bytes);
+
+// A missing file counts as removed.
+PathResult<void> TryRemoveFileDownloadable(std::string_view filePath);
+PathResult<void> TryRemoveFileDownloadable(std::string_view submodulePath, std::string_view filePath);
+PathResult<void> TryRemoveFileSyncable(std::string_view filePath);
+PathResult<void> TryRemoveFileSyncable(std::string_view submodulePath, std::string_view filePath);
+
+// Moves a file within the downloadable root, replacing the target; a
+// missing source fails with "from file not exists. path: '<full path>'".
+PathResult<void> TryMoveDownloadable(std::string_view subPathFrom, std::string_view subPathTo);
+
+// Removes a folder under the downloadable root with all it holds (the root
+// itself for an empty path); a missing folder counts as removed.
+PathResult<void> TryRemoveDirectoryDownloadable(std::string_view path);
+
+// Makes the folder that holds `fullPath` with its parents; "Directory is
+// null or empty" when `fullPath` names no folder.
+PathResult<void> CreateDirectory(const std::filesystem::path& fullPath);
+
+} // namespace Corvane::Tallyrun::Events::Core::PathFilesUtils

@@ -1,0 +1,75 @@
+#include "ui/windows/widgets/TimerFormatter.h"
+
+#include "base/Format.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/api/ILocalizationController.h"
+
+namespace Corvane::VaneUI::Widgets {
+
+namespace CountdownText {
+
+Pair Split(Core::TimeSpan span) {
+    const double minutes = span.TotalMinutes();
+    if (minutes >= 1440) {
+        return {Period::Days, span.Days(), span.Hours()};
+    }
+    if (minutes >= 60) {
+        return {Period::Hours, span.Hours(), span.Minutes()};
+    }
+    return {Period::Minutes, span.Minutes(), span.Seconds()};
+}
+
+std::string Compose(const Pair& pair, const Suffixes& suffixes, bool rtl, bool hindu) {
+    const auto& [firstText, secondText] =
+        pair.Unit == Period::Days    ? std::pair{&suffixes.Day, &suffixes.Hour}
+        : pair.Unit == Period::Hours ? std::pair{&suffixes.Hour, &suffixes.Minute}
+                                     : std::pair{&suffixes.Minute, &suffixes.Second};
+    if (!rtl) {
+        return Base::Format("{0}{1} {2:00}{3}", pair.First, *firstText, pair.Second, *secondText);
+    }
+    if (hindu) {
+        return *secondText + Localization::ArabicSupport::Fix(Base::Format("{0:00}", pair.Second)) + " " + *firstText +
+               Localization::ArabicSupport::Fix(Base::Format("{0}", pair.First));
+    }
+    return Base::Format("{0}{1:00} {2}{3}", *secondText, pair.Second, *firstText, pair.First);
+}
+
+void State::Reset(Suffixes suffixes, bool rtl, bool hindu) {
+    _suffixes = std::move(suffixes);
+    _rtl = rtl;
+    _hindu = hindu;
+    _last = Pair{};
+}
+
+std::optional<std::string> State::Format(Core::TimeSpan span) {
+    if (span < Core::TimeSpan::Zero()) {
+        return std::string();
+    }
+    const Pair pair = Split(span);
+    if (pair.Unit == _last.Unit && pair.First == _last.First && pair.Second == _last.Second) {
+        return std::nullopt;
+    }
+    _last = pair;
+    return Compose(pair, _suffixes, _rtl, _hindu);
+}
+
+} // namespace CountdownText
+
+TimerFormatter::TimerFormatter(std::string keyDays, std::string keyHours, std::string keyMinutes,
+                               std::string keySeconds)
+    : _localization(Localization::ILocalizationController::Instance()), _keyDay(std::move(keyDays)),
+      _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)), _keySecond(std::move(keySeconds)) {}
+
+void TimerFormatter::Reset() {
+    if (!_localization) {
+        _state.Reset({}, false, false);
+        return;
+    }
+    _state.Reset({_localization->GetValueByKey(_keyDay), _localization->GetValueByKey(_keyHour),
+                  _localization->GetValueByKey(_keyMinute), _localization->GetValueByKey(_keySecond)},
+                 _localization->IsArabic(), _localization->UseHindu());
+}
+
+std::optional<std::string> TimerFormatter::Format(Core::TimeSpan span) { return _state.Format(span); }
+
+} // namespace Corvane::VaneUI::Widgets

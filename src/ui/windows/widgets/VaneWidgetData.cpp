@@ -1,0 +1,15 @@
+#include "ui/windows/widgets/VaneWidgetData.h"
+
+#include "ui/windows/widgets/TimerFormatter.h"
+#include "ui/windows/widgets/WidgetConstants.h"
+
+namespace Corvane::VaneUI::Widgets {
+
+VaneWidgetTimerData::VaneWidgetTimerData(Core::DateTime endDate)
+    : EndDate(endDate),
+      TimerFormatter(std::make_shared<Widgets::TimerFormatter>(Constants::Localization::TimerD,
+                                                               Constants::Localization::TimerH,
+                                                               Constants::Localization::TimerM,
+                                                               Constants::Localization::TimerS)) {}
+
+} // namespace Corvane::VaneUI::Widgets

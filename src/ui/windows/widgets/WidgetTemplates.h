@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Corvane::Engine {
+class Transform;
+}
+
+namespace Corvane::VaneUI::Widgets {
+
+class VaneBaseWidgetController;
+class VanePromoWidgetContent;
+
+// The kit's object trees, made under `parent` (a column stretches them
+// across). Texts use the shipped fonts, Arabic ones when `arabic`.
+namespace WidgetTemplates {
+
+// The standard card, 335 wide: a header of 36 with the countdown (clock
+// and text) on the left and the button on the right, the body below.
+VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic = false);
+// The promo body: background, a 48 x 48 image on the left, title above the
+// text on its right.
+VanePromoWidgetContent* PromoContent(Engine::Transform* parent, bool arabic = false);
+
+} // namespace WidgetTemplates
+
+} // namespace Corvane::VaneUI::Widgets

@@ -1,0 +1,124 @@
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "core/utils/ApplicationUtils.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace Corvane::Tallyrun::Events::Core {
+namespace {
+
+using Corvane::Tests::TempDirectory;
+using Corvane::Tests::ToBytes;
+using Corvane::Tests::ToText;
+namespace fs = std::filesystem;
+
+template <class R>
+std::string ErrorOf(const R& result) {
+    return result ? std::string("ok") : result.Error().message;
+}
+
+class EventsPaths : public testing::Test {
+protected:
+    EventsPaths() { Utils::ApplicationUtils::SetPersistentDirectory((_dir / "data").string()); }
+
+    fs::path Root() const { return PathFilesUtils::GetRootDirectoryDownloadable(); }
+
+    TempDirectory _dir;
+};
+
+TEST_F(EventsPaths, RootsAreTheModulesFolders) {
+    EXPECT_EQ(Root(), fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.events.core");
+    EXPECT_EQ(PathFilesUtils::GetRootDirectorySyncable("com.corvane.postcard"),
+              fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.postcard");
+    EXPECT_EQ(PackagesUtils::GetPackagePathSave(4, 9), "packages-save/4_9");
+    EXPECT_EQ(PackagesUtils::GetPackagePathUpdateFull(4, 9, 100), Root() / "packages-update/4_9_100");
+    EXPECT_EQ(PathFilesUtils::GetRootDirectoryDownloadable("../../x"), fs::path());
+    EXPECT_EQ(PackagesUtils::GetPackagePathSaveFull("/etc/passwd"), fs::path());
+}
+
+TEST_F(EventsPaths, SaveReadRemove) {
+    const std::string update = PackagesUtils::GetPackagePathUpdate(4, 9, 100);
+    EXPECT_FALSE(fs::exists(Root() / "packages-update"));
+    ASSERT_EQ(ErrorOf(PathFilesUtils::TrySaveFileDownloadable(update, ToBytes("pkg"))), "ok");
+    EXPECT_TRUE(PathFilesUtils::IsFileExistsDownloadable(update));
+    auto read = PathFilesUtils::TryGetFileBytesDownloadable(update);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToText(*read), "pkg");
+
+    EXPECT_EQ(ErrorOf(PathFilesUtils::TryRemoveFileDownloadable(update)), "ok");
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable(update));
+    // Removing what is gone answers success with no text.
+    const auto again = PathFilesUtils::TryRemoveFileDownloadable(update);
+    EXPECT_TRUE(again);
+
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileSyncable("com.corvane.postcard", "data.bin", ToBytes("s")));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.postcard/data.bin"));
+}
+
+TEST_F(EventsPaths, MoveReplacesItsTargetAndPackageUpdateMovesIntoPlace) {
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("a/from", ToBytes("new")));
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("b/to", ToBytes("old")));
+    ASSERT_EQ(ErrorOf(PathFilesUtils::TryMoveDownloadable("a/from", "b/to")), "ok");
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable("a/from"));
+    EXPECT_EQ(ToText(*PathFilesUtils::TryGetFileBytesDownloadable("b/to")), "new");
+
+    const Records::CachedPackageMeta meta{4, 9, 100};
+    EXPECT_EQ(ErrorOf(PackagesUtils::Update(meta)), "file for move not exists");
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::GetPackagePathUpdate(meta), ToBytes("v100")));
+    ASSERT_EQ(ErrorOf(PackagesUtils::Update(meta)), "ok");
+    EXPECT_EQ(ToText(*PathFilesUtils::TryGetFileBytesDownloadable("packages-save/4_9")), "v100");
+}
+
+TEST_F(EventsPaths, ArgumentAndMissingFileErrors) {
+    struct Case {
+        const char* name;
+        std::string error;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty folder first", ErrorOf(PathFilesUtils::TryGetFileBytesSyncable("", "")), "Submodule path is null"},
+        {"empty file", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("")), "File path is null"},
+        {"empty file save", ErrorOf(PathFilesUtils::TrySaveFileSyncable("m", "", ToBytes("x"))), "File path is null"},
+        {"missing", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("master_config")), "File not exists"},
+        {"no folder", ErrorOf(PathFilesUtils::CreateDirectory("file")), "Directory is null or empty"},
+        {"move source", ErrorOf(PathFilesUtils::TryMoveDownloadable("nope", "there")),
+         "from file not exists. path: '" + (Root() / "nope").string() + "'"},
+        {"up and out", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("../x")), "Path leaves the module folder"},
+        {"absolute", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("/etc/passwd")), "Path leaves the module folder"},
+        {"absolute save", ErrorOf(PathFilesUtils::TrySaveFileDownloadable("/tmp/x", ToBytes("x"))),
+         "Path leaves the module folder"},
+        {"folder out", ErrorOf(PathFilesUtils::TryRemoveFileSyncable("../other", "f")), "Path leaves the module folder"},
+        {"move out", ErrorOf(PathFilesUtils::TryMoveDownloadable("a", "../../b")), "Path leaves the module folder"},
+        {"remove folder out", ErrorOf(PathFilesUtils::TryRemoveDirectoryDownloadable("..")),
+         "Path leaves the module folder"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.error, test.expected) << test.name;
+    }
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable(""));
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable("../com.corvane.events.core/x"));
+}
+
+TEST_F(EventsPaths, KilledWriteLeavesTheOldFile) {
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("old config")));
+    DataManagement::AtomicFile::WriteOptions killed;
+    killed.Fault = [](int) { return EIO; };
+    const auto written = PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("new config"), killed);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ToText(*PathFilesUtils::TryGetFileBytesDownloadable("master_config")), "old config");
+}
+
+TEST_F(EventsPaths, RemoveDirectoryTakesEverything) {
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("packages-save/1_2", ToBytes("x")));
+    EXPECT_TRUE(PathFilesUtils::TryRemoveDirectoryDownloadable("packages-save"));
+    EXPECT_FALSE(fs::exists(Root() / "packages-save"));
+    EXPECT_TRUE(PathFilesUtils::TryRemoveDirectoryDownloadable(""));
+    EXPECT_FALSE(fs::exists(Root()));
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Core
