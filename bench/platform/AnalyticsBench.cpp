@@ -1,3 +1,4 @@
+#include "CountingAnalytics.h"
 #include "core/utils/ApplicationUtils.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
@@ -12,19 +13,7 @@ namespace {
 
 using namespace Corvane::Platform;
 
-// Takes finished events and only counts their bytes, so the figures are the
-// builder's and the pool's own cost.
-class CountingAnalytics final : public IAnalytics {
-public:
-    void SetCommonParam(std::string_view, std::string_view) override {}
-    void RemoveCommonParam(std::string_view) override {}
-    void SendEvent(std::string_view, std::string_view json, bool) override { Bytes += json.size(); }
-    void BeginEvent(std::string& buffer, std::string_view) override { buffer.push_back('{'); }
-    void CompleteBuilder(std::string& buffer) override { buffer.push_back('}'); }
-    void LogToFirebase(std::string_view) override {}
-    void SetFirebaseCustomValue(std::string_view, std::string_view) override {}
-    std::atomic<std::size_t> Bytes{0};
-};
+using Bench::CountingAnalytics;
 
 // Parameters of the kinds the game sends: counts, flags, fractions, names.
 void SendEvent(int i, int parameters) {

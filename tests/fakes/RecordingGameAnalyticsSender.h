@@ -57,6 +57,55 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
     void SendSegmentChange(bool isSlowPlayer) override {
         Sent.push_back(std::string("g_segment_change:") + (isSlowPlayer ? "slow" : "fast"));
     }
+    void SendSecondChanceUsed() override { Sent.emplace_back("g_second_chance_used"); }
+    void SendScore(std::int32_t score) override { Sent.push_back("score" + std::to_string(score)); }
+    void SendMessageExtraChallengeShown(std::string_view type, std::int32_t, float, std::int32_t) override {
+        Sent.push_back("g_game_message:" + std::string(type));
+    }
+    void SendDigitRemovedGameMessage(std::uint8_t, std::uint8_t) override {
+        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    }
+    void SendDigitRemovedGameMessage(std::uint8_t) override {
+        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    }
+    void SendDigitOnboardingShownGameMessage() override { Sent.emplace_back("g_game_message:numbers_panel_onboarding"); }
+    void SendEmojiWithAdsShownGameMessage() override { Sent.emplace_back("g_game_message:ads_emotion"); }
+    void SendEmojiWithoutAdsShownGameMessage() override { Sent.emplace_back("g_game_message:emotion"); }
+    void SendMessageNeeded(std::string_view type, std::int32_t) override {
+        Sent.push_back("g_game_message_needed:" + std::string(type));
+    }
+    void SendMessageAction(std::string_view type, std::int32_t, std::string_view action, float,
+                           std::int32_t) override {
+        Sent.push_back("g_game_message_action:" + std::string(type) + ":" + std::string(action));
+    }
+    void SendSettingsOptionChanged(Platform::SettingsOption option, bool isEnabled) override {
+        Sent.push_back("opt_setting_changed:" + std::to_string(static_cast<int>(option)) + ":" +
+                       (isEnabled ? "on" : "off"));
+    }
+    void SendSettingHelpButtonClicked() override { Sent.emplace_back("opt_help"); }
+    void SendSettingMiniGameButtonClicked() override { Sent.emplace_back("g_settings_action:mathpuzzle_start"); }
+    void SendSettingsLicensesButtonClicked() override { Sent.emplace_back("g_settings_action:about_license"); }
+    void SendSettingMiniGameStarted() override { Sent.emplace_back("settings_mathpuzzle_start"); }
+    void SendSettingMiniGameFinished(std::int32_t time) override {
+        Sent.push_back("settings_mathpuzzle_finish:" + std::to_string(time));
+    }
+    void SendGScreen(std::string_view screen) override { Sent.push_back("g_screen:" + std::string(screen)); }
+    void SendGScreen(std::string_view screen, std::string_view screenFrom) override {
+        Sent.push_back("g_screen:" + std::string(screen) + ":" + std::string(screenFrom));
+    }
+    void SendGScreenChooseBonus(std::string_view screen, const std::vector<std::string>&,
+                                const std::vector<std::string>&) override {
+        Sent.push_back("g_screen:" + std::string(screen));
+    }
+    void SendGScreenStore(std::string_view screen, std::optional<std::string_view>, std::string_view,
+                          std::int32_t, std::int32_t, std::string_view, std::string_view) override {
+        Sent.push_back("g_screen:" + std::string(screen));
+    }
+    void SendGScreenAction(std::string_view placement, std::string_view action,
+                           const std::optional<std::vector<std::string>>&, std::string_view, std::string_view,
+                           std::string_view, std::string_view) override {
+        Sent.push_back("g_screen_action:" + std::string(placement) + ":" + std::string(action));
+    }
 };
 
 } // namespace Corvane::Fakes

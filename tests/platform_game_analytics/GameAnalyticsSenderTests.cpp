@@ -3,12 +3,20 @@
 #include "core/json/JsonForm.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingGameErrors.h"
+#include "board/model/BoardModel.h"
+#include "board/model/MatchKind.h"
+#include "board/model/MatchType.h"
+#include "platform/api/AnalyticsConstants.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +30,13 @@ class GameAnalytics : public ::testing::Test {
 protected:
     // A prepared default game, and the sender over its records with the
     // saved counters given.
-    std::shared_ptr<GameAnalyticsSender> MakeSender(Tallyrun::Analytics::UserAnalyticsData saved = {}) {
-        game.PrepareDefaultGame("00000000323");
+    std::shared_ptr<GameAnalyticsSender> MakeSender(
+        Tallyrun::Analytics::UserAnalyticsData saved = {},
+        const std::function<void(GameAnalyticsSender::Services&)>& adjust = {}) {
+        if (!_prepared) {
+            game.PrepareDefaultGame("00000000323");
+            _prepared = true;
+        }
         game.RecordsProvider()->SetValue(GameAnalyticsSender::SaveKey, saved);
         const auto& s = game.Services();
         GameAnalyticsSender::Services services;
@@ -34,6 +47,9 @@ protected:
         services.UserProfile = s.UserProfileManager;
         services.Matches = s.MatchesAnalyticsManager;
         services.GameModel = s.GameModelManager;
+        if (adjust) {
+            adjust(services);
+        }
         return std::make_shared<GameAnalyticsSender>(std::move(services));
     }
     std::vector<std::string> Names() const {
@@ -48,6 +64,7 @@ protected:
     Fakes::ScopedRecordingGameErrors errors;
     Fakes::ScopedRecordingAnalytics analytics;
     HeadlessGame game{dir.Path()};
+    bool _prepared = false;
 };
 
 TEST_F(GameAnalytics, AnEndedDefaultGameSendsItsStageThenGameFinishWithTheirValues) {
@@ -117,14 +134,195 @@ TEST_F(GameAnalytics, ALostEventGameHasNoMilestonesAndTheMeanClearTimeRoundsUp) 
     EXPECT_EQ(sender->Counters().AllGameClearTimes, 0);
 }
 
-TEST_F(GameAnalytics, AGameTypeWithoutANameSendsNothing) {
+TEST_F(GameAnalytics, AGameTypeWithoutANameIsReportedAndTheFinishStillCounts) {
     auto sender = MakeSender();
     (*analytics).Clear();
     sender->SendStageFinish(static_cast<std::int32_t>(GameType::LiveOps), false, 0);
     sender->SendGameFinish(GameFinishStatus::level_completed, static_cast<std::int32_t>(GameType::LiveOps), true);
-    EXPECT_TRUE((*analytics).Events().empty());
-    EXPECT_EQ(sender->Counters().CompletedLevelsCount, 0) << "no counter changes after an unsent finish";
+    EXPECT_EQ(Names(), std::vector<std::string>{"solved1"}) << "no stage or game finish, yet the won game's milestone";
+    EXPECT_EQ(sender->Counters().CompletedLevelsCount, 1);
+    const auto reports = errors->Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].Source, "GameModeToAnalytics");
+    EXPECT_EQ(reports[1].Reason, ExceptionReason::invalid_value);
+    EXPECT_EQ(reports[1].Object, "2");
     EXPECT_EQ((*analytics).OpenBuilders(), 0u);
+}
+
+// Counts every level counter raised, in order.
+struct RecordingMetrics final : IVaneMetrics {
+    std::vector<std::string> Raised;
+    Core::CInitializedEvent _initialized;
+    bool IsInitialized() const override { return true; }
+    Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    void RegisterMetrics(std::span<const Metric>) override {}
+    void UnregisterMetric(const std::string&) override {}
+    void ResetMetrics() override {}
+
+protected:
+    void IncrementMetricText(const std::string& key, const std::string& increment) override {
+        Raised.push_back(key + "+" + increment);
+    }
+    void SetMetricText(const std::string&, const std::string&) override {}
+};
+
+TEST_F(GameAnalytics, AGameStartAndFinishRaiseTheLevelCounters) {
+    auto metrics = std::make_shared<RecordingMetrics>();
+    auto sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.Metrics = metrics; });
+    sender->SendGameStart("mainScreen");
+    EXPECT_EQ(metrics->Raised, (std::vector<std::string>{"p_lev_start_s+1", "p_lev_start_ns+1", "p_lev_start+1"}));
+    metrics->Raised.clear();
+    sender->SendGameFinish(GameFinishStatus::level_completed, 0, true);
+    EXPECT_EQ(metrics->Raised, (std::vector<std::string>{"p_lev_finish_s+1", "p_lev_finish_ns+1", "p_lev_finish+1"}));
+}
+
+TEST_F(GameAnalytics, VisibleTellsWhetherTheButtonWasAnimatedInTheLastFiveSeconds) {
+    float now = 100;
+    auto sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.EngineTime = [&now] { return now; }; });
+    const auto visible = [&](std::string_view name) {
+        const auto events = (*analytics).EventsNamed(std::string(name));
+        return events.empty() ? std::nullopt : events.back().Param("visible");
+    };
+    sender->OnHintAnimation();
+    now += 7;
+    sender->OnAddButtonAnimation();
+    now += 3; // 3 s after the add animation, 10 s after the hint's
+    sender->SendHintUse("hint", 2, 4, std::nullopt);
+    sender->SendHintTap("hint", 2, true);
+    EXPECT_EQ(visible("g_hint_use"), "true") << "the hint's use reads the add button";
+    EXPECT_EQ(visible("g_hint_tap"), "false");
+    sender->OnAddButtonAnimation();
+    now += 7;
+    sender->OnHintAnimation();
+    now += 3;
+    sender->SendHintUse("hint", 2, 4, std::nullopt);
+    sender->SendHintTap("hint", 2, true);
+    EXPECT_EQ(visible("g_hint_use"), "false");
+    EXPECT_EQ(visible("g_hint_tap"), "true");
+    sender->OnAddButtonAnimation();
+    sender->SendGameAdd(1);
+    EXPECT_EQ(visible("g_game_add"), "true");
+    sender->SendGameAdd(1);
+    EXPECT_EQ(visible("g_game_add"), "false") << "an add forgets the animation";
+}
+
+TEST_F(GameAnalytics, GameMessagesCountTheirViewsAcrossGames) {
+    auto sender = MakeSender();
+    sender->SendMessageExtraChallengeShown("extra_challenge", 0, 0.45f, 0);
+    sender->SendDigitRemovedGameMessage(3, 7);
+    auto again = MakeSender(sender->Counters());
+    again->SendEmojiWithoutAdsShownGameMessage();
+    again->SendMessageAction("extra_challenge", 0, "accept", -1, 0);
+    const auto messages = (*analytics).EventsNamed("g_game_message");
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].Param("views"), "1");
+    EXPECT_EQ(messages[0].Param("value"), "45.00");
+    EXPECT_EQ(messages[1].Param("value"), "3,7");
+    EXPECT_EQ(messages[2].Param("views"), "3") << "the count goes on in the next game";
+    const auto actions = (*analytics).EventsNamed("g_game_message_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Param("views"), "3") << "an action repeats the last count";
+    EXPECT_EQ(actions[0].Param("value"), std::nullopt);
+}
+
+TEST_F(GameAnalytics, SettingsSwitchesCountTheirChangesButPetsDoNot) {
+    Tallyrun::Analytics::UserAnalyticsData saved;
+    saved.SettingsSoundChangesCount = 2;
+    saved.CompletedLevelsCount = 6;
+    auto sender = MakeSender(saved);
+    (*analytics).Clear();
+    sender->SendSettingsOptionChanged(SettingsOption::sound, false);
+    sender->SendSettingsOptionChanged(SettingsOption::pets, true);
+    sender->SendSettingsOptionChanged(static_cast<SettingsOption>(9), true);
+    const auto events = (*analytics).Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].EventId, "opt_setting_changed");
+    EXPECT_EQ(events[0].ParamKeys(), (std::vector<std::string>{"setting", "state", "change_count", "level_count"}));
+    EXPECT_EQ(events[0].Param("setting"), "sound");
+    EXPECT_EQ(events[0].Param("state"), "off");
+    EXPECT_EQ(events[0].Param("change_count"), "3");
+    EXPECT_EQ(events[0].Param("level_count"), "6");
+    EXPECT_EQ(events[1].EventId, "g_screen_action");
+    EXPECT_EQ(events[1].Param("action"), "sound_off");
+    EXPECT_EQ(events[1].Param("placement"), "settings screen");
+    EXPECT_EQ(events[2].ParamKeys(), (std::vector<std::string>{"setting", "state"}));
+    EXPECT_EQ(sender->Counters().SettingsSoundChangesCount, 3);
+    EXPECT_EQ(errors->Reports().size(), 1u) << "an option outside the four is reported, not sent";
+}
+
+TEST_F(GameAnalytics, ScoreMilestonesAndTheirNames) {
+    EXPECT_EQ(AnalyticsConstants::EventEveryXGame(5), "every5game");
+    EXPECT_EQ(AnalyticsConstants::EventSolvedX(1000), "solved1000");
+    auto sender = MakeSender();
+    (*analytics).Clear();
+    sender->SendScore(50000);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"score50000"}));
+}
+
+class Onboarding : public GameAnalytics {
+protected:
+    void SetUp() override {
+        game.StartDefaultGame("00000000323");
+        game.RunUntilIdle();
+        _prepared = true;
+        sender = MakeSender();
+        const auto& s = game.Services();
+        wrapper = std::make_shared<OnboardingAnalyticsWrapper>(s.GameProfileManager, s.GameModelManager, sender);
+        ASSERT_TRUE(s.GameModelManager->Model());
+        cell = s.GameModelManager->Model()->Cells().front();
+        (*analytics).Clear();
+    }
+    std::int32_t Misclicks() { return game.Services().GameProfileManager->Data().Misclicks; }
+
+    std::shared_ptr<GameAnalyticsSender> sender;
+    std::shared_ptr<OnboardingAnalyticsWrapper> wrapper;
+    Tallyrun::Gameplay::BoardCellPtr cell;
+};
+
+TEST_F(Onboarding, ANonMatchingSecondTapFailsThePairAndSelectsTheCellAnew) {
+    const std::int32_t before = Misclicks();
+    wrapper->OnNonMatchedClick(cell->Id(), 0, 2);
+    const auto events = (*analytics).EventsNamed("g_number_selection");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Param("action"), "second_click");
+    EXPECT_EQ(events[0].Param("result"), "fail_pair");
+    EXPECT_EQ(events[0].Param("number"), std::to_string(cell->Number()));
+    EXPECT_EQ(events[0].Param("column"), "3");
+    EXPECT_EQ(events[0].Param("row"), "1");
+    EXPECT_EQ(events[1].Param("action"), "first_click");
+    EXPECT_EQ(events[1].Param("result"), std::nullopt);
+    const int step = std::stoi(*events[0].Param("step_num"));
+    EXPECT_EQ(events[1].Param("step_num"), std::to_string(step + 1));
+    EXPECT_EQ(Misclicks(), before + 2);
+}
+
+TEST_F(Onboarding, AfterTheFifthGameTapsSendNothingButMisclicksStillCount) {
+    game.Services().UserProfileManager->SetTotalStartedLevels(6);
+    const std::int32_t before = Misclicks();
+    wrapper->OnNonMatchedClick(cell->Id(), 0, 0);
+    wrapper->OnFirstCellClicked(cell->Id(), 0, 0);
+    EXPECT_TRUE((*analytics).Events().empty());
+    EXPECT_EQ(Misclicks(), before + 2);
+}
+
+TEST_F(Onboarding, AMatchNamesItsTypeAndPairAndACellNotOnTheBoardSendsNothing) {
+    wrapper->OnMatch(static_cast<std::int32_t>(Tallyrun::Gameplay::MatchType::Horizontal),
+                     static_cast<std::int32_t>(Tallyrun::Gameplay::MatchKind::Sum), 7, 1, 4);
+    wrapper->OnMatch(static_cast<std::int32_t>(Tallyrun::Gameplay::MatchType::Vertical),
+                     static_cast<std::int32_t>(Tallyrun::Gameplay::MatchKind::Equal), std::nullopt, 0, 0);
+    wrapper->OnMatch(0, static_cast<std::int32_t>(Tallyrun::Gameplay::MatchKind::None), 1, 0, 0);
+    wrapper->OnFirstCellClicked(999999, 0, 0);
+    const auto events = (*analytics).EventsNamed("g_number_selection");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Param("result"), "success");
+    EXPECT_EQ(events[0].Param("type"), "horizontal");
+    EXPECT_EQ(events[0].Param("pair_type"), "ten");
+    EXPECT_EQ(events[0].Param("number"), "7");
+    EXPECT_EQ(events[0].Param("column"), "5");
+    EXPECT_EQ(events[0].Param("row"), "2");
+    EXPECT_EQ(events[1].Param("pair_type"), "equal");
+    EXPECT_EQ(events[1].Param("number"), "-1");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
+#include "base/TypeName.h"
 #include "app/context/standins/AdsManagerStandIn.h"
-#include "app/context/standins/CoinsAnalyticsStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
@@ -33,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Time.h"
 #include "engine/web/WebRequest.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
@@ -55,10 +56,14 @@
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
+#include "platform/game_analytics/CoinsAnalyticsSender.h"
+#include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
+#include "ui/windows/WindowsManager.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -175,6 +180,14 @@ Core::Tasks::Task<> UpdateBalance(GameBalanceFolders folders, std::shared_ptr<Da
     StandIns::Done("balance update");
 }
 
+// A window's class name without its namespaces ("GameWindowController"), the
+// name the screen tracker knows it by.
+std::string WindowTypeName(const VaneUI::IWindowController& window) {
+    const std::string name = Base::TypeName(typeid(window));
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
 // The level counters of the metrics plugin, registered once per start.
 void CreateMetrics(Core::ContextBase& context) {
     using Platform::Metric;
@@ -204,6 +217,8 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Coins::CoinsParamsWrapper> CoinsParams;
     std::shared_ptr<GameStagesDbManager> StagesDbManager;
     std::shared_ptr<Platform::GameAnalyticsSender> GameAnalytics;
+    std::shared_ptr<Platform::GScreenAnalyticsController> ScreenAnalytics;
+    std::shared_ptr<Platform::ICoinsAnalyticsSender> CoinsAnalytics;
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
     std::shared_ptr<Data::GameModelManager> GameModelManager;
@@ -535,13 +550,28 @@ void TallyrunProjectContext::Step3() {
     if (typedParams) {
         analytics.IsHintEmotionEnabled = [typedParams] { return typedParams->GetHintEmotionEnabled(); };
     }
+    analytics.Metrics = FindService<Platform::IVaneMetrics>();
+    analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
     s.GameAnalytics = std::make_shared<Platform::GameAnalyticsSender>(std::move(analytics));
     s.UserProfileManager->SendInitialEvents(*s.GameAnalytics);
     BindService<Platform::IGameAnalyticsSender>(context, s.GameAnalytics);
     BindService<Platform::GameAnalyticsSender>(context, s.GameAnalytics);
     // The mode strategies send "g_stage_start" through it.
     modes->GameAnalyticsSender = s.GameAnalytics;
-    StandIns::Skipped("screen, coins and onboarding analytics");
+    s.ScreenAnalytics = std::make_shared<Platform::GScreenAnalyticsController>(s.GameAnalytics);
+    BindService<Platform::GScreenAnalyticsController>(context, s.ScreenAnalytics);
+    _screenOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
+        [screens = std::weak_ptr(s.ScreenAnalytics)](const VaneUI::WindowControllerPtr& window,
+                                                     VaneUI::IWindowsManager&) {
+            const auto tracker = screens.lock();
+            if (window && tracker) {
+                tracker->OnWindowOpen(WindowTypeName(*window), false);
+            }
+        });
+    s.CoinsAnalytics = std::make_shared<Platform::CoinsAnalyticsSender>();
+    BindService<Platform::ICoinsAnalyticsSender>(context, s.CoinsAnalytics);
+    BindService<Platform::IOnboardingAnalyticsWrapper>(
+        context, std::make_shared<Platform::OnboardingAnalyticsWrapper>(s.GameProfileManager, models, s.GameAnalytics));
     auto gameEvents = std::make_shared<Gameplay::GameEvents>();
     s.GameEvents = gameEvents;
     BindService<Gameplay::IGameEvents>(context, gameEvents);
@@ -633,7 +663,7 @@ void TallyrunProjectContext::Step4() {
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
-                                              std::make_shared<CoinsAnalyticsStandIn>(), s.GameModelManager);
+                                              s.CoinsAnalytics, s.GameModelManager);
         BindService<Coins::ICoinsFacade>(context, coins);
         BindService<Economy::StoreRepository>(
             context, std::make_shared<Economy::StoreRepository>(

@@ -164,6 +164,7 @@ private:
     Base::Subscription _sessionState;
     Base::Subscription _activeSceneChanged;
     Base::Subscription _languageChanged;
+    Base::Subscription _screenOpened;
 };
 
 } // namespace Corvane::Tallyrun

@@ -62,6 +62,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
 #include "records/game/GameModelManager.h"
@@ -533,6 +534,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
+    game.OnboardingAnalytics = FindService<Platform::IOnboardingAnalyticsWrapper>();
     game.Haptics = FindService<Haptic::IHapticProvider>();
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();

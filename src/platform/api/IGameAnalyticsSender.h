@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::Platform {
 
 // How a game came to its end, as "g_game_finish" reports it.
 enum class GameFinishStatus : std::int32_t { level_completed = 0, level_restarted = 1 };
+
+// The settings switches whose changes are reported, by member name.
+enum class SettingsOption : std::int32_t { autolock = 0, vibration = 1, sound = 2, pets = 3 };
 
 // The game's own analytics events ("g_..."), as the game session sends them.
 class IGameAnalyticsSender {
@@ -45,6 +50,51 @@ public:
     virtual void SendGameAdd(std::int32_t pairsAvailable) = 0;
     // "g_segment_change" with the player's new segment.
     virtual void SendSegmentChange(bool isSlowPlayer) = 0;
+    // "g_second_chance_used".
+    virtual void SendSecondChanceUsed() = 0;
+    // The score milestone "score{score}", without parameters.
+    virtual void SendScore(std::int32_t score) = 0;
+
+    // Game messages ("g_game_message"); each raises the saved view count.
+    // A negative `percent` leaves "value" out.
+    virtual void SendMessageExtraChallengeShown(std::string_view type, std::int32_t stageIdx, float percent,
+                                                std::int32_t target) = 0;
+    virtual void SendDigitRemovedGameMessage(std::uint8_t firstNumber, std::uint8_t secondNumber) = 0;
+    virtual void SendDigitRemovedGameMessage(std::uint8_t number) = 0;
+    virtual void SendDigitOnboardingShownGameMessage() = 0;
+    virtual void SendEmojiWithAdsShownGameMessage() = 0;
+    virtual void SendEmojiWithoutAdsShownGameMessage() = 0;
+    // "g_game_message_needed": the view count is left as it is.
+    virtual void SendMessageNeeded(std::string_view type, std::int32_t stageIdx) = 0;
+    // "g_game_message_action": what the player did with a message shown.
+    virtual void SendMessageAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
+                                   float percent, std::int32_t target) = 0;
+
+    // "opt_setting_changed" and, for every option but pets, "g_screen_action"
+    // from the settings screen. An option outside the enumeration is reported,
+    // not sent.
+    virtual void SendSettingsOptionChanged(SettingsOption option, bool isEnabled) = 0;
+    virtual void SendSettingHelpButtonClicked() = 0;
+    virtual void SendSettingMiniGameButtonClicked() = 0;
+    virtual void SendSettingsLicensesButtonClicked() = 0;
+    virtual void SendSettingMiniGameStarted() = 0;
+    virtual void SendSettingMiniGameFinished(std::int32_t time) = 0;
+
+    // "g_screen": the screen shown and, in the second form, where from.
+    virtual void SendGScreen(std::string_view screen) = 0;
+    virtual void SendGScreen(std::string_view screen, std::string_view screenFrom) = 0;
+    virtual void SendGScreenChooseBonus(std::string_view screen, const std::vector<std::string>& modifiers,
+                                        const std::vector<std::string>& rewardedModifiers) = 0;
+    // The theme store's "g_screen"; an empty `itemName` is left out.
+    virtual void SendGScreenStore(std::string_view screen, std::optional<std::string_view> screenFrom,
+                                  std::string_view tabName, std::int32_t itemsCount, std::int32_t itemsAvailable,
+                                  std::string_view configName, std::string_view itemName) = 0;
+    // "g_screen_action": `scroll`, when given, is joined with ", "; empty
+    // texts are left out.
+    virtual void SendGScreenAction(std::string_view placement, std::string_view action,
+                                   const std::optional<std::vector<std::string>>& scroll, std::string_view tabName,
+                                   std::string_view itemName, std::string_view modifier,
+                                   std::string_view rewardedModifier) = 0;
 };
 
 } // namespace Corvane::Platform

@@ -12,7 +12,9 @@ public:
     void OnNonMatchedClick(std::uint32_t, int, int) override {}
     void OnNonMatchedDrag(std::uint32_t, int, int) override {}
     void OnFailedMatch(std::uint32_t, int, int) override {}
+    void OnMatch(std::int32_t, std::int32_t, std::optional<std::int32_t>, int, int) override {}
     void OnAddButtonAnimation() override {}
+    void OnHintAnimation() override {}
 };
 
 } // namespace Corvane::Platform

@@ -4,18 +4,24 @@
 #include "base/NullObject.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
+#include "economy/api/BoosterType.h"
 #include "economy/api/CoinsFacadeDummy.h"
+#include "platform/api/AnalyticsConstants.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/IGameData.h"
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace Corvane::Platform {
 
 namespace {
 
+namespace Names = AnalyticsConstants;
 using Tallyrun::Gameplay::GameType;
+using Tallyrun::Boosters::BoosterType;
 using DataManagement::RequiredArgument;
 
 constexpr std::array EveryGames{5, 10, 30, 50, 75, 100};
@@ -35,6 +41,45 @@ constexpr auto AnalyticsGameModes = std::to_array<Base::EnumName<GameType>>({
     {GameType::WaterSort, "water_sort"},
     {GameType::TeamRaceNoTeam, "team_tournament"},
 });
+
+constexpr auto AnalyticsBoosters = std::to_array<Base::EnumName<BoosterType>>({
+    {BoosterType::Hint, "hint"},
+    {BoosterType::Hammer, "hammer_booster"},
+    {BoosterType::Shuffle, "shuffle_booster"},
+    {BoosterType::Collapse, "collapse_booster"},
+    {BoosterType::Preview, "preview_booster"},
+});
+
+constexpr auto SettingsOptions = std::to_array<Base::EnumName<SettingsOption>>({
+    {SettingsOption::autolock, "autolock"},
+    {SettingsOption::vibration, "vibration"},
+    {SettingsOption::sound, "sound"},
+    {SettingsOption::pets, "pets"},
+});
+
+void ReportInvalid(std::string_view source, std::string_view object) {
+    if (const auto errors = IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        errors->SendGameHandledException(source, ExceptionReason::invalid_value, object, std::nullopt);
+    }
+}
+
+// `percent` as a percentage with two decimals, whatever the locale.
+std::string PercentText(float percent) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(percent) * 100.0);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty() || &item != &items.front()) {
+            text += separator;
+        }
+        text += item;
+    }
+    return text;
+}
 
 bool IsSolvedMilestone(std::int32_t count) {
     constexpr std::array first{1, 2, 3, 5, 10, 20, 30, 50, 75, 100};
@@ -58,11 +103,42 @@ GameAnalyticsSender::GameAnalyticsSender(Services services) : _services(std::mov
     RequiredArgument(_services.GameModel, "gameModelManager");
     Base::DefaultTo<Tallyrun::Coins::CoinsFacadeDummy>(_services.Coins);
     Base::DefaultTo(_services.IsHintEmotionEnabled, [] { return false; });
+    Base::DefaultTo(_services.IsDragging, [] { return false; });
+    Base::DefaultTo(_services.EngineTime, [] { return 0.0f; });
     _data = _services.DataProvider->GetValue(SaveKey, Tallyrun::Analytics::UserAnalyticsData{});
 }
 
 std::optional<std::string_view> GameAnalyticsSender::GameModeToAnalytics(GameType gameType) {
     return Base::NameIn(AnalyticsGameModes, gameType);
+}
+
+std::optional<std::string_view> GameAnalyticsSender::BoosterToAnalytics(std::int32_t boosterType) {
+    return Base::NameIn(AnalyticsBoosters, static_cast<BoosterType>(boosterType));
+}
+
+std::optional<std::string_view> GameAnalyticsSender::ModeOrReport(std::int32_t gameType) const {
+    const auto name = GameModeToAnalytics(static_cast<GameType>(gameType));
+    if (!name) {
+        ReportInvalid("GameModeToAnalytics", std::to_string(gameType));
+    }
+    return name;
+}
+
+std::optional<std::string_view> GameAnalyticsSender::BoosterOrReport(std::int32_t boosterType) const {
+    const auto name = BoosterToAnalytics(boosterType);
+    if (!name) {
+        ReportInvalid("BoosterToAnalytics", std::to_string(boosterType));
+    }
+    return name;
+}
+
+void GameAnalyticsSender::IncrementMetrics(std::initializer_list<const char*> names) const {
+    if (!_services.Metrics) {
+        return;
+    }
+    for (const char* name : names) {
+        _services.Metrics->IncrementMetric(name, 1);
+    }
 }
 
 const Tallyrun::Data::GameProfileData& GameAnalyticsSender::Profile() const { return _services.GameProfile->Data(); }
@@ -150,9 +226,15 @@ void GameAnalyticsSender::AddGameTotals(CorvaneAnalytics& event) const {
 void GameAnalyticsSender::Save() { _services.DataProvider->SetValue(SaveKey, _data); }
 
 void GameAnalyticsSender::SendGameStart(std::string_view placement) {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (ModeOrReport(CurrentType())) {
+        SendGameStartEvent(placement);
     }
+    _data.AllGameClearTimes = 0;
+    Save();
+    IncrementMetrics({Names::MetricLevStartS, Names::MetricLevStartNs, Names::MetricLevStart});
+}
+
+void GameAnalyticsSender::SendGameStartEvent(std::string_view placement) {
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_game_start");
     event.AddParam("source", placement).AddParam("level_num", LevelNum());
@@ -163,13 +245,11 @@ void GameAnalyticsSender::SendGameStart(std::string_view placement) {
     AddSeeds(event, stage, stage.Seed);
     AddCoins(event);
     event.Send(false, "SendGameStart");
-    _data.AllGameClearTimes = 0;
-    Save();
 }
 
 void GameAnalyticsSender::SendStageStart() {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_stage_start");
@@ -191,8 +271,8 @@ void GameAnalyticsSender::SendStageStart() {
 }
 
 void GameAnalyticsSender::SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) {
-    if (!GameModeToAnalytics(static_cast<GameType>(gameType))) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(gameType)) {
+        return;
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_stage_finish");
@@ -219,9 +299,19 @@ void GameAnalyticsSender::SendStageFinish(std::int32_t gameType, bool isWin, std
 }
 
 void GameAnalyticsSender::SendGameFinish(GameFinishStatus status, std::int32_t gameType, bool isWin) {
-    if (!GameModeToAnalytics(static_cast<GameType>(gameType))) {
-        return; // a type without a name sends nothing
+    if (ModeOrReport(gameType)) {
+        SendGameFinishEvent(status, gameType, isWin);
     }
+    ++_data.CompletedLevelsCount;
+    _data.AllGameClearTimes = 0;
+    Save();
+    IncrementMetrics({Names::MetricLevFinishS, Names::MetricLevFinishNs, Names::MetricLevFinish});
+    if (static_cast<GameType>(gameType) == GameType::Default || isWin) {
+        SendMilestones();
+    }
+}
+
+void GameAnalyticsSender::SendGameFinishEvent(GameFinishStatus status, std::int32_t gameType, bool isWin) {
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_game_finish");
     AddGameTotals(event);
@@ -242,29 +332,23 @@ void GameAnalyticsSender::SendGameFinish(GameFinishStatus status, std::int32_t g
     AddCoins(event);
     AddMatchCounters(event, _services.Matches->GameMatchesData());
     event.Send(false, "SendGameFinish");
-    ++_data.CompletedLevelsCount;
-    _data.AllGameClearTimes = 0;
-    Save();
-    if (static_cast<GameType>(gameType) == GameType::Default || isWin) {
-        SendMilestones();
-    }
 }
 
 void GameAnalyticsSender::SendMilestones() {
     const std::int32_t count = _data.CompletedLevelsCount;
     for (const int every : EveryGames) {
         if (count % every == 0) {
-            CorvaneAnalytics::Create("every" + std::to_string(every) + "game").Send(false, "SendGameFinish");
+            CorvaneAnalytics::Create(Names::EventEveryXGame(every)).Send(false, "SendGameFinish");
         }
     }
     if (IsSolvedMilestone(count)) {
-        CorvaneAnalytics::Create("solved" + std::to_string(count)).Send(false, "SendGameFinish");
+        CorvaneAnalytics::Create(Names::EventSolvedX(count)).Send(false, "SendGameFinish");
     }
 }
 
 void GameAnalyticsSender::SendGameContinue(std::int32_t gameType) {
-    if (!GameModeToAnalytics(static_cast<GameType>(gameType))) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(gameType)) {
+        return;
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_game_continue");
@@ -281,8 +365,8 @@ void GameAnalyticsSender::SendGameContinue(std::int32_t gameType) {
 }
 
 void GameAnalyticsSender::SendGameQuit() {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     const std::int32_t type = CurrentType();
@@ -304,8 +388,8 @@ void GameAnalyticsSender::SendGameQuit() {
 }
 
 void GameAnalyticsSender::SendGameAdd(std::int32_t pairsAvailable) {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     const std::int32_t type = CurrentType();
@@ -316,8 +400,7 @@ void GameAnalyticsSender::SendGameAdd(std::int32_t pairsAvailable) {
         .AddParam("stage", p.Clears + 1)
         .AddParam("step_num", p.ActionsCount + 1)
         .AddParam("pairs_count", pairsAvailable)
-        // No add-button animation is tracked yet.
-        .AddParam("visible", false)
+        .AddParam("visible", WasAddAnimation())
         .AddParam("field_size", p.StageStartFieldSize);
     AddGameMode(event, type);
     AddContentId(event, type);
@@ -326,11 +409,12 @@ void GameAnalyticsSender::SendGameAdd(std::int32_t pairsAvailable) {
     _services.Times->SetLevelTimeAdd(0);
     _services.Times->SetLevelTimeAction(0);
     _services.GameProfile->Set(&Tallyrun::Data::GameProfileData::ActionsCount, p.ActionsCount + 1);
+    _lastAddAnimationTime = LongAgo;
 }
 
 void GameAnalyticsSender::SendGameClear() {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     const std::int32_t type = CurrentType();
@@ -353,8 +437,8 @@ void GameAnalyticsSender::SendGameClear() {
 
 void GameAnalyticsSender::SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
                                       std::string_view reason) {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_hint_add");
@@ -376,8 +460,8 @@ void GameAnalyticsSender::SendHintAdd(std::string_view type, std::int32_t addedC
 
 void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
                                       std::optional<std::string_view> reason) {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!ModeOrReport(CurrentType())) {
+        return;
     }
     const auto& p = Profile();
     _services.Times->SetLevelTimeAction(0);
@@ -388,7 +472,7 @@ void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countR
     event.AddParam("step_num", p.ActionsCount + 1)
         .AddParam("pairs_count", pairsCount)
         .AddParam("stage", p.Clears + 1)
-        .AddParam("visible", false)
+        .AddParam("visible", WasAddAnimation())
         .AddParam("type", type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddGameMode(event, CurrentType());
@@ -409,7 +493,7 @@ void GameAnalyticsSender::SendHintTap(std::string_view type, std::int32_t countR
     event.AddParam("level_num", LevelNum());
     AddBalance(event);
     event.AddParam("match", isHaveMatch ? "1" : "0")
-        .AddParam("visible", false)
+        .AddParam("visible", WasHintAnimation())
         .AddParam("type", type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
@@ -417,28 +501,151 @@ void GameAnalyticsSender::SendHintTap(std::string_view type, std::int32_t countR
         event.AddParam("hints_count", countRemaining);
     }
     event.Send(false, "SendHintTap");
+    _lastHintAnimationTime = LongAgo;
+}
+
+CorvaneAnalytics& GameAnalyticsSender::CreateGameMessage(std::string_view type, std::int32_t stageIdx,
+                                                         std::int32_t target) {
+    auto& event = CorvaneAnalytics::Create(Names::EventGameMessage);
+    AddGameMode(event, CurrentType());
+    event.AddParam("type", type).AddParam("level_num", LevelNum()).AddParam("stage", stageIdx + 1);
+    _data.StartMessagesCount += 1;
+    Save();
+    event.AddParam("views", _data.StartMessagesCount);
+    const std::int32_t eventTarget = Profile().EventScoreTarget;
+    if (target >= 1) {
+        event.AddParam("target_score", target);
+    } else if (eventTarget >= 1) {
+        event.AddParam("target_score", eventTarget);
+    }
+    return event;
 }
 
 void GameAnalyticsSender::SendNoPairsGameMessage() {
-    if (!GameModeToAnalytics(_services.GameModel->GameType())) {
-        return; // a type without a name sends nothing
+    if (!_services.IsHintEmotionEnabled() || !ModeOrReport(CurrentType())) {
+        return;
     }
-    if (!_services.IsHintEmotionEnabled()) {
+    CreateGameMessage("no_pairs_emotion", Profile().Clears, 0).Send(false, "SendNoPairsGameMessage");
+}
+
+void GameAnalyticsSender::SendMessageExtraChallengeShown(std::string_view type, std::int32_t stageIdx, float percent,
+                                                         std::int32_t target) {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    auto& event = CreateGameMessage(type, stageIdx, target);
+    if (percent >= 0) {
+        event.AddParam("value", PercentText(percent));
+    }
+    event.Send(false, "SendMessageExtraChallengeShown");
+}
+
+void GameAnalyticsSender::SendDigitRemovedGameMessage(std::uint8_t firstNumber, std::uint8_t secondNumber) {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    CreateGameMessage("numbers_cleared_emotion", Profile().Clears, 0)
+        .AddParam("value", std::to_string(firstNumber) + "," + std::to_string(secondNumber))
+        .Send(false, "SendDigitRemovedGameMessage");
+}
+
+void GameAnalyticsSender::SendDigitRemovedGameMessage(std::uint8_t number) {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    CreateGameMessage("numbers_cleared_emotion", Profile().Clears, 0)
+        .AddParam("value", number)
+        .Send(false, "SendDigitRemovedGameMessage");
+}
+
+void GameAnalyticsSender::SendDigitOnboardingShownGameMessage() {
+    if (ModeOrReport(CurrentType())) {
+        CreateGameMessage("numbers_panel_onboarding", Profile().Clears, 0)
+            .Send(false, "SendDigitOnboardingShownGameMessage");
+    }
+}
+
+void GameAnalyticsSender::SendEmojiWithAdsShownGameMessage() {
+    if (ModeOrReport(CurrentType())) {
+        CreateGameMessage("ads_emotion", Profile().Clears, 0).Send(false, "SendEmojiWithAdsShownGameMessage");
+    }
+}
+
+void GameAnalyticsSender::SendEmojiWithoutAdsShownGameMessage() {
+    if (ModeOrReport(CurrentType())) {
+        CreateGameMessage("emotion", Profile().Clears, 0).Send(false, "SendEmojiWithoutAdsShownGameMessage");
+    }
+}
+
+void GameAnalyticsSender::SendMessageNeeded(std::string_view type, std::int32_t stageIdx) {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    auto& event = CorvaneAnalytics::Create(Names::EventGameMessageNeeded);
+    AddGameMode(event, CurrentType());
+    event.AddParam("type", type).AddParam("level_num", LevelNum()).AddParam("stage", stageIdx + 1);
+    if (Profile().EventScoreTarget > 0) {
+        event.AddParam("target_score", Profile().EventScoreTarget);
+    }
+    event.Send(false, "SendMessageNeeded");
+}
+
+void GameAnalyticsSender::SendMessageAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
+                                            float percent, std::int32_t target) {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    auto& event = CorvaneAnalytics::Create(Names::EventGameMessageAction);
+    AddGameMode(event, CurrentType());
+    event.AddParam("type", type)
+        .AddParam("level_num", LevelNum())
+        .AddParam("stage", stageIdx + 1)
+        .AddParam("views", _data.StartMessagesCount)
+        .AddParam("action", action);
+    if (percent >= 0) {
+        event.AddParam("value", PercentText(percent));
+    }
+    Save();
+    const std::int32_t eventTarget = Profile().EventScoreTarget;
+    if (target > 0) {
+        event.AddParam("target_score", target);
+    } else if (eventTarget > 0) {
+        event.AddParam("target_score", eventTarget);
+    }
+    event.Send(false, "SendMessageAction");
+}
+
+void GameAnalyticsSender::SendNumberSelection(bool isFirstClick, std::string_view result, std::string_view type,
+                                              std::string_view pairType, std::int32_t number, std::int32_t column,
+                                              std::int32_t row) {
+    if (LevelNum() > 5 || !ModeOrReport(CurrentType())) {
         return;
     }
     const auto& p = Profile();
-    auto& event = CorvaneAnalytics::Create("g_game_message");
-    AddGameMode(event, CurrentType());
-    _data.StartMessagesCount += 1;
-    Save();
-    event.AddParam("type", "no_pairs_emotion")
-        .AddParam("level_num", LevelNum())
-        .AddParam("stage", p.Clears + 1)
-        .AddParam("views", _data.StartMessagesCount);
-    if (p.EventScoreTarget >= 1) {
-        event.AddParam("target_score", p.EventScoreTarget);
+    const std::int32_t type_ = CurrentType();
+    auto& event = CorvaneAnalytics::Create(Names::EventNumberSelection);
+    event.AddParam("action", isFirstClick             ? Names::ActionFirstClick
+                             : _services.IsDragging() ? Names::ActionDragToSecondNumber
+                                                      : Names::ActionSecondClick)
+        .AddParam("field_size", p.StageStartFieldSize);
+    AddGameMode(event, type_);
+    for (const auto& [key, value] : {std::pair{"result", result}, {"type", type}, {"pair_type", pairType}}) {
+        if (!value.empty()) {
+            event.AddParam(key, value);
+        }
     }
-    event.Send(false, "SendNoPairsGameMessage");
+    AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
+    AddContentId(event, type_);
+    event.AddParam("number", number)
+        .AddParam("column", column + 1)
+        .AddParam("row", row + 1)
+        .AddParam("time_1s", p.ActionsCount != 0 ? _services.Times->Times().LevelTimeAction : 0)
+        .AddParam("step_num", p.ActionsCount + 1)
+        .AddParam("level_num", LevelNum())
+        .AddParam("pairs_count", p.TotalCountPairs);
+    event.Send(false, "SendNumberSelection");
+    _services.Times->SetLevelTimeAction(0);
+    _services.GameProfile->Set(&Tallyrun::Data::GameProfileData::ActionsCount, p.ActionsCount + 1);
 }
 
 void GameAnalyticsSender::SendSegmentChange(bool isSlowPlayer) {
@@ -446,6 +653,145 @@ void GameAnalyticsSender::SendSegmentChange(bool isSlowPlayer) {
         .AddParam("old_value", isSlowPlayer ? "ordinary" : "slow")
         .AddParam("new_value", isSlowPlayer ? "slow" : "ordinary")
         .Send(false, "SendSegmentChange");
+}
+
+} // namespace Corvane::Platform
+
+namespace Corvane::Platform {
+
+void GameAnalyticsSender::SendSecondChanceUsed() {
+    if (!ModeOrReport(CurrentType())) {
+        return;
+    }
+    const auto& p = Profile();
+    auto& event = CorvaneAnalytics::Create(Names::EventSecondChanceUsed);
+    AddGameTotals(event);
+    event.AddParam("hint", p.HintsUsed).AddParam("clear_1s", ClearSeconds());
+    AddGameMode(event, CurrentType());
+    event.AddParam("target_score", p.EventScoreTarget);
+    if (_services.GameModel->GameType() == GameType::Default && _highScores) {
+        event.AddParam("high_score", _highScores->GetGameFinishAnalyticsValues(GameType::Default));
+    }
+    AddCoins(event);
+    event.Send(false, "SendSecondChanceUsed");
+}
+
+void GameAnalyticsSender::SendScore(std::int32_t score) {
+    CorvaneAnalytics::Create(Names::EventScoreX(score)).Send(false, "SendScore");
+}
+
+void GameAnalyticsSender::SendSettingsOptionChanged(SettingsOption option, bool isEnabled) {
+    const auto name = Base::NameIn(SettingsOptions, option);
+    if (!name) {
+        ReportInvalid("SendSettingsOptionChanged", std::to_string(static_cast<std::int32_t>(option)));
+        return;
+    }
+    const std::string_view state = isEnabled ? Names::On : Names::Off;
+    auto& event = CorvaneAnalytics::Create(Names::EventSettingChanged);
+    event.AddParam("setting", *name).AddParam("state", state);
+    if (option == SettingsOption::pets) {
+        event.Send(false, "SendSettingsOptionChanged");
+        return;
+    }
+    std::int32_t& counter = option == SettingsOption::autolock    ? _data.SettingsAutolockChangesCount
+                            : option == SettingsOption::vibration ? _data.SettingsVibrationChangesCount
+                                                                  : _data.SettingsSoundChangesCount;
+    ++counter;
+    Save();
+    event.AddParam("change_count", counter)
+        .AddParam("level_count", _data.CompletedLevelsCount)
+        .Send(false, "SendSettingsOptionChanged");
+    SendGScreenAction(Names::ParameterPlacementSettings, std::string(*name) + "_" + std::string(state), std::nullopt,
+                      {}, {}, {}, {});
+}
+
+void GameAnalyticsSender::SendSettingHelpButtonClicked() {
+    CorvaneAnalytics::Create(Names::EventSettingHelp)
+        .AddParam("level_count", _data.CompletedLevelsCount)
+        .Send(false, "SendSettingHelpButtonClicked");
+}
+
+void GameAnalyticsSender::SendSettingMiniGameButtonClicked() {
+    CorvaneAnalytics::Create(Names::EventSettingsAction)
+        .AddParam("action", Names::ActionMiniGame)
+        .Send(false, "SendSettingMiniGameButtonClicked");
+}
+
+void GameAnalyticsSender::SendSettingsLicensesButtonClicked() {
+    CorvaneAnalytics::Create(Names::EventSettingsAction)
+        .AddParam("action", Names::ActionAboutLicense)
+        .Send(false, "SendSettingsLicensesButtonClicked");
+}
+
+void GameAnalyticsSender::SendSettingMiniGameStarted() {
+    CorvaneAnalytics::Create(Names::EventMiniGameStart).Send(false, "SendSettingMiniGameStarted");
+}
+
+void GameAnalyticsSender::SendSettingMiniGameFinished(std::int32_t time) {
+    CorvaneAnalytics::Create(Names::EventMiniGameFinish)
+        .AddParam("time_1s", time)
+        .Send(false, "SendSettingMiniGameFinished");
+}
+
+void GameAnalyticsSender::SendGScreen(std::string_view screen) {
+    CorvaneAnalytics::Create(Names::EventScreen).AddParam("screen", screen).Send(false, "SendGScreen");
+}
+
+void GameAnalyticsSender::SendGScreen(std::string_view screen, std::string_view screenFrom) {
+    CorvaneAnalytics::Create(Names::EventScreen)
+        .AddParam("screen", screen)
+        .AddParam("placement", screenFrom)
+        .Send(false, "SendGScreen");
+}
+
+void GameAnalyticsSender::SendGScreenChooseBonus(std::string_view screen, const std::vector<std::string>& modifiers,
+                                                 const std::vector<std::string>& rewardedModifiers) {
+    auto& event = CorvaneAnalytics::Create(Names::EventScreen);
+    event.AddParam("screen", screen);
+    if (!modifiers.empty()) {
+        event.AddParam("modifiers", Joined(modifiers, ","));
+    }
+    if (!rewardedModifiers.empty()) {
+        event.AddParam("rewarded_modifiers", Joined(rewardedModifiers, ","));
+    }
+    event.Send(false, "SendGScreenChooseBonus");
+}
+
+void GameAnalyticsSender::SendGScreenStore(std::string_view screen, std::optional<std::string_view> screenFrom,
+                                           std::string_view tabName, std::int32_t itemsCount,
+                                           std::int32_t itemsAvailable, std::string_view configName,
+                                           std::string_view itemName) {
+    auto& event = CorvaneAnalytics::Create(Names::EventScreen);
+    event.AddParam("screen", screen)
+        .AddParam("placement", screenFrom)
+        .AddParam("tab_name", tabName)
+        .AddParam("items_count", itemsCount)
+        .AddParam("items_available", itemsAvailable)
+        .AddParam("type", configName);
+    if (!itemName.empty()) {
+        event.AddParam("item_name", itemName);
+    }
+    event.Send(false, "SendGScreenStore");
+}
+
+void GameAnalyticsSender::SendGScreenAction(std::string_view placement, std::string_view action,
+                                            const std::optional<std::vector<std::string>>& scroll,
+                                            std::string_view tabName, std::string_view itemName,
+                                            std::string_view modifier, std::string_view rewardedModifier) {
+    auto& event = CorvaneAnalytics::Create(Names::EventScreenAction);
+    event.AddParam("action", action).AddParam("placement", placement);
+    if (scroll) {
+        event.AddParam("scroll", Joined(*scroll, ", "));
+    }
+    for (const auto& [key, value] : {std::pair{"tab_name", tabName},
+                                     {"item_name", itemName},
+                                     {"modifiers", modifier},
+                                     {"rewarded_modifiers", rewardedModifier}}) {
+        if (!value.empty()) {
+            event.AddParam(key, value);
+        }
+    }
+    event.Send(false, "SendGScreenAction");
 }
 
 } // namespace Corvane::Platform

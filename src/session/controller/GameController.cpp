@@ -15,6 +15,7 @@
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "game_ui/board/api/IEmojiPopupController.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -420,6 +421,11 @@ void GameController::UpdateModelOnMatch(bool withHammer, const MatchInfo& matchI
     }
     _boardScore->ApplyScore(scoreInfo);
     if (!withHammer) {
+        const auto& cellB = matchInfo.CellB();
+        _services.OnboardingAnalytics->OnMatch(
+            static_cast<std::int32_t>(matchInfo.GetMatchType()), static_cast<std::int32_t>(matchInfo.GetMatchKind()),
+            cellB ? std::optional<std::int32_t>(cellB->Number()) : std::nullopt, matchInfo.CellPosB().Row,
+            matchInfo.CellPosB().Col);
         const std::int32_t timeOnMatch = _services.GameTimeManager->Times().TimeOnMatch;
         _services.GameProfileManager->Change([&](GameProfileData& profile) {
             const float pairs = static_cast<float>(profile.TotalCountPairs);
