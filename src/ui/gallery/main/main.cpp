@@ -5,6 +5,7 @@
 #include "app/screens/LayoutPage.h"
 #include "core/runtime/Runtime.h"
 #include "tools/common/host/ProgramHost.h"
+#include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/GradientsPage.h"
 #include "ui/gallery/PopupsPage.h"
@@ -42,6 +43,8 @@ struct GalleryScene final : Tools::ProgramScene {
     Gallery::GalleryLocalization Localization;
     std::optional<Gallery::GalleryThemes> Themes;
     std::optional<Gallery::GallerySounds> Sounds;
+    // Kept in place: the bonus cards point into it.
+    std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
 };
 
 } // namespace
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
   tallyrun-uigallery --page widgets --lang ar
   tallyrun-uigallery --page action_sheet --width 1024 --height 768
+  tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout"}))
+                 "action_sheet", "layout", "bonus"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -98,6 +102,9 @@ int main(int argc, char** argv) {
             Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "layout") {
             Tallyrun::BuildLayoutPage();
+        } else if (page == "bonus") {
+            scene->Bonus = std::make_unique<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage>();
+            Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene->Bonus, run.Assets, texts, run.Out);
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {
