@@ -10,7 +10,7 @@
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "game_ui/window/bonus/ChooseBonusGradient.h"
 #include "l10n/api/NoLocalization.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -32,7 +32,7 @@
 #include "records/settings/GameBalanceLoader.h"
 #include "records/stages/GameStagesDb.h"
 #include "session/bonus/BonusBalanceJson.h"
-#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/api/BonusModificatorCatalog.h"
 #include "session/seeds/SmartSeedsConfigJson.h"
 #include "storage/packages/CvrContentData.h"
 #include "ui/elements/UiElementsControllerScriptableSettings.h"

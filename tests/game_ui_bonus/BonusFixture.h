@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 
 #include <memory>
 #include <string>

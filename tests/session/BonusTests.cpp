@@ -7,7 +7,7 @@
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameErrors.h"
 #include "session/bonus/BonusBalanceJson.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"

@@ -11,7 +11,7 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/ILocalizationController.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <fstream>

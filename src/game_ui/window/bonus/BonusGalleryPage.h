@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
-#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/api/BonusModificatorCatalog.h"
 
 #include <filesystem>
 #include <iosfwd>

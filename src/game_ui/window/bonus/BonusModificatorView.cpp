@@ -7,7 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 

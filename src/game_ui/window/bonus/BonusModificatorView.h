@@ -12,7 +12,7 @@
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
 #include "game_ui/window/bonus/BonusWheelAnimation.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "session/bonus/IBonusModificatorView.h"
+#include "session/api/IBonusModificatorView.h"
 
 #include <functional>
 #include <optional>

@@ -3,10 +3,10 @@
 #include "base/Result.h"
 #include "engine/Color.h"
 #include "engine/Sprite.h"
-#include "session/bonus/BonusModificatorCatalog.h"
-#include "session/bonus/BonusModificator.h"
-#include "session/bonus/BonusModificatorType.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusModificatorCatalog.h"
+#include "session/api/BonusModificator.h"
+#include "session/api/BonusModificatorType.h"
+#include "session/api/BonusRecords.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/bonus/BonusModificatorType.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusModificatorType.h"
+#include "session/api/BonusRecords.h"
 
 #include <cstdint>
 #include <string>

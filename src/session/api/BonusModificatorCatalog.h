@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "session/bonus/BonusModificatorType.h"
+#include "session/api/BonusModificatorType.h"
 
 #include <cstdint>
 #include <optional>

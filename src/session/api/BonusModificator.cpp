@@ -1,4 +1,4 @@
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 
 #include "base/Exceptions.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "session/bonus/BonusModificatorType.h"
+#include "session/api/BonusModificatorType.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 

@@ -1,4 +1,4 @@
-#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/api/BonusModificatorCatalog.h"
 
 #include <nlohmann/json.hpp>
 
