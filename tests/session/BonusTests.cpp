@@ -1,3 +1,4 @@
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeExtendedParams.h"
@@ -55,7 +56,7 @@ std::shared_ptr<const BonusModificatorCatalog> Catalog() {
     std::ifstream in(TALLYRUN_BONUS_CATALOG, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto catalog = BonusModificatorCatalog::FromJson(text.str());
+    auto catalog = ReadBonusModificatorCatalog(text.str());
     EXPECT_TRUE(catalog) << catalog.Error().message;
     return std::make_shared<const BonusModificatorCatalog>(std::move(catalog).Value());
 }

@@ -30,19 +30,6 @@ struct Shown {
     bool IsStage;
 };
 
-BonusModificatorCatalog LoadCatalog(const std::filesystem::path& assets) {
-    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto catalog = BonusModificatorCatalog::FromJson(text.str());
-    if (!catalog) {
-        Log::Write(Log::LogType::Error, path.string() + ": " + catalog.Error().message);
-        return {};
-    }
-    return std::move(catalog).Value();
-}
-
 // Plays `path` on `view`, each state once the one before ended.
 void PlayPath(BonusModificatorView* view, std::vector<State> path, std::size_t next) {
     if (next >= path.size()) {
@@ -59,10 +46,10 @@ void PlayPath(BonusModificatorView* view, std::vector<State> path, std::size_t n
 
 } // namespace
 
-void BuildBonusGalleryPage(BonusGalleryPage& page, const std::filesystem::path& assets,
+void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catalog, const std::filesystem::path& assets,
                            const Localization::ILocalizationController& l10n, std::ostream& out) {
     page.Visuals = LoadBonusModificatorVisuals(assets.string());
-    page.Catalog = LoadCatalog(assets);
+    page.Catalog = std::move(catalog);
 
     Engine::GameObject* canvasObject = Engine::GameObject::Create("BonusPage");
     canvasObject->AddComponent<Engine::Canvas>();

@@ -3,9 +3,11 @@
 
 #include "app/screens/ActionSheetPage.h"
 #include "app/screens/LayoutPage.h"
+#include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
-#include "tools/common/host/ProgramHost.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
+#include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/GradientsPage.h"
 #include "ui/gallery/PopupsPage.h"
@@ -16,15 +18,33 @@
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 using namespace Corvane;
 namespace Tools = Corvane::Tallyrun::Tools;
 
 namespace {
+
+// The shipped bonus catalog; a file that does not read is logged and gives
+// an empty catalog (the cards then show no amounts).
+Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorCatalog ShippedBonusCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = Corvane::Tallyrun::Gameplay::ChooseBonus::ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Corvane::Log::Write(Corvane::Log::LogType::Error, path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
+}
 
 // "pt-BR" is shown as "pt" where there are no texts of the region.
 bool SameLanguage(const std::string& shown, const std::string& asked) {
@@ -104,7 +124,8 @@ int main(int argc, char** argv) {
             Tallyrun::BuildLayoutPage();
         } else if (page == "bonus") {
             scene->Bonus = std::make_unique<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage>();
-            Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene->Bonus, run.Assets, texts, run.Out);
+            Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene->Bonus, ShippedBonusCatalog(run.Assets),
+                                                                          run.Assets, texts, run.Out);
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {
