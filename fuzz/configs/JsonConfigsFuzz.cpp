@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "FuzzFile.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
@@ -32,7 +33,7 @@
 #include "records/settings/GameBalanceLoader.h"
 #include "records/stages/GameStagesDb.h"
 #include "session/bonus/BonusBalanceJson.h"
-#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/api/BonusModificatorCatalog.h"
 #include "session/seeds/SmartSeedsConfigJson.h"
 #include "storage/packages/CvrContentData.h"
 #include "ui/elements/UiElementsControllerScriptableSettings.h"
@@ -88,7 +89,7 @@ void Read(std::uint8_t which, const std::string& text) {
         (void)Tallyrun::GameBalanceLoader::Parse(text);
         break;
     case 4:
-        (void)Tallyrun::Gameplay::ChooseBonus::BonusModificatorCatalog::FromJson(text);
+        (void)Tallyrun::Gameplay::ChooseBonus::ReadBonusModificatorCatalog(text);
         break;
     case 5:
         (void)Tallyrun::Gameplay::ChooseBonus::BonusBalanceConfigFromJson(text);

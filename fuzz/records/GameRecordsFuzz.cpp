@@ -43,7 +43,7 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusRecords.h"
 
 namespace {
 

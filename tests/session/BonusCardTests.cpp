@@ -1,5 +1,5 @@
 #include "fakes/FakeExtendedParams.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "session/bonus/BonusModificatorController.h"
 
 #include <gtest/gtest.h>

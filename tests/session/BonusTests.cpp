@@ -1,3 +1,4 @@
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeExtendedParams.h"
@@ -7,7 +8,7 @@
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameErrors.h"
 #include "session/bonus/BonusBalanceJson.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
@@ -55,7 +56,7 @@ std::shared_ptr<const BonusModificatorCatalog> Catalog() {
     std::ifstream in(TALLYRUN_BONUS_CATALOG, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto catalog = BonusModificatorCatalog::FromJson(text.str());
+    auto catalog = ReadBonusModificatorCatalog(text.str());
     EXPECT_TRUE(catalog) << catalog.Error().message;
     return std::make_shared<const BonusModificatorCatalog>(std::move(catalog).Value());
 }

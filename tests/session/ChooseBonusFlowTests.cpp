@@ -1,3 +1,4 @@
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "board/BoardFixture.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -9,7 +10,7 @@
 #include "fakes/FakeResourceProvider.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameErrors.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
@@ -79,7 +80,7 @@ std::shared_ptr<const BonusModificatorCatalog> Catalog() {
     std::stringstream text;
     text << in.rdbuf();
     return std::make_shared<const BonusModificatorCatalog>(
-        BonusModificatorCatalog::FromJson(text.str()).Value());
+        ReadBonusModificatorCatalog(text.str()).Value());
 }
 
 BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false,

@@ -25,7 +25,7 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusRecords.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "session/bonus/BonusBalanceJson.h"
 
-#include "session/bonus/BonusModificatorType.h"
+#include "session/api/BonusModificatorType.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

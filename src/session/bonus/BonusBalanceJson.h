@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusRecords.h"
 
 #include <string_view>
 

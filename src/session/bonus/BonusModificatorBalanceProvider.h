@@ -4,7 +4,7 @@
 #include "base/Subscription.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "session/bonus/IBonusBalance.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusRecords.h"
 
 #include <cstdint>
 #include <memory>

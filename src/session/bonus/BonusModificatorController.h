@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "platform/api/IRewardedWrapper.h"
-#include "session/bonus/IBonusModificatorView.h"
+#include "session/api/IBonusModificatorView.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "core/json/JsonForm.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/StageMatchScoreInfo.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 #include "session/bonus/NoBonusBalance.h"
 #include "storage/serialization/GeneratedContainer.h"
 

@@ -4,8 +4,8 @@
 #include "base/Random.h"
 #include "core/data/IDataProvider.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
-#include "session/bonus/BonusModificatorCatalog.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusModificatorCatalog.h"
+#include "session/api/BonusRecords.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "session/bonus/BonusModificator.h"
+#include "session/api/BonusModificator.h"
 
 #include <algorithm>
 

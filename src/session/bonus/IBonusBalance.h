@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusRecords.h"
 
 #include <memory>
 

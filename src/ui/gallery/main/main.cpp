@@ -3,7 +3,10 @@
 
 #include "app/screens/ActionSheetPage.h"
 #include "app/screens/LayoutPage.h"
+#include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "game_ui/window/bonus/BonusGalleryPage.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/GradientsPage.h"
@@ -15,15 +18,33 @@
 #include "ui/gallery/WindowsPage.h"
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 using namespace Corvane;
 namespace Tools = Corvane::Tallyrun::Tools;
 
 namespace {
+
+// The shipped bonus catalog; a file that does not read is logged and gives
+// an empty catalog (the cards then show no amounts).
+Corvane::Tallyrun::Gameplay::ChooseBonus::BonusModificatorCatalog ShippedBonusCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = Corvane::Tallyrun::Gameplay::ChooseBonus::ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Corvane::Log::Write(Corvane::Log::LogType::Error, path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
+}
 
 // "pt-BR" is shown as "pt" where there are no texts of the region.
 bool SameLanguage(const std::string& shown, const std::string& asked) {
@@ -42,6 +63,8 @@ struct GalleryScene final : Tools::ProgramScene {
     Gallery::GalleryLocalization Localization;
     std::optional<Gallery::GalleryThemes> Themes;
     std::optional<Gallery::GallerySounds> Sounds;
+    // Kept in place: the bonus cards point into it.
+    std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
 };
 
 } // namespace
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
   tallyrun-uigallery --page widgets --lang ar
   tallyrun-uigallery --page action_sheet --width 1024 --height 768
+  tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -72,7 +96,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout"}))
+                 "action_sheet", "layout", "bonus"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -98,6 +122,10 @@ int main(int argc, char** argv) {
             Tallyrun::BuildActionSheetPage([&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "layout") {
             Tallyrun::BuildLayoutPage();
+        } else if (page == "bonus") {
+            scene->Bonus = std::make_unique<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage>();
+            Corvane::Tallyrun::Gameplay::ChooseBonus::BuildBonusGalleryPage(*scene->Bonus, ShippedBonusCatalog(run.Assets),
+                                                                          run.Assets, texts, run.Out);
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
         } else if (page == "popups") {

@@ -2,9 +2,9 @@
 
 #include "base/Subscription.h"
 #include "core/tasks/Task.h"
-#include "session/bonus/BonusModificatorCatalog.h"
-#include "session/bonus/BonusModificatorViewState.h"
-#include "session/bonus/BonusRecords.h"
+#include "session/api/BonusModificatorCatalog.h"
+#include "session/api/BonusModificatorViewState.h"
+#include "session/api/BonusRecords.h"
 
 #include <functional>
 #include <memory>

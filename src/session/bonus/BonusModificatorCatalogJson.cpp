@@ -1,17 +1,10 @@
-#include "session/bonus/BonusModificatorCatalog.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 namespace {
-
-template <class T> const T* At(const std::vector<T>& list, std::int32_t variant) {
-    if (variant < 0 || static_cast<std::size_t>(variant) >= list.size()) {
-        return nullptr;
-    }
-    return &list[static_cast<std::size_t>(variant)];
-}
 
 template <class T, class Read>
 std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusModificatorType kind,
@@ -34,34 +27,7 @@ std::int32_t Int(const nlohmann::json& entry, const char* name) {
 
 } // namespace
 
-std::optional<std::int32_t> BonusModificatorCatalog::Coins(std::int32_t variant) const {
-    const auto* e = At(CoinsBonusModificatorDefinitions, variant);
-    return e ? std::optional(e->Coins) : std::nullopt;
-}
-std::optional<std::int32_t> BonusModificatorCatalog::Hints(std::int32_t variant) const {
-    const auto* e = At(ExtraHintBonusModificatorDefinitions, variant);
-    return e ? std::optional(e->Hints) : std::nullopt;
-}
-std::optional<std::int32_t> BonusModificatorCatalog::Plus(std::int32_t variant) const {
-    const auto* e = At(ExtraPlusBonusModificatorDefinitions, variant);
-    return e ? std::optional(e->Plus) : std::nullopt;
-}
-std::optional<RemoveNumbersBonusModificatorDefinition>
-BonusModificatorCatalog::RemoveNumbers(std::int32_t variant) const {
-    const auto* e = At(RemoveNumbersBonusModificatorDefinitions, variant);
-    return e ? std::optional(*e) : std::nullopt;
-}
-std::optional<std::int32_t> BonusModificatorCatalog::Rows(std::int32_t variant) const {
-    const auto* e = At(RowsBonusModificatorDefinitions, variant);
-    return e ? std::optional(e->Rows) : std::nullopt;
-}
-std::optional<std::int32_t> BonusModificatorCatalog::Multiplier(std::int32_t variant) const {
-    const auto* e = At(ScoreBonusModificatorDefinitions, variant);
-    return e ? std::optional(e->Multiplayer) : std::nullopt;
-}
-
-Base::Result<BonusModificatorCatalog, CatalogFailure>
-BonusModificatorCatalog::FromJson(std::string_view text) {
+Base::Result<BonusModificatorCatalog, CatalogFailure> ReadBonusModificatorCatalog(std::string_view text) {
     try {
         const auto document = nlohmann::json::parse(text);
         using T = BonusModificatorType;

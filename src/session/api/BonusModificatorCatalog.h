@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/Result.h"
-#include "session/bonus/BonusModificatorType.h"
+#include "session/api/BonusModificatorType.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,8 +42,6 @@ struct ScoreBonusModificatorDefinition {
                            const ScoreBonusModificatorDefinition&) = default;
 };
 
-enum class CatalogFailure { Malformed };
-
 // What each variant of each kind grants. Every list is indexed by the
 // variant's number and holds one entry per variant of its kind; lookups take
 // the variant unchecked from outside and answer none outside the list.
@@ -56,18 +53,41 @@ struct BonusModificatorCatalog {
     std::vector<RowsBonusModificatorDefinition> RowsBonusModificatorDefinitions;
     std::vector<ScoreBonusModificatorDefinition> ScoreBonusModificatorDefinitions;
 
-    std::optional<std::int32_t> Coins(std::int32_t variant) const;
-    std::optional<std::int32_t> Hints(std::int32_t variant) const;
-    std::optional<std::int32_t> Plus(std::int32_t variant) const;
-    std::optional<RemoveNumbersBonusModificatorDefinition> RemoveNumbers(std::int32_t variant) const;
-    std::optional<std::int32_t> Rows(std::int32_t variant) const;
-    std::optional<std::int32_t> Multiplier(std::int32_t variant) const;
+    std::optional<std::int32_t> Coins(std::int32_t variant) const {
+        const auto* e = At(CoinsBonusModificatorDefinitions, variant);
+        return e ? std::optional(e->Coins) : std::nullopt;
+    }
+    std::optional<std::int32_t> Hints(std::int32_t variant) const {
+        const auto* e = At(ExtraHintBonusModificatorDefinitions, variant);
+        return e ? std::optional(e->Hints) : std::nullopt;
+    }
+    std::optional<std::int32_t> Plus(std::int32_t variant) const {
+        const auto* e = At(ExtraPlusBonusModificatorDefinitions, variant);
+        return e ? std::optional(e->Plus) : std::nullopt;
+    }
+    std::optional<RemoveNumbersBonusModificatorDefinition> RemoveNumbers(std::int32_t variant) const {
+        const auto* e = At(RemoveNumbersBonusModificatorDefinitions, variant);
+        return e ? std::optional(*e) : std::nullopt;
+    }
+    std::optional<std::int32_t> Rows(std::int32_t variant) const {
+        const auto* e = At(RowsBonusModificatorDefinitions, variant);
+        return e ? std::optional(e->Rows) : std::nullopt;
+    }
+    std::optional<std::int32_t> Multiplier(std::int32_t variant) const {
+        const auto* e = At(ScoreBonusModificatorDefinitions, variant);
+        return e ? std::optional(e->Multiplayer) : std::nullopt;
+    }
 
-    // The settings asset's JSON text: an object of the six lists by name, each
-    // entry an object with its amount fields. A list whose size is not the
-    // variant count of its kind is Malformed, named in the message.
-    static Base::Result<BonusModificatorCatalog, CatalogFailure> FromJson(std::string_view text);
+    // The session reads the settings asset (session/bonus/BonusModificatorCatalogJson.h).
     friend bool operator==(const BonusModificatorCatalog&, const BonusModificatorCatalog&) = default;
+
+private:
+    template <class T> static const T* At(const std::vector<T>& list, std::int32_t variant) {
+        if (variant < 0 || static_cast<std::size_t>(variant) >= list.size()) {
+            return nullptr;
+        }
+        return &list[static_cast<std::size_t>(variant)];
+    }
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
