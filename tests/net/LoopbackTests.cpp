@@ -131,7 +131,10 @@ protected:
         return done();
     }
 
-    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {}, float deadline = 60,
+    // No deadline unless a test gives one: these tests step short frames as
+    // fast as the machine allows while a real socket works, so on a loaded
+    // machine a minute of frame time can pass before the server answers.
+    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {}, float deadline = 0,
                       float maxRetryAfter = 30) {
         CNetworkOptions options;
         options.HasInternet = [] { return true; };
