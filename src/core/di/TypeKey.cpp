@@ -1,6 +1,5 @@
 #include "core/di/TypeKey.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <map>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "core/di/Bindable.h"
 
 namespace Corvane::Core {
@@ -38,10 +38,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 std::string ReadableName(const std::type_info& info) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : info.name();
-    std::free(demangled);
+    std::string name = Base::TypeName(info);
     ReplaceAll(name, "(anonymous namespace)::", "");
     ReplaceAll(name, "::", ".");
     return name;

@@ -1,22 +1,15 @@
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "session/input/BoardAllowance.h"
 #include "session/input/GameUiLocker.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
 namespace Corvane::Tallyrun::Gameplay {
 namespace {
-
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 } // namespace
 
@@ -32,7 +25,7 @@ void BoardAllowance::RemoveRule(const BoardAllowanceRulePtr& rule) {
     if (it == _rules.end()) {
         const BoardAllowanceRuleBase* ruleObject = rule.get();
         throw Base::ArgumentException("Trying to remove rule that's not added - " +
-                                      (ruleObject ? Demangled(typeid(*ruleObject)) : std::string("null")));
+                                      (ruleObject ? Base::TypeName(typeid(*ruleObject)) : std::string("null")));
     }
     _rules.erase(it);
 }

@@ -1,12 +1,12 @@
 #include "storage/serialization/SerializationFacade.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/TypeName.h"
 
 namespace Corvane::Serialization {
 
@@ -56,11 +56,6 @@ RecordResult<void> SerializationFacade::TryDeserializeObject(const std::type_inf
     return RecordCoder::DeserializeContainerSafe(*container, buffer, record);
 }
 
-std::string SerializationFacade::ReadableName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string SerializationFacade::ReadableName(const std::type_info& type) { return Base::TypeName(type); }
 
 } // namespace Corvane::Serialization

@@ -1,11 +1,11 @@
 #include "storage/store/LocalStorage.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "base/Exceptions.h"
+#include "base/TypeName.h"
 #include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::LocalDataStorage {
@@ -13,14 +13,6 @@ namespace {
 
 constexpr int DefaultSaveFilesCount = 3;
 constexpr int MaxBackupsToKeep = 10;
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 } // namespace
 
@@ -46,13 +38,13 @@ std::string LocalStorage::GetFullPath(const std::string& directory, const std::s
     if (directory.empty() || fileName.empty()) {
         const Base::ArgumentException error("directory or file name is null or empty. Dir: " + directory +
                                             ", file: " + fileName);
-        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, TypeName(wrapperType), error.what());
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType), error.what());
         throw error;
     }
     try {
         return (std::filesystem::path(directory) / fileName).string();
     } catch (const std::exception& error) {
-        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, TypeName(wrapperType), error.what());
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType), error.what());
         throw;
     }
 }
