@@ -657,7 +657,11 @@ void TallyrunProjectContext::Step4() {
     auto signals = std::make_shared<Gameplay::SignalsToView>();
     BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
     BindService<Gameplay::ISignalsToViewSender>(context, signals);
-    StandIns::Skipped("emoji popup events");
+    if (_setup.BindEmojiPopups) {
+        _setup.BindEmojiPopups(context);
+    } else {
+        StandIns::Skipped("emoji popup events");
+    }
     CreateTheme();
     StandIns::Skipped("rewarded, awards, daily challenge");
     Startup& s = *_startup;

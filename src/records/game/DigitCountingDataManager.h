@@ -14,17 +14,11 @@ public:
     static constexpr const char* Key = "save/digit_counting.bin";
 
     // Loads the record; a missing or unreadable file gives a fresh one.
-    explicit DigitCountingDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-        : DataManagerBase(std::move(dataProvider)) {
-        LoadData();
-    }
+    explicit DigitCountingDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider);
 
     bool OnboardingShowed() const { return Data()->OnboardingShowed; }
     // Sets the flag and saves, also when it was already set.
-    void SetOnboardingPopoverWasShown() {
-        MutableData().OnboardingShowed = true;
-        SaveData();
-    }
+    void SetOnboardingPopoverWasShown();
 
 protected:
     std::string DataKey() const override { return Key; }

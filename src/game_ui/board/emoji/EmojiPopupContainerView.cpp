@@ -1,6 +1,8 @@
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 
 #include "base/Exceptions.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game_ui/board/api/IEmojiPopupEvents.h"
@@ -65,6 +67,13 @@ void EmojiPopupContainerView::SetMaxWidth(float width) {
         if (view) {
             view->SetMaxWidth(width);
         }
+    }
+}
+
+void EmojiPopupContainerView::Start() {
+    const float width = gameObject()->rectTransform()->rect().width;
+    if (width > 0) {
+        SetMaxWidth(0.9f * width);
     }
 }
 

@@ -65,6 +65,8 @@ public:
     EmojiPopupViewBase* ViewOf(EmojiPopupKind kind) const;
 
 protected:
+    // Bubbles at most 0.9 of the board area's width.
+    void Start() override;
     void Update() override;
     void OnDestroy() override { Unsubscribe(); }
 
