@@ -72,9 +72,11 @@ void PopOverAnimation::Show(bool immediately, int framesToIgnoreTouches, std::fu
     show.Append(Tweens::Alpha(_group, 1.0f, OpacityDuration(kind, immediately, false)));
     const float move = immediately ? Quick : 0.3f;
     if (kind == AnimationKind::FadeInJump) {
+        _posDelta = {0, -_JumpHeight};
         show.Join(Tweens::Value(-1, 0, move, [this](float v) { _posDelta = {0, _JumpHeight * v}; })
                       .SetEase(Engine::Ease::OutBack, 2));
     } else if (kind == AnimationKind::FadeAndMove) {
+        _posDelta = {0, -_MoveHeight};
         show.Join(Tweens::Value(-1, 0, move, [this](float v) { _posDelta = {0, _MoveHeight * v}; })
                       .SetEase(UI::Curves::Default()));
     } else {

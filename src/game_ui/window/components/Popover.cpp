@@ -4,6 +4,7 @@
 #include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
@@ -234,6 +235,9 @@ Engine::Routine Popover::RevertWidthNextFrame(float width, Engine::Handle<RectTr
     if (!within) {
         co_return;
     }
+    // The fitter's width of the text shown now, whether or not this frame's
+    // layout has run yet.
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_banner);
     const auto corners = _banner->GetWorldCorners();
     const float left = within->InverseTransformPoint(corners[0]).x;
     const float right = within->InverseTransformPoint(corners[2]).x;
