@@ -13,6 +13,8 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
 // The profile a new player has once the tutorial is played: the install's
 // settings and hints (the game's defaults) and the tutorial finished.
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
+// The same after `finishedGames` finished games.
+void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int finishedGames);
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 

@@ -9,6 +9,7 @@
 #include "game_ui/board/emoji/EmojiDataProvider.h"
 #include "game_ui/board/emoji/EmojiPopupController.h"
 #include "game_ui/board/emoji/EmojiPopupEvents.h"
+#include "game_ui/window/digits/DigitsPanelController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "records/game/DigitCountingDataManager.h"
@@ -25,6 +26,17 @@
 namespace Corvane::Tallyrun::GameUi::EmojiSetup {
 
 using namespace Gameplay::CountingDigits;
+
+namespace {
+
+std::shared_ptr<Platform::IGameAnalyticsSender> Analytics() {
+    if (auto analytics = FindService<Platform::IGameAnalyticsSender>()) {
+        return analytics;
+    }
+    return std::make_shared<Platform::NoGameAnalytics>();
+}
+
+} // namespace
 
 void Bind(Core::ContextBase& context) {
     auto emojiData = std::make_shared<EmojiDataProvider>(FindService<Economy::ExtendedParamsProvider>(),
@@ -46,8 +58,12 @@ void Bind(Core::ContextBase& context) {
                                     FindService<Gameplay::IGameEvents>(),
                                     FindService<Gameplay::ISignalsToViewReceiver>()});
     BindService<IBoardDigitCounter>(context, counter);
-    BindService<DigitCountingDataManager>(
-        context, std::make_shared<DigitCountingDataManager>(FindService<DataSave::DataProvider<std::string>>()));
+    auto onboarding =
+        std::make_shared<DigitCountingDataManager>(FindService<DataSave::DataProvider<std::string>>());
+    BindService<DigitCountingDataManager>(context, onboarding);
+    BindService<DigitsPanelController>(
+        context, std::make_shared<DigitsPanelController>(DigitsPanelController::Services{
+                     Analytics(), onboarding, counter, activation, FindService<Gameplay::IGameEvents>()}));
 }
 
 std::shared_ptr<IEmojiPopupController> MakeController() {
@@ -60,14 +76,10 @@ std::shared_ptr<IEmojiPopupController> MakeController() {
     if (!extraChallenge) {
         extraChallenge = std::make_shared<Economy::NoExtraChallenge>();
     }
-    std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
-    if (!analytics) {
-        analytics = std::make_shared<Platform::NoGameAnalytics>();
-    }
     return std::make_shared<EmojiPopupController>(EmojiPopupController::Services{
         FindService<Gameplay::ISignalsToViewSender>(), FindService<IEmojiPopupEventsCaller>(), data,
         FindService<Data::HighScoresFacade>(), FindService<Data::GameModelManager>(), extraChallenge,
-        FindService<IBoardDigitCounter>(), analytics});
+        FindService<IBoardDigitCounter>(), Analytics()});
 }
 
 } // namespace Corvane::Tallyrun::GameUi::EmojiSetup

@@ -14,7 +14,7 @@ namespace Corvane::Tallyrun::GameUi::EmojiSetup {
 // The process-wide parts of the emoji popups and the digits panel, for the
 // project context's start-up: the emoji switches (IEmojiDataProvider), the
 // digits bus (both sides), the digit counter with its activation and the
-// panel's saved onboarding flag. Needs the remote parameters, the task
+// panel's saved onboarding flag, and the panel's controller. Needs the remote parameters, the task
 // queues, the records, the hub and the view buses bound in `context`.
 void Bind(Core::ContextBase& context);
 

@@ -15,6 +15,7 @@
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 #include "game_ui/window/score/PointsViewBase.h"
@@ -294,6 +295,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
     m.EmojiContainer = EmojiPopupTemplate::Build(m.BoardSize, sprites.Hand);
+    m.DigitsPanel = DigitsPanelTemplate::Build(m.BoardSize);
     RectTransform* handsRect = Node("Hands", rootRect);
     handsRect->Stretch();
     auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();

@@ -1,6 +1,7 @@
 #include "game_ui/window/GameWindowView.h"
 
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 
 #include "base/Format.h"
 #include "core/async/GamehostTask.h"
@@ -85,7 +86,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::HammerPosition))
         .Reference(Member(&Members::WidgetContainer))
         .Reference(Member(&Members::CoinsCounter))
-        .Reference(Member(&Members::EmojiContainer));
+        .Reference(Member(&Members::EmojiContainer))
+        .Reference(Member(&Members::DigitsPanel));
 }
 
 namespace {

@@ -33,6 +33,7 @@ class HighScoresViewData;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class DigitsPanelView;
 class EmojiPopupContainerView;
 class GameWindowServices;
 
@@ -90,6 +91,8 @@ struct GameWindowViewMembers {
     Coins::CoinsCounter* CoinsCounter = nullptr;
     // The emoji popups over the board.
     EmojiPopupContainerView* EmojiContainer = nullptr;
+    // The digits left on the board, off until the panel is on for the player.
+    DigitsPanelView* DigitsPanel = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -157,6 +160,7 @@ public:
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
+    DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

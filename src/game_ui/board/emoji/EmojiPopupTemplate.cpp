@@ -10,6 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
+#include "l10n/LocalizedTextTextField.h"
 
 #include <string>
 
@@ -26,8 +27,8 @@ using Engine::Vector2;
 constexpr float FaceSide = 64;
 const Color Skin = Color::FromBytes(0xFF, 0xCC, 0x40);
 const Color Ink = Color::FromBytes(0x3A, 0x26, 0x1A);
-const Color Bubble = Color::FromBytes(0xFF, 0xFF, 0xFF, 0xF0);
-const Color Text = Color::FromBytes(0x1E, 0x24, 0x33);
+const Color Bubble = Color::FromBytes(0x1E, 0x24, 0x33, 0xF0);
+const Color Text = Color::white();
 const Color Cube = Color::FromBytes(0x2D, 0x9C, 0xDB);
 
 RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size, Color color) {
@@ -119,6 +120,14 @@ RectTransform* DigitCube(const char* name, Transform* parent, Engine::TextCompon
     return cube;
 }
 
+// A popup whose text comes by key: the key's text goes into the same field.
+template <typename View> View* Keyed(View* view) {
+    auto* field = view->text->gameObject()->template AddComponent<Localization::LocalizedTextTextField>();
+    field->NeedUpdateFontStyleSettings = false;
+    view->textLocalized = field;
+    return view;
+}
+
 } // namespace
 
 EmojiPopupContainerView* Build(Transform* parent, std::shared_ptr<Engine::Sprite> hand) {
@@ -131,8 +140,8 @@ EmojiPopupContainerView* Build(Transform* parent, std::shared_ptr<Engine::Sprite
     container->_stageClearPopup = Face<StarsEmojiPopupView>("StageClearPopup", root);
     container->_longMatchPopup = Face<SurprisedEmojiPopupView>("LongMatchPopup", root, true);
     container->_rowClearPopup = Face<BlinkEmojiPopupView>("RowClearPopup", root);
-    container->_addPopup = Hand("AddPopup", root, hand);
-    container->_noMovesPopup = Face<SurprisedEmojiPopupView>("NoMovesPopup", root);
+    container->_addPopup = Keyed(Hand("AddPopup", root, hand));
+    container->_noMovesPopup = Keyed(Face<SurprisedEmojiPopupView>("NoMovesPopup", root));
     container->_noPairsHintPopup = Hand("NoPairsHintPopup", root, hand);
 
     RectTransform* face = nullptr;

@@ -155,6 +155,10 @@ void EmojiPopupViewBase::SetText(const std::string& message, const std::string& 
     } else if (!messageKey.empty() && textLocalized) {
         textLocalized->SetKeyProperty(messageKey);
     }
+    // No text at all: no empty bubble under the face.
+    if (_bubble && text) {
+        _bubble->gameObject()->SetActive(!text->text().empty());
+    }
 }
 
 void EmojiPopupViewBase::SetMaxWidth(float value) {
