@@ -14,7 +14,7 @@
 #include "game_ui/board/emoji/EmojiPopupController.h"
 #include "game_ui/board/emoji/EmojiPopupEvents.h"
 #include "records/scores/HighScoresFacade.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "session/signals/SignalsToView.h"
 #include "support/TempFiles.h"
 

@@ -10,7 +10,7 @@
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/ISignalsToViewSender.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "ui/runtime/FrameTasks.h"
 
 namespace Corvane::Tallyrun::GameUi {

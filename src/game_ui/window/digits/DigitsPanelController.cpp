@@ -8,7 +8,7 @@
 #include "platform/api/IGameAnalyticsSender.h"
 #include "records/game/DigitCountingDataManager.h"
 #include "session/api/IGameEvents.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
