@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/themes/ThemeManager.h"
@@ -56,9 +57,13 @@ GameObject* BuildPage(Transform* parent) {
     RectTransform* card = Box("Card", root, {0, 1}, {1, 1}, {0, -176}, {0, -16});
     Fill(card, Localization::ThemeManager::GetColorStatic("Background2").value_or(Color::white()), true);
     RectTransform* text = Box("Text", card, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
-    TextComponent* label = Label(text, "", 16,
-                                 Localization::ThemeManager::GetColorStatic("Label").value_or(Color::black()),
-                                 TextAlignmentOptions::TopLeft, true);
+    // The keyed field shapes and mirrors the text itself.
+    auto* label = text->gameObject()->AddComponent<TextComponent>();
+    label->SetFont(DefaultFonts::Sans());
+    label->SetFontSize(16);
+    label->SetAlignment(TextAlignmentOptions::TopLeft);
+    label->SetEnableWordWrapping(true);
+    label->SetColor(Localization::ThemeManager::GetColorStatic("Label").value_or(Color::black()));
     label->SetRaycastTarget(false);
     page->Text = text->gameObject()->AddComponent<Localization::LocalizedTextTextField>();
     page->Text->NeedUpdateFontStyleSettings = false;

@@ -15,6 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/themes/ThemeManager.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/TabBarTemplate.h"
@@ -664,6 +667,46 @@ TEST(MeWindowController, AnElementGoneUnavailableWhileRememberedIsDroppedAtTheNe
     EXPECT_EQ(scene.window->CurrentModel(), nullptr);
     EXPECT_FALSE(scene.Control(element)->IsShown());
 }
+
+// ---- the gallery page -------------------------------------------------------
+
+struct ScreenCase {
+    const char* Name;
+    const char* Width;
+    const char* Height;
+    const char* Out;
+};
+
+class MeWindowGallery : public ::testing::TestWithParam<ScreenCase> {};
+
+// The script taps Sound and presses back: on a phone back closes its page,
+// on a tablet (where Profile's page opened by itself) it leaves the window.
+TEST_P(MeWindowGallery, TheScriptShowsTheListAPageAndBack) {
+    const ScreenCase& c = GetParam();
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Tests::TempDirectory temp;
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                           {"--page", "me", "--lang", language, "--width", c.Width, "--height", c.Height,
+                                            "--headless", "--script", TALLYRUN_ME_SCRIPT},
+                                           temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out, c.Out);
+        for (const char* shot : {"me_list.png", "me_page.png", "me_back.png"}) {
+            const std::string golden =
+                std::string("gallery_me_") + c.Name + (language == "ar" ? "_ar_" : "_") + (shot + 3);
+            Corvane::Testing::ExpectPngMatchesGolden((temp.Path() / shot).string(), golden, 8, 120);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MeWindowGallery,
+    ::testing::Values(
+        ScreenCase{"phone", "375", "667", "pressed gallery_me_sound\nsound\nsound\npage back gallery_me_sound\n"},
+        ScreenCase{"portrait", "768", "1024", "pressed gallery_me_sound\nsound\nsound\nback\n"},
+        ScreenCase{"landscape", "1024", "768", "pressed gallery_me_sound\nsound\nsound\nback\n"}),
+    [](const auto& each) { return std::string(each.param.Name); });
 
 } // namespace
 } // namespace Corvane::UiElements

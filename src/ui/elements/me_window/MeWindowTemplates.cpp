@@ -60,7 +60,7 @@ Image* Paint(RectTransform* rect, Color color, bool raycast = false) {
     return image;
 }
 
-// A text by key, mirrored back in a right-to-left language.
+// A text by key.
 Localization::LocalizedTextTextField* KeyedText(RectTransform* rect, float size, Color color,
                                                 Engine::TextAlignmentOptions alignment, bool wrap) {
     auto* label = rect->gameObject()->AddComponent<Engine::TextComponent>();
@@ -70,7 +70,7 @@ Localization::LocalizedTextTextField* KeyedText(RectTransform* rect, float size,
     label->SetEnableWordWrapping(wrap);
     label->SetColor(color);
     label->SetRaycastTarget(false);
-    rect->gameObject()->AddComponent<Localization::TextArabicFixer>();
+    // The field mirrors itself back in a right-to-left language.
     auto* field = rect->gameObject()->AddComponent<Localization::LocalizedTextTextField>();
     field->NeedUpdateFontStyleSettings = false;
     return field;
@@ -90,8 +90,8 @@ GameObject* Chevron(Transform* parent, Color color) {
     label->SetAlignment(Engine::TextAlignmentOptions::Center);
     label->SetColor(color);
     label->SetRaycastTarget(false);
+    // Mirrored with the window: it points left in a right-to-left language.
     label->SetText(">");
-    rect->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     return rect->gameObject();
 }
 
