@@ -148,22 +148,6 @@ private:
     std::vector<MeWindowElementSettingsPtr> _elements;
 };
 
-// Runs its callback once, in the second frame of its object: the window
-// measures its texts and list in the canvas's final size.
-class AfterLayout final : public Behaviour {
-public:
-    static void DescribeCopy(CopyDescription<AfterLayout>& d) { d.Base<Behaviour>(); }
-    std::function<void()> Run;
-
-protected:
-    void Update() override {
-        if (++_frames == 2 && Run) Run();
-    }
-
-private:
-    int _frames = 0;
-};
-
 } // namespace
 
 MePage BuildMePage(std::function<void(const std::string&)> out) {
