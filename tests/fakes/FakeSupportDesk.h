@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/api/IVaneZendesk.h"
+
+namespace Corvane::Fakes {
+
+// A support desk whose unread count a test sets and raises; it counts the
+// requests for a fresh count.
+class FakeSupportDesk final : public Platform::IVaneZendesk {
+public:
+    std::int32_t Unread = 0;
+    int Requests = 0;
+    Base::Event<std::int32_t> Updates;
+
+    // Sets the count and raises the update, as an answer would.
+    void Answer(std::int32_t unread) {
+        Unread = unread;
+        Updates.Invoke(unread);
+    }
+
+    bool IsInitialized() const override { return true; }
+    Core::CInitializedEvent& Initialized() override { return _initialized; }
+    void Initialize() override {}
+    std::int32_t MessagesCount() const override { return Unread; }
+    Base::Event<std::int32_t>& UpdateMessagesCount() override { return Updates; }
+    Base::Event<>& ZendeskClosed() override { return _closed; }
+    void ShowUserTickets(std::int32_t) override {}
+    void ShowHelpCenter(std::int32_t) override {}
+    void SetCustomParameter(const std::string&, const std::string&) override {}
+    void RequestUnreadMessagesCount() override { ++Requests; }
+    void StartNewRequest(std::int32_t) override {}
+    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
+
+private:
+    Core::CInitializedEvent _initialized;
+    Base::Event<> _closed;
+};
+
+} // namespace Corvane::Fakes
