@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,14 @@
 namespace Corvane::Fakes {
 
 // A support desk whose unread count a test sets and raises; it counts the
-// requests for a fresh count.
+// requests for a fresh count and keeps the custom ticket fields set.
 class FakeSupportDesk final : public Platform::IVaneZendesk {
 public:
     std::int32_t Unread = 0;
     int Requests = 0;
     Base::Event<std::int32_t> Updates;
+    std::map<std::string, std::string> Fields;
+    int FieldWrites = 0;
 
     // Sets the count and raises the update, as an answer would.
     void Answer(std::int32_t unread) {
@@ -30,7 +33,10 @@ public:
     Base::Event<>& ZendeskClosed() override { return _closed; }
     void ShowUserTickets(std::int32_t) override {}
     void ShowHelpCenter(std::int32_t) override {}
-    void SetCustomParameter(const std::string&, const std::string&) override {}
+    void SetCustomParameter(const std::string& key, const std::string& value) override {
+        Fields[key] = value;
+        ++FieldWrites;
+    }
     void RequestUnreadMessagesCount() override { ++Requests; }
     void StartNewRequest(std::int32_t) override {}
     void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
