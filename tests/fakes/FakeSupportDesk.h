@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/api/IVaneZendesk.h"
 
@@ -18,6 +19,8 @@ public:
     Base::Event<std::int32_t> Updates;
     std::map<std::string, std::string> Fields;
     int FieldWrites = 0;
+    // The desk's screens opened, in order ("help", "tickets").
+    std::vector<std::string> Screens;
 
     // Sets the count and raises the update, as an answer would.
     void Answer(std::int32_t unread) {
@@ -31,8 +34,8 @@ public:
     std::int32_t MessagesCount() const override { return Unread; }
     Base::Event<std::int32_t>& UpdateMessagesCount() override { return Updates; }
     Base::Event<>& ZendeskClosed() override { return _closed; }
-    void ShowUserTickets(std::int32_t) override {}
-    void ShowHelpCenter(std::int32_t) override {}
+    void ShowUserTickets(std::int32_t) override { Screens.push_back("tickets"); }
+    void ShowHelpCenter(std::int32_t) override { Screens.push_back("help"); }
     void SetCustomParameter(const std::string& key, const std::string& value) override {
         Fields[key] = value;
         ++FieldWrites;
