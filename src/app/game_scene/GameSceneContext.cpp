@@ -329,6 +329,9 @@ void GameSceneContext::InitContainer() {
     const auto models = FindService<Data::GameModelManager>();
     const auto events = FindService<Gameplay::IGameEvents>();
     s.Params = FindService<Economy::ExtendedParamsProvider>();
+    if (auto touch = FindService<TouchTypeInfo>()) {
+        s.Touch = std::move(touch);
+    }
 
     s.Gameplay = std::make_shared<Gameplay::SignalsToGameplay>();
     BindService<Gameplay::ISignalsToGameplayReceiver>(context, s.Gameplay);
