@@ -771,7 +771,7 @@ TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     EXPECT_EQ(profile->Hints, 2);
     std::vector<nlohmann::json> grants;
     for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
-        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "hint") {
             grants.push_back(event["params"]);
         }
     }
