@@ -9,6 +9,7 @@
 #include "economy/api/BoosterType.h"
 #include "platform/api/AnalyticsConstants.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform_game_analytics/SenderServices.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
@@ -40,15 +41,7 @@ protected:
             _prepared = true;
         }
         game.RecordsProvider()->SetValue(GameAnalyticsSender::SaveKey, saved);
-        const auto& s = game.Services();
-        GameAnalyticsSender::Services services;
-        services.DataProvider = game.RecordsProvider();
-        services.GameProfile = s.GameProfileManager;
-        services.Stages = s.StagesDataManager;
-        services.Times = s.GameTimeManager;
-        services.UserProfile = s.UserProfileManager;
-        services.Matches = s.MatchesAnalyticsManager;
-        services.GameModel = s.GameModelManager;
+        GameAnalyticsSender::Services services = Testing::ServicesOver(game);
         if (adjust) {
             adjust(services);
         }

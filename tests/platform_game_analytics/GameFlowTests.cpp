@@ -6,6 +6,7 @@
 #include "fakes/RecordingGameErrors.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform_game_analytics/SenderServices.h"
 #include "records/serialization/StoreUserData.h"
 #include "session/headless/HeadlessGame.h"
 #include "session_controller/BoardText.h"
@@ -38,16 +39,7 @@ const std::string ClearBoard = "ccccccc55";
 class GameFlow : public ::testing::Test {
 protected:
     std::shared_ptr<GameAnalyticsSender> Attach(HeadlessGame& game, std::optional<GameStartPlacement> placement) {
-        const auto& s = game.Services();
-        GameAnalyticsSender::Services services;
-        services.DataProvider = game.RecordsProvider();
-        services.GameProfile = s.GameProfileManager;
-        services.Stages = s.StagesDataManager;
-        services.Times = s.GameTimeManager;
-        services.UserProfile = s.UserProfileManager;
-        services.Matches = s.MatchesAnalyticsManager;
-        services.GameModel = s.GameModelManager;
-        auto sender = std::make_shared<GameAnalyticsSender>(std::move(services));
+        auto sender = std::make_shared<GameAnalyticsSender>(Testing::ServicesOver(game));
         game.Services().GameAnalyticsSender = sender;
         game.ModeServices().GameAnalyticsSender = sender;
         game.Services().StartPlacement = [placement] { return placement; };
