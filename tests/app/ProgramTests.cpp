@@ -777,6 +777,9 @@ TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) 
         ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event " << from;
         from = IndexOf(events, found) + 1;
     }
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["balance"], "1") << "the shipped balance is the one played";
 }
 
 // The first-session board is the first game's only: the win screen's new
