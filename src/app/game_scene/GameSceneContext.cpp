@@ -48,6 +48,9 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/second_chance/SecondChanceController.h"
+#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
+#include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
 #include "game_ui/window/tutorial/TutorialWindowController.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "game_ui/window/tutorial/TutorialWindowSettings.h"
@@ -59,9 +62,12 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
@@ -168,6 +174,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
+    std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -361,6 +368,9 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
+    SecondChancePopupTemplate::Register(
+        {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
+    SecondChancePopupTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
@@ -539,6 +549,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     setup.Services.Gameplay = s.Gameplay;
@@ -555,9 +566,40 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     controller.Configure(std::move(setup));
 }
 
+SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
+    Scene& s = *_scene;
+    if (!s.SecondChanceQueue) {
+        s.SecondChanceQueue = std::make_unique<SecondChancePopupQueue>(*s.Update);
+    }
+    SecondChanceServices services;
+    services.GameProfile = FindService<Data::GameProfileManager>();
+    services.GameModel = FindService<Data::GameModelManager>();
+    services.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    services.Rewarded = FindService<Platform::IRewardedWrapper>();
+    if (!services.Rewarded) {
+        services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+    }
+    services.Windows = s.Windows;
+    services.Queue = s.SecondChanceQueue.get();
+    services.AddsCount = [params = s.Params] { return params->GetSecondChanceAddsCount(); };
+    services.AnimateAdds = [boosters = s.Boosters](std::int32_t from, std::int32_t to) {
+        boosters->Add().Animate(from, to);
+    };
+    services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
+        SecondChanceServices made = services;
+        made.Localization = Localization::ILocalizationController::Instance();
+        return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
+    };
+}
+
 void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
+    }
+    // The queue leaves the scene's update provider before that goes.
+    if (_scene) {
+        _scene->SecondChanceQueue.reset();
     }
     SceneContextComponent::OnDestroy();
 }
