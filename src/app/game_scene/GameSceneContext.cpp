@@ -9,6 +9,7 @@
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"

@@ -81,7 +81,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     // The adds offered: the booster's icon and the count beside it.
     GameObject* adds = Node("Adds", card->transform(), {0.5f, 1}, {0.5f, 1}, {160, 64}, {0, -118});
     GameObject* icon = Node("Icon", adds->transform(), {0, 0.5f}, {0, 0.5f}, {56, 56}, {30, 0});
-    Engine::Image* iconImage = Fill(icon, sprites.AddsIcon ? Color::white() : Blue);
+    // The icon is a white glyph, tinted as the toolbar tints it.
+    Engine::Image* iconImage = Fill(icon, Blue);
     if (sprites.AddsIcon) {
         iconImage->SetSprite(sprites.AddsIcon);
         iconImage->SetPreserveAspect(true);
