@@ -19,6 +19,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/TemplateReference.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
@@ -26,6 +27,8 @@
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
+#include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/drag/BoardViewDragLineView.h"
@@ -49,6 +52,8 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/hint_lines/HintLineUIView.h"
+#include "game_ui/window/hint_lines/HintLineView.h"
 #include "game_ui/window/second_chance/SecondChanceController.h"
 #include "game_ui/window/second_chance/SecondChancePopupQueue.h"
 #include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
@@ -176,6 +181,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     HighScoresWidget* HighScoresCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
+    HintLineUIView* HintLines = nullptr;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -237,10 +243,44 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             Tutorial->Dispose();
         }
     }
-    // The hint lines come with their own issue.
-    void InitializeHintLines() override {}
-    void HintLinesOnOrientationChanged() override {}
-    void UnsubscribeHintLines() override {}
+    void InitializeHintLines() override {
+        if (HintLines) {
+            return;
+        }
+        Engine::RectTransform* parent = Tree.ScrollCellsContent;
+        HintLines = Engine::GameObject::Create("HintLines", Tree.Canvas->transform())->AddComponent<HintLineUIView>();
+        HintLineView* lineTemplate =
+            HintLineView::CreateTemplate(HintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
+        HintLineUIView::Services services;
+        services.UseBoosterAnimations = [improvements = Improvements] { return improvements->UseBoosterAnimations(); };
+        services.GameModel = FindService<Data::GameModelManager>();
+        services.SignalsReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
+        services.GameEvents = FindService<Gameplay::IGameEvents>();
+        services.FindCellView = [controller = std::weak_ptr(Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
+            const auto board = controller.lock();
+            CellController* cell = board ? board->GetView(id) : nullptr;
+            return cell && cell->View() ? cell->View()->RectTransform : nullptr;
+        };
+        services.ScreenRightInParent = [parent] {
+            const Engine::Vector3 local =
+                parent->InverseTransformPoint({static_cast<float>(Engine::Screen::width()), 0, 0});
+            return local.x - parent->rect().xMin();
+        };
+        services.IsTabletLandscape = [] {
+            return Corvane::Utils::ScreenUtils::IsTablet() && Engine::Screen::width() > Engine::Screen::height();
+        };
+        HintLines->Initialize(std::move(services), parent, lineTemplate);
+    }
+    void HintLinesOnOrientationChanged() override {
+        if (HintLines) {
+            HintLines->OnOrientationChanged();
+        }
+    }
+    void UnsubscribeHintLines() override {
+        if (HintLines) {
+            HintLines->Unsubscribe();
+        }
+    }
     void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
         Windows->Open<TutorialWindowController>(TutorialWindowSettings(gameplay), false);
     }
