@@ -140,6 +140,8 @@ void PairsView::UpdatePairs() {
     if (!_boardInfo || !container) {
         return;
     }
+    // Over the cells, which the board adds after the container.
+    container->transform()->SetAsLastSibling();
     const std::vector<Gameplay::CellPair> pairs = _boardInfo->Matches().EnumeratePairsNonIntersecting(false);
     std::size_t index = 0;
     for (const Gameplay::CellPair& pair : pairs) {
