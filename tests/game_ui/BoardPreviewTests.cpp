@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Corvane::Tallyrun::GameUi::BoardViewFixture {
 namespace {
 
@@ -35,7 +37,10 @@ protected:
         services.Update = update;
         services.Styles = [this] { return creator.GetBoardStyleProvider(); };
         services.CellSize = [] { return Side; };
-        services.FindCellView = [](Gameplay::CellId) -> CellView* { return nullptr; };
+        services.FindCellView = [this](Gameplay::CellId id) -> CellView* {
+            const auto it = boardViews.find(id.Value);
+            return it == boardViews.end() ? nullptr : it->second;
+        };
         services.CellViewsCount = [this] { return cellViews; };
         services.UpdatePreviewSize = [this](int count) { previewSizes.push_back(count); };
         preview = std::make_unique<BoardPreviewControllerFeature>(std::move(services));
@@ -92,7 +97,10 @@ protected:
     std::vector<Core::Tasks::Task<>> pending;
     std::vector<int> previewSizes;
     int cellViews = 0;
+    std::map<std::uint32_t, CellView*> boardViews;
 };
+
+bool Shows(const CellPreviewController& preview) { return preview.View()->NumberImage->color().a > 0; }
 
 TEST_F(BoardPreview, ShowsOnePreviewPerOpenCellBehindTheBoard) {
     Start("12.4567891");
@@ -128,9 +136,38 @@ TEST_F(BoardPreview, AnAddRebuildsThePreviewsUnderALockOfOneSecond) {
     signals->SendAddCellsAnimationShown(added);
     ASSERT_EQ(preview->Previews().size(), 4u);
     Advance(0.98f);
+    for (const auto& p : preview->Previews()) {
+        EXPECT_TRUE(Shows(*p));
+    }
     EXPECT_TRUE(locker->IsLocked());
     Advance(0.05f);
     EXPECT_FALSE(locker->IsLocked());
+}
+
+TEST_F(BoardPreview, AfterAnAddEachPreviewFliesOutOfItsCellInTurn) {
+    Start("1.2..3.4..");
+    for (const std::uint32_t id : {0u, 2u, 5u, 7u}) {
+        boardViews[id] = factory->GetOrCreateView(Gameplay::CellId(id), false);
+    }
+    Gameplay::CellsAddedEventData added;
+    added.OldCells = Gameplay::CellSequence{};
+    signals->SendAddCellsAnimationShown(added);
+    const auto& previews = preview->Previews();
+    ASSERT_EQ(previews.size(), 4u);
+    // The i-th open cell's preview leaves after i x 0.85 / 9 s: 0, 0.094,
+    // 0.189 and 0.283.
+    const struct {
+        float At;
+        std::size_t Shown;
+    } times[] = {{0.05f, 1}, {0.14f, 2}, {0.23f, 3}, {0.33f, 4}};
+    float now = 0;
+    for (const auto& t : times) {
+        Advance(t.At - now);
+        now = t.At;
+        for (std::size_t i = 0; i < previews.size(); ++i) {
+            EXPECT_EQ(Shows(*previews[i]), i < t.Shown) << "preview " << i << " at " << t.At;
+        }
+    }
 }
 
 TEST_F(BoardPreview, AFullRowRemovedMovesThePreviewsUpAtOnce) {
