@@ -181,7 +181,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     HighScoresWidget* HighScoresCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
-    HintLineUIView* HintLines = nullptr;
+    // A handle: the scene's objects may go before its parts.
+    Engine::Handle<HintLineUIView> HintLines;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -244,13 +245,14 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         }
     }
     void InitializeHintLines() override {
-        if (HintLines) {
+        if (HintLines.Get()) {
             return;
         }
         Engine::RectTransform* parent = Tree.ScrollCellsContent;
-        HintLines = Engine::GameObject::Create("HintLines", Tree.Canvas->transform())->AddComponent<HintLineUIView>();
+        auto* hintLines = Engine::GameObject::Create("HintLines", Tree.Canvas->transform())->AddComponent<HintLineUIView>();
+        HintLines = hintLines;
         HintLineView* lineTemplate =
-            HintLineView::CreateTemplate(HintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
+            HintLineView::CreateTemplate(hintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
         HintLineUIView::Services services;
         services.UseBoosterAnimations = [improvements = Improvements] { return improvements->UseBoosterAnimations(); };
         services.GameModel = FindService<Data::GameModelManager>();
@@ -269,16 +271,16 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         services.IsTabletLandscape = [] {
             return Corvane::Utils::ScreenUtils::IsTablet() && Engine::Screen::width() > Engine::Screen::height();
         };
-        HintLines->Initialize(std::move(services), parent, lineTemplate);
+        hintLines->Initialize(std::move(services), parent, lineTemplate);
     }
     void HintLinesOnOrientationChanged() override {
-        if (HintLines) {
-            HintLines->OnOrientationChanged();
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->OnOrientationChanged();
         }
     }
     void UnsubscribeHintLines() override {
-        if (HintLines) {
-            HintLines->Unsubscribe();
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->Unsubscribe();
         }
     }
     void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
