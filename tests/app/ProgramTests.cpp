@@ -740,6 +740,64 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     }
 }
 
+// What analytics hears of a game played to its win screen with the real
+// buttons: the screens, the start, the hint, each tap (a drag told from a
+// tap), the finish and the win screen's button, in this order.
+TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    // Two pairs of 5s and no adds: the second match ends the game.
+    WriteRemoteConfig(data, {{"first_session_enabled", 1},
+                             {"first_session_field", FirstSessionBoard("551255", 0)},
+                             {"drag_select_enabled", 1}});
+    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const fs::path script = dir.Path() / "play.txt";
+    // Cells 4 and 5 lie at (187, 517) and (229, 517).
+    std::ofstream(script) << StartFromMenu << "step 60\n"
+                          << "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\nstep 90\n"
+                          << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n"
+                          << "drag 187 517 229 517 10\nstep 400\n"
+                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 60\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    struct Expected {
+        std::string Event, Key, Value;
+    };
+    const std::vector<Expected> expected{
+        {"g_screen", "screen", "gamescreen"},
+        {"g_stage_start", "stage", "1"},
+        {"g_game_start", "source", "mainScreen"},
+        {"g_hint_use", "type", "hint"},
+        {"g_hint_tap", "type", "hint"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "second_click"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "drag_to_second_number"},
+        {"g_stage_finish", "finish_type", "auto"},
+        {"g_game_finish", "status", "level_completed"},
+        {"g_screen", "screen", "winsreen"},
+        {"g_screen_action", "placement", "winsreen"},
+    };
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const auto text = [](const nlohmann::json& value) {
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    };
+    std::size_t from = 0;
+    for (const Expected& e : expected) {
+        const nlohmann::json* found = FindEvent(events, e.Event, from);
+        while (found && text((*found)["params"][e.Key]) != e.Value) {
+            found = FindEvent(events, e.Event, IndexOf(events, found) + 1);
+        }
+        ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event " << from;
+        from = IndexOf(events, found) + 1;
+    }
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["balance"], "1") << "the shipped balance is the one played";
+}
+
 // The first-session board is the first game's only: the win screen's new
 // game starts on a new board.
 TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
@@ -787,7 +845,7 @@ TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     EXPECT_EQ(profile->Hints, 2);
     std::vector<nlohmann::json> grants;
     for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
-        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "hint") {
             grants.push_back(event["params"]);
         }
     }
