@@ -15,6 +15,9 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
 // The same after `finishedGames` finished games.
 void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int finishedGames);
+// As after the tutorial, with the add button's onboarding finished in an
+// earlier game: the boosters that wait for it (the hammer) may show.
+void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder);
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 
