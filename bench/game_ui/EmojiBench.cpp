@@ -22,7 +22,7 @@
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
-#include "platform/api/IConfigController.h"
+#include "platform/api/NoRemoteConfig.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameModelManager.h"
@@ -33,6 +33,7 @@
 #include "session/signals/SignalsToView.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -49,21 +50,6 @@ struct NoRecords final : DataManagement::IDataProvider {
     }
     void DeleteEntry(const std::string&) override {}
     bool HasEntry(const std::string&) const override { return false; }
-};
-
-// A configuration without values: every switch at its default.
-struct Defaults final : Platform::IConfigController {
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    Base::Event<>& ConfigUpdated() override { return _updated; }
-    std::optional<std::int32_t> TryGetInt(std::string_view) override { return std::nullopt; }
-    std::optional<float> TryGetFloat(std::string_view) override { return std::nullopt; }
-    std::optional<Platform::ConfigText> TryGetText(std::string_view) override { return std::nullopt; }
-
-private:
-    Core::CInitializedEvent _initialized;
-    Base::Event<> _updated;
 };
 
 std::shared_ptr<Gameplay::BoardModel> Board(int cells) {
@@ -83,7 +69,8 @@ std::shared_ptr<Gameplay::BoardModel> Board(int cells) {
 static void RunOnMatchEmoji(benchmark::State& state) {
     const int cells = static_cast<int>(state.range(0));
     auto records = std::make_shared<NoRecords>();
-    auto config = std::make_shared<Defaults>();
+    // Every switch at its default.
+    auto config = std::make_shared<Platform::NoRemoteConfig>();
     auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
     auto queues = std::make_shared<Queue::VaneQueueManager>();
     auto emoji = std::make_shared<GameUi::EmojiDataProvider>(params, queues);

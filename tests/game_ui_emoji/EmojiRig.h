@@ -2,6 +2,7 @@
 
 #include "economy/api/IExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
@@ -26,18 +27,6 @@ namespace Corvane::Tallyrun::EmojiTests {
 using GameUi::EmojiPopupKind;
 using Gameplay::MatchInfo;
 using Gameplay::MatchType;
-
-// Keeps nothing, so no best score is ever stored.
-struct NoRecords final : DataManagement::IDataProvider {
-    void DeleteAll() override {}
-    void ForceSave() override {}
-    void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
-        return DataManagement::EntryMissing();
-    }
-    void DeleteEntry(const std::string&) override {}
-    bool HasEntry(const std::string&) const override { return false; }
-};
 
 struct Goal final : Economy::IExtraChallengeController {
     bool Reached = false;
@@ -119,7 +108,7 @@ struct ChoiceRig {
             Data();
             _controller = std::make_unique<GameUi::EmojiPopupController>(GameUi::EmojiPopupController::Services{
                 signals, events, _data,
-                std::make_shared<Data::HighScoresFacade>(std::make_shared<NoRecords>(), profile, models),
+                std::make_shared<Data::HighScoresFacade>(std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
                 models, goal, digits, analytics});
         }
         return *_controller;
