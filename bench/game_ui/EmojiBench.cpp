@@ -22,10 +22,10 @@
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
-#include "platform/api/NoRemoteConfig.h"
 #include "platform/api/NoGameAnalytics.h"
-#include "records/game/GameProfileManager.h"
+#include "platform/api/NoRemoteConfig.h"
 #include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/counting/BoardDigitCounter.h"
 #include "session/counting/BoardDigitCounterActivation.h"
@@ -55,11 +55,11 @@ struct NoRecords final : DataManagement::IDataProvider {
 std::shared_ptr<Gameplay::BoardModel> Board(int cells) {
     Gameplay::BoardData::CellList list;
     for (int i = 0; i < cells; ++i) {
-        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                 static_cast<std::uint8_t>(1 + i % 9), false, 0));
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + i % 9), false, 0));
     }
-    auto data = std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules(), std::nullopt,
-                                                      std::nullopt, std::nullopt, 0,
+    auto data = std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules(),
+                                                      std::nullopt, std::nullopt, std::nullopt, 0,
                                                       Gameplay::MatchSettings::Everything);
     return std::make_shared<Gameplay::BoardModel>(std::move(data), Gameplay::BoardModelSettings{});
 }
@@ -89,17 +89,19 @@ static void RunOnMatchEmoji(benchmark::State& state) {
         Gameplay::CountingDigits::BoardDigitCounter::Services{models, emoji, std::make_shared<Always>(), hub,
                                                               signals});
     hub->InvokeGameStarted();
-    GameUi::EmojiPopupController controller({signals, std::make_shared<GameUi::EmojiPopupEvents>(), emoji,
-                                             std::make_shared<Data::HighScoresFacade>(records, profile, models),
-                                             models, std::make_shared<Economy::NoExtraChallenge>(), counter,
-                                             std::make_shared<Platform::NoGameAnalytics>()});
+    GameUi::EmojiPopupController controller(
+        {signals, std::make_shared<GameUi::EmojiPopupEvents>(), emoji,
+         std::make_shared<Data::HighScoresFacade>(records, profile, models), models,
+         std::make_shared<Economy::NoExtraChallenge>(), counter,
+         std::make_shared<Platform::NoGameAnalytics>()});
     // A plain neighbour match: every step of the choice is asked, none earns a popup.
     const auto& board = *models->Model();
     const Gameplay::MatchInfo match(board.Cells()[0], board.Cells()[1], {0, 0}, {0, 1},
-                                    Gameplay::MatchType::Horizontal, Gameplay::MatchKind::Sum, 0, std::nullopt,
-                                    false);
+                                    Gameplay::MatchType::Horizontal, Gameplay::MatchKind::Sum, 0,
+                                    std::nullopt, false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(controller.RunOnMatchEmoji(match, GameUi::EmojiMatchScores{10, 20}, {}, false));
+        benchmark::DoNotOptimize(
+            controller.RunOnMatchEmoji(match, GameUi::EmojiMatchScores{10, 20}, {}, false));
     }
     state.counters["cells"] = cells;
 }

@@ -8,13 +8,12 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,12 @@ using Corvane::Tests::RunProgram;
 std::string RowClearBoard() {
     using namespace Corvane::Tallyrun::Gameplay;
     BoardData::CellList cells;
-    const std::string digits = "123467855" "512";
+    const std::string digits = "123467855"
+                               "512";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const bool closed = i < 7;
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), closed, 0));
+        cells.push_back(std::make_shared<BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(digits[i] - '0'), closed, 0));
     }
     const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);
@@ -80,9 +80,10 @@ protected:
     }
     // Runs the script in `dir`, where its screenshots and trees land.
     void Play() {
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                           "--script", TALLYRUN_EMOJI_SCRIPT},
-                                        dir.Path());
+        const auto outcome = RunProgram(
+            TALLYRUN_PROGRAM,
+            {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", TALLYRUN_EMOJI_SCRIPT},
+            dir.Path());
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
 
@@ -109,8 +110,10 @@ TEST_F(EmojiProgram, ARowClearShowsItsPopupAndThePanelItsChecksWithTheHintOnce) 
     }
     EXPECT_EQ(onboarding, 1u);
     EXPECT_EQ(emotion, 1u);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_start.png").string(), "tallyrun_emoji_start.png", 8, 80);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_popup.png").string(), "tallyrun_emoji_row_clear.png", 8, 120);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_start.png").string(),
+                                             "tallyrun_emoji_start.png", 8, 80);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_popup.png").string(),
+                                             "tallyrun_emoji_row_clear.png", 8, 120);
     std::ifstream saved(data / "persistent" / "save" / "digit_counting.bin");
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"OnboardingShowed\":true"), std::string::npos) << text;

@@ -7,8 +7,8 @@ namespace {
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::EmojiTests;
-using GameUi::EmojiPopupKind;
 using Gameplay::MatchType;
+using GameUi::EmojiPopupKind;
 
 class EmojiChoice : public testing::Test, public ChoiceRig {};
 
@@ -40,7 +40,8 @@ TEST_F(EmojiChoice, ARowClearShowsOncePerStageUnlessForced) {
     EXPECT_EQ(Earned(Match(MatchType::Vertical, 0, 1)), "");
     Data().ForceEmojiOnce(EmojiPopupKind::RowClear);
     EXPECT_EQ(Earned(Match(MatchType::Vertical, 0, 1)), "RowClear");
-    EXPECT_EQ(analytics->Sent, (std::vector<std::string>{"g_game_message:emotion", "g_game_message:ads_emotion"}));
+    EXPECT_EQ(analytics->Sent,
+              (std::vector<std::string>{"g_game_message:emotion", "g_game_message:ads_emotion"}));
     // The game session empties the mask at a field clear.
     Data().ResetMask();
     EXPECT_EQ(Earned(Match(MatchType::Vertical, 0, 1)), "RowClear");
@@ -58,7 +59,8 @@ TEST_F(EmojiChoice, AForcedStageClearSendsAdsEmotionAndAnUnforcedOneEmotion) {
     Data().ForceEmojiOnce(EmojiPopupKind::StageClear);
     EXPECT_EQ(Earned(Match(MatchType::Horizontal, 0, 1, true)), "StageClear");
     EXPECT_EQ(Earned(Match(MatchType::Horizontal, 0, 1, true)), "StageClear");
-    EXPECT_EQ(analytics->Sent, (std::vector<std::string>{"g_game_message:ads_emotion", "g_game_message:emotion"}));
+    EXPECT_EQ(analytics->Sent,
+              (std::vector<std::string>{"g_game_message:ads_emotion", "g_game_message:emotion"}));
 }
 
 TEST_F(EmojiChoice, AnyTaskInTheScreenQueueSuppressesAllAndKeepsForcedBits) {

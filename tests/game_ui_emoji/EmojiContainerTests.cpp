@@ -1,5 +1,3 @@
-#include "game_ui_emoji/EmojiRig.h"
-
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
@@ -8,6 +6,7 @@
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
+#include "game_ui_emoji/EmojiRig.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,8 @@ namespace {
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
 using namespace Corvane::Tallyrun::EmojiTests;
-using GameUi::EmojiPopupKind;
 using Gameplay::MatchType;
+using GameUi::EmojiPopupKind;
 
 constexpr float Frame = 0.05f;
 
@@ -47,7 +46,8 @@ protected:
         return 0;
     }
     void Request(EmojiPopupKind kind, std::string name) {
-        signals->SendShowEmojiPopup(kind, "", [this, name] { Called.push_back(name); }, 0);
+        signals->SendShowEmojiPopup(
+            kind, "", [this, name] { Called.push_back(name); }, 0);
     }
 
     // Before the host: views still playing at its end call back into it.
@@ -57,14 +57,15 @@ protected:
 };
 
 TEST_F(EmojiContainer, AMoreUrgentRequestReplacesTheWaitingOneWhoseCallerTimesOut) {
-    const auto rowClear = Controller().RunOnMatchEmoji(Match(MatchType::Vertical, 0, 1), GameUi::EmojiMatchScores{},
-                                                       {}, false);
+    const auto rowClear =
+        Controller().RunOnMatchEmoji(Match(MatchType::Vertical, 0, 1), GameUi::EmojiMatchScores{}, {}, false);
     ASSERT_TRUE(rowClear);
     const auto waiting = (*rowClear)();
     Request(EmojiPopupKind::HighScore, "high score");
     EXPECT_EQ(container->NextToShow(), EmojiPopupKind::HighScore);
     Request(EmojiPopupKind::RowClear, "row clear");
-    EXPECT_EQ(container->NextToShow(), EmojiPopupKind::HighScore) << "a row clear is dropped behind a high score";
+    EXPECT_EQ(container->NextToShow(), EmojiPopupKind::HighScore)
+        << "a row clear is dropped behind a high score";
     Step();
     EXPECT_EQ(container->Shown(), EmojiPopupKind::HighScore);
     Step(int(1.9f / Frame));
@@ -124,7 +125,8 @@ TEST_F(EmojiContainer, AnArabicTwoLineMessageReadsInOrderAFrameLater) {
     GameUi::EmojiPopupViewBase::SetIsArabic([] { return true; });
     auto* view = container->_highscorePopup;
     view->text->SetEnableWordWrapping(true);
-    const std::string message = "\u0627\u0644\u0623\u0648\u0644 \u0627\u0644\u0633\u0637\u0631\n\u0627\u0644\u062B\u0627\u0646\u064A";
+    const std::string message =
+        "\u0627\u0644\u0623\u0648\u0644 \u0627\u0644\u0633\u0637\u0631\n\u0627\u0644\u062B\u0627\u0646\u064A";
     signals->SendShowEmojiPopup(EmojiPopupKind::HighScore, message, {}, 0);
     Step();
     const std::string shown = view->text->text();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/api/QueueConstants.h"
+#include "core/async/VaneQueueManager.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/TaskCompletionSource.h"
 #include "economy/api/IExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "fakes/DiscardingDataProvider.h"
@@ -7,10 +11,6 @@
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
-#include "app/api/QueueConstants.h"
-#include "core/async/VaneQueueManager.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/tasks/TaskCompletionSource.h"
 #include "game_ui/board/emoji/EmojiDataProvider.h"
 #include "game_ui/board/emoji/EmojiPopupController.h"
 #include "game_ui/board/emoji/EmojiPopupEvents.h"
@@ -24,9 +24,9 @@
 
 namespace Corvane::Tallyrun::EmojiTests {
 
-using GameUi::EmojiPopupKind;
 using Gameplay::MatchInfo;
 using Gameplay::MatchType;
+using GameUi::EmojiPopupKind;
 
 struct Goal final : Economy::IExtraChallengeController {
     bool Reached = false;
@@ -41,15 +41,21 @@ struct Goal final : Economy::IExtraChallengeController {
 struct Digits final : Gameplay::CountingDigits::IBoardDigitCounter {
     std::optional<Gameplay::CountingDigits::DigitCounterValue> Value;
     bool AreDigitsRemoved() const override { return Value.has_value(); }
-    Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override { return {}; }
-    Base::Subscription SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+    Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override {
         return {};
     }
-    Base::Subscription SubscribeStartValuesCalculated(std::function<void(const std::vector<std::uint8_t>&)>) override {
+    Base::Subscription
+    SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+        return {};
+    }
+    Base::Subscription
+    SubscribeStartValuesCalculated(std::function<void(const std::vector<std::uint8_t>&)>) override {
         return {};
     }
     void InvokeSingeNumberDisappeared(std::uint8_t) override {}
-    std::optional<Gameplay::CountingDigits::DigitCounterValue> GetEmojiPopupValue() const override { return Value; }
+    std::optional<Gameplay::CountingDigits::DigitCounterValue> GetEmojiPopupValue() const override {
+        return Value;
+    }
     std::vector<std::uint8_t> GetRemovedDigits() const override { return {}; }
 };
 
@@ -88,10 +94,18 @@ struct ChoiceRig {
     }
 
     static const char* ToName(EmojiPopupKind kind) {
-        static const char* const names[] = {"StageClear", "DigitsCompletedSingle", "DigitsCompletedDouble",
-                                            "HighScore",  "RowClear",              "DiagonalMatch",
-                                            "RowToRow",   "LongMatch",             "Add",
-                                            "NoMoves",    "ExtraChallengeComplete", "NoPairsHint"};
+        static const char* const names[] = {"StageClear",
+                                            "DigitsCompletedSingle",
+                                            "DigitsCompletedDouble",
+                                            "HighScore",
+                                            "RowClear",
+                                            "DiagonalMatch",
+                                            "RowToRow",
+                                            "LongMatch",
+                                            "Add",
+                                            "NoMoves",
+                                            "ExtraChallengeComplete",
+                                            "NoPairsHint"};
         return names[static_cast<int>(kind)];
     }
 
@@ -106,25 +120,30 @@ struct ChoiceRig {
     GameUi::EmojiPopupController& Controller() {
         if (!_controller) {
             Data();
-            _controller = std::make_unique<GameUi::EmojiPopupController>(GameUi::EmojiPopupController::Services{
-                signals, events, _data,
-                std::make_shared<Data::HighScoresFacade>(std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
-                models, goal, digits, analytics});
+            _controller =
+                std::make_unique<GameUi::EmojiPopupController>(GameUi::EmojiPopupController::Services{
+                    signals, events, _data,
+                    std::make_shared<Data::HighScoresFacade>(
+                        std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
+                    models, goal, digits, analytics});
         }
         return *_controller;
     }
     // The popup the match earns, "" for none.
     std::string Earned(const MatchInfo& match, bool placement = false) {
         Popups.clear();
-        const auto earned = Controller().RunOnMatchEmoji(match, GameUi::EmojiMatchScores{0, 10}, {}, placement);
+        const auto earned =
+            Controller().RunOnMatchEmoji(match, GameUi::EmojiMatchScores{0, 10}, {}, placement);
         EXPECT_EQ(earned.has_value(), !Popups.empty());
         return Popups.empty() ? "" : Popups.back();
     }
 
     Tests::TempDirectory dir;
     std::shared_ptr<Fakes::FakeRecordFolder> folder = std::make_shared<Fakes::FakeRecordFolder>(dir.Path());
-    std::shared_ptr<Fakes::FakeGameModelManager> models = std::make_shared<Fakes::FakeGameModelManager>(folder);
-    std::shared_ptr<Fakes::FakeGameProfileManager> profile = std::make_shared<Fakes::FakeGameProfileManager>(folder);
+    std::shared_ptr<Fakes::FakeGameModelManager> models =
+        std::make_shared<Fakes::FakeGameModelManager>(folder);
+    std::shared_ptr<Fakes::FakeGameProfileManager> profile =
+        std::make_shared<Fakes::FakeGameProfileManager>(folder);
     std::shared_ptr<Fakes::FakeConfigController> config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> params;
     std::shared_ptr<Queue::VaneQueueManager> queues = std::make_shared<Queue::VaneQueueManager>();

@@ -1,10 +1,10 @@
+#include "app/api/ITimeProvider.h"
 #include "board/BoardFixture.h"
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
-#include "app/api/ITimeProvider.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
@@ -82,7 +82,8 @@ protected:
         panel = GameUi::DigitsPanelTemplate::Build(area);
         activation = std::make_shared<BoardDigitCounterActivation>(
             BoardDigitCounterActivation::Services{params, emoji, user, std::make_shared<Installed>()});
-        counter = std::make_shared<BoardDigitCounter>(BoardDigitCounter::Services{models, emoji, activation, hub, view});
+        counter = std::make_shared<BoardDigitCounter>(
+            BoardDigitCounter::Services{models, emoji, activation, hub, view});
         onboarding = std::make_shared<DigitCountingDataManager>(records);
         controller = std::make_unique<DigitsPanelController>(
             DigitsPanelController::Services{analytics, onboarding, counter, activation, hub});

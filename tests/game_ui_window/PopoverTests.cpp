@@ -1,6 +1,6 @@
 #include "engine/Canvas.h"
-#include "engine/ContentSizeFitter.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -67,11 +67,12 @@ TEST_F(PopoverOnScreen, WithBoundsTheFirstAllowedPositionThatFitsIsLaidOut) {
         std::int32_t allowed;
         std::int32_t laidOut;
     };
-    for (const Case& c : {Case{"top middle too near the left edge", -150, P::TopMiddle, P::BottomLeft},
-                          Case{"top middle with room", 0, P::TopMiddle, P::TopMiddle},
-                          Case{"all near the left edge refuses bottom left", -170, P::All, P::LeftTop},
-                          Case{"bottom alone takes bottom left once the right fits", -170, P::Bottom, P::BottomLeft},
-                          Case{"all near the right edge takes a right side", 170, P::All, P::RightTop}}) {
+    for (const Case& c :
+         {Case{"top middle too near the left edge", -150, P::TopMiddle, P::BottomLeft},
+          Case{"top middle with room", 0, P::TopMiddle, P::TopMiddle},
+          Case{"all near the left edge refuses bottom left", -170, P::All, P::LeftTop},
+          Case{"bottom alone takes bottom left once the right fits", -170, P::Bottom, P::BottomLeft},
+          Case{"all near the right edge takes a right side", 170, P::All, P::RightTop}}) {
         popover->Show(At(c.x, c.allowed));
         EXPECT_EQ(popover->LaidOut(), c.laidOut) << c.name;
     }
@@ -86,7 +87,8 @@ TEST_F(PopoverOnScreen, WithoutBoundsTheMaskIsLaidOutAndTheOffsetAddedOnce) {
     EXPECT_EQ(popover->LaidOut(), P::TopMiddle);
     EXPECT_NEAR(Centre(popover->gameObject()->rectTransform()).y, Centre(target).y - 20, 0.01f) << "20 lower";
     Step(3);
-    EXPECT_NEAR(Centre(popover->gameObject()->rectTransform()).y, Centre(target).y - 20, 0.01f) << "not summed";
+    EXPECT_NEAR(Centre(popover->gameObject()->rectTransform()).y, Centre(target).y - 20, 0.01f)
+        << "not summed";
 
     popover->Show(At(0, P::Top, false));
     EXPECT_EQ(popover->_banner->pivot(), (Engine::Vector2{0, 1})) << "Top lays out as TopLeft";
@@ -106,7 +108,8 @@ TEST_F(PopoverOnScreen, WithoutATargetThePopoverHoldsItsPlace) {
 }
 
 TEST_F(PopoverOnScreen, ASingleLineTooNearTheBoundsGoesBackToItsWidthAFrameLater) {
-    popover->_label->SetText("A hint long enough that one line of it would run past both sides of the screen");
+    popover->_label->SetText(
+        "A hint long enough that one line of it would run past both sides of the screen");
     auto par = At(0, P::TopMiddle);
     par.Resizing = Popover::ResizingType::PreferSingleLine;
     popover->gameObject()->SetActive(true);
@@ -163,7 +166,8 @@ TEST_F(PopoverOnScreen, ShowAnimationsFadeAndMoveByKind) {
 TEST_F(PopoverOnScreen, ItHidesByTimeOrByALatePress) {
     popover->gameObject()->SetActive(true);
     int hidden = 0;
-    Animation().Show(false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, std::nullopt);
+    Animation().Show(
+        false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, std::nullopt);
     Step(int(1.9f / Frame));
     EXPECT_EQ(hidden, 0);
     Step(int(0.2f / Frame) + 1);
@@ -171,7 +175,8 @@ TEST_F(PopoverOnScreen, ItHidesByTimeOrByALatePress) {
     Step(10);
     EXPECT_FALSE(popover->gameObject()->activeSelf());
 
-    Animation().Show(false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, 0);
+    Animation().Show(
+        false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, 0);
     Step(int(5 / Frame));
     EXPECT_EQ(hidden, 1) << "a limit below 1 never hides by time";
     const auto press = [this] {
@@ -180,7 +185,8 @@ TEST_F(PopoverOnScreen, ItHidesByTimeOrByALatePress) {
         host.QueuePointer(Engine::PointerInput{Engine::PointerInput::Phase::Up, 0, {100, 100}, false});
         Step();
     };
-    Animation().Show(false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, 0);
+    Animation().Show(
+        false, 2, [&hidden] { ++hidden; }, Kind::FadeIn, Kind::FadeIn, 0);
     press();
     EXPECT_EQ(hidden, 1) << "a press within 2 frames of the show is ignored";
     press();

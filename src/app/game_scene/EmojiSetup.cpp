@@ -53,10 +53,9 @@ void Bind(Core::ContextBase& context) {
     BindService<IBoardDigitCounterActivation>(context, activation);
     // Made now, before the game scene subscribes its own handlers, so its
     // Match handler counts first.
-    auto counter = std::make_shared<BoardDigitCounter>(
-        BoardDigitCounter::Services{FindService<Data::GameModelManager>(), emojiData, activation,
-                                    FindService<Gameplay::IGameEvents>(),
-                                    FindService<Gameplay::ISignalsToViewReceiver>()});
+    auto counter = std::make_shared<BoardDigitCounter>(BoardDigitCounter::Services{
+        FindService<Data::GameModelManager>(), emojiData, activation, FindService<Gameplay::IGameEvents>(),
+        FindService<Gameplay::ISignalsToViewReceiver>()});
     BindService<IBoardDigitCounter>(context, counter);
     auto onboarding =
         std::make_shared<DigitCountingDataManager>(FindService<DataSave::DataProvider<std::string>>());

@@ -10,7 +10,9 @@ public:
     bool IsInterstitialEnable() const override { return false; }
     bool IsInterstitialReady(const std::string&) const override { return false; }
     void ShowInterstitialAd(const std::string&) override {}
-    Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string&) override { return Core::Tasks::CompletedTask(); }
+    Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string&) override {
+        return Core::Tasks::CompletedTask();
+    }
 };
 
 } // namespace Corvane::Platform

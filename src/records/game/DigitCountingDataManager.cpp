@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Gameplay::CountingDigits {
 
-DigitCountingDataManager::DigitCountingDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+DigitCountingDataManager::DigitCountingDataManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : DataManagerBase(std::move(dataProvider)) {
     LoadData();
 }

@@ -7,8 +7,9 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-EmojiDataProvider::EmojiDataProvider(std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
-                                     std::shared_ptr<Queue::VaneQueueManager> queueManager)
+EmojiDataProvider::EmojiDataProvider(
+    std::shared_ptr<const Economy::ExtendedParamsProvider> extendedParamsProvider,
+    std::shared_ptr<Queue::VaneQueueManager> queueManager)
     : _extendedParamsProvider(std::move(extendedParamsProvider)), _queueManager(std::move(queueManager)) {
     if (!_extendedParamsProvider) {
         throw Base::ArgumentNullException("extendedParamsProvider");

@@ -48,7 +48,9 @@ void EmojiPopupContainerView::Subscribe() {
         }
         if (_digitEmojiDouble) {
             _doubleDigit = _emojiPopupEventsReceiver->SubscribeDoubleDigitEmojiValueSet(
-                [view = _digitEmojiDouble](std::uint8_t first, std::uint8_t second) { view->SetDigits(first, second); });
+                [view = _digitEmojiDouble](std::uint8_t first, std::uint8_t second) {
+                    view->SetDigits(first, second);
+                });
         }
     }
 }
@@ -60,10 +62,11 @@ void EmojiPopupContainerView::Unsubscribe() {
 }
 
 void EmojiPopupContainerView::SetMaxWidth(float width) {
-    for (EmojiPopupViewBase* view : {_rowToRowMatchPopup, _diagonalMatchPopup, _highscorePopup, _stageClearPopup,
-                                     _longMatchPopup, _rowClearPopup, _addPopup, _noMovesPopup, _noPairsHintPopup,
-                                     static_cast<EmojiPopupViewBase*>(_digitEmojiSingle),
-                                     static_cast<EmojiPopupViewBase*>(_digitEmojiDouble)}) {
+    for (EmojiPopupViewBase* view :
+         {_rowToRowMatchPopup, _diagonalMatchPopup, _highscorePopup, _stageClearPopup, _longMatchPopup,
+          _rowClearPopup, _addPopup, _noMovesPopup, _noPairsHintPopup,
+          static_cast<EmojiPopupViewBase*>(_digitEmojiSingle),
+          static_cast<EmojiPopupViewBase*>(_digitEmojiDouble)}) {
         if (view) {
             view->SetMaxWidth(width);
         }
@@ -85,12 +88,13 @@ std::optional<EmojiPopupKind> EmojiPopupContainerView::NextToShow() const {
     return _nextToShow ? std::optional(_nextToShow->Kind) : std::nullopt;
 }
 
-void EmojiPopupContainerView::SchedulePopup(EmojiPopupKind kind, std::string message, std::function<void()> callback,
-                                            float delay) {
+void EmojiPopupContainerView::SchedulePopup(EmojiPopupKind kind, std::string message,
+                                            std::function<void()> callback, float delay) {
     if (_nextToShow && Priority(kind) >= Priority(_nextToShow->Kind)) {
         return;
     }
-    _nextToShow = Request{kind, std::move(message), std::move(callback), static_cast<double>(Engine::Time::time()) + delay};
+    _nextToShow = Request{kind, std::move(message), std::move(callback),
+                          static_cast<double>(Engine::Time::time()) + delay};
 }
 
 void EmojiPopupContainerView::Update() {

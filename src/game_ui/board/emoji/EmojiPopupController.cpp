@@ -9,8 +9,8 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
-#include "session/api/ISignalsToViewSender.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "ui/runtime/FrameTasks.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -57,9 +57,9 @@ void EmojiPopupController::Report(const std::string& message) const {
     }
 }
 
-std::optional<std::function<Task<>()>>
-EmojiPopupController::RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std::optional<EmojiMatchScores> scores,
-                                      const std::function<bool()>& /*isGameFinished*/, bool isMatchPlacement) {
+std::optional<std::function<Task<>()>> EmojiPopupController::RunOnMatchEmoji(
+    const Gameplay::MatchInfo& matchInfo, std::optional<EmojiMatchScores> scores,
+    const std::function<bool()>& /*isGameFinished*/, bool isMatchPlacement) {
     if (!matchInfo.CellA()) {
         Report("Error: matchInfo = null");
         return std::nullopt;
@@ -85,7 +85,8 @@ EmojiPopupController::RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std:
     return [task = *started]() { return task; };
 }
 
-std::optional<Task<>> EmojiPopupController::Choose(const Gameplay::MatchInfo& match, const EmojiMatchScores& scores) {
+std::optional<Task<>> EmojiPopupController::Choose(const Gameplay::MatchInfo& match,
+                                                   const EmojiMatchScores& scores) {
     IEmojiDataProvider& data = *_services.EmojiDataProvider;
     Platform::IGameAnalyticsSender& analytics = *_services.AnalyticsSender;
     const bool fieldCleared = match.FieldCleared();
@@ -185,7 +186,8 @@ void EmojiPopupController::ForceShowEmojiPopup(EmojiPopupKind kind, bool markSho
     _services.Sender->SendShowEmojiPopup(kind, message.value_or(std::string{}), {}, 0.0f);
 }
 
-Task<> EmojiPopupController::ForceShowEmojiPopupAsync(EmojiPopupKind kind, bool writeShown, std::string message) {
+Task<> EmojiPopupController::ForceShowEmojiPopupAsync(EmojiPopupKind kind, bool writeShown,
+                                                      std::string message) {
     if (writeShown) {
         _services.EmojiDataProvider->WriteToMask(kind);
     }

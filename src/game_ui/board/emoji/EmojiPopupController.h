@@ -57,10 +57,12 @@ public:
     RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std::optional<EmojiMatchScores> scores,
                     const std::function<bool()>& isGameFinished, bool isMatchPlacement) override;
     Core::Tasks::Task<> RunOnAddEmoji() override;
-    void ForceShowEmojiPopup(EmojiPopupKind kind, bool markShown, std::optional<std::string> message) override;
+    void ForceShowEmojiPopup(EmojiPopupKind kind, bool markShown,
+                             std::optional<std::string> message) override;
 
 private:
-    std::optional<Core::Tasks::Task<>> Choose(const Gameplay::MatchInfo& matchInfo, const EmojiMatchScores& scores);
+    std::optional<Core::Tasks::Task<>> Choose(const Gameplay::MatchInfo& matchInfo,
+                                              const EmojiMatchScores& scores);
     // Sends the request and ends when the container calls back or 2 s have
     // passed, whichever comes first.
     Core::Tasks::Task<> ForceShowEmojiPopupAsync(EmojiPopupKind kind, bool writeShown, std::string message);

@@ -205,8 +205,10 @@ void BlinkEmojiPopupView::AddMainAnimation(Sequence& s) {
         SetScaleY(eyeLeft, v);
         SetScaleY(eyeRight, v);
     })));
-    s.Join(OutAndBack(Tweens::AnchoredPositionY(eyeBrowLeft, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
-    s.Join(OutAndBack(Tweens::AnchoredPositionY(eyeBrowRight, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(eyeBrowLeft, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(eyeBrowRight, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
     // (2) both brows rise while the left one tilts.
     s.Append(Tweens::AnchoredPositionY(eyeBrowLeft, SecondBlinkPrepareLeftBrowDeltaY, SecondBlinkPrepareTime)
                  .SetRelative());
@@ -217,7 +219,8 @@ void BlinkEmojiPopupView::AddMainAnimation(Sequence& s) {
     s.Append(Tweens::AnchoredPositionY(eyeBrowLeft, -SecondBlinkPrepareLeftBrowDeltaY, SecondBlinkTime)
                  .SetRelative());
     s.Join(Tweens::LocalRotationZ(eyeBrowLeft, 0, SecondBlinkTime));
-    s.Join(Tweens::AnchoredPositionY(eyeBrowRight, SecondBlinkRightBrowDeltaY, SecondBlinkTime).SetRelative());
+    s.Join(
+        Tweens::AnchoredPositionY(eyeBrowRight, SecondBlinkRightBrowDeltaY, SecondBlinkTime).SetRelative());
     s.Join(Tweens::LocalRotationZ(eyeBrowRight, SecondBlinkRightBrowRot, SecondBlinkTime));
     s.Join(Tweens::Value(1, 0, SecondBlinkTime, [this](float v) { SetScaleY(eyeRight, v); }));
     // (4) back.
@@ -246,13 +249,16 @@ void SurprisedEmojiPopupView::DescribeCopy(Engine::CopyDescription<SurprisedEmoj
 void SurprisedEmojiPopupView::AddMainAnimation(Sequence& s) {
     s.AppendInterval(Delay);
     s.Append(OutAndBack(Tweens::LocalScale(mouth, MouthScale, Time).SetEase(Ease::InOutCubic)));
-    s.Join(OutAndBack(Tweens::AnchoredPositionY(mouth, MouthDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(mouth, MouthDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
     for (RectTransform* brow : {eyeBrowLeft, eyeBrowRight}) {
-        s.Join(OutAndBack(Tweens::AnchoredPositionY(brow, BrowsDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
+        s.Join(OutAndBack(
+            Tweens::AnchoredPositionY(brow, BrowsDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
     }
     if (_glasses) {
-        s.Join(OutAndBack(
-            Tweens::AnchoredPositionY(_glasses, GlassesDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
+        s.Join(OutAndBack(Tweens::AnchoredPositionY(_glasses, GlassesDeltaY, Time)
+                              .SetRelative()
+                              .SetEase(Ease::InOutCubic)));
     }
 }
 
@@ -269,8 +275,9 @@ void HandEmojiPopupView::OnAppearAnimation(Sequence& s) {
     });
     constexpr float swing = HandTime / 6;
     for (int i = 0; i < 6; ++i) {
-        s.Insert(start + i * swing, Tweens::LocalRotationZ(_graphic, i % 2 == 0 ? 20.0f : -20.0f, swing)
-                                        .SetEase(Ease::InOutSine));
+        s.Insert(
+            start + i * swing,
+            Tweens::LocalRotationZ(_graphic, i % 2 == 0 ? 20.0f : -20.0f, swing).SetEase(Ease::InOutSine));
     }
 }
 
@@ -350,9 +357,11 @@ void DigitsDoublePopupView::OnAppearAnimation(Sequence& s) {
     SetRotationZ(_doubleSecondCubeAnimated, DoubleSecondStartRot);
     const auto stage0 = Curve({0.25f, 0.1f}, {0.25f, 1});
     s.Join(Tweens::LocalRotationZ(_doubleFirstCubeAnimated, DoubleFirstStage0Rot, DoubleFirstStage0Time));
-    s.Join(Tweens::AnchoredPosition(_doubleFirstCubeAnimated, {-32, 6}, DoubleFirstStage0Time).SetEase(stage0));
+    s.Join(
+        Tweens::AnchoredPosition(_doubleFirstCubeAnimated, {-32, 6}, DoubleFirstStage0Time).SetEase(stage0));
     s.Join(Tweens::LocalRotationZ(_doubleSecondCubeAnimated, DoubleSecondStage0Rot, DoubleSecondStage0Time));
-    s.Join(Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {33, 6}, DoubleSecondStage1Time).SetEase(stage0));
+    s.Join(
+        Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {33, 6}, DoubleSecondStage1Time).SetEase(stage0));
 }
 
 void DigitsDoublePopupView::AddMainAnimation(Sequence& s) {
@@ -361,7 +370,8 @@ void DigitsDoublePopupView::AddMainAnimation(Sequence& s) {
     s.Insert(start, Tweens::AnchoredPosition(_doubleFirstCubeAnimated, {0, 0}, DoubleFirstStage1Time)
                         .SetEase(Curve({0.25f, 0.1f}, {0.25f, 1.4f})));
     const float second = start + DoubleSecondStage1Delay;
-    s.Insert(second, Tweens::LocalRotationZ(_doubleSecondCubeAnimated, DoubleSecondStage1Rot, DoubleSecondStage1Time));
+    s.Insert(second, Tweens::LocalRotationZ(_doubleSecondCubeAnimated, DoubleSecondStage1Rot,
+                                            DoubleSecondStage1Time));
     s.Insert(second, Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {-3, -4}, DoubleSecondStage1Time)
                          .SetEase(Curve({0.25f, 0.1f}, {0.25f, 1})));
     const float third = second + DoubleSecondStage1Time;

@@ -34,7 +34,8 @@ public:
 
     // A non-empty message is shown as it is, else a non-empty key's text,
     // else the template's text stays. `callback` runs once the popup hid.
-    virtual void Play(const std::string& message, const std::string& messageKey, std::function<void()> callback);
+    virtual void Play(const std::string& message, const std::string& messageKey,
+                      std::function<void()> callback);
     // The bubble is at most `value` wide; a longer text wraps.
     void SetMaxWidth(float value);
     bool IsPlaying() const { return _sequence.IsActive(); }

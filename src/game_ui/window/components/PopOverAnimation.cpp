@@ -73,19 +73,22 @@ void PopOverAnimation::Show(bool immediately, int framesToIgnoreTouches, std::fu
     const float move = immediately ? Quick : 0.3f;
     if (kind == AnimationKind::FadeInJump) {
         _posDelta = {0, -_JumpHeight};
-        show.Join(Tweens::Value(-1, 0, move, [this](float v) { _posDelta = {0, _JumpHeight * v}; })
-                      .SetEase(Engine::Ease::OutBack, 2));
+        show.Join(Tweens::Value(-1, 0, move, [this](float v) {
+                      _posDelta = {0, _JumpHeight * v};
+                  }).SetEase(Engine::Ease::OutBack, 2));
     } else if (kind == AnimationKind::FadeAndMove) {
         _posDelta = {0, -_MoveHeight};
-        show.Join(Tweens::Value(-1, 0, move, [this](float v) { _posDelta = {0, _MoveHeight * v}; })
-                      .SetEase(UI::Curves::Default()));
+        show.Join(Tweens::Value(-1, 0, move, [this](float v) {
+                      _posDelta = {0, _MoveHeight * v};
+                  }).SetEase(UI::Curves::Default()));
     } else {
         _posDelta = {};
     }
     show.OnComplete([this] { _showAnimation = {}; });
     _showAnimation = show;
     _frameShown = Engine::Time::frameCount();
-    _hideRoutine = StartCoroutine(HideRoutine(framesToIgnoreTouches, std::move(onUserHide), hideAfterSeconds));
+    _hideRoutine =
+        StartCoroutine(HideRoutine(framesToIgnoreTouches, std::move(onUserHide), hideAfterSeconds));
 }
 
 void PopOverAnimation::Hide(bool immediately) {
@@ -103,11 +106,13 @@ void PopOverAnimation::Hide(bool immediately) {
     hide.Append(Tweens::Alpha(_group, 0.0f, OpacityDuration(kind, immediately, true)));
     const float move = immediately ? Quick : 0.3f;
     if (kind == AnimationKind::FadeInJump) {
-        hide.Join(Tweens::Value(0, -1, move, [this](float v) { _posDelta = {0, _JumpHeight * v}; })
-                      .SetEase(Engine::Ease::OutBack, 2));
+        hide.Join(Tweens::Value(0, -1, move, [this](float v) {
+                      _posDelta = {0, _JumpHeight * v};
+                  }).SetEase(Engine::Ease::OutBack, 2));
     } else if (kind == AnimationKind::FadeAndMove) {
-        hide.Join(Tweens::Value(0, -1, move, [this](float v) { _posDelta = {0, _MoveHeight * v}; })
-                      .SetEase(UI::Curves::Default()));
+        hide.Join(Tweens::Value(0, -1, move, [this](float v) {
+                      _posDelta = {0, _MoveHeight * v};
+                  }).SetEase(UI::Curves::Default()));
     }
     hide.OnComplete([this] {
         _hideAnimation = {};

@@ -31,8 +31,8 @@ public:
     // `onUserHide` runs when the bubble hides by itself (time-out or touch);
     // without `hideAfterSeconds` the template's seconds count; a limit below
     // 1 never hides by time.
-    void Show(bool immediately, int framesToIgnoreTouches, std::function<void()> onUserHide, AnimationKind kind,
-              AnimationKind hideKind, std::optional<int> hideAfterSeconds);
+    void Show(bool immediately, int framesToIgnoreTouches, std::function<void()> onUserHide,
+              AnimationKind kind, AnimationKind hideKind, std::optional<int> hideAfterSeconds);
     void Hide(bool immediately);
 
     // False while hiding or off; true while showing; else when fully opaque.

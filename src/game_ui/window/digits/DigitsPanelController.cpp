@@ -7,8 +7,8 @@
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "records/game/DigitCountingDataManager.h"
-#include "session/api/IGameEvents.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/IGameEvents.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -110,11 +110,12 @@ void DigitsPanelController::Subscribe() {
             _digitsPanelView->DigitRemoved(digit);
         }
     }));
-    _subscriptions.push_back(counter.SubscribeStartValuesCalculated([this](const std::vector<std::uint8_t>& finished) {
-        if (_digitsPanelView) {
-            _digitsPanelView->StartDigitsValue(finished);
-        }
-    }));
+    _subscriptions.push_back(
+        counter.SubscribeStartValuesCalculated([this](const std::vector<std::uint8_t>& finished) {
+            if (_digitsPanelView) {
+                _digitsPanelView->StartDigitsValue(finished);
+            }
+        }));
 }
 
 } // namespace Corvane::Tallyrun::GameUi

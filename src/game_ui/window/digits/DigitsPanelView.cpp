@@ -79,7 +79,8 @@ Engine::Sequence DigitValueView::ShowDigitFirstStage() {
         CheckIconTransform->SetLocalScale({1, 1, 1});
         SetCheckAlpha(_checkStartAlpha);
     });
-    s.Append(Eased(Tweens::Alpha(CheckIcon, _checkStartAlpha * HideCheckStage1FadeEndValue, HideCheckStage1FadeTime)));
+    s.Append(Eased(
+        Tweens::Alpha(CheckIcon, _checkStartAlpha * HideCheckStage1FadeEndValue, HideCheckStage1FadeTime)));
     s.Join(Eased(Tweens::LocalScale(CheckIconTransform, 0.8f, HideCheckStage1Time)));
     return s;
 }
