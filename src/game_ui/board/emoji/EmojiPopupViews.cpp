@@ -122,12 +122,16 @@ void EmojiPopupViewBase::Play(const std::string& message, const std::string& mes
 
 void EmojiPopupViewBase::Finish() {
     if (auto callback = std::exchange(_callback, nullptr)) {
-        OnSequenceEnd();
+        // Parts of a view being destroyed may be gone already.
+        if (!_destroying) {
+            OnSequenceEnd();
+        }
         callback();
     }
 }
 
 void EmojiPopupViewBase::OnDestroy() {
+    _destroying = true;
     _sequence.Kill(false);
     Finish();
 }

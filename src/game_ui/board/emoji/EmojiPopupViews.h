@@ -67,6 +67,7 @@ private:
     Engine::Sequence _sequence;
     bool _isStored = false;
     float _maxWidth = -1;
+    bool _destroying = false;
     std::function<void()> _callback;
 };
 
