@@ -28,8 +28,8 @@ BonusModificatorBalanceProvider::BonusModificatorBalanceProvider(
     }
     descriptor.ShippedPath = std::string(ResourceId) + "/bonus_balance.cvr";
     _resourceProvider->RegisterResource(std::move(descriptor));
-    _updated = _resourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& updated) {
-        if (updated.Id == ResourceId) {
+    _updated = _resourceProvider->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
+        if (updated.Descriptor.Id == ResourceId) {
             StartUpdate();
         }
     });

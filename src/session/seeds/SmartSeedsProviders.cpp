@@ -76,8 +76,8 @@ void SmartSeedsProviderBase::Start(std::string_view resourceId, std::string_view
         DataManager->SetLastBalanceId(balanceId);
     }
     _resourceUpdated =
-        ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& descriptor) {
-            ResourceProviderOnResourceUpdated(descriptor);
+        ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
+            ResourceProviderOnResourceUpdated(updated.Descriptor);
         });
     Net::ResourceDescriptorV2 descriptor;
     descriptor.Id = std::string(resourceId);

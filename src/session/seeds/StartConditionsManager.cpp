@@ -98,8 +98,8 @@ StartConditionsManager::StartConditionsManager(Services services)
         }
     });
     _resourceUpdated = _services.ResourceProvider->SubscribeResourceUpdated(
-        [this](const Net::ResourceDescriptorV2& updated) {
-            if (updated.Id == ResourceId) {
+        [this](const Net::ResourceUpdateArgs& updated) {
+            if (updated.Descriptor.Id == ResourceId) {
                 StartUpdate();
             }
         });
