@@ -22,6 +22,7 @@
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/content/CacheResourceProviderDecorator.h"
+#include "net/content/FallbackWebResourceProvider.h"
 #include "net/content/FallbackWebResourceProviderV2.h"
 #include "net/content/StreamingAssetsFileProvider.h"
 #include "support/TempFiles.h"
@@ -254,6 +255,88 @@ TEST_F(FallbackFacadeTest, MissingCollaboratorsAreNamed) {
     EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, nullptr, nullptr, data); }), "streamingAssetsProvider");
     EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, shipped, nullptr, data); }), "cacheProvider");
     EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, shipped, cache, nullptr); }), "dataProvider");
+}
+
+// The first facade over the same cache, shipped files and saves.
+class FirstFacadeTest : public FallbackFacadeTest {
+protected:
+    FirstFacadeTest() {
+        Tests::WriteFileText(folder.Path() / "assets" / "store.cvr", "shipped store");
+        first = std::make_shared<FallbackWebResourceProvider>(
+            cache, std::make_shared<StreamingAssetsFileProvider>(folder.Path() / "assets"), cache, Saves());
+        finished = first->SubscribePreloadFinished([this](const PreloadResult& result) {
+            preloads.push_back(result.Descriptor.Name.value_or("-") + (result.HasValidationErrors ? " refused" : " ok"));
+        });
+    }
+    static ResourceDescriptor Store(std::optional<std::string> name) {
+        return ResourceDescriptor{std::move(name), "store.cvr", [](std::span<const std::uint8_t> bytes) {
+                                      return std::string(bytes.begin(), bytes.end()).rfind("good", 0) == 0;
+                                  }};
+    }
+    Result LoadFirst(const std::string& name) {
+        auto load = first->Load(name, {});
+        WaitFor([&] { return load.IsCompleted(); });
+        return load.IsCompleted() ? load.Result() : Result();
+    }
+    void Preloaded(const std::string& name, std::optional<std::string> body) {
+        const std::size_t before = preloads.size();
+        first->Preload(Store(name));
+        server->Answer(name, std::move(body));
+        WaitFor([&] { return preloads.size() == before + 1; });
+    }
+
+    std::shared_ptr<FallbackWebResourceProvider> first;
+    std::vector<std::string> preloads;
+    Base::Subscription finished;
+};
+
+TEST_F(FirstFacadeTest, VersionsAnswerInTurnAndTheOlderFileGoes) {
+    Preloaded("store/v1.cvr", "good v1");
+    EXPECT_EQ(preloads, std::vector<std::string>{"store/v1.cvr ok"});
+    EXPECT_EQ(first->GetTag("store.cvr"), "store/v1.cvr");
+    first->Preload(Store("store/v2.cvr"));
+    EXPECT_EQ(Text(LoadFirst("store/v2.cvr")), "good v1"); // v2 still downloading
+    server->Answer("store/v2.cvr", "bad v2, refused");
+    WaitFor([&] { return preloads.size() == 2; });
+    EXPECT_EQ(preloads.back(), "store/v2.cvr refused");
+    EXPECT_FALSE(Cached("store/v2.cvr"));
+    EXPECT_EQ(Text(LoadFirst("store/v2.cvr")), "good v1");
+    Preloaded("store/v2.cvr", "good v2");
+    EXPECT_FALSE(Cached("store/v1.cvr"));
+    EXPECT_EQ(first->GetTag("store.cvr"), "store/v2.cvr");
+    EXPECT_EQ(Text(LoadFirst("store/v2.cvr")), "good v2");
+
+    // A cached version preloads nothing.
+    const std::size_t requests = server->Requests.size();
+    first->Preload(Store("store/v2.cvr"));
+    EXPECT_EQ(preloads.back(), "store/v2.cvr ok");
+    EXPECT_EQ(server->Requests.size(), requests);
+    EXPECT_TRUE(errors->Reports().empty());
+}
+
+TEST_F(FirstFacadeTest, NoNameRemovesTheTagAndAnUnknownNameIsNoData) {
+    Preloaded("store/v1.cvr", "good v1");
+    first->Preload(Store(std::nullopt));
+    EXPECT_EQ(preloads.back(), "- ok");
+    EXPECT_FALSE(first->GetTag("store.cvr"));
+    EXPECT_EQ(Text(LoadFirst("store.cvr")), "shipped store");
+    EXPECT_TRUE(Cached("store/v1.cvr"));
+
+    EXPECT_EQ(Text(LoadFirst("never/preloaded.cvr")), "<none>");
+    ASSERT_EQ(errors->Reports().size(), 1u);
+    EXPECT_EQ(errors->Reports()[0].Source, "FallbackWebResourceProvider.Load");
+    EXPECT_EQ(errors->Reports()[0].Reason, Platform::ExceptionReason::no_data);
+    EXPECT_EQ(errors->Reports()[0].Message, "No data");
+}
+
+TEST_F(FirstFacadeTest, ANewPreloadCancelsTheRunningOneOfTheSameResource) {
+    first->Preload(Store("store/v1.cvr"));
+    first->Preload(Store("store/v2.cvr"));
+    WaitFor([&] { return preloads.size() == 1; });
+    EXPECT_EQ(preloads[0], "store/v1.cvr refused");
+    server->Answer("store/v2.cvr", "good v2");
+    WaitFor([&] { return preloads.size() == 2; });
+    EXPECT_EQ(preloads[1], "store/v2.cvr ok");
 }
 
 } // namespace

@@ -41,13 +41,18 @@
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
+#include "core/data/RegularFile.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
 #include "net/OfflineResourcesProvider.h"
+#include "net/api/ICvrReader.h"
+#include "net/api/IPreloadProvider.h"
+#include "net/api/IResourceProviderFacade.h"
 #include "net/content/CacheResourceProviderDecorator.h"
 #include "net/content/ContentConstants.h"
 #include "net/content/CvrReader.h"
+#include "net/content/FallbackWebResourceProvider.h"
 #include "net/content/FallbackWebResourceProviderV2.h"
 #include "net/content/StreamingAssetsFileProvider.h"
 #include "net/content/WebResourceProvider.h"
@@ -487,7 +492,8 @@ void TallyrunProjectContext::CreateResourceProvider() {
     const auto settings = Net::ServerSettings::Instance();
     const std::string server =
         Net::ServerSettings::GetLink(std::string(Net::Content::ContentConstants::ServerLinkName)).value_or("");
-    if (server.empty()) {
+    // Under the "[Content]" log switch, off by default: an offline start says nothing.
+    if (server.empty() && Log::CLog::IsLog("[Content]")) {
         Log::Write(Log::LogType::Log, "content: no content server set, the shipped content is used");
     }
     s.WebResources = std::make_shared<Net::Content::WebResourceProvider>(
@@ -495,8 +501,11 @@ void TallyrunProjectContext::CreateResourceProvider() {
     BindService<Net::Content::WebResourceProvider>(context, s.WebResources);
     auto cache = std::make_shared<Net::Content::CacheResourceProviderDecorator>(
         s.WebResources, Corvane::Utils::ApplicationUtils::GameResources());
-    auto facade = std::make_shared<Net::Content::FallbackWebResourceProviderV2>(
-        cache, std::make_shared<Net::Content::StreamingAssetsFileProvider>(_setup.Assets), cache, _binaryProvider);
+    auto shipped = std::make_shared<Net::Content::StreamingAssetsFileProvider>(_setup.Assets);
+    auto first = std::make_shared<Net::Content::FallbackWebResourceProvider>(cache, shipped, cache, _binaryProvider);
+    BindService<Net::IResourceProvider>(context, first);
+    BindService<Net::IPreloadProvider>(context, first);
+    auto facade = std::make_shared<Net::Content::FallbackWebResourceProviderV2>(cache, shipped, cache, _binaryProvider);
     s.ResourceFacade = facade;
     BindService<Net::IResourceProviderFacade>(context, facade);
     BindService<Net::ICvrReader>(context, std::make_shared<Net::Content::CvrReader>());

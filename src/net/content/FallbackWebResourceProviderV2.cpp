@@ -16,14 +16,6 @@ using Tallyrun::Utils::ResourceProviderTags;
 
 namespace {
 
-template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-    if (!value) {
-        throw Base::ArgumentNullException(name);
-    }
-    return value;
-}
-
 bool Accepts(const ResourceDescriptorV2& resource, const std::vector<std::uint8_t>& bytes) {
     return !resource.Validator || resource.Validator(bytes);
 }
