@@ -11,8 +11,7 @@
 #include "core/data/CrcCalculator.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Gamehost.h"
+#include "LoopbackFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
@@ -50,24 +49,13 @@ public:
 
 // A content-file provider over the loopback hosts "/cdn1/" and "/cdn2/" and
 // a cache folder in a temporary folder; frames are stepped by hand.
-class CvcsTest : public ::testing::Test {
+class CvcsTest : public Net::Content::Testing::LoopbackFixture {
 protected:
     CvcsTest() {
         app->SetCuid("cuid-9");
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        network = std::make_shared<Net::CNetwork>(7, options);
         Make();
     }
-    ~CvcsTest() override {
-        provider.reset();
-        network.reset();
-        for (Engine::GameObject* go : host.GetKeptRootGameObjects()) {
-            Engine::Object::DestroyImmediate(go);
-        }
-    }
+    ~CvcsTest() override { provider.reset(); }
     void Make() {
         provider.reset();
         provider = std::make_unique<CVCSContentProvider>(
@@ -76,17 +64,6 @@ protected:
     // FileBinaryDataProvider joins its root with the subfolder; an absolute
     // subfolder is the folder itself.
     std::filesystem::path Folder() const { return folder.Path() / "com.corvane.cvcs" / "avatars"; }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.Step(1.0f / 60.0f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
     std::vector<std::string> Cdns() const { return {server.Url("/cdn1/"), server.Url("/cdn2/")}; }
 
     // What the callbacks of one request saw, in order.
@@ -114,11 +91,7 @@ protected:
     }
 
     Fakes::ScopedRecordingAnalytics analytics;
-    Engine::Gamehost host;
-    FakeWebServices server;
-    Tests::TempDirectory folder;
     std::shared_ptr<IdentifiedApp> app = std::make_shared<IdentifiedApp>();
-    std::shared_ptr<Net::CNetwork> network;
     std::unique_ptr<CVCSContentProvider> provider;
 };
 

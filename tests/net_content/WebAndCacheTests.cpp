@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "core/data/RegularFile.h"
-#include "engine/GameObject.h"
-#include "engine/Gamehost.h"
-#include "fakes/FakeWebServices.h"
+#include "LoopbackFixture.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/CNetwork.h"
 #include "net/content/CacheResourceProviderDecorator.h"
@@ -40,55 +38,22 @@ constexpr const char* BalancePath = "/com.corvane.tallyrun/gp/game_balance/3.cvr
 
 // The content server on loopback behind the queue and the cache decorator,
 // over a headless host whose frames the test steps.
-class WebAndCacheTest : public ::testing::Test {
+class WebAndCacheTest : public LoopbackFixture {
 protected:
     WebAndCacheTest() {
-        CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        network = std::make_shared<CNetwork>(7, options);
         web = std::make_shared<WebResourceProvider>(network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));
         cache = std::make_shared<CacheResourceProviderDecorator>(web, folder.Path() / "resources" / "game");
     }
     ~WebAndCacheTest() override {
         cache.reset();
         web.reset();
-        network.reset();
-        for (Engine::GameObject* go : host.GetKeptRootGameObjects()) {
-            Engine::Object::DestroyImmediate(go);
-        }
     }
 
-    // Steps short frames until `done` holds; false when it never did.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.Step(1.0f / 60.0f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
     Result Finish(const Core::Tasks::Task<Result>& load) {
         EXPECT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         return load.IsCompleted() ? load.Result() : Result();
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> messages;
-        for (const auto& report : errors->Reports()) {
-            messages.push_back(report.Source + " " + report.Object.value_or("-") + " " + report.Message.value_or("-"));
-        }
-        return messages;
-    }
-
     Fakes::ScopedRecordingGameErrors errors;
-    Engine::Gamehost host;
-    FakeWebServices server;
-    Tests::TempDirectory folder;
-    std::shared_ptr<CNetwork> network;
     std::shared_ptr<WebResourceProvider> web;
     std::shared_ptr<CacheResourceProviderDecorator> cache;
 };

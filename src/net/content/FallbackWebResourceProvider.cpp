@@ -1,57 +1,23 @@
 #include "net/content/FallbackWebResourceProvider.h"
 
 #include "base/Event.h"
-#include "base/Exceptions.h"
-#include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "core/tasks/DetachedTasks.h"
 #include "net/content/ContentReports.h"
-#include "records/serialization/ResourceProviderTags.h"
+#include "net/content/FallbackParts.h"
 
 #include <map>
 
 namespace Corvane::Net::Content {
 
-using Tallyrun::Utils::ResourceProviderTags;
+struct FallbackWebResourceProvider::State : FallbackParts {
+    using FallbackParts::FallbackParts;
 
-struct FallbackWebResourceProvider::State {
-    std::shared_ptr<IResourceProvider> WebProvider;
-    std::shared_ptr<IResourceProvider> StreamingAssetsProvider;
-    std::shared_ptr<ICacheProvider> CacheProvider;
-    std::shared_ptr<DataManagement::IDataProvider> DataProvider;
     // The running preload of each key; it stays until a later preload of the
     // key replaces it.
     std::map<std::string, Core::Tasks::CancellationTokenSource> Pending;
     // The descriptor last preloaded under each remote name.
     std::map<std::string, ResourceDescriptor> Descriptors;
-    ResourceProviderTags Tags;
     Base::Event<const PreloadResult&> PreloadFinished;
-
-    std::optional<std::string> GetTag(const std::string& key) const {
-        if (const std::string* found = Tags.Data.Find(key)) {
-            return *found;
-        }
-        return std::nullopt;
-    }
-    void SetTag(const std::string& key, const std::string& value) {
-        Tags.Data[key] = value;
-        DataProvider->SetValue(TagsKey, Tags);
-    }
-    void RemoveTag(const std::string& key) {
-        Tags.Data.Remove(key);
-        DataProvider->SetValue(TagsKey, Tags);
-    }
-    // After a validated download: the older download goes, the tag names the new one.
-    void UpdateTag(const ResourceDescriptor& resource) {
-        const auto tag = GetTag(resource.Key());
-        if (tag == resource.Name) {
-            return;
-        }
-        if (tag && !tag->empty()) {
-            CacheProvider->CleanCached(*tag);
-        }
-        SetTag(resource.Key(), *resource.Name);
-    }
 };
 
 namespace {
@@ -84,7 +50,7 @@ Core::Tasks::Task<> PreloadOne(std::shared_ptr<FallbackWebResourceProvider::Stat
                 state->CacheProvider->CleanCached(*resource.Name);
             } else {
                 hasValidationErrors = false;
-                state->UpdateTag(resource);
+                state->UpdateTag(resource.Key(), *resource.Name);
             }
         }
     } catch (const std::exception& e) {
@@ -100,14 +66,8 @@ FallbackWebResourceProvider::FallbackWebResourceProvider(std::shared_ptr<IResour
                                                          std::shared_ptr<IResourceProvider> streamingAssetsProvider,
                                                          std::shared_ptr<ICacheProvider> cacheProvider,
                                                          std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-    : _state(std::make_shared<State>()) {
-    _state->WebProvider = Required(std::move(webProvider), "webProvider");
-    _state->StreamingAssetsProvider = Required(std::move(streamingAssetsProvider), "streamingAssetsProvider");
-    _state->CacheProvider = Required(std::move(cacheProvider), "cacheProvider");
-    _state->DataProvider = Required(std::move(dataProvider), "dataProvider");
-    // A damaged record is reported by the data provider and reads as empty.
-    _state->Tags = _state->DataProvider->GetValue(TagsKey, ResourceProviderTags());
-}
+    : _state(std::make_shared<State>(std::move(webProvider), std::move(streamingAssetsProvider),
+                                     std::move(cacheProvider), std::move(dataProvider), TagsKey)) {}
 
 FallbackWebResourceProvider::~FallbackWebResourceProvider() {
     for (auto& [key, cancel] : _state->Pending) {

@@ -1,18 +1,13 @@
 #include "net/content/FallbackWebResourceProviderV2.h"
 
-#include "base/Exceptions.h"
-#include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
 #include "net/content/ContentReports.h"
-#include "records/serialization/ResourceProviderTags.h"
+#include "net/content/FallbackParts.h"
 
 #include <map>
 
 namespace Corvane::Net::Content {
-
-using Tallyrun::Utils::ResourceProviderTags;
 
 namespace {
 
@@ -22,11 +17,9 @@ bool Accepts(const ResourceDescriptorV2& resource, const std::vector<std::uint8_
 
 } // namespace
 
-struct FallbackWebResourceProviderV2::State {
-    std::shared_ptr<IResourceProvider> WebProvider;
-    std::shared_ptr<IResourceProvider> StreamingAssetsProvider;
-    std::shared_ptr<ICacheProvider> CacheProvider;
-    std::shared_ptr<DataManagement::IDataProvider> DataProvider;
+struct FallbackWebResourceProviderV2::State : FallbackParts {
+    using FallbackParts::FallbackParts;
+
     std::map<std::string, ResourceDescriptorV2> Resources;
     // The running download of each id; a preload drops only its own entry.
     struct Running {
@@ -35,35 +28,8 @@ struct FallbackWebResourceProviderV2::State {
     };
     std::map<std::string, Running> LoadInProgress;
     std::uint64_t Generations = 0;
-    ResourceProviderTags Tags;
     Base::Event<const ResourceUpdateArgs&> ResourceUpdated;
 
-    void SaveTags() { DataProvider->SetValue(TagsKey, Tags); }
-    void SetStoredResourceId(const std::string& id, const std::string& remote) {
-        Tags.Data[id] = remote;
-        SaveTags();
-    }
-    void RemoveStoredResource(const std::string& id) {
-        Tags.Data.Remove(id);
-        SaveTags();
-    }
-    std::optional<std::string> StoredResourceId(const std::string& id) const {
-        if (const std::string* found = Tags.Data.Find(id)) {
-            return *found;
-        }
-        return std::nullopt;
-    }
-    // After a validated download: the older download goes, the tag names the new one.
-    void UpdateStoredResourceId(const ResourceDescriptorV2& resource) {
-        const auto stored = StoredResourceId(resource.Id);
-        if (stored == resource.RemotePath) {
-            return;
-        }
-        if (stored && !stored->empty()) {
-            CacheProvider->CleanCached(*stored);
-        }
-        SetStoredResourceId(resource.Id, *resource.RemotePath);
-    }
     void Raise(const ResourceDescriptorV2& resource, bool hasValidationErrors) {
         ResourceUpdated.Invoke(ResourceUpdateArgs{resource, hasValidationErrors});
     }
@@ -79,7 +45,7 @@ namespace {
 
 Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State> state, ResourceDescriptorV2 resource) {
     if (!resource.RemotePath || resource.RemotePath->empty()) {
-        state->RemoveStoredResource(resource.Id);
+        state->RemoveTag(resource.Id);
         state->Raise(resource, false);
         co_return;
     }
@@ -103,7 +69,7 @@ Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State
         bool hasValidationErrors = true;
         if (loaded && !loaded->Data.empty()) {
             if (Accepts(resource, loaded->Data)) {
-                state->UpdateStoredResourceId(resource);
+                state->UpdateTag(resource.Id, remote);
                 hasValidationErrors = false;
             } else {
                 state->CacheProvider->CleanCached(remote);
@@ -138,7 +104,7 @@ Core::Tasks::Task<std::optional<LoadResult>> LoadBest(std::shared_ptr<FallbackWe
         }
         state->CacheProvider->CleanCached(*resource.RemotePath);
     }
-    if (const auto stored = state->StoredResourceId(id); stored && state->CacheProvider->HasCached(*stored)) {
+    if (const auto stored = state->GetTag(id); stored && state->CacheProvider->HasCached(*stored)) {
         auto older = state->WebProvider->Load(*stored, token);
         co_return co_await older;
     }
@@ -152,14 +118,8 @@ FallbackWebResourceProviderV2::FallbackWebResourceProviderV2(std::shared_ptr<IRe
                                                              std::shared_ptr<IResourceProvider> streamingAssetsProvider,
                                                              std::shared_ptr<ICacheProvider> cacheProvider,
                                                              std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-    : _state(std::make_shared<State>()) {
-    _state->WebProvider = Required(std::move(webProvider), "webProvider");
-    _state->StreamingAssetsProvider = Required(std::move(streamingAssetsProvider), "streamingAssetsProvider");
-    _state->CacheProvider = Required(std::move(cacheProvider), "cacheProvider");
-    _state->DataProvider = Required(std::move(dataProvider), "dataProvider");
-    // A damaged record is reported by the data provider and reads as empty.
-    _state->Tags = _state->DataProvider->GetValue(TagsKey, ResourceProviderTags());
-}
+    : _state(std::make_shared<State>(std::move(webProvider), std::move(streamingAssetsProvider),
+                                     std::move(cacheProvider), std::move(dataProvider), TagsKey)) {}
 
 FallbackWebResourceProviderV2::~FallbackWebResourceProviderV2() {
     for (auto& [id, running] : _state->LoadInProgress) {
@@ -198,7 +158,7 @@ void FallbackWebResourceProviderV2::CleanCached(const std::string& fileName) {
 }
 
 std::optional<std::string> FallbackWebResourceProviderV2::GetStoredResourceId(const std::string& id) const {
-    return _state->StoredResourceId(id);
+    return _state->GetTag(id);
 }
 
 } // namespace Corvane::Net::Content

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "fakes/FakeWebServices.h"
+#include "net/CNetwork.h"
+#include "support/TempFiles.h"
+
+namespace Corvane::Net::Content::Testing {
+
+// A headless host, the fake services on loopback and a request queue that
+// retries at once and has no deadline of its own (frames are stepped as fast
+// as the machine allows while a real socket works). Subclasses release what
+// uses the queue in their own destructor.
+class LoopbackFixture : public ::testing::Test {
+protected:
+    LoopbackFixture() {
+        CNetworkOptions options;
+        options.HasInternet = [] { return true; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        network = std::make_shared<CNetwork>(7, options);
+    }
+    ~LoopbackFixture() override {
+        network.reset();
+        for (Engine::GameObject* go : host.GetKeptRootGameObjects()) {
+            Engine::Object::DestroyImmediate(go);
+        }
+    }
+
+    // Steps short frames until `done` holds; false when it never did.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            host.Step(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    Engine::Gamehost host;
+    Tests::FakeWebServices server;
+    Tests::TempDirectory folder;
+    std::shared_ptr<CNetwork> network;
+};
+
+} // namespace Corvane::Net::Content::Testing
