@@ -43,6 +43,7 @@ public:
 // on a worker and the result back on the main thread.
 void CachedPackageLoad(benchmark::State& state) {
     Folder folder;
+    fs::create_directories(folder.Path / "game_balance");
     DataManagement::AtomicFile::WriteAllBytes(folder.Path / "game_balance" / "3.cvr", Bytes(1 << 20, 7));
     Net::Content::CacheResourceProviderDecorator cache(std::make_shared<NoServer>(), folder.Path);
     for (auto _ : state) {
