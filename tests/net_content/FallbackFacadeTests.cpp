@@ -240,6 +240,18 @@ TEST_F(FallbackFacadeTest, RegisteringAgainCancelsTheRunningDownloadAndStaysCanc
     EXPECT_EQ(Text(LoadNow()), "good v3");
 }
 
+TEST_F(FallbackFacadeTest, DamagedTagsReadAsNoneAndAreReported) {
+    Download("seeds/v1.cvr", "good v1");
+    queue->WaitForAll();
+    facade.reset();
+    Tests::WriteFileText(folder.Path() / "data" / "save" / "resource_provider_tags_v2.bin", "torn tags, not a record");
+    Recreate();
+    EXPECT_FALSE(facade->GetStoredResourceId("seeds"));
+    EXPECT_FALSE(errors->Reports().empty());
+    facade->RegisterResource(Descriptor("seeds/v2.cvr"));
+    EXPECT_EQ(Text(LoadNow()), "shipped copy");
+}
+
 TEST_F(FallbackFacadeTest, MissingCollaboratorsAreNamed) {
     auto shipped = std::make_shared<StreamingAssetsFileProvider>(folder.Path());
     auto data = std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path());

@@ -122,6 +122,32 @@ TEST_F(WebAndCacheTest, BadRepliesGiveNoneAndOneReport) {
     EXPECT_EQ(server.RequestCount(BalancePath), 1u + 1u + 1u + 6u + 1u);
 }
 
+TEST_F(WebAndCacheTest, ASlowOrCutReplyIsAFailureAndNothingIsCached) {
+    Reply silent = Answer(std::string(80, 's'));
+    silent.mode = FakeWebServices::Mode::Silent;
+    server.Route(BalancePath, {silent});
+    auto slow = web->Load(Balance, {});
+    ASSERT_TRUE(StepUntil([&] { return server.HeldNow() == 1; }));
+    // The 30 s budget runs on frame time.
+    for (int i = 0; i < 400 && !slow.IsCompleted(); ++i) {
+        host.Step(0.5f);
+    }
+    ASSERT_TRUE(slow.IsCompleted());
+    EXPECT_FALSE(slow.Result());
+    ASSERT_EQ(errors->Reports().size(), 1u);
+    EXPECT_EQ(errors->Reports()[0].Message, "Code -1 [TimeOut]");
+    server.Release();
+
+    Reply cut = Answer(std::string(200, 'c'));
+    cut.mode = FakeWebServices::Mode::BytesThenClose;
+    cut.bytes = 60;
+    server.Route("/com.corvane.tallyrun/gp/cut.cvr", {cut});
+    EXPECT_FALSE(Finish(web->Load("cut.cvr", {})));
+    ASSERT_EQ(errors->Reports().size(), 2u);
+    EXPECT_EQ(errors->Reports()[1].Message, "Code 200 [MaxRetryAttemptsAchieved]");
+    EXPECT_FALSE(cache->HasCached("cut.cvr"));
+}
+
 TEST_F(WebAndCacheTest, TheFirstCallersCancelEndsTheJoinedLoadWhileTheRequestStillReports) {
     Reply held = Answer("", 404);
     held.mode = FakeWebServices::Mode::Silent;
