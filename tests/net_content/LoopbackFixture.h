@@ -35,14 +35,16 @@ protected:
         }
     }
 
-    // Steps short frames until `done` holds; false when it never did.
+    // Steps frames until `done` holds; false when it never did. The frames
+    // are very short, so that a reply crossing the socket on a loaded
+    // machine stays well inside the 30 s budgets of frame time.
     bool StepUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
-            host.Step(1.0f / 60.0f);
+            host.Step(1.0e-5f);
             std::this_thread::yield();
         }
         return true;

@@ -110,7 +110,7 @@ TEST_F(WebAndCacheTest, BadRepliesGiveNoneAndOneReport) {
         EXPECT_EQ(result.has_value(), c.accepted);
         const auto reports = errors->Reports();
         if (c.accepted) {
-            EXPECT_EQ(reports.size(), before);
+            EXPECT_EQ(reports.size(), before) << reports.back().Message.value_or("");
             continue;
         }
         ASSERT_EQ(reports.size(), before + 1);
