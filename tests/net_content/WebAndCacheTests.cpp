@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data/RegularFile.h"
+#include "engine/web/WebRequest.h"
 #include "LoopbackFixture.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/CNetwork.h"
@@ -47,6 +48,7 @@ protected:
     ~WebAndCacheTest() override {
         cache.reset();
         web.reset();
+        Engine::WebRequest::SetLimits({});
     }
 
     Result Finish(const Core::Tasks::Task<Result>& load) {
@@ -146,6 +148,28 @@ TEST_F(WebAndCacheTest, ASlowOrCutReplyIsAFailureAndNothingIsCached) {
     ASSERT_EQ(errors->Reports().size(), 2u);
     EXPECT_EQ(errors->Reports()[1].Message, "Code 200 [MaxRetryAttemptsAchieved]");
     EXPECT_FALSE(cache->HasCached("cut.cvr"));
+}
+
+TEST_F(WebAndCacheTest, ABodyOverTheLimitFailsAndACompressedOneIsStoredAsSent) {
+    Engine::WebRequestLimits limits;
+    limits.maxBodyBytes = 1 << 20;
+    Engine::WebRequest::SetLimits(limits);
+    server.Route("/com.corvane.tallyrun/gp/huge.cvr", {Answer(std::string((1 << 20) + 1, 'h'))});
+    EXPECT_FALSE(Finish(cache->Load("huge.cvr", {})));
+    EXPECT_FALSE(cache->HasCached("huge.cvr"));
+    ASSERT_EQ(errors->Reports().size(), 1u);
+    EXPECT_EQ(errors->Reports()[0].Message, "Code 200 [MaxRetryAttemptsAchieved]");
+
+    // Without a content encoding the body is kept as it came: a bomb is
+    // never inflated.
+    Reply bomb = Answer(std::string(8 << 20, '\0'));
+    bomb.gzipBody = true;
+    server.Route("/com.corvane.tallyrun/gp/bomb.cvr", {bomb});
+    const Result stored = Finish(cache->Load("bomb.cvr", {}));
+    ASSERT_TRUE(stored);
+    EXPECT_LT(stored->Data.size(), std::size_t{1} << 20);
+    EXPECT_EQ(stored->Data[0], 0x1f);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "resources" / "game" / "bomb.cvr"), stored->Data.size());
 }
 
 TEST_F(WebAndCacheTest, TheFirstCallersCancelEndsTheJoinedLoadWhileTheRequestStillReports) {
