@@ -95,6 +95,29 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
         }
     }
 
+    // Ends a silent model; else loads its bundle and delivers it (a bundle
+    // that throws while loading counts as none).
+    void LoadAndDeliver(const ModelPtr& model, const std::function<Bundle()>& load, bool fromFile) {
+        if (model->IsSilent()) {
+            DropAll(*model);
+            return;
+        }
+        Bundle bundle;
+        try {
+            bundle = load();
+        } catch (const std::exception& e) {
+            if (fromFile) {
+                Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
+                                                    model->ContentRelativePath, e.what());
+            }
+        }
+        if (!bundle && fromFile) {
+            Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
+                                                model->ContentRelativePath, "error on load asset bundle from file");
+        }
+        Deliver(model, bundle);
+    }
+
     void CallOnCached(const Model& model) const {
         for (const auto& request : model.Requests) {
             if (request.OnCached) {
@@ -191,22 +214,7 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
         }
         self->Cache->MarkContentCached(model->ContentRelativePath);
         self->CallOnCached(*model);
-        if (model->IsSilent()) {
-            self->DropAll(*model);
-            co_return;
-        }
-        Bundle bundle;
-        try {
-            bundle = Engine::PackageAssetBundle::LoadFromFile(file);
-        } catch (const std::exception& e) {
-            Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
-                                                model->ContentRelativePath, e.what());
-        }
-        if (!bundle) {
-            Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
-                                                model->ContentRelativePath, "error on load asset bundle from file");
-        }
-        self->Deliver(model, bundle);
+        self->LoadAndDeliver(model, [&file] { return Engine::PackageAssetBundle::LoadFromFile(file); }, true);
     }
 
     static Core::Tasks::Task<> MemorySuccess(std::shared_ptr<State> self, ModelPtr model, std::vector<std::uint8_t> body) {
@@ -229,16 +237,9 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
                 self->CallOnCached(*model);
             }
         }
-        if (model->IsSilent()) {
-            self->DropAll(*model);
-            co_return;
-        }
-        Bundle bundle;
-        try {
-            bundle = Engine::PackageAssetBundle::LoadFromMemory(body, model->ContentRelativePath);
-        } catch (const std::exception&) {
-        }
-        self->Deliver(model, bundle);
+        self->LoadAndDeliver(
+            model, [&body, &model] { return Engine::PackageAssetBundle::LoadFromMemory(body, model->ContentRelativePath); },
+            false);
     }
 };
 
