@@ -4,6 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "fakes/FakeVaneAppController.h"
+#include "l10n/api/ILocalizationListener.h"
+#include "net/cgas/DefaultRequestsHeadersProvider.h"
 #include "net/cgas/Headers.h"
 
 namespace Corvane::CGAS::Testing {
@@ -61,6 +67,39 @@ TEST(CgasHeaders, ContentRequestsLeaveOutEmptyValuesAndNoMemory) {
         }
     }
     EXPECT_EQ(lines.size(), 9u);
+}
+
+class AppA1 final : public Fakes::FakeVaneAppController {
+public:
+    std::string Caid() override { return "A1"; }
+};
+
+class English final : public Localization::ILocalizationListener {
+public:
+    Base::Event<const std::string&>& LocalizationChanged() override { return _changed; }
+    std::string GetLanguageCode() const override { return "en"; }
+    std::string GetDefaultLanguageCode() const override { return "en"; }
+    bool IsArabic() const override { return false; }
+
+private:
+    Base::Event<const std::string&> _changed;
+};
+
+TEST(CgasHeaders, TheDevicesValuesComeFromTheAppTheScreenAndTheLanguage) {
+    Engine::Gamehost host(Engine::DeviceProfile::PhonePortrait());
+    auto app = std::make_shared<AppA1>();
+    app->SetCuid("u-5");
+    const DefaultRequestsHeadersProvider values(app, std::make_shared<English>());
+    EXPECT_EQ(values.CAID(), "A1");
+    EXPECT_EQ(values.CUID(), "u-5");
+    EXPECT_EQ(values.ScreenResolution(), "1080x2400");
+    EXPECT_EQ(values.Locale(), "en");
+    EXPECT_EQ(values.AppVersion(), Engine::Application::version());
+    EXPECT_EQ(values.Platform(), "android");
+    EXPECT_EQ(values.Status(), "published");
+    EXPECT_GE(values.RAM(), 0);
+    EXPECT_THROW(DefaultRequestsHeadersProvider(nullptr, std::make_shared<English>()), Base::ArgumentNullException);
+    EXPECT_THROW(DefaultRequestsHeadersProvider(app, nullptr), Base::ArgumentNullException);
 }
 
 } // namespace
