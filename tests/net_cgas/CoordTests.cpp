@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "core/json/LibraryJsonProvider.h"
-#include "engine/GameObject.h"
-#include "engine/Gamehost.h"
-#include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
 #include "net/CNetwork.h"
 #include "net/cgas/CacheController.h"
 #include "net/cgas/CgasAnalytics.h"
@@ -23,7 +21,7 @@
 namespace Corvane::CGAS::Testing {
 namespace {
 
-using Tests::FakeWebServices;
+using Corvane::Tests::FakeWebServices;
 
 struct FixedHeaders final : IRequestsHeadersProvider {
     std::string CAID() const override { return "A1"; }
@@ -55,45 +53,21 @@ std::string CoordReply(std::vector<std::string> cdns) {
 
 // The coordinator on loopback; frames are stepped by hand: very short ones
 // while a reply crosses the socket, quarter seconds to let the waits run.
-class CoordTest : public ::testing::Test {
+class CoordTest : public Corvane::Tests::LoopbackFixture {
 protected:
     CoordTest() {
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        network = std::make_shared<Net::CNetwork>(7, options);
         cache = std::make_unique<CacheController>(folder.Path(), std::make_shared<Json::LibraryJsonProvider>(),
                                                   std::make_shared<Analytics>("test"));
     }
     ~CoordTest() override {
         coord.reset();
         cache.reset();
-        network.reset();
-        for (Engine::GameObject* go : host.GetKeptRootGameObjects()) {
-            Engine::Object::DestroyImmediate(go);
-        }
     }
     void Start() {
         link = std::make_shared<Net::ServerLink>("CGAS", server.Url("/"), 30, std::vector<std::int32_t>{30, 60, 120, 240, 300});
         coord = std::make_unique<CoordController>(network, link, *cache, [] { return true; }, std::make_shared<FixedHeaders>());
     }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.Step(1.0e-5f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
 
-    Engine::Gamehost host;
-    FakeWebServices server;
-    Tests::TempDirectory folder;
-    std::shared_ptr<Net::CNetwork> network;
     std::unique_ptr<CacheController> cache;
     std::shared_ptr<Net::ServerLink> link;
     std::unique_ptr<CoordController> coord;

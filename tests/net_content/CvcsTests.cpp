@@ -11,7 +11,7 @@
 #include "core/data/CrcCalculator.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "engine/Application.h"
-#include "LoopbackFixture.h"
+#include "fakes/LoopbackFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
@@ -49,7 +49,7 @@ public:
 
 // A content-file provider over the loopback hosts "/cdn1/" and "/cdn2/" and
 // a cache folder in a temporary folder; frames are stepped by hand.
-class CvcsTest : public Net::Content::Testing::LoopbackFixture {
+class CvcsTest : public Tests::LoopbackFixture {
 protected:
     CvcsTest() {
         app->SetCuid("cuid-9");

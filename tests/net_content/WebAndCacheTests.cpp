@@ -11,7 +11,7 @@
 
 #include "core/data/RegularFile.h"
 #include "engine/web/WebRequest.h"
-#include "LoopbackFixture.h"
+#include "fakes/LoopbackFixture.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/CNetwork.h"
 #include "net/content/CacheResourceProviderDecorator.h"
@@ -39,7 +39,7 @@ constexpr const char* BalancePath = "/com.corvane.tallyrun/gp/game_balance/3.cvr
 
 // The content server on loopback behind the queue and the cache decorator,
 // over a headless host whose frames the test steps.
-class WebAndCacheTest : public LoopbackFixture {
+class WebAndCacheTest : public Tests::LoopbackFixture {
 protected:
     WebAndCacheTest() {
         web = std::make_shared<WebResourceProvider>(network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));

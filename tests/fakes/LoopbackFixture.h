@@ -13,20 +13,21 @@
 #include "net/CNetwork.h"
 #include "support/TempFiles.h"
 
-namespace Corvane::Net::Content::Testing {
+namespace Corvane::Tests {
 
 // A headless host, the fake services on loopback and a request queue that
 // retries at once and has no deadline of its own (frames are stepped as fast
 // as the machine allows while a real socket works). Subclasses release what
-// uses the queue in their own destructor.
+// uses the queue in their own destructor. For the programs that link the
+// engine and the fake web services.
 class LoopbackFixture : public ::testing::Test {
 protected:
     LoopbackFixture() {
-        CNetworkOptions options;
+        Net::CNetworkOptions options;
         options.HasInternet = [] { return true; };
         options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
         options.DeadlineSeconds = 0;
-        network = std::make_shared<CNetwork>(7, options);
+        network = std::make_shared<Net::CNetwork>(7, options);
     }
     ~LoopbackFixture() override {
         network.reset();
@@ -51,9 +52,9 @@ protected:
     }
 
     Engine::Gamehost host;
-    Tests::FakeWebServices server;
-    Tests::TempDirectory folder;
-    std::shared_ptr<CNetwork> network;
+    FakeWebServices server;
+    TempDirectory folder;
+    std::shared_ptr<Net::CNetwork> network;
 };
 
-} // namespace Corvane::Net::Content::Testing
+} // namespace Corvane::Tests
