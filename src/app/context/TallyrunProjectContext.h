@@ -126,6 +126,7 @@ private:
     void ForceSave();
     void ValidateParams();
     void RegisterSeedSources();
+    void CreateResourceProvider();
     void CreateLocalization();
     void CreateNotifications();
     void AttachUiElements();
