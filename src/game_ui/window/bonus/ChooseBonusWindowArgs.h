@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
+#include "game_ui/window/bonus/BonusModificatorVisuals.h"
+#include "session/api/BonusModificatorCatalog.h"
+#include "session/api/BonusRecords.h"
+#include "session/api/IBonusModificatorController.h"
+#include "session/api/IBonusModificatorRecords.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Corvane::Localization {
+class ILocalizationController;
+}
+
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+
+// What the choose-bonus window opens with: the session's settings of the
+// offer and what the place that opens it adds (the card controllers and the
+// looks). Exactly three offers; the visuals and the localisation outlive the
+// window.
+struct ChooseBonusWindowArgs {
+    std::vector<BonusModificatorData> Offers;
+    std::shared_ptr<const BonusModificatorCatalog> Catalog;
+    std::shared_ptr<IBonusModificatorRecords> Manager;
+    // The game window's bar; may be gone (no tag is added then).
+    Engine::Handle<BonusModificatorTagContainerView> TagsContainerView;
+    // Applies the picked bonuses, animated or not; may be empty.
+    std::function<void(bool)> ExecuteBonus;
+    // One card controller per call (the window keeps three).
+    std::function<std::unique_ptr<IBonusModificatorController>()> CreateCardController;
+    const BonusModificatorVisuals* Visuals = nullptr;
+    const Localization::ILocalizationController* L10n = nullptr;
+};
+
+} // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
