@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ public:
         // 3). The board presentation builds on the shell's services, so the
         // program hands this in; empty: no tutorial manager.
         std::function<void(Core::ContextBase& context)> BindTutorialManager;
+        // Fixes the main thread's random source (the bonus offers and their
+        // wheels) so that a scripted run repeats; none draws from entropy.
+        std::optional<std::int32_t> Seed;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

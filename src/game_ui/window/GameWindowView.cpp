@@ -22,6 +22,7 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "records/api/IGameModelManager.h"
@@ -82,7 +83,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::AddBoardSlot))
         .Reference(Member(&Members::HammerPosition))
         .Reference(Member(&Members::WidgetContainer))
-        .Reference(Member(&Members::CoinsCounter));
+        .Reference(Member(&Members::CoinsCounter))
+        .Reference(Member(&Members::BonusTags));
 }
 
 namespace {

@@ -30,6 +30,9 @@ class IBoosterViewController;
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
 }
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+class BonusModificatorTagContainerView;
+}
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -87,6 +90,8 @@ struct GameWindowViewMembers {
     Engine::RectTransform* WidgetContainer = nullptr;
     // In the top bar, where the title is while coins are off.
     Coins::CoinsCounter* CoinsCounter = nullptr;
+    // In the top bar, right of the back button: the held bonuses.
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTags = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -153,6 +158,7 @@ public:
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/Input.h"
@@ -43,7 +44,27 @@ template <class T> void MoveTo(std::vector<T>& list, std::size_t from, std::size
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(to, list.size())), item);
 }
 
+template <class T> void MapAll(std::vector<T*>& list, const Engine::CloneMap& map) {
+    for (T*& item : list) {
+        item = map.Map(item);
+    }
+}
+
 } // namespace
+
+void BonusModificatorTagContainerView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagContainerView>& d) {
+    using Bar = BonusModificatorTagContainerView;
+    d.Base<Engine::Behaviour>()
+        .Mapped(&Bar::_bonusModificatorTags, &MapAll<BonusModificatorTagView>)
+        .Mapped(&Bar::_tagPosRectTransforms, &MapAll<Engine::RectTransform>)
+        .Reference(&Bar::_textPosRectTransform)
+        .Reference(&Bar::_tagCountText)
+        .Reference(&Bar::_textCanvasGroup)
+        .Reference(&Bar::_swapTagRectTransform)
+        .Reference(&Bar::_layoutGroupRectTransform)
+        .Reference(&Bar::_horizontalLayoutGroup)
+        .Reference(&Bar::_containerRectTransform);
+}
 
 void BonusModificatorTagContainerView::Bind(const BonusModificatorVisuals& visuals,
                                             std::shared_ptr<const BonusModificatorCatalog> catalog,

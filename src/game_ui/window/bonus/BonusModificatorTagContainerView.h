@@ -41,6 +41,8 @@ public:
     static constexpr float CountText2DigitsWidth = 22;
     static constexpr float TagWidth = 20;
 
+    static void DescribeCopy(Engine::CopyDescription<BonusModificatorTagContainerView>& d);
+
     // Set by the template: three tags in their three slots.
     std::vector<BonusModificatorTagView*> _bonusModificatorTags;
     std::vector<Engine::RectTransform*> _tagPosRectTransforms;

@@ -2,6 +2,7 @@
 
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
@@ -25,6 +26,19 @@ const Engine::EaseCurve& DefaultCurve() {
 }
 
 } // namespace
+
+void BonusModificatorTagTooltipView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagTooltipView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BonusModificatorTagTooltipView::_toolTipCanvasGroup)
+        .Reference(&BonusModificatorTagTooltipView::_text)
+        .Reference(&BonusModificatorTagTooltipView::_textRectTransform)
+        .Reference(&BonusModificatorTagTooltipView::_tooltipBaseRectTransform)
+        .Reference(&BonusModificatorTagTooltipView::_tooltipRectTransform)
+        .Reference(&BonusModificatorTagTooltipView::_lastTale)
+        .Reference(&BonusModificatorTagTooltipView::_defaultTale)
+        .Reference(&BonusModificatorTagTooltipView::_textLayoutElement)
+        .Field(&BonusModificatorTagTooltipView::_tooltipMaxWidth);
+}
 
 void BonusModificatorTagTooltipView::Start() {
     if (_toolTipCanvasGroup) {

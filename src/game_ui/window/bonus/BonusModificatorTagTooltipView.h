@@ -26,6 +26,8 @@ public:
     static constexpr float TooltipLastPosition = 16;
     static constexpr float TooltipDefaultPosition = 32;
 
+    static void DescribeCopy(Engine::CopyDescription<BonusModificatorTagTooltipView>& d);
+
     // Set by the template.
     Engine::CanvasGroup* _toolTipCanvasGroup = nullptr;
     Engine::TextComponent* _text = nullptr;

@@ -1,6 +1,7 @@
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -25,6 +26,16 @@ constexpr float HideUpSeconds = 0.3f;
 constexpr float HideUpY = 10;
 
 } // namespace
+
+void BonusModificatorTagView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagView>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&BonusModificatorTagView::_icon)
+        .Reference(&BonusModificatorTagView::_text)
+        .Reference(&BonusModificatorTagView::_canvasGroup)
+        .Reference(&BonusModificatorTagView::_rectTransform)
+        .Reference(&BonusModificatorTagView::_tooltipView)
+        .Reference(&BonusModificatorTagView::_button);
+}
 
 void BonusModificatorTagView::Start() {
     if (_button) {

@@ -29,6 +29,8 @@ class BonusModificatorTagTooltipView;
 // and a tooltip with its description on a tap.
 class BonusModificatorTagView final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<BonusModificatorTagView>& d);
+
     // Set by the template.
     Engine::Image* _icon = nullptr;
     Engine::TextComponent* _text = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "economy/api/IExtendedParamsProvider.h"
 #include "engine/Object.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
 #include "session/api/IBonusModificatorController.h"
+#include "platform/api/IGameAnalyticsSender.h"
 #include "session/api/IBonusModificatorRecords.h"
 
 #include <functional>
@@ -34,6 +36,9 @@ struct ChooseBonusWindowArgs {
     std::function<std::unique_ptr<IBonusModificatorController>()> CreateCardController;
     const BonusModificatorVisuals* Visuals = nullptr;
     const Localization::ILocalizationController* L10n = nullptr;
+    // The remote flags and the analytics; null: every flag off, nothing sent.
+    std::shared_ptr<const Economy::IExtendedParamsProvider> Params;
+    std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

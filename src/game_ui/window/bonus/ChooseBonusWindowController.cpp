@@ -1,7 +1,6 @@
 #include "game_ui/window/bonus/ChooseBonusWindowController.h"
 
 #include "base/Exceptions.h"
-#include "core/di/ProjectContext.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/WhenAll.h"
@@ -58,22 +57,11 @@ bool HasSavedPick(const Serialization::Bytes& state) {
     return std::ranges::any_of(state, [](std::uint8_t b) { return b != 0; });
 }
 
-template <class T> std::shared_ptr<T> FromContext(std::shared_ptr<T> fallback) {
-    auto found = Core::DI::ProjectContext::TryGetInstance<T>();
-    return found ? found : fallback;
-}
-
 } // namespace
 
 ChooseBonusWindowController::ChooseBonusWindowController()
-    : ChooseBonusWindowController(
-          FromContext<Economy::IExtendedParamsProvider>(std::make_shared<Economy::NoExtendedParams>()),
-          FromContext<Platform::IGameAnalyticsSender>(std::make_shared<Platform::NoGameAnalytics>())) {}
-
-ChooseBonusWindowController::ChooseBonusWindowController(
-    std::shared_ptr<const Economy::IExtendedParamsProvider> params, std::shared_ptr<Platform::IGameAnalyticsSender> sender)
-    : _extendedParamsProvider(params ? std::move(params) : std::make_shared<Economy::NoExtendedParams>()),
-      _sender(sender ? std::move(sender) : std::make_shared<Platform::NoGameAnalytics>()) {}
+    : _extendedParamsProvider(std::make_shared<Economy::NoExtendedParams>()),
+      _sender(std::make_shared<Platform::NoGameAnalytics>()) {}
 
 ChooseBonusWindowController::~ChooseBonusWindowController() { *_self = nullptr; }
 
@@ -97,6 +85,9 @@ void ChooseBonusWindowController::Open(const ChooseBonusWindowArgs& value) {
         throw Base::ArgumentNullException("createCardController");
     }
     _settings = value;
+    _extendedParamsProvider =
+        value.Params ? value.Params : std::make_shared<Economy::NoExtendedParams>();
+    _sender = value.Analytics ? value.Analytics : std::make_shared<Platform::NoGameAnalytics>();
 }
 
 void ChooseBonusWindowController::OnSubscribe() {

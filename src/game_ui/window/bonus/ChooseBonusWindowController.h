@@ -24,11 +24,7 @@ class ChooseBonusWindowController final : public VaneUI::AbstractWindowControlle
 public:
     static constexpr const char* ScreenID = "modifier";
 
-    // Takes the remote parameters and the analytics from the project
-    // context; either may be missing (no animation flag, no analytics).
     ChooseBonusWindowController();
-    ChooseBonusWindowController(std::shared_ptr<const Economy::IExtendedParamsProvider> params,
-                                std::shared_ptr<Platform::IGameAnalyticsSender> sender);
     ~ChooseBonusWindowController() override;
 
     std::string ScreenId() const override { return ScreenID; }

@@ -53,16 +53,12 @@ void ChooseBonusWindowView::SetBackdrop(float alpha, float radius) {
     if (!_backgroundImage) {
         return;
     }
-    const auto& material = _backgroundImage->material();
-    if (material) {
+    if (const auto& material = _backgroundImage->material()) {
         Color c = material->color();
         c.a = alpha;
         material->SetColor(c);
         material->SetFloat(RadiusProperty, radius);
     }
-    Color c = _backgroundImage->color();
-    c.a = alpha;
-    _backgroundImage->SetColor(c);
 }
 
 float ChooseBonusWindowView::BackdropRadius() const {
@@ -107,7 +103,7 @@ GameObject* Build(Transform* parent) {
 
     GameObject* backdrop = Node("Background", root->transform(), {0, 0}, {1, 1});
     // It takes every touch, so the board under the popup gets none.
-    view->_backgroundImage = UI::TemplateParts::Fill(backdrop, Color(0.02f, 0.04f, 0.12f, 0), true);
+    view->_backgroundImage = UI::TemplateParts::Fill(backdrop, Color(0.02f, 0.04f, 0.12f, 1), true);
     view->_backgroundImage->SetMaterial(Engine::Material::Create());
     view->_backgroundImage->material()->SetColor(Color(1, 1, 1, 0));
 
