@@ -664,27 +664,41 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
 // "new_hint_button_type" places the booster buttons: 0 the hint and add
 // buttons either side of the hammer's place, 1 the hint in the middle of
 // the toolbar with the add button left of it, 2 the add button on the
-// board once the board shows it. Each layout's toolbar buttons act when
-// pressed by their paths.
+// board, after the last cell. With "hammer_enabled" the hammer shows, right
+// of the hint in layouts 1 and 2. Each layout's buttons act when pressed by
+// their paths.
 TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string toolbar = window + "Toolbar/";
+    const std::string onBoard = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/AddOnBoard/AddButton";
     struct Case {
         int Type;
+        bool Hammer;
         std::string Hint;
-        std::string Add; // empty: not in the toolbar
+        std::string Add;
         const char* Golden; // the layout's picture, if it has one here
     };
     const Case cases[] = {
-        {0, "Toolbar/HintPosition/HintButton", "Toolbar/AddPosition/AddButton", nullptr},
-        {1, "Toolbar/HintTabPosition/HintButton", "Toolbar/AddTabPosition/AddButton", "tallyrun_game_toolbar1.png"},
-        {2, "Toolbar/HintTabPosition/HintButton", "", nullptr},
+        {0, false, toolbar + "HintPosition/HintButton", toolbar + "AddPosition/AddButton", nullptr},
+        {1, false, toolbar + "HintTabPosition/HintButton", toolbar + "AddTabPosition/AddButton",
+         "tallyrun_game_toolbar1.png"},
+        {2, false, toolbar + "HintTabPosition/HintButton", onBoard, nullptr},
+        {0, true, toolbar + "HintPosition/HintButton", toolbar + "AddPosition/AddButton", nullptr},
+        {1, true, toolbar + "HintTabPosition/HintButton", toolbar + "AddTabPosition/AddButton",
+         "tallyrun_game_toolbar1_hammer.png"},
+        {2, true, toolbar + "HintTabPosition/HintButton", onBoard, "tallyrun_game_toolbar2_hammer.png"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Type);
+        SCOPED_TRACE(std::to_string(c.Type) + (c.Hammer ? " with the hammer" : ""));
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
-        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        if (c.Hammer) {
+            Corvane::Tallyrun::Testing::SaveProfilePastTheAddOnboarding(data / "persistent");
+        } else {
+            Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        }
         WriteRemoteConfig(data, {{"new_hint_button_type", c.Type},
+                                 {"hammer_enabled", c.Hammer ? 1 : 0},
                                  {"first_session_enabled", 1},
                                  {"first_session_field", FirstSessionBoard("1923", {})}});
         const fs::path tree = dir.Path() / "tree.json";
@@ -693,35 +707,95 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
         {
             std::ofstream out(script);
             out << StartFromMenu << "step 30\ntree " << tree.string() << "\nscreenshot " << shot.string()
-                << "\npress " << window << c.Hint << "\nstep 30\n";
-            if (!c.Add.empty()) {
-                out << "press " << window << c.Add << "\nstep 150\n";
-            }
+                << "\npress " << c.Hint << "\nstep 30\npress " << c.Add << "\nstep 150\n";
         }
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
                                                            data.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        std::vector<std::string> interactable;
-        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
-            if (object.value("interactable", false)) {
-                interactable.push_back(object["path"]);
+        const nlohmann::json shown = nlohmann::json::parse(ReadText(tree));
+        const auto rectOf = [&](const std::string& path) -> std::optional<nlohmann::json> {
+            for (const auto& object : shown) {
+                if (object["path"] == path && object.value("interactable", false)) {
+                    return object["rect"];
+                }
             }
-        }
+            return std::nullopt;
+        };
+        const std::string hammer = toolbar + "HammerPosition/HammerButton";
         for (const std::string& button : {c.Hint, c.Add}) {
-            if (button.empty()) {
-                continue;
-            }
-            EXPECT_TRUE(std::any_of(interactable.begin(), interactable.end(),
-                                    [&](const std::string& path) { return path.ends_with(button); }))
-                << button << " takes no taps";
+            EXPECT_TRUE(rectOf(button)) << button << " takes no taps";
+        }
+        EXPECT_EQ(rectOf(hammer).has_value(), c.Hammer);
+        if (const auto hint = rectOf(c.Hint), hammerRect = rectOf(hammer); hint && hammerRect) {
+            const double left = (*hint)["x"], width = (*hint)["width"], hammerLeft = (*hammerRect)["x"];
+            EXPECT_TRUE(hammerLeft >= left + width || hammerLeft + double((*hammerRect)["width"]) <= left)
+                << "the hammer overlaps the hint";
         }
         const auto events = AnalyticsEvents(data / "native" / "analytics.log");
         EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr) << "the hint was used";
-        EXPECT_EQ(FindEvent(events, "g_game_add") != nullptr, !c.Add.empty()) << "the add step ran";
+        EXPECT_NE(FindEvent(events, "g_game_add"), nullptr) << "the add step ran";
         if (c.Golden) {
             Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 60);
         }
     }
+}
+
+// What analytics hears of a game played to its win screen with the real
+// buttons: the screens, the start, the hint, each tap (a drag told from a
+// tap), the finish and the win screen's button, in this order.
+TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    // Two pairs of 5s and no adds: the second match ends the game.
+    WriteRemoteConfig(data, {{"first_session_enabled", 1},
+                             {"first_session_field", FirstSessionBoard("551255", 0)},
+                             {"drag_select_enabled", 1}});
+    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const fs::path script = dir.Path() / "play.txt";
+    // Cells 4 and 5 lie at (187, 517) and (229, 517).
+    std::ofstream(script) << StartFromMenu << "step 60\n"
+                          << "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\nstep 90\n"
+                          << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n"
+                          << "drag 187 517 229 517 10\nstep 400\n"
+                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 60\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    struct Expected {
+        std::string Event, Key, Value;
+    };
+    const std::vector<Expected> expected{
+        {"g_screen", "screen", "gamescreen"},
+        {"g_stage_start", "stage", "1"},
+        {"g_game_start", "source", "mainScreen"},
+        {"g_hint_use", "type", "hint"},
+        {"g_hint_tap", "type", "hint"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "second_click"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "drag_to_second_number"},
+        {"g_stage_finish", "finish_type", "auto"},
+        {"g_game_finish", "status", "level_completed"},
+        {"g_screen", "screen", "winsreen"},
+        {"g_screen_action", "placement", "winsreen"},
+    };
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const auto text = [](const nlohmann::json& value) {
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    };
+    std::size_t from = 0;
+    for (const Expected& e : expected) {
+        const nlohmann::json* found = FindEvent(events, e.Event, from);
+        while (found && text((*found)["params"][e.Key]) != e.Value) {
+            found = FindEvent(events, e.Event, IndexOf(events, found) + 1);
+        }
+        ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event " << from;
+        from = IndexOf(events, found) + 1;
+    }
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["balance"], "1") << "the shipped balance is the one played";
 }
 
 // The first-session board is the first game's only: the win screen's new
@@ -771,7 +845,7 @@ TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     EXPECT_EQ(profile->Hints, 2);
     std::vector<nlohmann::json> grants;
     for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
-        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "hint") {
             grants.push_back(event["params"]);
         }
     }

@@ -5,6 +5,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "base/NullObject.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
@@ -62,7 +63,8 @@
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/IPlaybackController.h"
-#include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
@@ -343,6 +345,9 @@ void GameSceneContext::InitContainer() {
     const auto models = FindService<Data::GameModelManager>();
     const auto events = FindService<Gameplay::IGameEvents>();
     s.Params = FindService<Economy::ExtendedParamsProvider>();
+    if (auto touch = FindService<TouchTypeInfo>()) {
+        s.Touch = std::move(touch);
+    }
 
     s.Gameplay = std::make_shared<Gameplay::SignalsToGameplay>();
     BindService<Gameplay::ISignalsToGameplayReceiver>(context, s.Gameplay);
@@ -478,6 +483,7 @@ void GameSceneContext::InitContainer() {
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
+    window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
     window->GameEvents = events;
     window->SignalsReceiver = viewReceiver;
@@ -517,17 +523,12 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
+    Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
-            std::string scroll;
-            for (const std::string& card : seen) {
-                scroll += (scroll.empty() ? "" : ", ") + card;
-            }
-            Platform::CorvaneAnalytics::Create("g_screen_action")
-                .AddParam("action", action)
-                .AddParam("placement", placement)
-                .AddParam("scroll", scroll)
-                .Send(false, "SendGScreenAction");
+        nullptr,
+        [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+            analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
     context.Bind<WinScreenServices>(
