@@ -21,6 +21,8 @@ ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(serv
     if (!_services.Rewarded) {
         _services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
     }
+    _enabled = _services.Controller && _services.Windows && _services.Params &&
+               _services.Params->GetChooseBonusEnabled();
     if (HasBonus()) {
         _visuals = Bonus::LoadBonusModificatorVisuals(_services.Assets.string());
     }

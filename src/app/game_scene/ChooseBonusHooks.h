@@ -52,12 +52,14 @@ public:
         std::filesystem::path Assets;
     };
 
-    // Without a controller or windows nothing is ever wired or opened.
+    // Without a controller or windows, or with "choose_bonus_enabled" off
+    // when the scene starts, nothing is ever wired or opened and the game
+    // runs without the stage bonus.
     explicit ChooseBonusHooks(Services services);
     ChooseBonusHooks(const ChooseBonusHooks&) = delete;
     ChooseBonusHooks& operator=(const ChooseBonusHooks&) = delete;
 
-    bool HasBonus() const { return _services.Controller && _services.Windows; }
+    bool HasBonus() const { return _enabled; }
     // The start's step 10: the saved bonuses, the tag bar and the hooks.
     // `stageClearCount` answers the running game's field clears.
     void Wire(GameWindowView* window, std::function<std::int32_t()> stageClearCount);
@@ -72,6 +74,7 @@ private:
     bool IsGameWindowOnTop() const;
 
     Services _services;
+    bool _enabled = false;
     Gameplay::ChooseBonus::BonusModificatorVisuals _visuals;
     std::shared_ptr<Localization::ILocalizationController> _l10n;
     Engine::Handle<Gameplay::ChooseBonus::BonusModificatorTagContainerView> _bar;

@@ -252,12 +252,19 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         if (auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get())) {
             view = window->WindowView();
         }
+        if (!Bonus || !Bonus->HasBonus()) {
+            return;
+        }
         Bonus->Wire(view, [game = std::weak_ptr(game)] {
             const auto running = game.lock();
             return running ? running->Utils().GetStageClearCount() : 0;
         });
     }
-    void UnwireChooseBonus() override { Bonus->Unwire(); }
+    void UnwireChooseBonus() override {
+        if (Bonus) {
+            Bonus->Unwire();
+        }
+    }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
     }
@@ -574,7 +581,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
-    if (s.Bonus->HasBonus()) {
+    if (s.Bonus && s.Bonus->HasBonus()) {
         game.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
         game.OpenChooseBonusWindow = [scene = _scene](const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
             scene->Bonus->Open(settings);

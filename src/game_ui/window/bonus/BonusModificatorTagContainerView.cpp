@@ -10,8 +10,8 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/bonus/BonusEases.h"
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
 #include "session/api/BonusModificator.h"
 
@@ -20,11 +20,6 @@
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 namespace {
-
-const Engine::EaseCurve& DefaultCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-    return curve;
-}
 
 constexpr float WidthSeconds = 0.3f;
 constexpr float CounterHideSeconds = 0.1f;
@@ -199,8 +194,8 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag
                 _tagCountText->SetText(text);
             }
         });
-        sequence.Append(SlotWidth(slot, digitWidth, WidthSeconds).SetEase(DefaultCurve()));
-        sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 1, WidthSeconds).SetEase(DefaultCurve()));
+        sequence.Append(SlotWidth(slot, digitWidth, WidthSeconds).SetEase(BonusEases::CurveDefault()));
+        sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 1, WidthSeconds).SetEase(BonusEases::CurveDefault()));
         sequence.SetLink(gameObject());
         return sequence;
     }
@@ -220,8 +215,8 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag
         slot->SetParent(_swapTagRectTransform, true);
         Rebuild();
     });
-    sequence.Append(SlotWidth(slot, digitWidth, CounterHideSeconds).SetEase(DefaultCurve()));
-    sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 0, CounterHideSeconds).SetEase(DefaultCurve()));
+    sequence.Append(SlotWidth(slot, digitWidth, CounterHideSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 0, CounterHideSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.AppendCallback([this, slot] {
         SetWidth(slot, -Spacing());
         if (_tagCountText) {
@@ -248,7 +243,7 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::AddNewTag(const B
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, SlotWidth(slot, -Spacing(), WidthSeconds));
     sequence.Insert(TagHideAt, tag->Hide(false));
-    sequence.SetEase(DefaultCurve());
+    sequence.SetEase(BonusEases::CurveDefault());
     sequence.OnUpdate([this] { Rebuild(); });
     sequence.OnComplete([this, slot, tag, bonus] {
         _tagPosRectTransforms.push_back(slot);
@@ -330,7 +325,7 @@ Engine::Tween BonusModificatorTagContainerView::HideTagsTween(const std::vector<
         sequence.Append(one);
     }
     if (!removed.empty()) {
-        sequence.SetEase(DefaultCurve());
+        sequence.SetEase(BonusEases::CurveDefault());
         sequence.OnUpdate([this] { Rebuild(); });
     }
     const float revealAt = (removed.empty() ? 0 : sequence.Duration()) + RevealDelay;
@@ -360,7 +355,7 @@ Engine::Tween BonusModificatorTagContainerView::HideTagsTween(const std::vector<
             if (it == std::prev(newBonuses.rend()) && _tagCount <= ShownTags) {
                 SetWidth(slot, CountText1DigitsWidth);
             }
-            SlotWidth(slot, TagWidth, WidthSeconds).SetEase(DefaultCurve());
+            SlotWidth(slot, TagWidth, WidthSeconds).SetEase(BonusEases::CurveDefault());
             (void)tag->Show(false);
         }
     });

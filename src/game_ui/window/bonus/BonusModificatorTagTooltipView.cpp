@@ -9,23 +9,10 @@
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/bonus/BonusEases.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
-
-namespace {
-
-const Engine::EaseCurve& AppearCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
-    return curve;
-}
-const Engine::EaseCurve& DefaultCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-    return curve;
-}
-
-} // namespace
 
 void BonusModificatorTagTooltipView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagTooltipView>& d) {
     d.Base<Engine::Behaviour>()
@@ -85,10 +72,10 @@ void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool i
     group->SetAnchoredPosition(_tooltipStartPos);
     _toolTipCanvasGroup->SetBlocksRaycasts(true);
     _toolTipCanvasGroup->SetInteractable(true);
-    Engine::Tweens::Alpha(_toolTipCanvasGroup, 1, TooltipAnimationTime).SetEase(AppearCurve());
+    Engine::Tweens::Alpha(_toolTipCanvasGroup, 1, TooltipAnimationTime).SetEase(BonusEases::TooltipAppear());
     Engine::Tweens::AnchoredPositionY(group, _tooltipStartPos.y, TooltipAnimationTime)
         .From(_tooltipStartPos.y + TooltipMoveDelta)
-        .SetEase(AppearCurve());
+        .SetEase(BonusEases::TooltipAppear());
     // On real time, so a paused game still hides it; owned by the group so
     // killing the group's tweens cancels it.
     Engine::Tweens::DelayedCall(TooltipHideAfterTime, [this] { HideToolTip(true); }, true)
@@ -106,10 +93,10 @@ void BonusModificatorTagTooltipView::HideToolTip(bool afterDelay) {
     if (!afterDelay && alive == 0) {
         return;
     }
-    Engine::Tweens::Alpha(_toolTipCanvasGroup, 0, TooltipAnimationTime).SetEase(DefaultCurve());
+    Engine::Tweens::Alpha(_toolTipCanvasGroup, 0, TooltipAnimationTime).SetEase(BonusEases::CurveDefault());
     Engine::Tweens::AnchoredPosition(group, group->anchoredPosition() + Engine::Vector2{0, TooltipMoveDelta},
                                      TooltipAnimationTime)
-        .SetEase(DefaultCurve());
+        .SetEase(BonusEases::CurveDefault());
     _toolTipCanvasGroup->SetBlocksRaycasts(false);
     _toolTipCanvasGroup->SetInteractable(false);
 }

@@ -6,19 +6,14 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/bonus/BonusEases.h"
 #include "game_ui/window/bonus/BonusModificatorTagTooltipView.h"
 #include "ui/helpers/VaneButton.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
 namespace {
-
-const Engine::EaseCurve& DefaultCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-    return curve;
-}
 
 constexpr float ShowSeconds = 0.3f;
 constexpr float HideSeconds = 0.15f;
@@ -87,18 +82,18 @@ std::optional<Engine::Tween> BonusModificatorTagView::Show(bool instant) {
     _canvasGroup->SetAlpha(0);
     _rectTransform->SetLocalScale({0.5f, 0.5f, 0.5f});
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 1, ShowSeconds).SetEase(DefaultCurve()));
-    sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 1, ShowSeconds).SetEase(DefaultCurve()));
+    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 1, ShowSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 1, ShowSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.SetLink(gameObject());
     return sequence;
 }
 
 Engine::Tween BonusModificatorTagView::Hide(bool withUp) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 0.8f, HideSeconds).SetEase(DefaultCurve()));
-    sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 0, HideSeconds).SetEase(DefaultCurve()));
+    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 0.8f, HideSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 0, HideSeconds).SetEase(BonusEases::CurveDefault()));
     if (withUp) {
-        sequence.Join(Engine::Tweens::AnchoredPositionY(_rectTransform, HideUpY, HideUpSeconds).SetEase(DefaultCurve()));
+        sequence.Join(Engine::Tweens::AnchoredPositionY(_rectTransform, HideUpY, HideUpSeconds).SetEase(BonusEases::CurveDefault()));
     }
     sequence.SetLink(gameObject());
     return sequence;

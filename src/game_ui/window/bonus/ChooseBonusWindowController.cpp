@@ -8,8 +8,8 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/bonus/BonusEases.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "platform/api/NoGameAnalytics.h"
@@ -26,11 +26,6 @@ namespace {
 using State = BonusModificatorViewState;
 using Core::Tasks::Task;
 namespace Tweens = Engine::Tweens;
-
-const Engine::EaseCurve& DefaultCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-    return curve;
-}
 
 constexpr std::size_t CardCount = 3;
 constexpr float RestoredCloseFade = 0.1f;
@@ -131,7 +126,7 @@ void ChooseBonusWindowController::SetupCard(std::size_t index, State state) {
 Engine::Tween ChooseBonusWindowController::CloseButtonFade(float alpha, float seconds) {
     ChooseBonusWindowView* view = View();
     view->_closeButtonCanvasGroup->SetBlocksRaycasts(alpha > 0);
-    return Tweens::Alpha(view->_closeButtonCanvasGroup, alpha, seconds).SetEase(DefaultCurve());
+    return Tweens::Alpha(view->_closeButtonCanvasGroup, alpha, seconds).SetEase(BonusEases::CurveDefault());
 }
 
 void ChooseBonusWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
@@ -356,16 +351,16 @@ Engine::Tween ChooseBonusWindowController::HideAnimation() {
                                                   }
                                                   body->SetPosition(*from + (target->position() - *from) * t);
                                               })
-                                    .SetEase(DefaultCurve())
+                                    .SetEase(BonusEases::CurveDefault())
                                     .SetLink(body->gameObject()));
             }
             sequence.Insert(HideStart, Tweens::LocalScale(body, Engine::Vector3{0.1f, 0.1f, 0}, FlySeconds)
-                                           .SetEase(DefaultCurve()));
+                                           .SetEase(BonusEases::CurveDefault()));
             sequence.Insert(FlyContentFadeAt, Tweens::Alpha(card->Content(), 0, ShortSeconds));
         } else {
             sequence.Insert(HideStart, Tweens::LocalScale(body, Engine::Vector3{0.7f, 0.7f, 0}, ShortSeconds)
-                                           .SetEase(DefaultCurve()));
-            sequence.Insert(HideStart, Tweens::Alpha(card->Content(), 0, ShortSeconds).SetEase(DefaultCurve()));
+                                           .SetEase(BonusEases::CurveDefault()));
+            sequence.Insert(HideStart, Tweens::Alpha(card->Content(), 0, ShortSeconds).SetEase(BonusEases::CurveDefault()));
         }
     }
     const float containerOff = HideStart + (count > 0 ? FlySeconds : ShortSeconds);

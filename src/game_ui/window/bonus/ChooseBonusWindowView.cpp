@@ -10,8 +10,8 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/bonus/BonusEases.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
@@ -24,11 +24,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Tweens::Value;
-
-const Engine::EaseCurve& DefaultCurve() {
-    static const Engine::EaseCurve curve = Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-    return curve;
-}
 
 constexpr const char* RadiusProperty = "_Radius";
 
@@ -68,7 +63,7 @@ float ChooseBonusWindowView::BackdropRadius() const {
 
 Engine::Tween ChooseBonusWindowView::BackdropIn(float seconds) {
     return Value(0, 1, seconds, [this](float t) { SetBackdrop(BackdropAlpha * t, BlurRadius * t); })
-        .SetEase(DefaultCurve())
+        .SetEase(BonusEases::CurveDefault())
         .SetLink(gameObject());
 }
 
@@ -77,7 +72,7 @@ Engine::Tween ChooseBonusWindowView::AppearAnimation() {
     _title->SetColor(Color(1, 1, 1, 0));
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Join(BackdropIn(AppearSeconds));
-    sequence.Join(Engine::Tweens::Alpha(_title, 1, AppearSeconds).SetEase(DefaultCurve()));
+    sequence.Join(Engine::Tweens::Alpha(_title, 1, AppearSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.SetLink(gameObject());
     return sequence;
 }
@@ -85,8 +80,8 @@ Engine::Tween ChooseBonusWindowView::AppearAnimation() {
 Engine::Tween ChooseBonusWindowView::DisappearAnimation() {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Join(Value(1, 0, DisappearSeconds, [this](float t) { SetBackdrop(BackdropAlpha * t, BlurRadius * t); })
-                      .SetEase(DefaultCurve()));
-    sequence.Join(Engine::Tweens::Alpha(_title, 0, DisappearSeconds).SetEase(DefaultCurve()));
+                      .SetEase(BonusEases::CurveDefault()));
+    sequence.Join(Engine::Tweens::Alpha(_title, 0, DisappearSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.SetLink(gameObject());
     return sequence;
 }
