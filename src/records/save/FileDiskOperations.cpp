@@ -36,11 +36,11 @@ namespace {
                       error);
 }
 
-// Saved files are far smaller; a larger one is not the layer's (a link to a
-// device, a planted giant) and is refused before it fills the memory.
-constexpr std::size_t MaxSavedFileBytes = 64 * 1024 * 1024;
-
-Bytes ReadAll(const fs::path& path) { return DataManagement::RegularFile::ReadAll(path, MaxSavedFileBytes); }
+// A larger file is not the layer's (a link to a device, a planted giant) and
+// is refused before it fills the memory.
+Bytes ReadAll(const fs::path& path) {
+    return DataManagement::RegularFile::ReadAll(path, DataManagement::RegularFile::Limits::SavedFile);
+}
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
