@@ -1,11 +1,18 @@
 #include "engine/Screen.h"
 
+#include <SDL.h>
+
+#include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
+#include "engine/SdlVideo.h"
 
 namespace Corvane::Engine::Screen {
 
 namespace {
 Gamehost& H() { return Gamehost::Current(); }
+struct SleepSetting {
+    int Value = SleepTimeout::SystemSetting;
+};
 } // namespace
 
 int width() { return H().screenWidth(); }
@@ -22,5 +29,20 @@ bool autorotateToPortrait() { return H().autorotate().portrait; }
 bool autorotateToPortraitUpsideDown() { return H().autorotate().portraitUpsideDown; }
 bool autorotateToLandscapeLeft() { return H().autorotate().landscapeLeft; }
 bool autorotateToLandscapeRight() { return H().autorotate().landscapeRight; }
+
+int sleepTimeout() { return Core::Runtime::Current().GetOrCreate<SleepSetting>().Value; }
+
+// A desktop has no timeout of a program's own: it can only hold the screen
+// saver off or leave it to the system.
+void SetSleepTimeout(int value) {
+    Core::Runtime::Current().GetOrCreate<SleepSetting>().Value = value;
+    if (SdlVideo::HasDisplay()) {
+        if (value == SleepTimeout::NeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+}
 
 } // namespace Corvane::Engine::Screen

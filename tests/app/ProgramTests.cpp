@@ -664,27 +664,41 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
 // "new_hint_button_type" places the booster buttons: 0 the hint and add
 // buttons either side of the hammer's place, 1 the hint in the middle of
 // the toolbar with the add button left of it, 2 the add button on the
-// board once the board shows it. Each layout's toolbar buttons act when
-// pressed by their paths.
+// board, after the last cell. With "hammer_enabled" the hammer shows, right
+// of the hint in layouts 1 and 2. Each layout's buttons act when pressed by
+// their paths.
 TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
+    const std::string toolbar = window + "Toolbar/";
+    const std::string onBoard = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/AddOnBoard/AddButton";
     struct Case {
         int Type;
+        bool Hammer;
         std::string Hint;
-        std::string Add; // empty: not in the toolbar
+        std::string Add;
         const char* Golden; // the layout's picture, if it has one here
     };
     const Case cases[] = {
-        {0, "Toolbar/HintPosition/HintButton", "Toolbar/AddPosition/AddButton", nullptr},
-        {1, "Toolbar/HintTabPosition/HintButton", "Toolbar/AddTabPosition/AddButton", "tallyrun_game_toolbar1.png"},
-        {2, "Toolbar/HintTabPosition/HintButton", "", nullptr},
+        {0, false, toolbar + "HintPosition/HintButton", toolbar + "AddPosition/AddButton", nullptr},
+        {1, false, toolbar + "HintTabPosition/HintButton", toolbar + "AddTabPosition/AddButton",
+         "tallyrun_game_toolbar1.png"},
+        {2, false, toolbar + "HintTabPosition/HintButton", onBoard, nullptr},
+        {0, true, toolbar + "HintPosition/HintButton", toolbar + "AddPosition/AddButton", nullptr},
+        {1, true, toolbar + "HintTabPosition/HintButton", toolbar + "AddTabPosition/AddButton",
+         "tallyrun_game_toolbar1_hammer.png"},
+        {2, true, toolbar + "HintTabPosition/HintButton", onBoard, "tallyrun_game_toolbar2_hammer.png"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Type);
+        SCOPED_TRACE(std::to_string(c.Type) + (c.Hammer ? " with the hammer" : ""));
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
-        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        if (c.Hammer) {
+            Corvane::Tallyrun::Testing::SaveProfilePastTheAddOnboarding(data / "persistent");
+        } else {
+            Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        }
         WriteRemoteConfig(data, {{"new_hint_button_type", c.Type},
+                                 {"hammer_enabled", c.Hammer ? 1 : 0},
                                  {"first_session_enabled", 1},
                                  {"first_session_field", FirstSessionBoard("1923", {})}});
         const fs::path tree = dir.Path() / "tree.json";
@@ -693,31 +707,33 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
         {
             std::ofstream out(script);
             out << StartFromMenu << "step 30\ntree " << tree.string() << "\nscreenshot " << shot.string()
-                << "\npress " << window << c.Hint << "\nstep 30\n";
-            if (!c.Add.empty()) {
-                out << "press " << window << c.Add << "\nstep 150\n";
-            }
+                << "\npress " << c.Hint << "\nstep 30\npress " << c.Add << "\nstep 150\n";
         }
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
                                                            data.string(), "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        std::vector<std::string> interactable;
-        for (const auto& object : nlohmann::json::parse(ReadText(tree))) {
-            if (object.value("interactable", false)) {
-                interactable.push_back(object["path"]);
+        const nlohmann::json shown = nlohmann::json::parse(ReadText(tree));
+        const auto rectOf = [&](const std::string& path) -> std::optional<nlohmann::json> {
+            for (const auto& object : shown) {
+                if (object["path"] == path && object.value("interactable", false)) {
+                    return object["rect"];
+                }
             }
-        }
+            return std::nullopt;
+        };
+        const std::string hammer = toolbar + "HammerPosition/HammerButton";
         for (const std::string& button : {c.Hint, c.Add}) {
-            if (button.empty()) {
-                continue;
-            }
-            EXPECT_TRUE(std::any_of(interactable.begin(), interactable.end(),
-                                    [&](const std::string& path) { return path.ends_with(button); }))
-                << button << " takes no taps";
+            EXPECT_TRUE(rectOf(button)) << button << " takes no taps";
+        }
+        EXPECT_EQ(rectOf(hammer).has_value(), c.Hammer);
+        if (const auto hint = rectOf(c.Hint), hammerRect = rectOf(hammer); hint && hammerRect) {
+            const double left = (*hint)["x"], width = (*hint)["width"], hammerLeft = (*hammerRect)["x"];
+            EXPECT_TRUE(hammerLeft >= left + width || hammerLeft + double((*hammerRect)["width"]) <= left)
+                << "the hammer overlaps the hint";
         }
         const auto events = AnalyticsEvents(data / "native" / "analytics.log");
         EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr) << "the hint was used";
-        EXPECT_EQ(FindEvent(events, "g_game_add") != nullptr, !c.Add.empty()) << "the add step ran";
+        EXPECT_NE(FindEvent(events, "g_game_add"), nullptr) << "the add step ran";
         if (c.Golden) {
             Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 60);
         }

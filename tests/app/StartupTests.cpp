@@ -6,6 +6,7 @@
 #include "app/context/TallyrunProjectContext.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "core/di/ProjectContext.h"
+#include "core/json/JsonForm.h"
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
@@ -31,7 +32,12 @@
 #include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/JsonProviderTallyrun.h"
 #include "records/scores/HighScoresFacade.h"
+#include "records/settings/GameBalanceConstants.h"
 #include "records/user/UserProfileManager.h"
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/seeds/FirstSessionProvider.h"
@@ -124,7 +130,7 @@ protected:
     }
     // A player past the tutorial, every module ready, start-up to its end.
     void StartAReturningPlayer() {
-        SaveProfileWithTutorialDone(device->DataFolder()->Path());
+        SaveProfileWithTutorialDone(device->PersistentFolder());
         Open();
         ModulesReady();
         Send("CConsent", ConsentGiven);
@@ -296,7 +302,7 @@ TEST_F(Startup, AStartUpRunsToItsEndAgainAfterTheFirstContextIsTornDown) {
 }
 
 TEST_F(Startup, AReturningPlayerReachesTheMenuWithTheDefaultGamePrepared) {
-    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    SaveProfileWithTutorialDone(device->PersistentFolder());
     Open();
     ModulesReady();
     Send("CConsent", ConsentGiven);
@@ -389,7 +395,7 @@ TEST_F(Startup, RegistersTheLevelCountersAndGivesTheSupportDeskTheLanguage) {
 }
 
 TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
-    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    SaveProfileWithTutorialDone(device->PersistentFolder());
     Open();
     ModulesReady();
     Send("CConsent", ConsentGiven);
@@ -458,7 +464,7 @@ TEST_F(Startup, TheSavedThemeChoiceAppliesAtStartUpAndADamagedOneGivesTheDefault
         const Core::InstalledRuntime run;
         const Fakes::ScopedRecordingGameErrors reports;
         StartRun(folder);
-        std::ofstream(folder->Path() / Localization::ThemeManager::DATA_KEY) << c.Saved;
+        std::ofstream(device->PersistentFolder() / Localization::ThemeManager::DATA_KEY) << c.Saved;
         StartAReturningPlayer();
         EXPECT_EQ(Localization::ThemeManager::ThemeStatic(), c.Theme);
         EXPECT_EQ(Localization::ThemeManager::ThemeName(), c.Theme == 1 ? "Dark" : "Light");
@@ -466,6 +472,43 @@ TEST_F(Startup, TheSavedThemeChoiceAppliesAtStartUpAndADamagedOneGivesTheDefault
         EXPECT_EQ(sceneNames.back(), "Menu") << "the game runs on";
         EndRun();
     }
+}
+
+// The remote configuration names a balance package that an earlier run
+// installed in the modules' data folder and that no longer reads: the game
+// plays on the built-in balance, the failure reported once.
+TEST_F(Startup, AnInstalledBalancePackageThatFailsItsCheckGivesTheDefaultsWithOneReport) {
+    namespace fs = std::filesystem;
+    const auto folder = device->DataFolder();
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    EndRun();
+    const Core::InstalledRuntime run;
+    const Fakes::ScopedRecordingGameErrors reports;
+    StartRun(folder);
+    const fs::path package = folder->Path() / "CorvaneData/resources/game/game_balance/4.cvr";
+    fs::create_directories(package.parent_path());
+    std::ofstream(package, std::ios::binary) << "not a package";
+    DataSave::DataProvider<std::string>(
+        std::make_shared<DataSave::JsonProviderTallyrun>(),
+        std::make_shared<DataSave::DiskOperationsSafeDecorator<std::string>>(
+            std::make_shared<DataSave::FileDiskOperationsString>(device->PersistentFolder(), nullptr)))
+        .SetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey, "4.cvr");
+    Open();
+    Send("CABTestUpdated", "{}");
+    Send("CConfigReceived", R"({"config":"{\"balance_version\":4}"})");
+    Send("CConsent", ConsentGiven);
+    Frames(40);
+    ASSERT_TRUE(TallyrunProjectContext::IsInitialized());
+    EXPECT_TRUE(fs::exists(package)) << "the installed package stays";
+    const auto profile = FindService<Data::GameProfileManager>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->GameSettings(), nullptr);
+    EXPECT_EQ(*profile->GameSettings(), GameSettings());
+    ASSERT_EQ(reports->Reports().size(), 1u);
+    EXPECT_EQ(reports->Reports()[0].Object, "GameSettings");
+    EXPECT_EQ(sceneNames.back(), "Menu") << "the game runs on";
+    EXPECT_EQ(host->reportedExceptions(), 0);
+    EndRun();
 }
 
 // Shipped files of which one sound set names a clip that is not there: the
@@ -507,7 +550,7 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
         std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
     Configure({});
     host = std::make_unique<Engine::Gamehost>();
-    SaveProfileWithTutorialDone(device->DataFolder()->Path());
+    SaveProfileWithTutorialDone(device->PersistentFolder());
     std::vector<std::string> atMenuLoad;
     std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
     scenes = host->sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {

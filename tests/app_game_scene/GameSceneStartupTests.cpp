@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
+#include "engine/Screen.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,20 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
                                                  "match", "row_destroy", "next_stage"}));
 }
 
+// The game window's own buttons click as the game screen's buttons do: the
+// back button, pressed through the script, plays its click once and leaves
+// for the menu.
+TEST(GameSceneStartup, TheGameWindowsBackButtonPlaysItsClick) {
+    GameSceneRun run(375, 667, "128");
+    ASSERT_TRUE(run.InGameScene());
+    std::vector<std::string> played;
+    Engine::AudioBackend::Install(std::make_unique<RecordingAudio>(played));
+    std::istringstream script("press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Back\nstep 30\n");
+    ASSERT_TRUE(run.Harness().RunScript(script));
+    EXPECT_EQ(std::ranges::count(played, "ui_game_button"), 1) << "played: " << ::testing::PrintToString(played);
+    EXPECT_FALSE(run.InGameScene()) << "back leaves for the menu";
+}
+
 // The tutorial's and the board's windows keep the screen on: auto-lock is
 // off for a new player.
 TEST(GameSceneStartup, TheScreenStaysOnWhileTheTutorialOrTheBoardIsTheNewestWindow) {
@@ -115,6 +131,14 @@ TEST(GameSceneStartup, TheScreenStaysOnWhileTheTutorialOrTheBoardIsTheNewestWind
     // The splash opened before start-up read the setting; then the new
     // player's tutorial window and the game's window.
     EXPECT_EQ(timeouts, (std::vector<std::int32_t>{SleepTimeout::NeverSleep, SleepTimeout::NeverSleep}));
+}
+
+// Without a timeout of the program's own the engine's screen gets it, as in
+// the game's window; without a display it is only kept.
+TEST(GameSceneStartup, ByDefaultTheEnginesScreenKeepsTheTimeout) {
+    GameSceneRun run(375, 667, "128");
+    ASSERT_TRUE(run.InGameScene());
+    EXPECT_EQ(Engine::Screen::sleepTimeout(), Engine::SleepTimeout::NeverSleep);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& b
               {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
       },
       // A player past the tutorial, whose start-up ends in the menu.
-      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.DataFolder()->Path()); }) {
+      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.PersistentFolder()); }) {
     if (beforeStart) {
         beforeStart();
     }

@@ -39,6 +39,18 @@ void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder) 
     provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
 }
 
+void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder) {
+    auto provider = ProviderOver(persistentFolder);
+    UserData::UserProfileData profile;
+    profile.IsSound = true;
+    profile.Hints = 3;
+    profile.IsTutorialComplete = true;
+    profile.AddButtonOnboarding = 4; // finished
+    profile.AddOnboardingSessionNumber = 0;
+    profile.TotalStartedLevels = 1;
+    provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
+}
+
 void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) {
     auto provider = ProviderOver(persistentFolder);
     UserData::UserProfileData profile;

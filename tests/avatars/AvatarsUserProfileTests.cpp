@@ -1,6 +1,7 @@
 // The user-profile sync over a scripted backend and a recording root.
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
+#include "AvatarsTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/FileDiskOperations.h"
 #include "support/TempFiles.h"
@@ -31,24 +32,6 @@ public:
     std::vector<std::vector<UserClaimedAvatarModel>> Posts;
     std::function<void(const std::vector<UserClaimedAvatarModel>&)> OnPosted;
 };
-
-class RecordingClaims final : public IAvatarsClaims {
-public:
-    bool ClaimAvatarInternal(AvatarType type, const ClaimAvatarModel& claim) override {
-        Claims.emplace_back(type, claim);
-        return true;
-    }
-    std::vector<std::pair<AvatarType, ClaimAvatarModel>> Claims;
-};
-
-AvatarBasicModel BasicNeedingSync(std::uint32_t id, std::uint32_t received) {
-    AvatarBasicModel model;
-    model.Id = id;
-    model.Type = AvatarType::Basic;
-    model.ReceivedTimestamp = received;
-    model.Flags = AvatarFlags::NeedSyncToUserProfile | AvatarFlags::NeedShowReward;
-    return model;
-}
 
 class AvatarsUserProfile : public testing::Test {
 protected:

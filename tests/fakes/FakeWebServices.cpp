@@ -81,6 +81,10 @@ void FakeWebServices::Route(const std::string& path, std::vector<Reply> replies)
     _routes[path] = Script{std::move(replies), 0};
 }
 
+void FakeWebServices::Route(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+    Route(method + " " + path, std::move(replies));
+}
+
 void FakeWebServices::Release() {
     {
         std::lock_guard lock(_lock);
@@ -130,7 +134,10 @@ void FakeWebServices::Handle(const void* request, void* response) {
         std::lock_guard lock(_lock);
         _requests.push_back(record);
         generation = _releases;
-        auto found = _routes.find(req.path);
+        auto found = _routes.find(req.method + " " + req.path);
+        if (found == _routes.end()) {
+            found = _routes.find(req.path);
+        }
         if (found != _routes.end() && !found->second.replies.empty()) {
             Script& script = found->second;
             reply = script.replies[std::min(script.next, script.replies.size() - 1)];
@@ -147,6 +154,9 @@ void FakeWebServices::Handle(const void* request, void* response) {
         for (const auto& [name, value] : record.headers) {
             reply.body += name + ": " + value + "\n";
         }
+    }
+    if (reply.bodyFrom) {
+        reply.body = reply.bodyFrom(record);
     }
     if (reply.gzipBody) {
         const auto packed = GZipUtils::Compress(std::span(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size()));

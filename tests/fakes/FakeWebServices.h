@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,7 @@ namespace Corvane::Tests {
 // The maker's web services as a loopback HTTP server for tests: bound to
 // 127.0.0.1 on a free port, started by the constructor, stopped (every held
 // reply released) by the destructor. Each path answers from its own script
-// of replies; unknown paths answer 404. Every request is recorded.
+// of replies (or one per method); unknown paths answer 404. Every request is recorded.
 class FakeWebServices {
 public:
     enum class Mode {
@@ -33,18 +34,6 @@ public:
         Endless,        // a chunked body that never ends
     };
 
-    struct Reply {
-        int status = 200;
-        std::string body;
-        std::vector<std::pair<std::string, std::string>> headers;
-        Mode mode = Mode::Whole;
-        std::size_t bytes = 0;
-        // The body is sent gzip-compressed (headers are the script's own).
-        bool gzipBody = false;
-        // The body lists the request's headers, "name: value" a line, names in lower case.
-        bool echoHeaders = false;
-    };
-
     struct RecordedRequest {
         std::string method;
         std::string path;
@@ -55,6 +44,20 @@ public:
 
         std::string Header(const std::string& lowerName) const;
         bool HasHeader(const std::string& lowerName) const;
+    };
+
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        Mode mode = Mode::Whole;
+        std::size_t bytes = 0;
+        // The body is sent gzip-compressed (headers are the script's own).
+        bool gzipBody = false;
+        // The body lists the request's headers, "name: value" a line, names in lower case.
+        bool echoHeaders = false;
+        // The body made from the request (replaces `body`); runs on the server's thread.
+        std::function<std::string(const RecordedRequest&)> bodyFrom;
     };
 
     FakeWebServices();
@@ -71,6 +74,9 @@ public:
 
     // The replies of `path` in order; the last one repeats.
     void Route(const std::string& path, std::vector<Reply> replies);
+    // The same for one method ("GET", "POST", ...) only; it comes before a
+    // route of the path for every method.
+    void Route(const std::string& method, const std::string& path, std::vector<Reply> replies);
     // Lets every held reply go on.
     void Release();
 

@@ -146,7 +146,7 @@ TEST_F(AppModule, InstallDateComesFromTheDeviceOnceAndIsSaved) {
 TEST_F(AppModule, UnknownInstallDateIsTheDataFolderCreationTime) {
     Host().Answer("VaneUtils", "GetInstallDate", NativeValue(std::int64_t{-1}));
     struct statx info {};
-    ASSERT_EQ(statx(AT_FDCWD, Host().DataFolder()->Path().c_str(), 0, STATX_BTIME | STATX_MTIME, &info), 0);
+    ASSERT_EQ(statx(AT_FDCWD, Host().PersistentFolder().c_str(), 0, STATX_BTIME | STATX_MTIME, &info), 0);
     const statx_timestamp& stamp = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_mtime;
     auto app = Start();
     const Core::DateTime date = app->InstallDate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "engine/Screen.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,10 +9,7 @@
 namespace Corvane::Tallyrun {
 
 // The screen's sleep timeout values.
-namespace SleepTimeout {
-inline constexpr std::int32_t NeverSleep = -1;
-inline constexpr std::int32_t SystemSetting = -2;
-} // namespace SleepTimeout
+namespace SleepTimeout = Engine::SleepTimeout;
 
 // What the sleep timeout needs to know of a window that opened.
 enum class OpenedWindowKind { Game, Tutorial, Other };

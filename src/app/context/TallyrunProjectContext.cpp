@@ -32,6 +32,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/Screen.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
 #include "engine/web/WebRequest.h"
@@ -531,11 +532,8 @@ void TallyrunProjectContext::Step3() {
     }
     SleepTimeoutController::Instance().Init(
         [profile = s.UserProfileManager] { return profile->Profile().IsAutoLock; },
-        [apply = _setup.ApplySleepTimeout](std::int32_t timeout) {
-            if (apply) {
-                apply(timeout);
-            }
-        });
+        _setup.ApplySleepTimeout ? _setup.ApplySleepTimeout
+                                 : SleepTimeoutController::ScreenTimeout(Engine::Screen::SetSleepTimeout));
     auto haptics = std::make_shared<Haptic::NoHaptics>();
     haptics->SetEnabled(s.UserProfileManager->Profile().IsVibration);
     context.Bind<Haptic::IHapticProvider>(haptics);

@@ -81,8 +81,8 @@ public:
         // default binds the generator wrapper, the first-session provider,
         // the smart seeds and the start conditions over the shipped files.
         std::function<void()> RegisterSeedSources;
-        // Applies a screen sleep timeout (-1 never, -2 the system's); may be
-        // empty.
+        // Applies a screen sleep timeout (-1 never, -2 the system's); empty:
+        // the engine's screen (Engine::Screen::SetSleepTimeout).
         std::function<void(std::int32_t)> ApplySleepTimeout;
         // Makes the tutorial manager, kept for the run, and the tutorial
         // analytics sender made with it, and binds both in `context` (step

@@ -446,6 +446,7 @@ void GameSceneContext::InitContainer() {
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
+    window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
     window->GameEvents = events;
     window->SignalsReceiver = viewReceiver;

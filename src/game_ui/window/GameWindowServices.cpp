@@ -11,6 +11,7 @@
 #include "game_ui/board/api/NoBoardViewController.h"
 #include "game_ui/board/api/NoEmojiData.h"
 #include "game_ui/board/api/NoScreenImprovements.h"
+#include "l10n/api/NoSounds.h"
 #include "platform/api/NoBannerAdverts.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoRewardedAdverts.h"
@@ -45,6 +46,7 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     DefaultTo<Platform::NoRewardedAdverts>(services->Rewarded);
     DefaultTo<Platform::NoBannerAdverts>(services->Banner);
     DefaultTo<Haptic::NoHaptics>(services->Haptics);
+    DefaultTo<Sound::NoSounds>(services->Sounds);
     DefaultTo<NoScreenImprovements>(services->Improvements);
     DefaultTo<Boosters::NoGameWindowBoosters>(services->Boosters);
     DefaultTo<Boosters::Views::BoosterButtonBuilder::BoosterIcons>(services->BoosterIcons);

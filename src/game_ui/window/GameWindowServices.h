@@ -38,6 +38,9 @@ class IGameEvents;
 class ISignalsToViewReceiver;
 class ISignalsToViewSender;
 } // namespace Corvane::Tallyrun::Gameplay
+namespace Corvane::Tallyrun::Sound {
+class IPlaybackController;
+}
 namespace Corvane::Tallyrun::Haptic {
 class IHapticProvider;
 }
@@ -74,6 +77,8 @@ public:
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Platform::IBannerAdverts> Banner;
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
+    // Plays the click sound of the window's own buttons; empty: silent.
+    std::shared_ptr<Sound::IPlaybackController> Sounds;
     std::shared_ptr<const IScreenImprovementsWrapper> Improvements;
     std::shared_ptr<Boosters::IGameWindowBoosters> Boosters;
     // The unread replies on the settings button's badge; empty: none.

@@ -24,6 +24,8 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/sound/SoundId.h"
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresViewData.h"
 #include "ui/helpers/VaneButton.h"
@@ -574,6 +576,10 @@ void GameWindowView::Subscribe(std::function<void()> onBack, std::function<void(
     for (auto& [button, action] : buttons) {
         if (!button)
             continue;
+        // The click sound first, as every button of the game screen plays it.
+        button->Subscribe([sounds = _services->Sounds] {
+            sounds->PlaySound(Sound::SoundId::GetId(Sound::SoundId::UI::UIGameScreenButtons), 0);
+        });
         if (*action)
             button->Subscribe(std::move(*action));
         button->SetInteractable(true);
@@ -606,9 +612,9 @@ void GameWindowView::ShowLogic(std::function<void()> onComplete) {
     }
     ApplyBannerHeight();
     AbstractWindowView::ShowLogic(std::move(onComplete));
-    // The toolbar's add button goes beside the hint once the window has its
-    // width, one frame after it shows.
-    if (IsHintToolbarButton() && !IsAddOnGameBoard() && gameObject()->activeInHierarchy()) {
+    // The toolbar's add and hammer buttons go beside the hint once the
+    // window has its width, one frame after it shows.
+    if (IsHintToolbarButton() && gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);
         StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
             if (GameWindowView* view = self.Get())
@@ -618,20 +624,29 @@ void GameWindowView::ShowLogic(std::function<void()> onComplete) {
 }
 
 void GameWindowView::SetAddOnTabPosition() {
-    Engine::RectTransform* parent = _m.AddTabPosition;
-    if (!parent || !_m.HintTabPosition) {
+    if (!_m.HintTabPosition) {
         return;
     }
     const float hintWidth = _m.HintTabPosition->rect().width;
-    const float addWidth = parent->rect().width;
-    float gap = AddOnTabTabletOffset;
-    if (!::Corvane::Utils::ScreenUtils::IsTablet()) {
-        const auto* canvas = dynamic_cast<const Engine::RectTransform*>(transform()->parent());
-        const float canvasWidth = canvas ? canvas->rect().width : rectTransform()->rect().width;
-        gap = (canvasWidth / 2 - hintWidth / 2) / 2 - addWidth / 2;
+    const auto* canvas = dynamic_cast<const Engine::RectTransform*>(transform()->parent());
+    const float canvasWidth = canvas ? canvas->rect().width : rectTransform()->rect().width;
+    // The slot's centre `side` of the hint (-1 left, 1 right): on a phone
+    // halfway between the hint's edge and the screen's.
+    const auto placeBeside = [&](Engine::RectTransform* slot, float side) {
+        const float width = slot->rect().width;
+        const float gap = ::Corvane::Utils::ScreenUtils::IsTablet()
+                              ? AddOnTabTabletOffset
+                              : (canvasWidth / 2 - hintWidth / 2) / 2 - width / 2;
+        slot->SetAnchoredPosition({side * (gap + hintWidth / 2 + width / 2), slot->anchoredPosition().y});
+    };
+    if (_m.AddTabPosition && !IsAddOnGameBoard()) {
+        placeBeside(_m.AddTabPosition, -1);
     }
-    const Engine::Vector2 position = parent->anchoredPosition();
-    parent->SetAnchoredPosition({-(gap + hintWidth / 2 + addWidth / 2), position.y});
+    // The hint takes the toolbar's middle, where the hammer sits in the
+    // classic layout; the hammer mirrors the toolbar's add button.
+    if (_m.HammerPosition) {
+        placeBeside(_m.HammerPosition, 1);
+    }
 }
 
 void GameWindowView::HideLogic(std::function<void()> onComplete) {

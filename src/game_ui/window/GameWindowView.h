@@ -125,8 +125,9 @@ public:
     int ButtonLayoutType() const { return _layoutType; }
     bool IsHintToolbarButton() const { return _layoutType > 0; }
     bool IsAddOnGameBoard() const { return _layoutType == 2; }
-    // Layout 1: the toolbar's add button midway between the hint and the
-    // window's left edge on a phone, a fixed gap beside the hint on a tablet.
+    // Layouts 1 and 2: the toolbar's add button (layout 1) left of the hint
+    // and the hammer right of it, each midway between the hint and the
+    // window's edge on a phone, a fixed gap beside the hint on a tablet.
     void SetAddOnTabPosition();
 
     // The buttons and their animators; null where the layout has none.

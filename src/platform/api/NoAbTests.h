@@ -5,7 +5,7 @@
 namespace Corvane::Platform {
 
 // No A/B tests: ready at once, and no test has a group.
-class NoAbTests final : public IVaneAbController {
+class NoAbTests : public IVaneAbController {
 public:
     bool IsInitialized() const override { return true; }
     Core::CInitializedEvent& Initialized() override { return _initialized; }

@@ -36,7 +36,10 @@ ScriptedNativeHost::ScriptedNativeHost(Options options)
 
 ScriptedNativeHost::ScriptedNativeHost(std::shared_ptr<Tests::TempDirectory> dataFolder, Options options)
     : _dataFolder(std::move(dataFolder)) {
-    Utils::ApplicationUtils::SetPersistentDirectory(_dataFolder->Path().string());
+    // The game's layout: the modules' data folder lies beside the persistent
+    // one, so both stay inside this test's folder.
+    std::filesystem::create_directories(PersistentFolder());
+    Utils::ApplicationUtils::SetPersistentDirectory(PersistentFolder().string());
     Platform::DesktopNativeHost::Options hostOptions;
     hostOptions.Folder = NativeFolder();
     hostOptions.AutomaticMessages = options.AutomaticMessages;

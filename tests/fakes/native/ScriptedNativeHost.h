@@ -4,6 +4,7 @@
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "support/TempFiles.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,8 +29,9 @@ struct NativeCall {
 
 // The desktop host as tests drive it: in a fresh data folder, without
 // automatic messages, recording every call and answering overrides first.
-// Installed, it is the runtime's native runtime, and the data folder is the
-// runtime's persistent folder. The bridge's dispatcher and wrapper context
+// Installed, it is the runtime's native runtime, and the data folder's
+// "persistent" is the runtime's persistent folder (with the modules' data
+// folder "CorvaneData" beside it). The bridge's dispatcher and wrapper context
 // are the runtime's: a second start of the game with its modules is a
 // second runtime.
 class ScriptedNativeHost final : public Platform::INativeRuntime {
@@ -72,6 +74,7 @@ public:
     Platform::DesktopNativeHost& Host() { return *_host; }
     const std::shared_ptr<Tests::TempDirectory>& DataFolder() const { return _dataFolder; }
     std::filesystem::path NativeFolder() const { return _dataFolder->Path() / "native"; }
+    std::filesystem::path PersistentFolder() const { return _dataFolder->Path() / "persistent"; }
 
 private:
     std::shared_ptr<Tests::TempDirectory> _dataFolder;
