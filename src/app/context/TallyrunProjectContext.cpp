@@ -36,6 +36,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
 #include "engine/web/WebRequest.h"
+#include "game_ui/board/api/TouchTypeInfo.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "l10n/api/IPlaybackController.h"
@@ -550,6 +551,12 @@ void TallyrunProjectContext::Step3() {
     }
     analytics.Metrics = FindService<Platform::IVaneMetrics>();
     analytics.EngineTime = [] { return Engine::Time::unscaledTime(); };
+    // One touch kind for every game scene, so that a second cell reached by a
+    // drag is reported as one.
+    auto touchType = std::make_shared<GameUi::TouchTypeInfo>();
+    BindService<GameUi::TouchTypeInfo>(context, touchType);
+    analytics.IsDragging = [touchType] { return touchType->Type == GameUi::TouchType::Dragging; };
+    analytics.FindChooseBonus = [] { return FindService<Gameplay::ChooseBonus::ChooseBonusController>(); };
     s.GameAnalytics = std::make_shared<Platform::GameAnalyticsSender>(std::move(analytics));
     s.UserProfileManager->SendInitialEvents(*s.GameAnalytics);
     BindService<Platform::IGameAnalyticsSender>(context, s.GameAnalytics);
@@ -685,9 +692,7 @@ void TallyrunProjectContext::Step4() {
             });
     }
     _analyticsScoreSender = std::make_unique<Data::AnalyticsScoreSender>(
-        [](std::string_view eventName) {
-            Platform::CorvaneAnalytics::Create(eventName).Send(false, "AnalyticsScoreSender");
-        },
+        [analytics = s.GameAnalytics](std::int32_t score) { analytics->SendScore(score); },
         _textProvider, s.GameProfileManager, _highScoresFacade->GetAllTimeHighScore());
     _levelStatsManager = std::make_shared<Data::LevelStatsManager>(_textProvider);
     _sessionState = _vaneAppController->SessionStateChanged().Subscribe([this](Platform::VaneSessionState state) {

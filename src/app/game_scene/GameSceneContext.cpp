@@ -5,10 +5,12 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "base/NullObject.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
@@ -18,6 +20,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/TemplateReference.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
@@ -25,6 +28,8 @@
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
+#include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/drag/BoardViewDragLineView.h"
@@ -48,6 +53,11 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/hint_lines/HintLineUIView.h"
+#include "game_ui/window/hint_lines/HintLineView.h"
+#include "game_ui/window/second_chance/SecondChanceController.h"
+#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
+#include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
 #include "game_ui/window/tutorial/TutorialWindowController.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "game_ui/window/tutorial/TutorialWindowSettings.h"
@@ -59,9 +69,13 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
-#include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
@@ -168,6 +182,9 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
+    std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
+    // A handle: the scene's objects may go before its parts.
+    Engine::Handle<HintLineUIView> HintLines;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -229,10 +246,45 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             Tutorial->Dispose();
         }
     }
-    // The hint lines come with their own issue.
-    void InitializeHintLines() override {}
-    void HintLinesOnOrientationChanged() override {}
-    void UnsubscribeHintLines() override {}
+    void InitializeHintLines() override {
+        if (HintLines.Get()) {
+            return;
+        }
+        Engine::RectTransform* parent = Tree.ScrollCellsContent;
+        auto* hintLines = Engine::GameObject::Create("HintLines", Tree.Canvas->transform())->AddComponent<HintLineUIView>();
+        HintLines = hintLines;
+        HintLineView* lineTemplate =
+            HintLineView::CreateTemplate(hintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
+        HintLineUIView::Services services;
+        services.UseBoosterAnimations = [improvements = Improvements] { return improvements->UseBoosterAnimations(); };
+        services.GameModel = FindService<Data::GameModelManager>();
+        services.SignalsReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
+        services.GameEvents = FindService<Gameplay::IGameEvents>();
+        services.FindCellView = [controller = std::weak_ptr(Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
+            const auto board = controller.lock();
+            CellController* cell = board ? board->GetView(id) : nullptr;
+            return cell && cell->View() ? cell->View()->RectTransform : nullptr;
+        };
+        services.ScreenRightInParent = [parent] {
+            const Engine::Vector3 local =
+                parent->InverseTransformPoint({static_cast<float>(Engine::Screen::width()), 0, 0});
+            return local.x - parent->rect().xMin();
+        };
+        services.IsTabletLandscape = [] {
+            return Corvane::Utils::ScreenUtils::IsTablet() && Engine::Screen::width() > Engine::Screen::height();
+        };
+        hintLines->Initialize(std::move(services), parent, lineTemplate);
+    }
+    void HintLinesOnOrientationChanged() override {
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->OnOrientationChanged();
+        }
+    }
+    void UnsubscribeHintLines() override {
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->Unsubscribe();
+        }
+    }
     void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
         Windows->Open<TutorialWindowController>(TutorialWindowSettings(gameplay), false);
     }
@@ -329,6 +381,9 @@ void GameSceneContext::InitContainer() {
     const auto models = FindService<Data::GameModelManager>();
     const auto events = FindService<Gameplay::IGameEvents>();
     s.Params = FindService<Economy::ExtendedParamsProvider>();
+    if (auto touch = FindService<TouchTypeInfo>()) {
+        s.Touch = std::move(touch);
+    }
 
     s.Gameplay = std::make_shared<Gameplay::SignalsToGameplay>();
     BindService<Gameplay::ISignalsToGameplayReceiver>(context, s.Gameplay);
@@ -361,6 +416,9 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
+    SecondChancePopupTemplate::Register(
+        {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
+    SecondChancePopupTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
@@ -486,17 +544,12 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
+    Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
-            std::string scroll;
-            for (const std::string& card : seen) {
-                scroll += (scroll.empty() ? "" : ", ") + card;
-            }
-            Platform::CorvaneAnalytics::Create("g_screen_action")
-                .AddParam("action", action)
-                .AddParam("placement", placement)
-                .AddParam("scroll", scroll)
-                .Send(false, "SendGScreenAction");
+        nullptr,
+        [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+            analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
     context.Bind<WinScreenServices>(
@@ -540,6 +593,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     setup.Services.Gameplay = s.Gameplay;
@@ -556,9 +610,40 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     controller.Configure(std::move(setup));
 }
 
+SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
+    Scene& s = *_scene;
+    if (!s.SecondChanceQueue) {
+        s.SecondChanceQueue = std::make_unique<SecondChancePopupQueue>(*s.Update);
+    }
+    SecondChanceServices services;
+    services.GameProfile = FindService<Data::GameProfileManager>();
+    services.GameModel = FindService<Data::GameModelManager>();
+    services.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    services.Rewarded = FindService<Platform::IRewardedWrapper>();
+    if (!services.Rewarded) {
+        services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+    }
+    services.Windows = s.Windows;
+    services.Queue = s.SecondChanceQueue.get();
+    services.AddsCount = [params = s.Params] { return params->GetSecondChanceAddsCount(); };
+    services.AnimateAdds = [boosters = s.Boosters](std::int32_t from, std::int32_t to) {
+        boosters->Add().Animate(from, to);
+    };
+    services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
+        SecondChanceServices made = services;
+        made.Localization = Localization::ILocalizationController::Instance();
+        return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
+    };
+}
+
 void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
+    }
+    // The queue leaves the scene's update provider before that goes.
+    if (_scene) {
+        _scene->SecondChanceQueue.reset();
     }
     SceneContextComponent::OnDestroy();
 }

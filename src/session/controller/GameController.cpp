@@ -263,6 +263,8 @@ void GameController::TryToRunOnboarding() {
         return;
     }
     _services.SignalsToViewSender->SendSuggestionOfUsingHint();
+    // The hint button's attention animation starts now: "g_hint_tap" reports it as seen.
+    _services.OnboardingAnalytics->OnHintAnimation();
 }
 
 // ---- the match step ----
