@@ -3,6 +3,7 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "base/NullObject.h"
@@ -27,6 +28,8 @@
 #include "engine/image/RawImage.h"
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
@@ -71,6 +74,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
+#include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
@@ -79,6 +83,7 @@
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
+#include "platform/api/NoInterstitialAdverts.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -503,6 +508,7 @@ void GameSceneContext::InitContainer() {
     window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
+    window->EmojiEvents = FindService<IEmojiPopupEventsReceiver>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
     window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
@@ -593,6 +599,12 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.EmojiDataProvider = FindService<IEmojiDataProvider>();
+    game.EmojiPopupController = EmojiSetup::MakeController();
+    game.AdsManager = FindService<Platform::IAdsManagerTallyrun>();
+    if (!game.AdsManager) {
+        game.AdsManager = std::make_shared<Platform::NoInterstitialAdverts>();
+    }
     game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
