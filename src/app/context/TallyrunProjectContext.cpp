@@ -911,7 +911,15 @@ void TallyrunProjectContext::OnAppQuiting() {
 
 void TallyrunProjectContext::ForceSave() {
     // Records are saved as they change; what is still on its way to the disk
-    // gets there before the process ends.
+    // gets there before the process ends, and so do the writes a game step
+    // holds back to save them as one (the player may quit while the step's
+    // animations or the choose-bonus window run).
+    if (_binaryProvider) {
+        _binaryProvider->ForceSave();
+    }
+    if (_textProvider) {
+        _textProvider->ForceSave();
+    }
     if (_saveQueue) {
         _saveQueue->WaitForAll();
     }
