@@ -44,6 +44,7 @@
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
+#include "menus/banners/history/BannersHistoryManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
@@ -468,7 +469,9 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsProvider>(context, typedParams);
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
-    StandIns::Skipped("banners history");
+    BindService<UI::Banners::IBannerHistory>(context,
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+    StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
