@@ -84,7 +84,10 @@ public:
 // A 375-wide phone canvas with a 120-high strip at its bottom: two 160-wide
 // banners a screen, spacing 12, padding at least 16.
 struct StripFixture {
-    explicit StripFixture(bool rtl = false) : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
+    using MakeShowLogic = std::function<std::unique_ptr<IBannerShowLogic>(BannerScroller&)>;
+
+    explicit StripFixture(bool rtl = false, MakeShowLogic makeShowLogic = {})
+        : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         Engine::GameObject* holder = Engine::GameObject::Create("Holder", canvas->transform());
@@ -99,11 +102,13 @@ struct StripFixture {
         Harness.Step();
         Strip.SizeController->Initialize(Types);
         Strip.Scroller->Initialize(*Strip.SizeController, *Strip.SizeController,
-                                   std::make_unique<RecordingShowLogic>(Log, rtl), Sender);
+                                   makeShowLogic ? makeShowLogic(*Strip.Scroller)
+                                                 : std::make_unique<RecordingShowLogic>(Log, rtl),
+                                   Sender);
         Harness.Step();
     }
 
-    TestSlot* AddSlot(std::uint32_t order) {
+    TestSlot* AddSlot(std::uint32_t order, std::int32_t hash = 0) {
         Engine::GameObject* object =
             Engine::GameObject::Create("Slot" + std::to_string(order), Strip.Content->transform());
         object->AddComponent<Engine::LayoutElement>();
@@ -111,6 +116,7 @@ struct StripFixture {
         auto* slot = object->AddComponent<TestSlot>();
         slot->Order = order;
         slot->Focus = order + 1000;
+        slot->HashValue = hash;
         slot->ApplySize(Strip.SizeController->GetBannerSize());
         Strip.Scroller->OnBannerShown(*slot);
         return slot;
