@@ -67,12 +67,7 @@ void BannerScroller::Hide() {
 void BannerScroller::OnBannerShown(IBannerContainer& container) {
     Engine::RectTransform* rect = container.RectTransform();
     if (IndexOf(rect) < 0) {
-        std::vector<std::uint32_t> priorities;
-        priorities.reserve(_banners.size());
-        for (const IBannerContainer* banner : _banners) {
-            priorities.push_back(banner->OrderPriority());
-        }
-        const int at = BannerGeometry::InsertionIndex(priorities, container.OrderPriority());
+        const int at = BannerGeometry::InsertionIndex(OrderPriorities(), container.OrderPriority());
         _banners.insert(_banners.begin() + at, &container);
         for (std::size_t i = 0; i < _banners.size(); ++i) {
             if (Engine::RectTransform* slot = _banners[i]->RectTransform()) {
@@ -157,13 +152,17 @@ void BannerScroller::SetLastBannerIndex(int index) {
     }
 }
 
-int BannerScroller::GetLastBannerIndex() const {
+std::vector<std::uint32_t> BannerScroller::OrderPriorities() const {
     std::vector<std::uint32_t> priorities;
     priorities.reserve(_banners.size());
     for (const IBannerContainer* banner : _banners) {
         priorities.push_back(banner->OrderPriority());
     }
-    return BannerGeometry::FindByOrderPriority(priorities, Memory().LastOrderBannerPriority);
+    return priorities;
+}
+
+int BannerScroller::GetLastBannerIndex() const {
+    return BannerGeometry::FindByOrderPriority(OrderPriorities(), Memory().LastOrderBannerPriority);
 }
 
 void BannerScroller::StopScrollTween() {

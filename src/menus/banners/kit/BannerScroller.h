@@ -107,6 +107,7 @@ protected:
 private:
     static BannerScrollMemory& Memory();
     int IndexOf(const Engine::RectTransform* rect) const;
+    std::vector<std::uint32_t> OrderPriorities() const;
     void MarkLayoutChanged();
     void OnPointerUp(const Engine::PointerEventData& e);
     int GetClosestSnappingElement() const;
