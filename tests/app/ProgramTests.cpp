@@ -996,4 +996,55 @@ TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
     EXPECT_NE(analytics.find("it is not a regular file"), std::string::npos);
 }
 
+// The second chance's script (tests/data/second_chance.script) with each
+// marked picture saved into `pictures`, and a tree of the shown objects
+// beside it.
+std::string SecondChanceScript(const fs::path& pictures) {
+    std::ifstream in(TALLYRUN_SECOND_CHANCE_SCRIPT);
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# picture ", 0) == 0) {
+            const std::string name = line.substr(10);
+            script += "screenshot " + (pictures / (name + ".png")).string() + "\n";
+            script += "tree " + (pictures / (name + ".json")).string() + "\n";
+            continue;
+        }
+        script += line + "\n";
+    }
+    return script;
+}
+
+// Whether a written tree shows an object whose path starts with `pathStart`.
+bool TreeShows(const nlohmann::json& tree, const std::string& pathStart) {
+    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+}
+
+// A game out of moves offers extra adds ("new_second_chance" on); declining
+// ends it on the result screen.
+TEST(Program, AGameOutOfMovesOffersAddsAndItsDeclineEndsTheGame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()},
+                             {"new_second_chance", 1}});
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << SecondChanceScript(dir.Path());
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    const std::string popup = "WindowsCanvas/SecondChancePopup(Clone)/Card/";
+    const nlohmann::json offered = ReadJson(dir.Path() / "second_chance_popup.json");
+    ASSERT_TRUE(TreeShows(offered, popup + "Continue"));
+    EXPECT_EQ(TextAt(offered, popup + "Adds/Count"), "5");
+    EXPECT_EQ(TextAt(offered, popup + "Stage"), "Stage 1");
+    EXPECT_FALSE(TreeShows(offered, "WindowsCanvas/WinScreen(Clone)"));
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "second_chance_popup.png").string(),
+                                             "second_chance_popup.png", 8, 60);
+
+    const nlohmann::json declined = ReadJson(dir.Path() / "second_chance_declined.json");
+    EXPECT_FALSE(TreeShows(declined, "WindowsCanvas/SecondChancePopup"));
+    EXPECT_TRUE(TreeShows(declined, "WindowsCanvas/WinScreen(Clone)"));
+}
+
 } // namespace

@@ -89,6 +89,9 @@ public:
         // 3). The board presentation builds on the shell's services, so the
         // program hands this in; empty: no tutorial manager.
         std::function<void(Core::ContextBase& context)> BindTutorialManager;
+        // Makes and binds the emoji popups' process-wide parts and the
+        // digits panel's (step 4, after the view buses); empty: none.
+        std::function<void(Core::ContextBase& context)> BindEmojiPopups;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
@@ -123,6 +126,7 @@ private:
     void ForceSave();
     void ValidateParams();
     void RegisterSeedSources();
+    void CreateResourceProvider();
     void CreateLocalization();
     void CreateNotifications();
     void AttachUiElements();

@@ -2,6 +2,7 @@
 // runs an input script and saves a frame, so runs can be checked unattended.
 
 #include "app/context/TallyrunProjectContext.h"
+#include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -92,6 +93,7 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::fflush(stdout);
     };
     setup.BindTutorialManager = [](Core::ContextBase& context) { Tallyrun::GameUi::BindTutorialManager(context); };
+    setup.BindEmojiPopups = [](Core::ContextBase& context) { Tallyrun::GameUi::EmojiSetup::Bind(context); };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },

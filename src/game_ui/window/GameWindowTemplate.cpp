@@ -12,8 +12,10 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
+#include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 #include "game_ui/window/score/PointsViewBase.h"
@@ -292,6 +294,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
+    m.EmojiContainer = EmojiPopupTemplate::Build(m.BoardSize, sprites.Hand);
+    m.DigitsPanel = DigitsPanelTemplate::Build(m.BoardSize);
     RectTransform* handsRect = Node("Hands", rootRect);
     handsRect->Stretch();
     auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();

@@ -1,5 +1,8 @@
 #include "game_ui/window/GameWindowView.h"
 
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
+
 #include "base/Format.h"
 #include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
@@ -84,7 +87,9 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::AddBoardSlot))
         .Reference(Member(&Members::HammerPosition))
         .Reference(Member(&Members::WidgetContainer))
-        .Reference(Member(&Members::CoinsCounter));
+        .Reference(Member(&Members::CoinsCounter))
+        .Reference(Member(&Members::EmojiContainer))
+        .Reference(Member(&Members::DigitsPanel));
 }
 
 namespace {

@@ -33,6 +33,8 @@ class HighScoresViewData;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class DigitsPanelView;
+class EmojiPopupContainerView;
 class GameWindowServices;
 
 // The members of the game window's view that its template makes; any may
@@ -87,6 +89,10 @@ struct GameWindowViewMembers {
     Engine::RectTransform* WidgetContainer = nullptr;
     // In the top bar, where the title is while coins are off.
     Coins::CoinsCounter* CoinsCounter = nullptr;
+    // The emoji popups over the board.
+    EmojiPopupContainerView* EmojiContainer = nullptr;
+    // The digits left on the board, off until the panel is on for the player.
+    DigitsPanelView* DigitsPanel = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -154,6 +160,8 @@ public:
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
+    EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
+    DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

@@ -18,7 +18,7 @@
 #include "session/bonus/BonusModificatorManager.h"
 #include "session/bonus/IChooseBonusOffer.h"
 #include "session/bonus/IBonusModificatorTagContainerView.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "session/input/GameUiLocker.h"
 #include "session/scoring/IScoreMultiplierSource.h"
 
