@@ -181,6 +181,24 @@ TEST_F(BannerStrip, LastBannerOutlivesTheStrip) {
     EXPECT_EQ(other.Strip.Scroller->LastOrderBannerPriority(), 40u);
 }
 
+TEST(BannerSizeController, SetUpBeforeTheFirstLayoutFollowsTheArea) {
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    const SerializedValue<BannerScrollSettings> settings;
+    const BannerStripParts strip = MakeBannerStrip(canvas->transform(), settings, settings);
+    const RegularBanners types;
+    strip.SizeController->Initialize(types);
+    int changed = 0;
+    auto onChanged = strip.SizeController->SizesChanged().Subscribe([&] { ++changed; });
+    harness.Step(2);
+    EXPECT_FLOAT_EQ(strip.SizeController->GetBannerSize().x, 160);
+    EXPECT_EQ(strip.Content->padding().left, 21);
+    EXPECT_EQ(changed, 1);
+    harness.Step(2);
+    EXPECT_EQ(changed, 1) << "an unchanged area sizes nothing again";
+}
+
 TEST(BannerSizeController, SizesFollowTheAreaAndTheSettings) {
     struct Case {
         const char* Name;

@@ -16,6 +16,7 @@ void BannerControllerBase::InitializeInternal(const Platform::IBannerTypeProvide
     CreateBanners();
     if (_bannerSizeController) {
         _bannerSizeController->Initialize(types);
+        _sizesChanged = _bannerSizeController->SizesChanged().Subscribe([this] { ApplySizeToShown(); });
     }
     if (_scroller && _bannerSizeController) {
         _scroller->Initialize(*_bannerSizeController, *_bannerSizeController, GetFirstShowLogic(), appStateSender);
@@ -136,6 +137,10 @@ void BannerControllerBase::OnOrientationChanged() {
     if (_scroller) {
         _scroller->OnOrientationChanged();
     }
+    ApplySizeToShown();
+}
+
+void BannerControllerBase::ApplySizeToShown() {
     if (_bannerSizeController) {
         const Engine::Vector2 size = _bannerSizeController->GetBannerSize();
         for (IBannerContainer* container : _shownBanners) {

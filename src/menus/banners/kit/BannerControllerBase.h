@@ -85,6 +85,7 @@ private:
     void WarpToBanner(std::type_index type);
     void OnShown(IBannerContainer& container);
     void OnHidden(IBannerContainer& container);
+    void ApplySizeToShown();
 
     BannerScroller* _scroller = nullptr;
     BannerSizeController* _bannerSizeController = nullptr;
@@ -93,6 +94,7 @@ private:
     std::vector<IBannerContainer*> _shownBanners;
     bool _initialized = false;
     bool _subscribed = false;
+    Base::Subscription _sizesChanged;
 };
 
 } // namespace Corvane::BannerScrolling

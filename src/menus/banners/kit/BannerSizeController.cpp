@@ -34,6 +34,7 @@ void BannerSizeController::OnOrientationChanged() {
     const bool small = _bannerTypeProvider && _bannerTypeProvider->UseCustomBanners();
     _settings = small ? _bannerContainerSizeSettingsSmall.Value() : _bannerContainerSizeSettingsRegular.Value();
     _isDirty = true;
+    _sizedForWidth = AreaWidth();
     const int pad = static_cast<int>(GetDynamicPadding());
     if (_bannerContainer) {
         Engine::RectOffset padding = _bannerContainer->padding();
@@ -43,6 +44,14 @@ void BannerSizeController::OnOrientationChanged() {
         _bannerContainer->SetSpacing(_settings.Spacing);
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_bannerContainer->rectTransform());
     }
+}
+
+void BannerSizeController::LateUpdate() {
+    if (!_bannerTypeProvider || AreaWidth() == _sizedForWidth) {
+        return;
+    }
+    OnOrientationChanged();
+    _sizesChanged();
 }
 
 float BannerSizeController::GetDynamicPadding() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "menus/banners/kit/BannerScrollSettings.h"
 #include "menus/banners/kit/IBannerCountProvider.h"
@@ -35,10 +36,20 @@ public:
     int GetTargetScreenBannerCount() override;
     Engine::Vector2 GetBannerSize() override;
 
+    // Raised when the sizes were computed again because the area changed
+    // size (a strip set up before its screen was laid out, a resized window).
+    Base::Event<>& SizesChanged() { return _sizesChanged; }
+
     float FreeScreenWidth() const;
     bool IsScrollable() const;
     float GetDynamicPadding();
     const BannerScrollSettings& Settings() const { return _settings; }
+
+protected:
+    // Sizes taken before the area had its width (a strip set up before its
+    // first layout) would stay cached until the next orientation change, so
+    // the area's width is compared once a frame.
+    void LateUpdate() override;
 
 private:
     float AreaWidth() const;
@@ -51,6 +62,8 @@ private:
     Engine::Vector2 _cachedSize;
     bool _isDirty = true;
     const Platform::IBannerTypeProvider* _bannerTypeProvider = nullptr;
+    float _sizedForWidth = -1;
+    Base::Event<> _sizesChanged;
 };
 
 } // namespace Corvane::BannerScrolling
