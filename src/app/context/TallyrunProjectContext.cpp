@@ -120,6 +120,8 @@
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
+#include "app/context/ChooseBonusComposition.h"
+#include "board/generators/ThreadRandom.h"
 
 #include <exception>
 #include <typeinfo>
@@ -779,7 +781,25 @@ void TallyrunProjectContext::Step4() {
     } else {
         RegisterSeedSources();
     }
-    StandIns::Skipped("choose-bonus controller");
+    {
+        Gameplay::ChooseBonus::ChooseBonusController::Services bonus;
+        bonus.GameProfileManager = s.GameProfileManager;
+        bonus.UserProfileManager = s.UserProfileManager;
+        bonus.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
+        bonus.CoinsFacade = FindService<Coins::ICoinsFacade>();
+        bonus.ExtendedParamsProvider = s.ExtendedParams;
+        bonus.VaneAppController = _vaneAppController;
+        bonus.GameModelManager = s.GameModelManager;
+        bonus.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
+        // The main thread's source: the cards' wheels draw from it too, and
+        // a --seed run fixes it.
+        if (_setup.Seed) {
+            Generators::ThreadRandom() = Base::Random(*_setup.Seed);
+        }
+        std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Generators::ThreadRandom());
+        BindChooseBonus(context, _setup.Assets, _backupBinaryProvider, FindService<Net::IResourceProviderFacade>(),
+                        std::move(random), std::move(bonus));
+    }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
