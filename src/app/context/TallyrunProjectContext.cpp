@@ -44,6 +44,7 @@
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
 #include "core/data/RegularFile.h"
+#include "menus/banners/history/BannersHistoryManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
@@ -531,7 +532,9 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsProvider>(context, typedParams);
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
-    StandIns::Skipped("banners history");
+    BindService<UI::Banners::IBannerHistory>(context,
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+    StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
