@@ -129,6 +129,35 @@ public:
         const auto top = manager->GetTop();
         return top ? top->ScreenId() : std::string();
     }
+    // The scene-tree path of an object, as a script presses it.
+    static std::string PathOf(const Engine::GameObject* object) {
+        std::string path;
+        for (const Engine::Transform* t = object->transform(); t; t = t->parent()) {
+            std::string name = t->gameObject()->name();
+            if (const Engine::Transform* parent = t->parent()) {
+                int same = 0;
+                int index = -1;
+                for (int i = 0; i < parent->childCount(); ++i) {
+                    const Engine::Transform* sibling = parent->GetChild(i);
+                    if (sibling == t) {
+                        index = same;
+                    }
+                    same += sibling->gameObject()->name() == name ? 1 : 0;
+                }
+                if (same > 1) {
+                    name += "[" + std::to_string(index) + "]";
+                }
+            }
+            path = path.empty() ? name : name + "/" + path;
+        }
+        return path;
+    }
+    // Taps the object as a script does, and runs the frame.
+    bool Press(const Engine::GameObject* object) {
+        const bool pressed = harness.Press(PathOf(object));
+        harness.Step(1, Frame);
+        return pressed;
+    }
     void Seconds(float seconds, float step = 0.01f) {
         harness.Step(static_cast<int>(seconds / step + 0.5f), step);
     }
