@@ -21,6 +21,11 @@ using Platform::RewardedState;
 // Opens the collect screen over the card and runs it to its waiting state
 // (or on, when nothing is doublable), sampling what the tests look at.
 struct CollectFixture : WalletFixture {
+    // The screen's last steps still reach the counters below.
+    ~CollectFixture() {
+        Engine::Object::DestroyImmediate(manager->gameObject());
+        manager = nullptr;
+    }
     std::shared_ptr<VaneWalletsCollectScreenController> Open(const std::vector<WalletSpec>& wallets) {
         data = Data(wallets);
         data->HideWinScreenButtons = [this](float, const Engine::EaseCurve&) { ++hides; };
@@ -144,6 +149,144 @@ TEST(WalletsCollect, NothingDoublableShowsNoButtonLeavesTheHostsButtonsAndHidesO
         EXPECT_EQ(f.hides + f.shows, 0) << "the host's buttons are left alone";
         EXPECT_TRUE(f.rewarded == nullptr || f.rewarded->Keys.empty());
     }
+}
+
+TEST(WalletsCollect, DoublingOneOfTwoCountsTheBadgeToTwiceAndWaitsThenCollectFliesBoth) {
+    CollectFixture f;
+    auto screen = f.Open({{100, 7, true}, {50, 3, true}});
+    f.FinishShow(screen);
+    f.harness.Step(2, 0.01f);
+    ASSERT_TRUE(screen->IsAdsEnable());
+    EXPECT_TRUE(f.CollectShown());
+    EXPECT_EQ(f.hides, 1) << "the host's buttons make room while the screen waits";
+    ASSERT_TRUE(f.Press(f.BadgeObject(0)));
+    ASSERT_EQ(f.rewarded->Keys, (std::vector<std::string>{"currency_double_reward"}));
+    EXPECT_EQ(f.rewarded->SortingOrders, (std::vector<int>{101})) << "one order above the screen";
+    EXPECT_TRUE(screen->IsRewardedRequested());
+    f.rewarded->Send(RewardedState::CompletedAd);
+    f.rewarded->Send(RewardedState::CompletedAd);
+    EXPECT_EQ(f.credited, (std::vector<std::uint32_t>{1})) << "a repeated report credits once";
+    f.rewarded->Send(RewardedState::FinallyDone);
+    VaneRewardBadgeBehaviour* badge = screen->Badges()[0];
+    f.Seconds(1.4f);
+    EXPECT_EQ(badge->AmountText.Get()->text(), "+14");
+    EXPECT_FALSE(screen->IsRewardedRequested());
+    EXPECT_EQ(f.Top(), "g_wallets_collect") << "the other wallet is still doublable";
+    ASSERT_TRUE(f.PressCollect());
+    EXPECT_NE(f.Top(), "g_wallets_collect");
+    f.Seconds(3);
+    EXPECT_EQ(f.completions, 1);
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"114", "53"}));
+    EXPECT_EQ(f.shows, 1) << "and come back once";
+}
+
+TEST(WalletsCollect, DoublingTheOnlyDoublableWalletClosesTheScreenAfterTheDoubling) {
+    CollectFixture f;
+    auto screen = f.Open({{100, 7, true}, {50, 3, false}});
+    f.FinishShow(screen);
+    f.harness.Step(2, 0.01f);
+    ASSERT_TRUE(f.Press(f.BadgeObject(0)));
+    f.rewarded->Send(RewardedState::CompletedAd);
+    f.rewarded->Send(RewardedState::FinallyDone);
+    EXPECT_FALSE(screen->IsAdsEnable());
+    f.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(screen->Badges()[1]->AdBadgeCanvasGroup.Get()->alpha(), 0) << "advert badges shrink away";
+    f.Seconds(0.9f);
+    EXPECT_EQ(f.Top(), "g_wallets_collect");
+    f.Seconds(0.1f);
+    EXPECT_TRUE(screen->PlayHideAnimation()) << "closed 1.35 s after FinallyDone, without collect";
+    f.Seconds(3);
+    EXPECT_EQ(f.completions, 1);
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"114", "53"}));
+}
+
+TEST(WalletsCollect, AnAdvertEndedEarlyOrFailedLeavesTheWalletDoublable) {
+    for (const RewardedState end : {RewardedState::FinallyDone, RewardedState::Error}) {
+        CollectFixture f;
+        auto screen = f.Open({{100, 7, true}});
+        f.FinishShow(screen);
+        f.harness.Step(2, 0.01f);
+        ASSERT_TRUE(f.Press(f.BadgeObject(0)));
+        f.rewarded->Send(end);
+        f.Seconds(0.5f);
+        EXPECT_FALSE(screen->IsRewardedRequested());
+        EXPECT_EQ(f.Top(), "g_wallets_collect") << "still waiting";
+        ASSERT_TRUE(f.Press(f.BadgeObject(0)));
+        EXPECT_EQ(f.rewarded->Keys.size(), 2u) << "a new request";
+        EXPECT_TRUE(f.credited.empty());
+    }
+}
+
+TEST(WalletsCollect, WhileWaitingTheBackKeyDoesNothingAndCollectTwiceReportsOncePerWallet) {
+    CollectFixture f;
+    auto screen = f.Open({{100, 7, true}, {50, 3, true}});
+    f.FinishShow(screen);
+    f.harness.Step(2, 0.01f);
+    f.harness.PressKey(Engine::KeyCode::Escape);
+    f.harness.Step(3, 0.01f);
+    EXPECT_EQ(f.Top(), "g_wallets_collect");
+    ASSERT_TRUE(f.PressCollect());
+    f.PressCollect();
+    EXPECT_EQ(f.collects, (std::map<std::uint32_t, int>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(WalletsCollect, ARotationMidFlightShowsTheFinalBalancesCompletesOnceAndCloses) {
+    CollectFixture f;
+    f.rewarded = nullptr;
+    auto screen = f.Open({{100, 7}, {50, 3}});
+    f.FinishShow(screen);
+    f.Seconds(0.7f);
+    ASSERT_TRUE(screen->PlayHideAnimation());
+    f.harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(667, 375, 160));
+    f.harness.Step(2, 0.01f);
+    EXPECT_EQ(f.completions, 1);
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"107", "53"}));
+    for (auto* badge : screen->Badges()) {
+        EXPECT_FLOAT_EQ(badge->CanvasGroup.Get()->alpha(), 0);
+    }
+    f.Seconds(1);
+    EXPECT_EQ(f.completions, 1);
+    EXPECT_FALSE(screen->PlayHideAnimation());
+    EXPECT_EQ(f.Top(), "");
+}
+
+TEST(WalletCard, ARotationDuringTheBadgesShowsTheOldBalancesAndDuringTheHideTheNewOnes) {
+    CollectFixture f;
+    f.rewarded = nullptr;
+    auto screen = f.Open({{100, 7}});
+    f.Seconds(0.3f);
+    ASSERT_TRUE(screen->PlayShowAnimation());
+    f.card->OnOrientationChanged();
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"100"}));
+    f.FinishShow(screen);
+    f.Seconds(0.1f);
+    ASSERT_TRUE(screen->PlayHideAnimation());
+    f.card->OnOrientationChanged();
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"107"}));
+}
+
+TEST(WalletCard, TerminatingTheOnlyWalletHidesTheCardAndClosesTheWaitingScreen) {
+    CollectFixture f;
+    auto screen = f.Open({{100, 7, true}});
+    f.FinishShow(screen);
+    f.harness.Step(2, 0.01f);
+    ASSERT_EQ(f.Top(), "g_wallets_collect");
+    f.card->OnWidgetTerminationRequest(Widgets::VaneWidgetId(5, 1, 1));
+    EXPECT_FALSE(f.card->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->Badges().empty()) << "the id reached the screen";
+    f.Seconds(2);
+    EXPECT_EQ(f.Top(), "");
+    EXPECT_EQ(f.completions, 1);
+}
+
+TEST(WalletCard, WithoutAWindowsManagerTheCardSettlesAtOnce) {
+    WalletFixture f;
+    f.Start(f.Data({{100, 7, true}}, false));
+    f.Launch();
+    EXPECT_EQ(f.completions, 1);
+    EXPECT_FALSE(f.card->HasAnimation());
+    EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"107"}));
 }
 
 } // namespace

@@ -389,17 +389,23 @@ void VaneWalletsCollectScreenController::InternalUnsubscribe() {
     _isInternalSubscribed = false;
 }
 
+float VaneWalletsCollectScreenController::ButtonFadeDuration() const {
+    // The view may already be gone when a kill step runs at teardown.
+    const VaneWalletsCollectScreenView* view = View();
+    return view ? view->Animation.ButtonFadeDuration : VaneWalletsCollectScreenView::AnimationParams{}.ButtonFadeDuration;
+}
+
 void VaneWalletsCollectScreenController::HideWinScreenButtons() {
     if (_isAdsEnable && _data.HideWinScreenButtons) {
         _isHideWinScreenButtons = true;
-        _data.HideWinScreenButtons(View()->Animation.ButtonFadeDuration, Animations::DefaultCurve());
+        _data.HideWinScreenButtons(ButtonFadeDuration(), Animations::DefaultCurve());
     }
 }
 
 void VaneWalletsCollectScreenController::ShowWinScreenButtons() {
     if (_isHideWinScreenButtons && _data.ShowWinScreenButtons) {
         _isHideWinScreenButtons = false;
-        _data.ShowWinScreenButtons(View()->Animation.ButtonFadeDuration, Animations::DefaultCurve());
+        _data.ShowWinScreenButtons(ButtonFadeDuration(), Animations::DefaultCurve());
     }
 }
 

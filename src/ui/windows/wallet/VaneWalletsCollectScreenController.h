@@ -82,6 +82,7 @@ private:
     void InternalUnsubscribe();
     void HideWinScreenButtons();
     void ShowWinScreenButtons();
+    float ButtonFadeDuration() const;
     void KillViewTweens();
     void BackNextFrame();
     void CompleteCard();
