@@ -85,8 +85,8 @@ std::vector<Vector3> Fly(BadgeFixture& f, Vector3& corner, Vector3& other, Vecto
     other = rtl ? corners[2] : corners[1];
     Engine::Sequence flight = f.badge->MoveToTargetSequence(*chip);
     std::vector<Vector3> samples;
-    for (int i = 0; i < 70; ++i) {
-        f.harness.Step(1, 0.01f);
+    for (int i = 0; i < 140; ++i) {
+        f.harness.Step(1, 0.005f);
         samples.push_back(f.badge->RootRect.Get()->position());
     }
     return samples;

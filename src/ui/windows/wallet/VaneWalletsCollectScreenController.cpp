@@ -321,6 +321,10 @@ Engine::Sequence VaneWalletsCollectScreenController::ShowRewardBadgesSequence() 
 
 void VaneWalletsCollectScreenController::OnSubscribe() {
     VaneWalletsCollectScreenView* view = View();
+    // A show cut short while the scene is torn down still subscribes.
+    if (!view) {
+        return;
+    }
     if (_requestForceQuit) {
         BackNextFrame();
         return;
@@ -356,6 +360,9 @@ void VaneWalletsCollectScreenController::OnUnload() {
 void VaneWalletsCollectScreenController::BackNextFrame() {
     VaneWalletsCollectScreenView* view = View();
     IWindowsManager* manager = Manager();
+    if (!view) {
+        return;
+    }
     const std::weak_ptr<int> alive = _alive;
     T::DelayedCall(0, [alive, manager] {
         if (!alive.expired()) {

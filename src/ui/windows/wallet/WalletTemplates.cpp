@@ -13,7 +13,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/ui/Button.h"
-#include "l10n/LocalizedTextTextField.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/api/ILocalizationController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
@@ -60,6 +60,10 @@ Engine::TextComponent* Text(RectTransform* rect, float size, Color color, bool a
     text->SetColor(color);
     text->SetAlignment(alignment);
     text->SetFontStyle(Engine::FontStyles::Bold);
+    // The kit switches auto-sizing on when it lays a text out: it may only
+    // shrink a long amount, never grow it.
+    text->SetFontSizeMin(size * 0.6f);
+    text->SetFontSizeMax(size);
     return text;
 }
 
@@ -92,9 +96,10 @@ VaneWalletChipsBehaviour* Chip(Engine::Transform* parent, bool arabic) {
     chip->RootRect = root;
     RectTransform* shadow = Box("Shadow", root, {0, 0}, {1, 1});
     chip->Shadow = Paint(shadow, {0, 0, 0, 0.25f});
-    chip->Background = Paint(Box("Background", root, {0, 0}, {1, 1}), Ink);
+    chip->Background = Paint(Box("Background", root, {0, 0}, {1, 1}), {0.24f, 0.29f, 0.48f, 1});
+    // Centred, so that the mirrored pulse in a right-to-left language turns
+    // the icon in place.
     RectTransform* icon = Box("Icon", root, {0, 0.5f}, {0, 0.5f}, {0, -12}, {24, 12});
-    icon->SetPivot({0, 0.5f});
     chip->Icon = Paint(icon, Color::white());
     chip->Icon.Get()->SetPreserveAspect(true);
     chip->Text = Text(Box("Amount", root, {0, 0}, {1, 1}), 17, Color::white(), arabic,
@@ -216,11 +221,11 @@ VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arab
     RectTransform* label = Box("Label", buttonRect, {0, 0}, {1, 1});
     auto* text = Text(label, 20, Color::white(), arabic, Engine::TextAlignmentOptions::Center);
     if (const auto localization = Localization::ILocalizationController::Instance()) {
-        text->SetText(localization->GetValueByKey("wallet_collect"));
+        // The screen lives for seconds and is made anew for each opening,
+        // so its label is read once, in the language of that moment.
+        const std::string collectText = localization->GetValueByKey("wallet_collect");
+        text->SetText(arabic ? Localization::ArabicSupport::Fix(collectText) : collectText);
     }
-    auto* field = label->gameObject()->AddComponent<Localization::LocalizedTextTextField>();
-    field->NeedUpdateFontStyleSettings = false;
-    field->SetKeyProperty("wallet_collect");
 
     VaneWalletsCollectScreenView::LayoutSettings small;
     small.LayoutType = VaneWalletLayoutType::Small;
@@ -231,7 +236,7 @@ VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arab
     return view;
 }
 
-void AddCollectScreenTo(UiSceneSettings& settings) {
+void RegisterCollectScreen() {
     if (!Engine::TemplateRegistry::Find(VaneWalletsCollectScreenView::TemplateName)) {
         Engine::TemplateRegistry::Register<VaneWalletsCollectScreenView>(
             VaneWalletsCollectScreenView::TemplateName, [](Engine::Transform* parent) {
@@ -241,6 +246,10 @@ void AddCollectScreenTo(UiSceneSettings& settings) {
     }
     // The card opens the screen by its controller's class.
     (void)Core::TypeKey::Of<VaneWalletsCollectScreenController>();
+}
+
+void AddCollectScreenTo(UiSceneSettings& settings) {
+    RegisterCollectScreen();
     settings.Phone().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
     settings.Tablet().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
 }

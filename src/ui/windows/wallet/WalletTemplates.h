@@ -35,7 +35,9 @@ VaneRewardBadgeBehaviour* Badge(Engine::Transform* parent, bool arabic = false);
 VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent, bool arabic = false);
 
 // Registers the collect screen's view template once per runtime (its texts
-// in the language current when a view is made) and names it in `settings`
+// in the language current when a view is made).
+void RegisterCollectScreen();
+// RegisterCollectScreen, and names the template in `settings`
 // for phones and tablets.
 void AddCollectScreenTo(UiSceneSettings& settings);
 
