@@ -740,6 +740,64 @@ TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     }
 }
 
+// What analytics hears of a game played to its win screen with the real
+// buttons: the screens, the start, the hint, each tap (a drag told from a
+// tap), the finish and the win screen's button, in this order.
+TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    // Two pairs of 5s and no adds: the second match ends the game.
+    WriteRemoteConfig(data, {{"first_session_enabled", 1},
+                             {"first_session_field", FirstSessionBoard("551255", 0)},
+                             {"drag_select_enabled", 1}});
+    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const fs::path script = dir.Path() / "play.txt";
+    // Cells 4 and 5 lie at (187, 517) and (229, 517).
+    std::ofstream(script) << StartFromMenu << "step 60\n"
+                          << "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\nstep 90\n"
+                          << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n"
+                          << "drag 187 517 229 517 10\nstep 400\n"
+                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 60\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    struct Expected {
+        std::string Event, Key, Value;
+    };
+    const std::vector<Expected> expected{
+        {"g_screen", "screen", "gamescreen"},
+        {"g_stage_start", "stage", "1"},
+        {"g_game_start", "source", "mainScreen"},
+        {"g_hint_use", "type", "hint"},
+        {"g_hint_tap", "type", "hint"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "second_click"},
+        {"g_number_selection", "action", "first_click"},
+        {"g_number_selection", "action", "drag_to_second_number"},
+        {"g_stage_finish", "finish_type", "auto"},
+        {"g_game_finish", "status", "level_completed"},
+        {"g_screen", "screen", "winsreen"},
+        {"g_screen_action", "placement", "winsreen"},
+    };
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const auto text = [](const nlohmann::json& value) {
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    };
+    std::size_t from = 0;
+    for (const Expected& e : expected) {
+        const nlohmann::json* found = FindEvent(events, e.Event, from);
+        while (found && text((*found)["params"][e.Key]) != e.Value) {
+            found = FindEvent(events, e.Event, IndexOf(events, found) + 1);
+        }
+        ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event " << from;
+        from = IndexOf(events, found) + 1;
+    }
+    const nlohmann::json* start = FindEvent(events, "g_game_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["balance"], "1") << "the shipped balance is the one played";
+}
+
 // The first-session board is the first game's only: the win screen's new
 // game starts on a new board.
 TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
@@ -787,7 +845,7 @@ TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     EXPECT_EQ(profile->Hints, 2);
     std::vector<nlohmann::json> grants;
     for (const auto& event : AnalyticsEvents(data / "native" / "analytics.log")) {
-        if (event["event"] == "g_hint_add" && event["params"]["type"] == "Hint") {
+        if (event["event"] == "g_hint_add" && event["params"]["type"] == "hint") {
             grants.push_back(event["params"]);
         }
     }
@@ -936,6 +994,57 @@ TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
         EXPECT_NE(analytics.find("\"subject\":\"" + std::string(name) + "\""), std::string::npos) << name;
     }
     EXPECT_NE(analytics.find("it is not a regular file"), std::string::npos);
+}
+
+// The second chance's script (tests/data/second_chance.script) with each
+// marked picture saved into `pictures`, and a tree of the shown objects
+// beside it.
+std::string SecondChanceScript(const fs::path& pictures) {
+    std::ifstream in(TALLYRUN_SECOND_CHANCE_SCRIPT);
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# picture ", 0) == 0) {
+            const std::string name = line.substr(10);
+            script += "screenshot " + (pictures / (name + ".png")).string() + "\n";
+            script += "tree " + (pictures / (name + ".json")).string() + "\n";
+            continue;
+        }
+        script += line + "\n";
+    }
+    return script;
+}
+
+// Whether a written tree shows an object whose path starts with `pathStart`.
+bool TreeShows(const nlohmann::json& tree, const std::string& pathStart) {
+    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+}
+
+// A game out of moves offers extra adds ("new_second_chance" on); declining
+// ends it on the result screen.
+TEST(Program, AGameOutOfMovesOffersAddsAndItsDeclineEndsTheGame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()},
+                             {"new_second_chance", 1}});
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << SecondChanceScript(dir.Path());
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    const std::string popup = "WindowsCanvas/SecondChancePopup(Clone)/Card/";
+    const nlohmann::json offered = ReadJson(dir.Path() / "second_chance_popup.json");
+    ASSERT_TRUE(TreeShows(offered, popup + "Continue"));
+    EXPECT_EQ(TextAt(offered, popup + "Adds/Count"), "5");
+    EXPECT_EQ(TextAt(offered, popup + "Stage"), "Stage 1");
+    EXPECT_FALSE(TreeShows(offered, "WindowsCanvas/WinScreen(Clone)"));
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "second_chance_popup.png").string(),
+                                             "second_chance_popup.png", 8, 60);
+
+    const nlohmann::json declined = ReadJson(dir.Path() / "second_chance_declined.json");
+    EXPECT_FALSE(TreeShows(declined, "WindowsCanvas/SecondChancePopup"));
+    EXPECT_TRUE(TreeShows(declined, "WindowsCanvas/WinScreen(Clone)"));
 }
 
 } // namespace

@@ -35,9 +35,13 @@ public:
     Base::Event<Platform::RemoveUserDataCallback>& RemoveUserData() override { return _removeUserData; }
     Base::Event<bool>& GamehostFocusChanged() override { return _focusChanged; }
     bool IsConsentAccepted() override { return true; }
-    void ShowPrivacyRights() override {}
-    void ShowPrivacyPreferences() override {}
-    Platform::VaneRegion GetRegion() override { return Platform::VaneRegion::Other; }
+    void ShowPrivacyRights() override { ++PrivacyRightsShown; }
+    void ShowPrivacyPreferences() override { ++PrivacyPreferencesShown; }
+    Platform::VaneRegion GetRegion() override { return Region; }
+    // What GetRegion answers, and how often each privacy page was asked for.
+    Platform::VaneRegion Region = Platform::VaneRegion::Other;
+    int PrivacyRightsShown = 0;
+    int PrivacyPreferencesShown = 0;
     void ShowPrivacyPolicy() override {}
     void ShowTerms() override {}
     void SendEventWithConsentParams(const std::string&) override {}

@@ -26,18 +26,23 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
         Sent.push_back("g_game_continue:" + std::to_string(gameType));
     }
     void SendGameQuit() override { Sent.emplace_back("g_game_quit"); }
-    void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+    // The booster type by its member name, as the economy's tests read it.
+    static std::string BoosterName(std::int32_t type) {
+        static constexpr const char* Names[] = {"Hint", "Hammer", "Add", "Shuffle", "Collapse", "Preview"};
+        return type >= 0 && type < 6 ? Names[type] : std::to_string(type);
+    }
+    void SendHintAdd(std::int32_t type, std::int32_t addedCount, std::int32_t totalCount,
                      std::string_view reason) override {
-        Sent.push_back("g_hint_add:" + std::string(type) + ":" + std::to_string(addedCount) + ":" +
+        Sent.push_back("g_hint_add:" + BoosterName(type) + ":" + std::to_string(addedCount) + ":" +
                        std::to_string(totalCount) + ":" + std::string(reason));
     }
-    void SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
+    void SendHintUse(std::int32_t type, std::int32_t countRemaining, std::int32_t pairsCount,
                      std::optional<std::string_view> reason) override {
-        Sent.push_back("g_hint_use:" + std::string(type) + ":" + std::to_string(countRemaining) + ":" +
+        Sent.push_back("g_hint_use:" + BoosterName(type) + ":" + std::to_string(countRemaining) + ":" +
                        std::to_string(pairsCount) + (reason ? ":" + std::string(*reason) : ""));
     }
-    void SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) override {
-        Sent.push_back("g_hint_tap:" + std::string(type) + ":" + std::to_string(countRemaining) + ":" +
+    void SendHintTap(std::int32_t type, std::int32_t countRemaining, bool isHaveMatch) override {
+        Sent.push_back("g_hint_tap:" + BoosterName(type) + ":" + std::to_string(countRemaining) + ":" +
                        (isHaveMatch ? "1" : "0"));
     }
     void SendNoPairsGameMessage() override { Sent.emplace_back("no_pairs_emotion"); }
@@ -62,11 +67,12 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
     void SendMessageExtraChallengeShown(std::string_view type, std::int32_t, float, std::int32_t) override {
         Sent.push_back("g_game_message:" + std::string(type));
     }
-    void SendDigitRemovedGameMessage(std::uint8_t, std::uint8_t) override {
-        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    void SendDigitRemovedGameMessage(std::uint8_t first, std::uint8_t second) override {
+        Sent.push_back("g_game_message:numbers_cleared_emotion:" + std::to_string(first) + "," +
+                       std::to_string(second));
     }
-    void SendDigitRemovedGameMessage(std::uint8_t) override {
-        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    void SendDigitRemovedGameMessage(std::uint8_t number) override {
+        Sent.push_back("g_game_message:numbers_cleared_emotion:" + std::to_string(number));
     }
     void SendDigitOnboardingShownGameMessage() override { Sent.emplace_back("g_game_message:numbers_panel_onboarding"); }
     void SendEmojiWithAdsShownGameMessage() override { Sent.emplace_back("g_game_message:ads_emotion"); }

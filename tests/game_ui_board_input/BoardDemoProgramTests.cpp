@@ -2,6 +2,7 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,40 @@ TEST(BoardDemoProgram, PlaysAScriptedGameOffscreenAndSavesItsFrames) {
         EXPECT_TRUE(std::filesystem::exists(dir / "matched.png"));
         EXPECT_TRUE(std::filesystem::exists(dir / "end.png"));
     }
+}
+
+// The developer's views: the disjoint pairs as red lines over the cells,
+// and behind the board's last cell a faint copy of every open digit.
+TEST(BoardDemoProgram, ShowsThePairsAndTheBoardPreview) {
+    Tests::TempDirectory dir;
+    {
+        std::ofstream script(dir / "show.txt");
+        script << "step 60\ntree " << (dir / "tree.json").string() << "\n";
+    }
+    const Tests::ProgramOutcome run =
+        Tests::RunProgram(TALLYRUN_BOARDDEMO_TOOL, {"--play", "--seed", "00000000323", "--show-pairs", "--board-preview",
+                                                    "--headless", "--assets", TALLYRUN_ASSETS, "--script",
+                                                    (dir / "show.txt").string()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    std::ifstream in(dir / "tree.json");
+    const auto tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(tree.is_array());
+    int lines = 0;
+    int cells = 0;
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        const std::string parent = "ScrollCellsContent/";
+        const auto at = path.find(parent);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string below = path.substr(at + parent.size());
+        lines += below.rfind("PairsView/Line", 0) == 0 ? 1 : 0;
+        cells += below.rfind("CellView", 0) == 0 && below.find('/') == std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(lines, 0);
+    // The seed's 35 cells, all open, and as many previews.
+    EXPECT_EQ(cells, 70);
 }
 
 TEST(BoardDemoProgram, RefusesWhatItCannotPlay) {

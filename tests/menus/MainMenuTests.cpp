@@ -5,6 +5,7 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
+#include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeEventsPublicApiUi.h"
 #include "menus/api/IMeWindowWrapper.h"
@@ -382,29 +383,7 @@ namespace {
 
 // A ready support desk whose unread count the test sets; it counts the
 // count requests and drops every other call.
-class FakeSupportDesk final : public Platform::IVaneZendesk {
-public:
-    std::int32_t Unread = 0;
-    int Requests = 0;
-    Base::Event<std::int32_t> Updates;
-
-    bool IsInitialized() const override { return true; }
-    Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    std::int32_t MessagesCount() const override { return Unread; }
-    Base::Event<std::int32_t>& UpdateMessagesCount() override { return Updates; }
-    Base::Event<>& ZendeskClosed() override { return _closed; }
-    void ShowUserTickets(std::int32_t) override {}
-    void ShowHelpCenter(std::int32_t) override {}
-    void SetCustomParameter(const std::string&, const std::string&) override {}
-    void RequestUnreadMessagesCount() override { ++Requests; }
-    void StartNewRequest(std::int32_t) override {}
-    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
-
-private:
-    Core::CInitializedEvent _initialized;
-    Base::Event<> _closed;
-};
+using Corvane::Fakes::FakeSupportDesk;
 
 TEST(MainMenu, TheSupportDesksUnreadRepliesAreAskedForAtEachShowAndFollowed) {
     MenusFixture f;

@@ -6,8 +6,10 @@
 #include "board/model/BoardModel.h"
 #include "board/model/MatchKind.h"
 #include "board/model/MatchType.h"
+#include "economy/api/BoosterType.h"
 #include "platform/api/AnalyticsConstants.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform_game_analytics/SenderServices.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
@@ -25,6 +27,7 @@ namespace {
 
 using Tallyrun::Gameplay::GameType;
 using Tallyrun::Gameplay::Headless::HeadlessGame;
+constexpr auto HintType = static_cast<std::int32_t>(Tallyrun::Boosters::BoosterType::Hint);
 
 class GameAnalytics : public ::testing::Test {
 protected:
@@ -38,15 +41,7 @@ protected:
             _prepared = true;
         }
         game.RecordsProvider()->SetValue(GameAnalyticsSender::SaveKey, saved);
-        const auto& s = game.Services();
-        GameAnalyticsSender::Services services;
-        services.DataProvider = game.RecordsProvider();
-        services.GameProfile = s.GameProfileManager;
-        services.Stages = s.StagesDataManager;
-        services.Times = s.GameTimeManager;
-        services.UserProfile = s.UserProfileManager;
-        services.Matches = s.MatchesAnalyticsManager;
-        services.GameModel = s.GameModelManager;
+        GameAnalyticsSender::Services services = Testing::ServicesOver(game);
         if (adjust) {
             adjust(services);
         }
@@ -149,6 +144,64 @@ TEST_F(GameAnalytics, AGameTypeWithoutANameIsReportedAndTheFinishStillCounts) {
     EXPECT_EQ((*analytics).OpenBuilders(), 0u);
 }
 
+TEST_F(GameAnalytics, TheMeanClearTimeOfAGameRoundsUpAndAGameWithoutClearsHasNone) {
+    auto sender = MakeSender();
+    auto& profile = *game.Services().GameProfileManager;
+    auto& times = *game.Services().GameTimeManager;
+    sender->SendGameStart("mainScreen");
+    for (const std::int32_t seconds : {10, 20, 31}) {
+        times.SetLevelTimeClear(seconds);
+        sender->SendGameClear();
+        profile.Set(&Tallyrun::Data::GameProfileData::Clears, profile.Data().Clears + 1);
+    }
+    sender->SendGameFinish(GameFinishStatus::level_completed, 0, false);
+    profile.Set(&Tallyrun::Data::GameProfileData::Clears, 0);
+    sender->SendGameFinish(GameFinishStatus::level_completed, 0, false);
+    const auto finishes = (*analytics).EventsNamed("g_game_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_EQ(finishes[0].Param("clear_1s"), "21") << "61 / 3 rounded up";
+    EXPECT_EQ(finishes[1].Param("clear_1s"), "0");
+}
+
+TEST_F(GameAnalytics, BoostersAreReportedByTheirAnalyticsNamesAndAddIsNotSent) {
+    using Tallyrun::Boosters::BoosterType;
+    struct Case {
+        BoosterType Type;
+        const char* Name;
+    };
+    const std::vector<Case> cases{{BoosterType::Hint, "hint"},
+                                  {BoosterType::Hammer, "hammer_booster"},
+                                  {BoosterType::Shuffle, "shuffle_booster"},
+                                  {BoosterType::Collapse, "collapse_booster"},
+                                  {BoosterType::Preview, "preview_booster"}};
+    auto sender = MakeSender();
+    for (const Case& c : cases) {
+        (*analytics).Clear();
+        const auto type = static_cast<std::int32_t>(c.Type);
+        sender->SendHintAdd(type, 1, 1, "ad");
+        sender->SendHintUse(type, 1, 2, std::nullopt);
+        sender->SendHintTap(type, 1, true);
+        const auto events = (*analytics).Events();
+        ASSERT_EQ(events.size(), 3u) << c.Name;
+        for (const auto& event : events) {
+            EXPECT_EQ(event.Param("type"), c.Name) << event.EventId;
+        }
+    }
+    (*analytics).Clear();
+    const std::int32_t actions = game.Services().GameProfileManager->Data().ActionsCount;
+    const auto add = static_cast<std::int32_t>(BoosterType::Add);
+    sender->SendHintAdd(add, 1, 1, "ad");
+    sender->SendHintUse(add, 1, 2, std::nullopt);
+    sender->SendHintTap(add, 1, true);
+    EXPECT_TRUE((*analytics).Events().empty());
+    EXPECT_EQ((*analytics).OpenBuilders(), 0u);
+    EXPECT_EQ(game.Services().GameProfileManager->Data().ActionsCount, actions) << "no action counted";
+    const auto reports = errors->Reports();
+    ASSERT_EQ(reports.size(), 3u) << "one report per call";
+    EXPECT_EQ(reports[0].Source, "BoosterToAnalytics");
+    EXPECT_EQ(reports[0].Object, "2");
+}
+
 // Counts every level counter raised, in order.
 struct RecordingMetrics final : IVaneMetrics {
     std::vector<std::string> Raised;
@@ -188,16 +241,16 @@ TEST_F(GameAnalytics, VisibleTellsWhetherTheButtonWasAnimatedInTheLastFiveSecond
     now += 7;
     sender->OnAddButtonAnimation();
     now += 3; // 3 s after the add animation, 10 s after the hint's
-    sender->SendHintUse("hint", 2, 4, std::nullopt);
-    sender->SendHintTap("hint", 2, true);
+    sender->SendHintUse(HintType, 2, 4, std::nullopt);
+    sender->SendHintTap(HintType, 2, true);
     EXPECT_EQ(visible("g_hint_use"), "true") << "the hint's use reads the add button";
     EXPECT_EQ(visible("g_hint_tap"), "false");
     sender->OnAddButtonAnimation();
     now += 7;
     sender->OnHintAnimation();
     now += 3;
-    sender->SendHintUse("hint", 2, 4, std::nullopt);
-    sender->SendHintTap("hint", 2, true);
+    sender->SendHintUse(HintType, 2, 4, std::nullopt);
+    sender->SendHintTap(HintType, 2, true);
     EXPECT_EQ(visible("g_hint_use"), "false");
     EXPECT_EQ(visible("g_hint_tap"), "true");
     sender->OnAddButtonAnimation();
@@ -295,6 +348,23 @@ TEST_F(Onboarding, ANonMatchingSecondTapFailsThePairAndSelectsTheCellAnew) {
     const int step = std::stoi(*events[0].Param("step_num"));
     EXPECT_EQ(events[1].Param("step_num"), std::to_string(step + 1));
     EXPECT_EQ(Misclicks(), before + 2);
+}
+
+TEST_F(Onboarding, ASecondCellReachedByADragIsReportedAsADrag) {
+    bool dragging = true;
+    sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.IsDragging = [&dragging] { return dragging; }; });
+    const auto& s = game.Services();
+    wrapper = std::make_shared<OnboardingAnalyticsWrapper>(s.GameProfileManager, s.GameModelManager, sender);
+    const std::int32_t before = Misclicks();
+    wrapper->OnNonMatchedDrag(cell->Id(), 0, 0);
+    dragging = false;
+    wrapper->OnFailedMatch(cell->Id(), 0, 0);
+    const auto events = (*analytics).EventsNamed("g_number_selection");
+    ASSERT_EQ(events.size(), 2u) << "a drag selects nothing anew";
+    EXPECT_EQ(events[0].Param("action"), "drag_to_second_number");
+    EXPECT_EQ(events[0].Param("result"), "fail_pair");
+    EXPECT_EQ(events[1].Param("action"), "second_click");
+    EXPECT_EQ(Misclicks(), before + 3);
 }
 
 TEST_F(Onboarding, AfterTheFifthGameTapsSendNothingButMisclicksStillCount) {

@@ -3,12 +3,15 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
+#include "base/NullObject.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
@@ -18,13 +21,18 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/TemplateReference.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
+#include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/drag/BoardViewDragLineView.h"
@@ -43,11 +51,18 @@
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
+#include "app/game_scene/ChooseBonusHooks.h"
 #include "game_ui/window/EndGameAnimation.h"
+#include "game_ui/window/bonus/ChooseBonusWindowView.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/hint_lines/HintLineUIView.h"
+#include "game_ui/window/hint_lines/HintLineView.h"
+#include "game_ui/window/second_chance/SecondChanceController.h"
+#include "game_ui/window/second_chance/SecondChancePopupQueue.h"
+#include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
 #include "game_ui/window/tutorial/TutorialWindowController.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "game_ui/window/tutorial/TutorialWindowSettings.h"
@@ -59,12 +74,18 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
-#include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
+#include "platform/api/NoInterstitialAdverts.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -154,6 +175,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<TouchTypeInfo> Touch = std::make_shared<TouchTypeInfo>();
     Utils::UpdateProvider* Update = nullptr;
     VaneUI::WindowsManager* Windows = nullptr;
+    std::unique_ptr<ChooseBonusHooks> Bonus;
     std::shared_ptr<GameSceneUiController> Ui;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
     std::shared_ptr<ScreenImprovementsWrapper> Improvements;
@@ -168,6 +190,9 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
+    std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
+    // A handle: the scene's objects may go before its parts.
+    Engine::Handle<HintLineUIView> HintLines;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -229,10 +254,45 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             Tutorial->Dispose();
         }
     }
-    // The hint lines come with their own issue.
-    void InitializeHintLines() override {}
-    void HintLinesOnOrientationChanged() override {}
-    void UnsubscribeHintLines() override {}
+    void InitializeHintLines() override {
+        if (HintLines.Get()) {
+            return;
+        }
+        Engine::RectTransform* parent = Tree.ScrollCellsContent;
+        auto* hintLines = Engine::GameObject::Create("HintLines", Tree.Canvas->transform())->AddComponent<HintLineUIView>();
+        HintLines = hintLines;
+        HintLineView* lineTemplate =
+            HintLineView::CreateTemplate(hintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
+        HintLineUIView::Services services;
+        services.UseBoosterAnimations = [improvements = Improvements] { return improvements->UseBoosterAnimations(); };
+        services.GameModel = FindService<Data::GameModelManager>();
+        services.SignalsReceiver = FindService<Gameplay::ISignalsToViewReceiver>();
+        services.GameEvents = FindService<Gameplay::IGameEvents>();
+        services.FindCellView = [controller = std::weak_ptr(Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
+            const auto board = controller.lock();
+            CellController* cell = board ? board->GetView(id) : nullptr;
+            return cell && cell->View() ? cell->View()->RectTransform : nullptr;
+        };
+        services.ScreenRightInParent = [parent] {
+            const Engine::Vector3 local =
+                parent->InverseTransformPoint({static_cast<float>(Engine::Screen::width()), 0, 0});
+            return local.x - parent->rect().xMin();
+        };
+        services.IsTabletLandscape = [] {
+            return Corvane::Utils::ScreenUtils::IsTablet() && Engine::Screen::width() > Engine::Screen::height();
+        };
+        hintLines->Initialize(std::move(services), parent, lineTemplate);
+    }
+    void HintLinesOnOrientationChanged() override {
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->OnOrientationChanged();
+        }
+    }
+    void UnsubscribeHintLines() override {
+        if (HintLineUIView* hintLines = HintLines.Get()) {
+            hintLines->Unsubscribe();
+        }
+    }
     void OpenTutorialWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override {
         Windows->Open<TutorialWindowController>(TutorialWindowSettings(gameplay), false);
     }
@@ -241,6 +301,24 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                         const std::shared_ptr<Gameplay::GameUiLocker>& locker) override {
         const GameWindowSettings settings(gameplay, Tree.ScrollContent, locker, gameplay);
         Windows->Open<GameWindowController>(settings);
+    }
+    void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) override {
+        GameWindowView* view = nullptr;
+        if (auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get())) {
+            view = window->WindowView();
+        }
+        if (!Bonus || !Bonus->HasBonus()) {
+            return;
+        }
+        Bonus->Wire(view, [game = std::weak_ptr(game)] {
+            const auto running = game.lock();
+            return running ? running->Utils().GetStageClearCount() : 0;
+        });
+    }
+    void UnwireChooseBonus() override {
+        if (Bonus) {
+            Bonus->Unwire();
+        }
     }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
@@ -329,6 +407,9 @@ void GameSceneContext::InitContainer() {
     const auto models = FindService<Data::GameModelManager>();
     const auto events = FindService<Gameplay::IGameEvents>();
     s.Params = FindService<Economy::ExtendedParamsProvider>();
+    if (auto touch = FindService<TouchTypeInfo>()) {
+        s.Touch = std::move(touch);
+    }
 
     s.Gameplay = std::make_shared<Gameplay::SignalsToGameplay>();
     BindService<Gameplay::ISignalsToGameplayReceiver>(context, s.Gameplay);
@@ -361,7 +442,14 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
+    SecondChancePopupTemplate::Register(
+        {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
+    SecondChancePopupTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
+    Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
+    for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
+        device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -417,6 +505,20 @@ void GameSceneContext::InitContainer() {
     controllerServices.GameModelManager = models;
     controllerServices.StyleProviderCreator = s.Styles;
     controllerServices.ScreenImprovements = s.Improvements;
+    ChooseBonusHooks::Services bonus;
+    bonus.Controller = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    bonus.Catalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
+    bonus.Params = s.Params;
+    bonus.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    bonus.ViewReceiver = viewReceiver;
+    bonus.GameEvents = events;
+    bonus.Locker = s.Locker;
+    bonus.Windows = s.Windows;
+    bonus.Assets = Assets();
+    s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
+    if (s.Bonus->HasBonus()) {
+        controllerServices.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    }
     s.Controller = std::make_shared<BoardViewController>(views, s.View, controllerServices);
 
     Boosters::BoosterServices boosters;
@@ -445,6 +547,7 @@ void GameSceneContext::InitContainer() {
     window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
+    window->EmojiEvents = FindService<IEmojiPopupEventsReceiver>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
     window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
@@ -486,17 +589,12 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
+    Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr, [](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
-            std::string scroll;
-            for (const std::string& card : seen) {
-                scroll += (scroll.empty() ? "" : ", ") + card;
-            }
-            Platform::CorvaneAnalytics::Create("g_screen_action")
-                .AddParam("action", action)
-                .AddParam("placement", placement)
-                .AddParam("scroll", scroll)
-                .Send(false, "SendGScreenAction");
+        nullptr,
+        [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+            analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
     context.Bind<WinScreenServices>(
@@ -540,8 +638,21 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.EmojiDataProvider = FindService<IEmojiDataProvider>();
+    game.EmojiPopupController = EmojiSetup::MakeController();
+    game.AdsManager = FindService<Platform::IAdsManagerTallyrun>();
+    if (!game.AdsManager) {
+        game.AdsManager = std::make_shared<Platform::NoInterstitialAdverts>();
+    }
+    game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
+    if (s.Bonus && s.Bonus->HasBonus()) {
+        game.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+        game.OpenChooseBonusWindow = [scene = _scene](const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
+            scene->Bonus->Open(settings);
+        };
+    }
     setup.Services.Gameplay = s.Gameplay;
     setup.Services.UiLocker = s.Locker;
     setup.Services.WindowsManager = s.Windows;
@@ -556,9 +667,40 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     controller.Configure(std::move(setup));
 }
 
+SecondChanceControllerFactory GameSceneContext::MakeSecondChanceFactory() {
+    Scene& s = *_scene;
+    if (!s.SecondChanceQueue) {
+        s.SecondChanceQueue = std::make_unique<SecondChancePopupQueue>(*s.Update);
+    }
+    SecondChanceServices services;
+    services.GameProfile = FindService<Data::GameProfileManager>();
+    services.GameModel = FindService<Data::GameModelManager>();
+    services.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    services.Rewarded = FindService<Platform::IRewardedWrapper>();
+    if (!services.Rewarded) {
+        services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+    }
+    services.Windows = s.Windows;
+    services.Queue = s.SecondChanceQueue.get();
+    services.AddsCount = [params = s.Params] { return params->GetSecondChanceAddsCount(); };
+    services.AnimateAdds = [boosters = s.Boosters](std::int32_t from, std::int32_t to) {
+        boosters->Add().Animate(from, to);
+    };
+    services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+    return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
+        SecondChanceServices made = services;
+        made.Localization = Localization::ILocalizationController::Instance();
+        return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
+    };
+}
+
 void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
+    }
+    // The queue leaves the scene's update provider before that goes.
+    if (_scene) {
+        _scene->SecondChanceQueue.reset();
     }
     SceneContextComponent::OnDestroy();
 }

@@ -2,6 +2,7 @@
 
 #include "app/game_scene/IGameSceneParts.h"
 #include "core/engine/SceneContextComponent.h"
+#include "game_ui/window/api/ISecondChanceController.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@ protected:
 
 private:
     struct Scene;
+    SecondChanceControllerFactory MakeSecondChanceFactory();
     std::shared_ptr<Scene> _scene;
 };
 

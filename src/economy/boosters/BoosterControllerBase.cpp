@@ -10,12 +10,6 @@
 
 namespace Corvane::Tallyrun::Boosters {
 
-namespace {
-std::string_view AnalyticsName(BoosterType type) {
-    return type == BoosterType::Hint ? "Hint" : "Hammer";
-}
-} // namespace
-
 BoosterControllerBase::BoosterControllerBase(BoosterServices services) : Services(std::move(services)) {
     Services.Require();
 }
@@ -107,7 +101,7 @@ std::int32_t BoosterControllerWithAdsBase::OnRewarded() {
     }
     const std::int32_t added = DataProvider->GetAddedCount();
     buyer->SetCurrentAmountChangeable(buyer->CurrentAmountChangeable() + added);
-    Services.Analytics->SendHintAdd(AnalyticsName(Type()), added, DataProvider->CurrentAmount(), "ad");
+    Services.Analytics->SendHintAdd(static_cast<std::int32_t>(Type()), added, DataProvider->CurrentAmount(), "ad");
     UpdateView();
     return added;
 }

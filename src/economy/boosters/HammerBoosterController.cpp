@@ -72,7 +72,7 @@ void HammerBoosterController::EnableHammerMode() {
     Facade.SetActiveBooster(BoosterType::Hammer);
     HammerActivate();
     Host().UnselectCells(Gameplay::UnselectReason::Hammer);
-    Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);
+    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(), true);
 }
 
 void HammerBoosterController::HammerActivate() {
@@ -107,7 +107,7 @@ void HammerBoosterController::OnBoosterUsed() {
                 ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
     }
     const Gameplay::BoardModel* board = Host().Board();
-    Services.Analytics->SendHintUse("Hammer", DataProvider->CurrentAmount(),
+    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(),
                                     BoosterGameQueries::PairsCount(board), reason);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
     Facade.SetActiveBooster(std::nullopt);
@@ -119,7 +119,7 @@ bool HammerBoosterController::UseBooster(bool) {
     Facade.SetActiveBooster(BoosterType::Hammer);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
     HammerActivate();
-    Services.Analytics->SendHintTap("Hammer", DataProvider->CurrentAmount(), true);
+    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(), true);
     return true;
 }
 

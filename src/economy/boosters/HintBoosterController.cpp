@@ -93,9 +93,9 @@ bool HintBoosterController::UseBooster(bool usedCoins) {
     }
     TryPlayHintAnimation(pair.has_value(), nullptr, false);
     const Gameplay::BoardModel* board = Host().Board();
-    Services.Analytics->SendHintUse("Hint", held, BoosterGameQueries::PairsCount(board),
+    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hint), held, BoosterGameQueries::PairsCount(board),
                                     usedCoins ? std::optional<std::string_view>("coins") : std::nullopt);
-    Services.Analytics->SendHintTap("Hint", held, pair.has_value());
+    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hint), held, pair.has_value());
     return pair.has_value();
 }
 
@@ -132,7 +132,7 @@ void HintBoosterController::TryAddBonusHints(bool isGameWindowOpen) {
         return;
     }
     Services.UserProfile->SetHints(count);
-    Services.Analytics->SendHintAdd("Hint", count, count, "free");
+    Services.Analytics->SendHintAdd(static_cast<std::int32_t>(BoosterType::Hint), count, count, "free");
     if (isGameWindowOpen && Animator()) {
         Core::Tasks::Forget(Animator()->Animate(0, count, 0.5f));
     }

@@ -27,17 +27,19 @@ public:
     virtual void SendGameContinue(std::int32_t gameType) = 0;
     // "g_game_quit".
     virtual void SendGameQuit() = 0;
-    // "g_hint_add": `type` is the booster type's name ("Hint", "Hammer"),
-    // `reason` why the boosters came ("free" for the start grants).
-    virtual void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+    // The hint events take the booster type's number (`Boosters::BoosterType`);
+    // a type analytics has no name for (Add) is reported and nothing is sent.
+    // "g_hint_add": `reason` is why the boosters came ("free" for the start
+    // grants).
+    virtual void SendHintAdd(std::int32_t boosterType, std::int32_t addedCount, std::int32_t totalCount,
                              std::string_view reason) = 0;
     // "g_hint_use": a hint was used or a hammer hit a cell, with the count
     // held, the board's pairs and the reason ("coins") when given; counts one
     // action of the game.
-    virtual void SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
+    virtual void SendHintUse(std::int32_t boosterType, std::int32_t countRemaining, std::int32_t pairsCount,
                              std::optional<std::string_view> reason) = 0;
     // "g_hint_tap": a hint was tried or hammer mode switched on; match "1" or "0".
-    virtual void SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) = 0;
+    virtual void SendHintTap(std::int32_t boosterType, std::int32_t countRemaining, bool isHaveMatch) = 0;
     // The game message "no_pairs_emotion" (only while "hint_emotion_enabled" is 1).
     virtual void SendNoPairsGameMessage() = 0;
     // "g_stage_finish": the stage that ended, with the open cells left.

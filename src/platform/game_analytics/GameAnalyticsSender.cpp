@@ -8,12 +8,15 @@
 #include "economy/api/CoinsFacadeDummy.h"
 #include "platform/api/AnalyticsConstants.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/serialization/StoreUserData.h"
 #include "session/api/IGameData.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 
@@ -198,6 +201,40 @@ void GameAnalyticsSender::AddContentId(CorvaneAnalytics& event, std::int32_t gam
     }
 }
 
+void GameAnalyticsSender::AddCustomization(CorvaneAnalytics& event) const {
+    const auto store = _services.DataProvider->ReadValue<Tallyrun::UI::Store::StoreUserData>(
+        Tallyrun::UI::Store::StoreUserDataKey);
+    if (!store) {
+        return;
+    }
+    nlohmann::ordered_json selection = nlohmann::ordered_json::object();
+    for (const auto& [category, item] : store->Selection) {
+        selection[std::to_string(category)] = item;
+    }
+    // The selections' JSON as the text of a JSON string, without its quotes:
+    // every quote and backslash gets one more backslash.
+    constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
+    const std::string text = nlohmann::ordered_json(selection.dump(-1, ' ', false, replace)).dump(-1, ' ', false, replace);
+    event.AddParam("customization", std::string_view(text).substr(1, text.size() - 2));
+}
+
+void GameAnalyticsSender::AddBonuses(CorvaneAnalytics& event) const {
+    auto bonus = _chooseBonus.lock();
+    if (!bonus && _services.FindChooseBonus) {
+        bonus = _services.FindChooseBonus();
+        _chooseBonus = bonus;
+    }
+    if (!bonus) {
+        return;
+    }
+    if (const auto modifiers = bonus->TryGetBonuses(false)) {
+        event.AddParam("modifiers", *modifiers);
+    }
+    if (const auto rewarded = bonus->TryGetBonuses(true)) {
+        event.AddParam("rewarded_modifiers", *rewarded);
+    }
+}
+
 void GameAnalyticsSender::AddMatchCounters(
     CorvaneAnalytics& event, const std::optional<Tallyrun::Gameplay::GameMatchesAnalyticsData>& counters) {
     const Tallyrun::Gameplay::GameMatchesAnalyticsData c = counters.value_or(Tallyrun::Gameplay::GameMatchesAnalyticsData{});
@@ -243,7 +280,9 @@ void GameAnalyticsSender::SendGameStartEvent(std::string_view placement) {
     event.AddParam("target_score", p.EventScoreTarget).AddParam("field_size", p.StageStartFieldSize);
     const auto stage = _services.Stages->Get(0);
     AddSeeds(event, stage, stage.Seed);
+    AddCustomization(event);
     AddCoins(event);
+    AddBonuses(event);
     event.Send(false, "SendGameStart");
 }
 
@@ -260,6 +299,7 @@ void GameAnalyticsSender::SendStageStart() {
         .AddParam("field_size", p.StageStartFieldSize)
         .AddParam("stage", p.Clears + 1);
     AddCoins(event);
+    AddCustomization(event);
     const auto first = _services.Stages->Get(0);
     if (!first.Seed.empty()) {
         event.AddParam("seed", first.Seed);
@@ -294,6 +334,7 @@ void GameAnalyticsSender::SendStageFinish(std::int32_t gameType, bool isWin, std
         .AddParam("field_size", p.StageStartFieldSize);
     AddSeeds(event, _services.Stages->GetLatest(), p.Seed);
     AddCoins(event);
+    AddBonuses(event);
     AddMatchCounters(event, _services.Matches->StageData());
     event.Send(false, "SendStageFinish");
 }
@@ -330,6 +371,7 @@ void GameAnalyticsSender::SendGameFinishEvent(GameFinishStatus status, std::int3
         event.AddParam("high_score", _highScores->GetGameFinishAnalyticsValues(GameType::Default));
     }
     AddCoins(event);
+    AddBonuses(event);
     AddMatchCounters(event, _services.Matches->GameMatchesData());
     event.Send(false, "SendGameFinish");
 }
@@ -360,6 +402,7 @@ void GameAnalyticsSender::SendGameContinue(std::int32_t gameType) {
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
     AddContentId(event, gameType);
     AddCoins(event);
+    AddBonuses(event);
     AddMatchCounters(event, _services.Matches->GameMatchesData());
     event.Send(false, "SendGameContinue");
 }
@@ -383,6 +426,7 @@ void GameAnalyticsSender::SendGameQuit() {
         event.AddParam("high_score", _highScores->GetGameQuitAnalyticsValues(GameType::Default));
     }
     AddCoins(event);
+    AddBonuses(event);
     AddMatchCounters(event, _services.Matches->GameMatchesData());
     event.Send(false, "SendGameQuit");
 }
@@ -405,6 +449,7 @@ void GameAnalyticsSender::SendGameAdd(std::int32_t pairsAvailable) {
     AddGameMode(event, type);
     AddContentId(event, type);
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
+    AddBonuses(event);
     event.Send(false, "SendGameAdd");
     _services.Times->SetLevelTimeAdd(0);
     _services.Times->SetLevelTimeAction(0);
@@ -429,15 +474,17 @@ void GameAnalyticsSender::SendGameClear() {
     AddGameMode(event, type);
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
     AddContentId(event, type);
+    AddBonuses(event);
     event.Send(false, "SendGameClear");
     _data.AllGameClearTimes += static_cast<float>(clearTime);
     Save();
     _services.Times->SetLevelTimeClear(0);
 }
 
-void GameAnalyticsSender::SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+void GameAnalyticsSender::SendHintAdd(std::int32_t boosterType, std::int32_t addedCount, std::int32_t totalCount,
                                       std::string_view reason) {
-    if (!ModeOrReport(CurrentType())) {
+    const auto type = BoosterOrReport(boosterType);
+    if (!type || !ModeOrReport(CurrentType())) {
         return;
     }
     const auto& p = Profile();
@@ -446,7 +493,7 @@ void GameAnalyticsSender::SendHintAdd(std::string_view type, std::int32_t addedC
         .AddParam("reason", reason)
         .AddParam("count", addedCount)
         .AddParam("hints_count", totalCount)
-        .AddParam("type", type);
+        .AddParam("type", *type);
     if (reason != "free") {
         event.AddParam("stage", p.Clears + 1).AddParam("field_size", p.StageStartFieldSize);
         AddContentId(event, CurrentType());
@@ -455,12 +502,14 @@ void GameAnalyticsSender::SendHintAdd(std::string_view type, std::int32_t addedC
         AddGameMode(event, CurrentType());
         AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
     }
+    AddBonuses(event);
     event.Send(false, "SendHintAdd");
 }
 
-void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
+void GameAnalyticsSender::SendHintUse(std::int32_t boosterType, std::int32_t countRemaining, std::int32_t pairsCount,
                                       std::optional<std::string_view> reason) {
-    if (!ModeOrReport(CurrentType())) {
+    const auto type = BoosterOrReport(boosterType);
+    if (!type || !ModeOrReport(CurrentType())) {
         return;
     }
     const auto& p = Profile();
@@ -473,7 +522,7 @@ void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countR
         .AddParam("pairs_count", pairsCount)
         .AddParam("stage", p.Clears + 1)
         .AddParam("visible", WasAddAnimation())
-        .AddParam("type", type)
+        .AddParam("type", *type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddGameMode(event, CurrentType());
     if (countRemaining > 0 || !_services.Coins->AreCoinsEnabled()) {
@@ -484,22 +533,28 @@ void GameAnalyticsSender::SendHintUse(std::string_view type, std::int32_t countR
     if (reason && !reason->empty()) {
         event.AddParam("reason", *reason);
     }
+    AddBonuses(event);
     event.Send(false, "SendHintUse");
 }
 
-void GameAnalyticsSender::SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) {
+void GameAnalyticsSender::SendHintTap(std::int32_t boosterType, std::int32_t countRemaining, bool isHaveMatch) {
+    const auto type = BoosterOrReport(boosterType);
+    if (!type) {
+        return;
+    }
     const auto& p = Profile();
     auto& event = CorvaneAnalytics::Create("g_hint_tap");
     event.AddParam("level_num", LevelNum());
     AddBalance(event);
     event.AddParam("match", isHaveMatch ? "1" : "0")
         .AddParam("visible", WasHintAnimation())
-        .AddParam("type", type)
+        .AddParam("type", *type)
         .AddParam("field_size", p.StageStartFieldSize);
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
     if (countRemaining > 0 || !_services.Coins->AreCoinsEnabled()) {
         event.AddParam("hints_count", countRemaining);
     }
+    AddBonuses(event);
     event.Send(false, "SendHintTap");
     _lastHintAnimationTime = LongAgo;
 }
@@ -636,6 +691,7 @@ void GameAnalyticsSender::SendNumberSelection(bool isFirstClick, std::string_vie
     }
     AddSeeds(event, _services.Stages->Get(p.Clears), p.Seed);
     AddContentId(event, type_);
+    AddBonuses(event);
     event.AddParam("number", number)
         .AddParam("column", column + 1)
         .AddParam("row", row + 1)

@@ -13,6 +13,7 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/bonus/ChooseBonusController.h"
 
 #include <functional>
 #include <initializer_list>
@@ -50,6 +51,10 @@ public:
         // The engine's unscaled frame time in seconds, for the attention
         // animations' "visible"; empty: always 0.
         std::function<float()> EngineTime;
+        // The bound choose-bonus controller, asked for until one is bound
+        // and then kept while it lives; empty or null: no bonus group.
+        std::function<std::shared_ptr<const Tallyrun::Gameplay::ChooseBonus::ChooseBonusController>()>
+            FindChooseBonus;
     };
     static constexpr const char* SaveKey = "save/user_analytics.bin";
 
@@ -85,11 +90,11 @@ public:
     void SendStageStart() override;
     void SendGameContinue(std::int32_t gameType) override;
     void SendGameQuit() override;
-    void SendHintAdd(std::string_view type, std::int32_t addedCount, std::int32_t totalCount,
+    void SendHintAdd(std::int32_t boosterType, std::int32_t addedCount, std::int32_t totalCount,
                      std::string_view reason) override;
-    void SendHintUse(std::string_view type, std::int32_t countRemaining, std::int32_t pairsCount,
+    void SendHintUse(std::int32_t boosterType, std::int32_t countRemaining, std::int32_t pairsCount,
                      std::optional<std::string_view> reason) override;
-    void SendHintTap(std::string_view type, std::int32_t countRemaining, bool isHaveMatch) override;
+    void SendHintTap(std::int32_t boosterType, std::int32_t countRemaining, bool isHaveMatch) override;
     void SendNoPairsGameMessage() override;
     void SendStageFinish(std::int32_t gameType, bool isWin, std::int32_t openCells) override;
     void SendGameFinish(GameFinishStatus status, std::int32_t gameType, bool isWin) override;
@@ -153,6 +158,11 @@ private:
                   const std::string& seed) const;
     void AddCoins(CorvaneAnalytics& event) const;
     void AddContentId(CorvaneAnalytics& event, std::int32_t gameType) const;
+    // The theme store's saved selections, when it has a record.
+    void AddCustomization(CorvaneAnalytics& event) const;
+    // "modifiers" and "rewarded_modifiers" of the bonuses held, when a
+    // choose-bonus controller is bound.
+    void AddBonuses(CorvaneAnalytics& event) const;
     static void AddMatchCounters(CorvaneAnalytics& event,
                                  const std::optional<Tallyrun::Gameplay::GameMatchesAnalyticsData>& counters);
     std::int32_t CurrentType() const;
@@ -163,6 +173,7 @@ private:
 
     Services _services;
     std::shared_ptr<Tallyrun::Data::HighScoresFacade> _highScores;
+    mutable std::weak_ptr<const Tallyrun::Gameplay::ChooseBonus::ChooseBonusController> _chooseBonus;
     Tallyrun::Analytics::UserAnalyticsData _data;
     float _lastAddAnimationTime = LongAgo;
     float _lastHintAnimationTime = LongAgo;

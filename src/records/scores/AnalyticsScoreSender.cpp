@@ -66,7 +66,7 @@ void AnalyticsScoreSender::OnPropertyChanged(std::string_view propertyName) {
             break;
         }
         if (_sender) {
-            _sender("score" + std::to_string(Scores[i]));
+            _sender(Scores[i]);
         }
         lastSent = i;
     }

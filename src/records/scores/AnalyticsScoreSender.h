@@ -24,8 +24,8 @@ public:
                                                             2000,  2500,  3000,  4000,  5000,  6000, 8000,
                                                             10000, 14000, 20000, 25000, 30000, 50000};
 
-    // Sends a parameterless analytics event of the given name.
-    using SendEvent = std::function<void(std::string_view eventName)>;
+    // Sends the milestone's event ("score" + the milestone).
+    using SendEvent = std::function<void(std::int32_t milestone)>;
 
     // Reads the saved index; with none or an unreadable one, starts from the
     // index of the all-time best (`allTimeBest`), so bests already reached

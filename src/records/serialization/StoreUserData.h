@@ -11,6 +11,8 @@ namespace Corvane::Tallyrun::UI::Store {
 
 // The theme store's selections (category key to item id) and bought items, saved
 // under "save/store_data.bin".
+inline constexpr const char* StoreUserDataKey = "save/store_data.bin";
+
 struct StoreUserData {
     Serialization::Dictionary<std::int32_t, std::string> Selection;
     Serialization::Dictionary<std::string, bool> BoughtItems;

@@ -2,6 +2,7 @@
 
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
+#include "economy/api/BoosterType.h"
 
 #include <cmath>
 #include <limits>
@@ -118,7 +119,7 @@ void UserProfileManager::OnDefaultDataCreated() {
     _initialActions.clear();
     if (hints >= 1) {
         _initialActions.push_back([hints](Platform::IGameAnalyticsSender& sender) {
-            sender.SendHintAdd("Hint", hints, hints, "free");
+            sender.SendHintAdd(static_cast<std::int32_t>(Boosters::BoosterType::Hint), hints, hints, "free");
         });
     }
 }
@@ -134,7 +135,7 @@ void UserProfileManager::GrantHammers() {
     }
     Set(&UserProfileData::Hammers, hammers);
     _initialActions.push_back([hammers](Platform::IGameAnalyticsSender& sender) {
-        sender.SendHintAdd("Hammer", hammers, hammers, "free");
+        sender.SendHintAdd(static_cast<std::int32_t>(Boosters::BoosterType::Hammer), hammers, hammers, "free");
     });
     if (_analyticsSender) {
         SendInitialEvents(*_analyticsSender);

@@ -100,8 +100,10 @@ TabBarController* BuildTabBar(Engine::Transform* parent, const std::vector<TabBa
         caption->SetEnableWordWrapping(false);
         caption->SetColor(Color::white());
         caption->SetText(label.Text);
-        text->gameObject()->AddComponent<Localization::TextArabicFixer>();
-        if (!label.Key.empty()) {
+        // A keyed field mirrors itself back; a second fixer would flip it again.
+        if (label.Key.empty()) {
+            text->gameObject()->AddComponent<Localization::TextArabicFixer>();
+        } else {
             text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(
                 label.Key);
         }

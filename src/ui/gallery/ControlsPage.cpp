@@ -143,21 +143,6 @@ private:
     Base::Subscription _close;
 };
 
-// Runs its callback once, in the second frame of its object.
-class AfterLayout final : public Behaviour {
-public:
-    static void DescribeCopy(CopyDescription<AfterLayout>& d) { d.Base<Behaviour>(); }
-    std::function<void()> Run;
-
-protected:
-    void Update() override {
-        if (++_frames == 2 && Run) Run();
-    }
-
-private:
-    int _frames = 0;
-};
-
 const std::vector<TabBarButtonType> Tabs = {TabBarButtonType::Main, TabBarButtonType::DailyChallenge,
                                             TabBarButtonType::Statistic, TabBarButtonType::Me};
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+
+#include "engine/Behaviour.h"
 
 #include "engine/Color.h"
 #include "engine/Vector2.h"
@@ -39,6 +42,22 @@ Engine::Image* Fill(Engine::RectTransform* rect, Engine::Color color, bool round
 Engine::TextComponent* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
                              Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center,
                              bool wrap = false);
+
+// Runs its callback once, in the second frame of its object: once the
+// first frame has laid the page out in its canvas's final size.
+class AfterLayout final : public Engine::Behaviour {
+public:
+    static void DescribeCopy(Engine::CopyDescription<AfterLayout>& d) { d.Base<Engine::Behaviour>(); }
+    std::function<void()> Run;
+
+protected:
+    void Update() override {
+        if (++_frames == 2 && Run) Run();
+    }
+
+private:
+    int _frames = 0;
+};
 
 // A page's root, inactive until the page is built: a canvas scaled from
 // 375 x 667, expanding to fit.

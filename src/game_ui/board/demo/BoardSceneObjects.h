@@ -76,6 +76,8 @@ public:
     BoardScrollController& Scroll() const { return *_scroll; }
     const std::shared_ptr<BoardViewController>& ViewController() const { return _viewController; }
     const std::shared_ptr<GameUi::BoardView>& BoardView() const { return _boardView; }
+    const std::shared_ptr<CellViewFactory>& Factory() const { return _factory; }
+    const std::shared_ptr<IBoardStyleProviderCreator>& Styles() const { return _styles; }
     const std::shared_ptr<TouchTypeInfo>& TouchTypes() const { return _touchTypes; }
     const std::shared_ptr<const Gameplay::IBoardAllowance>& Allowance() const { return _allowance; }
     // Null with the simple select.

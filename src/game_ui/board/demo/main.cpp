@@ -12,7 +12,13 @@
 #include "engine/Gamehost.h"
 #include "engine/Input.h"
 #include "engine/image/TextureLoader.h"
+#include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/controller/BoardViewController.h"
+#include "game_ui/board/debug/PairsView.h"
 #include "game_ui/board/demo/BoardSceneObjects.h"
+#include "game_ui/board/preview/BoardPreviewControllerFeature.h"
+#include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
@@ -20,9 +26,13 @@
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardCellsView.h"
 #include "game_ui/board/view/CellGallery.h"
+#include "game_ui/board/view/CellViewFactory.h"
+#include "records/game/GameModelManager.h"
+#include "session/input/GameUiLocker.h"
 #include "session/headless/HeadlessGame.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "tools/common/host/ProgramHost.h"
+#include "ui/runtime/UpdateProvider.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +56,9 @@ constexpr const char* Examples = R"(Examples:
                                           a game: click two cells to match, A adds, wheel or drag scroll
   tallyrun-boarddemo --play --seed 00000000323 --headless --script moves.txt --screenshot end.png
                                           the same offscreen (the script's syntax is below)
+  tallyrun-boarddemo --play --seed 00000000323 --show-pairs --board-preview
+                                          the same, the disjoint pairs drawn in red and the next
+                                          add's digits faint behind the board
 )";
 
 // The 300-row board or the sheet of cells; the sheet's animations run with
@@ -125,16 +138,66 @@ struct PlayScene final : Tools::ProgramScene {
     PlayFolder Folder;
     std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
     std::unique_ptr<GameUi::BoardSceneObjects> Board;
+    std::unique_ptr<GameUi::PairsView> Pairs;
+    std::unique_ptr<GameUi::BoardPreviewControllerFeature> Preview;
     Engine::GameObject* Keys = nullptr;
 
     ~PlayScene() override {
+        Preview.reset();
+        Pairs.reset();
         Board.reset();
         Game.reset();
     }
 };
 
+// The developer's views of the board: the pairs overlay and the preview.
+struct DevViews {
+    bool ShowPairs = false;
+    bool BoardPreview = false;
+};
+
+void AddDevViews(PlayScene& scene, const DevViews& views) {
+    Gameplay::Headless::HeadlessGame& game = *scene.Game;
+    GameUi::BoardSceneObjects& board = *scene.Board;
+    auto* update = scene.Keys->AddComponent<Tallyrun::Utils::UpdateProvider>();
+    const auto findView = [controller = std::weak_ptr(board.ViewController())](Gameplay::CellId id) {
+        const auto c = controller.lock();
+        return c ? c->GetView(id) : nullptr;
+    };
+    if (views.ShowPairs) {
+        GameUi::PairsView::Services services;
+        services.Receiver = game.View();
+        services.GameEvents = game.Events();
+        services.FindCellView = [findView](Gameplay::CellId id) -> Engine::Transform* {
+            GameUi::CellController* cell = findView(id);
+            return cell && cell->View() ? cell->View()->transform() : nullptr;
+        };
+        services.Update = update;
+        scene.Pairs = std::make_unique<GameUi::PairsView>(true, board.Tree().ScrollCellsContent, std::move(services));
+    }
+    if (views.BoardPreview) {
+        GameUi::BoardPreviewControllerFeature::Services services;
+        services.Receiver = game.View();
+        services.GameEvents = game.Events();
+        services.Locker = std::make_shared<Gameplay::GameUiLocker>(game.View());
+        services.GameModel = game.Services().GameModelManager;
+        services.Factory = board.Factory().get();
+        services.Update = update;
+        services.Styles = [styles = board.Styles()] { return styles->GetBoardStyleProvider(); };
+        services.CellSize = [&board] { return board.Scroll().CellViewSize(); };
+        services.FindCellView = [findView](Gameplay::CellId id) -> GameUi::CellView* {
+            GameUi::CellController* cell = findView(id);
+            return cell ? cell->View() : nullptr;
+        };
+        services.CellViewsCount = [controller = board.ViewController()] { return controller->Count(); };
+        services.UpdatePreviewSize = [&board](int count) { board.Scroll().UpdatePreviewSize(count); };
+        scene.Preview = std::make_unique<GameUi::BoardPreviewControllerFeature>(std::move(services));
+    }
+}
+
 std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesystem::path& assets,
-                                     const std::string& seed, bool dragSelect, Engine::Vector2 size) {
+                                     const std::string& seed, bool dragSelect, Engine::Vector2 size,
+                                     const DevViews& views) {
     auto scene = std::make_unique<PlayScene>();
     GameUi::EnterEmptyGameScene(host);
     scene->Game = std::make_unique<Gameplay::Headless::HeadlessGame>(scene->Folder.Path());
@@ -152,6 +215,7 @@ std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesyst
                                                                GameUi::BoardTemplates::LoadSprites(assets), options);
     scene->Keys = Engine::GameObject::Create("Keys");
     scene->Keys->AddComponent<AddOnKey>()->Gameplay = scene->Game->Gameplay();
+    AddDevViews(*scene, views);
     // The canvas lays the tree out in a frame; the cell side comes from it.
     host.Step(0.01f);
     scene->Board->Start(seed);
@@ -165,6 +229,7 @@ int main(int argc, char** argv) {
     bool gallery = false;
     bool play = false;
     bool dragSelect = false;
+    DevViews views;
     std::string seed;
     Tools::WindowedProgram program;
     program.Name = "tallyrun-boarddemo";
@@ -180,6 +245,10 @@ int main(int argc, char** argv) {
         auto playFlag = line.Flag("--play", play, "Play a game on the real game controller");
         auto seedOption = line.Add("--seed", seed, "The seed text of the game's fields (with --play)");
         line.Flag("--drag-select", dragSelect, "Select pairs by dragging from cell to cell (with --play)")
+            .Needs(playFlag);
+        line.Flag("--show-pairs", views.ShowPairs, "Draw the board's disjoint pairs in red (with --play)")
+            .Needs(playFlag);
+        line.Flag("--board-preview", views.BoardPreview, "Show the next add's digits behind the board (with --play)")
             .Needs(playFlag);
         playFlag.Needs(seedOption).Excludes(galleryFlag);
         seedOption.Needs(playFlag);
@@ -201,7 +270,7 @@ int main(int argc, char** argv) {
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
         const Engine::Vector2 size{static_cast<float>(run.Size.Width), static_cast<float>(run.Size.Height)};
         if (play) {
-            return std::unique_ptr<Tools::ProgramScene>(BuildPlay(host, run.Assets, seed, dragSelect, size));
+            return std::unique_ptr<Tools::ProgramScene>(BuildPlay(host, run.Assets, seed, dragSelect, size, views));
         }
         auto scene = Build(gallery, run.Assets);
         if (scene->Gallery && !run.Headless) {

@@ -10,6 +10,7 @@
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/GradientsPage.h"
+#include "ui/gallery/MePage.h"
 #include "ui/gallery/PopupsPage.h"
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page gradients --theme 1 --headless --frames 2 --screenshot gradients.png
   tallyrun-uigallery --page emoji --headless --frames 60 --screenshot emoji.png
   tallyrun-uigallery --page popups --headless --script tests/data/popups.script
+  tallyrun-uigallery --page me --width 768 --height 1024
   tallyrun-uigallery --page widgets --lang ar
   tallyrun-uigallery --page action_sheet --width 1024 --height 768
   tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "wallet"}))
+                 "action_sheet", "layout", "bonus", "me", "wallet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
                                                                           run.Assets, texts, run.Out);
         } else if (page == "controls") {
             Gallery::BuildControlsPage(texts);
+        } else if (page == "me") {
+            Gallery::BuildMePage([&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "popups") {
             Gallery::BuildPopupsPage(texts);
         } else if (page == "gradients") {

@@ -1,0 +1,142 @@
+#include "menus/me/MeSettingsFactory.h"
+
+#include <string>
+
+#include "core/engine/ScreenUtils.h"
+#include "core/log/EngineConsole.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/api/IVaneZendesk.h"
+
+namespace Corvane::Tallyrun::ModulesImplementation {
+
+namespace {
+
+using Type = MeSettingsElementType;
+using Model = UiElements::MeWindowElementModel;
+
+bool IsKnown(Type type) {
+    const auto value = static_cast<std::int32_t>(type);
+    return (value >= 0 && value <= 10) || type == Type::Divider || type == Type::Avatars;
+}
+
+// Shown while the function answers true; never without one.
+std::function<bool(Model&)> ShownWhile(const std::function<bool()>& condition) {
+    return [condition](Model&) { return condition && condition(); };
+}
+
+// Shown exactly while its module is there.
+std::function<bool(Model&)> ShownWhileBound(bool bound) {
+    return [bound](Model&) { return bound; };
+}
+
+} // namespace
+
+MeSettingsFactory::MeSettingsFactory(MeSettings settings, MeSettingsServices services)
+    : _settings(std::move(settings)), _services(std::move(services)) {}
+
+UiElements::MeWindowElementsSettings MeSettingsFactory::Create(UiElements::MeWindowController* controller) {
+    _controller = controller;
+    UiElements::MeWindowElementsSettings result;
+    UiElements::MeWindowElementSettingsPtr defaultElement;
+    for (std::size_t index = 0; index < _settings.Elements.size(); ++index) {
+        MeSettingsElement& element = _settings.Elements[index];
+        if (!FillSettings(element, index)) continue;
+        result.ElementsList.push_back(element.Settings);
+        if (element.Type == DefaultElement) defaultElement = element.Settings;
+    }
+    if (Utils::ScreenUtils::IsTablet()) result.DefaultElement = defaultElement;
+    return result;
+}
+
+Engine::TemplateReference MeSettingsFactory::ContentTemplate(Type type) const {
+    for (const MeTemplateSetting& entry : _settings.Templates) {
+        if (entry.Type == type) return Utils::ScreenUtils::IsTablet() ? entry.ContentTablet : entry.ContentPhone;
+    }
+    return {};
+}
+
+bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t index) {
+    if (!IsKnown(element.Type)) {
+        Log::EngineConsole::LogError("Me list entry " + std::to_string(index) + ": type " +
+                                     std::to_string(static_cast<std::int32_t>(element.Type)) + " is out of range");
+        return false;
+    }
+    UiElements::MeWindowElementSettingsBase& settings = *element.Settings;
+    // A type without a page template opens no page: its press action alone runs.
+    const Engine::TemplateReference page = ContentTemplate(element.Type);
+    settings.GetContentTemplateFunc = nullptr;
+    if (page.IsSet()) settings.GetContentTemplateFunc = [page](Model&) { return page; };
+    settings.GetControlAvailabilityFunc = nullptr;
+    settings.PressActionDefault = nullptr;
+    const bool tablet = Utils::ScreenUtils::IsTablet();
+    const MeSettingsServices& s = _services;
+    switch (element.Type) {
+    case Type::EmptySpace:
+        if (index == 0) settings.Height = tablet ? 24 : 32;
+        if (index == 2) settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
+        if (index == 4) settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
+        break;
+    case Type::ThemeStore:
+        settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
+        settings.ShowContentHeaderSeparator = tablet;
+        break;
+    case Type::Awards:
+        // The awards page comes with its module; until then the entry hides.
+        settings.GetControlAvailabilityFunc = ShownWhileBound(false);
+        settings.ShowContentHeaderSeparator = tablet;
+        break;
+    case Type::Settings:
+    case Type::AboutGame:
+    case Type::Divider:
+        break;
+    case Type::HowToPlay:
+        settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.OpenHowToPlay));
+        settings.PressActionDefault = [open = s.OpenHowToPlay](Model&) {
+            if (open) open();
+        };
+        break;
+    case Type::Help:
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (desk) desk->ShowHelpCenter(0);
+            if (analytics) analytics->SendSettingHelpButtonClicked();
+        };
+        break;
+    case Type::Tickets:
+        settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (analytics) analytics->SendSettingHelpButtonClicked();
+            if (desk) desk->ShowUserTickets(0);
+        };
+        break;
+    case Type::PrivacyRights:
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics) analytics->SendSettingHelpButtonClicked();
+            if (app) app->ShowPrivacyRights();
+        };
+        break;
+    case Type::PrivacyPreferences:
+        settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
+                                            ? "common_do_not_sell"
+                                            : "common_privacy_preferences";
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics) analytics->SendSettingHelpButtonClicked();
+            if (app) app->ShowPrivacyPreferences();
+        };
+        break;
+    case Type::MiniGame:
+        settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.StartMiniGame));
+        settings.PressActionDefault = [start = s.StartMiniGame, analytics = s.Analytics](Model&) {
+            if (analytics) analytics->SendSettingMiniGameButtonClicked();
+            if (start) start();
+        };
+        break;
+    case Type::Avatars:
+        settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
+        settings.ShowContentHeaderSeparator = tablet;
+        break;
+    }
+    return true;
+}
+
+} // namespace Corvane::Tallyrun::ModulesImplementation
