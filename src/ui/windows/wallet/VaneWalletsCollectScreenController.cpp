@@ -13,6 +13,7 @@
 #include "ui/windows/utils/SafeAreaContent.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
+#include "ui/windows/wallet/WalletRows.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 
 namespace Corvane::VaneUI::Wallet {
@@ -177,61 +178,26 @@ int VaneWalletsCollectScreenController::UpdateRows() {
     if (!view || !_actualLayoutSettings) {
         return 0;
     }
-    const int perRow = std::max(1, _actualLayoutSettings->ElementsPerRow);
-    const int rows = (static_cast<int>(_badges.size()) + perRow - 1) / perRow;
-    if (static_cast<int>(_rowInstances.size()) == rows) {
-        return rows;
-    }
-    for (const auto& row : _rowInstances) {
-        if (auto* r = row.Get()) {
-            Engine::Object::Destroy(r->gameObject());
-        }
-    }
-    _rowInstances.clear();
-    for (int i = 0; i < rows; ++i) {
-        Engine::GameObject* copy = Engine::Object::Instantiate(view->RowTemplate.Get()->gameObject(), view->ItemsParent.Get());
-        copy->SetActive(true);
-        copy->transform()->SetAsFirstSibling();
-        _rowInstances.emplace_back(copy->rectTransform());
-    }
-    return rows;
+    return WalletRows::Update(_rowInstances, view->RowTemplate.Get(), view->ItemsParent.Get(), _badges.size(),
+                              _actualLayoutSettings->ElementsPerRow, true);
 }
 
 void VaneWalletsCollectScreenController::UpdateWidgetsLayout() {
-    using Edge = Engine::RectTransform::Edge;
     VaneWalletsCollectScreenView* view = View();
     if (!view || !_actualLayoutSettings) {
         return;
     }
     const auto& s = *_actualLayoutSettings;
-    const std::size_t n = static_cast<std::size_t>(std::max(1, s.ElementsPerRow));
-    float y = 0;
-    for (std::size_t r = 0; r < _rowInstances.size(); ++r) {
-        Engine::RectTransform* row = _rowInstances[r].Get();
-        if (!row) {
-            continue;
-        }
-        const std::size_t end = std::min((r + 1) * n, _badges.size());
-        float x = 0;
-        float h = 0;
-        for (std::size_t i = r * n; i < end; ++i) {
-            VaneRewardBadgeBehaviour* badge = _badges[i].Get();
-            if (!badge) {
-                continue;
-            }
-            badge->transform()->SetParent(row, false);
-            badge->UpdateLayout(s.LayoutType);
-            const Engine::Vector2 size = badge->GetSize();
-            Engine::RectTransform* root = badge->RootRect.Get();
-            root->SetInsetAndSizeFromParentEdge(Edge::Left, x, size.x);
-            root->SetInsetAndSizeFromParentEdge(Edge::Top, 0, size.y);
-            x += size.x + (i + 1 < end ? s.Space.x : 0);
-            h = std::max(h, size.y);
-        }
-        row->SetSizeDelta({x, h});
-        row->SetAnchoredPosition({0, -y});
-        y += h + (r + 1 < _rowInstances.size() ? s.Space.y : 0);
-    }
+    const float y = WalletRows::Place(_rowInstances, _badges.size(), s.ElementsPerRow, s.Space,
+                                      [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
+                                          VaneRewardBadgeBehaviour* badge = _badges[i].Get();
+                                          if (!badge) {
+                                              return nullptr;
+                                          }
+                                          badge->transform()->SetParent(row, false);
+                                          badge->UpdateLayout(s.LayoutType);
+                                          return badge->RootRect.Get();
+                                      });
     if (auto* items = view->ItemsParent.Get()) {
         items->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, y);
     }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
+#include "ui/windows/wallet/WalletRows.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenData.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
@@ -84,24 +85,8 @@ void VaneWalletsWidgetController::CreateWallets() {
 }
 
 int VaneWalletsWidgetController::UpdateRows() {
-    const int perRow = std::max(1, UiData.ElementsPerRow);
-    const int rows = (static_cast<int>(_chips.size()) + perRow - 1) / perRow;
-    if (static_cast<int>(_rowInstances.size()) == rows) {
-        return rows;
-    }
-    for (const auto& row : _rowInstances) {
-        if (auto* r = row.Get()) {
-            Engine::Object::Destroy(r->gameObject());
-        }
-    }
-    _rowInstances.clear();
-    for (int i = 0; i < rows; ++i) {
-        Engine::GameObject* copy =
-            Engine::Object::Instantiate(RowTemplate.Get()->gameObject(), InternalContentParentRect.Get());
-        copy->SetActive(true);
-        _rowInstances.emplace_back(copy->rectTransform());
-    }
-    return rows;
+    return WalletRows::Update(_rowInstances, RowTemplate.Get(), InternalContentParentRect.Get(), _chips.size(),
+                              UiData.ElementsPerRow, false);
 }
 
 void VaneWalletsWidgetController::UpdateWidgetsLayout() { PlaceRows(true); }
@@ -109,41 +94,18 @@ void VaneWalletsWidgetController::UpdateWidgetsLayout() { PlaceRows(true); }
 void VaneWalletsWidgetController::UpdateRowsForAnimation() { PlaceRows(false); }
 
 void VaneWalletsWidgetController::PlaceRows(bool relayChips) {
-    using Edge = Engine::RectTransform::Edge;
-    const std::size_t n = static_cast<std::size_t>(std::max(1, UiData.ElementsPerRow));
-    float y = 0;
-    for (std::size_t r = 0; r < _rowInstances.size(); ++r) {
-        Engine::RectTransform* row = _rowInstances[r].Get();
-        if (!row) {
-            continue;
-        }
-        const std::size_t end = std::min((r + 1) * n, _chips.size());
-        float x = 0;
-        float h = 0;
-        for (std::size_t i = r * n; i < end; ++i) {
-            VaneWalletChipsBehaviour* chip = _chips[i].Get();
-            if (!chip) {
-                continue;
-            }
-            if (relayChips) {
-                chip->UpdateLayout();
-                chip->transform()->SetParent(row, false);
-            }
-            const Engine::Vector2 size = chip->GetSize();
-            Engine::RectTransform* root = chip->RootRect.Get();
-            root->SetInsetAndSizeFromParentEdge(Edge::Left, x, size.x);
-            root->SetInsetAndSizeFromParentEdge(Edge::Top, 0, size.y);
-            x += size.x + (i + 1 < end ? UiData.Space.x : 0);
-            h = std::max(h, size.y);
-        }
-        if (end <= r * n) {
-            x = 0;
-            h = 0;
-        }
-        row->SetSizeDelta({x, h});
-        row->SetAnchoredPosition({0, -y});
-        y += h + (r + 1 < _rowInstances.size() ? UiData.Space.y : 0);
-    }
+    const float y = WalletRows::Place(_rowInstances, _chips.size(), UiData.ElementsPerRow, UiData.Space,
+                                      [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
+                                          VaneWalletChipsBehaviour* chip = _chips[i].Get();
+                                          if (!chip) {
+                                              return nullptr;
+                                          }
+                                          if (relayChips) {
+                                              chip->UpdateLayout();
+                                              chip->transform()->SetParent(row, false);
+                                          }
+                                          return chip->RootRect.Get();
+                                      });
     if (auto* layout = LayoutElement.Get()) {
         layout->SetPreferredHeight(y);
         layout->SetMinHeight(y);
