@@ -82,7 +82,10 @@ void CollectFrame(benchmark::State& state) {
         // The flights and the count-up last about 1.5 s; then start again.
         if (scene.settled || frames >= 80) {
             state.PauseTiming();
-            scene.harness.Step(30, Frame);
+            // The last screen closes before the next opens.
+            for (int k = 0; k < 600 && (scene.manager->GetTop() || !scene.settled); ++k) {
+                scene.harness.Step(1, Frame);
+            }
             scene.ToFlight();
             frames = 0;
             state.ResumeTiming();
