@@ -44,6 +44,7 @@
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
 #include "core/data/RegularFile.h"
+#include "menus/banners/history/BannersHistoryManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
@@ -531,7 +532,9 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsProvider>(context, typedParams);
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
-    StandIns::Skipped("banners history");
+    BindService<UI::Banners::IBannerHistory>(context,
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+    StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
@@ -911,7 +914,15 @@ void TallyrunProjectContext::OnAppQuiting() {
 
 void TallyrunProjectContext::ForceSave() {
     // Records are saved as they change; what is still on its way to the disk
-    // gets there before the process ends.
+    // gets there before the process ends, and so do the writes a game step
+    // holds back to save them as one (the player may quit while the step's
+    // animations or the choose-bonus window run).
+    if (_binaryProvider) {
+        _binaryProvider->ForceSave();
+    }
+    if (_textProvider) {
+        _textProvider->ForceSave();
+    }
     if (_saveQueue) {
         _saveQueue->WaitForAll();
     }
