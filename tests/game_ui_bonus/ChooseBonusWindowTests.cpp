@@ -66,6 +66,7 @@ struct Records final : IBonusModificatorRecords {
 // Answers every advert with the state it is given; a completed advert is
 // then finally done, as the advert flow reports it.
 struct FakeRewarded final : Platform::IRewardedWrapper {
+    using IRewardedWrapper::GetReward;
     void GetReward(std::string_view, Callback callback) override {
         ++Asked;
         callback(Answer, 1, {}, {});
