@@ -931,6 +931,11 @@ void TallyrunProjectContext::ForceSave() {
 void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
 
 void TallyrunProjectContext::OnDestroy() {
+    // The bonus controller outlives the scenes and holds the last one's
+    // parts; a scene ended by the process's end never let them go.
+    if (auto bonus = FindService<Gameplay::ChooseBonus::ChooseBonusController>()) {
+        bonus->ReleaseSceneParts();
+    }
     _sessionState = {};
     _languageChanged = {};
     // The static instances go with the context that made them.
