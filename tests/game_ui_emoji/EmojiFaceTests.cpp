@@ -170,8 +170,7 @@ TEST_F(EmojiFaces, TheNewFacesMatchTheirReviewedPicture) {
     auto* thinking = container->_noPairsHintPopup;
     auto* sunglasses = dynamic_cast<SunglassesEmojiPopupView*>(container->_highscorePopup);
     auto* party = container->_stageClearPopup;
-    const std::pair<EmojiPopupViewBase*, float> faces[] = {
-        {thinking, -85}, {sunglasses, 0}, {party, 85}};
+    const std::pair<EmojiPopupViewBase*, float> faces[] = {{thinking, -85}, {sunglasses, 0}, {party, 85}};
     for (const auto& [view, x] : faces) {
         auto* rect = view->gameObject()->rectTransform();
         rect->SetAnchorMin({0.5f, 0.5f});

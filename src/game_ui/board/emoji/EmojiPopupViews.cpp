@@ -64,6 +64,15 @@ void SetRotationZ(RectTransform* part, float z) {
     part->SetLocalEulerAngles({0, 0, z});
 }
 
+// A move or turn by the given amount from where the part is, in-out cubic.
+Engine::Tween Move(RectTransform* part, Vector2 by, float time) {
+    return Tweens::AnchoredPosition(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
+}
+
+Engine::Tween Turn(RectTransform* part, float by, float time) {
+    return Tweens::LocalRotationZ(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
+}
+
 Engine::Routine FixArabicLinesNextFrame(Engine::TextComponent* field) {
     co_yield nullptr;
     UI::TextComponentExt::FixArabicLines(*field, false);
@@ -273,28 +282,22 @@ void ThinkingEmojiPopupView::DescribeCopy(Engine::CopyDescription<ThinkingEmojiP
 void ThinkingEmojiPopupView::AddMainAnimation(Sequence& s) {
     SetRotationZ(_hand, 0);
     SetRotationZ(mouth, 0);
-    const auto move = [](RectTransform* part, Vector2 by, float time) {
-        return Tweens::AnchoredPosition(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
-    };
-    const auto turn = [](RectTransform* part, float by, float time) {
-        return Tweens::LocalRotationZ(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
-    };
     // The hand comes up to the chin while the brows knit and the mouth tilts.
     s.Append(Tweens::AnchoredPosition(_hand, _HandMove, _TimeIn).SetRelative().SetEase(Ease::OutQuart));
     s.Join(Tweens::LocalRotationZ(_hand, _HandRotZ, _TimeIn).SetEase(Ease::OutQuart));
-    s.Join(move(eyeBrowLeft, _EyebrowLeftMove, _TimeIn));
-    s.Join(move(eyeBrowRight, _EyebrowRightMove, _TimeIn));
-    s.Join(turn(eyeBrowLeft, -_EyebrowRotZ, _TimeIn));
-    s.Join(turn(eyeBrowRight, _EyebrowRotZ, _TimeIn));
+    s.Join(Move(eyeBrowLeft, _EyebrowLeftMove, _TimeIn));
+    s.Join(Move(eyeBrowRight, _EyebrowRightMove, _TimeIn));
+    s.Join(Turn(eyeBrowLeft, -_EyebrowRotZ, _TimeIn));
+    s.Join(Turn(eyeBrowRight, _EyebrowRotZ, _TimeIn));
     s.Join(Tweens::LocalRotationZ(mouth, _MouthRotZ, _TimeIn).SetEase(Ease::InOutCubic));
     s.AppendInterval(_TimePause);
     // And back.
-    s.Append(move(_hand, -_HandMove, _TimeOut));
+    s.Append(Move(_hand, -_HandMove, _TimeOut));
     s.Join(Tweens::LocalRotationZ(_hand, 0, _TimeOut).SetEase(Ease::InOutCubic));
-    s.Join(move(eyeBrowLeft, -_EyebrowLeftMove, _TimeOut));
-    s.Join(move(eyeBrowRight, -_EyebrowRightMove, _TimeOut));
-    s.Join(turn(eyeBrowLeft, _EyebrowRotZ, _TimeOut));
-    s.Join(turn(eyeBrowRight, -_EyebrowRotZ, _TimeOut));
+    s.Join(Move(eyeBrowLeft, -_EyebrowLeftMove, _TimeOut));
+    s.Join(Move(eyeBrowRight, -_EyebrowRightMove, _TimeOut));
+    s.Join(Turn(eyeBrowLeft, _EyebrowRotZ, _TimeOut));
+    s.Join(Turn(eyeBrowRight, -_EyebrowRotZ, _TimeOut));
     s.Join(Tweens::LocalRotationZ(mouth, 0, _TimeOutMouth).SetEase(Ease::InOutCubic));
 }
 
@@ -323,28 +326,24 @@ void SunglassesEmojiPopupView::PrepareAnimation() {
 }
 
 void SunglassesEmojiPopupView::AddMainAnimation(Sequence& s) {
-    const auto move = [](RectTransform* part, Vector2 by, float time) {
-        return Tweens::AnchoredPosition(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
-    };
-    const auto turn = [](RectTransform* part, float by, float time) {
-        return Tweens::LocalRotationZ(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
-    };
     // (1) the hand takes a swing back.
-    s.Append(move(_hand, Stage1HandDelta, Stage1Time));
-    s.Join(turn(_hand, Stage1HandRot, Stage1Time));
+    s.Append(Move(_hand, Stage1HandDelta, Stage1Time));
+    s.Join(Turn(_hand, Stage1HandRot, Stage1Time));
     // (2) it sweeps up and pushes the glasses onto the forehead.
     const float stage2 = s.Duration();
-    s.Append(move(_hand, Stage2HandDelta, Stage2Time));
-    s.Join(turn(_hand, Stage2HandRot, Stage2Time));
-    s.Insert(stage2, turn(_glasses, Stage2GlassesRot, Stage2GlassesTime));
-    s.Insert(stage2 + Stage2GlassesDelay, Tweens::AnchoredPosition(_glasses, Stage2GlassesDelta, Stage2GlassesTime)
-                                              .SetRelative()
-                                              .SetEase(Ease::OutCubic));
+    s.Append(Move(_hand, Stage2HandDelta, Stage2Time));
+    s.Join(Turn(_hand, Stage2HandRot, Stage2Time));
+    s.Insert(stage2, Turn(_glasses, Stage2GlassesRot, Stage2GlassesTime));
+    s.Insert(stage2 + Stage2GlassesDelay,
+             Tweens::AnchoredPosition(_glasses, Stage2GlassesDelta, Stage2GlassesTime)
+                 .SetRelative()
+                 .SetEase(Ease::OutCubic));
     // (3) a wink with a crooked smile, out and back.
-    s.Append(OutAndBack(move(mouth, Stage2SmileDelta, Stage2SmileTime)));
-    s.Join(OutAndBack(turn(mouth, Stage2SmileRot, Stage2SmileTime)));
-    s.Join(OutAndBack(Tweens::Value(1, 0, Stage2SmileTime, [this](float v) { SetScaleY(eyeRight, v); })
-                          .SetEase(Ease::InOutCubic)));
+    s.Append(OutAndBack(Move(mouth, Stage2SmileDelta, Stage2SmileTime)));
+    s.Join(OutAndBack(Turn(mouth, Stage2SmileRot, Stage2SmileTime)));
+    s.Join(OutAndBack(Tweens::Value(1, 0, Stage2SmileTime, [this](float v) {
+                          SetScaleY(eyeRight, v);
+                      }).SetEase(Ease::InOutCubic)));
     // (4) hand and glasses back where they started.
     s.Append(Tweens::AnchoredPosition(_hand, _handPosInitial, Stage3Time).SetEase(Ease::InOutCubic));
     s.Join(Tweens::LocalRotationZ(_hand, 0, Stage3Time).SetEase(Ease::InOutCubic));
@@ -378,13 +377,15 @@ void PartyEmojiPopupView::AddMainAnimation(Sequence& s) {
     Sequence block = Tweens::NewSequence();
     // (1) the head tilts, the cone lifts and the horn unrolls.
     block.Append(Tweens::LocalRotationZ(_face, Stage1Rot, Stage1Time).SetEase(Ease::InOutCubic));
-    block.Join(Tweens::AnchoredPosition(_cone, Stage1ConeDelta, Stage1Time).SetRelative().SetEase(Ease::InOutCubic));
+    block.Join(
+        Tweens::AnchoredPosition(_cone, Stage1ConeDelta, Stage1Time).SetRelative().SetEase(Ease::InOutCubic));
     block.Join(Tweens::LocalScale(_cone, Stage1ConeScale, Stage1Time).SetEase(Ease::InOutCubic));
     block.Join(Tweens::LocalScale(_horn, Stage1HornScale, Stage1Time).SetEase(Ease::InOutCubic));
     // (2) the face puffs, the cone settles and the horn draws back.
     block.Append(Tweens::LocalScale(_faceElement, Stage2FaceScale, Stage2Time).SetEase(Ease::InOutCubic));
     block.Join(Tweens::LocalScale(_cone, Stage2ConeScale, Stage2Time).SetEase(Ease::InOutCubic));
-    block.Join(Tweens::AnchoredPosition(_cone, Stage2ConeDelta, Stage2Time).SetRelative().SetEase(Ease::InOutCubic));
+    block.Join(
+        Tweens::AnchoredPosition(_cone, Stage2ConeDelta, Stage2Time).SetRelative().SetEase(Ease::InOutCubic));
     block.Join(Tweens::LocalScale(_horn, Stage2HornScale, Stage2Time).SetEase(Ease::InOutCubic));
     s.Append(OutAndBack(block));
 }
