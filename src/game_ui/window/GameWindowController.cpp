@@ -16,6 +16,8 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
+#include "game_ui/window/components/Popover.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IBannerAdverts.h"
@@ -391,6 +393,12 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
     }
     next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
     next->ConfigureModeView(*previous);
+    // An open hint comes back on the new view.
+    const DigitsPanelView* oldPanel = previous->GetDigitsPanel();
+    const DigitsPanelView* newPanel = next->GetDigitsPanel();
+    if (oldPanel && newPanel && oldPanel->popOver && newPanel->popOver) {
+        newPanel->popOver->OnViewChange(oldPanel->popOver);
+    }
     if (IsEndGameAnimationStarted() && IsTop()) {
         _services->Boosters->OnEndGame(_endGameAnimationData.IsWin);
         next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin,
