@@ -22,6 +22,19 @@
 #include "menus/main_menu/MenuShell.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SplashWindowController.h"
+#include "app/api/IHapticProvider.h"
+#include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
+#include "engine/Application.h"
+#include "l10n/api/IPlaybackMuteReasons.h"
+#include "l10n/sound/PlaybackController.h"
+#include "menus/me/MeSettingsFactory.h"
+#include "menus/me/MeTemplates.h"
+#include "menus/me/MeWindowAppStateSender.h"
+#include "menus/me/MeWindowWrapper.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "records/serialization/UserProfileData.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
@@ -59,6 +72,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
     Menus::MainMenuTemplate::Register(
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
+    ModulesImplementation::MeTemplates::Register();
 }
 
 // The main menu over the scene's windows manager.
@@ -90,7 +104,97 @@ private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
 };
 
-std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager) {
+// The pages' reads and writes of the player's switches.
+std::shared_ptr<ModulesImplementation::MePageServices> MakeMePageServices() {
+    using Profile = UserData::UserProfileData;
+    auto pages = std::make_shared<ModulesImplementation::MePageServices>();
+    if (const auto profile = FindService<Data::UserProfileManager>()) {
+        const std::weak_ptr<Data::UserProfileManager> weak = profile;
+        const auto getter = [weak](bool Profile::*field) {
+            return [weak, field] {
+                const auto p = weak.lock();
+                return p && p->Profile().*field;
+            };
+        };
+        const auto setter = [weak](bool Profile::*field) {
+            return [weak, field](bool value) {
+                if (const auto p = weak.lock()) p->Set(field, value);
+            };
+        };
+        pages->IsSound = getter(&Profile::IsSound);
+        pages->IsVibration = getter(&Profile::IsVibration);
+        pages->IsAutoLock = getter(&Profile::IsAutoLock);
+        pages->SetSound = setter(&Profile::IsSound);
+        pages->SetVibration = setter(&Profile::IsVibration);
+        pages->SetAutoLock = setter(&Profile::IsAutoLock);
+    }
+    pages->MuteReasons =
+        std::dynamic_pointer_cast<Localization::IPlaybackMuteReasons>(FindService<Sound::IPlaybackController>());
+    pages->IsSoundMuted = [] { return Sound::PlaybackController::SoundMute(); };
+    if (const auto haptics = FindService<Haptic::IHapticProvider>()) {
+        pages->IsHapticSupported = [haptics] { return haptics->IsHapticSupported(); };
+        pages->SetHapticEnabled = [haptics](bool value) { haptics->SetEnabled(value); };
+    }
+    pages->Analytics = FindService<Platform::IGameAnalyticsSender>();
+    pages->Version = Engine::Application::version();
+    return pages;
+}
+
+// The player's own screen over the shipped Me list; none when the list
+// cannot be read (reported), and then the menu has no Me tab.
+std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::path& assets,
+                                                      VaneUI::WindowsManager& manager) {
+    namespace RegularFile = DataManagement::RegularFile;
+    using namespace ModulesImplementation;
+    const std::filesystem::path file = assets / "settings" / "me_settings.json";
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
+        return nullptr;
+    }
+    auto list = ReadMeSettings(text.Value());
+    if (!list) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + list.Error().message);
+        return nullptr;
+    }
+    const auto profile = FindService<Data::UserProfileManager>();
+    const std::weak_ptr<Data::UserProfileManager> weakProfile = profile;
+    const auto screens = FindService<Platform::GScreenAnalyticsController>();
+    const auto report = [screens](std::string_view type, bool force) {
+        if (screens) screens->OnWindowOpen(type, force);
+    };
+    MeSettingsServices services;
+    services.App = FindService<Platform::IVaneAppController>();
+    services.SupportDesk = FindService<Platform::IVaneZendesk>();
+    services.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    services.HasReceivedZendeskMessages = [weakProfile] {
+        const auto p = weakProfile.lock();
+        return p && p->Profile().HasReceivedZendeskMessages;
+    };
+    services.Pages = MakeMePageServices();
+    services.ReportWindowOpen = report;
+    auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
+    MeWindowHooks hooks;
+    hooks.Windows = [handle = Engine::Handle<VaneUI::WindowsManager>(&manager)]() -> VaneUI::IWindowsManager* {
+        return handle.Get();
+    };
+    hooks.SupportDesk = services.SupportDesk;
+    hooks.App = services.App;
+    hooks.HasReceivedZendeskMessages = services.HasReceivedZendeskMessages;
+    hooks.SetReceivedZendeskMessages = [weakProfile] {
+        if (const auto p = weakProfile.lock()) p->Set(&UserData::UserProfileData::HasReceivedZendeskMessages, true);
+    };
+    hooks.ReportWindowOpen = report;
+    auto sender = std::make_shared<MeWindowAppStateSender>(std::move(factory), std::move(hooks));
+    // Like the main menu's, the bar leaves out the daily challenge until
+    // that module exists.
+    return std::make_shared<MeWindowWrapper>(sender, Engine::TemplateReference::ByName(MeTemplates::TabBar),
+                                             Engine::TemplateReference{},
+                                             std::vector{UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me});
+}
+
+std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
+                                                  const std::filesystem::path& assets) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -113,6 +217,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
+    if (!services->MeWindow) services->MeWindow = MakeMeWindow(assets, manager);
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -127,10 +232,11 @@ void MenuSceneContext::InitContainer() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     Menus::MainMenuTemplate::AddTo(*settings);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
+    ModulesImplementation::MeTemplates::AddTo(*settings);
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    Bind<Menus::MenuServices>(MakeServices(*manager));
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets));
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 
