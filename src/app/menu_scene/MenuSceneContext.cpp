@@ -124,7 +124,11 @@ std::shared_ptr<ModulesImplementation::MePageServices> MakeMePageServices() {
         pages->IsSound = getter(&Profile::IsSound);
         pages->IsVibration = getter(&Profile::IsVibration);
         pages->IsAutoLock = getter(&Profile::IsAutoLock);
-        pages->SetSound = setter(&Profile::IsSound);
+        // The profile's own sound setter holds the same mute reason as the
+        // page; a reason added twice or removed when absent changes nothing.
+        pages->SetSound = [weak](bool value) {
+            if (const auto p = weak.lock()) p->SetIsSound(value);
+        };
         pages->SetVibration = setter(&Profile::IsVibration);
         pages->SetAutoLock = setter(&Profile::IsAutoLock);
     }

@@ -1,7 +1,9 @@
 #include "menus/me/MeTemplates.h"
 
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -40,10 +42,10 @@ GameObject* PageRoot(const char* name, Transform* parent) {
     return root;
 }
 
-// A white row `index` rows down with a title on the left; returns the row.
-GameObject* Row(const char* name, Transform* page, int index, const char* titleKey) {
-    const float top = -16 - index * (RowHeight + RowGap);
-    GameObject* row = Node(name, page, {0, 1}, {1, 1}, {-32, RowHeight}, {0, top - RowHeight / 2});
+// A white row of the page's column with a title on the left.
+GameObject* Row(const char* name, Transform* column, const char* titleKey) {
+    GameObject* row = Node(name, column, {0, 1}, {1, 1}, {0, RowHeight});
+    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(RowHeight);
     Fill(row, Color::white());
     GameObject* title = Node("Title", row->transform(), {0, 0}, {1, 1}, {-96, 0}, {-32, 0});
     KeyedLabel(title, titleKey, 17, UI::DesignConstants::VaneDarkBlue, Engine::TextAlignmentOptions::Left);
@@ -64,9 +66,19 @@ UI::VaneToggle* Switch(GameObject* row) {
 GameObject* BuildSettingsPage(Transform* parent) {
     GameObject* root = PageRoot("MeSettingsPage", parent);
     auto* page = root->AddComponent<MeSettingsWindowContent>();
-    GameObject* sound = Row("Sound", root->transform(), 0, "settings_sound");
-    GameObject* vibration = Row("Vibration", root->transform(), 1, "settings_vibration");
-    GameObject* autoLock = Row("AutoLock", root->transform(), 2, "settings_autolock");
+    // A column, so that the rows close up over a hidden one.
+    GameObject* column = Node("Rows", root->transform(), {0, 0}, {1, 1});
+    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetPadding({16, 16, 16, 0});
+    layout->SetSpacing(RowGap);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    GameObject* sound = Row("Sound", column->transform(), "settings_sound");
+    GameObject* vibration = Row("Vibration", column->transform(), "settings_vibration");
+    GameObject* autoLock = Row("AutoLock", column->transform(), "settings_autolock");
     page->SoundRow = sound;
     page->VibrationRow = vibration;
     page->AutoLockRow = autoLock;
