@@ -26,15 +26,14 @@
 #include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Application.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
-#include "l10n/sound/PlaybackController.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "menus/me/MeTemplates.h"
 #include "menus/me/MeWindowAppStateSender.h"
 #include "menus/me/MeWindowWrapper.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsWindowsTemplates.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
-#include "records/serialization/UserProfileData.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
@@ -72,7 +71,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
     Menus::MainMenuTemplate::Register(
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
-    ModulesImplementation::MeTemplates::Register();
+    Menus::SettingsWindowsTemplates::Register();
 }
 
 // The main menu over the scene's windows manager.
@@ -104,50 +103,24 @@ private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
 };
 
-// The pages' reads and writes of the player's switches.
-std::shared_ptr<ModulesImplementation::MePageServices> MakeMePageServices() {
-    using Profile = UserData::UserProfileData;
-    auto pages = std::make_shared<ModulesImplementation::MePageServices>();
-    if (const auto profile = FindService<Data::UserProfileManager>()) {
-        const std::weak_ptr<Data::UserProfileManager> weak = profile;
-        const auto getter = [weak](bool Profile::*field) {
-            return [weak, field] {
-                const auto p = weak.lock();
-                return p && p->Profile().*field;
-            };
-        };
-        const auto setter = [weak](bool Profile::*field) {
-            return [weak, field](bool value) {
-                if (const auto p = weak.lock()) p->Set(field, value);
-            };
-        };
-        pages->IsSound = getter(&Profile::IsSound);
-        pages->IsVibration = getter(&Profile::IsVibration);
-        pages->IsAutoLock = getter(&Profile::IsAutoLock);
-        // The profile's own sound setter holds the same mute reason as the
-        // page; a reason added twice or removed when absent changes nothing.
-        pages->SetSound = [weak](bool value) {
-            if (const auto p = weak.lock()) p->SetIsSound(value);
-        };
-        pages->SetVibration = setter(&Profile::IsVibration);
-        pages->SetAutoLock = setter(&Profile::IsAutoLock);
-    }
-    pages->MuteReasons =
-        std::dynamic_pointer_cast<Localization::IPlaybackMuteReasons>(FindService<Sound::IPlaybackController>());
-    pages->IsSoundMuted = [] { return Sound::PlaybackController::SoundMute(); };
-    if (const auto haptics = FindService<Haptic::IHapticProvider>()) {
-        pages->IsHapticSupported = [haptics] { return haptics->IsHapticSupported(); };
-        pages->SetHapticEnabled = [haptics](bool value) { haptics->SetEnabled(value); };
-    }
-    pages->Analytics = FindService<Platform::IGameAnalyticsSender>();
-    pages->Version = Engine::Application::version();
-    return pages;
+// What the settings windows and the Me pages act on.
+std::shared_ptr<Menus::SettingsServices> MakeSettingsServices() {
+    Menus::SettingsParts parts;
+    parts.Profile = FindService<Data::UserProfileManager>();
+    parts.Sounds = FindService<Sound::IPlaybackController>();
+    parts.Haptics = FindService<Haptic::IHapticProvider>();
+    parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    parts.App = FindService<Platform::IVaneAppController>();
+    parts.SupportDesk = FindService<Platform::IVaneZendesk>();
+    parts.Version = Engine::Application::version();
+    return Menus::MakeSettingsServices(parts);
 }
 
 // The player's own screen over the shipped Me list; none when the list
 // cannot be read (reported), and then the menu has no Me tab.
 std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::path& assets,
-                                                      VaneUI::WindowsManager& manager) {
+                                                      VaneUI::WindowsManager& manager,
+                                                      const Menus::SettingsServices& settings) {
     namespace RegularFile = DataManagement::RegularFile;
     using namespace ModulesImplementation;
     const std::filesystem::path file = assets / "settings" / "me_settings.json";
@@ -161,21 +134,16 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
         Log::EngineConsole::LogError("cannot read " + file.string() + ": " + list.Error().message);
         return nullptr;
     }
-    const auto profile = FindService<Data::UserProfileManager>();
-    const std::weak_ptr<Data::UserProfileManager> weakProfile = profile;
     const auto screens = FindService<Platform::GScreenAnalyticsController>();
     const auto report = [screens](std::string_view type, bool force) {
         if (screens) screens->OnWindowOpen(type, force);
     };
     MeSettingsServices services;
-    services.App = FindService<Platform::IVaneAppController>();
-    services.SupportDesk = FindService<Platform::IVaneZendesk>();
-    services.Analytics = FindService<Platform::IGameAnalyticsSender>();
-    services.HasReceivedZendeskMessages = [weakProfile] {
-        const auto p = weakProfile.lock();
-        return p && p->Profile().HasReceivedZendeskMessages;
-    };
-    services.Pages = MakeMePageServices();
+    services.App = settings.App;
+    services.SupportDesk = settings.SupportDesk;
+    services.Analytics = settings.Analytics;
+    services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
+    services.Pages = settings.Pages;
     services.ReportWindowOpen = report;
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
@@ -185,9 +153,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     hooks.SupportDesk = services.SupportDesk;
     hooks.App = services.App;
     hooks.HasReceivedZendeskMessages = services.HasReceivedZendeskMessages;
-    hooks.SetReceivedZendeskMessages = [weakProfile] {
-        if (const auto p = weakProfile.lock()) p->Set(&UserData::UserProfileData::HasReceivedZendeskMessages, true);
-    };
+    hooks.SetReceivedZendeskMessages = settings.SetReceivedZendeskMessages;
     hooks.ReportWindowOpen = report;
     auto sender = std::make_shared<MeWindowAppStateSender>(std::move(factory), std::move(hooks));
     // Like the main menu's, the bar leaves out the daily challenge until
@@ -198,7 +164,8 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
 }
 
 std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
-                                                  const std::filesystem::path& assets) {
+                                                  const std::filesystem::path& assets,
+                                                  const Menus::SettingsServices& settings) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -221,7 +188,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
-    if (!services->MeWindow) services->MeWindow = MakeMeWindow(assets, manager);
+    if (!services->MeWindow) services->MeWindow = MakeMeWindow(assets, manager, settings);
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -237,10 +204,13 @@ void MenuSceneContext::InitContainer() {
     Menus::MainMenuTemplate::AddTo(*settings);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
     ModulesImplementation::MeTemplates::AddTo(*settings);
+    Menus::SettingsWindowsTemplates::AddTo(*settings);
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    Bind<Menus::MenuServices>(MakeServices(*manager, _assets));
+    const auto settingsServices = MakeSettingsServices();
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, *settingsServices));
+    Bind<Menus::SettingsServices>(settingsServices);
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 

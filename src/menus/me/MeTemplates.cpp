@@ -63,6 +63,8 @@ UI::VaneToggle* Switch(GameObject* row) {
     return toggle;
 }
 
+} // namespace
+
 GameObject* BuildSettingsPage(Transform* parent) {
     GameObject* root = PageRoot("MeSettingsPage", parent);
     auto* page = root->AddComponent<MeSettingsWindowContent>();
@@ -87,6 +89,8 @@ GameObject* BuildSettingsPage(Transform* parent) {
     page->AutoLockToggle = Switch(autoLock);
     return root;
 }
+
+namespace {
 
 GameObject* BuildAboutPage(Transform* parent) {
     GameObject* root = PageRoot("MeAboutPage", parent);

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Corvane::Engine {
+class GameObject;
+class Transform;
+} // namespace Corvane::Engine
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -15,6 +19,9 @@ inline constexpr const char* TabBar = "menus.me.TabBar";
 // Registers the pages, the tab bar and the kit's Me templates in the
 // current runtime; again replaces them.
 void Register();
+// The settings page (a MeSettingsWindowContent) under `parent`; the
+// sub-settings window shows the same.
+Engine::GameObject* BuildSettingsPage(Engine::Transform* parent);
 // The Me window's view, for both device kinds.
 void AddTo(VaneUI::UiSceneSettings& settings);
 
