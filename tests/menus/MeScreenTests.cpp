@@ -142,7 +142,7 @@ TEST(MeScreen, TheMeTabOpensTheListWhoseSettingsPageSwitchesSoundOffAndBackLeave
     EXPECT_TRUE(f.PathOfText("My tickets").empty()) << "no tickets before a reply";
     f.PressPath(f.ControlOf("Settings"));
     const std::string toggle = f.PathOfText("Sound");
-    ASSERT_NE(toggle.find("MeSettingsPage(Clone)/Sound"), std::string::npos) << toggle;
+    ASSERT_NE(toggle.find("MeSettingsPage(Clone)/Rows/Sound"), std::string::npos) << toggle;
     f.PressPath(toggle.substr(0, toggle.find("/Title")) + "/Toggle");
     EXPECT_FALSE(f.sound);
     EXPECT_EQ(f.analytics->Sent, std::vector<std::string>{"opt_setting_changed:2:off"});
