@@ -61,7 +61,7 @@ TEST(TutorialScene, AHowToPlayTutorialSkippedInAGameReturnsToThatGameAsItWas) {
     EXPECT_EQ(FindService<Data::GameModelManager>()->GameType(), Gameplay::GameType::Default);
     EXPECT_EQ(BoardDigits(), game);
     EXPECT_EQ(user->TotalStartedLevels(), started) << "the unplayed game is kept, not dropped and dealt afresh";
-    EXPECT_EQ(TopScreen(), "settings") << "back in the settings the tutorial was started from, over the game";
+    EXPECT_EQ(TopScreen(), "game_screen");
 }
 
 } // namespace

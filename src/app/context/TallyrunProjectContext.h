@@ -89,6 +89,12 @@ public:
         // 3). The board presentation builds on the shell's services, so the
         // program hands this in; empty: no tutorial manager.
         std::function<void(Core::ContextBase& context)> BindTutorialManager;
+        // Gives the support desk's tickets their custom fields, once it is
+        // ready (step 4); empty: none are set.
+        std::function<void()> SetSupportDeskParameters;
+        // Makes the player's screen's run-long services (the web mini game)
+        // and binds them in `context` (step 4); empty: none.
+        std::function<void(Core::ContextBase& context)> BindMeScreen;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

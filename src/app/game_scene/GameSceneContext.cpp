@@ -93,8 +93,6 @@
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SettingsServices.h"
-#include "platform/api/IVaneAppController.h"
-#include "engine/Application.h"
 #include "menus/windows/SettingsWindowsTemplates.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
@@ -112,18 +110,6 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-// The settings window's services, as the menu scene makes them.
-std::shared_ptr<Menus::SettingsServices> MakeSettingsServices() {
-    Menus::SettingsParts parts;
-    parts.Profile = FindService<Data::UserProfileManager>();
-    parts.Sounds = FindService<Sound::IPlaybackController>();
-    parts.Haptics = FindService<Haptic::IHapticProvider>();
-    parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
-    parts.App = FindService<Platform::IVaneAppController>();
-    parts.SupportDesk = FindService<Platform::IVaneZendesk>();
-    parts.Version = Engine::Application::version();
-    return Menus::MakeSettingsServices(parts);
-}
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -433,8 +419,11 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
-    Menus::SettingsWindowsTemplates::Register();
-    Menus::SettingsWindowsTemplates::AddTo(*settings);
+    // The settings window, where the start-up bound its services.
+    if (Menus::SettingsServices::Find()) {
+        Menus::SettingsWindowsTemplates::Register();
+        Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -542,7 +531,6 @@ void GameSceneContext::InitContainer() {
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
     context.Bind<GameWindowServices>(window);
-    context.Bind<Menus::SettingsServices>(MakeSettingsServices());
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();
     tutorialWindow->Params = s.Params;

@@ -92,6 +92,8 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
         std::fflush(stdout);
     };
     setup.BindTutorialManager = [](Core::ContextBase& context) { Tallyrun::GameUi::BindTutorialManager(context); };
+    setup.SetSupportDeskParameters = [] { Tallyrun::SetSupportDeskParameters(); };
+    setup.BindMeScreen = [assets](Core::ContextBase& context) { Tallyrun::BindMeScreen(context, assets); };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },

@@ -71,7 +71,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
     Menus::MainMenuTemplate::Register(
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
-    Menus::SettingsWindowsTemplates::Register();
+    if (Menus::SettingsServices::Find()) Menus::SettingsWindowsTemplates::Register();
 }
 
 // The main menu over the scene's windows manager.
@@ -103,18 +103,6 @@ private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
 };
 
-// What the settings windows and the Me pages act on.
-std::shared_ptr<Menus::SettingsServices> MakeSettingsServices() {
-    Menus::SettingsParts parts;
-    parts.Profile = FindService<Data::UserProfileManager>();
-    parts.Sounds = FindService<Sound::IPlaybackController>();
-    parts.Haptics = FindService<Haptic::IHapticProvider>();
-    parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
-    parts.App = FindService<Platform::IVaneAppController>();
-    parts.SupportDesk = FindService<Platform::IVaneZendesk>();
-    parts.Version = Engine::Application::version();
-    return Menus::MakeSettingsServices(parts);
-}
 
 // The player's own screen over the shipped Me list; none when the list
 // cannot be read (reported), and then the menu has no Me tab.
@@ -144,6 +132,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.Analytics = settings.Analytics;
     services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
     services.Pages = settings.Pages;
+    services.StartMiniGame = settings.StartMiniGame;
     services.ReportWindowOpen = report;
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
@@ -165,7 +154,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
 
 std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
                                                   const std::filesystem::path& assets,
-                                                  const Menus::SettingsServices& settings) {
+                                                  const std::shared_ptr<const Menus::SettingsServices>& settings) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -188,7 +177,8 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
-    if (!services->MeWindow) services->MeWindow = MakeMeWindow(assets, manager, settings);
+    // The player's screen needs the settings' services the start-up binds.
+    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings);
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -203,14 +193,16 @@ void MenuSceneContext::InitContainer() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     Menus::MainMenuTemplate::AddTo(*settings);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
-    ModulesImplementation::MeTemplates::AddTo(*settings);
-    Menus::SettingsWindowsTemplates::AddTo(*settings);
+    // The player's screen and the settings, where the start-up bound their
+    // services.
+    if (Menus::SettingsServices::Find()) {
+        ModulesImplementation::MeTemplates::AddTo(*settings);
+        Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    const auto settingsServices = MakeSettingsServices();
-    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, *settingsServices));
-    Bind<Menus::SettingsServices>(settingsServices);
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find()));
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 
