@@ -14,6 +14,7 @@
 #include "engine/TemplateRegistry.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
@@ -69,6 +70,7 @@ struct FakeBanner final : Platform::IBannerAdverts {
 struct FakeRewarded final : Platform::IRewardedWrapper {
     std::vector<std::string> Keys;
     std::vector<Callback> Callbacks;
+    using IRewardedWrapper::GetReward;
     void GetReward(std::string_view key, Callback callback) override {
         Keys.emplace_back(key);
         Callbacks.push_back(std::move(callback));
@@ -144,17 +146,7 @@ struct FakeScroll final : IBoardScrollController {
     }
 };
 
-// Keeps nothing: the records stay in their managers' memory.
-struct DiscardingDataProvider final : DataManagement::IDataProvider {
-    void DeleteAll() override {}
-    void ForceSave() override {}
-    void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
-        return DataManagement::EntryMissing();
-    }
-    void DeleteEntry(const std::string&) override {}
-    bool HasEntry(const std::string&) const override { return false; }
-};
+using Fakes::DiscardingDataProvider;
 
 // A popup that covers the game window.
 class CoverView final : public VaneUI::AbstractWindowView {
