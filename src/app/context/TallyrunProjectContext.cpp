@@ -711,7 +711,11 @@ void TallyrunProjectContext::CreateLocalization() {
 }
 
 void TallyrunProjectContext::Step4() {
-    StandIns::Skipped("support desk parameters");
+    if (_setup.SetSupportDeskParameters) {
+        _setup.SetSupportDeskParameters();
+    } else {
+        StandIns::Skipped("support desk parameters");
+    }
     // Not awaited: games use the default balance until it has run.
     _startup->Balance = UpdateBalance(
         _startup->WebResources,
@@ -801,7 +805,12 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
-    StandIns::Skipped("events, tournaments, avatars and Me");
+    StandIns::Skipped("events, tournaments and avatars");
+    if (_setup.BindMeScreen) {
+        _setup.BindMeScreen(context);
+    } else {
+        StandIns::Skipped("Me");
+    }
 }
 
 // The kit's context over its shipped settings, set up with this context's

@@ -96,6 +96,12 @@ public:
         // Fixes the main thread's random source (the bonus offers and their
         // wheels) so that a scripted run repeats; none draws from entropy.
         std::optional<std::int32_t> Seed;
+        // Gives the support desk's tickets their custom fields, once it is
+        // ready (step 4); empty: none are set.
+        std::function<void()> SetSupportDeskParameters;
+        // Makes the player's screen's run-long services (the web mini game)
+        // and binds them in `context` (step 4); empty: none.
+        std::function<void(Core::ContextBase& context)> BindMeScreen;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

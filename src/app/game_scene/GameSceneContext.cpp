@@ -99,6 +99,8 @@
 #include "session/controller/IGeneratorWrapper.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsWindowsTemplates.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
@@ -114,6 +116,7 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
+
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -442,6 +445,11 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
+    // The settings window, where the start-up bound its services.
+    if (Menus::SettingsServices::Find()) {
+        Menus::SettingsWindowsTemplates::Register();
+        Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);

@@ -35,6 +35,12 @@
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
+#include "core/di/TypeKey.h"
+#include "core/engine/ScreenUtils.h"
+#include "menus/api/SettingsWindowSettings.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/helpers/EmptyTransition.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -150,6 +156,10 @@ void GameWindowController::OnInit() {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
+    // The settings button shows once the menus' settings window is there.
+    if (UI::VaneButton* settings = view->Parts().Settings) {
+        settings->gameObject()->SetActive(Core::TypeKey::ForName(Menus::SettingsWindowControllerName).has_value());
+    }
     _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
         if (GameWindowView* current = View()) {
             current->SetZendeskUnreadMessageCount(count);
@@ -617,7 +627,27 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
 
 // ---- back and the end of the game ----
 
-void GameWindowController::OpenSettingsWindow(bool) {}
+void GameWindowController::OpenSettingsWindow(bool instantly) {
+    // The menus' settings window, opened by its class name: the menus are
+    // built above this window.
+    const auto type = Core::TypeKey::ForName(Menus::SettingsWindowControllerName);
+    if (!type) {
+        return;
+    }
+    std::shared_ptr<VaneUI::IWindowTransition> transition = std::make_shared<UI::EmptyTransition>();
+    const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
+    if (!instantly) {
+        if (tablet) {
+            transition = std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
+                                                                              UiElements::ModalOpenType::New);
+        } else {
+            transition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                                       UiElements::VaneTransitionDirection::DownToUp);
+        }
+    }
+    const Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition), tablet);
+}
 
 void GameWindowController::Back() {
     _services->BoardViewController->HideBoard();
