@@ -246,8 +246,10 @@ TEST_F(AwardsServices, RequestsCarryTheirHeadersAndBodies) {
     }
     const std::vector<Recorded> catalogs = Sent(_catalog, "POST", CatalogPath);
     ASSERT_EQ(catalogs.size(), 2u);
-    EXPECT_EQ(catalogs[0].Header("if-none-match"), "tag-1");
-    EXPECT_FALSE(catalogs[1].HasHeader("if-none-match"));
+    // The two run at once and may arrive in either order.
+    const bool firstTagged = catalogs[0].HasHeader("if-none-match");
+    EXPECT_EQ(catalogs[firstTagged ? 0 : 1].Header("if-none-match"), "tag-1");
+    EXPECT_FALSE(catalogs[firstTagged ? 1 : 0].HasHeader("if-none-match"));
     EXPECT_EQ(catalogs[0].Header("accept-language"), "en");
     const auto request = Decoded<Models::AwardsCatalogRequestModel>(catalogs[0].body);
     EXPECT_EQ(std::vector<std::string>(request.ab.begin(), request.ab.end()), (std::vector<std::string>{"g1", "g2"}));
