@@ -15,6 +15,7 @@
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
 #include "awards/catalog/AwardsMetaManager.h"
+#include "awards/manager/AwardsManager.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardsSystemSerializer.h"
@@ -633,6 +634,188 @@ TEST_F(AwardsServices, AMigrateReplyIsHandedOnAsItCame) {
     backend.Migrate({"a"}, [&got](const auto& answer) { got = answer; }, [] { ADD_FAILURE(); });
     ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->awards.size(), 3u);
+}
+
+// The manager, over a catalog it is handed and a loopback profile service
+// that confirms every post.
+
+Models::AwardsCatalogResponseAwardModel SetEntry(std::uint32_t id, std::uint32_t setId, std::int16_t weight) {
+    auto entry = CatalogEntry(id);
+    entry.meta.set_id = setId;
+    entry.meta.weight = weight;
+    return entry;
+}
+
+class AwardsManagerTest : public AwardsServices {
+protected:
+    AwardsManager& Manager(AwardsManagerSettings settings = {}) {
+        _profile.Route("POST", ProfilePath, {EchoBody()});
+        _network = MakeNetwork();
+        _manager = std::make_unique<AwardsManager>();
+        _manager->Init({_provider, _json, _app, *_network, _localization, [this] { return _languageCode; }, _ab,
+                        AwardsServiceLinks::FromBases(_profile.Url(""), "")},
+                       settings);
+        _counted = _manager->AwardsCountChanged().Subscribe([this] { ++_countChanges; });
+        return *_manager;
+    }
+    void Catalog(std::vector<Models::AwardsCatalogResponseAwardModel> entries) {
+        _manager->MetaManager().ApplyAwardsCatalog(Awards::Catalog(std::move(entries)));
+    }
+    std::size_t Posts() const { return _profile.RequestCount(ProfilePath); }
+    bool Saved() const { return std::filesystem::exists(_manager->DataManager().GetPath("ModuleData")); }
+    void ForgetSave() { std::filesystem::remove(_manager->DataManager().GetPath("ModuleData")); }
+    static std::unique_ptr<Net::CNetwork> MakeNetwork() {
+        Net::CNetworkOptions options;
+        options.HasInternet = [] { return true; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        return std::make_unique<Net::CNetwork>(7, options);
+    }
+    std::shared_ptr<DataModels::AwardChallengeModel> Cup(std::uint32_t id) const {
+        for (const auto& cup : _manager->DataManager().Data().ChallengeModels) {
+            if (cup->AwardId() == id) {
+                return cup;
+            }
+        }
+        return nullptr;
+    }
+    ~AwardsManagerTest() override {
+        _counted.Reset();
+        _manager.reset();
+    }
+
+    std::unique_ptr<AwardsManager> _manager;
+    int _countChanges = 0;
+    Base::Subscription _counted;
+};
+
+ClaimAwardModel CupClaim(std::uint32_t id, bool sync) { return {id, AwardType::Challenge, sync, 100, false, std::nullopt}; }
+ClaimAwardModel TrophyClaim(std::uint32_t id, std::vector<std::pair<std::uint16_t, std::uint32_t>> params) {
+    DataModels::AdditionalParamsMap map;
+    for (const auto& [key, value] : params) {
+        map.Add(key, value);
+    }
+    return {id, AwardType::Event, false, 100, false, map};
+}
+
+TEST_F(AwardsManagerTest, ClaimsAddSaveAndPostAsAsked) {
+    AwardsManager& manager = Manager();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_TRUE(manager.DataActualized());
+    Catalog({CatalogEntry(1), CatalogEntry(2), CatalogEntry(3)});
+    ForgetSave();
+    EXPECT_FALSE(manager.ClaimAwards({}, true));
+    EXPECT_FALSE(Saved()) << "an empty claim saves nothing";
+
+    EXPECT_TRUE(manager.ClaimAwards({CupClaim(1, false)}, false));
+    EXPECT_FALSE(Saved()) << "saved only when asked";
+    EXPECT_EQ(Queued(), 0u) << "posted only with its sync flag";
+    EXPECT_FALSE(manager.ClaimAwards({CupClaim(1, true)}, true)) << "the cup exists";
+    EXPECT_TRUE(manager.ClaimAwards({CupClaim(2, true)}, true));
+    EXPECT_TRUE(Saved());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Posts(), 1u);
+    EXPECT_FALSE(Cup(2)->IsSyncRequired()) << "the confirmed post clears the flag";
+    EXPECT_EQ(_countChanges, 1);
+}
+
+TEST_F(AwardsManagerTest, CupValuesFollowTheTable) {
+    AwardsManager& manager = Manager();
+    Catalog({CatalogEntry(1), CatalogEntry(2), CatalogEntry(3)});
+    manager.ClaimAwards({CupClaim(1, false), CupClaim(2, false), CupClaim(3, false)}, true);
+
+    manager.SetChallengeAwardValues({1, 4, 31});
+    ForgetSave();
+    const int before = _countChanges;
+    manager.SetChallengeAwardValues({1, 4, 31});
+    EXPECT_EQ(_countChanges, before + 1) << "its own values still report";
+    EXPECT_TRUE(Saved());
+
+    manager.SetChallengeAwardValues({2, 31, 31});
+    EXPECT_EQ(Cup(2)->State(), AwardState::Accepted);
+    EXPECT_TRUE(Cup(2)->IsWatched()) << "claimed at 0/0, so never seen unfinished";
+    EXPECT_TRUE(Cup(2)->IsSyncRequired());
+    manager.SetChallengeAwardValues({2, 10, 31});
+    EXPECT_EQ(Cup(2)->CurrentValue, 31) << "a done cup keeps its values";
+
+    manager.SetChallengeAwardsValues({{3, 30, 31}, {9, 1, 1}});
+    manager.SetChallengeAwardsValues({{3, 31, 31}});
+    EXPECT_EQ(Cup(3)->State(), AwardState::Accepted);
+    EXPECT_FALSE(Cup(3)->IsWatched());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Challenges), 1);
+}
+
+TEST_F(AwardsManagerTest, ATrophyTakesOnlyLongerParameters) {
+    AwardsManager& manager = Manager();
+    manager.ClaimAward(TrophyClaim(7, {{1, 100}}));
+    manager.ClaimAward(TrophyClaim(7, {{1, 100}, {2, 3}}));
+    manager.ClaimAward(TrophyClaim(7, {{1, 200}}));
+    const auto& trophies = manager.DataManager().Data().EventModels;
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0]->AdditionalParams.Count(), 2u);
+    EXPECT_EQ(trophies[0]->AdditionalParams.At(1), 100u);
+    EXPECT_EQ(trophies[0]->AdditionalParams.At(2), 3u);
+}
+
+TEST_F(AwardsManagerTest, OfOneSetOnlyTheHeaviestIsShownAndCounted) {
+    struct Case {
+        const char* name;
+        std::int16_t first;
+        std::int16_t second;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {{"equal weights keep the first", 5, 5, 11}, {"a heavier second wins", 5, 7, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (_manager) {
+            _manager->DataManager().DeleteAll();
+        }
+        AwardsManager& manager = Manager();
+        Catalog({SetEntry(11, 4, c.first), SetEntry(12, 4, c.second), SetEntry(13, 0, 0)});
+        manager.ClaimAward(TrophyClaim(13, {}));
+        manager.ClaimAward(TrophyClaim(11, {}));
+        manager.ClaimAward(TrophyClaim(12, {}));
+        manager.ClaimAward(TrophyClaim(14, {})); // not in the catalog
+        const auto shown = manager.GetEventsAwards();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0]->AwardId(), c.shown);
+        EXPECT_EQ(shown[1]->AwardId(), 13u) << "awards of no set follow the sets";
+        EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Events), 2);
+        EXPECT_EQ(manager.GetTotalUnwatched(), 2);
+        manager.SetTabWatched(AwardsTabType::Events);
+        EXPECT_EQ(manager.GetTotalUnwatched(), 0);
+        EXPECT_EQ(manager.DataManager().Data().TotalUnwatched, 0);
+    }
+}
+
+TEST_F(AwardsManagerTest, BadgesOffCountNothing) {
+    AwardsManagerSettings settings;
+    settings.ShowNewAwardsBadges = false;
+    AwardsManager& manager = Manager(settings);
+    Catalog({CatalogEntry(7)});
+    manager.ClaimAward(TrophyClaim(7, {}));
+    EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+    EXPECT_EQ(manager.GetTotalUnwatched(), 0);
+    EXPECT_EQ(manager.DataManager().Data().TotalUnwatched, 0);
+}
+
+TEST_F(AwardsManagerTest, TextsAndParametersOfTheCatalog) {
+    AwardsManager& manager = Manager();
+    auto march = CatalogEntry(1);
+    march.meta.uiParams.Add("dc_month", "3");
+    march.meta.uiParams.Add("dc_year", "x");
+    Catalog({march});
+    EXPECT_EQ(manager.GetMonthParam(1), 3);
+    EXPECT_EQ(manager.GetYearParam(1), -1);
+    EXPECT_EQ(manager.GetMonthParam(2), -1);
+    EXPECT_EQ(manager.GetLocalizedTab(AwardsTabType::Events), "awards_tab_events");
+    _localization.SetText("awards_tab_events", "Events");
+    EXPECT_EQ(manager.GetLocalizedTab(AwardsTabType::Events), "Events");
+    _localization.SetText("awards_date_mask", "{0}.{1}.{2}");
+    EXPECT_EQ(manager.GetNewDateLocalized(1, 1, 1445), "1.1.1445");
+    manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
+    EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
 }
 
 } // namespace
