@@ -818,5 +818,29 @@ TEST_F(AwardsManagerTest, TextsAndParametersOfTheCatalog) {
     EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
 }
 
+TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(source) / "assets/settings/AwardsManagerSettings.json");
+    EXPECT_EQ(shipped.Options, ActiveOptions::Events);
+    EXPECT_TRUE(shipped.EnabledSwipes && shipped.ShowProgressOnZero && shipped.ShowNewAwardsBadges);
+    EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
+
+    const auto partial = AwardsManagerSettings::FromJsonText(R"({"showNewAwardsBadges": false, "options": "x"})");
+    EXPECT_FALSE(partial.ShowNewAwardsBadges);
+    EXPECT_EQ(partial.Options, ActiveOptions::Events) << "a key of the wrong kind keeps its default";
+    for (const char* text : {"not json", "[1, 2]", ""}) {
+        SCOPED_TRACE(text);
+        analytics->Clear();
+        const auto read = AwardsManagerSettings::FromJsonText(text);
+        EXPECT_EQ(read.Options, ActiveOptions::Events);
+        EXPECT_TRUE(read.ShowNewAwardsBadges);
+        const auto reports = analytics->EventsNamed("game_handled_exception");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Param("source"), "AwardsManagerSettings");
+    }
+}
+
 } // namespace
 } // namespace Corvane::Awards

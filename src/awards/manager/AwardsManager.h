@@ -15,6 +15,7 @@
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
 #include "awards/catalog/AwardsMetaManager.h"
+#include "awards/manager/AwardsManagerSettings.h"
 #include "awards/records/ActiveOptions.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
@@ -51,18 +52,6 @@ struct AwardsManagerSetup {
     std::function<std::string()> LanguageFileCode;
     Platform::IVaneAbController& AbController;
     AwardsServiceLinks Links;
-};
-
-// The values of assets/settings/AwardsManagerSettings.json.
-struct AwardsManagerSettings {
-    // The tabs to activate while the saved data has none.
-    ActiveOptions Options = ActiveOptions::Events;
-    bool EnabledSwipes = true;
-    bool ShowProgressOnZero = true;
-    // Off: every unwatched count is 0.
-    bool ShowNewAwardsBadges = true;
-
-    ActiveOptions GetOptions() const { return Options; }
 };
 
 // The root of the awards module: claims, cup progress, tabs and unwatched
