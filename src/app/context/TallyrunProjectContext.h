@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Awards {
+class AwardsManager;
+}
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -132,6 +135,7 @@ private:
     void AttachUiElements();
     void AddSoundSettings();
     void CreateTheme();
+    void CreateAwards();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -158,6 +162,7 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
