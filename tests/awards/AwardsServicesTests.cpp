@@ -699,6 +699,7 @@ ClaimAwardModel TrophyClaim(std::uint32_t id, std::vector<std::pair<std::uint16_
 }
 
 TEST_F(AwardsManagerTest, ClaimsAddSaveAndPostAsAsked) {
+    _app.SetCuid(""); // the sync waits
     AwardsManager& manager = Manager();
     EXPECT_TRUE(manager.IsInitialized());
     EXPECT_TRUE(manager.DataActualized());
@@ -816,6 +817,81 @@ TEST_F(AwardsManagerTest, TextsAndParametersOfTheCatalog) {
     EXPECT_EQ(manager.GetNewDateLocalized(1, 1, 1445), "1.1.1445");
     manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
     EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
+}
+
+TEST_F(AwardsManagerTest, TheSyncWaitsForTheUserIdInSecondSteps) {
+    _profile.Route("GET", ProfilePath, {Status(304)});
+    _app.SetCuid("");
+    Manager();
+    for (int frame = 0; frame < 120; ++frame) {
+        _host.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(_profile.RequestCount(ProfilePath), 0u);
+    _app.SetCuid("user-2");
+    _host.Step(0.5f);
+    _host.Step(0.6f);
+    ASSERT_TRUE(StepUntil([&] { return _profile.RequestCount(ProfilePath) == 1; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(_profile, "GET", ProfilePath)[0].Header("x-vane-cuid"), "user-2");
+}
+
+TEST_F(AwardsManagerTest, TheSyncMergesTheServicesAwardsAndPostsWhatIsPending) {
+    _app.SetCuid(""); // the first run's sync waits
+    AwardsManager& first = Manager();
+    first.ClaimAwards({CupClaim(1, false), CupClaim(2, false)}, true);
+    first.SetChallengeAwardValues({1, 12, 30});
+    Cup(2)->SetIsSyncRequired(true);
+    first.DataManager().Save();
+    ASSERT_TRUE(Settle());
+
+    Models::UserAwardsResponseModel listed;
+    DataModels::AdditionalParamsMap crown;
+    crown.Add(1, 100);
+    listed.awards = {{1, "dc", 50, {}}, {9, "liveops", 777, crown}};
+    listed.timestamp = 1700000001;
+    _profile.Route("GET", ProfilePath, {Status(200, Encoded(listed))});
+    const std::size_t postsBefore = Sent(_profile, "POST", ProfilePath).size();
+    _app.SetCuid("user-1");
+    Manager();
+    ASSERT_TRUE(StepUntil([&] { return Sent(_profile, "POST", ProfilePath).size() == postsBefore + 1; }));
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(Cup(1)->State(), AwardState::Accepted);
+    EXPECT_EQ(Cup(1)->CurrentValue, 1);
+    EXPECT_EQ(Cup(1)->RequiredValue, 1);
+    EXPECT_TRUE(Cup(1)->IsWatched());
+    const auto& trophies = _manager->DataManager().Data().EventModels;
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0]->AwardId(), 9u);
+    EXPECT_EQ(trophies[0]->State(), AwardState::Accepted);
+    EXPECT_TRUE(trophies[0]->IsWatched());
+    EXPECT_FALSE(trophies[0]->IsSyncRequired());
+    EXPECT_EQ(trophies[0]->ReceivedTimestamp(), 777u);
+    EXPECT_EQ(trophies[0]->AdditionalParams.At(1), 100u);
+    // The post holds the local awards pending after the merge, the cup it won included; the
+    // service's trophy is not posted back.
+    const auto posted = Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
+    ASSERT_EQ(posted.awards.size(), 2u);
+    EXPECT_EQ(posted.awards[0].id, 1u);
+    EXPECT_EQ(posted.awards[1].id, 2u);
+    EXPECT_FALSE(Cup(1)->IsSyncRequired()) << "confirmed";
+    EXPECT_EQ(_manager->DataManager().GetUserAwardsRequestTimestamp(), 1700000001);
+}
+
+TEST_F(AwardsManagerTest, AnEmptyListPostsThePendingLocalAwards) {
+    _app.SetCuid(""); // the first run's sync waits
+    AwardsManager& first = Manager();
+    first.ClaimAwards({CupClaim(3, false)}, true);
+    Cup(3)->SetIsSyncRequired(true);
+    first.DataManager().Save();
+    ASSERT_TRUE(Settle());
+    _profile.Route("GET", ProfilePath, {Status(200, Encoded(Models::UserAwardsResponseModel{}))});
+    const std::size_t postsBefore = Sent(_profile, "POST", ProfilePath).size();
+    _app.SetCuid("user-1");
+    Manager();
+    ASSERT_TRUE(StepUntil([&] { return !Cup(3)->IsSyncRequired(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(_profile, "POST", ProfilePath).size(), postsBefore + 1);
 }
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {

@@ -7,7 +7,10 @@
 
 #include "awards/DateTimeExtensions.h"
 #include "base/Format.h"
+#include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
+#include "engine/Routine.h"
+#include "platform/api/IVaneAppController.h"
 #include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Awards {
@@ -54,15 +57,102 @@ void AwardsManager::DataActualizedConfirmed(bool anyAwardMigrated) {
     _dataActualized = true;
     _onDataActualized.Invoke();
     _awardsCountChanged.Invoke();
-    if (anyAwardMigrated) {
-        AwardList all;
-        for (const auto& cup : _dataManager->Data().ChallengeModels) {
-            all.push_back(cup);
+    if (!anyAwardMigrated) {
+        SyncAwards();
+        return;
+    }
+    AwardList all;
+    for (const auto& cup : _dataManager->Data().ChallengeModels) {
+        all.push_back(cup);
+    }
+    for (const auto& trophy : _dataManager->Data().EventModels) {
+        all.push_back(trophy);
+    }
+    std::weak_ptr<bool> alive = _alive;
+    _userAwardsManager->OnUserClaimedAwards(all, [this, alive](const auto& echoed) {
+        if (!alive.expired()) {
+            OnSuccessPostUserClaimedAwards(echoed);
+            SyncAwards();
         }
-        for (const auto& trophy : _dataManager->Data().EventModels) {
-            all.push_back(trophy);
+    });
+}
+
+namespace {
+
+Engine::Routine SyncRoutine(std::weak_ptr<bool> alive, Platform::IVaneAppController& app,
+                            std::function<void()> requestAwards) {
+    while (true) {
+        if (alive.expired()) {
+            co_return;
         }
-        Post(all);
+        if (!app.Cuid().empty()) {
+            break;
+        }
+        co_yield Engine::WaitForSecondsRealtime{1};
+    }
+    requestAwards();
+}
+
+} // namespace
+
+void AwardsManager::SyncAwards() {
+    std::weak_ptr<bool> alive = _alive;
+    const auto requestAwards = [this, alive] {
+        _backend->GetUserAwards(
+            [this, alive](const auto& remote) {
+                if (!alive.expired()) {
+                    OnUserAwardsReceived(remote);
+                }
+            },
+            {},
+            [this, alive] {
+                if (!alive.expired()) {
+                    SyncLocalAwardsToRemote(_dataManager->GetLocalAwardsAsDictionary());
+                }
+            });
+    };
+    Utils::RoutineManager::Instance()->StartCor(SyncRoutine(alive, _setup->VaneAppController, requestAwards));
+}
+
+void AwardsManager::OnUserAwardsReceived(
+    const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote) {
+    const LocalAwards local = _dataManager->GetLocalAwardsAsDictionary();
+    if (SyncRemoteAwardsToLocal(remote, local)) {
+        _awardsCountChanged.Invoke();
+        Save();
+    }
+    SyncLocalAwardsToRemote(local);
+}
+
+bool AwardsManager::SyncRemoteAwardsToLocal(
+    const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote, const LocalAwards& local) {
+    bool changed = false;
+    for (const auto& award : remote) {
+        const AwardType type = GetAwardType(award.type);
+        if (local.ContainsKey(award.id)) {
+            if (type == AwardType::Challenge) {
+                changed |= SetChallengeAwardValuesInternal(FindCup(award.id), 1, 1, true);
+            }
+            continue;
+        }
+        const auto added = AddAward(award.id, type, false, award.obtained_at, true, award.additional_params);
+        changed |= added != nullptr;
+        if (added && type == AwardType::Challenge) {
+            changed |= SetChallengeAwardValuesInternal(FindCup(award.id), 1, 1, true);
+        }
+    }
+    return changed;
+}
+
+void AwardsManager::SyncLocalAwardsToRemote(const LocalAwards& local) {
+    AwardList pending;
+    for (const auto& [id, award] : local) {
+        if (award && award->IsSyncRequired()) {
+            pending.push_back(award);
+        }
+    }
+    if (!pending.empty()) {
+        Post(pending);
     }
 }
 

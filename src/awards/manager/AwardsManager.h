@@ -21,6 +21,7 @@
 #include "awards/records/AwardEventModel.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "storage/serialization/Dictionary.h"
 
 namespace Corvane::Net {
 class CNetwork;
@@ -62,6 +63,7 @@ struct AwardsManagerSetup {
 class AwardsManager {
 public:
     static constexpr const char* AwardHeaderLocalizeKey = "title";
+    using LocalAwards = Serialization::Dictionary<std::uint32_t, std::shared_ptr<DataModels::AbstractAwardModel>>;
 
     AwardsManager() = default;
     AwardsManager(const AwardsManager&) = delete;
@@ -113,6 +115,14 @@ public:
     // awards_date_mask with {0} day, {1} month, {2} year.
     std::string GetNewDateLocalized(int day, int month, int year) const;
 
+    // Once a run, after data actualisation: waits for the user id in 1 s
+    // steps of real time, fetches the player's awards, merges them and posts
+    // what still needs posting.
+    void SyncAwards();
+    bool SyncRemoteAwardsToLocal(const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote,
+                                 const LocalAwards& local);
+    void SyncLocalAwardsToRemote(const LocalAwards& local);
+
     const AwardsManagerSettings& Settings() const { return _settings; }
     AwardsDataManager& DataManager() { return *_dataManager; }
     AwardsBackendController& AwardsBackend() { return *_backend; }
@@ -139,6 +149,7 @@ private:
     void DataActualizedConfirmed(bool anyAwardMigrated);
     std::int32_t UiParam(std::uint32_t awardId, const char* key) const;
     void Save() { _dataManager->Save(); }
+    void OnUserAwardsReceived(const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote);
 
     std::unique_ptr<AwardsManagerSetup> _setup;
     AwardsManagerSettings _settings;
