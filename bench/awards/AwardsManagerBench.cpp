@@ -38,7 +38,7 @@ public:
         Corvane::Net::CNetworkOptions options;
         options.CreateDriver = false;
         _network = std::make_unique<Corvane::Net::CNetwork>(7, options);
-        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}}, {});
+        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content}, {});
         Models::AwardsCatalogResponseModel catalog;
         auto& data = _manager.DataManager().Data();
         for (std::int64_t i = 0; i < awards; ++i) {
@@ -77,6 +77,7 @@ private:
     Corvane::Fakes::FakeVaneAppController _app;
     Corvane::Localization::NoLocalization _localization;
     Corvane::Platform::NoAbTests _ab;
+    NoAwardsContent _content;
     std::unique_ptr<Corvane::Net::CNetwork> _network;
     AwardsManager _manager;
 };

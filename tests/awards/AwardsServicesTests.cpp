@@ -15,7 +15,11 @@
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
 #include "awards/catalog/AwardsMetaManager.h"
+#include "awards/images/AwardImages.h"
+#include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
+#include "base/Base64.h"
+#include "engine/assets/AssetBundle.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardsSystemSerializer.h"
@@ -653,7 +657,7 @@ protected:
         _network = MakeNetwork();
         _manager = std::make_unique<AwardsManager>();
         _manager->Init({_provider, _json, _app, *_network, _localization, [this] { return _languageCode; }, _ab,
-                        AwardsServiceLinks::FromBases(_profile.Url(""), "")},
+                        AwardsServiceLinks::FromBases(_profile.Url(""), ""), _noContent},
                        settings);
         _counted = _manager->AwardsCountChanged().Subscribe([this] { ++_countChanges; });
         return *_manager;
@@ -684,6 +688,7 @@ protected:
         _manager.reset();
     }
 
+    NoAwardsContent _noContent;
     std::unique_ptr<AwardsManager> _manager;
     int _countChanges = 0;
     Base::Subscription _counted;
@@ -815,6 +820,16 @@ TEST_F(AwardsManagerTest, TextsAndParametersOfTheCatalog) {
     EXPECT_EQ(manager.GetLocalizedTab(AwardsTabType::Events), "Events");
     _localization.SetText("awards_date_mask", "{0}.{1}.{2}");
     EXPECT_EQ(manager.GetNewDateLocalized(1, 1, 1445), "1.1.1445");
+    std::vector<std::pair<AwardType, std::uint32_t>> failed;
+    auto fails = manager.AwardLoadFail().Subscribe([&failed](AwardType type, std::uint32_t id) { failed.emplace_back(type, id); });
+    manager.ClaimAward(TrophyClaim(1, {}));
+    bool called = false;
+    manager.GetAwardSpriteAsync(manager.DataManager().Data().EventModels[0], AwardResourceType::Thumbnail,
+                                [&called](const auto& award, const auto& sprite) {
+                                    called = award && !sprite;
+                                });
+    EXPECT_TRUE(called) << "no sprite after a failure";
+    EXPECT_EQ(failed, (std::vector<std::pair<AwardType, std::uint32_t>>{{AwardType::Event, 1}}));
     manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
     EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
 }
@@ -892,6 +907,147 @@ TEST_F(AwardsManagerTest, AnEmptyListPostsThePendingLocalAwards) {
     ASSERT_TRUE(StepUntil([&] { return !Cup(3)->IsSyncRequired(); }));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Sent(_profile, "POST", ProfilePath).size(), postsBefore + 1);
+}
+
+// Pictures, over a content provider the test answers when it likes.
+
+class ScriptedContent final : public IAwardsContentProvider {
+public:
+    void RequestContent(CVCS::ContentRequest request) override { Requests.push_back(std::move(request)); }
+    void InvalidateContent(const std::string& path) override { Invalidated.push_back(path); }
+    std::vector<CVCS::ContentRequest> Requests;
+    std::vector<std::string> Invalidated;
+};
+
+class MemoryAssets final : public Engine::IAssetSource {
+public:
+    explicit MemoryAssets(std::map<std::string, std::vector<std::uint8_t>> assets) : _assets(std::move(assets)) {}
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const override {
+        const auto found = _assets.find(name);
+        return found == _assets.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::vector<std::string> List() const override {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : _assets) {
+            names.push_back(name);
+        }
+        return names;
+    }
+
+private:
+    std::map<std::string, std::vector<std::uint8_t>> _assets;
+};
+
+std::vector<std::uint8_t> OnePixelPng() {
+    return Base::Base64::Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+}
+std::shared_ptr<Engine::AssetBundle> Bundle(std::map<std::string, std::vector<std::uint8_t>> assets) {
+    return Engine::AssetBundle::FromSource("bundle", std::make_unique<MemoryAssets>(std::move(assets)));
+}
+
+class AwardImagesTest : public AwardsServices {
+protected:
+    AwardImagesTest() {
+        _catalogManager = std::make_unique<AwardsMetaManager>(Backend(AwardsServiceLinks{}), _data, _provider);
+        _catalogManager->ApplyAwardsCatalog(
+            Awards::Catalog({CatalogEntry(1, "awards/one", 11), CatalogEntry(2, "../x"), CatalogEntry(3, "awards/three")}));
+        _store = std::make_unique<AwardImages>(_content, *_catalogManager);
+    }
+    ~AwardImagesTest() override { _store.reset(); }
+    ScriptedContent _content;
+    std::unique_ptr<AwardImages> _store;
+};
+
+TEST_F(AwardImagesTest, RequestsBeforeArrivalShareOneDownloadAndOneSprite) {
+    std::vector<std::shared_ptr<Engine::Sprite>> got;
+    const auto keep = [&got](const std::shared_ptr<Engine::Sprite>& sprite) { got.push_back(sprite); };
+    _store->ProvideSprite(1, AwardResourceType::Thumbnail, keep, [] { ADD_FAILURE(); });
+    _store->ProvideSprite(1, AwardResourceType::Thumbnail, keep, [] { ADD_FAILURE(); });
+    ASSERT_EQ(_content.Requests.size(), 1u);
+    EXPECT_EQ(_content.Requests[0].ContentRelativePath, "awards/one/thumbnail");
+    EXPECT_EQ(_content.Requests[0].Crc, 11u);
+    EXPECT_EQ(_content.Requests[0].CdnCollection, (std::vector<std::string>{"http://cdn.invalid"}));
+    _content.Requests[0].OnSuccess(Bundle({{"picture.png", OnePixelPng()}}));
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(_store->UseCount(got[0]), 2);
+    _store->ReleaseSprite(got[0]);
+    EXPECT_FALSE(got[0]->IsDestroyed());
+    _store->ReleaseSprite(got[1]);
+    EXPECT_TRUE(got[0]->IsDestroyed()) << "freed with the last release";
+    EXPECT_EQ(_store->UseCount(got[0]), 0);
+}
+
+TEST_F(AwardImagesTest, ARequesterThatReleasesInItsCallbackFreesTheSprite) {
+    std::shared_ptr<Engine::Sprite> got;
+    _store->ProvideSprite(1, AwardResourceType::Thumbnail, [this, &got](const auto& sprite) {
+        got = sprite;
+        _store->ReleaseSprite(sprite);
+    }, {});
+    _content.Requests[0].OnSuccess(Bundle({{"picture.png", OnePixelPng()}}));
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->IsDestroyed());
+}
+
+TEST_F(AwardImagesTest, CachingThenProvidingJoinsWithOneUseAndACacheOnlyArrivalMakesNoSprite) {
+    _store->CacheSprite(1, AwardResourceType::Thumbnail);
+    std::shared_ptr<Engine::Sprite> got;
+    _store->ProvideSprite(1, AwardResourceType::Thumbnail, [&got](const auto& sprite) { got = sprite; }, {});
+    ASSERT_EQ(_content.Requests.size(), 1u);
+    _content.Requests[0].OnSuccess(Bundle({{"picture.png", OnePixelPng()}}));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(_store->UseCount(got), 1);
+
+    _store->CacheSprite(3, AwardResourceType::Thumbnail);
+    ASSERT_EQ(_content.Requests.size(), 2u);
+    auto bundle = Bundle({{"picture.png", OnePixelPng()}});
+    _content.Requests[1].OnSuccess(bundle);
+    _content.Requests[1].OnSuccess(bundle); // a second answer finds nothing waiting
+    bool failed = false;
+    _store->ProvideSprite(3, AwardResourceType::Thumbnail, {}, [&failed] { failed = true; });
+    EXPECT_EQ(_content.Requests.size(), 3u) << "nothing was kept from the cache-only arrival";
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(AwardImagesTest, BundlesThatAreNoSinglePictureFail) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::vector<std::uint8_t>> assets;
+        bool invalidated;
+    };
+    const Case cases[] = {
+        {"two assets", {{"a.png", OnePixelPng()}, {"b.png", OnePixelPng()}}, false},
+        {"no asset", {}, false},
+        {"not a picture", {{"a.png", {1, 2, 3}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _content.Requests.clear();
+        _content.Invalidated.clear();
+        int failures = 0;
+        _store->ProvideSprite(1, AwardResourceType::Fullscreen, [](const auto&) { ADD_FAILURE(); }, [&failures] { ++failures; });
+        ASSERT_EQ(_content.Requests.size(), 1u);
+        _content.Requests[0].OnSuccess(Bundle(c.assets));
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(_content.Invalidated.size(), c.invalidated ? 1u : 0u);
+    }
+    _content.Requests.clear();
+    int failures = 0;
+    _store->ProvideSprite(1, AwardResourceType::Fullscreen, {}, [&failures] { ++failures; });
+    _content.Requests[0].OnFailed();
+    EXPECT_EQ(failures, 1) << "a failed download";
+}
+
+TEST_F(AwardImagesTest, AnUnsafeResourcePathOrAnUnknownAwardFailsAtOnceUnrequested) {
+    int failures = 0;
+    _store->ProvideSprite(2, AwardResourceType::Thumbnail, {}, [&failures] { ++failures; });
+    _store->ProvideSprite(9, AwardResourceType::Thumbnail, {}, [&failures] { ++failures; });
+    _store->ProvideSprite(0, AwardResourceType::Thumbnail, {}, [&failures] { ++failures; });
+    _store->CacheSprite(2, AwardResourceType::Thumbnail);
+    EXPECT_EQ(failures, 3);
+    EXPECT_TRUE(_content.Requests.empty());
 }
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {

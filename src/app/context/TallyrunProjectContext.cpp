@@ -719,6 +719,7 @@ void TallyrunProjectContext::CreateAwards() {
     if (!json) {
         throw Base::ArgumentNullException("JsonProviderTallyrun");
     }
+    _awardsContent = std::make_unique<Awards::CvcsAwardsContentProvider>(_vaneAppController, s.Network);
     _awardsManager = std::make_shared<Awards::AwardsManager>();
     const std::weak_ptr<Localization::LocalizationController> localization = s.Localization.Controller;
     _awardsManager->Init({*_textProvider, *json, *_vaneAppController, *s.Network, *s.Localization.Controller,
@@ -726,7 +727,7 @@ void TallyrunProjectContext::CreateAwards() {
                               const auto controller = localization.lock();
                               return controller ? controller->GetActualFileCode() : std::string();
                           },
-                          *s.AbController, Awards::AwardsServiceLinks::FromServerSettings()},
+                          *s.AbController, Awards::AwardsServiceLinks::FromServerSettings(), *_awardsContent},
                          Awards::AwardsManagerSettings::Read(_setup.Assets / "settings" / "AwardsManagerSettings.json"));
     _awardsManager->SetOptions(Awards::ActiveOptions::Events);
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);

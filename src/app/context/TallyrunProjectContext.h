@@ -16,7 +16,8 @@
 
 namespace Corvane::Awards {
 class AwardsManager;
-}
+class IAwardsContentProvider;
+} // namespace Corvane::Awards
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -166,6 +167,7 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;

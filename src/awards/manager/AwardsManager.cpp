@@ -30,6 +30,7 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
                                                          _setup->VaneAppController, _setup->AbController, _setup->Links);
     _backend->Init();
     _metaManager = std::make_unique<AwardsMetaManager>(*_backend, *_dataManager, _setup->DataProvider);
+    _images = std::make_unique<AwardImages>(_setup->Content, *_metaManager);
     _catalogUpdated = _metaManager->OnUpdated().Subscribe([this](bool success) { _onCatalogUpdated.Invoke(success); });
     _metaManager->Initialize();
     _userAwardsManager = std::make_unique<Awards::UserAwardsManager>(*_backend);
@@ -154,6 +155,30 @@ void AwardsManager::SyncLocalAwardsToRemote(const LocalAwards& local) {
     if (!pending.empty()) {
         Post(pending);
     }
+}
+
+void AwardsManager::GetAwardSpriteAsync(
+    const std::shared_ptr<AbstractAwardModel>& award, AwardResourceType type,
+    std::function<void(const std::shared_ptr<AbstractAwardModel>&, const std::shared_ptr<Engine::Sprite>&)> callback) {
+    if (!award || !AwardImages::ResourceWord(type)) {
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    _images->ProvideSprite(
+        award->AwardId(), type,
+        [award, callback](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (callback) {
+                callback(award, sprite);
+            }
+        },
+        [this, alive, award, callback] {
+            if (!alive.expired()) {
+                _awardLoadFail.Invoke(award->Type(), award->AwardId());
+            }
+            if (callback) {
+                callback(award, nullptr);
+            }
+        });
 }
 
 AwardType AwardsManager::GetAwardType(const std::string& type) {

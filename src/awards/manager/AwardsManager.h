@@ -15,6 +15,8 @@
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
 #include "awards/catalog/AwardsMetaManager.h"
+#include "awards/images/AwardImages.h"
+#include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManagerSettings.h"
 #include "awards/records/ActiveOptions.h"
 #include "awards/records/AwardChallengeModel.h"
@@ -53,6 +55,8 @@ struct AwardsManagerSetup {
     std::function<std::string()> LanguageFileCode;
     Platform::IVaneAbController& AbController;
     AwardsServiceLinks Links;
+    // Where award pictures come from.
+    IAwardsContentProvider& Content;
 };
 
 // The root of the awards module: claims, cup progress, tabs and unwatched
@@ -123,6 +127,15 @@ public:
                                  const LocalAwards& local);
     void SyncLocalAwardsToRemote(const LocalAwards& local);
 
+    // The award's picture: the callback gets the award and the sprite (one
+    // ReleaseSprite owed), or no sprite after AwardLoadFail was raised.
+    void GetAwardSpriteAsync(const std::shared_ptr<DataModels::AbstractAwardModel>& award, AwardResourceType type,
+                             std::function<void(const std::shared_ptr<DataModels::AbstractAwardModel>&,
+                                                const std::shared_ptr<Engine::Sprite>&)>
+                                 callback);
+    AwardImages& Images() { return *_images; }
+    Base::Event<AwardType, std::uint32_t>& AwardLoadFail() { return _awardLoadFail; }
+
     const AwardsManagerSettings& Settings() const { return _settings; }
     AwardsDataManager& DataManager() { return *_dataManager; }
     AwardsBackendController& AwardsBackend() { return *_backend; }
@@ -158,6 +171,8 @@ private:
     std::unique_ptr<AwardsMetaManager> _metaManager;
     std::unique_ptr<Awards::UserAwardsManager> _userAwardsManager;
     std::unique_ptr<AwardsMigrator> _migrator;
+    std::unique_ptr<AwardImages> _images;
+    Base::Event<AwardType, std::uint32_t> _awardLoadFail;
     bool _dataActualized = false;
     bool _isInitialized = false;
     Base::Event<> _onDataActualized;
