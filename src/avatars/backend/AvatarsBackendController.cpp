@@ -10,7 +10,7 @@
 #include "core/log/Logging.h"
 #include "engine/Application.h"
 #include "net/CNetwork.h"
-#include "net/CNetworkRequestModel.h"
+#include "net/OwnedBufferRequest.h"
 #include "net/ServerSettings.h"
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/IVaneAppController.h"
@@ -132,23 +132,8 @@ std::uint64_t AvatarsBackendController::Send(Service service, const std::string&
                                              std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
                                              bool disposeHandlerAfterSuccess) {
     const std::string& base = service == Service::Catalog ? _links.Catalog : _links.UserProfile;
-    std::weak_ptr<bool> alive = _alive;
-    auto model = std::make_shared<Net::CNetworkRequestModel>(
-        base + path, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers),
-        std::move(body), _timeOutSeconds,
-        [alive, onSuccess = std::move(onSuccess)](const Net::CNetworkRequestSucceedResult& result) {
-            if (!alive.expired()) {
-                onSuccess(result);
-            } else if (result.DownloadHandler) {
-                result.DownloadHandler->Dispose();
-            }
-        },
-        [alive, onFailed = std::move(onFailed)](const Net::CNetworkRequestFailedResult& result) {
-            if (!alive.expired()) {
-                onFailed(result);
-            }
-        },
-        true, disposeHandlerAfterSuccess);
+    auto model = Net::OwnedBufferRequest(_alive, base + path, std::move(headers), std::move(body), _timeOutSeconds,
+                                         std::move(onSuccess), std::move(onFailed), disposeHandlerAfterSuccess);
     return post ? _network.Post(std::move(model)) : _network.Get(std::move(model));
 }
 

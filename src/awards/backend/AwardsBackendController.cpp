@@ -10,7 +10,7 @@
 #include "engine/web/WebRequest.h"
 #include "l10n/api/ILocalizationController.h"
 #include "net/CNetwork.h"
-#include "net/CNetworkRequestModel.h"
+#include "net/OwnedBufferRequest.h"
 #include "net/ServerSettings.h"
 #include "platform/api/IVaneAbController.h"
 
@@ -87,23 +87,9 @@ std::uint64_t AwardsBackendController::Send(const std::string& url, bool post, N
                                             std::optional<std::vector<std::uint8_t>> body,
                                             std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
                                             std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed) {
-    std::weak_ptr<bool> alive = _alive;
-    auto model = std::make_shared<Net::CNetworkRequestModel>(
-        url, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers), std::move(body),
-        AwardsRequests::RequestTimeoutSeconds,
-        [alive, onSuccess = std::move(onSuccess)](const Net::CNetworkRequestSucceedResult& result) {
-            if (!alive.expired()) {
-                onSuccess(result);
-            } else if (result.DownloadHandler) {
-                result.DownloadHandler->Dispose();
-            }
-        },
-        [alive, onFailed = std::move(onFailed)](const Net::CNetworkRequestFailedResult& result) {
-            if (!alive.expired()) {
-                onFailed(result);
-            }
-        },
-        true, false);
+    auto model = Net::OwnedBufferRequest(_alive, url, std::move(headers), std::move(body),
+                                         AwardsRequests::RequestTimeoutSeconds, std::move(onSuccess), std::move(onFailed),
+                                         false);
     return post ? _network.Post(std::move(model)) : _network.Get(std::move(model));
 }
 
