@@ -28,4 +28,13 @@ OwnedBufferRequest(std::weak_ptr<const void> owner, std::string url, RequestHead
         true, disposeDownloadHandlerAfterSuccess);
 }
 
+std::vector<std::uint8_t> TakeBody(const CNetworkRequestSucceedResult& result) {
+    if (!result.DownloadHandler) {
+        return {};
+    }
+    std::vector<std::uint8_t> body = result.DownloadHandler->data();
+    result.DownloadHandler->Dispose();
+    return body;
+}
+
 } // namespace Corvane::Net

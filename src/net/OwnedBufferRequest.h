@@ -21,4 +21,8 @@ OwnedBufferRequest(std::weak_ptr<const void> owner, std::string url, RequestHead
                    std::function<void(const CNetworkRequestFailedResult&)> onFailed,
                    bool disposeDownloadHandlerAfterSuccess);
 
+// The body of a reply whose handler the caller kept; the handler is
+// released either way.
+std::vector<std::uint8_t> TakeBody(const CNetworkRequestSucceedResult& result);
+
 } // namespace Corvane::Net

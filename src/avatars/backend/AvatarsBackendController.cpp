@@ -50,16 +50,6 @@ std::string Joined(const std::vector<std::string>& parts) {
     return joined;
 }
 
-// The body of a kept handler; the handler is released either way.
-std::vector<std::uint8_t> TakeBody(const Net::CNetworkRequestSucceedResult& result) {
-    if (!result.DownloadHandler) {
-        return {};
-    }
-    std::vector<std::uint8_t> body = result.DownloadHandler->data();
-    result.DownloadHandler->Dispose();
-    return body;
-}
-
 template <class T>
 std::vector<std::uint8_t> Encode(const T& record) {
     return Serialization::GeneratedContainer<T>::SerializeContainer(record);
@@ -157,7 +147,7 @@ AvatarsCatalogReply CatalogReply(const Net::CNetworkRequestSucceedResult& result
     for (const auto& [name, value] : result.ResponseHeaders) {
         reply.Headers.emplace(Lower(name), value);
     }
-    reply.Body = TakeBody(result);
+    reply.Body = Net::TakeBody(result);
     return reply;
 }
 
@@ -275,14 +265,14 @@ void AvatarsBackendController::GetUserAvatars(
         Service::UserProfile, AvatarsPath, false, std::move(headers), std::nullopt,
         [this, onSuccess, onFailed, notModified](const Net::CNetworkRequestSucceedResult& result) {
             if (result.ResponseCode == 304) {
-                TakeBody(result);
+                Net::TakeBody(result);
                 if (notModified) {
                     notModified();
                 }
                 return;
             }
             ApplyServerErrorRule(Service::UserProfile, result.ResponseCode);
-            const std::vector<std::uint8_t> body = TakeBody(result);
+            const std::vector<std::uint8_t> body = Net::TakeBody(result);
             if (!body.empty()) {
                 if (auto read = Serialization::GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(body)) {
                     _data.Data().UserAvatarsRequestTimestamp = read.Value().timestamp;
@@ -329,7 +319,7 @@ void AvatarsBackendController::PumpPosts() {
     Send(
         Service::UserProfile, AvatarsPath, true, Headers(HeaderSet::Profile), Encode(body),
         [this, onSuccess = entry.OnSuccess](const Net::CNetworkRequestSucceedResult& result) {
-            const std::vector<std::uint8_t> reply = TakeBody(result);
+            const std::vector<std::uint8_t> reply = Net::TakeBody(result);
             if (!reply.empty()) {
                 if (auto read = Serialization::GeneratedContainer<UserClaimedAvatarsModel>::DeserializeContainerSafe(reply);
                     read && onSuccess) {

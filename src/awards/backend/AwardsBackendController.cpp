@@ -28,16 +28,6 @@ std::string WithoutTrailingSlash(std::string base) {
     return base;
 }
 
-// The body of the reply; the handler is released either way.
-std::vector<std::uint8_t> TakeBody(const Net::CNetworkRequestSucceedResult& result) {
-    if (!result.DownloadHandler) {
-        return {};
-    }
-    std::vector<std::uint8_t> body = result.DownloadHandler->data();
-    result.DownloadHandler->Dispose();
-    return body;
-}
-
 void Fail(const std::function<void(const Net::CNetworkRequestFailedResult&)>& onFailed,
           Net::CNetworkRequestFailedReason reason, std::int64_t code) {
     if (onFailed) {
@@ -126,14 +116,14 @@ void AwardsBackendController::GetUserAwards(std::function<void(const UserAwards&
         _upRequests.ServerUrl(), false, std::move(headers), std::nullopt,
         [this, onSuccess, onFailed, notModified](const Net::CNetworkRequestSucceedResult& result) {
             if (result.ResponseCode == 304) {
-                TakeBody(result);
+                Net::TakeBody(result);
                 if (notModified) {
                     notModified();
                 }
                 return;
             }
             CheckUpRequestsPossibility(result.ResponseCode);
-            const std::vector<std::uint8_t> body = TakeBody(result);
+            const std::vector<std::uint8_t> body = Net::TakeBody(result);
             if (!body.empty()) {
                 if (auto read = Requests::TryDeserialize<Models::UserAwardsResponseModel>(body)) {
                     _dataManager.SetUserAwardsRequestTimestamp(read->timestamp);
@@ -183,7 +173,7 @@ void AwardsBackendController::TrySendNextPost() {
         Send(
             _upRequests.ServerUrl(), true, _upRequests.GetHeaders(), std::move(body),
             [this, onSuccess = std::move(entry.OnSuccess)](const Net::CNetworkRequestSucceedResult& result) {
-                const std::vector<std::uint8_t> reply = TakeBody(result);
+                const std::vector<std::uint8_t> reply = Net::TakeBody(result);
                 if (!reply.empty()) {
                     if (auto read = Requests::TryDeserialize<Models::UserClaimedAwardsModel>(reply); read && onSuccess) {
                         onSuccess(ClaimedAwards(read->awards.begin(), read->awards.end()));
@@ -256,7 +246,7 @@ void AwardsBackendController::Migrate(
         _awardsRequests.ServerUrl() + "migrate", true, _awardsRequests.GetHeaders(), Requests::Serialize(request),
         [this, onSuccess, onFailed](const Net::CNetworkRequestSucceedResult& result) {
             CheckAwardsRequestsPossibility(result.ResponseCode);
-            const std::vector<std::uint8_t> body = TakeBody(result);
+            const std::vector<std::uint8_t> body = Net::TakeBody(result);
             if (!body.empty()) {
                 if (auto read = Requests::TryDeserialize<Models::AwardsMigrationResponseModel>(body)) {
                     if (onSuccess) {

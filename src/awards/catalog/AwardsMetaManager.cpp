@@ -9,6 +9,7 @@
 #include "core/json/JsonForm.h"
 #include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
+#include "net/OwnedBufferRequest.h"
 
 namespace Corvane::Awards {
 
@@ -56,11 +57,7 @@ void AwardsMetaManager::ForceLastAttemptUpdateAwardsCatalog() {
 }
 
 void AwardsMetaManager::OnAwardsMetasResponseSuccess(const Net::CNetworkRequestSucceedResult& result) {
-    std::vector<std::uint8_t> body;
-    if (result.DownloadHandler) {
-        body = result.DownloadHandler->data();
-        result.DownloadHandler->Dispose();
-    }
+    const std::vector<std::uint8_t> body = Net::TakeBody(result);
     if (result.ResponseCode == 304) {
         EndUpdate(true);
         return;
