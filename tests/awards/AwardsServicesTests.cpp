@@ -20,6 +20,7 @@
 #include "awards/manager/AwardsManager.h"
 #include "base/Base64.h"
 #include "engine/assets/AssetBundle.h"
+#include "l10n/calendar/HijriCalendar.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardsSystemSerializer.h"
@@ -1048,6 +1049,42 @@ TEST_F(AwardImagesTest, AnUnsafeResourcePathOrAnUnknownAwardFailsAtOnceUnrequest
     _store->CacheSprite(2, AwardResourceType::Thumbnail);
     EXPECT_EQ(failures, 3);
     EXPECT_TRUE(_content.Requests.empty());
+}
+
+class HijriArabic final : public Fakes::FakeLocalizationController {
+public:
+    bool UseHijriCalendar() const override { return true; }
+};
+
+TEST(HijriCalendarTest, CivilIslamicDates) {
+    struct Case {
+        int year, month, day;
+        Localization::HijriDate hijri;
+    };
+    const Case cases[] = {
+        {622, 7, 19, {1, 1, 1}},       // the epoch of the civil calendar
+        {2023, 7, 19, {1, 1, 1445}},   // 1 Muharram 1445
+        {2024, 3, 11, {1, 9, 1445}},   // 1 Ramadan 1445
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(Localization::ToHijri(c.year, c.month, c.day), c.hijri);
+    }
+}
+
+TEST_F(AwardsManagerTest, AnArabicDateWithTheHijriCalendar) {
+    AwardsManager& english = Manager();
+    _localization.SetText("awards_date_mask", "{0}/{1}/{2}");
+    EXPECT_EQ(english.GetCollectedDateTextLocalized(1689768000), "19/7/2023") << "12:00 UTC, 19 July 2023";
+    _manager.reset();
+    HijriArabic arabic;
+    arabic.SetLanguage("ar");
+    arabic.SetText("awards_date_mask", "{0}/{1}/{2}");
+    _network = MakeNetwork();
+    _manager = std::make_unique<AwardsManager>();
+    _manager->Init({_provider, _json, _app, *_network, arabic, {}, _ab, AwardsServiceLinks{}, _noContent}, {});
+    EXPECT_EQ(_manager->GetCollectedDateTextLocalized(1689768000), "1/1/1445");
+    _manager.reset();
 }
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "platform/api/IVaneAppController.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/calendar/HijriCalendar.h"
 
 namespace Corvane::Awards {
 
@@ -510,6 +511,16 @@ std::string AwardsManager::GetLocalizedTab(AwardsTabType tab) const {
 
 std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) const {
     return Base::Format(_setup->LocalizationController.GetValueByKey("awards_date_mask"), day, month, year);
+}
+
+std::string AwardsManager::GetCollectedDateTextLocalized(std::uint64_t time) const {
+    const Core::DateTime date = DateTimeExtensions::ToDateTimeFromUnix(time);
+    const Localization::ILocalizationController& localization = _setup->LocalizationController;
+    if (localization.IsArabic() && localization.UseHijriCalendar()) {
+        const Localization::HijriDate hijri = Localization::ToHijri(date.Year(), date.Month(), date.Day());
+        return GetNewDateLocalized(hijri.Day, hijri.Month, hijri.Year);
+    }
+    return GetNewDateLocalized(date.Day(), date.Month(), date.Year());
 }
 
 } // namespace Corvane::Awards

@@ -118,6 +118,9 @@ public:
     std::string GetLocalizedTab(AwardsTabType tab) const;
     // awards_date_mask with {0} day, {1} month, {2} year.
     std::string GetNewDateLocalized(int day, int month, int year) const;
+    // The date of a unix time in awards_date_mask; its Hijri date when the
+    // language is Arabic and uses the Hijri calendar.
+    std::string GetCollectedDateTextLocalized(std::uint64_t time) const;
 
     // Once a run, after data actualisation: waits for the user id in 1 s
     // steps of real time, fetches the player's awards, merges them and posts
