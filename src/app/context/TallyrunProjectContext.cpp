@@ -6,6 +6,7 @@
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
+#include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
 #include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
@@ -710,6 +711,28 @@ void TallyrunProjectContext::CreateLocalization() {
     tellSupportDesk();
 }
 
+// The awards module: offline until "awards.profile" and "awards.catalog"
+// have links. Its screens' sounds and the calendar a cup opens come later.
+void TallyrunProjectContext::CreateAwards() {
+    Startup& s = *_startup;
+    auto json = FindService<DataSave::JsonProviderTallyrun>();
+    if (!json) {
+        throw Base::ArgumentNullException("JsonProviderTallyrun");
+    }
+    _awardsContent = std::make_unique<Awards::CvcsAwardsContentProvider>(_vaneAppController, s.Network);
+    _awardsManager = std::make_shared<Awards::AwardsManager>();
+    const std::weak_ptr<Localization::LocalizationController> localization = s.Localization.Controller;
+    _awardsManager->Init({*_textProvider, *json, *_vaneAppController, *s.Network, *s.Localization.Controller,
+                          [localization] {
+                              const auto controller = localization.lock();
+                              return controller ? controller->GetActualFileCode() : std::string();
+                          },
+                          *s.AbController, Awards::AwardsServiceLinks::FromServerSettings(), *_awardsContent},
+                         Awards::AwardsManagerSettings::Read(_setup.Assets / "settings" / "AwardsManagerSettings.json"));
+    _awardsManager->SetOptions(Awards::ActiveOptions::Events);
+    BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -738,7 +761,8 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, awards, daily challenge");
+    StandIns::Skipped("rewarded, daily challenge");
+    CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Awards {
+class AwardsManager;
+class IAwardsContentProvider;
+} // namespace Corvane::Awards
 namespace Corvane::Core {
 class ContextBase;
 }
@@ -142,6 +146,7 @@ private:
     void AttachUiElements();
     void AddSoundSettings();
     void CreateTheme();
+    void CreateAwards();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -168,6 +173,8 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
+    std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
