@@ -6,6 +6,10 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
+#include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/wallet/WalletTemplates.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -349,6 +353,47 @@ TEST_F(WinScreen, TheTournamentsCardTakesANumberOnlyWhileATournamentShows) {
         EXPECT_EQ(positions, (tournament ? std::vector<std::int32_t>{1, 0, 3, 4} : std::vector<std::int32_t>{1, 0, 2, 3}));
         Engine::Object::DestroyImmediate(object);
     }
+}
+
+// The wallet card, last below six others, is brought into view before it
+// opens its collect screen.
+TEST_F(WinScreen, TheWalletCardIsScrolledIntoViewBeforeItsCollectScreen) {
+    namespace Wallet = VaneUI::Wallet;
+    std::vector<WidgetsForWinScreenLegacyDto> fillers;
+    for (int i = 0; i < 6; ++i)
+        fillers.push_back({Template("filler " + std::to_string(i)), {}, WidgetsPriority::Default});
+    Engine::GameObject* kit = Engine::GameObject::Create("WalletKit");
+    Wallet::VaneWalletsWidgetController* card = Wallet::WalletTemplates::Card(kit->transform());
+    Wallet::VaneWalletDataPair pair{
+        Wallet::WalletTemplates::Chip(kit->transform()), Wallet::WalletTemplates::Badge(kit->transform()),
+        std::make_shared<Wallet::VaneWalletData>(std::make_shared<const VaneUI::Widgets::VaneWidgetId>(1, 1, 1),
+                                                 nullptr, 10, 5, nullptr)};
+    kit->SetActive(false);
+    auto data = std::make_shared<Wallet::VaneWalletsWidgetData>(
+        std::make_shared<const VaneUI::Widgets::VaneWidgetId>(0, 0, 0), 667.0f,
+        std::vector<Wallet::VaneWalletDataPair>{pair}, Wallet::VaneWalletWidgetRewardedData{}, [] {}, nullptr,
+        [this]() -> VaneUI::IWindowsManager* { return scene.manager; }, nullptr, true, 100);
+    WinScreenSettings settings(
+        true, GameType::Default, {}, [fillers] { return fillers; },
+        [card, data] {
+            return std::vector<WidgetsForWinScreenDto>{
+                {std::make_shared<AbstractWidgetControllerAdapter>(card, data), WidgetsPriority::ScoreTable}};
+        },
+        nullptr, 1234, nullptr, Engine::Color{0, 0, 0, 1});
+    scene.Open(settings);
+    Engine::ScrollRect* scroll = scene.View()->Widgets()->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    const float start = scroll->verticalNormalizedPosition();
+    const auto collectOpen = [this] {
+        return scene.manager->IsOpened(Core::TypeKey::Of<Wallet::VaneWalletsCollectScreenController>());
+    };
+    scene.Seconds(0.7f);
+    scene.Frames(2);
+    EXPECT_FALSE(collectOpen()) << "not before the scroll";
+    scene.Seconds(0.35f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), start - 0.5f) << "the wallet card is brought into view";
+    EXPECT_TRUE(collectOpen());
+    Engine::Object::DestroyImmediate(kit);
 }
 
 TEST_F(WinScreen, EventPopupsShowOneAfterAnotherBeforeTheButtonsWake) {
