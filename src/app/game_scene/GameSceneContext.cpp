@@ -71,12 +71,17 @@
 #include "game_ui/window/win/WinScreenServices.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenView.h"
+#include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/IAdsManagerTallyrun.h"
+#include "ui/windows/wallet/VaneWalletsWidgetController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/wallet/WalletTemplates.h"
+#include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
@@ -192,6 +197,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Engine::Object> GridTexture;
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
+    VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
@@ -347,6 +353,22 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         }
         return entries;
     }
+    // The newer kit's cards the scene chose; cards whose widgets are not
+    // built yet are left out.
+    std::vector<WidgetsForWinScreenDto> Cards(const std::vector<WinScreenCard>& cards) {
+        std::vector<WidgetsForWinScreenDto> entries;
+        for (const WinScreenCard& card : cards) {
+            if (card.Card == WinScreenCard::Kind::Wallet && card.WalletData) {
+                if (!WalletCard) {
+                    WalletCard = VaneUI::Wallet::WalletTemplates::Card(Tree.Canvas->transform());
+                    WalletCard->gameObject()->SetActive(false);
+                }
+                entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(WalletCard, card.WalletData),
+                                     card.Order);
+            }
+        }
+        return entries;
+    }
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
         WinScreenSettings settings(
@@ -359,7 +381,10 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             [this, select = request.SelectCardsLegacy] {
                 return select ? LegacyCards(select()) : std::vector<WidgetsForWinScreenLegacyDto>{};
             },
-            {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
+            [this, select = request.SelectCards] {
+                return select ? Cards(select()) : std::vector<WidgetsForWinScreenDto>{};
+            },
+            request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
         settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
             if (const auto board = controller.lock(); board && board->WinRays()) {
@@ -458,6 +483,7 @@ void GameSceneContext::InitContainer() {
     for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
         device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
+    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -664,6 +690,8 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.Gameplay = s.Gameplay;
     setup.Services.UiLocker = s.Locker;
     setup.Services.WindowsManager = s.Windows;
+    setup.Services.EventsUi = FindService<Events::IEventsPublicApiUi>();
+    setup.Services.Rewarded = FindService<Platform::IRewardedWrapper>();
     setup.Services.AbController = FindService<Platform::IVaneAbController>();
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
     // The desktop host shows no advert.
