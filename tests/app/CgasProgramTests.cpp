@@ -24,12 +24,12 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST(CgasProgram, WithoutALinkTheClientSaysSoOnceAndSendsNothing) {
+TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "data";
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS: no content service link set"), 1u) << outcome.Out << outcome.Err;
+    EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS"), 0u) << outcome.Out << outcome.Err;
     EXPECT_FALSE(fs::exists(data / "persistent" / "cgas_cache" / "coord"));
 }
 
@@ -46,7 +46,6 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     for (int start = 1; start <= 2; ++start) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS: no content service link set"), 0u);
         EXPECT_EQ(server.RequestCount("/cgas/coord"), static_cast<std::size_t>(start));
     }
     const auto requests = server.Requests();

@@ -136,11 +136,7 @@ TEST_F(ClientTest, BytesComeFromTheHostWithTheRightCrcAndLaterFromTheCache) {
     Start();
     const auto coord = server.Requests();
     ASSERT_EQ(coord.size(), 1u);
-    EXPECT_EQ(coord[0].method, "GET");
-    EXPECT_EQ(coord[0].Header("keep-alive"), "timeout=600, max=1000");
-    EXPECT_EQ(coord[0].Header("connection"), "keep-alive");
-    EXPECT_EQ(coord[0].Header("user-agent"), "A1/1.2");
-    EXPECT_EQ(coord[0].Header("content-type"), "application/octet-stream");
+    // Its four headers are CoordTest's; none of the content requests' own.
     for (const auto& [name, value] : coord[0].headers) {
         EXPECT_NE(name.rfind("x-vane-", 0), 0u) << name;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -168,7 +169,10 @@ ResourcesProvider::ResourcesProvider(Platform::IConfigController& configControll
     s.Helper = RequestHelper::Create();
     s.HelperDestroyed = s.Helper->Destroyed().Subscribe([state = _state.get()] { state->Helper = nullptr; });
     if (s.ServerLink->GetLink().empty()) {
-        Log::Write(Log::LogType::Log, "CGAS: no content service link set, resources come from the cache only");
+        // Under the "[CGAS]" log switch, off by default: an offline start says nothing.
+        if (Log::CLog::IsLog("[CGAS]")) {
+            Log::Write(Log::LogType::Log, "CGAS: no content service link set, resources come from the cache only");
+        }
         return;
     }
     s.Coord = std::make_unique<CoordController>(network, s.ServerLink, *s.Cache, environment.HasInternet,
