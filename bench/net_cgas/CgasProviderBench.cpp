@@ -20,6 +20,8 @@
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "net/cgas/ResourcesProvider.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/api/NoRemoteConfig.h"
 #include "storage/serialization/GeneratedContainer.h"
 
@@ -65,7 +67,8 @@ struct PlantedCache {
 };
 
 // A bytes request for N ids that the cache holds, through the provider, until
-// it is delivered; "frames" counts the engine frames it took. The link is
+// it is delivered; "frames" counts the engine steps of a busy loop (far more
+// than a game's frames: the reads wait for workers, not frames). The link is
 // empty, so no update check leaves the machine.
 void BytesFromTheCache(benchmark::State& state) {
     const int ids = static_cast<int>(state.range(0));
@@ -78,7 +81,10 @@ void BytesFromTheCache(benchmark::State& state) {
     environment.PersistentFolder = cache.Path;
     std::int64_t frames = 0;
     {
-        CGAS::ResourcesProvider provider(config, std::make_shared<CGAS::CGASServerLink>(),
+        // No read time-out: a loaded machine's slow disk must not turn reads into failures.
+        auto link = std::make_shared<CGAS::CGASServerLink>();
+        link->SetTimeout(0);
+        CGAS::ResourcesProvider provider(config, link,
                                          std::make_shared<Json::LibraryJsonProvider>(), std::make_shared<NoHeaders>(),
                                          network, 4, std::move(environment));
         for (auto _ : state) {
