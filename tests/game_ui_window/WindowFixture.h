@@ -70,6 +70,7 @@ struct FakeBanner final : Platform::IBannerAdverts {
 struct FakeRewarded final : Platform::IRewardedWrapper {
     std::vector<std::string> Keys;
     std::vector<Callback> Callbacks;
+    using IRewardedWrapper::GetReward;
     void GetReward(std::string_view key, Callback callback) override {
         Keys.emplace_back(key);
         Callbacks.push_back(std::move(callback));

@@ -77,11 +77,14 @@ TEST_F(CoordTest, AFailingCoordinatorIsAskedAfterEachDelayInTurn) {
     Start();
     std::vector<float> askedAt;
     float now = 0;
+    // Counted against every request seen so far: one may reach the server
+    // while the frame that sent it is still stepping.
+    std::size_t seen = 0;
     for (int frame = 0; frame < 4 * 800 && askedAt.size() < 5; ++frame) {
-        const std::size_t before = server.RequestCount("/coord");
         ASSERT_TRUE(StepUntil([&] { return !network->RequestsInProcessNow(); }));
-        if (server.RequestCount("/coord") > before || (frame == 0 && before == 1)) {
+        if (const std::size_t count = server.RequestCount("/coord"); count > seen) {
             askedAt.push_back(now);
+            seen = count;
         }
         host.Step(0.25f);
         now += 0.25f;

@@ -44,6 +44,7 @@
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
 #include "core/data/RegularFile.h"
+#include "menus/banners/history/BannersHistoryManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
@@ -121,6 +122,8 @@
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
+#include "app/context/ChooseBonusComposition.h"
+#include "board/generators/ThreadRandom.h"
 
 #include <exception>
 #include <typeinfo>
@@ -531,7 +534,9 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsProvider>(context, typedParams);
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
-    StandIns::Skipped("banners history");
+    BindService<UI::Banners::IBannerHistory>(context,
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+    StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
@@ -798,7 +803,25 @@ void TallyrunProjectContext::Step4() {
     } else {
         RegisterSeedSources();
     }
-    StandIns::Skipped("choose-bonus controller");
+    {
+        Gameplay::ChooseBonus::ChooseBonusController::Services bonus;
+        bonus.GameProfileManager = s.GameProfileManager;
+        bonus.UserProfileManager = s.UserProfileManager;
+        bonus.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
+        bonus.CoinsFacade = FindService<Coins::ICoinsFacade>();
+        bonus.ExtendedParamsProvider = s.ExtendedParams;
+        bonus.VaneAppController = _vaneAppController;
+        bonus.GameModelManager = s.GameModelManager;
+        bonus.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
+        // The main thread's source: the cards' wheels draw from it too, and
+        // a --seed run fixes it.
+        if (_setup.Seed) {
+            Generators::ThreadRandom() = Base::Random(*_setup.Seed);
+        }
+        std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Generators::ThreadRandom());
+        BindChooseBonus(context, _setup.Assets, _backupBinaryProvider, FindService<Net::IResourceProviderFacade>(),
+                        std::move(random), std::move(bonus));
+    }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
@@ -913,7 +936,15 @@ void TallyrunProjectContext::OnAppQuiting() {
 
 void TallyrunProjectContext::ForceSave() {
     // Records are saved as they change; what is still on its way to the disk
-    // gets there before the process ends.
+    // gets there before the process ends, and so do the writes a game step
+    // holds back to save them as one (the player may quit while the step's
+    // animations or the choose-bonus window run).
+    if (_binaryProvider) {
+        _binaryProvider->ForceSave();
+    }
+    if (_textProvider) {
+        _textProvider->ForceSave();
+    }
     if (_saveQueue) {
         _saveQueue->WaitForAll();
     }

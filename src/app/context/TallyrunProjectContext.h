@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ public:
         // Makes and binds the emoji popups' process-wide parts and the
         // digits panel's (step 4, after the view buses); empty: none.
         std::function<void(Core::ContextBase& context)> BindEmojiPopups;
+        // Fixes the main thread's random source (the bonus offers and their
+        // wheels) so that a scripted run repeats; none draws from entropy.
+        std::optional<std::int32_t> Seed;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

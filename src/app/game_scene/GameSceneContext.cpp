@@ -51,7 +51,9 @@
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
+#include "app/game_scene/ChooseBonusHooks.h"
 #include "game_ui/window/EndGameAnimation.h"
+#include "game_ui/window/bonus/ChooseBonusWindowView.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
@@ -173,6 +175,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<TouchTypeInfo> Touch = std::make_shared<TouchTypeInfo>();
     Utils::UpdateProvider* Update = nullptr;
     VaneUI::WindowsManager* Windows = nullptr;
+    std::unique_ptr<ChooseBonusHooks> Bonus;
     std::shared_ptr<GameSceneUiController> Ui;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
     std::shared_ptr<ScreenImprovementsWrapper> Improvements;
@@ -298,6 +301,24 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                         const std::shared_ptr<Gameplay::GameUiLocker>& locker) override {
         const GameWindowSettings settings(gameplay, Tree.ScrollContent, locker, gameplay);
         Windows->Open<GameWindowController>(settings);
+    }
+    void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) override {
+        GameWindowView* view = nullptr;
+        if (auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get())) {
+            view = window->WindowView();
+        }
+        if (!Bonus || !Bonus->HasBonus()) {
+            return;
+        }
+        Bonus->Wire(view, [game = std::weak_ptr(game)] {
+            const auto running = game.lock();
+            return running ? running->Utils().GetStageClearCount() : 0;
+        });
+    }
+    void UnwireChooseBonus() override {
+        if (Bonus) {
+            Bonus->Unwire();
+        }
     }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
@@ -425,6 +446,10 @@ void GameSceneContext::InitContainer() {
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
+    Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
+    for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
+        device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -480,6 +505,20 @@ void GameSceneContext::InitContainer() {
     controllerServices.GameModelManager = models;
     controllerServices.StyleProviderCreator = s.Styles;
     controllerServices.ScreenImprovements = s.Improvements;
+    ChooseBonusHooks::Services bonus;
+    bonus.Controller = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    bonus.Catalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
+    bonus.Params = s.Params;
+    bonus.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    bonus.ViewReceiver = viewReceiver;
+    bonus.GameEvents = events;
+    bonus.Locker = s.Locker;
+    bonus.Windows = s.Windows;
+    bonus.Assets = Assets();
+    s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
+    if (s.Bonus->HasBonus()) {
+        controllerServices.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    }
     s.Controller = std::make_shared<BoardViewController>(views, s.View, controllerServices);
 
     Boosters::BoosterServices boosters;
@@ -608,6 +647,12 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
+    if (s.Bonus && s.Bonus->HasBonus()) {
+        game.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+        game.OpenChooseBonusWindow = [scene = _scene](const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
+            scene->Bonus->Open(settings);
+        };
+    }
     setup.Services.Gameplay = s.Gameplay;
     setup.Services.UiLocker = s.Locker;
     setup.Services.WindowsManager = s.Windows;

@@ -19,6 +19,7 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 #include "game_ui/window/score/PointsViewBase.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/VaneButton.h"
@@ -179,6 +180,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.ZendeskCounterParent->SetActive(false);
     m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
     m.CoinsCounter->rectTransform()->SetAnchoredPosition({-12, -10});
+    m.BonusTags = Gameplay::ChooseBonus::BuildBonusModificatorTagContainerView(m.NavigationBar);
+    m.BonusTags->rectTransform()->SetAnchoredPosition({44, 0});
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);

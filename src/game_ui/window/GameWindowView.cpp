@@ -25,6 +25,7 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
@@ -89,7 +90,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::WidgetContainer))
         .Reference(Member(&Members::CoinsCounter))
         .Reference(Member(&Members::EmojiContainer))
-        .Reference(Member(&Members::DigitsPanel));
+        .Reference(Member(&Members::DigitsPanel))
+        .Reference(Member(&Members::BonusTags));
 }
 
 namespace {

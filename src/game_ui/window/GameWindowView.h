@@ -30,6 +30,9 @@ class IBoosterViewController;
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
 }
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+class BonusModificatorTagContainerView;
+}
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -93,6 +96,8 @@ struct GameWindowViewMembers {
     EmojiPopupContainerView* EmojiContainer = nullptr;
     // The digits left on the board, off until the panel is on for the player.
     DigitsPanelView* DigitsPanel = nullptr;
+    // In the top bar, right of the back button: the held bonuses.
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTags = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -162,6 +167,7 @@ public:
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

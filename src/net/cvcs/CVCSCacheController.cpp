@@ -104,12 +104,12 @@ void CVCSCacheController::RemoveCachedContentPath(const std::string& contentPath
     _cachedContentProvider->RemoveContent(contentPath);
 }
 
-Core::Tasks::Task<> CVCSCacheController::FileWorkDone(const std::string& contentRelativePath) const {
+Core::Tasks::Task<> CVCSCacheController::FileWorkDone(std::string contentRelativePath) const {
     const auto found = _fileWork.find(contentRelativePath);
     return found == _fileWork.end() ? Core::Tasks::CompletedTask() : found->second;
 }
 
-Core::Tasks::Task<bool> CVCSCacheController::CacheContent(const std::string& contentRelativePath,
+Core::Tasks::Task<bool> CVCSCacheController::CacheContent(std::string contentRelativePath,
                                                           std::vector<std::uint8_t> data, std::uint32_t crc) {
     const auto path = GetContentAbsolutePath(contentRelativePath);
     if (!path) {
@@ -139,7 +139,7 @@ Core::Tasks::Task<bool> CVCSCacheController::CacheContent(const std::string& con
     co_return written && _cachedContentProvider->HasContent(contentRelativePath);
 }
 
-Core::Tasks::Task<> CVCSCacheController::InvalidateCachedFile(const std::string& contentRelativePath) {
+Core::Tasks::Task<> CVCSCacheController::InvalidateCachedFile(std::string contentRelativePath) {
     const auto path = GetContentAbsolutePath(contentRelativePath);
     if (!path || !FileExists(*path)) {
         co_return;

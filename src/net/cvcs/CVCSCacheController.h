@@ -34,15 +34,15 @@ public:
     void MarkContentCached(const std::string& contentRelativePath);
     // Writes the file (making its folders) and lists it when its CRC is
     // `crc` (0 accepts any); a wrong CRC deletes it. True when listed.
-    Core::Tasks::Task<bool> CacheContent(const std::string& contentRelativePath, std::vector<std::uint8_t> data,
+    Core::Tasks::Task<bool> CacheContent(std::string contentRelativePath, std::vector<std::uint8_t> data,
                                          std::uint32_t crc);
     // Deletes the file, unlists it and removes the folders it leaves empty
     // (never the cache folder). Nothing when there is no file.
-    Core::Tasks::Task<> InvalidateCachedFile(const std::string& contentRelativePath);
+    Core::Tasks::Task<> InvalidateCachedFile(std::string contentRelativePath);
     void RemoveCachedContentPath(const std::string& contentPath);
     bool FileExists(const std::string& absolutePath) const;
     // The path's file work so far, done.
-    Core::Tasks::Task<> FileWorkDone(const std::string& contentRelativePath) const;
+    Core::Tasks::Task<> FileWorkDone(std::string contentRelativePath) const;
 
     const CachedContentProvider& Provider() const { return *_cachedContentProvider; }
 
