@@ -49,7 +49,9 @@
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
-#include "net/OfflineResourcesProvider.h"
+#include "net/cgas/CGASServerLink.h"
+#include "net/cgas/DefaultRequestsHeadersProvider.h"
+#include "net/cgas/ResourcesProvider.h"
 #include "net/api/ICvrReader.h"
 #include "net/api/IPreloadProvider.h"
 #include "net/api/IResourceProviderFacade.h"
@@ -688,16 +690,36 @@ void TallyrunProjectContext::CreateNotifications() {
                                                                            std::move(provider), std::move(adapter)));
 }
 
+// The content service's client ("CGAS" server link; none set keeps it
+// offline), bound by type and as the resources provider; its request
+// headers carry the language of `listener`.
+std::shared_ptr<Net::IResourcesProvider>
+TallyrunProjectContext::CreateCgas(const std::shared_ptr<Localization::ILocalizationListener>& listener) {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto link = std::make_shared<CGAS::CGASServerLink>(CGAS::CGASServerLink::FromServerSettings());
+    auto headers = std::make_shared<CGAS::DefaultRequestsHeadersProvider>(_vaneAppController, listener);
+    CGAS::ResourcesProvider::Environment environment;
+    environment.PersistentFolder = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    auto provider = std::make_shared<CGAS::ResourcesProvider>(
+        *s.ConfigController, std::move(link), std::make_shared<DataSave::JsonProviderTallyrun>(), std::move(headers),
+        s.Network, CGAS::ResourcesProvider::_DefaultRequestsQueueSize, std::move(environment));
+    BindService<CGAS::ResourcesProvider>(context, provider);
+    BindService<Net::IResourcesProvider>(context, provider);
+    return provider;
+}
+
 // The program's one localisation controller (the static instance every text
-// component reads) and its fonts; nothing downloads yet, so fonts are the
-// shipped ones.
+// component reads) and its fonts, whose bundles the content service may
+// fetch.
 void TallyrunProjectContext::CreateLocalization() {
     auto& context = *InternalContext();
     Startup& s = *_startup;
     auto detector = std::make_shared<Localization::LanguageDetector>(s.VaneUtils);
     BindService<Localization::ILanguageDetector>(context, detector);
-    s.Localization = Localization::LocalizationAssets::Start(_setup.Assets, detector,
-                                                             std::make_shared<Net::OfflineResourcesProvider>());
+    s.Localization = Localization::LocalizationAssets::Start(
+        _setup.Assets, detector,
+        [this](const std::shared_ptr<Localization::LocalizationListener>& listener) { return CreateCgas(listener); });
     BindService<Localization::LocalizationController>(context, s.Localization.Controller);
     BindService<Localization::ILocalizationListener>(context, s.Localization.Listener);
     BindService<Localization::TextFontsControllerBase>(context, s.Localization.Fonts);

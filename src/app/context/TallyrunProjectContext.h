@@ -24,6 +24,12 @@ class ContextBase;
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
+namespace Corvane::Localization {
+class ILocalizationListener;
+}
+namespace Corvane::Net {
+class IResourcesProvider;
+}
 namespace Corvane::Platform {
 class IConfigController;
 }
@@ -142,6 +148,7 @@ private:
     void RegisterSeedSources();
     void CreateResourceProvider();
     void CreateLocalization();
+    std::shared_ptr<Net::IResourcesProvider> CreateCgas(const std::shared_ptr<Localization::ILocalizationListener>& listener);
     void CreateNotifications();
     void AttachUiElements();
     void AddSoundSettings();
