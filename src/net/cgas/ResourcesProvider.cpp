@@ -134,7 +134,8 @@ struct ResourcesProvider::State : std::enable_shared_from_this<State> {
         auto waits = std::make_shared<Waits>();
         waits->Left = assets.size();
         const std::weak_ptr<State> weak = weak_from_this();
-        for (const auto& [id, bytes] : assets) {
+        for (const auto& entry : assets) {
+            const std::string& id = entry.first;
             Helper->StartCoroutine(WaitForResourceExists(shared_from_this(), id, [weak, waits, id, done] {
                 const auto self = weak.lock();
                 if (!self) {
