@@ -6,6 +6,13 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "core/json/JsonForm.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+#include "session/api/BonusRecords.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -80,6 +87,23 @@ std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name)
         }
     }
     return events;
+}
+
+// Rewrites the saved card states of the open offer that a run left.
+void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization::Bytes& states) {
+    using namespace Corvane::Tallyrun;
+    using Record = Gameplay::ChooseBonus::BonusModificatorSaveData;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const std::string key = "save/BonusModificatorData";
+    auto read = Corvane::Serialization::GeneratedContainer<Record>::DeserializeContainerSafe(
+        provider.GetValue<DataSave::Bytes>(key, {}));
+    ASSERT_TRUE(read) << "the first run saved its open offer";
+    Record record = std::move(read).Value();
+    ASSERT_EQ(record.CurrentBonuses.size(), 3u);
+    record.CurrentBonusesState = states;
+    provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
 }
 
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text) {
@@ -188,6 +212,34 @@ TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
     ASSERT_NE(body, nullptr) << "a fresh offer";
     EXPECT_TRUE(body->value("interactable", false));
+}
+
+// Card states that no window wrote (one byte; three above the last state)
+// drop the open offer: the next field clear's window reveals a fresh one.
+TEST(BonusProgram, DamagedSavedCardStatesOpenAFreshOffer) {
+    const Corvane::Serialization::Bytes cases[] = {{1}, {9, 9, 9}};
+    for (const auto& states : cases) {
+        SCOPED_TRACE(states.size());
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        // As in the run stopped in the second choice: the offer after the
+        // field clear is open, its first pick made, when the run ends.
+        const auto first = RunGame(data, dir.Path() / "one.txt",
+                                   StartFromMenu + Reveal + PickFirstCard + Close +
+                                       "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard);
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        SetSavedCardStates(data / "persistent", states);
+        const fs::path tree = dir.Path() / "t.json";
+        const auto outcome = RunGame(data, dir.Path() / "two.txt",
+                                     ContinueFromMenu + Reveal + "tree " + tree.string() + "\n");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto shown = ReadJson(tree);
+        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+        ASSERT_NE(body, nullptr) << "the window opens";
+        EXPECT_TRUE(body->value("interactable", false)) << "a fresh offer in its choice, not a second choice";
+        const auto* close = Find(shown, Window + "CloseButton");
+        EXPECT_TRUE(close == nullptr || !close->value("interactable", false));
+    }
 }
 
 } // namespace
