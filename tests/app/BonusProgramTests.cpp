@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +111,54 @@ Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& scr
     std::ofstream(script) << text;
     return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
                                          "--script", script.string()});
+}
+
+// The revealed window in other windows and languages (the device's language
+// is the locale's, taken from the environment): the cards keep their layout.
+TEST(BonusProgram, TheRevealedWindowOnATablet) {
+    struct Case {
+        const char* Name;
+        int Width;
+        int Height;
+        const char* Lang;
+        const char* Golden;
+    };
+    const Case cases[] = {
+        {"tablet", 1024, 768, nullptr, "tallyrun_bonus_reveal_tablet.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const fs::path shot = dir.Path() / "reveal.png";
+        const fs::path tree = dir.Path() / "reveal.json";
+        const fs::path script = dir.Path() / "s.txt";
+        std::ofstream(script) << StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " +
+                                     tree.string() + "\n";
+        const char* lang = std::getenv("LANG");
+        const std::string previous = lang ? lang : "";
+        if (c.Lang) {
+            ::setenv("LANG", c.Lang, 1);
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+        }
+        const auto outcome = RunProgram(
+            TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--width", std::to_string(c.Width),
+                               "--height", std::to_string(c.Height), "--data-dir", data.string(), "--script",
+                               script.string()});
+        if (lang) {
+            ::setenv("LANG", previous.c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto shown = ReadJson(tree);
+        ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
+        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+        ASSERT_NE(body, nullptr) << "the window opens over the game window";
+        EXPECT_TRUE(body->value("interactable", false));
+        Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
+    }
 }
 
 // The window over the game window at the start of a new default game: the
