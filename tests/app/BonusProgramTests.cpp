@@ -21,7 +21,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,6 +62,10 @@ const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/C
 const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
 // The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
 const std::string Reveal = "step 200\n";
+// The game start's offer, taken and closed; the match that clears the
+// field; its offer's first pick, and the run ends in the second choice.
+const std::string StopInTheSecondChoice =
+    StartFromMenu + Reveal + PickFirstCard + Close + "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard;
 
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -107,58 +110,33 @@ void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization
     provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
 }
 
-Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text) {
+Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
+                                       const std::vector<std::string>& more = {}) {
     std::ofstream(script) << text;
-    return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
-                                         "--script", script.string()});
+    std::vector<std::string> args{"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
+                                  "--script", script.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunProgram(TALLYRUN_PROGRAM, args);
 }
 
-// The revealed window in other windows and languages (the device's language
-// is the locale's, taken from the environment): the cards keep their layout.
+// The revealed window in a landscape tablet's window: the cards keep their
+// layout over the wider board.
 TEST(BonusProgram, TheRevealedWindowOnATablet) {
-    struct Case {
-        const char* Name;
-        int Width;
-        int Height;
-        const char* Lang;
-        const char* Golden;
-    };
-    const Case cases[] = {
-        {"tablet", 1024, 768, nullptr, "tallyrun_bonus_reveal_tablet.png"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const Corvane::Tests::TempDirectory dir;
-        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
-        const fs::path shot = dir.Path() / "reveal.png";
-        const fs::path tree = dir.Path() / "reveal.json";
-        const fs::path script = dir.Path() / "s.txt";
-        std::ofstream(script) << StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " +
-                                     tree.string() + "\n";
-        const char* lang = std::getenv("LANG");
-        const std::string previous = lang ? lang : "";
-        if (c.Lang) {
-            ::setenv("LANG", c.Lang, 1);
-            ::unsetenv("LC_ALL");
-            ::unsetenv("LC_MESSAGES");
-        }
-        const auto outcome = RunProgram(
-            TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--width", std::to_string(c.Width),
-                               "--height", std::to_string(c.Height), "--data-dir", data.string(), "--script",
-                               script.string()});
-        if (lang) {
-            ::setenv("LANG", previous.c_str(), 1);
-        } else {
-            ::unsetenv("LANG");
-        }
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        const auto shown = ReadJson(tree);
-        ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
-        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
-        ASSERT_NE(body, nullptr) << "the window opens over the game window";
-        EXPECT_TRUE(body->value("interactable", false));
-        Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
-    }
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+    const fs::path shot = dir.Path() / "reveal.png";
+    const fs::path tree = dir.Path() / "reveal.json";
+    const auto outcome =
+        RunGame(data, dir.Path() / "s.txt",
+                StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n",
+                {"--width", "1024", "--height", "768"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto shown = ReadJson(tree);
+    ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
+    const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+    ASSERT_NE(body, nullptr) << "the window opens over the game window";
+    EXPECT_TRUE(body->value("interactable", false));
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_bonus_reveal_tablet.png", 8, 200);
 }
 
 // The window over the game window at the start of a new default game: the
@@ -223,11 +201,7 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
 TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", {});
-    // The game start's offer, taken and closed; the match that clears the
-    // field; its offer's first pick, and the run ends.
-    const auto first = RunGame(data, dir.Path() / "one.txt",
-                               StartFromMenu + Reveal + PickFirstCard + Close +
-                                   "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard);
+    const auto first = RunGame(data, dir.Path() / "one.txt", StopInTheSecondChoice);
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     const fs::path tree = dir.Path() / "again.json";
     const auto outcome = RunGame(data, dir.Path() / "two.txt",
@@ -271,11 +245,7 @@ TEST(BonusProgram, DamagedSavedCardStatesOpenAFreshOffer) {
         SCOPED_TRACE(states.size());
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = MakeDataFolder(dir.Path() / "d", {});
-        // As in the run stopped in the second choice: the offer after the
-        // field clear is open, its first pick made, when the run ends.
-        const auto first = RunGame(data, dir.Path() / "one.txt",
-                                   StartFromMenu + Reveal + PickFirstCard + Close +
-                                       "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard);
+        const auto first = RunGame(data, dir.Path() / "one.txt", StopInTheSecondChoice);
         ASSERT_EQ(first.ExitCode, 0) << first.Err;
         SetSavedCardStates(data / "persistent", states);
         const fs::path tree = dir.Path() / "t.json";
