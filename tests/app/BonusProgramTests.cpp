@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,24 +120,49 @@ Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& scr
     return RunProgram(TALLYRUN_PROGRAM, args);
 }
 
-// The revealed window in a landscape tablet's window: the cards keep their
-// layout over the wider board.
-TEST(BonusProgram, TheRevealedWindowOnATablet) {
-    const Corvane::Tests::TempDirectory dir;
-    const fs::path data = MakeDataFolder(dir.Path() / "d", {});
-    const fs::path shot = dir.Path() / "reveal.png";
-    const fs::path tree = dir.Path() / "reveal.json";
-    const auto outcome =
-        RunGame(data, dir.Path() / "s.txt",
-                StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n",
-                {"--width", "1024", "--height", "768"});
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto shown = ReadJson(tree);
-    ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
-    const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
-    ASSERT_NE(body, nullptr) << "the window opens over the game window";
-    EXPECT_TRUE(body->value("interactable", false));
-    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_bonus_reveal_tablet.png", 8, 200);
+// The revealed window in a landscape tablet's window, and in Arabic (the
+// device's language is the locale's, taken from the environment): the cards
+// keep their layout and the texts read right to left.
+TEST(BonusProgram, TheRevealedWindowOnATabletAndInArabic) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Lang;
+        const char* Golden;
+    };
+    const Case cases[] = {
+        {"tablet", {"--width", "1024", "--height", "768"}, nullptr, "tallyrun_bonus_reveal_tablet.png"},
+        {"arabic", {}, "ar_EG.UTF-8", "tallyrun_bonus_reveal_ar.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const fs::path shot = dir.Path() / "reveal.png";
+        const fs::path tree = dir.Path() / "reveal.json";
+        const char* lang = std::getenv("LANG");
+        const std::string previous = lang ? lang : "";
+        if (c.Lang) {
+            ::setenv("LANG", c.Lang, 1);
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+        }
+        const auto outcome =
+            RunGame(data, dir.Path() / "s.txt",
+                    StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n", c.Args);
+        if (lang) {
+            ::setenv("LANG", previous.c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto shown = ReadJson(tree);
+        ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
+        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+        ASSERT_NE(body, nullptr) << "the window opens over the game window";
+        EXPECT_TRUE(body->value("interactable", false));
+        Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
+    }
 }
 
 // The window over the game window at the start of a new default game: the
