@@ -6,6 +6,13 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "core/json/JsonForm.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+#include "session/api/BonusRecords.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -56,6 +63,10 @@ const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/C
 const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
 // The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
 const std::string Reveal = "step 200\n";
+// The game start's offer, taken and closed; the match that clears the
+// field; its offer's first pick, and the run ends in the second choice.
+const std::string StopInTheSecondChoice =
+    StartFromMenu + Reveal + PickFirstCard + Close + "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard;
 
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -83,7 +94,25 @@ std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name)
     return events;
 }
 
-Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text) {
+// Rewrites the saved card states of the open offer that a run left.
+void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization::Bytes& states) {
+    using namespace Corvane::Tallyrun;
+    using Record = Gameplay::ChooseBonus::BonusModificatorSaveData;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const std::string key = "save/BonusModificatorData";
+    auto read = Corvane::Serialization::GeneratedContainer<Record>::DeserializeContainerSafe(
+        provider.GetValue<DataSave::Bytes>(key, {}));
+    ASSERT_TRUE(read) << "the first run saved its open offer";
+    Record record = std::move(read).Value();
+    ASSERT_EQ(record.CurrentBonuses.size(), 3u);
+    record.CurrentBonusesState = states;
+    provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
+}
+
+Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
+                                       const std::vector<std::string>& more = {}) {
     std::ofstream(script) << text;
     // A game with the stage bonus on still leaks its whole scene at exit (a
     // reference cycle through the bonus controller, which outlives scenes):
@@ -95,8 +124,55 @@ Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& scr
         return ::setenv("ASAN_OPTIONS", joined.c_str(), 1) == 0;
     }();
     (void)leaksIgnored;
-    return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
-                                         "--script", script.string()});
+    std::vector<std::string> args{"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
+                                  "--script", script.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunProgram(TALLYRUN_PROGRAM, args);
+}
+
+// The revealed window in a landscape tablet's window, and in Arabic (the
+// device's language is the locale's, taken from the environment): the cards
+// keep their layout and the texts read right to left.
+TEST(BonusProgram, TheRevealedWindowOnATabletAndInArabic) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        const char* Lang;
+        const char* Golden;
+    };
+    const Case cases[] = {
+        {"tablet", {"--width", "1024", "--height", "768"}, nullptr, "tallyrun_bonus_reveal_tablet.png"},
+        {"arabic", {}, "ar_EG.UTF-8", "tallyrun_bonus_reveal_ar.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const fs::path shot = dir.Path() / "reveal.png";
+        const fs::path tree = dir.Path() / "reveal.json";
+        const char* lang = std::getenv("LANG");
+        const std::string previous = lang ? lang : "";
+        if (c.Lang) {
+            ::setenv("LANG", c.Lang, 1);
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+        }
+        const auto outcome =
+            RunGame(data, dir.Path() / "s.txt",
+                    StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n", c.Args);
+        if (lang) {
+            ::setenv("LANG", previous.c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto shown = ReadJson(tree);
+        ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
+        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+        ASSERT_NE(body, nullptr) << "the window opens over the game window";
+        EXPECT_TRUE(body->value("interactable", false));
+        Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
+    }
 }
 
 // The window over the game window at the start of a new default game: the
@@ -161,11 +237,7 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
 TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", {});
-    // The game start's offer, taken and closed; the match that clears the
-    // field; its offer's first pick, and the run ends.
-    const auto first = RunGame(data, dir.Path() / "one.txt",
-                               StartFromMenu + Reveal + PickFirstCard + Close +
-                                   "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard);
+    const auto first = RunGame(data, dir.Path() / "one.txt", StopInTheSecondChoice);
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     const fs::path tree = dir.Path() / "again.json";
     const auto outcome = RunGame(data, dir.Path() / "two.txt",
@@ -199,6 +271,30 @@ TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
     ASSERT_NE(body, nullptr) << "a fresh offer";
     EXPECT_TRUE(body->value("interactable", false));
+}
+
+// Card states that no window wrote (one byte; three above the last state)
+// drop the open offer: the next field clear's window reveals a fresh one.
+TEST(BonusProgram, DamagedSavedCardStatesOpenAFreshOffer) {
+    const Corvane::Serialization::Bytes cases[] = {{1}, {9, 9, 9}};
+    for (const auto& states : cases) {
+        SCOPED_TRACE(states.size());
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const auto first = RunGame(data, dir.Path() / "one.txt", StopInTheSecondChoice);
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        SetSavedCardStates(data / "persistent", states);
+        const fs::path tree = dir.Path() / "t.json";
+        const auto outcome = RunGame(data, dir.Path() / "two.txt",
+                                     ContinueFromMenu + Reveal + "tree " + tree.string() + "\n");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto shown = ReadJson(tree);
+        const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+        ASSERT_NE(body, nullptr) << "the window opens";
+        EXPECT_TRUE(body->value("interactable", false)) << "a fresh offer in its choice, not a second choice";
+        const auto* close = Find(shown, Window + "CloseButton");
+        EXPECT_TRUE(close == nullptr || !close->value("interactable", false));
+    }
 }
 
 } // namespace

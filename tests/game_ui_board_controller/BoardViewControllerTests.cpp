@@ -358,5 +358,28 @@ TEST(BoardViewController, AnimateAppearSendsGameViewShowedOnce) {
     EXPECT_EQ(showed, 1);
 }
 
+// A hint waits its delay before it lights the pair; a board taken down in
+// the meantime (the scene unloads while something still holds the
+// controller) gets no highlight on its gone cell views.
+TEST(BoardViewController, AHintLightsItsPairAfterItsDelayUnlessTheBoardWentMeanwhile) {
+    Watched run;
+    run.Start(TutorialBoard("....." + OpenRows));
+    BoardControllerScene& scene = run.Scene;
+    scene.Game->View()->SendHintHighlight(CellId(3), CellId(4), true, 0.5f);
+    scene.Advance(0.3);
+    EXPECT_NE(run.StateOf(3), S::HighlightedViaHint);
+    scene.Advance(0.3);
+    EXPECT_EQ(run.StateOf(3), S::HighlightedViaHint);
+    EXPECT_EQ(run.StateOf(4), S::HighlightedViaHint);
+
+    scene.Game->View()->SendHintHighlight(CellId(5), CellId(6), true, 0.5f);
+    const std::shared_ptr<BoardViewController> kept = scene.Controller();
+    kept->Destroyed();
+    Engine::Object::Destroy(scene.Tree().Canvas);
+    scene.Advance(1);
+    ASSERT_NE(kept->GetView(CellId(5)), nullptr);
+    EXPECT_NE(kept->GetView(CellId(5))->CurrentState(), S::HighlightedViaHint);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::GameUi

@@ -305,6 +305,24 @@ TEST_F(BonusWindow, SavedCardStatesReopenInTheSecondChoice) {
     EXPECT_NE(manager->GetTop(), window);
 }
 
+TEST_F(BonusWindow, AMissingExecuteBonusIsSkippedAndTheWindowStillCloses) {
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated);
+        params->ChooseBonusAnimationEnabled = animated;
+        records->StageGranted = false;
+        ChooseBonusWindowArgs args = Args();
+        args.ExecuteBonus = nullptr;
+        window = manager->Open<ChooseBonusWindowController>(args, true);
+        Reveal();
+        Pick(0);
+        Run(0.7f);
+        window->OnCloseClicked();
+        EXPECT_NO_THROW(Run(2));
+        EXPECT_TRUE(records->StageGranted);
+        EXPECT_NE(manager->GetTop(), window);
+    }
+}
+
 TEST_F(BonusWindow, SettingsWithoutThreeOffersAreAnArgumentError) {
     offers.pop_back();
     EXPECT_THROW(manager->Open<ChooseBonusWindowController>(Args(), true), Base::ArgumentException);

@@ -2,6 +2,7 @@
 
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
+#include "base/NullObject.h"
 #include "core/log/Logging.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
@@ -18,8 +19,9 @@ namespace {
 
 namespace Bonus = Gameplay::ChooseBonus;
 
-// No digit counter in this build: the removal bonuses close their cells
-// without announcing the digits to a panel.
+// Without the emoji popups' parts (a shell made without them) there is no
+// digit counter: the removal bonuses close their cells without announcing
+// the digits to a panel.
 class NoBoardDigitCounter final : public Gameplay::CountingDigits::IBoardDigitCounter {
 public:
     bool AreDigitsRemoved() const override { return false; }
@@ -72,7 +74,9 @@ void BindChooseBonus(Core::ContextBase& context, const std::filesystem::path& as
         Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random)});
     services.Manager = manager;
     services.Catalog = catalog;
-    services.BoardDigitCounter = std::make_shared<NoBoardDigitCounter>();
+    // The emoji popups' parts are bound before this step.
+    services.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
+    Base::DefaultTo<NoBoardDigitCounter>(services.BoardDigitCounter);
     auto controller = std::make_shared<Bonus::ChooseBonusController>(std::move(services));
     BindService<Bonus::BonusModificatorManager>(context, manager);
     BindService<Bonus::BonusModificatorCatalog>(context, catalog);

@@ -21,8 +21,9 @@ ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(serv
     if (!_services.Rewarded) {
         _services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
     }
-    _enabled = _services.Controller && _services.Windows && _services.Params &&
-               _services.Params->GetChooseBonusEnabled();
+    // "choose_bonus_enabled" is the controller's to read at each field
+    // clear: a game started with it off still shows the bonuses saved before.
+    _enabled = _services.Controller && _services.Windows && _services.Params;
     if (HasBonus()) {
         _visuals = Bonus::LoadBonusModificatorVisuals(_services.Assets.string());
     }

@@ -52,9 +52,8 @@ public:
         std::filesystem::path Assets;
     };
 
-    // Without a controller or windows, or with "choose_bonus_enabled" off
-    // when the scene starts, nothing is ever wired or opened and the game
-    // runs without the stage bonus.
+    // Without a controller, windows or remote parameters nothing is ever
+    // wired or opened and the game runs without the stage bonus.
     explicit ChooseBonusHooks(Services services);
     ChooseBonusHooks(const ChooseBonusHooks&) = delete;
     ChooseBonusHooks& operator=(const ChooseBonusHooks&) = delete;

@@ -683,8 +683,14 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     if (s.Bonus && s.Bonus->HasBonus()) {
         game.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
-        game.OpenChooseBonusWindow = [scene = _scene](const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
-            scene->Bonus->Open(settings);
+        // Weak: the scene holds the game (through the tutorial), so a strong
+        // hold here kept the whole scene, board views' controller included,
+        // alive after it unloaded.
+        game.OpenChooseBonusWindow = [scene = std::weak_ptr(_scene)](
+                                         const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
+            if (const auto parts = scene.lock()) {
+                parts->Bonus->Open(settings);
+            }
         };
     }
     setup.Services.Gameplay = s.Gameplay;

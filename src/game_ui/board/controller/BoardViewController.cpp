@@ -433,7 +433,11 @@ void BoardViewController::HintHighlight(CellId cellA, CellId cellB, bool skipAni
         return;
     }
     const std::weak_ptr<BoardViewController> weak = weak_from_this();
-    Engine::Tweens::NewSequence().AppendInterval(delay).AppendCallback([weak, cellA, cellB, skipAnimation] {
+    // Linked to the board's root: the cell views go with it, and a wait that
+    // outlives them must not reach them through a controller kept alive.
+    Engine::Sequence wait = Engine::Tweens::NewSequence();
+    wait.SetLink(_root);
+    wait.AppendInterval(delay).AppendCallback([weak, cellA, cellB, skipAnimation] {
         auto self = weak.lock();
         // A view released while the hint waited is left alone.
         if (!self || !self->HasView(cellA) || !self->HasView(cellB)) {

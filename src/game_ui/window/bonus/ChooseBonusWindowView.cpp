@@ -105,13 +105,17 @@ GameObject* Build(Transform* parent) {
     GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {0, 40}, {0, 190});
     view->_title = UI::TemplateParts::KeyedLabel(title, "BonusTitle", 26, Color(1, 1, 1, 0));
     view->_titleLocalization = title->GetComponent<Localization::LocalizedTextTextField>();
+    // The window is not mirrored in Arabic, so its texts must not turn back.
+    view->_titleLocalization->NeedArabicScaleInverse = false;
 
     GameObject* cards = Node("BonusModificators", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                              {3 * CardSpacing, 260}, {0, 0});
     view->_bonusModificatorsContainer = cards->rectTransform();
 
     GameObject* close = Node("CloseButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 40}, {0, -200});
-    view->_closeButton = UI::TemplateParts::KeyedButton(close, CloseFace, Color::white(), "BonusClose", 16);
+    Localization::LocalizedTextTextField* closeText = nullptr;
+    view->_closeButton = UI::TemplateParts::KeyedButton(close, CloseFace, Color::white(), "BonusClose", 16, &closeText);
+    closeText->NeedArabicScaleInverse = false;
     view->_closeButtonCanvasGroup = close->AddComponent<Engine::CanvasGroup>();
     // Hidden and not usable until a second choice is offered.
     view->_closeButtonCanvasGroup->SetAlpha(0);
