@@ -1,6 +1,9 @@
 // The coin box card of the win screen on a driven clock: the fill, the
 // pulse of a full box, the queued popup and the wait for it to close.
 #include "economy/views/coins/AbstractBoxWidget.h"
+#include "economy/views/coins/CoinsBoxTemplates.h"
+#include "economy/views/coins/CoinsBoxWidget.h"
+#include "fakes/FakeCoinsFacade.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -186,6 +189,26 @@ TEST_F(BoxCard, AfterThePopupWasShownTheFillStartsAtOnceAndOpensNothing) {
     RunTo(3);
     EXPECT_EQ(UI::PopupQueue::QueuedCount(manager), 0u);
     EXPECT_FALSE(manager->IsOpened(Core::TypeKey::Of<BoxPopup>()));
+}
+
+TEST_F(BoxCard, WithCoinsOffTheCoinBoxCardIsInactiveAndRaisesNoShow) {
+    auto coins = std::make_shared<Fakes::FakeCoinsFacade>();
+    coins->Enabled = false;
+    CoinsBoxWidget* coinsCard = CoinsBoxTemplates::BuildCard(canvas->transform(), {});
+    coinsCard->SetCoinsFacade(coins);
+    int shows = 0;
+    const Base::Subscription counting = coinsCard->OnShow().Subscribe([&] { ++shows; });
+    coinsCard->Initialize(std::any(BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(
+        CoinsFinishedGamesProgress(3, 1))}));
+    coinsCard->Show();
+    EXPECT_FALSE(coinsCard->gameObject()->activeSelf());
+    EXPECT_EQ(shows, 0);
+    coins->Enabled = true;
+    coinsCard->Initialize(std::any(BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(
+        CoinsFinishedGamesProgress(3, 1))}));
+    coinsCard->Show();
+    EXPECT_TRUE(coinsCard->gameObject()->activeSelf());
+    EXPECT_EQ(shows, 1);
 }
 
 } // namespace

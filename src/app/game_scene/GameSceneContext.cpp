@@ -71,6 +71,8 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
+#include "economy/views/coins/CoinsBoxTemplates.h"
+#include "economy/views/coins/CoinsBoxWidget.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
@@ -181,6 +183,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Engine::Object> GridTexture;
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
+    Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
+    Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
@@ -314,6 +318,16 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     HighScoresCard->gameObject()->SetActive(false);
                 }
                 entries.emplace_back(HighScoresCard, std::any{}, card.Order);
+            } else if (card.Card == WinScreenCard::Kind::CoinsBox && card.CoinsProgress) {
+                if (!CoinsBoxCard) {
+                    CoinsBoxCard = Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
+                    CoinsBoxCard->SetCoinsFacade(FindService<Coins::ICoinsFacade>());
+                    CoinsBoxCard->_windowsManager = Windows;
+                }
+                entries.emplace_back(
+                    CoinsBoxCard,
+                    std::any(Coins::BoxWidgetData{std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
+                    card.Order);
             }
         }
         return entries;
@@ -419,6 +433,19 @@ void GameSceneContext::InitContainer() {
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
+    s.CoinsBoxSprites = {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})};
+    {
+        Coins::CoinsRewardPopupServices popup;
+        popup.Coins = FindService<Coins::ICoinsFacade>();
+        popup.Rewarded = FindService<Platform::IRewardedWrapper>();
+        if (!popup.Rewarded) {
+            popup.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+        }
+        popup.Sounds = FindService<Sound::IPlaybackController>();
+        popup.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        Coins::CoinsBoxTemplates::RegisterPopup(s.CoinsBoxSprites, std::move(popup));
+        Coins::CoinsBoxTemplates::AddPopupTo(*settings);
+    }
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
