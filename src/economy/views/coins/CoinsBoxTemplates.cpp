@@ -8,6 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
@@ -42,6 +43,7 @@ const Color Gold = Color::FromBytes(0xFF, 0xC8, 0x2E);
 const Color BoxBody = Color::FromBytes(0xC2, 0x6A, 0x2E);
 const Color BoxLid = Color::FromBytes(0xE0, 0x82, 0x3C);
 const Color BoxBand = Color::FromBytes(0xFF, 0xD5, 0x4F);
+const Color CardColor = Color::FromBytes(0x24, 0x3B, 0x6B);
 const Color Track = Color::FromBytes(0xE4, 0xE9, 0xF0);
 
 GameObject* Centered(const char* name, Transform* parent, Vector2 size, Vector2 position) {
@@ -124,20 +126,28 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
 
     GameObject* dim = Node("Dim", root->transform(), {0, 0}, {1, 1});
     Engine::Image* back = Fill(dim, Color(0, 0, 0, 0.6f), true);
-    GameObject* card = Centered("Card", root->transform(), {320, 440}, {0, -10});
+    GameObject* card = Centered("Card", root->transform(), {320, 460}, {0, -10});
+    Panel(card, CardColor, sprites.Panel, true);
     auto* content = card->AddComponent<Engine::CanvasGroup>();
 
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 30}, {0, -10});
     KeyedLabel(title, "coins_box_title", 24, Color::white())->SetFontStyle(Engine::FontStyles::Bold);
 
     // The stage: glow, decorations, box, lid and its shadow, then the coins.
-    GameObject* stage = Centered("Stage", card->transform(), {320, 260}, {0, 50});
-    GameObject* glow = Centered("Glow", stage->transform(), {230, 230}, {0, 0});
-    Disc(glow, Color(1, 0.85f, 0.3f, 0.35f), sprites.Coin);
+    GameObject* stage = Centered("Stage", card->transform(), {320, 240}, {0, 60});
+    // The glow: two squares turned apart, an eight-pointed burst.
+    GameObject* glow = Centered("Glow", stage->transform(), {170, 170}, {0, 0});
+    Fill(glow, Color(1, 0.9f, 0.5f, 0.14f));
+    glow->transform()->SetLocalEulerAngles({0, 0, 45});
+    Fill(Centered("Burst", glow->transform(), {170, 170}, {0, 0}), Color(1, 0.9f, 0.5f, 0.14f))
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, 45});
     glow->transform()->SetLocalScale({0.2f, 0.2f, 1});
     auto* circle = glow->AddComponent<CoinsPopupAnimatedObject>();
-    GameObject* glowTarget = Centered("GlowTarget", stage->transform(), {230, 230}, {0, 0});
+    GameObject* glowTarget = Centered("GlowTarget", stage->transform(), {170, 170}, {0, 0});
+    glowTarget->transform()->SetLocalEulerAngles({0, 0, 45});
     circle->_target = glowTarget->rectTransform();
+    view->_coinsCircle = circle;
 
     GameObject* markers = Centered("Markers", stage->transform(), {0, 0}, {0, 0});
     for (const Decoration& d : Decorations) {
@@ -173,7 +183,7 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
 
     // The amount, cross-faded between its two lines.
     const auto amountLine = [&](const char* name, float alpha) {
-        GameObject* line = Node(name, card->transform(), {0, 0.5f}, {1, 0.5f}, {0, 44}, {0, -98});
+        GameObject* line = Node(name, card->transform(), {0, 0.5f}, {1, 0.5f}, {0, 44}, {0, -78});
         auto* group = line->AddComponent<Engine::CanvasGroup>();
         group->SetAlpha(alpha);
         Engine::TextComponent* text = Label(line, 36, Gold, TextAlignmentOptions::Center);
@@ -183,13 +193,13 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
     std::tie(view->_coinsRewardCountText, view->_coinsRewardCountGroup) = amountLine("Amount", 1);
     std::tie(view->_coinsExtraRewardCountText, view->_coinsExtraRewardCountGroup) = amountLine("ExtraAmount", 0);
 
-    GameObject* collect = Node("Collect", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 92});
+    GameObject* collect = Node("Collect", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 104});
     Engine::Image* collectBackground = Panel(collect, Blue, sprites.Panel, true);
     Engine::TextComponent* collectText =
         KeyedLabel(Node("Label", collect->transform(), {0, 0}, {1, 1}), "claim_coins_button", 19, Color::white());
     view->_collectButton = Button(collect, collectBackground, collectText);
 
-    GameObject* advert = Node("CollectForAd", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 32});
+    GameObject* advert = Node("CollectForAd", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 44});
     Engine::Image* advertBackground = Panel(advert, Green, sprites.Panel, true);
     GameObject* advertLabel = Node("Label", advert->transform(), {0, 0}, {1, 1}, {-56, 0}, {16, 0});
     Engine::TextComponent* advertText = Label(advertLabel, 19, Color::white(), TextAlignmentOptions::Center);
@@ -217,7 +227,8 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
 
 CoinsBoxWidget* BuildCard(Transform* parent, const Sprites& sprites) {
     GameObject* root = GameObject::Create("CoinsBoxCard", parent);
-    root->rectTransform()->SetSizeDelta({335, 112});
+    root->rectTransform()->SetSizeDelta({320, 112});
+    root->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(112);
     auto* group = root->AddComponent<Engine::CanvasGroup>();
     auto* card = root->AddComponent<CoinsBoxWidget>();
     card->_rootCanvasGroup = group;
@@ -238,10 +249,12 @@ CoinsBoxWidget* BuildCard(Transform* parent, const Sprites& sprites) {
     GameObject* barObject = Node("Bar", content->transform(), {0, 0}, {1, 0}, {-136, 12}, {50, 58});
     Fill(barObject, Track);
     auto* bar = barObject->AddComponent<UI::ProgressBar>();
+    card->_progressBar = bar;
     GameObject* line = Node("Line", barObject->transform(), {0, 0}, {1, 1});
     Engine::Image* lineImage = Fill(line, Gold);
     lineImage->SetType(Engine::Image::Type::Filled);
     lineImage->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    lineImage->SetFillAmount(0);
     bar->_progressLine = lineImage;
     bar->_progressDotStatic = Disc(Node("StartDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {16, 16}), Gold, sprites.Coin);
     bar->_progressDotDynamic = Disc(Node("EndDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {20, 20}), Gold, sprites.Coin);
