@@ -1,4 +1,10 @@
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "economy/ui/BoosterViewActivationAnimator.h"
+#include "engine/Canvas.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Screen.h"
+#include "engine/image/Image.h"
+#include "l10n/api/IPlaybackController.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
@@ -183,6 +189,75 @@ TEST_F(BoosterViews, ClicksReachTheControllerOnlyWhileSubscribedAndUnlocked) {
     data->Held = 5;
     data->Raise();
     EXPECT_EQ(Count(parts), "5");
+}
+
+class RecordingSounds final : public Sound::IPlaybackController {
+public:
+    std::vector<std::string> Played;
+    void PlaySound(std::string_view id, float) override { Played.emplace_back(id); }
+};
+
+// Taps at the screen's centre, where the button sits on its canvas.
+TEST_F(BoosterViews, TheClickSoundPlaysWhileSubscribedAndInteractableOnly) {
+    const auto sounds = std::make_shared<RecordingSounds>();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::GraphicRaycaster>();
+    BoosterButtonParts parts = BoosterButtonBuilder::Build(canvas->transform(), Kind::Hint, 64, nullptr, sounds);
+    auto data = std::make_shared<FakeProvider>();
+    data->Held = 1;
+    parts.View->Initialize(data);
+    const Engine::Vector2 centre{Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f};
+    const auto tap = [&] {
+        harness.Tap(centre);
+        harness.Step(2);
+    };
+    harness.Step();
+    tap();
+    EXPECT_TRUE(sounds->Played.empty()) << "silent before Subscribe";
+    int clicks = 0;
+    parts.View->Subscribe([&clicks] { ++clicks; });
+    harness.Step();
+    tap();
+    EXPECT_EQ(clicks, 1) << "the tap reaches the button";
+    EXPECT_EQ(sounds->Played, std::vector<std::string>{"UIGameScreenButtons"});
+    data->Held = 0;
+    data->Purchasable = false;
+    parts.View->UpdateView();
+    ASSERT_FALSE(parts.Button->interactable());
+    harness.Step();
+    tap();
+    EXPECT_EQ(sounds->Played.size(), 1u) << "a disabled button is silent";
+    data->Held = 1;
+    parts.View->UpdateView();
+    parts.View->Unsubscribe();
+    harness.Step();
+    tap();
+    EXPECT_EQ(sounds->Played.size(), 1u) << "silent after Unsubscribe";
+    Engine::Object::DestroyImmediate(canvas);
+}
+
+TEST_F(BoosterViews, TheActivationAnimatorFadesItsFrameOverTheGivenTime) {
+    Engine::GameObject* root = Engine::GameObject::Create("Animated");
+    auto* animator = root->AddComponent<BoosterViewActivationAnimator>();
+    EXPECT_FALSE(animator->DeactivateWithAnimation(0.5f).IsActive()) << "no frame, no tween";
+    auto* frame = Engine::GameObject::Create("Frame", root->transform())->AddComponent<Engine::Image>();
+    frame->SetColor({1, 0.5f, 0, 0});
+    animator->_activeFrame = frame;
+    animator->ActivateWithAnimation(0.5f);
+    EXPECT_TRUE(animator->IsAnimationActive());
+    Seconds(0.25f);
+    EXPECT_GT(frame->color().a, 0.1f);
+    EXPECT_LT(frame->color().a, 0.9f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(frame->color().a, 1);
+    EXPECT_FLOAT_EQ(frame->color().g, 0.5f) << "only the alpha changes";
+    EXPECT_FALSE(animator->IsAnimationActive());
+    const Engine::Tween out = animator->DeactivateWithAnimation(1);
+    EXPECT_FLOAT_EQ(out.Duration(), 1);
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(frame->color().a, 0);
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(BoosterViews, TheCounterCountsUpAfterTheBounceAndIgnoresChangesMeanwhile) {

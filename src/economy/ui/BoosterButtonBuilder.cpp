@@ -1,4 +1,5 @@
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "menus/kit/UIButtonAudioFeedback.h"
 
 #include <cmath>
 
@@ -92,7 +93,8 @@ BoosterIcons LoadIcons(const std::filesystem::path& assets) {
     return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"), LoadIcon(assets, "booster_add")};
 }
 
-BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::shared_ptr<Engine::Sprite> icon) {
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::shared_ptr<Engine::Sprite> icon,
+                         std::shared_ptr<Sound::IPlaybackController> sounds) {
     Engine::GameObject* root = Engine::GameObject::Create(kind == Kind::Hint     ? "HintButton"
                                                           : kind == Kind::Hammer ? "HammerButton"
                                                                                  : "AddButton",
@@ -128,6 +130,10 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::
         view = root->AddComponent<BoosterViewController>();
     }
     view->_button = button;
+    auto* clickSound = root->AddComponent<UI::UIButtonAudioFeedback>();
+    clickSound->Setup(Sound::SoundId::UI::UIGameScreenButtons, std::move(sounds));
+    clickSound->SetEnabled(false);
+    view->_audioFeedback = clickSound;
     view->_activeColor = Accent;
     view->_inactiveColor = Faded;
     view->_statusImage = iconImage;

@@ -17,6 +17,7 @@ void BoosterViewController::DescribeCopy(Engine::CopyDescription<BoosterViewCont
         .Reference(&BoosterViewController::_activeImageContainer)
         .Reference(&BoosterViewController::_inactiveImageContainer)
         .Reference(&BoosterViewController::_activeFrame)
+        .Reference(&BoosterViewController::_audioFeedback)
         .Reference(&BoosterViewController::_statusCountView)
         .Reference(&BoosterViewController::_statusAdsReadyView)
         .Reference(&BoosterViewController::_statusCoinsPriceView)
@@ -103,6 +104,9 @@ void BoosterViewController::Subscribe(std::function<void()> onClick) {
         return;
     }
     _onClickAction = std::move(onClick);
+    if (UI::UIButtonAudioFeedback* sound = _audioFeedback.Get()) {
+        sound->SetEnabled(true);
+    }
     _amountChanged = _dataProvider->AmountChanged().Subscribe([this] {
         if (_isUpdateEnabled) {
             UpdateView();
@@ -116,6 +120,9 @@ void BoosterViewController::Subscribe(std::function<void()> onClick) {
 void BoosterViewController::Unsubscribe() {
     _onClickAction = nullptr;
     _amountChanged = {};
+    if (UI::UIButtonAudioFeedback* sound = _audioFeedback.Get()) {
+        sound->SetEnabled(false);
+    }
 }
 
 void BoosterViewController::SetIsUpdateEnabled(bool enabled) {
