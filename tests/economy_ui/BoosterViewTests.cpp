@@ -5,6 +5,10 @@
 #include "engine/Screen.h"
 #include "engine/image/Image.h"
 #include "l10n/api/IPlaybackController.h"
+#include "l10n/themes/ThemeAssets.h"
+#include "l10n_themes/ThemeFixtures.h"
+#include "support/GoldenImage.h"
+#include "ui/elements/ThemeSettingsUiElements.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
@@ -234,6 +238,48 @@ TEST_F(BoosterViews, TheClickSoundPlaysWhileSubscribedAndInteractableOnly) {
     harness.Step();
     tap();
     EXPECT_EQ(sounds->Played.size(), 1u) << "silent after Unsubscribe";
+    Engine::Object::DestroyImmediate(canvas);
+}
+
+// The hint (3 held), the hammer (none, no coins: the advert badge) and the
+// add (0 left: disabled) in the shipped light and dark themes.
+TEST_F(BoosterViews, TheThreeButtonsTakeTheirColoursFromTheTheme) {
+    auto catalog = Localization::ThemeAssets::LoadCatalog(TALLYRUN_ASSETS,
+                                                          std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
+                                                              "themes" / "catalog.json",
+                                                          UiElements::ThemeSettingsUiElements::Makers());
+    ASSERT_TRUE(catalog) << catalog.Error().message;
+    Localization::Testing::SavedPreferences saved;
+    const auto themes = Localization::Testing::StartManager(
+        saved.Provider, std::make_shared<const Localization::ThemesCatalog>(std::move(catalog).Value()));
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* back = Engine::GameObject::Create("Back", canvas->transform());
+    back->rectTransform()->Stretch();
+    Engine::Image* backImage = back->AddComponent<Engine::Image>();
+    const BoosterButtonBuilder::BoosterIcons icons = BoosterButtonBuilder::LoadIcons(TALLYRUN_ASSETS);
+    const std::pair<Kind, std::shared_ptr<FakeProvider>> buttons[] = {
+        {Kind::Hint, std::make_shared<FakeProvider>()},
+        {Kind::Hammer, std::make_shared<FakeProvider>()},
+        {Kind::Add, std::make_shared<FakeProvider>()},
+    };
+    buttons[0].second->Held = 3;
+    buttons[2].second->Purchasable = false;
+    float x = -110;
+    for (const auto& [kind, data] : buttons) {
+        BoosterButtonParts parts = BoosterButtonBuilder::Build(canvas->transform(), kind, 72, icons.For(kind));
+        parts.View->gameObject()->rectTransform()->SetAnchoredPosition({x, 0});
+        parts.View->Initialize(data);
+        x += 110;
+    }
+    for (const auto& [theme, name, color] :
+         {std::tuple{0, "booster_buttons_light.png", Engine::Color(0.95f, 0.96f, 0.98f, 1)},
+          std::tuple{1, "booster_buttons_dark.png", Engine::Color(0.1f, 0.11f, 0.14f, 1)}}) {
+        backImage->SetColor(color);
+        themes->SetTheme(theme);
+        harness.Step(30, 0.02f);
+        Testing::ExpectMatchesGolden(harness.target(), name, 8, 60);
+    }
     Engine::Object::DestroyImmediate(canvas);
 }
 

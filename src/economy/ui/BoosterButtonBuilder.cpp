@@ -112,7 +112,19 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::
     button->AnimationRect = body->rectTransform();
     // The kit's button presses and clicks; the view paints its parts, so the
     // kit is given none to theme.
-    Fill(Child("Background", body, {size, size}), White, true);
+    // The kit paints the background in the theme's booster colours, per
+    // state; the view paints the icon and badges.
+    button->Background = Fill(Child("Background", body, {size, size}), White, true);
+    using Key = UiElements::UiElementsThemeColorKey;
+    using Look = UiElements::VaneBoosterButton::ButtonState;
+    button->ColorsDescriptions = {
+        {Look::Normal, Key::booster_button_accent_color, Key::booster_button_background_color,
+         Key::booster_button_text, Key::booster_button_text_badge},
+        {Look::Pressed, Key::booster_button_pressed_accent_color, Key::booster_button_pressed_background_color,
+         Key::booster_button_pressed_text, Key::booster_button_pressed_text_badge},
+        {Look::Disabled, Key::booster_button_disabled_accent_color, Key::booster_button_disabled_background_color,
+         Key::booster_button_disabled_text, Key::booster_button_disabled_text_badge},
+    };
     Engine::Image* iconImage = Fill(Child("Icon", body, {size * IconShare, size * IconShare}), Accent);
     if (icon) {
         iconImage->SetSprite(std::move(icon));

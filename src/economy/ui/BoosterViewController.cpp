@@ -1,4 +1,6 @@
 #include "economy/ui/BoosterViewController.h"
+#include "l10n/themes/ThemeManager.h"
+#include "ui/elements/KitButtonAnimations.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -93,6 +95,8 @@ void BoosterViewController::Initialize(std::shared_ptr<IBoosterViewDataProvider>
     if (Engine::Button* tooltipButton = _toolTipButton.Get()) {
         _tooltipClickSubscription = tooltipButton->onClick().Subscribe([this] { HideToolTip(false); });
     }
+    // The colours follow the theme from here on.
+    _themeChanged = Localization::ThemeManager::OnThemeChanged().Subscribe([this] { UpdateView(); });
     UpdateView();
     if (Localization::LocalizedTextTextField* tooltip = _tooltipText.Get()) {
         _tooltipStartPos = tooltip->rectTransform()->anchoredPosition();
@@ -205,7 +209,13 @@ void BoosterViewController::SetEnabled(bool isEnabled) {
     if (Engine::Button* button = _button.Get()) {
         button->SetInteractable(interactable);
     }
-    const Engine::Color color = interactable ? _activeColor : _inactiveColor;
+    // The theme's booster colours, the authored ones where it has none. A
+    // disabled icon takes the disabled text colour: the themes give the
+    // disabled accent the background's colour.
+    using Key = UiElements::UiElementsThemeColorKey;
+    const Engine::Color color =
+        interactable ? UiElements::KitButtonAnimations::Themed(Key::booster_button_accent_color).value_or(_activeColor)
+                     : UiElements::KitButtonAnimations::Themed(Key::booster_button_disabled_text).value_or(_inactiveColor);
     Paint(_statusImage, color);
     Paint(_adIcon, color);
     Paint(_priceBg, color);

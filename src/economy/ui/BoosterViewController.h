@@ -119,6 +119,7 @@ private:
     Base::Subscription _clickSubscription;
     Base::Subscription _tooltipClickSubscription;
     Base::Subscription _amountChanged;
+    Base::Subscription _themeChanged;
 };
 
 // A shared handle to a view the engine owns, for the booster controllers:
