@@ -1,5 +1,7 @@
 #include "app/game_scene/GameSceneContext.h"
 
+#include "base/Random.h"
+
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
@@ -73,6 +75,8 @@
 #include "l10n/api/IPlaybackController.h"
 #include "economy/views/coins/CoinsBoxTemplates.h"
 #include "economy/views/coins/CoinsBoxWidget.h"
+#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
+#include "economy/views/stars/StarsTemplates.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
@@ -473,6 +477,23 @@ void GameSceneContext::InitContainer() {
         });
 
     s.Sprites = BoardTemplates::LoadSprites(Assets());
+    // The board's sparkles, over cells under the scroll content; nothing
+    // asks for one yet. The shape of each comes from the base generator.
+    {
+        const auto star = WindowSprite("star");
+        const auto shapes = std::make_shared<Base::Random>();
+        const auto shape = [shapes] { return shapes->Next(1, 5); };
+        auto* templates = Engine::GameObject::Create("StarTemplates", s.Tree.Canvas->transform());
+        templates->SetActive(false);
+        BindService<Boosters::ICellsStarAnimationFactory>(
+            context, std::make_shared<Boosters::CellsStarAnimationFactory>(
+                         Boosters::StarsTemplates::BuildAnimators(templates->transform(), star),
+                         s.Tree.ScrollCellsContent, shape));
+        BindService<Boosters::CellsStarAnimationFactoryGrouped>(
+            context, std::make_shared<Boosters::CellsStarAnimationFactoryGrouped>(
+                         Boosters::StarsTemplates::BuildViews(templates->transform(), star),
+                         s.Tree.ScrollCellsContent, shape));
+    }
     s.Scroll = std::make_unique<BoardScrollController>(s.Tree.ScrollViews(), models, viewReceiver, viewSender, events);
     s.Factory = std::make_shared<CellViewFactory>(
         BoardTemplates::Create(s.Tree.Canvas->transform(), s.Sprites, s.Tree.ScrollCellsContent));
