@@ -1125,3 +1125,23 @@ TEST(Program, TheCoinBoxAdvertWithNoAdvertGrantsNothing) {
     ASSERT_TRUE(TreeShows(after, CoinBoxPopup + "Collect")) << "the popup is still up";
     EXPECT_EQ(TextAt(after, CoinBoxPopup + "Amount"), "+5");
 }
+
+// A coin box of no games would never fill: the win screen has no card.
+TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    nlohmann::json config = CoinBoxConfig;
+    config["coins_box_games_count"] = 0;
+    WriteRemoteConfig(data, config);
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\ntree "
+                          << (dir.Path() / "win.json").string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json win = ReadJson(dir.Path() / "win.json");
+    ASSERT_TRUE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)"));
+    EXPECT_FALSE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/CoinsBoxCard"));
+    EXPECT_FALSE(TreeShows(win, "WindowsCanvas/CoinsRewardPopup(Clone)"));
+}

@@ -322,7 +322,9 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     HighScoresCard->gameObject()->SetActive(false);
                 }
                 entries.emplace_back(HighScoresCard, std::any{}, card.Order);
-            } else if (card.Card == WinScreenCard::Kind::CoinsBox && card.CoinsProgress) {
+            } else if (card.Card == WinScreenCard::Kind::CoinsBox && card.CoinsProgress &&
+                       // A box of no games never fills: no card.
+                       (!Params || Params->GetCoinsBoxGamesCount() >= 1)) {
                 if (!CoinsBoxCard) {
                     CoinsBoxCard = Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
                     CoinsBoxCard->SetCoinsFacade(FindService<Coins::ICoinsFacade>());
