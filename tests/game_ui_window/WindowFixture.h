@@ -28,6 +28,7 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "platform/api/IBannerAdverts.h"
+#include "fakes/FakeRewardedWrapper.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -66,15 +67,7 @@ struct FakeBanner final : Platform::IBannerAdverts {
     }
 };
 
-struct FakeRewarded final : Platform::IRewardedWrapper {
-    std::vector<std::string> Keys;
-    std::vector<Callback> Callbacks;
-    void GetReward(std::string_view key, Callback callback) override {
-        Keys.emplace_back(key);
-        Callbacks.push_back(std::move(callback));
-    }
-    void Answer(Platform::RewardedState state) { Callbacks.back()(state, 1, "", ""); }
-};
+using FakeRewarded = Fakes::FakeRewardedWrapper;
 
 struct FakeModel final : Data::IGameModelManager {
     Gameplay::GameType Type = Gameplay::GameType::Default;

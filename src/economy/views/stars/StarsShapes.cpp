@@ -3,7 +3,17 @@
 #include "ui/elements/AnimationUtils.h"
 #include "ui/helpers/Curves.h"
 
-namespace Corvane::Tallyrun::Boosters::StarsShapes {
+namespace Corvane::Tallyrun::Boosters {
+
+StarsTimings StarsTimings::Make(float sizeChangeDuration, float alphaChangeDuration,
+                                std::shared_ptr<const Engine::EaseCurve> scaleCurve,
+                                std::shared_ptr<const Engine::EaseCurve> alphaCurve) {
+    return {sizeChangeDuration, alphaChangeDuration, sizeChangeDuration - alphaChangeDuration,
+            scaleCurve ? std::move(scaleCurve) : StarsShapes::ScaleCurve(),
+            alphaCurve ? std::move(alphaCurve) : StarsShapes::AlphaCurve()};
+}
+
+namespace StarsShapes {
 
 const std::vector<StarsStage>& Stages(StarsShape shape) {
     static const std::vector<StarsStage> one{{{0}, {}}, {{}, {0}}};
@@ -29,4 +39,6 @@ const std::shared_ptr<const Engine::EaseCurve>& AlphaCurve() {
     return curve;
 }
 
-} // namespace Corvane::Tallyrun::Boosters::StarsShapes
+} // namespace StarsShapes
+
+} // namespace Corvane::Tallyrun::Boosters

@@ -17,6 +17,21 @@ struct StarsStage {
     std::vector<int> Show;
 };
 
+// The durations and easings one activation sets: the size and alpha
+// durations, the delay of the fade (size minus alpha) and the two curves,
+// the shared ones where none is given.
+struct StarsTimings {
+    float SizeChangeDuration = 0;
+    float AlphaChangeDuration = 0;
+    float DelayBetweenDurations = 0;
+    std::shared_ptr<const Engine::EaseCurve> ScaleAnimationCurve;
+    std::shared_ptr<const Engine::EaseCurve> AlphaAnimationCurve;
+
+    static StarsTimings Make(float sizeChangeDuration, float alphaChangeDuration,
+                             std::shared_ptr<const Engine::EaseCurve> scaleCurve,
+                             std::shared_ptr<const Engine::EaseCurve> alphaCurve);
+};
+
 namespace StarsShapes {
 
 const std::vector<StarsStage>& Stages(StarsShape shape);

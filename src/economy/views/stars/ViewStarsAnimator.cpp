@@ -28,11 +28,7 @@ void ViewStarsAnimator::ActivateStarsAnimation(float duration, float sizeChangeD
     _currentTween.Kill();
     _rootTween.Kill();
     Reset();
-    _sizeChangeDuration = sizeChangeDuration;
-    _alphaChangeDuration = alphaChangeDuration;
-    _delayBetweenDurations = sizeChangeDuration - alphaChangeDuration;
-    _scaleAnimationCurve = scaleCurve ? std::move(scaleCurve) : StarsShapes::ScaleCurve();
-    _alphaAnimationCurve = alphaCurve ? std::move(alphaCurve) : StarsShapes::AlphaCurve();
+    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve), std::move(alphaCurve));
     Engine::CanvasGroup* root = _root.Get();
     if (!root) {
         return;
@@ -94,9 +90,9 @@ void ViewStarsAnimator::Reset() {
 Engine::Sequence ViewStarsAnimator::StarTween(Engine::Image* star, bool show) const {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     const float end = show ? 1.0f : 0.0f;
-    sequence.Append(Engine::Tweens::LocalScale(star->transform(), end, _sizeChangeDuration).SetEase(_scaleAnimationCurve));
-    sequence.Insert(_delayBetweenDurations,
-                    Engine::Tweens::Alpha(star, end, _alphaChangeDuration).SetEase(_alphaAnimationCurve));
+    sequence.Append(Engine::Tweens::LocalScale(star->transform(), end, _timings.SizeChangeDuration).SetEase(_timings.ScaleAnimationCurve));
+    sequence.Insert(_timings.DelayBetweenDurations,
+                    Engine::Tweens::Alpha(star, end, _timings.AlphaChangeDuration).SetEase(_timings.AlphaAnimationCurve));
     return sequence;
 }
 

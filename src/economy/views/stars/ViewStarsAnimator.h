@@ -51,11 +51,7 @@ private:
 
     Engine::Sequence _currentTween;
     Engine::Tween _rootTween;
-    float _sizeChangeDuration = 0;
-    float _alphaChangeDuration = 0;
-    float _delayBetweenDurations = 0;
-    std::shared_ptr<const Engine::EaseCurve> _scaleAnimationCurve;
-    std::shared_ptr<const Engine::EaseCurve> _alphaAnimationCurve;
+    StarsTimings _timings;
 };
 
 // The board's shapes and the booster button's seven stars.

@@ -56,11 +56,7 @@ void ViewStarsAnimatorGroup::ActivateStarsAnimation(float duration, float sizeCh
     _currentTween.Kill();
     _rootTween.Kill();
     Reset();
-    _sizeChangeDuration = sizeChangeDuration;
-    _alphaChangeDuration = alphaChangeDuration;
-    _delayBetweenDurations = sizeChangeDuration - alphaChangeDuration;
-    _scaleAnimationCurve = scaleCurve ? std::move(scaleCurve) : StarsShapes::ScaleCurve();
-    _alphaAnimationCurve = alphaCurve ? std::move(alphaCurve) : StarsShapes::AlphaCurve();
+    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve), std::move(alphaCurve));
     for (const auto& view : _viewStarsList) {
         if (ViewStars* v = view.Get(); v && v->Root) v->Root->gameObject()->SetActive(true);
     }
@@ -96,14 +92,14 @@ Engine::Sequence ViewStarsAnimatorGroup::StarTween(int index, bool show) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     const float from = show ? 0.0f : 1.0f;
     const float to = 1.0f - from;
-    Engine::Tween scale = Engine::Tweens::Value(from, to, _sizeChangeDuration, [this, star, alive = _alive](float s) {
+    Engine::Tween scale = Engine::Tweens::Value(from, to, _timings.SizeChangeDuration, [this, star, alive = _alive](float s) {
         if (!*alive) return;
         for (const auto& view : _viewStarsList) {
             if (Engine::Image* image = star(view)) image->transform()->SetLocalScale({s, s, s});
         }
     });
-    scale.SetEase(_scaleAnimationCurve);
-    Engine::Tween alpha = Engine::Tweens::Value(from, to, _alphaChangeDuration, [this, star, alive = _alive](float a) {
+    scale.SetEase(_timings.ScaleAnimationCurve);
+    Engine::Tween alpha = Engine::Tweens::Value(from, to, _timings.AlphaChangeDuration, [this, star, alive = _alive](float a) {
         if (!*alive || _viewStarsList.empty()) return;
         Engine::Image* first = star(_viewStarsList.front());
         if (!first) return;
@@ -113,7 +109,7 @@ Engine::Sequence ViewStarsAnimatorGroup::StarTween(int index, bool show) {
             if (Engine::Image* image = star(view)) image->SetColor(color);
         }
     });
-    alpha.SetEase(_alphaAnimationCurve);
+    alpha.SetEase(_timings.AlphaAnimationCurve);
     const auto visible = [this, star, alive = _alive](bool on) {
         if (!*alive) return;
         for (const auto& view : _viewStarsList) {
@@ -124,7 +120,7 @@ Engine::Sequence ViewStarsAnimatorGroup::StarTween(int index, bool show) {
         sequence.AppendCallback([visible] { visible(true); });
     }
     sequence.Append(scale);
-    sequence.Insert(_delayBetweenDurations, alpha);
+    sequence.Insert(_timings.DelayBetweenDurations, alpha);
     if (!show) {
         sequence.AppendCallback([visible] { visible(false); });
     }

@@ -44,11 +44,7 @@ private:
     std::vector<Engine::Handle<ViewStars>> _viewStarsList;
     Engine::Sequence _currentTween;
     Engine::Tween _rootTween;
-    float _sizeChangeDuration = 0;
-    float _alphaChangeDuration = 0;
-    float _delayBetweenDurations = 0;
-    std::shared_ptr<const Engine::EaseCurve> _scaleAnimationCurve;
-    std::shared_ptr<const Engine::EaseCurve> _alphaAnimationCurve;
+    StarsTimings _timings;
     // Whether this group still exists, for the callbacks of its tweens.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
