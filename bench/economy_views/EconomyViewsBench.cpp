@@ -4,8 +4,6 @@
 // animator by the number of star views (each group writes to every view of
 // its shape each frame, so the cost grows with views).
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "economy/views/coins/CoinsBoxTemplates.h"
 #include "economy/views/coins/CoinsRewardPopupController.h"
@@ -22,6 +20,8 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <benchmark/benchmark.h>
+
 using namespace Corvane;
 using namespace Corvane::Engine;
 using namespace Corvane::Tallyrun;
@@ -36,7 +36,8 @@ void CoinBoxPopupFrame(benchmark::State& state) {
     coins->Coins = 25;
     coins->AddCoins(5, Coins::CoinsCountChangeType::BoxRegular);
     coins->RewardCount = 5;
-    Coins::CoinsBoxTemplates::RegisterPopup({}, {coins, std::make_shared<Platform::NoRewardedAdverts>(), nullptr, {}});
+    Coins::CoinsBoxTemplates::RegisterPopup(
+        {}, {coins, std::make_shared<Platform::NoRewardedAdverts>(), nullptr, {}});
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     Coins::CoinsBoxTemplates::AddPopupTo(*settings);
     GameObject* canvas = GameObject::Create("WindowsCanvas");
@@ -71,12 +72,14 @@ void GroupedStarsFrame(benchmark::State& state) {
     canvas->AddComponent<Canvas>();
     GameObject* templates = GameObject::Create("Templates", canvas->transform());
     int next = 0;
-    Boosters::CellsStarAnimationFactoryGrouped factory(Boosters::StarsTemplates::BuildViews(templates->transform(), nullptr),
-                                                       canvas->transform(), [&next] { return next++ % 4 + 1; });
+    Boosters::CellsStarAnimationFactoryGrouped factory(
+        Boosters::StarsTemplates::BuildViews(templates->transform(), nullptr), canvas->transform(),
+        [&next] { return next++ % 4 + 1; });
     GameObject* cell = GameObject::Create("Cell", canvas->transform());
     cell->rectTransform()->SetSizeDelta({40, 40});
     for (int i = 0; i < views; ++i) {
-        cell->rectTransform()->SetAnchoredPosition({static_cast<float>(i % 9 * 40 - 160), static_cast<float>(i / 9 % 16 * 40 - 300)});
+        cell->rectTransform()->SetAnchoredPosition(
+            {static_cast<float>(i % 9 * 40 - 160), static_cast<float>(i / 9 % 16 * 40 - 300)});
         factory.ReserveStarAnimation(cell->rectTransform());
     }
     factory.ActivateStarsAnimation();

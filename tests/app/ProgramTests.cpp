@@ -11,16 +11,15 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1052,10 +1051,11 @@ TEST(Program, AGameOutOfMovesOffersAddsAndItsDeclineEndsTheGame) {
 
 namespace {
 
-const nlohmann::json CoinBoxConfig = {{"first_session_enabled", 1},  {"first_session_field", FirstSessionBoard()},
-                                      {"coins_enabled", 1},          {"coins_start_count", 25},
-                                      {"coins_box_games_count", 1},  {"coins_box_count_min", 5},
-                                      {"coins_box_count_max", 5},    {"coins_ad_multiplier", 2}};
+const nlohmann::json CoinBoxConfig = {
+    {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()},
+    {"coins_enabled", 1},         {"coins_start_count", 25},
+    {"coins_box_games_count", 1}, {"coins_box_count_min", 5},
+    {"coins_box_count_max", 5},   {"coins_ad_multiplier", 2}};
 const std::string CoinBoxPopup = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
 
 // The first real game played to its end with the coin box of one game: the
@@ -1063,11 +1063,13 @@ const std::string CoinBoxPopup = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
 // the popup; a picture and a tree are taken at each named point.
 std::string CoinBoxScript(const fs::path& dir, const std::string& then) {
     const auto picture = [&](const std::string& name) {
-        return "screenshot " + (dir / (name + ".png")).string() + "\ntree " + (dir / (name + ".json")).string() + "\n";
+        return "screenshot " + (dir / (name + ".png")).string() + "\ntree " +
+               (dir / (name + ".json")).string() + "\n";
     };
-    return StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 300\n" + picture("coin_box_card") + "step 300\n" +
-           picture("coin_box_popup") + "press " + CoinBoxPopup + then + "\nstep 12\n" + picture("coin_box_flight") +
-           "step 18\n" + picture("coin_box_counted") + "step 120\n" + picture("coin_box_after");
+    return StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 300\n" + picture("coin_box_card") +
+           "step 300\n" + picture("coin_box_popup") + "press " + CoinBoxPopup + then + "\nstep 12\n" +
+           picture("coin_box_flight") + "step 18\n" + picture("coin_box_counted") + "step 120\n" +
+           picture("coin_box_after");
 }
 
 } // namespace
@@ -1081,8 +1083,8 @@ TEST(Program, AFullCoinBoxOpensItsPopupAndCollectCountsItsCoinsIn) {
     WriteRemoteConfig(data, CoinBoxConfig);
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << CoinBoxScript(dir.Path(), "Collect");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     // TALLYRUN_KEEP_PICTURES=DIR keeps the run's pictures and trees to look at.
     if (const char* keep = std::getenv("TALLYRUN_KEEP_PICTURES")) {
         for (const auto& entry : fs::directory_iterator(dir.Path())) {
@@ -1102,8 +1104,8 @@ TEST(Program, AFullCoinBoxOpensItsPopupAndCollectCountsItsCoinsIn) {
     const std::string counter = "WindowsCanvas/CoinsRewardPopup(Clone)/CoinsCounter/Count";
     EXPECT_EQ(TextAt(popup, counter), "25") << "the balance before the box";
     EXPECT_EQ(TextAt(ReadJson(dir.Path() / "coin_box_counted.json"), counter), "30");
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "coin_box_popup.png").string(), "coin_box_popup.png", 8,
-                                             300);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "coin_box_popup.png").string(),
+                                             "coin_box_popup.png", 8, 300);
     const nlohmann::json after = ReadJson(dir.Path() / "coin_box_after.json");
     EXPECT_FALSE(TreeShows(after, "WindowsCanvas/CoinsRewardPopup(Clone)/Card"));
     EXPECT_TRUE(TreeShows(after, "WindowsCanvas/WinScreen(Clone)"));
@@ -1118,8 +1120,8 @@ TEST(Program, TheCoinBoxAdvertWithNoAdvertGrantsNothing) {
     WriteRemoteConfig(data, CoinBoxConfig);
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << CoinBoxScript(dir.Path(), "CollectForAd");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json after = ReadJson(dir.Path() / "coin_box_after.json");
     ASSERT_TRUE(TreeShows(after, CoinBoxPopup + "Collect")) << "the popup is still up";
@@ -1137,8 +1139,8 @@ TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\ntree "
                           << (dir.Path() / "win.json").string() << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json win = ReadJson(dir.Path() / "win.json");
     ASSERT_TRUE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)"));

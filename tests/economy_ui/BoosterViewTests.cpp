@@ -1,20 +1,20 @@
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "economy/ui/BoosterViewActivationAnimator.h"
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "engine/image/Image.h"
+#include "fakes/FakeLocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n_themes/ThemeFixtures.h"
 #include "support/GoldenImage.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessHarness.h"
-#include "engine/Object.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "fakes/FakeLocalizationController.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -207,7 +207,8 @@ TEST_F(BoosterViews, TheClickSoundPlaysWhileSubscribedAndInteractableOnly) {
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<Engine::GraphicRaycaster>();
-    BoosterButtonParts parts = BoosterButtonBuilder::Build(canvas->transform(), Kind::Hint, 64, nullptr, sounds);
+    BoosterButtonParts parts =
+        BoosterButtonBuilder::Build(canvas->transform(), Kind::Hint, 64, nullptr, sounds);
     auto data = std::make_shared<FakeProvider>();
     data->Held = 1;
     parts.View->Initialize(data);
@@ -244,10 +245,9 @@ TEST_F(BoosterViews, TheClickSoundPlaysWhileSubscribedAndInteractableOnly) {
 // The hint (3 held), the hammer (none, no coins: the advert badge) and the
 // add (0 left: disabled) in the shipped light and dark themes.
 TEST_F(BoosterViews, TheThreeButtonsTakeTheirColoursFromTheTheme) {
-    auto catalog = Localization::ThemeAssets::LoadCatalog(TALLYRUN_ASSETS,
-                                                          std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
-                                                              "themes" / "catalog.json",
-                                                          UiElements::ThemeSettingsUiElements::Makers());
+    auto catalog = Localization::ThemeAssets::LoadCatalog(
+        TALLYRUN_ASSETS, std::filesystem::path(TALLYRUN_ASSETS) / "settings" / "themes" / "catalog.json",
+        UiElements::ThemeSettingsUiElements::Makers());
     ASSERT_TRUE(catalog) << catalog.Error().message;
     Localization::Testing::SavedPreferences saved;
     const auto themes = Localization::Testing::StartManager(
@@ -267,7 +267,8 @@ TEST_F(BoosterViews, TheThreeButtonsTakeTheirColoursFromTheTheme) {
     buttons[2].second->Purchasable = false;
     float x = -110;
     for (const auto& [kind, data] : buttons) {
-        BoosterButtonParts parts = BoosterButtonBuilder::Build(canvas->transform(), kind, 72, icons.For(kind));
+        BoosterButtonParts parts =
+            BoosterButtonBuilder::Build(canvas->transform(), kind, 72, icons.For(kind));
         parts.View->gameObject()->rectTransform()->SetAnchoredPosition({x, 0});
         parts.View->Initialize(data);
         x += 110;

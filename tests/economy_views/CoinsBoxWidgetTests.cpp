@@ -3,13 +3,13 @@
 #include "economy/views/coins/AbstractBoxWidget.h"
 #include "economy/views/coins/CoinsBoxTemplates.h"
 #include "economy/views/coins/CoinsBoxWidget.h"
-#include "fakes/FakeCoinsFacade.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeLocalizationController.h"
 #include "menus/kit/PopupQueue.h"
 #include "ui/windows/AbstractWindowView.h"
@@ -27,7 +27,9 @@ using Engine::GameObject;
 
 class BoxPopupView final : public VaneUI::AbstractWindowView {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BoxPopupView>& d) { d.Base<VaneUI::AbstractWindowView>(); }
+    static void DescribeCopy(Engine::CopyDescription<BoxPopupView>& d) {
+        d.Base<VaneUI::AbstractWindowView>();
+    }
 
 protected:
     void OnUnsubscribe() override {}
@@ -43,7 +45,9 @@ protected:
 // Stands for the win screen the popup opens over.
 class WinLikeView final : public VaneUI::AbstractWindowView {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WinLikeView>& d) { d.Base<VaneUI::AbstractWindowView>(); }
+    static void DescribeCopy(Engine::CopyDescription<WinLikeView>& d) {
+        d.Base<VaneUI::AbstractWindowView>();
+    }
 
 protected:
     void OnUnsubscribe() override {}
@@ -104,7 +108,8 @@ protected:
         card->_progressBar = bar;
         box = GameObject::Create("Box", root->transform())->rectTransform();
         card->_boxImageTransform = box;
-        card->_gamesCountText = GameObject::Create("Games", root->transform())->AddComponent<Engine::TextComponent>();
+        card->_gamesCountText =
+            GameObject::Create("Games", root->transform())->AddComponent<Engine::TextComponent>();
         card->_windowsManager = manager;
         manager->Open<WinLike>();
         harness.Step(30, 0.02f);
@@ -112,8 +117,8 @@ protected:
     ~BoxCard() override { Engine::Object::DestroyImmediate(canvas); }
 
     void Launch(std::int32_t target, std::int32_t current) {
-        card->Initialize(std::any(BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(
-            CoinsFinishedGamesProgress(target, current))}));
+        card->Initialize(std::any(BoxWidgetData{
+            std::make_shared<FinishedGamesBoxProgress>(CoinsFinishedGamesProgress(target, current))}));
         card->LaunchAnimation([this] { ++completed; });
     }
     // Runs the clock to `seconds` after the launch, in 10 ms frames.
@@ -198,14 +203,14 @@ TEST_F(BoxCard, WithCoinsOffTheCoinBoxCardIsInactiveAndRaisesNoShow) {
     coinsCard->SetCoinsFacade(coins);
     int shows = 0;
     const Base::Subscription counting = coinsCard->OnShow().Subscribe([&] { ++shows; });
-    coinsCard->Initialize(std::any(BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(
-        CoinsFinishedGamesProgress(3, 1))}));
+    coinsCard->Initialize(std::any(
+        BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(CoinsFinishedGamesProgress(3, 1))}));
     coinsCard->Show();
     EXPECT_FALSE(coinsCard->gameObject()->activeSelf());
     EXPECT_EQ(shows, 0);
     coins->Enabled = true;
-    coinsCard->Initialize(std::any(BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(
-        CoinsFinishedGamesProgress(3, 1))}));
+    coinsCard->Initialize(std::any(
+        BoxWidgetData{std::make_shared<FinishedGamesBoxProgress>(CoinsFinishedGamesProgress(3, 1))}));
     coinsCard->Show();
     EXPECT_TRUE(coinsCard->gameObject()->activeSelf());
     EXPECT_EQ(shows, 1);

@@ -5,9 +5,9 @@
 #include "economy/views/coins/CoinsRewardPopupController.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 #include "engine/Canvas.h"
+#include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/DeviceProfile.h"
 #include "engine/KeyCode.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -41,7 +41,10 @@ TEST(CoinsRewardPopupValues, OneValuePerCoinEndingExactlyOnTheBalance) {
     const Case cases[] = {
         {"a box of 20, 10 coins", {100, 120}, 10, {102, 104, 106, 108, 110, 112, 114, 116, 118, 120}},
         {"with the advert, 40 in all", {100, 140}, 10, {104, 108, 112, 116, 120, 124, 128, 132, 136, 140}},
-        {"steps of 0.3 in single precision", {100, 103}, 10, {100, 101, 101, 101, 102, 102, 102, 102, 103, 103}},
+        {"steps of 0.3 in single precision",
+         {100, 103},
+         10,
+         {100, 101, 101, 101, 102, 102, 102, 102, 103, 103}},
         {"2.5 rounds to the even 2", {0, 5}, 2, {2, 5}},
         {"no gain counts nothing", {100, 100}, 3, {100, 100, 100}},
         {"a loss counts as none", {100, 90}, 2, {100, 100}},
@@ -101,7 +104,8 @@ protected:
         coins->Multiplier = 2;
     }
     ~CoinsRewardPopup() override {
-        if (canvas) Engine::Object::DestroyImmediate(canvas);
+        if (canvas)
+            Engine::Object::DestroyImmediate(canvas);
     }
 
     void Open() {
@@ -132,9 +136,10 @@ protected:
     // pass, from the one it shows now.
     std::vector<std::int32_t> Counted(float seconds) {
         std::vector<std::int32_t> shown{view->ShownCount()};
-        const Base::Subscription counting = view->CounterValue()->ValueUpdated().Subscribe(
-            [&](const CoinTransactionData& t) {
-                if (t.To != shown.back()) shown.push_back(t.To);
+        const Base::Subscription counting =
+            view->CounterValue()->ValueUpdated().Subscribe([&](const CoinTransactionData& t) {
+                if (t.To != shown.back())
+                    shown.push_back(t.To);
             });
         for (float t = 0; t < seconds && IsOpen(); t += 0.02f) {
             harness.Step(1, 0.02f);
@@ -178,13 +183,15 @@ TEST_F(CoinsRewardPopup, ACompletedAdvertAddsTheExtraThenCountsByFour) {
     ASSERT_EQ(rewarded->Keys, std::vector<std::string>{"collect_coins"});
     rewarded->Answer(RewardedState::CompletedAd);
     EXPECT_EQ(coins->Coins, 140);
-    EXPECT_EQ(coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRewarded), (CoinTransactionData{120, 140, CoinsCountChangeType::BoxRewarded}));
+    EXPECT_EQ(coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRewarded),
+              (CoinTransactionData{120, 140, CoinsCountChangeType::BoxRewarded}));
     rewarded->Answer(RewardedState::FinallyDone);
     EXPECT_EQ(view->_coins.front()->transform()->localScale().x, 0) << "the coins back at their start";
     EXPECT_EQ(Counted(4), (std::vector<std::int32_t>{100, 104, 108, 112, 116, 120, 124, 128, 132, 136, 140}));
     harness.Step(30, 0.02f);
     EXPECT_FALSE(IsOpen());
-    EXPECT_NE(std::find(sounds->Played.begin(), sounds->Played.end(), "CoinsRewardExtraAdd"), sounds->Played.end());
+    EXPECT_NE(std::find(sounds->Played.begin(), sounds->Played.end(), "CoinsRewardExtraAdd"),
+              sounds->Played.end());
 }
 
 // Closed early, or the flow failing: nothing added, the choice back.

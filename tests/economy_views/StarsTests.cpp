@@ -52,7 +52,8 @@ protected:
         std::set<int> lit;
         for (int i = 0; i < static_cast<int>(set._stars.size()); ++i) {
             const Engine::Image* star = set._stars[i].Get();
-            if (star->color().a > 0.99f && star->transform()->localScale().x > 0.99f) lit.insert(i);
+            if (star->color().a > 0.99f && star->transform()->localScale().x > 0.99f)
+                lit.insert(i);
         }
         return lit;
     }
@@ -94,10 +95,9 @@ TEST_F(Stars, DeactivatedMidStageItResetsAndHidesAndStartsAgainFromStageOne) {
 
 TEST_F(Stars, ASparkleFromTheLeftPoolGoesBackToIt) {
     StarTemplates templates;
-    templates.Animators = {StarSet<CellViewStarsAnimatorType1Star>(scene, 1),
-                           StarSet<CellViewStarsAnimatorType1Star>(scene, 1),
-                           StarSet<CellViewStarsAnimatorType2Star>(scene, 2),
-                           StarSet<CellViewStarsAnimatorType6Star>(scene, 6)};
+    templates.Animators = {
+        StarSet<CellViewStarsAnimatorType1Star>(scene, 1), StarSet<CellViewStarsAnimatorType1Star>(scene, 1),
+        StarSet<CellViewStarsAnimatorType2Star>(scene, 2), StarSet<CellViewStarsAnimatorType6Star>(scene, 6)};
     int shape = 2;
     CellsStarAnimationFactory factory(templates, scene->transform(), [&shape] { return shape; });
     Engine::RectTransform* cell = GameObject::Create("Cell", scene->transform())->rectTransform();
@@ -114,7 +114,8 @@ TEST_F(Stars, ASparkleFromTheLeftPoolGoesBackToIt) {
     EXPECT_EQ(factory.Pool(AnimationType::LeftPool1).PooledCount(), 1);
     EXPECT_EQ(factory.Pool(AnimationType::RightPool1).PooledCount(), 0);
     factory.ReleaseAnimation(left, true);
-    EXPECT_EQ(factory.Pool(AnimationType::LeftPool1).PooledCount(), 1) << "a second release is only forgotten";
+    EXPECT_EQ(factory.Pool(AnimationType::LeftPool1).PooledCount(), 1)
+        << "a second release is only forgotten";
     factory.ReleaseAnimation(six, false);
     EXPECT_EQ(factory.Pool(AnimationType::Pool6).PooledCount(), 1);
 }
@@ -132,7 +133,8 @@ protected:
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
-        for (const auto& view : factory.CreatedViews()) shown.push_back(view->gameObject()->activeSelf());
+        for (const auto& view : factory.CreatedViews())
+            shown.push_back(view->gameObject()->activeSelf());
         return shown;
     }
 

@@ -59,7 +59,8 @@ struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     Tallyrun::Coins::CoinTransactionData
     FindLastTransactionSafe(Tallyrun::Coins::CoinsCountChangeType type) const override {
         for (auto it = _gains.rbegin(); it != _gains.rend(); ++it) {
-            if (it->Type == type) return *it;
+            if (it->Type == type)
+                return *it;
         }
         return {Coins, Coins, type};
     }

@@ -1,24 +1,27 @@
 #include "app/game_scene/GameSceneContext.h"
 
-#include "base/Random.h"
-
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "base/NullObject.h"
+#include "base/Random.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
-#include "economy/views/coins/ActualCoinsValueProvider.h"
-#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/CoinsBoxTemplates.h"
+#include "economy/views/coins/CoinsBoxWidget.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
+#include "economy/views/stars/StarsTemplates.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -73,18 +76,15 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
-#include "economy/views/coins/CoinsBoxTemplates.h"
-#include "economy/views/coins/CoinsBoxWidget.h"
-#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
-#include "economy/views/stars/StarsTemplates.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/NoGameAnalytics.h"
+#include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "platform/api/NoRewardedAdverts.h"
+#include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
+#include "platform/api/NoGameAnalytics.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -95,10 +95,8 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
-#include "session/controller/IGeneratorWrapper.h"
-#include "l10n/api/IPlaybackController.h"
-#include "menus/windows/MenuWindowsTemplates.h"
 #include "session/controller/GameController.h"
+#include "session/controller/IGeneratorWrapper.h"
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
@@ -326,13 +324,15 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                        // A box of no games never fills: no card.
                        (!Params || Params->GetCoinsBoxGamesCount() >= 1)) {
                 if (!CoinsBoxCard) {
-                    CoinsBoxCard = Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
+                    CoinsBoxCard =
+                        Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
                     CoinsBoxCard->SetCoinsFacade(FindService<Coins::ICoinsFacade>());
                     CoinsBoxCard->_windowsManager = Windows;
                 }
                 entries.emplace_back(
                     CoinsBoxCard,
-                    std::any(Coins::BoxWidgetData{std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
+                    std::any(Coins::BoxWidgetData{
+                        std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
                     card.Order);
             }
         }

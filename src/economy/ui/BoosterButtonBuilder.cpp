@@ -1,7 +1,4 @@
 #include "economy/ui/BoosterButtonBuilder.h"
-#include "menus/kit/UIButtonAudioFeedback.h"
-
-#include <cmath>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -10,6 +7,9 @@
 #include "engine/image/TextureLoader.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "menus/kit/UIButtonAudioFeedback.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
 
@@ -93,7 +93,8 @@ BoosterIcons LoadIcons(const std::filesystem::path& assets) {
     return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"), LoadIcon(assets, "booster_add")};
 }
 
-BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::shared_ptr<Engine::Sprite> icon,
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
+                         std::shared_ptr<Engine::Sprite> icon,
                          std::shared_ptr<Sound::IPlaybackController> sounds) {
     Engine::GameObject* root = Engine::GameObject::Create(kind == Kind::Hint     ? "HintButton"
                                                           : kind == Kind::Hammer ? "HammerButton"
@@ -120,10 +121,12 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::
     button->ColorsDescriptions = {
         {Look::Normal, Key::booster_button_accent_color, Key::booster_button_background_color,
          Key::booster_button_text, Key::booster_button_text_badge},
-        {Look::Pressed, Key::booster_button_pressed_accent_color, Key::booster_button_pressed_background_color,
-         Key::booster_button_pressed_text, Key::booster_button_pressed_text_badge},
-        {Look::Disabled, Key::booster_button_disabled_accent_color, Key::booster_button_disabled_background_color,
-         Key::booster_button_disabled_text, Key::booster_button_disabled_text_badge},
+        {Look::Pressed, Key::booster_button_pressed_accent_color,
+         Key::booster_button_pressed_background_color, Key::booster_button_pressed_text,
+         Key::booster_button_pressed_text_badge},
+        {Look::Disabled, Key::booster_button_disabled_accent_color,
+         Key::booster_button_disabled_background_color, Key::booster_button_disabled_text,
+         Key::booster_button_disabled_text_badge},
     };
     Engine::Image* iconImage = Fill(Child("Icon", body, {size * IconShare, size * IconShare}), Accent);
     if (icon) {

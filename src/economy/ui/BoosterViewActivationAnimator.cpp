@@ -9,9 +9,13 @@ void BoosterViewActivationAnimator::DescribeCopy(Engine::CopyDescription<Booster
     d.Base<Engine::Behaviour>().Reference(&BoosterViewActivationAnimator::_activeFrame);
 }
 
-void BoosterViewActivationAnimator::ActivateWithAnimation(float duration) { Fade(1, duration); }
+void BoosterViewActivationAnimator::ActivateWithAnimation(float duration) {
+    Fade(1, duration);
+}
 
-Engine::Tween BoosterViewActivationAnimator::DeactivateWithAnimation(float duration) { return Fade(0, duration); }
+Engine::Tween BoosterViewActivationAnimator::DeactivateWithAnimation(float duration) {
+    return Fade(0, duration);
+}
 
 Engine::Tween BoosterViewActivationAnimator::Fade(float alpha, float duration) {
     Engine::Image* frame = _activeFrame.Get();
@@ -25,7 +29,8 @@ Engine::Tween BoosterViewActivationAnimator::Fade(float alpha, float duration) {
     Engine::Handle<BoosterViewActivationAnimator> self;
     self = this;
     fade.OnComplete([self] {
-        if (BoosterViewActivationAnimator* animator = self.Get()) animator->_isAnimationActive = false;
+        if (BoosterViewActivationAnimator* animator = self.Get())
+            animator->_isAnimationActive = false;
     });
     fade.SetLink(gameObject());
     return fade;

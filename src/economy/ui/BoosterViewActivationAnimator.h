@@ -32,7 +32,9 @@ private:
 // Part of the add button's template; it does nothing.
 class UtilAddInterAnimFixer final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<UtilAddInterAnimFixer>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<UtilAddInterAnimFixer>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 };
 
 } // namespace Corvane::Tallyrun::Boosters::Views

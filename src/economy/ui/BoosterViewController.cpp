@@ -1,12 +1,12 @@
 #include "economy/ui/BoosterViewController.h"
-#include "l10n/themes/ThemeManager.h"
-#include "ui/elements/KitButtonAnimations.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/themes/ThemeManager.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/elements/Constants.h"
+#include "ui/elements/KitButtonAnimations.h"
 
 #include <string>
 
@@ -214,8 +214,10 @@ void BoosterViewController::SetEnabled(bool isEnabled) {
     // disabled accent the background's colour.
     using Key = UiElements::UiElementsThemeColorKey;
     const Engine::Color color =
-        interactable ? UiElements::KitButtonAnimations::Themed(Key::booster_button_accent_color).value_or(_activeColor)
-                     : UiElements::KitButtonAnimations::Themed(Key::booster_button_disabled_text).value_or(_inactiveColor);
+        interactable
+            ? UiElements::KitButtonAnimations::Themed(Key::booster_button_accent_color).value_or(_activeColor)
+            : UiElements::KitButtonAnimations::Themed(Key::booster_button_disabled_text)
+                  .value_or(_inactiveColor);
     Paint(_statusImage, color);
     Paint(_adIcon, color);
     Paint(_priceBg, color);

@@ -18,8 +18,8 @@ namespace {
 
 // As the engine compares single-precision values.
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
 } // namespace
@@ -34,7 +34,9 @@ void BoxWidgetBase::DescribeCopy(Engine::CopyDescription<BoxWidgetBase>& d) {
         .Field(&BoxWidgetBase::_windowsManager);
 }
 
-void BoxWidgetBase::Show() { _onShow.Invoke(); }
+void BoxWidgetBase::Show() {
+    _onShow.Invoke();
+}
 
 void BoxWidgetBase::Hide() {
     _animationSequence.Kill();
@@ -69,7 +71,8 @@ void BoxWidgetBase::LaunchAnimation(std::function<void()> onComplete) {
         _animationSequence.Complete();
     }
     if (!_data) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     const float current = _data->Progress->Value();
@@ -77,12 +80,14 @@ void BoxWidgetBase::LaunchAnimation(std::function<void()> onComplete) {
     const bool reached = _data->Progress->HasReachedTarget();
     UI::ProgressBar* bar = _progressBar.Get();
     if (!bar || Approximately(bar->GetProgress(), current)) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     const bool shown = WasPopupShown();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    Engine::Tween fill = Engine::Tweens::Value(previous, current, FillDuration, [this](float value) { SetBar(value); });
+    Engine::Tween fill =
+        Engine::Tweens::Value(previous, current, FillDuration, [this](float value) { SetBar(value); });
     if (!shown) {
         fill.SetDelay(FillDelay);
     }
@@ -90,7 +95,8 @@ void BoxWidgetBase::LaunchAnimation(std::function<void()> onComplete) {
     Engine::RectTransform* box = _boxImageTransform.Get();
     if (!reached || shown || !box || !_windowsManager) {
         sequence.AppendCallback([onComplete] {
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
         });
     } else {
         Engine::Tween grow = Engine::Tweens::LocalScale(box, PulseScale, 0.2f);
@@ -99,15 +105,16 @@ void BoxWidgetBase::LaunchAnimation(std::function<void()> onComplete) {
         shrink.SetDelay(0.5f);
         sequence.Append(grow).Append(shrink).AppendCallback([this] { SchedulePopup(); });
         _onPopupClosed = std::move(onComplete);
-        _windowClosed = _windowsManager->WindowClosed().Subscribe([this](const VaneUI::WindowControllerPtr& window) {
-            if (!IsPopup(window)) {
-                return;
-            }
-            _windowClosed = {};
-            if (const auto done = std::exchange(_onPopupClosed, nullptr)) {
-                done();
-            }
-        });
+        _windowClosed =
+            _windowsManager->WindowClosed().Subscribe([this](const VaneUI::WindowControllerPtr& window) {
+                if (!IsPopup(window)) {
+                    return;
+                }
+                _windowClosed = {};
+                if (const auto done = std::exchange(_onPopupClosed, nullptr)) {
+                    done();
+                }
+            });
     }
     sequence.SetEase(Engine::Ease::OutQuad);
     sequence.SetLink(gameObject());
@@ -121,7 +128,8 @@ void BoxWidgetBase::SchedulePopup() {
     UI::PopupQueue::ScheduleAction(
         _windowsManager,
         [self] {
-            if (BoxWidgetBase* card = self.Get()) card->OpenPopup();
+            if (BoxWidgetBase* card = self.Get())
+                card->OpenPopup();
         },
         {}, UI::PopupQueue::Priority::CoinBox, std::nullopt, true);
 }

@@ -42,7 +42,9 @@ public:
 
     Engine::CanvasGroup* Group() override { return _rootCanvasGroup.Get(); }
     Engine::RectTransform* ContentParent() override { return _rootTransform.Get(); }
-    UiElements::WidgetAnimationType AnimationType() const override { return UiElements::WidgetAnimationType::Isolated; }
+    UiElements::WidgetAnimationType AnimationType() const override {
+        return UiElements::WidgetAnimationType::Isolated;
+    }
     bool HasAnimation() const override { return true; }
     bool IsNeedFocusForAnimation() const override { return false; }
     Base::Event<>& OnShow() override { return _onShow; }
@@ -72,8 +74,7 @@ private:
     Base::Event<> _onHide;
 };
 
-template <typename T>
-class AbstractBoxWidget : public BoxWidgetBase {
+template <typename T> class AbstractBoxWidget : public BoxWidgetBase {
 protected:
     void OpenPopup() override {
         if (_windowsManager) {

@@ -12,7 +12,9 @@ struct BoxWidgetData {
     std::shared_ptr<const IBoxWidgetProgress> Progress;
 
     friend bool operator==(const BoxWidgetData&, const BoxWidgetData&) = default;
-    std::string ToString() const { return Progress ? "BoxWidgetData { Progress = set }" : "BoxWidgetData { Progress = }"; }
+    std::string ToString() const {
+        return Progress ? "BoxWidgetData { Progress = set }" : "BoxWidgetData { Progress = }";
+    }
 };
 
 } // namespace Corvane::Tallyrun::Coins

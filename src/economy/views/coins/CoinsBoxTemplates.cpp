@@ -50,7 +50,8 @@ GameObject* Centered(const char* name, Transform* parent, Vector2 size, Vector2 
     return Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
 
-Engine::Image* Panel(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& panel, bool raycast) {
+Engine::Image* Panel(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& panel,
+                     bool raycast) {
     Engine::Image* image = Fill(object, color, raycast);
     if (panel) {
         image->SetSprite(panel);
@@ -84,7 +85,8 @@ GameObject* Lid(Transform* parent, Vector2 size, Vector2 position) {
     return lid;
 }
 
-UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background, Engine::TextComponent* label) {
+UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background,
+                                       Engine::TextComponent* label) {
     auto* button = object->AddComponent<UiElements::VaneAnimatedButton>();
     button->SetTransition(Engine::Selectable::Transition::None);
     button->Root = object->rectTransform();
@@ -191,12 +193,13 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
         return std::pair{text, group};
     };
     std::tie(view->_coinsRewardCountText, view->_coinsRewardCountGroup) = amountLine("Amount", 1);
-    std::tie(view->_coinsExtraRewardCountText, view->_coinsExtraRewardCountGroup) = amountLine("ExtraAmount", 0);
+    std::tie(view->_coinsExtraRewardCountText, view->_coinsExtraRewardCountGroup) =
+        amountLine("ExtraAmount", 0);
 
     GameObject* collect = Node("Collect", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 104});
     Engine::Image* collectBackground = Panel(collect, Blue, sprites.Panel, true);
-    Engine::TextComponent* collectText =
-        KeyedLabel(Node("Label", collect->transform(), {0, 0}, {1, 1}), "claim_coins_button", 19, Color::white());
+    Engine::TextComponent* collectText = KeyedLabel(Node("Label", collect->transform(), {0, 0}, {1, 1}),
+                                                    "claim_coins_button", 19, Color::white());
     view->_collectButton = Button(collect, collectBackground, collectText);
 
     GameObject* advert = Node("CollectForAd", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 44});
@@ -242,7 +245,8 @@ CoinsBoxWidget* BuildCard(Transform* parent, const Sprites& sprites) {
     card->_boxImageTransform = boxHolder->rectTransform();
 
     GameObject* title = Node("Title", content->transform(), {0, 1}, {1, 1}, {-120, 26}, {50, -26});
-    KeyedLabel(title, "coins_box_title", 18, Ink, TextAlignmentOptions::Left)->SetFontStyle(Engine::FontStyles::Bold);
+    KeyedLabel(title, "coins_box_title", 18, Ink, TextAlignmentOptions::Left)
+        ->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* games = Node("Games", content->transform(), {1, 0}, {1, 0}, {120, 24}, {-76, 30});
     card->_gamesCountText = Label(games, 15, Muted, TextAlignmentOptions::Right);
 
@@ -256,8 +260,10 @@ CoinsBoxWidget* BuildCard(Transform* parent, const Sprites& sprites) {
     lineImage->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     lineImage->SetFillAmount(0);
     bar->_progressLine = lineImage;
-    bar->_progressDotStatic = Disc(Node("StartDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {16, 16}), Gold, sprites.Coin);
-    bar->_progressDotDynamic = Disc(Node("EndDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {20, 20}), Gold, sprites.Coin);
+    bar->_progressDotStatic =
+        Disc(Node("StartDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {16, 16}), Gold, sprites.Coin);
+    bar->_progressDotDynamic =
+        Disc(Node("EndDot", barObject->transform(), {0, 0.5f}, {0, 0.5f}, {20, 20}), Gold, sprites.Coin);
     root->SetActive(false);
     return card;
 }

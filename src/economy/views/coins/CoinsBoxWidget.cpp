@@ -9,7 +9,9 @@ void CoinsBoxWidget::DescribeCopy(Engine::CopyDescription<CoinsBoxWidget>& d) {
     d.Base<BoxWidgetBase>().Field(&CoinsBoxWidget::_coinsFacade);
 }
 
-bool CoinsBoxWidget::Enabled() const { return _coinsFacade && _coinsFacade->AreCoinsEnabled(); }
+bool CoinsBoxWidget::Enabled() const {
+    return _coinsFacade && _coinsFacade->AreCoinsEnabled();
+}
 
 void CoinsBoxWidget::Initialize(const std::any& data) {
     BoxWidgetBase::Initialize(data);
@@ -30,8 +32,12 @@ void CoinsBoxWidget::Hide() {
     }
 }
 
-bool CoinsBoxWidget::WasPopupShown() const { return _coinsFacade && _coinsFacade->WasCoinsPopupShown(); }
+bool CoinsBoxWidget::WasPopupShown() const {
+    return _coinsFacade && _coinsFacade->WasCoinsPopupShown();
+}
 
-bool CoinsBoxWidget::WasPopupClosed() const { return _coinsFacade && _coinsFacade->WasCoinsPopupHidden(); }
+bool CoinsBoxWidget::WasPopupClosed() const {
+    return _coinsFacade && _coinsFacade->WasCoinsPopupHidden();
+}
 
 } // namespace Corvane::Tallyrun::Coins

@@ -24,8 +24,10 @@ void CoinsRewardPopupAnimation::PlayShow(std::function<void()> showLogic, std::f
     if (UiElements::VanePopupAnimation* popup = _popup.Get()) {
         popup->PlayShow(std::move(showLogic), std::move(onComplete));
     } else {
-        if (showLogic) showLogic();
-        if (onComplete) onComplete();
+        if (showLogic)
+            showLogic();
+        if (onComplete)
+            onComplete();
     }
     OnPlayShow();
 }
@@ -40,11 +42,15 @@ void CoinsRewardPopupAnimation::PlayHide(std::function<void()> hideLogic, std::f
     if (UiElements::VanePopupAnimation* popup = _popup.Get()) {
         popup->PlayHide(std::move(hideLogic), std::move(onComplete));
     } else {
-        if (hideLogic) hideLogic();
-        if (onComplete) onComplete();
+        if (hideLogic)
+            hideLogic();
+        if (onComplete)
+            onComplete();
     }
 }
 
-void CoinsRewardPopupAnimation::OnDestroy() { _counter.Kill(); }
+void CoinsRewardPopupAnimation::OnDestroy() {
+    _counter.Kill();
+}
 
 } // namespace Corvane::Tallyrun::Coins

@@ -16,7 +16,9 @@ namespace Corvane::Tallyrun::Coins {
 // on a part of its own, with the back and the body) and, when the counter
 // rectangle is set and CoinsCounterAnimationEnabled, the counter sliding
 // down from vertical 0 on show and back up on hide over 0.2 s, out-cubic.
-class CoinsRewardPopupAnimation : public Engine::Behaviour, public VaneUI::IShowAnimation, public VaneUI::IHideAnimation {
+class CoinsRewardPopupAnimation : public Engine::Behaviour,
+                                  public VaneUI::IShowAnimation,
+                                  public VaneUI::IHideAnimation {
 public:
     static constexpr float CounterAnimationDuration = 0.2f;
 

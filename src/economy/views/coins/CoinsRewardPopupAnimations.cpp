@@ -35,10 +35,21 @@ const std::vector<Step> Rows[ParticleRows] = {
     {{K::Scale, 0.666f}, {K::Wait, 0.8f}, {K::Scale, 1}, {K::Wait, 1.0f}},
     {{K::Wait, 0.2f}, {K::Scale, 0.5f}, {K::Wait, 0.2f}, {K::Scale, 1}, {K::Wait, 1.4f}},
     {{K::Wait, 0.2f}, {K::TurnScale, -135, 1.6f}, {K::Wait, 0.2f}, {K::TurnBackScale, 0, 1}, {K::Wait, 1.4f}},
-    {{K::Wait, 0.4f}, {K::Turn, -50}, {K::Wait, 0.2f}, {K::TurnScale, 50, 1.8f}, {K::Wait, 0.2f},
-     {K::TurnBackScale, 0, 1}, {K::Wait, 0.4f}},
+    {{K::Wait, 0.4f},
+     {K::Turn, -50},
+     {K::Wait, 0.2f},
+     {K::TurnScale, 50, 1.8f},
+     {K::Wait, 0.2f},
+     {K::TurnBackScale, 0, 1},
+     {K::Wait, 0.4f}},
     {{K::Turn, -90}, {K::Wait, 0.8f}, {K::Turn, 120}, {K::Wait, 0.2f}, {K::TurnBackFull}, {K::Wait, 0.2f}},
-    {{K::Wait, 0.4f}, {K::Scale, 2}, {K::Wait, 0.4f}, {K::Scale, 3}, {K::Wait, 0.2f}, {K::Scale, 1}, {K::Wait, 0.2f}},
+    {{K::Wait, 0.4f},
+     {K::Scale, 2},
+     {K::Wait, 0.4f},
+     {K::Scale, 3},
+     {K::Wait, 0.2f},
+     {K::Scale, 1},
+     {K::Wait, 0.2f}},
     {{K::Scale, 3}, {K::Wait, 0.6f}, {K::Scale, 2.5f}, {K::Wait, 0.2f}, {K::Scale, 1}, {K::Wait, 0.4f}},
 };
 
@@ -80,31 +91,43 @@ Sequence Particle(int index, Engine::Transform* part) {
     const float d = ParticleAnimationDuration;
     for (const Step& step : Rows[index]) {
         switch (step.What) {
-        case K::Wait: sequence.AppendInterval(step.A); break;
-        case K::Scale: sequence.Append(LocalScale(part, step.A, d)); break;
-        case K::Turn: sequence.Append(LocalRotationZ(part, start + step.A, d, RotateMode::Shortest)); break;
+        case K::Wait:
+            sequence.AppendInterval(step.A);
+            break;
+        case K::Scale:
+            sequence.Append(LocalScale(part, step.A, d));
+            break;
+        case K::Turn:
+            sequence.Append(LocalRotationZ(part, start + step.A, d, RotateMode::Shortest));
+            break;
         case K::TurnScale:
             sequence.Append(LocalRotationZ(part, start + step.A, d, RotateMode::Shortest));
             sequence.Join(LocalScale(part, step.B, d));
             break;
-        case K::TurnBack: sequence.Append(LocalRotationZ(part, start, d, RotateMode::Shortest)); break;
+        case K::TurnBack:
+            sequence.Append(LocalRotationZ(part, start, d, RotateMode::Shortest));
+            break;
         case K::TurnBackScale:
             sequence.Append(LocalRotationZ(part, start, d, RotateMode::Shortest));
             sequence.Join(LocalScale(part, step.B, d));
             break;
-        case K::TurnBackFull: sequence.Append(LocalRotationZ(part, start, d, RotateMode::MultiTurn)); break;
+        case K::TurnBackFull:
+            sequence.Append(LocalRotationZ(part, start, d, RotateMode::MultiTurn));
+            break;
         }
     }
     return sequence;
 }
 
 Sequence Start(const std::vector<CoinsPopupAnimatedObject*>& particles, CoinsPopupAnimatedObject* circle,
-               CoinsPopupAnimatedObject* cover, std::function<void()> onCoverOpen, std::function<void()> onDone) {
+               CoinsPopupAnimatedObject* cover, std::function<void()> onCoverOpen,
+               std::function<void()> onDone) {
     Sequence sequence = Engine::Tweens::NewSequence();
     sequence.AppendInterval(0);
     for (CoinsPopupAnimatedObject* particle : particles) {
         Engine::RectTransform* target = particle ? particle->Target() : nullptr;
-        if (!target) continue;
+        if (!target)
+            continue;
         Engine::RectTransform* rect = particle->gameObject()->rectTransform();
         sequence.Insert(0, Engine::Tweens::AnchoredPosition(rect, target->anchoredPosition(), 0.5f));
         sequence.Insert(0, LocalScale(rect, target->localScale(), 0.5f));
@@ -118,14 +141,16 @@ Sequence Start(const std::vector<CoinsPopupAnimatedObject*>& particles, CoinsPop
         Engine::Transform* lid = cover->transform();
         Sequence open = Engine::Tweens::NewSequence();
         open.AppendCallback([onCoverOpen] {
-            if (onCoverOpen) onCoverOpen();
+            if (onCoverOpen)
+                onCoverOpen();
         });
         open.Append(MoveTo(lid, target, 0.5f));
         open.Join(LocalRotationZ(lid, target->localEulerAngles().z, 0.5f));
         sequence.Insert(0, open);
     }
     sequence.OnComplete([onDone] {
-        if (onDone) onDone();
+        if (onDone)
+            onDone();
     });
     return sequence;
 }
@@ -139,13 +164,15 @@ Sequence Coins(const std::vector<Engine::RectTransform*>& coins, Engine::RectTra
     }
     for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
         Engine::RectTransform* coin = coins[i];
-        if (!coin) continue;
+        if (!coin)
+            continue;
         Sequence flight = Engine::Tweens::NewSequence();
         flight.AppendInterval(0.04f);
         flight.Append(MoveTo(coin, icon, 0.3f));
         flight.Join(LocalScale(coin, icon->localScale(), 0.3f));
         flight.AppendCallback([coin, i, onArrive] {
-            if (onArrive) onArrive(i);
+            if (onArrive)
+                onArrive(i);
             coin->gameObject()->SetActive(false);
         });
         sequence.Insert(0, flight);
@@ -156,9 +183,12 @@ Sequence Coins(const std::vector<Engine::RectTransform*>& coins, Engine::RectTra
 Sequence CrossFade(Engine::CanvasGroup* a, Engine::CanvasGroup* b) {
     Sequence sequence = Engine::Tweens::NewSequence();
     sequence.AppendInterval(0);
-    if (a) sequence.Insert(0, Engine::Tweens::Alpha(a, 0, 0.5f));
-    if (b) sequence.Insert(0, Engine::Tweens::Alpha(b, 1, 0.5f));
-    if (!a && !b) sequence.AppendInterval(0.5f);
+    if (a)
+        sequence.Insert(0, Engine::Tweens::Alpha(a, 0, 0.5f));
+    if (b)
+        sequence.Insert(0, Engine::Tweens::Alpha(b, 1, 0.5f));
+    if (!a && !b)
+        sequence.AppendInterval(0.5f);
     return sequence;
 }
 

@@ -37,8 +37,9 @@ Engine::Sequence Particle(int index, Engine::Transform* part);
 
 // The decorations, the glow and the lid to their markers, then the shadow
 // and `onDone`. Parts may be null.
-Engine::Sequence Start(const std::vector<CoinsPopupAnimatedObject*>& particles, CoinsPopupAnimatedObject* circle,
-                       CoinsPopupAnimatedObject* cover, std::function<void()> onCoverOpen, std::function<void()> onDone);
+Engine::Sequence Start(const std::vector<CoinsPopupAnimatedObject*>& particles,
+                       CoinsPopupAnimatedObject* circle, CoinsPopupAnimatedObject* cover,
+                       std::function<void()> onCoverOpen, std::function<void()> onDone);
 
 // Every coin, after 0.04 s, to the icon's scale and world position over
 // 0.3 s; `onArrive(i)` as coin i lands.

@@ -10,10 +10,12 @@ void CoinsRewardPopupController::OnSubscribe() {
     if (CoinsRewardPopupView* view = View()) {
         view->SubscribeButtons(
             [this] {
-                if (CoinsRewardPopupView* v = View()) v->Collect([this] { Close(); });
+                if (CoinsRewardPopupView* v = View())
+                    v->Collect([this] { Close(); });
             },
             [this] {
-                if (CoinsRewardPopupView* v = View()) v->CollectForAd([this] { Close(); });
+                if (CoinsRewardPopupView* v = View())
+                    v->CollectForAd([this] { Close(); });
             });
         view->PlayStartAnimations();
     }
@@ -22,8 +24,10 @@ void CoinsRewardPopupController::OnSubscribe() {
 
 void CoinsRewardPopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     if (CoinsRewardPopupView* view = View()) {
-        if (view->Services.Coins) view->Services.Coins->SetWasCoinsPopupShown(true);
-        if (view->Services.Sounds) view->Services.Sounds->PlaySound("CoinsRewardPopupOpen", 0);
+        if (view->Services.Coins)
+            view->Services.Coins->SetWasCoinsPopupShown(true);
+        if (view->Services.Sounds)
+            view->Services.Sounds->PlaySound("CoinsRewardPopupOpen", 0);
     }
     WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
 }
@@ -37,7 +41,8 @@ void CoinsRewardPopupController::OnHide(bool playAnimation, std::function<void()
 
 void CoinsRewardPopupController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     WindowControllerBase::OnOrientationChanged(orientation);
-    if (CoinsRewardPopupView* view = View()) view->MoveCoinsToStartPositions();
+    if (CoinsRewardPopupView* view = View())
+        view->MoveCoinsToStartPositions();
 }
 
 void CoinsRewardPopupController::Close() {

@@ -34,7 +34,8 @@ void SetText(const Engine::Handle<Engine::TextComponent>& text, const std::strin
 }
 
 void SetAlpha(const Engine::Handle<Engine::CanvasGroup>& group, float alpha) {
-    if (Engine::CanvasGroup* g = group.Get()) g->SetAlpha(alpha);
+    if (Engine::CanvasGroup* g = group.Get())
+        g->SetAlpha(alpha);
 }
 
 } // namespace
@@ -63,8 +64,8 @@ void CoinsRewardPopupView::Init() {
     const std::shared_ptr<ICoinsFacade>& coins = Services.Coins;
     if (coins) {
         const CoinTransactionData box = coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRegular);
-        _valueProvider = std::make_shared<AnimatedCoinsValueProvider>(std::make_shared<ActualCoinsValueProvider>(coins),
-                                                                      box.From);
+        _valueProvider = std::make_shared<AnimatedCoinsValueProvider>(
+            std::make_shared<ActualCoinsValueProvider>(coins), box.From);
         if (CoinsCounter* counter = _coinsCounter.Get()) {
             counter->OnInit(std::any(CoinsCounterData{_valueProvider}));
         }
@@ -81,49 +82,61 @@ void CoinsRewardPopupView::Init() {
     AbstractWindowView::Init();
 }
 
-std::int32_t CoinsRewardPopupView::ShownCount() const { return _valueProvider ? _valueProvider->Count() : 0; }
-
-ICoinsValueProvider* CoinsRewardPopupView::CounterValue() const { return _valueProvider.get(); }
-
-std::size_t CoinsRewardPopupView::RunningSequences() const {
-    return static_cast<std::size_t>(
-        std::count_if(_sequences.begin(), _sequences.end(), [](const Engine::Sequence& s) { return s.IsActive(); }));
+std::int32_t CoinsRewardPopupView::ShownCount() const {
+    return _valueProvider ? _valueProvider->Count() : 0;
 }
 
-void CoinsRewardPopupView::SubscribeButtons(std::function<void()> onCollect, std::function<void()> onCollectForAd) {
+ICoinsValueProvider* CoinsRewardPopupView::CounterValue() const {
+    return _valueProvider.get();
+}
+
+std::size_t CoinsRewardPopupView::RunningSequences() const {
+    return static_cast<std::size_t>(std::count_if(_sequences.begin(), _sequences.end(),
+                                                  [](const Engine::Sequence& s) { return s.IsActive(); }));
+}
+
+void CoinsRewardPopupView::SubscribeButtons(std::function<void()> onCollect,
+                                            std::function<void()> onCollectForAd) {
     if (Engine::Button* collect = _collectButton.Get()) {
         _collectClick = collect->onClick().Subscribe(std::move(onCollect));
     }
     if (Engine::Button* ad = _collectForAdButton.Get()) {
         _collectForAdClick = ad->onClick().Subscribe(std::move(onCollectForAd));
     }
-    if (CoinsCounter* counter = _coinsCounter.Get()) counter->OnSubscribe();
+    if (CoinsCounter* counter = _coinsCounter.Get())
+        counter->OnSubscribe();
 }
 
 void CoinsRewardPopupView::OnUnsubscribe() {
     _collectClick = {};
     _collectForAdClick = {};
-    if (CoinsCounter* counter = _coinsCounter.Get()) counter->OnUnsubscribe();
+    if (CoinsCounter* counter = _coinsCounter.Get())
+        counter->OnUnsubscribe();
 }
 
 void CoinsRewardPopupView::OnUnload() {
-    if (_valueProvider) _valueProvider->Dispose();
+    if (_valueProvider)
+        _valueProvider->Dispose();
 }
 
 void CoinsRewardPopupView::ShowLogic(std::function<void()> onComplete) {
-    if (CoinsCounter* counter = _coinsCounter.Get()) counter->ShowLogic();
+    if (CoinsCounter* counter = _coinsCounter.Get())
+        counter->ShowLogic();
     AbstractWindowView::ShowLogic(std::move(onComplete));
 }
 
 void CoinsRewardPopupView::HideLogic(std::function<void()> onComplete) {
-    for (Engine::Sequence& sequence : _sequences) sequence.Kill();
+    for (Engine::Sequence& sequence : _sequences)
+        sequence.Kill();
     _sequences.clear();
-    if (CoinsCounter* counter = _coinsCounter.Get()) counter->HideLogic();
+    if (CoinsCounter* counter = _coinsCounter.Get())
+        counter->HideLogic();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
 
 void CoinsRewardPopupView::OnDestroy() {
-    for (Engine::Sequence& sequence : _sequences) sequence.Kill();
+    for (Engine::Sequence& sequence : _sequences)
+        sequence.Kill();
     _sequences.clear();
     AbstractWindowView::OnDestroy();
 }
@@ -135,23 +148,30 @@ void CoinsRewardPopupView::Track(Engine::Sequence sequence) {
 }
 
 void CoinsRewardPopupView::PlaySound(const char* id) const {
-    if (Services.Sounds) Services.Sounds->PlaySound(id, 0);
+    if (Services.Sounds)
+        Services.Sounds->PlaySound(id, 0);
 }
 
 void CoinsRewardPopupView::PlayStartAnimations() {
     std::vector<CoinsPopupAnimatedObject*> particles;
-    for (const auto& particle : _particles) particles.push_back(particle.Get());
-    if (Engine::GameObject* shadow = _boxCoverShadow.Get()) shadow->SetActive(false);
+    for (const auto& particle : _particles)
+        particles.push_back(particle.Get());
+    if (Engine::GameObject* shadow = _boxCoverShadow.Get())
+        shadow->SetActive(false);
     Engine::Handle<CoinsRewardPopupView> self;
     self = this;
     Track(Animations::Start(
-        particles, _coinsCircle.Get(), _boxCoverAnimatedObject.Get(), [self] {
-            if (CoinsRewardPopupView* view = self.Get()) view->PlaySound("CoinsRewardPopupOpenBox");
+        particles, _coinsCircle.Get(), _boxCoverAnimatedObject.Get(),
+        [self] {
+            if (CoinsRewardPopupView* view = self.Get())
+                view->PlaySound("CoinsRewardPopupOpenBox");
         },
         [self] {
             CoinsRewardPopupView* view = self.Get();
-            if (!view) return;
-            if (Engine::GameObject* shadow = view->_boxCoverShadow.Get()) shadow->SetActive(true);
+            if (!view)
+                return;
+            if (Engine::GameObject* shadow = view->_boxCoverShadow.Get())
+                shadow->SetActive(true);
             // Every row lasts as long, so one loop holds them all.
             Engine::Sequence loop = Engine::Tweens::NewSequence();
             loop.AppendInterval(Animations::ParticleRowDuration);
@@ -169,19 +189,23 @@ void CoinsRewardPopupView::MoveCoinsToStartPositions() {
     Engine::RectTransform* start = _coinsStartPoint.Get();
     for (const auto& coin : _coins) {
         Engine::Image* image = coin.Get();
-        if (!image) continue;
+        if (!image)
+            continue;
         Engine::Transform* t = image->transform();
         Engine::Tweens::KillTarget(t);
         Engine::Tweens::KillTarget(image->gameObject()->rectTransform());
         t->SetLocalScale({0, 0, 0});
-        if (start) t->SetPosition(start->position());
+        if (start)
+            t->SetPosition(start->position());
         image->gameObject()->SetActive(true);
     }
 }
 
 void CoinsRewardPopupView::SetButtonsInteractable(bool state) {
-    if (Engine::Button* b = _collectButton.Get()) b->SetInteractable(state);
-    if (Engine::Button* b = _collectForAdButton.Get()) b->SetInteractable(state);
+    if (Engine::Button* b = _collectButton.Get())
+        b->SetInteractable(state);
+    if (Engine::Button* b = _collectForAdButton.Get())
+        b->SetInteractable(state);
     if (Engine::Image* icon = _collectForAdButtonIcon.Get()) {
         icon->SetColor(state ? AdIconEnabledColor : AdIconDisabledColor);
     }
@@ -198,7 +222,8 @@ void CoinsRewardPopupView::CalculateIntermediateCoinsValues(bool withAd) {
     if (Services.Coins) {
         t = Services.Coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRegular);
         if (withAd) {
-            t = CoinTransactionData::Combine(t, Services.Coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRewarded));
+            t = CoinTransactionData::Combine(
+                t, Services.Coins->FindLastTransactionSafe(CoinsCountChangeType::BoxRewarded));
         }
     }
     _intermediateValues = Animations::IntermediateValues(t, static_cast<int>(_coins.size()));
@@ -207,7 +232,8 @@ void CoinsRewardPopupView::CalculateIntermediateCoinsValues(bool withAd) {
 Engine::Sequence CoinsRewardPopupView::FlyCoins() {
     PlaySound("CoinsCounterAdd");
     std::vector<Engine::RectTransform*> coins;
-    for (const auto& coin : _coins) coins.push_back(coin.Get() ? coin->gameObject()->rectTransform() : nullptr);
+    for (const auto& coin : _coins)
+        coins.push_back(coin.Get() ? coin->gameObject()->rectTransform() : nullptr);
     CoinsCounter* counter = _coinsCounter.Get();
     Engine::Handle<CoinsRewardPopupView> self;
     self = this;
@@ -220,7 +246,8 @@ Engine::Sequence CoinsRewardPopupView::FlyCoins() {
 }
 
 void CoinsRewardPopupView::Collect(std::function<void()> close) {
-    if (!Services.Coins) return;
+    if (!Services.Coins)
+        return;
     Services.Coins->OnPopupClaimButtonClicked();
     SetButtonsInteractable(false);
     SetCoinsRewardCount(Services.Coins->GetRewardCount(), 0);
@@ -231,15 +258,18 @@ void CoinsRewardPopupView::Collect(std::function<void()> close) {
     Engine::Handle<CoinsRewardPopupView> self;
     self = this;
     sequence.AppendCallback([self, close] {
-        if (CoinsRewardPopupView* view = self.Get()) view->SetButtonsInteractable(true);
-        if (close) close();
+        if (CoinsRewardPopupView* view = self.Get())
+            view->SetButtonsInteractable(true);
+        if (close)
+            close();
     });
     Track(sequence);
 }
 
 void CoinsRewardPopupView::CollectForAd(std::function<void()> close) {
     const std::shared_ptr<ICoinsFacade> coins = Services.Coins;
-    if (!coins || !Services.Rewarded) return;
+    if (!coins || !Services.Rewarded)
+        return;
     coins->OnPopupClaimButtonClicked();
     SetButtonsInteractable(false);
     const std::int32_t reward = coins->GetRewardCount();
@@ -253,9 +283,9 @@ void CoinsRewardPopupView::CollectForAd(std::function<void()> close) {
     const std::function<bool()> isGameScene = Services.IsGameScene;
     sequence.AppendCallback([self, coins, rewarded, isGameScene, close] {
         auto applied = std::make_shared<bool>(false);
-        rewarded->GetReward("collect_coins", [self, coins, isGameScene, close, applied](
-                                                  Platform::RewardedState state, std::int32_t, const std::string&,
-                                                  const std::string&) {
+        rewarded->GetReward("collect_coins", [self, coins, isGameScene, close,
+                                              applied](Platform::RewardedState state, std::int32_t,
+                                                       const std::string&, const std::string&) {
             switch (state) {
             case Platform::RewardedState::CompletedAd:
                 *applied = true;
@@ -296,7 +326,8 @@ void CoinsRewardPopupView::OnAdvertDone(bool applied, std::function<void()> clos
     sequence.Join(Animations::CrossFade(_coinsExtraRewardCountGroup.Get(), _coinsRewardCountGroup.Get()));
     sequence.AppendInterval(DelayAfterAnimation);
     sequence.AppendCallback([close] {
-        if (close) close();
+        if (close)
+            close();
     });
     PlaySound("CoinsRewardExtraAdd");
     Track(sequence);

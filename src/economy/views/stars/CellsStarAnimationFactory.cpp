@@ -24,11 +24,12 @@ AnimationType PickShape(const StarShapeSource& shape) {
 
 } // namespace CellsStars
 
-CellsStarAnimationFactory::CellsStarAnimationFactory(const StarTemplates& templates, Engine::Transform* parent,
-                                                     StarShapeSource shape)
+CellsStarAnimationFactory::CellsStarAnimationFactory(const StarTemplates& templates,
+                                                     Engine::Transform* parent, StarShapeSource shape)
     : _shape(std::move(shape)) {
     for (std::size_t i = 0; i < _pools.size(); ++i) {
-        _pools[i] = std::make_unique<UI::ViewPool<ViewStarsAnimator>>(templates.Animators[i], parent, PoolSize);
+        _pools[i] =
+            std::make_unique<UI::ViewPool<ViewStarsAnimator>>(templates.Animators[i], parent, PoolSize);
     }
 }
 

@@ -42,14 +42,17 @@ public:
     static constexpr int PoolSize = 32;
 
     // Throws ArgumentNullException "template" for a missing template.
-    CellsStarAnimationFactory(const StarTemplates& templates, Engine::Transform* parent, StarShapeSource shape);
+    CellsStarAnimationFactory(const StarTemplates& templates, Engine::Transform* parent,
+                              StarShapeSource shape);
 
     ViewStarsAnimator* GetStarAnimation(Engine::RectTransform* cell) override;
     // Back to the pool of its shape; one this factory did not hand out is
     // only forgotten.
     void ReleaseAnimation(ViewStarsAnimator* starsAnimator, bool resetParent) override;
 
-    const UI::ViewPool<ViewStarsAnimator>& Pool(AnimationType type) const { return *_pools[static_cast<int>(type)]; }
+    const UI::ViewPool<ViewStarsAnimator>& Pool(AnimationType type) const {
+        return *_pools[static_cast<int>(type)];
+    }
 
 private:
     std::array<std::unique_ptr<UI::ViewPool<ViewStarsAnimator>>, 4> _pools;

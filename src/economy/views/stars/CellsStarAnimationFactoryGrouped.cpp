@@ -25,7 +25,8 @@ bool Inside(const Engine::RectTransform& scroll, const Engine::RectTransform& vi
 } // namespace
 
 CellsStarAnimationFactoryGrouped::CellsStarAnimationFactoryGrouped(const std::array<ViewStars*, 4>& templates,
-                                                                   Engine::Transform* parent, StarShapeSource shape)
+                                                                   Engine::Transform* parent,
+                                                                   StarShapeSource shape)
     : _shape(std::move(shape)) {
     for (std::size_t i = 0; i < _pools.size(); ++i) {
         _pools[i] = std::make_unique<UI::ViewPoolWithMemory<ViewStars>>(templates[i], parent, PoolSize);
@@ -33,7 +34,9 @@ CellsStarAnimationFactoryGrouped::CellsStarAnimationFactoryGrouped(const std::ar
     }
 }
 
-CellsStarAnimationFactoryGrouped::~CellsStarAnimationFactoryGrouped() { _release.Kill(); }
+CellsStarAnimationFactoryGrouped::~CellsStarAnimationFactoryGrouped() {
+    _release.Kill();
+}
 
 ViewStars* CellsStarAnimationFactoryGrouped::ReserveStarAnimation(Engine::RectTransform* cell) {
     const int type = static_cast<int>(CellsStars::PickShape(_shape));
@@ -61,7 +64,8 @@ void CellsStarAnimationFactoryGrouped::DeactivateAnimation() {
         longest = std::max(longest, group->DeactivateStarsAnimation(FadeTime).Duration());
     }
     _release.Kill();
-    _release = Engine::Tweens::DelayedCall(longest, [this] { ReleaseAllAnimation(); }, false);
+    _release = Engine::Tweens::DelayedCall(
+        longest, [this] { ReleaseAllAnimation(); }, false);
 }
 
 void CellsStarAnimationFactoryGrouped::ReleaseAllAnimation() {
@@ -77,20 +81,23 @@ void CellsStarAnimationFactoryGrouped::ReleaseAllAnimation() {
 void CellsStarAnimationFactoryGrouped::CheckIfInsideScroll(const Engine::RectTransform& scrollRect) {
     for (const auto& group : _groups) {
         for (const auto& view : group->Views()) {
-            if (ViewStars* v = view.Get()) v->gameObject()->SetActive(Inside(scrollRect, *v->RectTransform()));
+            if (ViewStars* v = view.Get())
+                v->gameObject()->SetActive(Inside(scrollRect, *v->RectTransform()));
         }
     }
 }
 
 void CellsStarAnimationFactoryGrouped::CheckIfInsideScroll(int startIndex, int endIndex) {
     for (int i = 0; i < static_cast<int>(_createdViews.size()); ++i) {
-        if (ViewStars* v = _createdViews[i].Get()) v->gameObject()->SetActive(startIndex <= i && i <= endIndex);
+        if (ViewStars* v = _createdViews[i].Get())
+            v->gameObject()->SetActive(startIndex <= i && i <= endIndex);
     }
 }
 
 int CellsStarAnimationFactoryGrouped::ActiveCount() const {
     int count = 0;
-    for (const auto& pool : _pools) count += pool->ActiveCount();
+    for (const auto& pool : _pools)
+        count += pool->ActiveCount();
     return count;
 }
 

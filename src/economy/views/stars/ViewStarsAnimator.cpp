@@ -22,13 +22,15 @@ void ViewStarsAnimator::DescribeCopy(Engine::CopyDescription<ViewStarsAnimator>&
     d.Base<Engine::Behaviour>().Reference(&ViewStarsAnimator::_root).Reference(&ViewStarsAnimator::_stars);
 }
 
-void ViewStarsAnimator::ActivateStarsAnimation(float duration, float sizeChangeDuration, float alphaChangeDuration,
+void ViewStarsAnimator::ActivateStarsAnimation(float duration, float sizeChangeDuration,
+                                               float alphaChangeDuration,
                                                std::shared_ptr<const Engine::EaseCurve> scaleCurve,
                                                std::shared_ptr<const Engine::EaseCurve> alphaCurve) {
     _currentTween.Kill();
     _rootTween.Kill();
     Reset();
-    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve), std::move(alphaCurve));
+    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve),
+                                  std::move(alphaCurve));
     Engine::CanvasGroup* root = _root.Get();
     if (!root) {
         return;
@@ -38,7 +40,8 @@ void ViewStarsAnimator::ActivateStarsAnimation(float duration, float sizeChangeD
     Engine::Handle<ViewStarsAnimator> self;
     self = this;
     _rootTween.OnComplete([self] {
-        if (ViewStarsAnimator* animator = self.Get()) animator->PlayAnimation();
+        if (ViewStarsAnimator* animator = self.Get())
+            animator->PlayAnimation();
     });
     _rootTween.SetLink(gameObject());
 }
@@ -53,7 +56,8 @@ Engine::Tween ViewStarsAnimator::DeactivateStarsAnimation(float duration) {
     Engine::Handle<ViewStarsAnimator> self;
     self = this;
     _rootTween.OnComplete([self] {
-        if (ViewStarsAnimator* animator = self.Get()) animator->OnDeactivateAnimation();
+        if (ViewStarsAnimator* animator = self.Get())
+            animator->OnDeactivateAnimation();
     });
     _rootTween.SetLink(gameObject());
     return _rootTween;
@@ -90,9 +94,11 @@ void ViewStarsAnimator::Reset() {
 Engine::Sequence ViewStarsAnimator::StarTween(Engine::Image* star, bool show) const {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     const float end = show ? 1.0f : 0.0f;
-    sequence.Append(Engine::Tweens::LocalScale(star->transform(), end, _timings.SizeChangeDuration).SetEase(_timings.ScaleAnimationCurve));
-    sequence.Insert(_timings.DelayBetweenDurations,
-                    Engine::Tweens::Alpha(star, end, _timings.AlphaChangeDuration).SetEase(_timings.AlphaAnimationCurve));
+    sequence.Append(Engine::Tweens::LocalScale(star->transform(), end, _timings.SizeChangeDuration)
+                        .SetEase(_timings.ScaleAnimationCurve));
+    sequence.Insert(
+        _timings.DelayBetweenDurations,
+        Engine::Tweens::Alpha(star, end, _timings.AlphaChangeDuration).SetEase(_timings.AlphaAnimationCurve));
     return sequence;
 }
 
@@ -104,7 +110,8 @@ void ViewStarsAnimator::RunStage(std::size_t index) {
     const auto join = [&](const std::vector<int>& stars, bool show) {
         for (const int i : stars) {
             if (i < static_cast<int>(_stars.size())) {
-                if (Engine::Image* star = _stars[i].Get()) sequence.Insert(0, StarTween(star, show));
+                if (Engine::Image* star = _stars[i].Get())
+                    sequence.Insert(0, StarTween(star, show));
             }
         }
     };
@@ -114,7 +121,8 @@ void ViewStarsAnimator::RunStage(std::size_t index) {
     self = this;
     const std::size_t next = (index + 1) % stages.size();
     sequence.OnComplete([self, next] {
-        if (ViewStarsAnimator* animator = self.Get()) animator->RunStage(next);
+        if (ViewStarsAnimator* animator = self.Get())
+            animator->RunStage(next);
     });
     sequence.SetLink(gameObject());
     _currentTween = sequence;

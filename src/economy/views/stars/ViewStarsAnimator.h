@@ -57,28 +57,36 @@ private:
 // The board's shapes and the booster button's seven stars.
 class CellViewStarsAnimatorType1Star final : public ViewStarsAnimator {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType1Star>& d) { d.Base<ViewStarsAnimator>(); }
+    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType1Star>& d) {
+        d.Base<ViewStarsAnimator>();
+    }
 
 protected:
     StarsShape Shape() const override { return StarsShape::OneStar; }
 };
 class CellViewStarsAnimatorType2Star final : public ViewStarsAnimator {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType2Star>& d) { d.Base<ViewStarsAnimator>(); }
+    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType2Star>& d) {
+        d.Base<ViewStarsAnimator>();
+    }
 
 protected:
     StarsShape Shape() const override { return StarsShape::TwoStars; }
 };
 class CellViewStarsAnimatorType6Star final : public ViewStarsAnimator {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType6Star>& d) { d.Base<ViewStarsAnimator>(); }
+    static void DescribeCopy(Engine::CopyDescription<CellViewStarsAnimatorType6Star>& d) {
+        d.Base<ViewStarsAnimator>();
+    }
 
 protected:
     StarsShape Shape() const override { return StarsShape::SixStars; }
 };
 class BoosterViewStarsAnimator final : public ViewStarsAnimator {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BoosterViewStarsAnimator>& d) { d.Base<ViewStarsAnimator>(); }
+    static void DescribeCopy(Engine::CopyDescription<BoosterViewStarsAnimator>& d) {
+        d.Base<ViewStarsAnimator>();
+    }
 
 protected:
     StarsShape Shape() const override { return StarsShape::SevenStars; }

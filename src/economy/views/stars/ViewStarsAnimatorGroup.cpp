@@ -12,7 +12,9 @@ ViewStarsAnimatorGroup::~ViewStarsAnimatorGroup() {
     _rootTween.Kill();
 }
 
-void ViewStarsAnimatorGroup::Add(ViewStars* view) { _viewStarsList.emplace_back(view); }
+void ViewStarsAnimatorGroup::Add(ViewStars* view) {
+    _viewStarsList.emplace_back(view);
+}
 
 void ViewStarsAnimatorGroup::Forget() {
     _currentTween.Kill();
@@ -21,13 +23,15 @@ void ViewStarsAnimatorGroup::Forget() {
 
 void ViewStarsAnimatorGroup::SetActive(bool activeSelf) {
     for (const auto& view : _viewStarsList) {
-        if (ViewStars* v = view.Get()) v->gameObject()->SetActive(activeSelf);
+        if (ViewStars* v = view.Get())
+            v->gameObject()->SetActive(activeSelf);
     }
 }
 
 void ViewStarsAnimatorGroup::WriteRootAlpha(float alpha) {
     for (const auto& view : _viewStarsList) {
-        if (ViewStars* v = view.Get(); v && v->Root) v->Root->SetAlpha(alpha);
+        if (ViewStars* v = view.Get(); v && v->Root)
+            v->Root->SetAlpha(alpha);
     }
 }
 
@@ -35,8 +39,10 @@ void ViewStarsAnimatorGroup::Reset() {
     const int lit = StartActivatedStars();
     for (const auto& view : _viewStarsList) {
         ViewStars* v = view.Get();
-        if (!v || v->Stars.empty()) continue;
-        if (v->Root) v->Root->SetAlpha(0);
+        if (!v || v->Stars.empty())
+            continue;
+        if (v->Root)
+            v->Root->SetAlpha(0);
         for (int i = 0; i < static_cast<int>(v->Stars.size()); ++i) {
             if (Engine::Image* star = v->Stars[i].Get()) {
                 star->gameObject()->SetActive(true);
@@ -50,21 +56,26 @@ void ViewStarsAnimatorGroup::Reset() {
     }
 }
 
-void ViewStarsAnimatorGroup::ActivateStarsAnimation(float duration, float sizeChangeDuration, float alphaChangeDuration,
+void ViewStarsAnimatorGroup::ActivateStarsAnimation(float duration, float sizeChangeDuration,
+                                                    float alphaChangeDuration,
                                                     std::shared_ptr<const Engine::EaseCurve> scaleCurve,
                                                     std::shared_ptr<const Engine::EaseCurve> alphaCurve) {
     _currentTween.Kill();
     _rootTween.Kill();
     Reset();
-    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve), std::move(alphaCurve));
+    _timings = StarsTimings::Make(sizeChangeDuration, alphaChangeDuration, std::move(scaleCurve),
+                                  std::move(alphaCurve));
     for (const auto& view : _viewStarsList) {
-        if (ViewStars* v = view.Get(); v && v->Root) v->Root->gameObject()->SetActive(true);
+        if (ViewStars* v = view.Get(); v && v->Root)
+            v->Root->gameObject()->SetActive(true);
     }
     _rootTween = Engine::Tweens::Value(0, 1, duration, [this, alive = _alive](float alpha) {
-        if (*alive) WriteRootAlpha(alpha);
+        if (*alive)
+            WriteRootAlpha(alpha);
     });
     _rootTween.OnComplete([this, alive = _alive] {
-        if (*alive) RunStage(0);
+        if (*alive)
+            RunStage(0);
     });
 }
 
@@ -72,12 +83,15 @@ Engine::Tween ViewStarsAnimatorGroup::DeactivateStarsAnimation(float duration) {
     _currentTween.Kill();
     _rootTween.Kill();
     _rootTween = Engine::Tweens::Value(1, 0, duration, [this, alive = _alive](float alpha) {
-        if (*alive) WriteRootAlpha(alpha);
+        if (*alive)
+            WriteRootAlpha(alpha);
     });
     _rootTween.OnComplete([this, alive = _alive] {
-        if (!*alive) return;
+        if (!*alive)
+            return;
         for (const auto& view : _viewStarsList) {
-            if (ViewStars* v = view.Get(); v && v->Root) v->Root->gameObject()->SetActive(false);
+            if (ViewStars* v = view.Get(); v && v->Root)
+                v->Root->gameObject()->SetActive(false);
         }
         Reset();
     });
@@ -92,28 +106,37 @@ Engine::Sequence ViewStarsAnimatorGroup::StarTween(int index, bool show) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     const float from = show ? 0.0f : 1.0f;
     const float to = 1.0f - from;
-    Engine::Tween scale = Engine::Tweens::Value(from, to, _timings.SizeChangeDuration, [this, star, alive = _alive](float s) {
-        if (!*alive) return;
-        for (const auto& view : _viewStarsList) {
-            if (Engine::Image* image = star(view)) image->transform()->SetLocalScale({s, s, s});
-        }
-    });
+    Engine::Tween scale =
+        Engine::Tweens::Value(from, to, _timings.SizeChangeDuration, [this, star, alive = _alive](float s) {
+            if (!*alive)
+                return;
+            for (const auto& view : _viewStarsList) {
+                if (Engine::Image* image = star(view))
+                    image->transform()->SetLocalScale({s, s, s});
+            }
+        });
     scale.SetEase(_timings.ScaleAnimationCurve);
-    Engine::Tween alpha = Engine::Tweens::Value(from, to, _timings.AlphaChangeDuration, [this, star, alive = _alive](float a) {
-        if (!*alive || _viewStarsList.empty()) return;
-        Engine::Image* first = star(_viewStarsList.front());
-        if (!first) return;
-        Engine::Color color = first->color();
-        color.a = a;
-        for (const auto& view : _viewStarsList) {
-            if (Engine::Image* image = star(view)) image->SetColor(color);
-        }
-    });
+    Engine::Tween alpha =
+        Engine::Tweens::Value(from, to, _timings.AlphaChangeDuration, [this, star, alive = _alive](float a) {
+            if (!*alive || _viewStarsList.empty())
+                return;
+            Engine::Image* first = star(_viewStarsList.front());
+            if (!first)
+                return;
+            Engine::Color color = first->color();
+            color.a = a;
+            for (const auto& view : _viewStarsList) {
+                if (Engine::Image* image = star(view))
+                    image->SetColor(color);
+            }
+        });
     alpha.SetEase(_timings.AlphaAnimationCurve);
     const auto visible = [this, star, alive = _alive](bool on) {
-        if (!*alive) return;
+        if (!*alive)
+            return;
         for (const auto& view : _viewStarsList) {
-            if (Engine::Image* image = star(view)) image->gameObject()->SetActive(on);
+            if (Engine::Image* image = star(view))
+                image->gameObject()->SetActive(on);
         }
     };
     if (show) {
@@ -132,11 +155,14 @@ void ViewStarsAnimatorGroup::RunStage(std::size_t index) {
     const StarsStage& stage = stages[index % stages.size()];
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.AppendInterval(0);
-    for (const int i : stage.Hide) sequence.Insert(0, StarTween(i, false));
-    for (const int i : stage.Show) sequence.Insert(0, StarTween(i, true));
+    for (const int i : stage.Hide)
+        sequence.Insert(0, StarTween(i, false));
+    for (const int i : stage.Show)
+        sequence.Insert(0, StarTween(i, true));
     const std::size_t next = (index + 1) % stages.size();
     sequence.OnComplete([this, next, alive = _alive] {
-        if (*alive) RunStage(next);
+        if (*alive)
+            RunStage(next);
     });
     _currentTween = sequence;
 }
