@@ -2,6 +2,8 @@
 
 #include "engine/Gamehost.h"
 
+#include <SDL_cpuinfo.h>
+
 namespace Corvane::Engine::Application {
 
 namespace {
@@ -18,5 +20,6 @@ const std::string& version() {
     static const std::string text = TALLYRUN_VERSION;
     return text;
 }
+int systemMemorySize() { return SDL_GetSystemRAM(); }
 
 } // namespace Corvane::Engine::Application

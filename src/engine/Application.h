@@ -17,6 +17,8 @@ inline bool isPlaying() { return true; }
 // The application's version text ("0.1.0"): the one that request headers,
 // the about screen and version checks of saved content use.
 const std::string& version();
+// The device's system memory in megabytes, as SDL reports it.
+int systemMemorySize();
 void Quit();
 Base::Event<>& quitting();
 Base::Event<bool>& focusChanged();

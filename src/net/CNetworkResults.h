@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "base/EnumNames.h"
 #include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
 
@@ -17,6 +19,16 @@ enum class CNetworkRequestFailedReason : std::int32_t {
     ResponseCode = 4,
     MaxRetryAttemptsAchieved = 5,
 };
+
+constexpr auto EnumNames(CNetworkRequestFailedReason) {
+    using R = CNetworkRequestFailedReason;
+    return std::to_array<Base::EnumName<R>>({{R::Undefined, "Undefined"},
+                                             {R::DownloadHandlerDisposed, "DownloadHandlerDisposed"},
+                                             {R::TimeOut, "TimeOut"},
+                                             {R::NoInternet, "NoInternet"},
+                                             {R::ResponseCode, "ResponseCode"},
+                                             {R::MaxRetryAttemptsAchieved, "MaxRetryAttemptsAchieved"}});
+}
 
 struct CNetworkRequestSucceedResult {
     std::string Url;

@@ -43,6 +43,7 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
         }
         settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
     }
+    settings->_appBundle = document.value("appBundle", std::string());
     settings->_requestDeadlineSeconds = document.value("requestDeadlineSeconds", settings->_requestDeadlineSeconds);
     settings->_maxRetryAfterSeconds = document.value("maxRetryAfterSeconds", settings->_maxRetryAfterSeconds);
     if (!(settings->_requestDeadlineSeconds > 0) || !(settings->_maxRetryAfterSeconds >= 0)) {
@@ -73,6 +74,42 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::strin
     } catch (const nlohmann::json::exception&) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings have a wrong value type.");
     }
+}
+
+ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::string& shippedText,
+                                                                const std::string& localText) {
+    nlohmann::json shipped = nlohmann::json::parse(shippedText, nullptr, false);
+    const nlohmann::json local = nlohmann::json::parse(localText, nullptr, false);
+    if (shipped.is_discarded() || !shipped.is_object()) {
+        return FromJson(shippedText);
+    }
+    if (local.is_discarded() || !local.is_object()) {
+        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
+    }
+    for (const auto& [key, value] : local.items()) {
+        if (key != "links") {
+            shipped[key] = value;
+            continue;
+        }
+        if (!value.is_array()) {
+            return Base::Fail(ServerSettingsLoadError::Malformed, "\"links\" is not a list.");
+        }
+        nlohmann::json& links = shipped["links"];
+        if (!links.is_array()) {
+            links = nlohmann::json::array();
+        }
+        for (const nlohmann::json& link : value) {
+            const auto sameModule = [&](const nlohmann::json& other) {
+                return other.is_object() && link.is_object() && other.value("moduleName", nlohmann::json()) == link.value("moduleName", nlohmann::json());
+            };
+            if (const auto found = std::find_if(links.begin(), links.end(), sameModule); found != links.end()) {
+                *found = link;
+            } else {
+                links.push_back(link);
+            }
+        }
+    }
+    return FromJson(shipped.dump());
 }
 
 std::shared_ptr<BaseServerLink> ServerSettingsScrObj::GetLinkObject(const std::string& moduleName) const {

@@ -31,6 +31,11 @@ public:
     // a missing value keeps its default.
     static LoadResult FromJson(const std::string& text);
     static LoadResult Load(const std::filesystem::path& file);
+    // The shipped settings with a local file's over them: its links replace
+    // shipped links of the same module name (the others are added), its
+    // other values replace the shipped ones. Fails (Malformed) when the local
+    // text is not a settings object or the merge is not valid settings.
+    static LoadResult FromJson(const std::string& shippedText, const std::string& localText);
 
     std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName) const;
     std::optional<std::string> GetLink(const std::string& moduleName) const;
@@ -38,6 +43,8 @@ public:
     std::int32_t GetTimeout(const std::string& moduleName) const;
     std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName) const;
     const std::vector<std::shared_ptr<BaseServerLink>>& links() const { return _links; }
+    // The app's package id on the content servers ("appBundle").
+    const std::string& AppBundle() const { return _appBundle; }
 
     // The request queue's waits before each retry.
     const std::vector<float>& RetryBackoffSeconds() const { return _retryBackoffSeconds; }
@@ -56,6 +63,7 @@ private:
     float _requestDeadlineSeconds = 60;
     float _maxRetryAfterSeconds = 30;
     Engine::WebRequestLimits _limits;
+    std::string _appBundle;
 };
 
 } // namespace Corvane::Net

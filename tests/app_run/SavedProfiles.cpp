@@ -30,8 +30,13 @@ std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::
 }
 
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder) {
+    SaveProfileAfterGames(persistentFolder, 0);
+}
+
+void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int finishedGames) {
     auto provider = ProviderOver(persistentFolder);
     UserData::UserProfileData profile;
+    profile.TotalFinishedLevels = finishedGames;
     profile.IsSound = true;
     profile.AddOnboardingSessionNumber = std::numeric_limits<std::int32_t>::max();
     profile.Hints = 3;

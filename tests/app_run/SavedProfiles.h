@@ -13,6 +13,8 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
 // The profile a new player has once the tutorial is played: the install's
 // settings and hints (the game's defaults) and the tutorial finished.
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
+// The same after `finishedGames` finished games.
+void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int finishedGames);
 // As after the tutorial, with the add button's onboarding finished in an
 // earlier game: the boosters that wait for it (the hammer) may show.
 void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder);

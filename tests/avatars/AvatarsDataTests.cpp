@@ -52,6 +52,10 @@ public:
         ++Writes;
         _files.Write(path, std::move(data));
     }
+    void WriteTogether(std::vector<std::pair<std::string, Bytes>> files) override {
+        Writes += static_cast<int>(files.size());
+        _files.WriteTogether(std::move(files));
+    }
     void Move(const std::string& from, const std::string& to) override { _files.Move(from, to); }
     void Delete(const std::string& path) override { _files.Delete(path); }
     void DeleteAll() override { _files.DeleteAll(); }

@@ -31,15 +31,17 @@ public:
         return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(std::move(result));
     }
     Base::Subscription
-    SubscribeResourceUpdated(std::function<void(const Net::ResourceDescriptorV2&)> handler) override {
+    SubscribeResourceUpdated(std::function<void(const Net::ResourceUpdateArgs&)> handler) override {
         return Updated.Subscribe(std::move(handler));
     }
+    bool HasCached(const std::string&) override { return false; }
+    void CleanCached(const std::string&) override {}
     // Puts new bytes under the id and announces them, as a download would.
     void Update(const std::string& id, std::vector<std::uint8_t> bytes) {
         Resources[id] = std::move(bytes);
-        Net::ResourceDescriptorV2 descriptor;
-        descriptor.Id = id;
-        Updated.Invoke(descriptor);
+        Net::ResourceUpdateArgs args;
+        args.Descriptor.Id = id;
+        Updated.Invoke(args);
     }
 
     std::vector<Net::ResourceDescriptorV2> Registered;
@@ -48,7 +50,7 @@ public:
     std::map<std::string, std::string> Names;
     bool FailLoads = false;
     int Loads = 0;
-    Base::Event<const Net::ResourceDescriptorV2&> Updated;
+    Base::Event<const Net::ResourceUpdateArgs&> Updated;
 };
 
 } // namespace Corvane::Fakes

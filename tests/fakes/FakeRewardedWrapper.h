@@ -12,6 +12,7 @@ namespace Corvane::Fakes {
 struct FakeRewardedWrapper final : Platform::IRewardedWrapper {
     std::vector<std::string> Keys;
     std::vector<Callback> Callbacks;
+    using IRewardedWrapper::GetReward;
     void GetReward(std::string_view key, Callback callback) override {
         Keys.emplace_back(key);
         Callbacks.push_back(std::move(callback));

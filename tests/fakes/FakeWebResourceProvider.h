@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/api/IWebResourceProvider.h"
+#include "net/api/IResourceProvider.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@ namespace Corvane::Fakes {
 // Content downloads answered from a table: a resource the table holds
 // arrives at once, any other fails (none), as when offline. Every request
 // is kept in order.
-class FakeWebResourceProvider final : public Net::IWebResourceProvider {
+class FakeWebResourceProvider final : public Net::IResourceProvider {
 public:
     std::map<std::string, std::vector<std::uint8_t>> Resources;
     std::vector<std::string> Requests;

@@ -67,11 +67,12 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
     void SendMessageExtraChallengeShown(std::string_view type, std::int32_t, float, std::int32_t) override {
         Sent.push_back("g_game_message:" + std::string(type));
     }
-    void SendDigitRemovedGameMessage(std::uint8_t, std::uint8_t) override {
-        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    void SendDigitRemovedGameMessage(std::uint8_t first, std::uint8_t second) override {
+        Sent.push_back("g_game_message:numbers_cleared_emotion:" + std::to_string(first) + "," +
+                       std::to_string(second));
     }
-    void SendDigitRemovedGameMessage(std::uint8_t) override {
-        Sent.emplace_back("g_game_message:numbers_cleared_emotion");
+    void SendDigitRemovedGameMessage(std::uint8_t number) override {
+        Sent.push_back("g_game_message:numbers_cleared_emotion:" + std::to_string(number));
     }
     void SendDigitOnboardingShownGameMessage() override { Sent.emplace_back("g_game_message:numbers_panel_onboarding"); }
     void SendEmojiWithAdsShownGameMessage() override { Sent.emplace_back("g_game_message:ads_emotion"); }

@@ -19,14 +19,17 @@ public:
         d.Base<Engine::Behaviour>()
             .Field(&TestCard::Name)
             .Field(&TestCard::Animated)
-            .Field(&TestCard::TheLog);
+            .Field(&TestCard::TheLog)
+            .Field(&TestCard::Focus);
     }
 
     std::string Name;
     bool Animated = false;
+    bool Focus = false;
     Log* TheLog = nullptr;
     std::function<void()> PendingAnimation;
 
+    bool IsNeedFocusForAnimation() const override { return Focus; }
     Engine::CanvasGroup* Group() override { return GetComponent<Engine::CanvasGroup>(); }
     Engine::RectTransform* ContentParent() override { return rectTransform(); }
     bool HasAnimation() const override { return Animated; }
@@ -214,6 +217,25 @@ TEST_F(WinScreen, CardsComeInOrderAndTheirFlowAsksRateUsBeforeTheAnimations) {
     scene.Frames(1);
     EXPECT_TRUE(scene.controller->WidgetsAnimationFinished());
     EXPECT_TRUE(scene.View()->ButtonsInteractable());
+}
+
+TEST_F(WinScreen, ACardThatAsksForFocusIsScrolledIntoViewBeforeItsAnimation) {
+    std::vector<WidgetsForWinScreenLegacyDto> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.push_back({Template("filler " + std::to_string(i)), {}, WidgetsPriority::EventsWallet + 1 + i});
+    TestCard* focused = Template("focused", true);
+    focused->Focus = true;
+    entries.push_back({focused, {}, WidgetsPriority::ScoreTable});
+    scene.Open(MakeSettings(true, GameType::Default, entries));
+    Engine::ScrollRect* scroll = scene.View()->Widgets()->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    const float start = scroll->verticalNormalizedPosition();
+    scene.Seconds(0.7f);
+    scene.Frames(2);
+    EXPECT_FALSE(Has(scene.log, "animate focused")) << "not before the scroll";
+    scene.Seconds(0.35f);
+    EXPECT_TRUE(Has(scene.log, "animate focused"));
+    EXPECT_LT(scroll->verticalNormalizedPosition(), start - 0.5f) << "the last card is brought into view";
 }
 
 TEST_F(WinScreen, EventPopupsShowOneAfterAnotherBeforeTheButtonsWake) {

@@ -14,6 +14,7 @@
 #include "engine/TemplateRegistry.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
@@ -137,17 +138,7 @@ struct FakeScroll final : IBoardScrollController {
     }
 };
 
-// Keeps nothing: the records stay in their managers' memory.
-struct DiscardingDataProvider final : DataManagement::IDataProvider {
-    void DeleteAll() override {}
-    void ForceSave() override {}
-    void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
-        return DataManagement::EntryMissing();
-    }
-    void DeleteEntry(const std::string&) override {}
-    bool HasEntry(const std::string&) const override { return false; }
-};
+using Fakes::DiscardingDataProvider;
 
 // A popup that covers the game window.
 class CoverView final : public VaneUI::AbstractWindowView {

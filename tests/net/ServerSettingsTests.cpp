@@ -85,5 +85,27 @@ TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
     EXPECT_EQ(response->Error, "No server link");
 }
 
+TEST_F(ServerSettingsTest, ALocalFileReplacesLinksOfItsModulesAndValuesItNames) {
+    const std::string shipped = R"({"links": [{"moduleName": "GameContent", "link": "https://old.test"},
+                                             {"moduleName": "Tournaments", "link": "https://t.test"}],
+                                   "appBundle": "com.corvane.tallyrun", "requestDeadlineSeconds": 60})";
+    auto merged = ServerSettingsScrObj::FromJson(
+        shipped, R"({"links": [{"moduleName": "GameContent", "link": "http://127.0.0.1:8000"},
+                               {"moduleName": "Cgas", "link": "https://c.test"}], "requestDeadlineSeconds": 20})");
+    ASSERT_TRUE(merged) << merged.Error().message;
+    EXPECT_EQ((*merged)->GetLink("GameContent"), "http://127.0.0.1:8000");
+    EXPECT_EQ((*merged)->GetLink("Tournaments"), "https://t.test");
+    EXPECT_EQ((*merged)->GetLink("Cgas"), "https://c.test");
+    EXPECT_EQ((*merged)->AppBundle(), "com.corvane.tallyrun");
+    EXPECT_EQ((*merged)->RequestDeadlineSeconds(), 20);
+
+    for (const char* broken : {"", "[1]", R"({"links": 3})", R"({"requestDeadlineSeconds": -1})", "{cut"}) {
+        SCOPED_TRACE(broken);
+        const auto refused = ServerSettingsScrObj::FromJson(shipped, broken);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.Error().reason, ServerSettingsLoadError::Malformed);
+    }
+}
+
 } // namespace
 } // namespace Corvane::Net

@@ -1,5 +1,7 @@
 #include "RecordsTestSupport.h"
+#include "core/data/WritesTogether.h"
 #include "core/json/JsonForm.h"
+#include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/save/QueuedDiskOperations.h"
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
@@ -28,6 +31,11 @@ using UserData::UserProfileData;
 constexpr const char* ChildFolderVariable = "TALLYRUN_RECORDS_CRASH_CHILD_FOLDER";
 constexpr const char* ChildPipeVariable = "TALLYRUN_RECORDS_CRASH_CHILD_PIPE";
 constexpr const char* ProfileKey = "save/profile.bin";
+// Set instead of the folder variable: the child saves the game's pair.
+constexpr const char* PairChildFolderVariable = "TALLYRUN_RECORDS_PAIR_CHILD_FOLDER";
+constexpr const char* PairChildDieAtVariable = "TALLYRUN_RECORDS_PAIR_CHILD_DIE_AT";
+constexpr const char* BoardKey = "save/game/default/default_data.bin";
+constexpr const char* GameProfileKey = "save/game/default/default_profile.bin";
 
 // Every field follows from n, so a profile mixed from two saves shows.
 UserProfileData ProfileOf(std::int32_t n) {
@@ -68,11 +76,52 @@ ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::S
     }
 }
 
+std::shared_ptr<DataSave::DataProvider<Bytes>> PairProvider(const std::filesystem::path& folder,
+                                                            DataManagement::AtomicFile::WriteOptions options = {}) {
+    using namespace DataSave;
+    auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr, std::move(options));
+    auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files),
+                                                              std::make_shared<SaveWriteQueue>());
+    return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk);
+}
+
+// Saves the two records of a game step twice, each pair held together as
+// the game controller holds a step's board and profile (step n saves
+// ProfileOf(n) under both keys), and dies as a kill would just before the
+// `dieAt`-th write(2) of the second step.
+[[noreturn]] void RunPairChild(const std::string& folder, int dieAt) {
+    int calls = 0;
+    bool counting = false;
+    DataManagement::AtomicFile::WriteOptions options;
+    options.Fault = [&](int) {
+        if (counting && calls++ == dieAt) {
+            std::_Exit(9);
+        }
+        return 0;
+    };
+    const auto provider = PairProvider(folder, options);
+    for (std::int32_t n = 1; n <= 2; ++n) {
+        counting = n == 2;
+        {
+            const DataManagement::WritesTogether together(provider);
+            provider->SetValue(GameProfileKey, ProfileOf(n));
+            provider->SetValue(BoardKey, ProfileOf(n));
+        }
+        provider->ForceSave();
+    }
+    std::_Exit(0);
+}
+
 const bool IsCrashChild = [] {
     const char* folder = std::getenv(ChildFolderVariable);
+    const char* pairFolder = std::getenv(PairChildFolderVariable);
+    const char* dieAt = std::getenv(PairChildDieAtVariable);
     const char* pipe = std::getenv(ChildPipeVariable);
     if (folder != nullptr && pipe != nullptr) {
         RunCrashChild(folder, std::atoi(pipe));
+    }
+    if (pairFolder != nullptr && dieAt != nullptr) {
+        RunPairChild(pairFolder, std::atoi(dieAt));
     }
     return false;
 }();
@@ -121,6 +170,45 @@ TEST(SaveLayerCrashSafety, AKilledSaverLeavesAWholeProfile) {
         ASSERT_TRUE(errors->Reports().empty()) << "round " << round << ": " << errors->Reports()[0].Source;
         onDisk = read.Hints;
     }
+}
+
+// A kill between the board's save and the game profile's leaves both old
+// or both new: the pair is one write, finished at the next start from its
+// journal when the kill came in the middle. The child dies before each
+// write of the second step in turn, and once after them all.
+TEST(SaveLayerCrashSafety, AKilledStepLeavesTheGamePairOfOneStep) {
+    ASSERT_FALSE(IsCrashChild);
+    Fakes::ScopedRecordingGameErrors errors;
+    std::set<std::int32_t> seen;
+    for (int dieAt = 0;; ++dieAt) {
+        SCOPED_TRACE("died before write " + std::to_string(dieAt));
+        Tests::TempDirectory dir;
+        const auto [pid, pipe] = Tests::StartSelfAsChild(
+            {{PairChildFolderVariable, dir.Path().string()}, {PairChildDieAtVariable, std::to_string(dieAt)}},
+            "TALLYRUN_RECORDS_PAIR_CHILD_PIPE");
+        ASSERT_GT(pid, 0);
+        ::close(pipe);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+
+        const auto provider = PairProvider(dir.Path());
+        const UserProfileData profile = provider->GetValue(GameProfileKey, UserProfileData{});
+        const UserProfileData board = provider->GetValue(BoardKey, UserProfileData{});
+        EXPECT_EQ(profile, board) << "the board and profile of two steps";
+        EXPECT_EQ(board, ProfileOf(board.Hints));
+        EXPECT_TRUE(board.Hints == 1 || board.Hints == 2) << board.Hints;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / DataSave::FileDiskOperationsBinary::JournalName))
+            << "the journal is finished and gone";
+        seen.insert(board.Hints);
+        if (WEXITSTATUS(status) == 0) {
+            break;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        ASSERT_LT(dieAt, 50) << "the child never finished";
+    }
+    EXPECT_EQ(seen, (std::set<std::int32_t>{1, 2})) << "kills before and after the pair was whole";
+    EXPECT_TRUE(errors->Reports().empty()) << errors->Reports()[0].Source;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "core/data/WritesTogether.h"
 #include "core/json/JsonForm.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/save/DataProviderKeyDecorator.h"
@@ -156,6 +157,65 @@ TEST(BinaryStack, ByteArraysPassThrough) {
     stacks.Binary->SetValue("save/dc_content_config", raw);
     EXPECT_EQ(stacks.Binary->GetValue("save/dc_content_config", Bytes{}), raw);
     EXPECT_EQ(ReadFileBytes(stacks.Path("save/dc_content_config")), raw);
+}
+
+// Held writes reach the disk together at the last release, or as soon as
+// one of them is read back, so a caller always sees its own saves.
+TEST(BinaryStack, HeldWritesGoTogetherAndAreSeenByTheirWriter) {
+    SaveStacks stacks;
+    const auto provider = stacks.Binary;
+    {
+        const DataManagement::WritesTogether outer(provider);
+        {
+            const DataManagement::WritesTogether inner(provider);
+            provider->SetValue("save/game/a.bin", Profile(1));
+            provider->SetValue("save/game/b.bin", Profile(2));
+            provider->SetValue("save/game/a.bin", Profile(3));
+        }
+        EXPECT_FALSE(std::filesystem::exists(stacks.Path("save/game/a.bin"))) << "held while a hold is left";
+        EXPECT_EQ(provider->GetValue("save/game/b.bin", Profile(0)), Profile(2)) << "its own write, read back";
+        EXPECT_TRUE(std::filesystem::exists(stacks.Path("save/game/a.bin")));
+        provider->SetValue("save/game/c.bin", Profile(4));
+        EXPECT_FALSE(std::filesystem::exists(stacks.Path("save/game/c.bin")));
+    }
+    EXPECT_EQ(provider->GetValue("save/game/a.bin", Profile(0)), Profile(3));
+    EXPECT_EQ(provider->GetValue("save/game/c.bin", Profile(0)), Profile(4));
+    EXPECT_FALSE(std::filesystem::exists(stacks.Path(DataSave::FileDiskOperationsBinary::JournalName)));
+    EXPECT_TRUE(stacks.Errors->Reports().empty());
+}
+
+// A journal a kill left behind is finished when the store opens; one that
+// is not whole (or not one) is dropped, and the files stay as they were.
+TEST(BinaryStack, AJournalLeftByAKillIsFinishedWhenTheStoreOpens) {
+    Tests::TempDirectory source;
+    DataSave::FileDiskOperationsBinary writer(source.Path(), nullptr);
+    writer.WriteTogether({{"save/x.bin", Bytes{1, 2, 3}}, {"save/y.bin", Bytes{4}}});
+    ASSERT_FALSE(std::filesystem::exists(source.Path() / DataSave::FileDiskOperationsBinary::JournalName));
+
+    // The journal as the first step of a write together makes it.
+    Tests::TempDirectory dir;
+    DataManagement::AtomicFile::WriteOptions stopAfterJournal;
+    int files = 0;
+    stopAfterJournal.Fault = [&](int call) { return call == 0 && ++files == 2 ? EIO : 0; };
+    DataSave::FileDiskOperationsBinary stopped(dir.Path(), nullptr, stopAfterJournal);
+    EXPECT_THROW(stopped.WriteTogether({{"save/x.bin", Bytes{1, 2, 3}}, {"save/y.bin", Bytes{4}}}), std::exception);
+    const auto journal = dir.Path() / DataSave::FileDiskOperationsBinary::JournalName;
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    const Bytes whole = ReadFileBytes(journal);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "save/x.bin"));
+
+    DataSave::FileDiskOperationsBinary reopened(dir.Path(), nullptr);
+    EXPECT_EQ(reopened.Read("save/x.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(reopened.Read("save/y.bin"), (Bytes{4}));
+    EXPECT_TRUE(reopened.Checks("save/x.bin", Bytes{1, 2, 3}));
+    EXPECT_FALSE(std::filesystem::exists(journal));
+
+    Bytes cut(whole.begin(), whole.end() - 1);
+    Tests::TempDirectory damaged;
+    damaged.Write(DataSave::FileDiskOperationsBinary::JournalName, std::string(cut.begin(), cut.end()));
+    DataSave::FileDiskOperationsBinary ignoring(damaged.Path(), nullptr);
+    EXPECT_FALSE(ignoring.Exists("save/x.bin"));
+    EXPECT_FALSE(std::filesystem::exists(damaged.Path() / DataSave::FileDiskOperationsBinary::JournalName));
 }
 
 TEST(BinaryStack, AnUnsupportedTypeIsReportedAndWritesNothing) {

@@ -40,6 +40,7 @@ struct View final : IBonusModificatorView {
 struct Rewarded final : Corvane::Platform::IRewardedWrapper {
     std::vector<std::string> Keys;
     Callback Last;
+    using IRewardedWrapper::GetReward;
     void GetReward(std::string_view key, Callback callback) override {
         Keys.emplace_back(key);
         Last = std::move(callback);

@@ -9,7 +9,6 @@
 #include "base/TypeName.h"
 #include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
-#include "app/context/standins/ShippedResourceProvider.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
@@ -44,11 +43,22 @@
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeManager.h"
+#include "core/data/RegularFile.h"
+#include "menus/banners/history/BannersHistoryManager.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
 #include "net/OfflineResourcesProvider.h"
-#include "net/OfflineWebResourceProvider.h"
+#include "net/api/ICvrReader.h"
+#include "net/api/IPreloadProvider.h"
+#include "net/api/IResourceProviderFacade.h"
+#include "net/content/CacheResourceProviderDecorator.h"
+#include "net/content/ContentConstants.h"
+#include "net/content/CvrReader.h"
+#include "net/content/FallbackWebResourceProvider.h"
+#include "net/content/FallbackWebResourceProviderV2.h"
+#include "net/content/StreamingAssetsFileProvider.h"
+#include "net/content/WebResourceProvider.h"
 #include "net/ServerSettings.h"
 #include "net/ServerSettingsScrObj.h"
 #include "platform/ab/VaneAbController.h"
@@ -110,6 +120,8 @@
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
+#include "app/context/ChooseBonusComposition.h"
+#include "board/generators/ThreadRandom.h"
 
 #include <exception>
 #include <typeinfo>
@@ -164,19 +176,39 @@ void InitServerSettings(const std::filesystem::path& assets) {
         Net::ServerSettings::Init(std::make_shared<Net::ServerSettingsScrObj>());
         return;
     }
+    // The player's own servers (DATA/native/server_settings.json) over the
+    // shipped ones; a broken file is reported and the shipped ones stay.
+    const std::filesystem::path local =
+        std::filesystem::absolute(Corvane::Utils::ApplicationUtils::PersistentDirectory()).parent_path() / "native" /
+        Net::ServerSettingsScrObj::AssetName;
+    namespace RegularFile = DataManagement::RegularFile;
+    if (auto localText = RegularFile::TryReadText(local, RegularFile::Limits::NativeJson)) {
+        auto shippedText = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+        auto merged = shippedText ? Net::ServerSettingsScrObj::FromJson(*shippedText, *localText)
+                                  : Net::ServerSettingsScrObj::LoadResult(loaded);
+        if (merged) {
+            loaded = std::move(merged);
+        } else {
+            Report("Initialization", Platform::ExceptionReason::invalid_value, local.filename().string(),
+                   "cannot use " + local.string() + ": " + merged.Error().message);
+        }
+    } else if (localText.Error().reason != RegularFile::ReadFailure::Missing) {
+        Report("Initialization", Platform::ExceptionReason::read_exception, local.filename().string(),
+               localText.Error().message);
+    }
     Engine::WebRequest::SetLimits(loaded.Value()->TransportLimits());
     Net::ServerSettings::Init(loaded.Value());
 }
 
-// Installs the balance package the remote configuration names (nothing
-// downloads: no content server is set), then makes the installed one the
+// Installs the balance package the remote configuration names (downloaded
+// from the content server when one is set), then makes the installed one the
 // games' balance. Holds what it uses, so it may outlive the context.
-Core::Tasks::Task<> UpdateBalance(GameBalanceFolders folders, std::shared_ptr<DataManagement::IDataProvider> text,
+Core::Tasks::Task<> UpdateBalance(std::shared_ptr<Net::IResourceProvider> web, GameBalanceFolders folders,
+                                  std::shared_ptr<DataManagement::IDataProvider> text,
                                   std::shared_ptr<Platform::IConfigController> config,
                                   std::shared_ptr<const Economy::IExtendedParamsProvider> params,
                                   std::shared_ptr<Data::GameProfileManager> profile) {
-    co_await GameBalanceUpdater::UpdateGameBalance(std::make_shared<Net::OfflineWebResourceProvider>(), text, config,
-                                                   params, folders);
+    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders);
     profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
                                                          std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
     StandIns::Done("balance update");
@@ -227,6 +259,8 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Gameplay::GameEvents> GameEvents;
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
+    std::shared_ptr<Net::Content::WebResourceProvider> WebResources;
+    std::shared_ptr<Net::IResourceProviderFacade> ResourceFacade;
     Localization::LocalizationAssets::Services Localization;
     std::shared_ptr<Sound::PlaybackControllerService> Sounds;
     std::vector<std::shared_ptr<Sound::SoundEngineSettingsScriptable>> SoundSettings;
@@ -433,7 +467,6 @@ void TallyrunProjectContext::Step2() {
     }
     _startup->Network = std::make_shared<Net::CNetwork>(std::uint8_t{7});
     BindService<Net::CNetwork>(context, _startup->Network);
-    StandIns::Skipped("content chain");
     Engine::GameObject* requestHelper = Engine::GameObject::Create("RequestHelper");
     Engine::Object::DontDestroyOnLoad(requestHelper);
     _startup->WebRequestProvider = std::make_shared<Net::GamehostWebRequestProvider>(
@@ -446,10 +479,41 @@ void TallyrunProjectContext::Step2() {
     migration.Binary = _binaryProvider;
     migration.StorageInfo = _storageInfo;
     _setup.MigrateFilesBeforeInitialization(migration);
+    // After the migration, so that tags it converts count from this start on.
+    CreateResourceProvider();
     _startup->ConfigController = FindService<Platform::IConfigController>();
     if (!_startup->ConfigController) {
         throw Base::ArgumentNullException("IConfigController");
     }
+}
+
+// The game's content chain: the content server ("GameContent" link; none
+// set means nothing downloads), one cache of its downloads in the game
+// resources folder, the shipped files, the fallback facade over them, and
+// the package reader.
+void TallyrunProjectContext::CreateResourceProvider() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    const auto settings = Net::ServerSettings::Instance();
+    const std::string server =
+        Net::ServerSettings::GetLink(std::string(Net::Content::ContentConstants::ServerLinkName)).value_or("");
+    // Under the "[Content]" log switch, off by default: an offline start says nothing.
+    if (server.empty() && Log::CLog::IsLog("[Content]")) {
+        Log::Write(Log::LogType::Log, "content: no content server set, the shipped content is used");
+    }
+    s.WebResources = std::make_shared<Net::Content::WebResourceProvider>(
+        s.Network, Net::Content::ContentConstants::GetUrl(server, settings ? settings->AppBundle() : ""));
+    BindService<Net::Content::WebResourceProvider>(context, s.WebResources);
+    auto cache = std::make_shared<Net::Content::CacheResourceProviderDecorator>(
+        s.WebResources, Corvane::Utils::ApplicationUtils::GameResources());
+    auto shipped = std::make_shared<Net::Content::StreamingAssetsFileProvider>(_setup.Assets);
+    auto first = std::make_shared<Net::Content::FallbackWebResourceProvider>(cache, shipped, cache, _binaryProvider);
+    BindService<Net::IResourceProvider>(context, first);
+    BindService<Net::IPreloadProvider>(context, first);
+    auto facade = std::make_shared<Net::Content::FallbackWebResourceProviderV2>(cache, shipped, cache, _binaryProvider);
+    s.ResourceFacade = facade;
+    BindService<Net::IResourceProviderFacade>(context, facade);
+    BindService<Net::ICvrReader>(context, std::make_shared<Net::Content::CvrReader>());
 }
 
 void TallyrunProjectContext::Step3() {
@@ -468,7 +532,9 @@ void TallyrunProjectContext::Step3() {
         BindService<Economy::ExtendedParamsProvider>(context, typedParams);
         BindService<Economy::ExtendedParamsValidator>(context, s.ParamsValidator);
     }
-    StandIns::Skipped("banners history");
+    BindService<UI::Banners::IBannerHistory>(context,
+                                             std::make_shared<UI::Banners::BannersHistoryManager>(_binaryProvider));
+    StandIns::Done("banners history");
     auto globalParameters = std::make_shared<GlobalParametersController>(_binaryProvider);
     globalParameters->Initialize();
     BindService<IGlobalParametersController>(context, globalParameters);
@@ -582,8 +648,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::IGameEvents>(context, gameEvents);
     BindService<Gameplay::IGameEventsInvoker>(context, gameEvents);
     s.StagesDbManager = std::make_shared<GameStagesDbManager>(Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets);
-    // Nothing downloads yet: the shipped databases are the ones in use.
-    s.StagesDbManager->Initialize(nullptr, s.ExtendedParams, s.ConfigController);
+    s.StagesDbManager->Initialize(s.WebResources, s.ExtendedParams, s.ConfigController);
     BindService<GameStagesDbManager>(context, s.StagesDbManager);
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
@@ -649,6 +714,7 @@ void TallyrunProjectContext::Step4() {
     StandIns::Skipped("support desk parameters");
     // Not awaited: games use the default balance until it has run.
     _startup->Balance = UpdateBalance(
+        _startup->WebResources,
         GameBalanceFolders{Corvane::Utils::ApplicationUtils::GameResources(), _setup.Assets,
                            Corvane::Utils::ApplicationUtils::PersistentDirectory()},
         _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
@@ -662,7 +728,11 @@ void TallyrunProjectContext::Step4() {
     auto signals = std::make_shared<Gameplay::SignalsToView>();
     BindService<Gameplay::ISignalsToViewReceiver>(context, signals);
     BindService<Gameplay::ISignalsToViewSender>(context, signals);
-    StandIns::Skipped("emoji popup events");
+    if (_setup.BindEmojiPopups) {
+        _setup.BindEmojiPopups(context);
+    } else {
+        StandIns::Skipped("emoji popup events");
+    }
     CreateTheme();
     StandIns::Skipped("rewarded, awards, daily challenge");
     Startup& s = *_startup;
@@ -711,7 +781,25 @@ void TallyrunProjectContext::Step4() {
     } else {
         RegisterSeedSources();
     }
-    StandIns::Skipped("choose-bonus controller");
+    {
+        Gameplay::ChooseBonus::ChooseBonusController::Services bonus;
+        bonus.GameProfileManager = s.GameProfileManager;
+        bonus.UserProfileManager = s.UserProfileManager;
+        bonus.SignalsToViewSender = FindService<Gameplay::ISignalsToViewSender>();
+        bonus.CoinsFacade = FindService<Coins::ICoinsFacade>();
+        bonus.ExtendedParamsProvider = s.ExtendedParams;
+        bonus.VaneAppController = _vaneAppController;
+        bonus.GameModelManager = s.GameModelManager;
+        bonus.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
+        // The main thread's source: the cards' wheels draw from it too, and
+        // a --seed run fixes it.
+        if (_setup.Seed) {
+            Generators::ThreadRandom() = Base::Random(*_setup.Seed);
+        }
+        std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Generators::ThreadRandom());
+        BindChooseBonus(context, _setup.Assets, _backupBinaryProvider, FindService<Net::IResourceProviderFacade>(),
+                        std::move(random), std::move(bonus));
+    }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     StandIns::Skipped("events, tournaments, avatars and Me");
 }
@@ -772,8 +860,7 @@ void TallyrunProjectContext::CreateTheme() {
 void TallyrunProjectContext::RegisterSeedSources() {
     auto& context = *InternalContext();
     Startup& s = *_startup;
-    auto resources = std::make_shared<ShippedResourceProvider>(_setup.Assets);
-    BindService<Net::IResourceProviderFacade>(context, resources);
+    const auto resources = s.ResourceFacade;
     Generators::SeedSourcesServices services;
     services.ExtendedParams = s.ExtendedParams;
     services.SeedsParams = std::dynamic_pointer_cast<const Economy::ISeedsParamsProvider>(s.ExtendedParams);
@@ -827,7 +914,15 @@ void TallyrunProjectContext::OnAppQuiting() {
 
 void TallyrunProjectContext::ForceSave() {
     // Records are saved as they change; what is still on its way to the disk
-    // gets there before the process ends.
+    // gets there before the process ends, and so do the writes a game step
+    // holds back to save them as one (the player may quit while the step's
+    // animations or the choose-bonus window run).
+    if (_binaryProvider) {
+        _binaryProvider->ForceSave();
+    }
+    if (_textProvider) {
+        _textProvider->ForceSave();
+    }
     if (_saveQueue) {
         _saveQueue->WaitForAll();
     }

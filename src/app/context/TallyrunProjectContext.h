@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,12 @@ public:
         // 3). The board presentation builds on the shell's services, so the
         // program hands this in; empty: no tutorial manager.
         std::function<void(Core::ContextBase& context)> BindTutorialManager;
+        // Makes and binds the emoji popups' process-wide parts and the
+        // digits panel's (step 4, after the view buses); empty: none.
+        std::function<void(Core::ContextBase& context)> BindEmojiPopups;
+        // Fixes the main thread's random source (the bonus offers and their
+        // wheels) so that a scripted run repeats; none draws from entropy.
+        std::optional<std::int32_t> Seed;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
@@ -123,6 +130,7 @@ private:
     void ForceSave();
     void ValidateParams();
     void RegisterSeedSources();
+    void CreateResourceProvider();
     void CreateLocalization();
     void CreateNotifications();
     void AttachUiElements();

@@ -3,6 +3,7 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "base/NullObject.h"
@@ -32,6 +33,8 @@
 #include "engine/image/RawImage.h"
 #include "engine/image/TextureLoader.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
@@ -53,7 +56,9 @@
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
+#include "app/game_scene/ChooseBonusHooks.h"
 #include "game_ui/window/EndGameAnimation.h"
+#include "game_ui/window/bonus/ChooseBonusWindowView.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowTemplate.h"
@@ -76,7 +81,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
-#include "menus/windows/MenuWindowsTemplates.h"
+#include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
@@ -84,6 +89,7 @@
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoGameAnalytics.h"
+#include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -172,6 +178,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<TouchTypeInfo> Touch = std::make_shared<TouchTypeInfo>();
     Utils::UpdateProvider* Update = nullptr;
     VaneUI::WindowsManager* Windows = nullptr;
+    std::unique_ptr<ChooseBonusHooks> Bonus;
     std::shared_ptr<GameSceneUiController> Ui;
     std::shared_ptr<Economy::ExtendedParamsProvider> Params;
     std::shared_ptr<ScreenImprovementsWrapper> Improvements;
@@ -299,6 +306,24 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                         const std::shared_ptr<Gameplay::GameUiLocker>& locker) override {
         const GameWindowSettings settings(gameplay, Tree.ScrollContent, locker, gameplay);
         Windows->Open<GameWindowController>(settings);
+    }
+    void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) override {
+        GameWindowView* view = nullptr;
+        if (auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get())) {
+            view = window->WindowView();
+        }
+        if (!Bonus || !Bonus->HasBonus()) {
+            return;
+        }
+        Bonus->Wire(view, [game = std::weak_ptr(game)] {
+            const auto running = game.lock();
+            return running ? running->Utils().GetStageClearCount() : 0;
+        });
+    }
+    void UnwireChooseBonus() override {
+        if (Bonus) {
+            Bonus->Unwire();
+        }
     }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
@@ -453,6 +478,10 @@ void GameSceneContext::InitContainer() {
         Coins::CoinsBoxTemplates::AddPopupTo(*settings);
     }
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
+    Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
+    for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
+        device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -525,6 +554,20 @@ void GameSceneContext::InitContainer() {
     controllerServices.GameModelManager = models;
     controllerServices.StyleProviderCreator = s.Styles;
     controllerServices.ScreenImprovements = s.Improvements;
+    ChooseBonusHooks::Services bonus;
+    bonus.Controller = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    bonus.Catalog = FindService<Gameplay::ChooseBonus::BonusModificatorCatalog>();
+    bonus.Params = s.Params;
+    bonus.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    bonus.ViewReceiver = viewReceiver;
+    bonus.GameEvents = events;
+    bonus.Locker = s.Locker;
+    bonus.Windows = s.Windows;
+    bonus.Assets = Assets();
+    s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
+    if (s.Bonus->HasBonus()) {
+        controllerServices.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+    }
     s.Controller = std::make_shared<BoardViewController>(views, s.View, controllerServices);
 
     Boosters::BoosterServices boosters;
@@ -553,6 +596,7 @@ void GameSceneContext::InitContainer() {
     window->GameMode = FindService<Gameplay::GameStrategyManager>();
     window->Analytics = FindService<Platform::IGameAnalyticsSender>();
     window->HighScores = FindService<Data::HighScoresFacade>();
+    window->EmojiEvents = FindService<IEmojiPopupEventsReceiver>();
     window->Haptics = FindService<Haptic::IHapticProvider>();
     window->Sounds = FindService<Sound::IPlaybackController>();
     window->Improvements = s.Improvements;
@@ -643,9 +687,21 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.Sounds = FindService<Sound::IPlaybackController>();
     game.QueueManager = FindService<Queue::VaneQueueManager>();
     game.HighScoresFacade = FindService<Data::HighScoresFacade>();
+    game.EmojiDataProvider = FindService<IEmojiDataProvider>();
+    game.EmojiPopupController = EmojiSetup::MakeController();
+    game.AdsManager = FindService<Platform::IAdsManagerTallyrun>();
+    if (!game.AdsManager) {
+        game.AdsManager = std::make_shared<Platform::NoInterstitialAdverts>();
+    }
     game.MakeSecondChanceController = MakeSecondChanceFactory();
     game.StartPlacement = [] { return SceneHelper::GameScenePlacement(); };
     game.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
+    if (s.Bonus && s.Bonus->HasBonus()) {
+        game.ChooseBonusController = FindService<Gameplay::ChooseBonus::ChooseBonusController>();
+        game.OpenChooseBonusWindow = [scene = _scene](const Gameplay::ChooseBonus::ChooseBonusWindowSettings& settings) {
+            scene->Bonus->Open(settings);
+        };
+    }
     setup.Services.Gameplay = s.Gameplay;
     setup.Services.UiLocker = s.Locker;
     setup.Services.WindowsManager = s.Windows;

@@ -154,8 +154,9 @@ void GameSceneController::StartStepTwo() {
     }
     UpdateBorders();
     _gameController->TryToRunOnboardingOnStart();
-    // The bonus after a field clear is offered by the game itself until the
-    // choose-bonus window exists.
+    if (gameType == Gameplay::GameType::Default && _parts->IsGameWindow(_services.WindowsManager->GetTop())) {
+        _parts->WireChooseBonus(_gameController);
+    }
     _isStarted = true;
 }
 
@@ -221,7 +222,8 @@ void GameSceneController::OnUnload() {
     if (_inputs) {
         _inputs->DisposeScrollBinder();               // 3
     }
-    // 4: no developer menu; 5: no choose-bonus hooks were subscribed.
+    // 4: no developer menu.
+    _parts->UnwireChooseBonus();                      // 5, 9
     if (_inputs) {
         _inputs->DisposeInputProvider();              // 6
         _inputs->DisposeDragLine();                   // 7

@@ -114,6 +114,10 @@ public:
     virtual void OpenWinScreen(WinScreenRequest request) = 0;
     // The tutorial window's own win screen, when that window is open.
     virtual void OpenTutorialWinScreen(WinScreenRequest request) = 0;
+    // The default game's bonus after a field clear, over the open game
+    // window (the start's step 10), and its take-down; by default none.
+    virtual void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) { (void)game; }
+    virtual void UnwireChooseBonus() {}
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -2,6 +2,7 @@
 // runs an input script and saves a frame, so runs can be checked unattended.
 
 #include "app/context/TallyrunProjectContext.h"
+#include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
@@ -84,14 +85,16 @@ void InstallSound(bool headless) {
 }
 
 // The game's scenes, with the start-up steps reported a line each.
-void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
+void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optional<int> seed) {
     Tallyrun::TallyrunProjectContext::Setup setup;
     setup.Assets = assets;
+    setup.Seed = seed;
     setup.Progress = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
     setup.BindTutorialManager = [](Core::ContextBase& context) { Tallyrun::GameUi::BindTutorialManager(context); };
+    setup.BindEmojiPopups = [](Core::ContextBase& context) { Tallyrun::GameUi::EmojiSetup::Bind(context); };
     Tallyrun::TallyrunProjectContext::Configure(std::move(setup));
     Tallyrun::RegisterProjectScenes(host, [assets] { Tallyrun::GameUi::BuildGameScene(assets); },
                                     {[assets] { Tallyrun::BuildBootstrapScene(assets); },
@@ -105,7 +108,8 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets) {
 // board are built in it).
 class GameScene final : public Tools::ProgramScene {
 public:
-    GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets)
+    GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
+              std::optional<int> seed)
         : _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
               std::printf("scene %s\n", scene.name.c_str());
@@ -123,7 +127,7 @@ public:
                   _device.Restore();
               }
           })) {
-        RegisterScenes(host, assets);
+        RegisterScenes(host, assets, seed);
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
     }
 
@@ -162,6 +166,7 @@ int main(int argc, char** argv) {
     // context in it, and go as it ends, after the engine.
     const Corvane::Core::InstalledRuntime runtime;
     std::string deeplink;
+    std::optional<int> seed;
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
 
@@ -175,6 +180,7 @@ int main(int argc, char** argv) {
     program.DefaultDataFolder = DefaultDataFolder();
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
+        line.Add("--seed", seed, "Fixes the random draws of the bonus offers, so a scripted run repeats");
     };
     program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
         if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
@@ -205,7 +211,7 @@ int main(int argc, char** argv) {
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
         InstallSound(run.Headless);
-        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets));
+        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed));
     };
     return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
 }

@@ -55,11 +55,16 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             out << "Step " << step << ": no pair left, add " << adds << " of " << options.MaxAdds
                 << " appends " << board.Cells().size() - static_cast<std::size_t>(before) << " digits\n";
         } else {
+            if (!options.EveryStep && step > 1) {
+                out << "End, " << board.Cells().size() << " cells:\n" << BoardExtensions::Print(board) << '\n';
+            }
             out << "No pair left after " << adds << (adds == 1 ? " add" : " adds") << "; "
                 << board.OpenCellsCount() << " cells still open.\n";
             return 0;
         }
-        out << BoardExtensions::Print(board) << '\n';
+        if (options.EveryStep) {
+            out << BoardExtensions::Print(board) << '\n';
+        }
     }
     out << "Board cleared in " << step << (step == 1 ? " step.\n" : " steps.\n");
     return 0;
@@ -68,10 +73,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& err, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     auto& play =
-        line.Subcommand("play", "Play a BOARD (or a built-in one) by the match rule, printing it after each step");
+        line.Subcommand("play", "Play a BOARD (or a built-in one) by the match rule, printing each step");
     play.SetFooter(
         std::string("Takes the first pair in reading order each step and adds the open digits again when no pair\n"
-        "is left, up to --adds times. Ends when the board is cleared or no pair is left.\n") +
+        "is left, up to --adds times. Ends when the board is cleared or no pair is left. Prints the board\n"
+        "at the start and, when pairs are left, at the end; --every-step prints it after each step too.\n") +
         BoardNotationHelp);
     play.Add("board", options->Digits, "The board (see BOARDS below); none plays a built-in one");
     play.Add("-w,--width", options->Width, "Cells per row of a board given as digits (default 9)")
@@ -79,6 +85,7 @@ void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& e
     play.Add("-a,--adds", options->MaxAdds, "Add steps allowed when no pair is left")
         .With(Tools::Between(0, 10))
         .ShowDefault();
+    play.Flag("--every-step", options->EveryStep, "Print the board after each step");
     play.OnGiven([options, &out, &err, &exitCode] { exitCode = RunPlay(*options, out, err); });
 }
 

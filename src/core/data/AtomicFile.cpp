@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Exceptions.h"
 #include "core/data/IOException.h"
 #include "core/data/UniqueFd.h"
 #include "core/tasks/TaskExceptions.h"
@@ -34,8 +35,7 @@ void ThrowIfCanceled(const WriteOptions& options) {
 }
 
 void WriteChunks(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& path,
-                 const WriteOptions& options) {
-    int call = 0;
+                 const WriteOptions& options, int& call) {
     while (!bytes.empty()) {
         ThrowIfCanceled(options);
         const std::size_t chunk = std::min(ChunkSize, bytes.size());
@@ -53,6 +53,43 @@ void WriteChunks(int fd, std::span<const std::uint8_t> bytes, const std::filesys
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
 }
+
+class FileOutput final : public Output {
+public:
+    FileOutput(int fd, const std::filesystem::path& path, const WriteOptions& options)
+        : _fd(fd), _path(path), _options(options) {}
+
+    void Append(std::span<const std::uint8_t> bytes) override {
+        WriteChunks(_fd, bytes, _path, _options, _calls);
+        _size += bytes.size();
+    }
+
+    void Overwrite(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        if (offset > _size || bytes.size() > _size - offset) {
+            throw Base::ArgumentOutOfRangeException("offset");
+        }
+        while (!bytes.empty()) {
+            const ssize_t n = ::pwrite(_fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                Fail("write", _path, n < 0 ? errno : EIO);
+            }
+            bytes = bytes.subspan(static_cast<std::size_t>(n));
+            offset += static_cast<std::uint64_t>(n);
+        }
+    }
+
+    std::uint64_t Size() const override { return _size; }
+
+private:
+    int _fd;
+    const std::filesystem::path& _path;
+    const WriteOptions& _options;
+    int _calls = 0;
+    std::uint64_t _size = 0;
+};
 
 void KeepAfter(int fd, std::int64_t notBeforeNs, const std::filesystem::path& path) {
     struct stat info {};
@@ -148,8 +185,8 @@ bool IsTemporaryName(std::string_view name, std::string_view targetName) {
            name.substr(1, targetName.size()) == targetName && name.substr(1 + targetName.size(), infix.size()) == infix;
 }
 
-void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                   const WriteOptions& options) {
+void Write(const std::filesystem::path& path, const std::function<void(Output&)>& produce,
+           const WriteOptions& options) {
     ThrowIfCanceled(options);
     RefuseAllButFiles(path);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -165,7 +202,8 @@ void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8
         if (::fchmod(file.Get(), static_cast<mode_t>(options.NewFileMode) & ~StartUpUmask & 07777) != 0) {
             Fail("set the permissions of", temporary, errno);
         }
-        WriteChunks(file.Get(), bytes, temporary, options);
+        FileOutput output(file.Get(), temporary, options);
+        produce(output);
         if (options.NotBeforeNs) {
             KeepAfter(file.Get(), *options.NotBeforeNs, temporary);
         }
@@ -190,6 +228,11 @@ void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8
     if (directory.Valid()) {
         ::fsync(directory.Get());
     }
+}
+
+void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                   const WriteOptions& options) {
+    Write(path, [bytes](Output& output) { output.Append(bytes); }, options);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {

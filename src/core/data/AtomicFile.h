@@ -43,6 +43,26 @@ struct WriteOptions {
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                    const WriteOptions& options = {});
 
+// What a streamed write hands its producer: the temporary file, written in
+// order, with room to fill in a table once the data after it is known.
+class Output {
+public:
+    virtual ~Output() = default;
+    // Appends at the end (WriteOptions::Fault and cancellation apply).
+    virtual void Append(std::span<const std::uint8_t> bytes) = 0;
+    // Replaces bytes already appended, starting `offset` bytes in; a range
+    // past the end is a programmer error (ArgumentOutOfRangeException).
+    virtual void Overwrite(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    virtual std::uint64_t Size() const = 0;
+};
+
+// WriteAllBytes for content too large to hold: `produce` writes the new
+// content into the temporary file, and only when it returns is the file
+// flushed and renamed over `path`, with the same guarantees. An exception
+// from `produce` leaves the target untouched and propagates.
+void Write(const std::filesystem::path& path, const std::function<void(Output&)>& produce,
+           const WriteOptions& options = {});
+
 // Flushes a folder's entries (a rename or a delete in it) to the device.
 // Throws IOException.
 void SyncFolder(const std::filesystem::path& folder);

@@ -1,12 +1,12 @@
 #include "core/data/FileBinaryDataProvider.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
+#include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
 #include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::DataManagement {
@@ -41,16 +41,18 @@ std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) const {
 
 std::optional<FileBinaryDataProvider::Bytes> FileBinaryDataProvider::GetData(const std::string& key) const {
     const auto path = PathOf(key);
-    std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(*path, error)) {
+    if (!path) {
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    auto read = RegularFile::TryReadAll(*path, RegularFile::Limits::SavedFile);
+    if (!read) {
+        // A FIFO, folder or giant in its place: said once, read as no data.
+        if (read.Error().reason != RegularFile::ReadFailure::Missing) {
+            Log::EngineConsole::LogError(read.Error().message);
+        }
         return std::nullopt;
     }
-    return bytes;
+    return std::move(*read);
 }
 
 bool FileBinaryDataProvider::SaveData(const std::string& key, std::span<const std::uint8_t> data) {

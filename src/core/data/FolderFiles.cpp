@@ -1,27 +1,14 @@
 #include "core/data/FolderFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/data/IOException.h"
+#include "core/data/RegularFile.h"
 
 namespace Corvane::DataManagement::FolderFiles {
 
 Bytes ReadAll(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw IOException("Could not find file '" + path.string() + "'.");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw IOException("Could not open file '" + path.string() + "'.");
-    }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw IOException("Could not read file '" + path.string() + "'.");
-    }
-    return bytes;
+    return RegularFile::ReadAll(path, RegularFile::Limits::SavedFile);
 }
 
 void DeleteAllFiles(const std::filesystem::path& folder) {

@@ -7,7 +7,9 @@
 // File helpers shared by the folder-backed providers.
 namespace Corvane::DataManagement::FolderFiles {
 
-// The whole file. Throws IOException naming the path and the reason.
+// The whole file, read as RegularFile reads it (a regular file of at most
+// Limits::SavedFile, never through a link). Throws IOException naming the
+// path and the reason.
 Bytes ReadAll(const std::filesystem::path& path);
 
 // Deletes every file directly in `folder`; subfolders and their content

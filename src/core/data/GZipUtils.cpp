@@ -79,24 +79,53 @@ private:
 
 } // namespace
 
-GZipUtils::Bytes GZipUtils::Compress(std::span<const std::uint8_t> data) {
-    DeflateStream deflater;
-    z_stream& stream = deflater.Stream();
-    Bytes output;
-    std::array<std::uint8_t, 64 * 1024> chunk{};
+struct GZipUtils::Compressor::Stream {
+    DeflateStream Deflater;
+};
+
+GZipUtils::Compressor::Compressor(Sink sink) : _stream(std::make_unique<Stream>()), _sink(std::move(sink)) {}
+
+GZipUtils::Compressor::~Compressor() = default;
+
+void GZipUtils::Compressor::Add(std::span<const std::uint8_t> data) { Run(data, false); }
+
+void GZipUtils::Compressor::Finish() { Run({}, true); }
+
+void GZipUtils::Compressor::Run(std::span<const std::uint8_t> data, bool finish) {
+    z_stream& stream = _stream->Deflater.Stream();
+    // Not cleared: zlib writes before the sink reads, and the calls are many.
+    std::array<std::uint8_t, 64 * 1024> chunk;
     std::size_t fed = 0;
-    int result = Z_OK;
-    while (result != Z_STREAM_END) {
+    for (;;) {
         Refill(stream, data, fed);
-        const int flush = (fed == data.size()) ? Z_FINISH : Z_NO_FLUSH;
+        const bool last = finish && fed == data.size();
         stream.next_out = chunk.data();
         stream.avail_out = static_cast<uInt>(chunk.size());
-        result = deflate(&stream, flush);
+        const int result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
         if (result == Z_STREAM_ERROR) {
             throw Corvane::Base::InvalidOperationException("gzip compression failed: " + ZlibMessage(stream, result));
         }
-        output.insert(output.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+        const std::size_t produced = chunk.size() - stream.avail_out;
+        if (produced > 0) {
+            _sink(std::span<const std::uint8_t>(chunk.data(), produced));
+        }
+        if (result == Z_STREAM_END) {
+            return;
+        }
+        // Without Z_FINISH, zlib is done with the input once it leaves output
+        // room unused: it keeps the rest of its window for the next piece.
+        if (!last && stream.avail_in == 0 && fed == data.size() && stream.avail_out != 0) {
+            return;
+        }
     }
+}
+
+GZipUtils::Bytes GZipUtils::Compress(std::span<const std::uint8_t> data) {
+    Bytes output;
+    Compressor compressor(
+        [&output](std::span<const std::uint8_t> piece) { output.insert(output.end(), piece.begin(), piece.end()); });
+    compressor.Add(data);
+    compressor.Finish();
     return output;
 }
 

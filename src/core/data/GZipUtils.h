@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,6 +28,30 @@ inline constexpr std::size_t DefaultMaxDecompressedSize = std::size_t{1} << 30;
 Bytes Compress(std::span<const std::uint8_t> data);
 // Null gives null.
 std::optional<Bytes> Compress(const Bytes* data);
+
+// One gzip stream made piece by piece, for input too large to hold: the
+// same bytes as Compress of the whole input, however the input is cut.
+class Compressor {
+public:
+    // Gets each piece of output as it is made; the span lives for the call.
+    using Sink = std::function<void(std::span<const std::uint8_t>)>;
+
+    explicit Compressor(Sink sink);
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+    ~Compressor();
+
+    void Add(std::span<const std::uint8_t> data);
+    // Ends the stream (trailer included); nothing may be added after it.
+    void Finish();
+
+private:
+    void Run(std::span<const std::uint8_t> data, bool finish);
+
+    struct Stream;
+    std::unique_ptr<Stream> _stream;
+    Sink _sink;
+};
 
 // The bytes of every gzip member in `data` (concatenated members are read
 // one after the other). Empty input gives nullopt. Throws

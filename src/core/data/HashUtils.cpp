@@ -1,13 +1,13 @@
 #include "core/data/HashUtils.h"
 
 #include <array>
-#include <fstream>
 #include <system_error>
 
 #include <openssl/evp.h>
 
 #include "base/Exceptions.h"
 #include "core/data/IOException.h"
+#include "core/data/RegularFile.h"
 #include "core/data/TextEncoding.h"
 
 namespace Corvane::DataManagement {
@@ -38,11 +38,9 @@ HashAlgorithmType Normalised(HashAlgorithmType type) {
 
 std::optional<HashUtils::Bytes> HashFile(HashAlgorithm& algorithm, const std::filesystem::path& path) {
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        return algorithm.ComputeHash(in);
+        // Hashed as a package is read: a FIFO never answers, a device never
+        // ends.
+        return algorithm.ComputeHash(RegularFile::ReadAll(path, RegularFile::Limits::Package));
     } catch (const std::exception&) {
         return std::nullopt;
     }

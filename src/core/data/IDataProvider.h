@@ -73,6 +73,15 @@ public:
     }
     virtual void ForceSave() = 0;
 
+    // Writes from HoldWrites to the matching ReleaseWrites reach the disk as
+    // one: after a kill at any moment every key written meanwhile holds its
+    // new value, or every one its old. Holds nest. A read, key test or delete
+    // of a held key writes the held ones first, so a caller always sees its
+    // own writes; ForceSave writes them too. Providers that cannot write
+    // files together ignore both (each write goes as it comes).
+    virtual void HoldWrites() {}
+    virtual void ReleaseWrites() {}
+
     // The untyped side.
     virtual void SetEntry(const std::string& key, const DataValue& value) = 0;
     // Fills `slot`, or says why not. On Unreadable the slot may hold the

@@ -1,7 +1,5 @@
 #include "core/data/PreferencesStore.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +7,8 @@
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/IOException.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/data/TextEncoding.h"
 
 namespace Corvane::DataManagement {
@@ -24,14 +24,13 @@ void RequireUtf8(std::string_view text, const char* paramName) {
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path filePath) : _filePath(std::move(filePath)) {
-    std::error_code error;
-    if (!std::filesystem::exists(_filePath, error)) {
+    // A FIFO, folder or giant in its place is damaged too, refused unread.
+    const auto text = RegularFile::TryReadText(_filePath, RegularFile::Limits::SavedFile);
+    if (!text && text.Error().reason == RegularFile::ReadFailure::Missing) {
         return;
     }
-    std::ifstream in(_filePath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!in.bad() && json.is_object()) {
+    const auto json = text ? Json::ParseLimited(*text) : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (json.is_object()) {
         bool allText = true;
         for (const auto& [key, value] : json.items()) {
             allText = allText && value.is_string();

@@ -33,6 +33,7 @@ namespace Limits {
 inline constexpr std::size_t NativeJson = 3 * 1024 * 1024;   // DATA/native/*.json (100,000 A/B tests fit)
 inline constexpr std::size_t SettingsJson = 2 * 1024 * 1024; // assets/settings, themes, sounds, texts' index
 inline constexpr std::size_t SavedValue = 1024 * 1024;       // one value the wrappers save (a date, a few texts)
+inline constexpr std::size_t SavedFile = 64 * 1024 * 1024;   // a saved file of the store or a provider, the preferences
 inline constexpr std::size_t Picture = 32 * 1024 * 1024;     // a picture, font or sound
 inline constexpr std::size_t Package = 64 * 1024 * 1024;     // a shipped package or asset read whole
 inline constexpr std::size_t ToolSource = 4 * 1024 * 1024;   // a readable source a tool compiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Corvane::Tallyrun::Economy {
 
@@ -17,6 +18,15 @@ public:
     virtual void OnGameFinished() = 0;
     // The default game was restarted from the menu: a held bet is dropped.
     virtual void OnGameRestarted() = 0;
+    // After a match: whether it reached the bet's goal (the field was cleared
+    // and the bet's value equals its target, above 0), so the goal popup is
+    // due. Without a bet module, never.
+    virtual bool IsGoalPopupNeeded(bool fieldCleared) const {
+        (void)fieldCleared;
+        return false;
+    }
+    // The goal popup's text.
+    virtual std::string GoalPopupMessage() const { return {}; }
 };
 
 } // namespace Corvane::Tallyrun::Economy

@@ -11,6 +11,7 @@
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
@@ -169,6 +170,7 @@ void GameWindowController::OnSubscribe() {
     }
     TryToShowBanner();
     SubscribeViewSignals();
+    SubscribeEmojiPopups(true);
     if (_gameEvents.empty()) {
         auto& events = *_services->GameEvents;
         _gameEvents.push_back(events.SubscribeFieldCleaned(
@@ -196,6 +198,21 @@ void GameWindowController::OnSubscribe() {
                 view->ShowOrHideAddOnGameBoard(false, false);
         }));
     }
+}
+
+void GameWindowController::SubscribeEmojiPopups(bool subscribe) {
+    GameWindowView* view = View();
+    EmojiPopupContainerView* emoji = view ? view->GetEmojiContainer() : nullptr;
+    if (!emoji) {
+        return;
+    }
+    if (!subscribe) {
+        emoji->Unsubscribe();
+        return;
+    }
+    emoji->Init(_settings && _settings->SignalsReceiver ? _settings->SignalsReceiver : _services->SignalsReceiver,
+                _services->EmojiEvents);
+    emoji->Subscribe();
 }
 
 void GameWindowController::SubscribeViewSignals() {
@@ -259,6 +276,7 @@ void GameWindowController::OnUnsubscribe() {
         HideBanner();
     }
     AbstractWindowControllerWithContent::OnUnsubscribe();
+    SubscribeEmojiPopups(false);
     _viewSignals.clear();
     _scrolling.Reset();
     _services->Boosters->Unsubscribe();

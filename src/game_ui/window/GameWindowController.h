@@ -87,6 +87,8 @@ private:
     void SubscribeView();
     void BlockUi(bool isBlocking);
     void SubscribeViewSignals();
+    // The emoji popups listen while the window does.
+    void SubscribeEmojiPopups(bool subscribe);
     void TryToShowBanner();
     void ShowBannerIfTop();
     void HideBanner();

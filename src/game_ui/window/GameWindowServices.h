@@ -50,6 +50,7 @@ namespace Corvane::Tallyrun::GameUi {
 class IBoardScrollController;
 class IBoardViewController;
 class IEmojiDataProvider;
+class IEmojiPopupEventsReceiver;
 class IScreenImprovementsWrapper;
 
 // What the game window and its view use of the rest of the game, bound once
@@ -89,6 +90,8 @@ public:
     // Empty: the booster buttons show plain squares for icons.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<IEmojiDataProvider> Emoji;
+    // The digits of the digit popups; empty: those popups show their last digits.
+    std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
     // Empty: ILocalizationController::Instance() at each text.

@@ -12,11 +12,14 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
+#include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 #include "game_ui/window/score/PointsViewBase.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/VaneButton.h"
@@ -177,6 +180,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.ZendeskCounterParent->SetActive(false);
     m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
     m.CoinsCounter->rectTransform()->SetAnchoredPosition({-12, -10});
+    m.BonusTags = Gameplay::ChooseBonus::BuildBonusModificatorTagContainerView(m.NavigationBar);
+    m.BonusTags->rectTransform()->SetAnchoredPosition({44, 0});
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
@@ -292,6 +297,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
+    m.EmojiContainer = EmojiPopupTemplate::Build(m.BoardSize, sprites.Hand);
+    m.DigitsPanel = DigitsPanelTemplate::Build(m.BoardSize);
     RectTransform* handsRect = Node("Hands", rootRect);
     handsRect->Stretch();
     auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();

@@ -1,5 +1,8 @@
 #include "game_ui/window/GameWindowView.h"
 
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
+
 #include "base/Format.h"
 #include "core/async/GamehostTask.h"
 #include "core/engine/ScreenUtils.h"
@@ -22,6 +25,7 @@
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
+#include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
@@ -84,7 +88,10 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::AddBoardSlot))
         .Reference(Member(&Members::HammerPosition))
         .Reference(Member(&Members::WidgetContainer))
-        .Reference(Member(&Members::CoinsCounter));
+        .Reference(Member(&Members::CoinsCounter))
+        .Reference(Member(&Members::EmojiContainer))
+        .Reference(Member(&Members::DigitsPanel))
+        .Reference(Member(&Members::BonusTags));
 }
 
 namespace {

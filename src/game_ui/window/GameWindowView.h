@@ -30,9 +30,14 @@ class IBoosterViewController;
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
 }
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+class BonusModificatorTagContainerView;
+}
 
 namespace Corvane::Tallyrun::GameUi {
 
+class DigitsPanelView;
+class EmojiPopupContainerView;
 class GameWindowServices;
 
 // The members of the game window's view that its template makes; any may
@@ -87,6 +92,12 @@ struct GameWindowViewMembers {
     Engine::RectTransform* WidgetContainer = nullptr;
     // In the top bar, where the title is while coins are off.
     Coins::CoinsCounter* CoinsCounter = nullptr;
+    // The emoji popups over the board.
+    EmojiPopupContainerView* EmojiContainer = nullptr;
+    // The digits left on the board, off until the panel is on for the player.
+    DigitsPanelView* DigitsPanel = nullptr;
+    // In the top bar, right of the back button: the held bonuses.
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTags = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -154,6 +165,9 @@ public:
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
     AdsBannerManager* BannerManager() const { return _m.Banner; }
     Coins::CoinsCounter* GetCoinsCounter() const { return _m.CoinsCounter; }
+    EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
+    DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

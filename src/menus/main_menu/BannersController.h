@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "ui/windows/VaneScreenOrientation.h"
+#include "menus/banners/BannersController.h"
 
 namespace Corvane::Tallyrun::Menus {
 
-// The main menu's banner strip. It holds no banners until the banner
-// adapters exist: its row stays empty and takes no room.
-class BannersController : public Engine::Behaviour {
-public:
-    static void DescribeCopy(Engine::CopyDescription<BannersController>& d) { d.Base<Engine::Behaviour>(); }
-
-    void Initialize() {}
-    void Subscribe() {}
-    void Unsubscribe() {}
-    void OnShow() {}
-    void OnHide() {}
-    void OnOrientationChanged(VaneUI::VaneScreenOrientation) {}
-};
+// The main menu's banner strip (menus/banners/).
+using BannersController = UI::Banners::BannersController;
 
 } // namespace Corvane::Tallyrun::Menus

@@ -19,6 +19,9 @@ public:
     virtual void ShowInterstitialAd(const std::string& placement) = 0;
     // Shows the advert and completes when it is over (or was not shown).
     virtual Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) = 0;
+    // The player acted (let go of the main menu's banner strip); a manager
+    // that does not pace adverts by activity ignores it.
+    virtual void TrackUserAction() {}
 };
 
 } // namespace Corvane::Platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Corvane::Platform {
 
@@ -19,6 +20,13 @@ public:
     virtual ~IRewardedWrapper() = default;
 
     virtual void GetReward(std::string_view key, Callback callback) = 0;
+    // The same, with the flow's popup (when it has one) drawn at
+    // `sortingOrder` when `overrideSorting`; by default the plain request.
+    virtual void GetReward(std::string_view key, Callback callback, bool overrideSorting, int sortingOrder) {
+        (void)overrideSorting;
+        (void)sortingOrder;
+        GetReward(key, std::move(callback));
+    }
 };
 
 } // namespace Corvane::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/IDataProvider.h"
+#include "core/data/WritesTogether.h"
 #include "records/api/IGameModelManager.h"
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     // Deletes the file, forgets the id and, unless keepCache, the board.
     void DeleteData(bool keepCache) override;
     bool SavedBoardWasUnreadable() const override { return _unreadable; }
+    // Holds the saves of its provider until the token goes, so that a step's
+    // board and game profile reach the disk as one: the composition roots
+    // give both managers the one binary provider.
+    DataManagement::WritesTogether SaveTogether() const { return DataManagement::WritesTogether(_dataProvider); }
     // Cells of the board that are not closed.
     int NumbersLeft() const;
 

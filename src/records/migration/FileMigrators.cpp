@@ -1,4 +1,5 @@
 // The migrators that move, rename, delete or rewrite whole files.
+#include "core/data/RegularFile.h"
 #include "core/json/JsonForm.h"
 #include "records/migration/LegacyDates.h"
 #include "records/migration/MigrationContext.h"
@@ -200,6 +201,10 @@ void ForEachBoardFile(const fs::path& persistent, const std::function<void(std::
     }
     for (const auto& file : FilesMatching(folder, "*_data.bin", true)) {
         try {
+            // A FIFO or device under the name would block or never end.
+            if (!fs::is_regular_file(fs::symlink_status(file))) {
+                continue;
+            }
             std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
             if (stream) {
                 stream.exceptions(std::ios::failbit | std::ios::badbit);
@@ -303,9 +308,8 @@ protected:
             if (!fs::is_regular_file(full)) {
                 return;
             }
-            std::ifstream in(full, std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                                  std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes =
+                DataManagement::RegularFile::ReadAll(full, DataManagement::RegularFile::Limits::SavedFile);
             auto old =
                 Serialization::GeneratedContainer<OldBannersHistoryData>::DeserializeContainerSafe(bytes);
             if (!old) {

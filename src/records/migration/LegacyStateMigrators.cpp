@@ -1,5 +1,8 @@
 // The two migrators that convert the old game state field by field.
+#include "base/Exceptions.h"
+#include "core/data/RegularFile.h"
 #include "core/json/JsonForm.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/CTime.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/migration/LegacyDates.h"
@@ -13,7 +16,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <fstream>
 #include <regex>
 
 namespace Corvane::Tallyrun::Data {
@@ -162,10 +164,15 @@ bool IsExpired(Gameplay::GameType type, Core::DateTime now, Core::DateTime lastW
     return type == Gameplay::GameType::TodaysGoals && (now - lastWriteTime).TotalDays() > 2;
 }
 
+// Throws for a file that is no regular one, too large, or no JSON; the
+// migration step skips it.
 json ReadJsonFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return json::parse(text);
+    const auto bytes = DataManagement::RegularFile::ReadAll(file, DataManagement::RegularFile::Limits::SavedFile);
+    json document = Json::ParseLimited(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (document.is_discarded()) {
+        throw Base::FormatException("'" + file.string() + "' is not a legacy JSON file.");
+    }
+    return document;
 }
 
 class iOS_1_11 final : public VersionMigratorBase {

@@ -3,6 +3,7 @@
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -53,7 +54,39 @@ void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& v
         LogException(key, stored.Error(), ExceptionReason::write_exception);
         return;
     }
+    if (_holds > 0) {
+        const auto same = std::find_if(_held.begin(), _held.end(), [&](const auto& held) { return held.first == key; });
+        if (same != _held.end()) {
+            same->second = std::move(*stored);
+        } else {
+            _held.emplace_back(key, std::move(*stored));
+        }
+        return;
+    }
     _disk->Write(key, std::move(*stored));
+}
+
+template <class TStorage> void DataProvider<TStorage>::HoldWrites() {
+    ++_holds;
+}
+
+template <class TStorage> void DataProvider<TStorage>::ReleaseWrites() {
+    if (_holds > 0 && --_holds == 0) {
+        WriteHeld();
+    }
+}
+
+template <class TStorage> void DataProvider<TStorage>::WriteHeld(const std::string& key) const {
+    if (_held.empty() || (!key.empty() && std::none_of(_held.begin(), _held.end(),
+                                                        [&](const auto& held) { return held.first == key; }))) {
+        return;
+    }
+    auto files = std::exchange(_held, {});
+    if (files.size() == 1) {
+        _disk->Write(files.front().first, std::move(files.front().second));
+    } else {
+        _disk->WriteTogether(std::move(files));
+    }
 }
 
 template <class TStorage>
@@ -84,6 +117,7 @@ DataManagement::EntryRead DataProvider<TStorage>::Convert(const std::string& key
 
 template <class TStorage>
 DataManagement::EntryRead DataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
+    WriteHeld(key);
     const std::optional<TStorage> stored = _disk->TryRead(key);
     if (!stored) {
         return DataManagement::EntryMissing();
@@ -100,18 +134,22 @@ DataManagement::EntryRead DataProvider<TStorage>::ReadEntry(const std::string& k
 }
 
 template <class TStorage> void DataProvider<TStorage>::DeleteEntry(const std::string& key) {
+    WriteHeld(key);
     _disk->Delete(key);
 }
 
 template <class TStorage> bool DataProvider<TStorage>::HasEntry(const std::string& key) const {
+    WriteHeld(key);
     return _disk->Exists(key);
 }
 
 template <class TStorage> void DataProvider<TStorage>::DeleteAll() {
+    _held.clear();
     _disk->DeleteAll();
 }
 
 template <class TStorage> void DataProvider<TStorage>::ForceSave() {
+    WriteHeld();
     _disk->Flush();
 }
 

@@ -6,6 +6,8 @@
 #include "records/save/ISerializer.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,10 @@ public:
 
     void DeleteAll() final;
     void ForceSave() final;
+    // Held writes go to the disk's WriteTogether at the last release (the
+    // backup provider's own writes are never held).
+    void HoldWrites() final;
+    void ReleaseWrites() final;
 
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
     DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
@@ -51,9 +57,16 @@ protected:
     DataManagement::EntryRead Convert(const std::string& key, const std::string& path, const TStorage& stored,
                  DataManagement::DataSlot& slot) const;
 
+    // Hands what is held to the disk, when `key` is one of it (any key
+    // when empty).
+    void WriteHeld(const std::string& key = {}) const;
+
 private:
     const std::shared_ptr<const ISerializer<TStorage>> _serializer;
     const std::shared_ptr<IDiskOperations<TStorage>> _disk;
+    // The main thread's: holds are taken and writes made there.
+    int _holds = 0;
+    mutable std::vector<std::pair<std::string, TStorage>> _held;
 };
 
 // Values the platform keeps by value (numbers, bools, characters) as opposed

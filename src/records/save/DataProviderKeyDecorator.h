@@ -17,6 +17,8 @@ public:
 
     void DeleteAll() override { _implementation->DeleteAll(); }
     void ForceSave() override { _implementation->ForceSave(); }
+    void HoldWrites() override { _implementation->HoldWrites(); }
+    void ReleaseWrites() override { _implementation->ReleaseWrites(); }
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
     DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;

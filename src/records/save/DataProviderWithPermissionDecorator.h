@@ -29,6 +29,8 @@ public:
 
     void DeleteAll() override { _implementation->DeleteAll(); }
     void ForceSave() override { _implementation->ForceSave(); }
+    void HoldWrites() override { _implementation->HoldWrites(); }
+    void ReleaseWrites() override { _implementation->ReleaseWrites(); }
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
     DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
         return _implementation->ReadEntry(key, slot);

@@ -122,6 +122,18 @@ template <class T> void DiskOperationsSafeDecorator<T>::Write(const std::string&
 }
 
 template <class T>
+void DiskOperationsSafeDecorator<T>::WriteTogether(std::vector<std::pair<std::string, T>> files) {
+    try {
+        _implementation->WriteTogether(files);
+    } catch (...) {
+        const auto error = std::current_exception();
+        for (const auto& [path, data] : files) {
+            ReportWriteError(path, data, error);
+        }
+    }
+}
+
+template <class T>
 void DiskOperationsSafeDecorator<T>::WriteKeepingBackup(const std::string& path,
                                                         const std::string& backupPath, T data,
                                                         std::function<bool(const T& old)> keepOld) {

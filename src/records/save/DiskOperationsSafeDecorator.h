@@ -22,6 +22,7 @@ public:
     void Delete(const std::string& path) override;
     void DeleteAll() override;
     void Write(const std::string& path, T data) override;
+    void WriteTogether(std::vector<std::pair<std::string, T>> files) override;
     void WriteKeepingBackup(const std::string& path, const std::string& backupPath, T data,
                             std::function<bool(const T& old)> keepOld) override;
     // The empty value after an error.

@@ -1,5 +1,7 @@
 #include "records/save/FileDiskOperations.h"
 
+#include "base/ByteReader.h"
+#include "base/Exceptions.h"
 #include "base/Utf8.h"
 #include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
@@ -34,11 +36,11 @@ namespace {
                       error);
 }
 
-// Saved files are far smaller; a larger one is not the layer's (a link to a
-// device, a planted giant) and is refused before it fills the memory.
-constexpr std::size_t MaxSavedFileBytes = 64 * 1024 * 1024;
-
-Bytes ReadAll(const fs::path& path) { return DataManagement::RegularFile::ReadAll(path, MaxSavedFileBytes); }
+// A larger file is not the layer's (a link to a device, a planted giant) and
+// is refused before it fills the memory.
+Bytes ReadAll(const fs::path& path) {
+    return DataManagement::RegularFile::ReadAll(path, DataManagement::RegularFile::Limits::SavedFile);
+}
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
@@ -109,6 +111,57 @@ void RemoveQuietly(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
+// A journal of files written together: "TRJ1", their count, each path and
+// content with its length, and the CRC-32C of all that.
+constexpr std::uint32_t JournalMagic = 0x314A5254; // "TRJ1"
+
+void Append32(Bytes& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+template <class T> Bytes JournalOf(const std::vector<std::pair<std::string, T>>& files) {
+    Bytes journal;
+    Append32(journal, JournalMagic);
+    Append32(journal, static_cast<std::uint32_t>(files.size()));
+    for (const auto& [path, data] : files) {
+        const auto bytes = BytesOf(data);
+        Append32(journal, static_cast<std::uint32_t>(path.size()));
+        journal.insert(journal.end(), path.begin(), path.end());
+        Append32(journal, static_cast<std::uint32_t>(bytes.size()));
+        Append32(journal, static_cast<std::uint32_t>(static_cast<std::uint64_t>(bytes.size()) >> 32));
+        journal.insert(journal.end(), bytes.begin(), bytes.end());
+    }
+    Append32(journal, DataManagement::Crc32c::Of(journal));
+    return journal;
+}
+
+// The files of a journal, or nullopt when it is not a whole one.
+std::optional<std::vector<std::pair<std::string, Bytes>>> FilesOf(std::span<const std::uint8_t> journal) {
+    if (journal.size() < 12 ||
+        Base::ReadUInt32At(journal, journal.size() - 4) != DataManagement::Crc32c::Of(journal.first(journal.size() - 4))) {
+        return std::nullopt;
+    }
+    try {
+        Base::ByteReader reader(journal.first(journal.size() - 4), "journal");
+        if (reader.ReadUInt32() != JournalMagic) {
+            return std::nullopt;
+        }
+        std::vector<std::pair<std::string, Bytes>> files;
+        for (std::uint32_t count = reader.ReadUInt32(); count > 0; --count) {
+            const auto path = reader.ReadBytes(reader.ReadUInt32());
+            const std::uint64_t size = reader.ReadUInt64();
+            reader.Require(size);
+            const auto data = reader.ReadBytes(static_cast<std::size_t>(size));
+            files.emplace_back(std::string(path.begin(), path.end()), Bytes(data.begin(), data.end()));
+        }
+        return reader.Remaining() == 0 ? std::optional(std::move(files)) : std::nullopt;
+    } catch (const Base::FormatException&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 fs::path ChecksumPath(const fs::path& fullPath) {
@@ -120,7 +173,35 @@ FileDiskOperationsBase<T>::FileDiskOperationsBase(fs::path pathBase,
                                                   std::shared_ptr<const IStorageInfoProvider> storageInfo,
                                                   DataManagement::AtomicFile::WriteOptions writeOptions)
     : _pathBase(std::move(pathBase)), _storageInfo(std::move(storageInfo)),
-      _writeOptions(std::move(writeOptions)) {}
+      _writeOptions(std::move(writeOptions)) {
+    FinishWritingTogether();
+}
+
+template <class T> void FileDiskOperationsBase<T>::FinishWritingTogether() const {
+    const fs::path journal = _pathBase / JournalName;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(journal, error))) {
+        return;
+    }
+    // Whole, or the kill came before it was: then no file of it was written.
+    std::optional<std::vector<std::pair<std::string, Bytes>>> files;
+    try {
+        files = FilesOf(DataManagement::RegularFile::ReadAll(journal, MaxJournalBytes));
+    } catch (const IOException&) {
+    }
+    try {
+        if (files) {
+            for (const auto& [path, data] : *files) {
+                const fs::path full = FullPath(path);
+                EnsureDirectory(full);
+                WriteUnsafe(full, T(data.begin(), data.end()));
+            }
+        }
+        RemoveQuietly(journal);
+    } catch (const std::exception&) {
+        // Kept for the next start; the files it names may be mixed till then.
+    }
+}
 
 template <class T> void FileDiskOperationsBase<T>::EnsureDirectory(const fs::path& fullPath) const {
     if (!fullPath.has_parent_path()) {
@@ -175,6 +256,22 @@ template <class T> void FileDiskOperationsBase<T>::Write(const std::string& path
     const fs::path full = FullPath(path);
     EnsureDirectory(full);
     WriteUnsafe(full, data);
+}
+
+template <class T> void FileDiskOperationsBase<T>::WriteTogether(std::vector<std::pair<std::string, T>> files) {
+    // The journal holds every new content before any file is touched, so a
+    // kill at any later point is finished from it at the next start.
+    const fs::path journal = _pathBase / JournalName;
+    EnsureDirectory(journal);
+    DataManagement::AtomicFile::WriteAllBytes(journal, JournalOf(files), _writeOptions);
+    for (const auto& [path, data] : files) {
+        const fs::path full = FullPath(path);
+        EnsureDirectory(full);
+        WriteUnsafe(full, data);
+    }
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
+        Fail("remove", journal, errno);
+    }
 }
 
 template <class T>

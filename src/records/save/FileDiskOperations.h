@@ -39,6 +39,7 @@ public:
     void Delete(const std::string& path) override;
     void DeleteAll() override;
     void Write(const std::string& path, T data) override;
+    void WriteTogether(std::vector<std::pair<std::string, T>> files) override;
     void WriteKeepingBackup(const std::string& path, const std::string& backupPath, T data,
                             std::function<bool(const T& old)> keepOld) override;
     T Read(const std::string& path) override;
@@ -51,12 +52,18 @@ public:
 
     std::filesystem::path FullPath(const std::string& path) const { return _pathBase / path; }
 
+    // Where WriteTogether keeps the new files until all are in place, in the
+    // base folder; the constructor finishes one a kill left behind.
+    static constexpr const char* JournalName = ".together.journal";
+    static constexpr std::size_t MaxJournalBytes = 128 * 1024 * 1024;
+
 protected:
     virtual T ReadFromFullPath(const std::filesystem::path& fullPath) const = 0;
     virtual std::uint64_t DataSizeInBytes(const T& data) const = 0;
 
 private:
     void EnsureDirectory(const std::filesystem::path& fullPath) const;
+    void FinishWritingTogether() const;
     void WriteUnsafe(const std::filesystem::path& fullPath, const T& data) const;
     // The checksum of the file now at the path, when it has one that checks.
     std::optional<std::uint32_t> CurrentChecksum(const std::filesystem::path& fullPath) const;

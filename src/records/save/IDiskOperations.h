@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -32,6 +34,9 @@ public:
     // Crash-safe: after a kill at any moment the file holds the old or the
     // new data, never a mix. Missing folders are made.
     virtual void Write(const std::string& path, T data) = 0;
+    // Write of several files as one: after a kill at any moment either every
+    // file holds its new data or every one its old.
+    virtual void WriteTogether(std::vector<std::pair<std::string, T>> files) = 0;
     // Write, after copying the file now at `path` to `backupPath` when
     // `keepOld` accepts its content; an unusable old file never replaces a
     // backup.

@@ -96,6 +96,18 @@ template <class T> void QueuedDiskOperations<T>::Write(const std::string& path, 
     PostWrite(path, {}, std::move(data), {});
 }
 
+template <class T> void QueuedDiskOperations<T>::WriteTogether(std::vector<std::pair<std::string, T>> files) {
+    std::vector<std::string> paths;
+    for (const auto& file : files) {
+        // A later save of one of them must not join a save posted before.
+        Seal(file.first);
+        paths.push_back(file.first);
+    }
+    _queue->Post(std::move(paths), [disk = _implementation, files = std::move(files)]() mutable {
+        disk->WriteTogether(std::move(files));
+    });
+}
+
 template <class T>
 void QueuedDiskOperations<T>::WriteKeepingBackup(const std::string& path, const std::string& backupPath,
                                                  T data, std::function<bool(const T& old)> keepOld) {

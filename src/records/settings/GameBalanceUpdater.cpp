@@ -58,7 +58,7 @@ void ReportException(std::string_view message, std::string_view obj) {
     }
 }
 
-Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IWebResourceProvider> webResourceProvider,
+Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
                                       std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                                       std::shared_ptr<Platform::IConfigController> configController,
                                       std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,

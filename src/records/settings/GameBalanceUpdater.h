@@ -3,7 +3,7 @@
 #include "core/data/IDataProvider.h"
 #include "core/tasks/Task.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "net/api/IWebResourceProvider.h"
+#include "net/api/IResourceProvider.h"
 #include "platform/api/IConfigController.h"
 #include "records/settings/GameBalanceConstants.h"
 
@@ -27,7 +27,7 @@ namespace GameBalanceUpdater {
 // package). The target "1.cvr" empties the folder. A target that is no
 // plain file name is refused with a report. File failures are reported
 // (source "GameBalanceUpdater", write_exception) and never stop the pass.
-Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IWebResourceProvider> webResourceProvider,
+Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
                                       std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                                       std::shared_ptr<Platform::IConfigController> configController,
                                       std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,

@@ -137,7 +137,7 @@ bool GameStagesDbManager::CheckCvr(const std::filesystem::path& path) {
 }
 
 Core::Tasks::Task<> GameStagesDbManager::Initialize(
-    std::shared_ptr<Net::IWebResourceProvider> webResourceProvider,
+    std::shared_ptr<Net::IResourceProvider> webResourceProvider,
     std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
     std::shared_ptr<Platform::IConfigController> configController) {
     _webResourceProvider = std::move(webResourceProvider);

@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "core/tasks/Task.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "net/api/IWebResourceProvider.h"
+#include "net/api/IResourceProvider.h"
 #include "platform/api/IConfigController.h"
 #include "records/stages/GameStagesDb.h"
 
@@ -43,7 +43,7 @@ public:
 
     // Keeps the services and starts copying the built-in set, one file a
     // frame. Returns that task.
-    Core::Tasks::Task<> Initialize(std::shared_ptr<Net::IWebResourceProvider> webResourceProvider,
+    Core::Tasks::Task<> Initialize(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
                                    std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
                                    std::shared_ptr<Platform::IConfigController> configController);
     // Checks and downloads the remote "stages_db" database, at once when the
@@ -81,7 +81,7 @@ private:
 
     const std::filesystem::path _gameResources;
     const std::filesystem::path _shippedFiles;
-    std::shared_ptr<Net::IWebResourceProvider> _webResourceProvider;
+    std::shared_ptr<Net::IResourceProvider> _webResourceProvider;
     std::shared_ptr<const Economy::IExtendedParamsProvider> _extendedParamsProvider;
     std::shared_ptr<Platform::IConfigController> _configController;
     std::set<std::string> _requested;

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "storage/packages/SimpleCvrPackageParser.h"
+#include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
@@ -28,8 +28,8 @@ BonusModificatorBalanceProvider::BonusModificatorBalanceProvider(
     }
     descriptor.ShippedPath = std::string(ResourceId) + "/bonus_balance.cvr";
     _resourceProvider->RegisterResource(std::move(descriptor));
-    _updated = _resourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& updated) {
-        if (updated.Id == ResourceId) {
+    _updated = _resourceProvider->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
+        if (updated.Descriptor.Id == ResourceId) {
             StartUpdate();
         }
     });
@@ -79,11 +79,7 @@ BonusModificatorBalanceProvider::Update(std::shared_ptr<BonusModificatorBalanceP
 
 Base::Result<BonusBalanceConfig, BalanceParseFailure>
 BonusModificatorBalanceProvider::Parse(std::span<const std::uint8_t> package) {
-    CVR::SimpleCvrPackageParser parser;
-    std::optional<std::vector<std::uint8_t>> resource;
-    if (!package.empty() && parser.Initialize(package)) {
-        resource = parser.ResourceBytes(ResourceName);
-    }
+    const std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, ResourceName);
     if (!resource) {
         return Base::Fail(BalanceParseFailure::NoResource, "File does not contain resource");
     }

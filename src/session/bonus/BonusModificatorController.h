@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "session/api/IBonusModificatorController.h"
 #include "session/api/IBonusModificatorView.h"
 
 #include <cstdint>
@@ -15,9 +16,8 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 // Between one card of the choose-bonus window and the window: sets the card
 // up, accepts its state changes and reports the player's pick, directly or
 // after a rewarded advert. Main thread only.
-class BonusModificatorController {
+class BonusModificatorController final : public IBonusModificatorController {
 public:
-    using ViewFactory = std::function<std::shared_ptr<IBonusModificatorView>()>;
 
     // A null wrapper or provider throws ArgumentNullException naming it.
     BonusModificatorController(
@@ -25,22 +25,24 @@ public:
         std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider);
     BonusModificatorController(const BonusModificatorController&) = delete;
     BonusModificatorController& operator=(const BonusModificatorController&) = delete;
-    ~BonusModificatorController() { Dispose(); }
+    ~BonusModificatorController() override { Dispose(); }
 
     // (card id) the player took this card.
     Base::Event<std::int32_t> OnBonusChosen;
+    Base::Event<std::int32_t>& BonusChosen() override { return OnBonusChosen; }
 
     // Makes the card's view with `createView` at the first call and reuses it
     // after; the reveal wheel waits 0.15 s per card id.
     void Setup(BonusModificatorViewState state, const ViewFactory& createView, std::int32_t id,
-               const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog, bool isStage);
+               const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog, bool isStage) override;
     // The animated transition, or none when the request is refused: a chosen
     // card accepts only Hide, any other card refuses its current state
     // (except Hide).
-    std::optional<Core::Tasks::Task<>> ShowState(BonusModificatorViewState state);
-    BonusModificatorViewState State() const { return _state; }
-    bool IsCanBeRewarded() const { return _chosenBonus.IsCanBeRewarded; }
-    void DisableInteraction();
+    std::optional<Core::Tasks::Task<>> ShowState(BonusModificatorViewState state) override;
+    BonusModificatorViewState State() const override { return _state; }
+    IBonusModificatorView* View() const override { return _view.get(); }
+    bool IsCanBeRewarded() const override { return _chosenBonus.IsCanBeRewarded; }
+    void DisableInteraction() override;
     void Dispose();
 
     void OnBodyButtonClick();

@@ -6,6 +6,7 @@
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
+#include "session/api/IBonusModificatorRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 // variant is dropped, and an open offer with such a bonus, or whose card
 // states are not exactly three values of at most 6, is dropped whole so the
 // player gets a fresh one. Each drop is reported as a handled exception.
-class BonusModificatorManager {
+class BonusModificatorManager final : public IBonusModificatorRecords {
 public:
     static constexpr const char* DataKey = "save/BonusModificatorData";
     static constexpr std::int32_t NumbersCount = 9;
@@ -51,16 +52,16 @@ public:
     bool IsDataExist() const { return _data.has_value(); }
 
     bool IsStageGranted() const { return _data && _data->StageGranted; }
-    void SetIsStageGranted(bool value);
+    void SetIsStageGranted(bool value) override;
     // Empty when absent.
-    const Serialization::Bytes& CurrentBonusesState() const;
-    void SetCurrentBonusesState(Serialization::Bytes value);
+    const Serialization::Bytes& CurrentBonusesState() const override;
+    void SetCurrentBonusesState(Serialization::Bytes value) override;
     const std::vector<BonusModificatorData>& CurrentBonuses() const;
-    void SetCurrentBonuses(std::vector<BonusModificatorData> value);
+    void SetCurrentBonuses(std::vector<BonusModificatorData> value) override;
 
     // The held list, or only its bonuses not granted yet.
     std::vector<BonusModificatorData> GetBonusModificatorList(bool getNotGranted) const;
-    void AddBonusModificator(const std::vector<BonusModificatorData>& bonuses);
+    void AddBonusModificator(const std::vector<BonusModificatorData>& bonuses) override;
     // Removes, for each given bonus, the first equal held one.
     void RemoveBonusModificators(const std::vector<BonusModificatorData>& bonuses);
     void SetAllBonusNotGranted();

@@ -17,8 +17,8 @@
 #include "session/api/ISignalsToViewSender.h"
 #include "session/bonus/BonusModificatorManager.h"
 #include "session/bonus/IChooseBonusOffer.h"
-#include "session/bonus/IBonusModificatorTagContainerView.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBonusModificatorTagContainerView.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "session/input/GameUiLocker.h"
 #include "session/scoring/IScoreMultiplierSource.h"
 

@@ -241,7 +241,8 @@ Task<> GameAdsAndEmojisFacade::GameEventsOnMatch(CancellationToken token, Gamepl
     if (queue && queue->HasTakId(Queue::Constants::GameScreenWidgetId)) {
         co_await queue->Task();
     } else {
-        auto emoji = _services.EmojiPopupController->RunOnMatchEmoji(data.MatchInfo, data.ScoreInfo.Total(),
+        auto emoji = _services.EmojiPopupController->RunOnMatchEmoji(
+            data.MatchInfo, GameUi::EmojiMatchScores{data.ScoreInfo.ScoreBefore, data.ScoreInfo.ScoreAfter()},
                                                                      data.GetIsGameFinished, isMatchPlacement);
         if (emoji && queue) {
             queue->AddTask([run = std::move(*emoji)](CancellationToken) { return run(); }, token, 0);

@@ -290,6 +290,9 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
     }
     const bool fieldCleared = matchInfo.FieldCleared();
     bool locked = false;
+    // The step's board and game profile saves reach the disk as one; a
+    // cleared field's through the next stage, saved after the animations.
+    std::optional<DataManagement::WritesTogether> together;
     try {
         const std::uint32_t stepIdx = _runtimeStepIdx++;
         _services.GameEventsInvoker->InvokeStepBegin(stepIdx);
@@ -320,12 +323,15 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
             if (_services.GameModelManager->GameType() == GameType::Default) {
                 _services.ChooseBonusController->NewStageStarted();
             }
+            together.emplace(_services.GameModelManager->SaveTogether());
             UpdateModelOnMatch(withHammer, matchInfo, scoreInfo);
             BlockUI(true);
             locked = true;
         } else {
+            together.emplace(_services.GameModelManager->SaveTogether());
             UpdateModelOnMatch(withHammer, matchInfo, scoreInfo);
             _utils->SaveGameModel();
+            together.reset();
             if (_utils->IsGameWon(false)) {
                 _data->SetIsGameOverScheduled(true);
             }
@@ -367,6 +373,7 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
         bool ended = false;
         if (fieldCleared) {
             const std::optional<bool> result = co_await ClearField(ct, stepIdx);
+            together.reset();
             ended = result.has_value();
         } else if (_utils->IsGameWon(false)) {
             _data->SetIsGameOverScheduled(true);
@@ -521,11 +528,14 @@ Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
         }
         BoardActionEvents events;
         CellSequence cells = CellsGenerator::Generate(generatorType, *board, fixedCount, IsTutorial(), events);
-        _utils->SaveGameModel();
-        _services.GameProfileManager->Change([](GameProfileData& profile) {
-            profile.TotalAddsUsed += 1;
-            profile.StageAddsUsed += 1;
-        });
+        {
+            const auto together = _services.GameModelManager->SaveTogether();
+            _utils->SaveGameModel();
+            _services.GameProfileManager->Change([](GameProfileData& profile) {
+                profile.TotalAddsUsed += 1;
+                profile.StageAddsUsed += 1;
+            });
+        }
         if (!IsTutorial()) {
             _services.GameAnalyticsSender->SendGameAdd(pairsAvailable);
         }

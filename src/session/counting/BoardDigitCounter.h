@@ -6,7 +6,7 @@
 #include "records/api/IGameModelManager.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 
 #include <array>
 #include <memory>

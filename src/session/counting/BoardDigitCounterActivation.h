@@ -4,7 +4,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IUserProfileManager.h"
-#include "session/counting/IBoardDigitCounter.h"
+#include "session/api/IBoardDigitCounter.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/seeds/ResourceNames.h"
 #include "session/seeds/SeedSources.h"
-#include "storage/packages/SimpleCvrPackageParser.h"
+#include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <exception>
@@ -40,11 +40,7 @@ void SendConfigError(ExceptionReason reason, std::string_view object,
 // The resource's bytes, or none (reported) when the package lacks it.
 std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> package,
                                                       const char* name) {
-    CVR::SimpleCvrPackageParser parser;
-    std::optional<std::vector<std::uint8_t>> resource;
-    if (!package.empty() && parser.Initialize(package)) {
-        resource = parser.ResourceBytes(name);
-    }
+    std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, name);
     if (!resource) {
         SendConfigError(ExceptionReason::no_data, name, "File does not contain resource");
     }
@@ -76,8 +72,8 @@ void SmartSeedsProviderBase::Start(std::string_view resourceId, std::string_view
         DataManager->SetLastBalanceId(balanceId);
     }
     _resourceUpdated =
-        ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceDescriptorV2& descriptor) {
-            ResourceProviderOnResourceUpdated(descriptor);
+        ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
+            ResourceProviderOnResourceUpdated(updated.Descriptor);
         });
     Net::ResourceDescriptorV2 descriptor;
     descriptor.Id = std::string(resourceId);

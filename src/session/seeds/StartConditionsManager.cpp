@@ -5,7 +5,7 @@
 #include "core/data/RequiredArgument.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/seeds/ResourceNames.h"
-#include "storage/packages/SimpleCvrPackageParser.h"
+#include "storage/packages/ContentFileReader.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -98,8 +98,8 @@ StartConditionsManager::StartConditionsManager(Services services)
         }
     });
     _resourceUpdated = _services.ResourceProvider->SubscribeResourceUpdated(
-        [this](const Net::ResourceDescriptorV2& updated) {
-            if (updated.Id == ResourceId) {
+        [this](const Net::ResourceUpdateArgs& updated) {
+            if (updated.Descriptor.Id == ResourceId) {
                 StartUpdate();
             }
         });
@@ -171,11 +171,7 @@ Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditio
 
 Base::Result<StartConditionsData, StartConditionsParseFailure>
 StartConditionsManager::Parse(std::span<const std::uint8_t> package) {
-    CVR::SimpleCvrPackageParser parser;
-    std::optional<std::string> text;
-    if (!package.empty() && parser.Initialize(package)) {
-        text = parser.TryGetResourceString(DataResourceName);
-    }
+    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName);
     if (!text) {
         return Base::Fail(Failure::NoResource, "File does not contain resource");
     }

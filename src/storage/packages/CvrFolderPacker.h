@@ -22,10 +22,19 @@ namespace CvrFolderPacker {
 // from the folder, so a listing made in memory needs no file in the
 // content folder. Throws InvalidOperationException with a message naming
 // the entry when a listed file is missing or outside the folder, two
-// entries share a hash, or a count does not fit the format; IOException
-// for read errors and for a file over RegularFile::Limits::Package (64 MB).
+// entries share a hash, or a count or size does not fit the format (a
+// resource or the data area of at most 4 GiB); IOException for read errors.
+// Everything is checked before a byte is written.
 std::vector<std::uint8_t> Pack(const std::filesystem::path& folder, const CvrContentData& listing,
-                                      const std::optional<std::string>& listingText, bool compress);
+                               const std::optional<std::string>& listingText, bool compress);
+
+// Pack straight into the package file `output`, written through AtomicFile
+// (the old file stays until the new one is whole): each file is streamed in
+// pieces, so memory stays the same whatever the sizes. The same bytes as
+// Pack. Returns the package's size.
+std::uint64_t PackToFile(const std::filesystem::path& folder, const CvrContentData& listing,
+                         const std::optional<std::string>& listingText, bool compress,
+                         const std::filesystem::path& output);
 } // namespace CvrFolderPacker
 
 } // namespace Corvane::CVR

@@ -47,32 +47,47 @@ std::vector<std::uint8_t> CvrPackageWriter::Build() const {
             Base::Format("The data of the package ({0} bytes) does not fit 32-bit offsets.", dataSize));
     }
 
+    std::vector<CVRCategoryHeader> categories;
+    for (const auto& category : _categories) {
+        categories.emplace_back(category.Hash, category.Count);
+    }
+    std::vector<CVRResourceHeader> resources;
+    std::uint64_t offset = 0;
+    for (const auto& entry : _resources) {
+        resources.emplace_back(entry.Hash, static_cast<std::uint32_t>(offset), entry.Length);
+        offset += entry.Stored.size();
+    }
+    std::vector<std::uint8_t> package = Tables(_compress, categories, resources);
+    package.reserve(package.size() + static_cast<std::size_t>(dataSize));
+    for (const auto& entry : _resources) {
+        package.insert(package.end(), entry.Stored.begin(), entry.Stored.end());
+    }
+    return package;
+}
+
+std::vector<std::uint8_t> CvrPackageWriter::Tables(bool compress, std::span<const CVRCategoryHeader> categories,
+                                                   std::span<const CVRResourceHeader> resources) {
     CVRFileHeader header;
     header.resource_definition = Constants::CvrResourceDefinition;
     header.format_verison = Constants::CvrFormatVersion;
     header.data_type =
-        static_cast<std::uint8_t>(_compress ? CVRDataType::TYPE_COMPRESSED : CVRDataType::TYPE_UNCOMPRESSED);
-    header.categories_count = static_cast<std::uint32_t>(_categories.size());
-    header.resources_count = static_cast<std::uint32_t>(_resources.size());
+        static_cast<std::uint8_t>(compress ? CVRDataType::TYPE_COMPRESSED : CVRDataType::TYPE_UNCOMPRESSED);
+    header.categories_count = static_cast<std::uint32_t>(categories.size());
+    header.resources_count = static_cast<std::uint32_t>(resources.size());
 
-    const std::size_t tables = CVRFileHeader::Size + _categories.size() * CVRCategoryHeader::Size +
-                               _resources.size() * CVRResourceHeader::Size;
-    std::vector<std::uint8_t> package(tables + static_cast<std::size_t>(dataSize));
-    header.ToBytes(package.data());
-    std::uint8_t* at = package.data() + CVRFileHeader::Size;
-    for (const auto& category : _categories) {
-        CVRCategoryHeader(category.Hash, category.Count).ToBytes(at);
+    std::vector<std::uint8_t> tables(CVRFileHeader::Size + categories.size() * CVRCategoryHeader::Size +
+                                     resources.size() * CVRResourceHeader::Size);
+    header.ToBytes(tables.data());
+    std::uint8_t* at = tables.data() + CVRFileHeader::Size;
+    for (const auto& category : categories) {
+        category.ToBytes(at);
         at += CVRCategoryHeader::Size;
     }
-    std::uint64_t offset = 0;
-    std::uint8_t* data = package.data() + tables;
-    for (const auto& entry : _resources) {
-        CVRResourceHeader(entry.Hash, static_cast<std::uint32_t>(offset), entry.Length).ToBytes(at);
+    for (const auto& resource : resources) {
+        resource.ToBytes(at);
         at += CVRResourceHeader::Size;
-        std::copy(entry.Stored.begin(), entry.Stored.end(), data + offset);
-        offset += entry.Stored.size();
     }
-    return package;
+    return tables;
 }
 
 } // namespace Corvane::CVR

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/packages/CVRCategoryHeader.h"
+#include "storage/packages/CVRResourceHeader.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +23,12 @@ public:
     // The whole package. Throws InvalidOperationException when a count, a
     // length or the data area does not fit its 32-bit field.
     std::vector<std::uint8_t> Build() const;
+
+    // The start of a package, before its data area: the file header and both
+    // tables. Offsets count from the data area's start, and a resource's
+    // length is its uncompressed size. Counts must fit 32 bits.
+    static std::vector<std::uint8_t> Tables(bool compress, std::span<const CVRCategoryHeader> categories,
+                                            std::span<const CVRResourceHeader> resources);
 
 private:
     struct Entry {

@@ -10,7 +10,6 @@
 // command line or input that names nothing to work on; a message on standard
 // error says which.
 
-#include "core/data/AtomicFile.h"
 #include "core/runtime/Runtime.h"
 #include "storage/packages/CVRDataPacker.h"
 #include "storage/packages/CVRPackageParser.h"
@@ -120,11 +119,10 @@ int Pack(const fs::path& source, const fs::path& output, bool gzip, const std::s
         listing.compress = compress;
         listingText = listing.ToJson();
     }
-    const auto package = CvrFolderPacker::Pack(source, listing, listingText, compress);
-    // Written beside the target and renamed over it, so a failed run never
-    // leaves a torn package behind.
-    Corvane::DataManagement::AtomicFile::WriteAllBytes(output, package);
-    std::cout << "packed " << listing.resources.size() << " resources (" << package.size() << " bytes"
+    // Streamed beside the target and renamed over it, so a failed run never
+    // leaves a torn package behind, and memory stays small for any file.
+    const std::uint64_t size = CvrFolderPacker::PackToFile(source, listing, listingText, compress, output);
+    std::cout << "packed " << listing.resources.size() << " resources (" << size << " bytes"
               << (compress ? ", gzip" : "") << ") into " << output.string() << '\n';
     return ExitOk;
 }

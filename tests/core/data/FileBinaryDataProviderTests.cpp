@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "base/Exceptions.h"
 #include "core/data/FileBinaryDataProvider.h"
+#include "core/data/RegularFile.h"
+#include "LogCapture.h"
 #include "core/data/TestFiles.h"
 #include "core/utils/ApplicationUtils.h"
 
@@ -81,6 +85,27 @@ TEST_F(FileBinaryDataProviderTest, FailedSaveReturnsFalse) {
     // A file where a folder is needed.
     EXPECT_FALSE(provider.SaveData("file/inner", Bytes{2}));
     EXPECT_EQ(provider.GetData("file"), Bytes{1});
+}
+
+// A FIFO (which blocked the read for good), a folder or a giant under a key
+// reads as no data, with one line that names the file.
+TEST_F(FileBinaryDataProviderTest, WhatIsNoFileOfItsReadsAsNoDataWithOneLine) {
+    FileBinaryDataProvider provider(FileDataType::GameSave, "sub");
+    ASSERT_TRUE(provider.SaveData("x", Bytes{1}));
+    const std::filesystem::path folder = std::filesystem::path(provider.GetSaveKey("x")).parent_path();
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    WriteFileBytes(folder / "giant", {});
+    std::filesystem::resize_file(folder / "giant", RegularFile::Limits::SavedFile + 1);
+    for (const char* key : {"fifo", "folder", "giant"}) {
+        LogCapture log;
+        EXPECT_EQ(provider.GetData(key), std::nullopt) << key;
+        ASSERT_EQ(log.Lines.size(), 1u) << key;
+        EXPECT_NE(log.Lines[0].second.find((folder / key).string()), std::string::npos) << log.Lines[0].second;
+    }
+    LogCapture quiet;
+    EXPECT_EQ(provider.GetData("never-saved"), std::nullopt);
+    EXPECT_TRUE(quiet.Lines.empty()) << "a missing file is no error";
 }
 
 class FileBinaryDataProviderKeys : public AppFolders, public testing::WithParamInterface<const char*> {};

@@ -51,6 +51,24 @@ TEST(GZipUtils, NullAndEmptyInputs) {
     EXPECT_FALSE(packedEmpty->empty());
 }
 
+// A stream made piece by piece is the whole input's stream, byte for byte,
+// however it is cut: a package streamed from a file keeps its bytes.
+TEST(GZipUtils, ACompressorFedInPiecesMakesTheSameStream) {
+    Bytes data = NoiseBytes(200'000, 3);
+    data.insert(data.end(), 300'000, 'a');
+    const Bytes whole = GZipUtils::Compress(data);
+    for (const std::size_t piece : {std::size_t{7}, std::size_t{65'536}, std::size_t{1'000'000}}) {
+        Bytes streamed;
+        GZipUtils::Compressor compressor(
+            [&](std::span<const std::uint8_t> out) { streamed.insert(streamed.end(), out.begin(), out.end()); });
+        for (std::size_t at = 0; at < data.size(); at += piece) {
+            compressor.Add(std::span(data).subspan(at, std::min(piece, data.size() - at)));
+        }
+        compressor.Finish();
+        EXPECT_EQ(streamed, whole) << "pieces of " << piece;
+    }
+}
+
 TEST(GZipUtils, ConcatenatedMembersReadAsOneStream) {
     Bytes joined = GZipUtils::Compress(ToBytes("first "));
     const Bytes second = GZipUtils::Compress(ToBytes("second"));

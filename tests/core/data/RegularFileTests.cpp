@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include "core/data/FolderFiles.h"
+#include "core/data/HashUtils.h"
 #include "core/data/IOException.h"
+#include "core/data/PreferencesStore.h"
 #include "core/data/RegularFile.h"
 #include "core/data/TestFiles.h"
 
@@ -117,3 +120,34 @@ TEST(RegularFileTryRead, FollowsALinkToARegularFileWhenAsked) {
 }
 
 } // namespace
+
+// Every reader of files someone else may have placed goes through the
+// bounded reader: a FIFO (which would block the open for good), a folder
+// and a file over the limit (sparse, so no disk is used) each give that
+// reader's one failure at once.
+TEST(RegularFile, TheReadersOfOutsideFilesRefuseWhatIsNoFileOfTheirs) {
+    using Plant = void (*)(const std::filesystem::path&);
+    const std::pair<const char*, Plant> kinds[] = {
+        {"a FIFO", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        {"a file over the limit",
+         [](const std::filesystem::path& at) {
+             WriteFileBytes(at, {});
+             std::filesystem::resize_file(at, RegularFile::Limits::Package + 1);
+         }},
+    };
+    for (const auto& [kind, plant] : kinds) {
+        SCOPED_TRACE(kind);
+        TempDirectory dir;
+        plant(dir / "in_the_way");
+        EXPECT_THROW(FolderFiles::ReadAll(dir / "in_the_way"), IOException);
+
+        PreferencesStore preferences(dir / "in_the_way");
+        EXPECT_EQ(preferences.Status(), PreferencesStore::LoadStatus::Damaged);
+        EXPECT_FALSE(preferences.GetString("k").has_value());
+
+        WriteFileBytes(dir / "plain", ToBytes("x"));
+        EXPECT_FALSE(HashUtils::CompareFilesByHash(dir / "in_the_way", dir / "in_the_way", HashAlgorithmType::MD5));
+        EXPECT_TRUE(HashUtils::CompareFilesByHash(dir / "plain", dir / "plain", HashAlgorithmType::MD5));
+    }
+}

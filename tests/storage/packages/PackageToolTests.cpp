@@ -252,19 +252,71 @@ TEST(PackageTool, ExitsNonZeroWithAClearMessageOnBadInput) {
         << help.Output;
 }
 
-// The package is made in memory: a content file over 64 MB is refused with
-// its name instead of being read whole (a 2 GB file once cost 2 GB).
-TEST(PackageTool, PackingRefusesAFileOverTheLimit) {
+// The package is streamed file by file: a content file of any size the
+// format holds is packed (a 2 GB file once cost 2 GB of memory), and one
+// past the format's 4 GiB is refused by name before anything is written.
+TEST(PackageTool, PacksLargeFilesAndRefusesOnesPastTheFormat) {
     TempDirectory folder;
     folder.Write("c/small.json", "1");
-    const fs::path huge = folder.Path() / "c" / "huge.bin";
-    folder.Write("c/huge.bin", "");
-    fs::resize_file(huge, (std::uintmax_t{64} << 20) + 1); // sparse: no disk used
-    const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / "c.cvr").string()});
+    const fs::path large = folder.Path() / "c" / "large.bin";
+    folder.Write("c/large.bin", "");
+    fs::resize_file(large, (std::uintmax_t{64} << 20) + 1); // sparse: no disk used
+    const fs::path package = folder.Path() / "c.cvr";
+    const auto packed = RunTool({"pack", (folder.Path() / "c").string(), package.string(), "--gzip"});
+    ASSERT_EQ(packed.ExitCode, 0) << packed.Output;
+    CVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(package));
+    ASSERT_TRUE(parser.ContainsHash(HashValue::Hash("large")));
+    for (const auto& header : parser.ResourceHeaders()) {
+        if (header.hash_name == HashValue::Hash("large")) {
+            EXPECT_EQ(header.length, (64u << 20) + 1);
+        }
+    }
+    EXPECT_EQ(parser.ResourceBytes("small"), ToBytes("1"));
+
+    fs::resize_file(large, (std::uintmax_t{1} << 32));
+    const fs::path refusedPackage = folder.Path() / "refused.cvr";
+    const auto result = RunTool({"pack", (folder.Path() / "c").string(), refusedPackage.string()});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_NE(result.Output.find(huge.string() + "': it is larger than 67108864 bytes"), std::string::npos)
+    EXPECT_NE(result.Output.find("'" + large.string() + "' of resource 'large' has 4294967296 bytes"),
+              std::string::npos)
         << result.Output;
-    EXPECT_FALSE(fs::exists(folder.Path() / "c.cvr"));
+    EXPECT_FALSE(fs::exists(refusedPackage));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
+        << "no temporary file is left";
+}
+
+// Streaming keeps the format byte for byte: the tool's package is the one
+// the in-memory writer lays out from the same files, raw and compressed,
+// with files larger than every piece the stream reads and writes.
+TEST(PackageTool, StreamedPackagesAreTheWritersBytes) {
+    TempDirectory folder;
+    const std::pair<const char*, std::string> files[] = {
+        {"a", std::string(3'000'000, 'x') + "tail"}, {"b", ""}, {"n", std::string(200'001, '\x07')}};
+    for (const auto& [name, content] : files) {
+        folder.Write(std::string("c/") + name + ".bin", content);
+    }
+    for (const bool gzip : {false, true}) {
+        const fs::path package = folder.Path() / (gzip ? "z.cvr" : "r.cvr");
+        std::vector<std::string> args{"pack", (folder.Path() / "c").string(), package.string()};
+        if (gzip) {
+            args.push_back("--gzip");
+        }
+        const auto packed = RunTool(args);
+        ASSERT_EQ(packed.ExitCode, 0) << packed.Output;
+        CVRPackageParser parser;
+        ASSERT_TRUE(parser.Initialize(package));
+        const auto listing = parser.FindContent();
+        ASSERT_TRUE(listing);
+        CvrPackageWriter writer(gzip);
+        for (const auto& category : listing->categories) {
+            writer.AddCategory(HashValue::Hash(category.category), static_cast<std::uint16_t>(category.count));
+        }
+        for (const auto& resource : listing->resources) {
+            writer.AddResource(HashValue::Hash(resource.name), *parser.TryGetResourceBytes(HashValue::Hash(resource.name)));
+        }
+        EXPECT_EQ(ToBytes(ReadFileText(package)), writer.Build()) << (gzip ? "gzip" : "raw");
+    }
 }
 
 TEST(PackageTool, PackingRefusesNamesThatCollide) {

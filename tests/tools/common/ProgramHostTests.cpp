@@ -7,6 +7,7 @@
 #include "tools/common/host/ProgramHost.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,12 @@ TEST_F(HostFixture, ExitCodesAndMessages) {
     const Case cases[] = {
         {"a script without --headless", {"--script", Script("step 1\n", "a.script")}, 2, "tallyrun-test: --script needs --headless"},
         {"a script that cannot be read", {"--headless", "--script", file + ".none"}, 2, "cannot read the script"},
+        // A FIFO blocked the open for good.
+        {"a FIFO as the script", {"--headless", "--script", (Dir.Path() / "fifo").string()}, 2,
+         "tallyrun-test: cannot read the script " + (Dir.Path() / "fifo").string() + ": it is not a regular file.\n",
+         [](HostFixture& f) { ASSERT_EQ(::mkfifo((f.Dir.Path() / "fifo").c_str(), 0600), 0); }},
+        {"a folder as the script", {"--headless", "--script", Dir.Path().string()}, 2,
+         "cannot read the script " + Dir.Path().string() + ": it is not a regular file"},
         {"a bad line, named once", {"--headless", "--script", Script("step 1\njump 3\n", "b.script")}, 2,
          "tallyrun-test: " + (Dir.Path() / "b.script").string() + ", line 2: unknown command 'jump'\n"},
         {"the program's command checks its line", {"--headless", "--script", Script("hello\n", "c.script")}, 2,

@@ -2,6 +2,7 @@
 
 #include "board/model/MatchInfo.h"
 #include "core/tasks/Task.h"
+#include "game_ui/board/api/EmojiMatchScores.h"
 #include "game_ui/board/api/EmojiPopupKind.h"
 
 #include <functional>
@@ -16,10 +17,12 @@ public:
     virtual ~IEmojiPopupController() = default;
 
     // The popup a match earns, if any: its animation, to run in the game
-    // screen's queue, or none when the match earns no popup.
-    // `isGameFinished` answers whether the game is ending.
+    // screen's queue, or none when the match earns no popup. The popup has
+    // started when this returns; the task ends when it has played or after
+    // 2 s. Absent `scores` is reported and earns none. `isGameFinished`
+    // answers whether the game is ending.
     virtual std::optional<std::function<Core::Tasks::Task<>()>>
-    RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std::int32_t matchScore,
+    RunOnMatchEmoji(const Gameplay::MatchInfo& matchInfo, std::optional<EmojiMatchScores> scores,
                     const std::function<bool()>& isGameFinished, bool isMatchPlacement) = 0;
     // The popup of the add button; completes when it has played.
     virtual Core::Tasks::Task<> RunOnAddEmoji() = 0;

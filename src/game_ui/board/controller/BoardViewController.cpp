@@ -34,6 +34,7 @@
 #include "ui/runtime/SceneHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -320,7 +321,15 @@ void BoardViewController::SelectBackground() {
 }
 
 void BoardViewController::AnimateAppear() {
-    if (!_whiteHider || !_whiteHider->gameObject()->activeSelf() || _appearTween.IsActive()) {
+    if (!_whiteHider) {
+        // No cover to fade: the board shows as it is, and the view is shown
+        // once, as after the fade.
+        if (!std::exchange(_gameViewShowedSent, true)) {
+            _services.SignalsSender->SendGameViewShowed();
+        }
+        return;
+    }
+    if (!_whiteHider->gameObject()->activeSelf() || _appearTween.IsActive()) {
         return;
     }
     const std::weak_ptr<BoardViewController> weak = weak_from_this();

@@ -205,6 +205,7 @@ private:
     Engine::CanvasGroup* _winWhite = nullptr;
     Engine::RectTransform* _winRays = nullptr;
     Engine::Image* _whiteHider = nullptr;
+    bool _gameViewShowedSent = false;
     Engine::Image* _background = nullptr;
     Engine::Image* _borders = nullptr;
     Engine::RawImage* _grid = nullptr;

@@ -6,7 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/tween/Tweens.h"
+#include "core/engine/ScreenUtils.h"
+#include "ui/helpers/ScrollRectExtensions.h"
 #include "platform/api/IVaneCrashlytics.h"
 
 #include <exception>
@@ -82,6 +85,16 @@ void WinScreenWidgets::CreateWidgets() {
         card->Hide();
         if (Engine::CanvasGroup* group = card->Group())
             group->SetAlpha(0);
+        if (Corvane::Utils::ScreenUtils::IsTablet()) {
+            Engine::RectTransform* rect = card->Transform();
+            auto* element = rect ? rect->GetComponent<Engine::LayoutElement>() : nullptr;
+            if (element) {
+                const auto* layout = parent->GetComponent<Engine::VerticalLayoutGroup>();
+                const float margins = layout ? static_cast<float>(layout->padding().left + layout->padding().right) : 0;
+                element->SetPreferredWidth(TabletWidgetWidth - margins);
+                element->SetFlexibleWidth(-1);
+            }
+        }
         if (i + 1 < count) {
             Engine::GameObject* spacer = Engine::GameObject::Create("Space", parent);
             auto* element = spacer->AddComponent<Engine::LayoutElement>();
@@ -180,11 +193,47 @@ void WinScreenWidgets::PlayWidgetsIsolatedAnimations() {
         return;
     }
     std::shared_ptr<IAbstractWidgetController> card = _animatedWidgets.front();
-    _animatedWidgets.erase(_animatedWidgets.begin());
-    card->LaunchAnimation([this, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired())
-            PlayWidgetsIsolatedAnimations();
-    });
+    const auto launch = [this, card, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.expired())
+            return;
+        std::erase(_animatedWidgets, card);
+        card->LaunchAnimation([this, alive] {
+            if (!alive.expired())
+                PlayWidgetsIsolatedAnimations();
+        });
+    };
+    if (card->IsNeedFocusForAnimation())
+        ScrollToWidget(*card, launch);
+    else
+        launch();
+}
+
+void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete) {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    Engine::RectTransform* target = card.Transform();
+    if (!scroll || !target || !scroll->content()) {
+        onComplete();
+        return;
+    }
+    RebuildLayout();
+    const float to = UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, *target).y;
+    const Engine::Handle<Engine::ScrollRect> handle(scroll);
+    Engine::Tween tween = Engine::Tweens::Value(
+        [handle] { return handle.Get() ? handle.Get()->verticalNormalizedPosition() : 0.0f; },
+        [handle](float y) {
+            Engine::ScrollRect* s = handle.Get();
+            if (!s)
+                return;
+            // The player's scrolling may be locked while the cards play; the
+            // list still moves to the card.
+            const bool vertical = s->vertical();
+            s->SetVertical(true);
+            s->SetNormalizedPosition({s->normalizedPosition().x, y});
+            s->SetVertical(vertical);
+        },
+        to, ScrollToWidgetDuration);
+    tween.SetLink(gameObject());
+    tween.OnComplete(std::move(onComplete));
 }
 
 void WinScreenWidgets::RebuildLayout() {

@@ -43,6 +43,10 @@ public:
     static constexpr float SpacerHeight = 24;
     // The least time from the cards' showing to their own flow.
     static constexpr float AppearanceDuration = 0.6f;
+    // On a tablet a card is this wide, less the list's side paddings.
+    static constexpr float TabletWidgetWidth = 375;
+    // How long the list scrolls to a card that asks for focus.
+    static constexpr float ScrollToWidgetDuration = 0.3f;
 
     static void DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d);
 
@@ -78,6 +82,8 @@ private:
     void OnAppeared();
     Core::Tasks::Task<> OnAppearedAsync(Core::Tasks::CancellationToken token);
     void PlayWidgetsIsolatedAnimations();
+    // Brings the card's centre into view, then calls `onComplete`.
+    void ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete);
     void ClearWidgets();
     void RebuildLayout();
 

@@ -4,10 +4,13 @@
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 #include "engine/Window.h"
+#include "core/data/RegularFile.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/common/WritableFolder.h"
 
 #include <exception>
 #include <fstream>
+#include <sstream>
 #include <ostream>
 
 namespace Corvane::Tallyrun::Tools {
@@ -191,12 +194,17 @@ int RunWindowedProgram(const WindowedProgram& program, int argc, const char* con
                               run.DataFolder.string() + ": " + made.Error().message);
         }
     }
-    std::ifstream script;
+    // Read whole through the tools' bounded reader: a FIFO named as the
+    // script would block the open for good.
+    std::istringstream script;
     if (!options.Script.empty()) {
-        script.open(options.Script);
-        if (!script) {
-            return Report(err, program, ExitUsage, "cannot read the script " + options.Script);
+        auto text = ReadSourceText(options.Script, DataManagement::RegularFile::Limits::ToolSource);
+        if (!text) {
+            const std::string said = "cannot read " + options.Script + ": ";
+            return Report(err, program, ExitUsage,
+                          "cannot read the script " + options.Script + ": " + text.Error().message.substr(said.size()));
         }
+        script.str(std::move(*text));
     }
     try {
         if (program.Prepare) {
@@ -204,7 +212,7 @@ int RunWindowedProgram(const WindowedProgram& program, int argc, const char* con
                 return Report(err, program, ExitCodeOf(prepared.Error().reason), prepared.Error().message);
             }
         }
-        return options.Headless ? RunHeadless(program, options, run, script.is_open() ? &script : nullptr, err)
+        return options.Headless ? RunHeadless(program, options, run, !options.Script.empty() ? &script : nullptr, err)
                                 : RunInWindow(program, options, run, err);
     } catch (const std::exception& e) {
         return Report(err, program, ExitFailed, e.what());

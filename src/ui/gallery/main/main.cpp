@@ -6,6 +6,7 @@
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
+#include "menus/banners/gallery/BannersPage.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
@@ -15,6 +16,7 @@
 #include "ui/gallery/SoundsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/gallery/WalletPage.h"
 #include "ui/gallery/WidgetsPage.h"
 #include "ui/gallery/WindowsPage.h"
 
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page widgets --lang ar
   tallyrun-uigallery --page action_sheet --width 1024 --height 768
   tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
+  tallyrun-uigallery --page wallet --headless --script tests/data/wallet.script
+  tallyrun-uigallery --page banners --width 1024 --height 768
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -98,7 +102,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "me"}))
+                 "action_sheet", "layout", "bonus", "me", "banners", "wallet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -140,8 +144,12 @@ int main(int argc, char** argv) {
             Gallery::BuildEmojiPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "wallet") {
+            Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
+        } else if (page == "banners") {
+            Tallyrun::UI::Banners::Gallery::BuildBannersPage(texts);
         } else if (page == "sounds") {
             auto sounds = Gallery::StartSounds(run.Assets);
             if (!sounds) {

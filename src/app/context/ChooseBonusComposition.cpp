@@ -1,0 +1,84 @@
+#include "app/context/ChooseBonusComposition.h"
+
+#include "app/context/ProjectServices.h"
+#include "app/context/standins/SkippedStep.h"
+#include "core/log/Logging.h"
+#include "net/api/IResourceProviderFacade.h"
+#include "session/bonus/BonusModificatorBalanceProvider.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
+#include "session/bonus/BonusModificatorManager.h"
+#include "session/api/IBoardDigitCounter.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+namespace Bonus = Gameplay::ChooseBonus;
+
+// No digit counter in this build: the removal bonuses close their cells
+// without announcing the digits to a panel.
+class NoBoardDigitCounter final : public Gameplay::CountingDigits::IBoardDigitCounter {
+public:
+    bool AreDigitsRemoved() const override { return false; }
+    Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override { return {}; }
+    Base::Subscription SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+        return {};
+    }
+    Base::Subscription SubscribeStartValuesCalculated(std::function<void(const std::vector<std::uint8_t>&)>) override {
+        return {};
+    }
+    void InvokeSingeNumberDisappeared(std::uint8_t) override {}
+    std::optional<Gameplay::CountingDigits::DigitCounterValue> GetEmojiPopupValue() const override {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> GetRemovedDigits() const override { return {}; }
+};
+
+// The shipped catalog; one that does not read is logged and gives an empty
+// catalog (offers then grant nothing and show no amounts).
+Bonus::BonusModificatorCatalog ShippedCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = Bonus::ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Log::Write(Log::LogType::Error, "cannot read " + path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
+}
+
+} // namespace
+
+void BindChooseBonus(Core::ContextBase& context, const std::filesystem::path& assets,
+                     std::shared_ptr<DataManagement::IDataProvider> saves,
+                     std::shared_ptr<Net::IResourceProviderFacade> resources, std::shared_ptr<Base::Random> random,
+                     Bonus::ChooseBonusController::Services services) {
+    if (!services.CoinsFacade || !saves) {
+        StandIns::Skipped("choose-bonus controller");
+        return;
+    }
+    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(ShippedCatalog(assets));
+    std::shared_ptr<const Bonus::IBonusBalance> balance;
+    if (resources && services.ExtendedParamsProvider) {
+        balance = std::make_shared<Bonus::BonusModificatorBalanceProvider>(
+            resources, services.ExtendedParamsProvider->GetChooseBonusBalance());
+    }
+    auto manager = std::make_shared<Bonus::BonusModificatorManager>(
+        Bonus::BonusModificatorManager::Services{std::move(saves), catalog, balance, std::move(random)});
+    services.Manager = manager;
+    services.Catalog = catalog;
+    services.BoardDigitCounter = std::make_shared<NoBoardDigitCounter>();
+    auto controller = std::make_shared<Bonus::ChooseBonusController>(std::move(services));
+    BindService<Bonus::BonusModificatorManager>(context, manager);
+    BindService<Bonus::BonusModificatorCatalog>(context, catalog);
+    BindService<Bonus::ChooseBonusController>(context, controller);
+    BindService<Bonus::IChooseBonusOffer>(context, controller);
+    StandIns::Done("choose-bonus controller");
+}
+
+} // namespace Corvane::Tallyrun

@@ -1,0 +1,126 @@
+#include "app/game_scene/ChooseBonusHooks.h"
+
+#include "game_ui/window/GameWindowController.h"
+#include "economy/boosters/IBoosterButtonAnimator.h"
+#include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/bonus/ChooseBonusWindowController.h"
+#include "l10n/api/ILocalizationController.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoRewardedAdverts.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/bonus/BonusModificatorController.h"
+#include "session/input/GameUiLocker.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::GameUi {
+
+namespace Bonus = Gameplay::ChooseBonus;
+
+ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(services)) {
+    if (!_services.Rewarded) {
+        _services.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+    }
+    _enabled = _services.Controller && _services.Windows && _services.Params &&
+               _services.Params->GetChooseBonusEnabled();
+    if (HasBonus()) {
+        _visuals = Bonus::LoadBonusModificatorVisuals(_services.Assets.string());
+    }
+    _l10n = Localization::ILocalizationController::Instance();
+}
+
+bool ChooseBonusHooks::IsGameWindowOnTop() const {
+    return _services.Windows && dynamic_cast<GameWindowController*>(_services.Windows->GetTop().get()) != nullptr;
+}
+
+void ChooseBonusHooks::Wire(GameWindowView* window, std::function<std::int32_t()> stageClearCount) {
+    if (!HasBonus() || !_l10n) {
+        return;
+    }
+    _stageClearCount = std::move(stageClearCount);
+    Bonus::ChooseBonusController& controller = *_services.Controller;
+    controller.LoadSaveData();
+    std::shared_ptr<Bonus::IBonusModificatorTagContainerView> bar;
+    std::shared_ptr<Boosters::IBoosterAnimationController> adds;
+    std::shared_ptr<Boosters::IBoosterAnimationController> hints;
+    if (window) {
+        _bar = window->BonusTagContainerView();
+        if (auto* tags = _bar.Get()) {
+            tags->Bind(_visuals, _services.Catalog, *_l10n, [params = _services.Params] {
+                return params && params->GetChooseBonusShowCommonTagsEnabled();
+            });
+            bar = Bonus::LiveTagContainer(tags);
+        }
+        adds = window->AddsAnimationController();
+        hints = window->HintAnimationController();
+    }
+    // The coins display that counts up does not exist yet: coins are added at once.
+    controller.SetupChooseBonus(std::move(bar), nullptr, std::move(adds), std::move(hints), _services.Locker);
+    if (_services.ViewReceiver) {
+        _gameViewShowed = _services.ViewReceiver->SubscribeGameViewShowed([this] { ShowChooseBonus(); });
+        _addCellsShown = _services.ViewReceiver->SubscribeAddCellsAnimationShown(
+            [this](Gameplay::CellsAddedEventData data) { ShowChooseBonusAtStageClear(data); });
+    }
+    if (_services.GameEvents) {
+        _match = _services.GameEvents->SubscribeMatch(
+            [controller = _services.Controller](Core::Tasks::CancellationToken token, Gameplay::MatchEventData data) {
+                return controller->OnMatch(token, data);
+            });
+    }
+}
+
+void ChooseBonusHooks::Unwire() {
+    _gameViewShowed = {};
+    _addCellsShown = {};
+    _windowOpened = {};
+    _match = {};
+}
+
+void ChooseBonusHooks::ShowChooseBonus() {
+    if (!HasBonus() || !_stageClearCount) {
+        return;
+    }
+    if (const auto settings = _services.Controller->TryShowChooseBonusWindow(_stageClearCount())) {
+        Open(*settings);
+    }
+}
+
+void ChooseBonusHooks::ShowChooseBonusAtStageClear(const Gameplay::CellsAddedEventData& data) {
+    if (!_services.Params || !_services.Params->GetChooseBonusAnimationEnabled() || data.OldCells) {
+        return;
+    }
+    if (IsGameWindowOnTop()) {
+        ShowChooseBonus();
+        return;
+    }
+    // Once, when the game window next comes back on top.
+    _windowOpened = _services.Windows->OpenWindow().Subscribe([this](const VaneUI::WindowControllerPtr& opened) {
+        if (dynamic_cast<GameWindowController*>(opened.get())) {
+            _windowOpened = {};
+            ShowChooseBonus();
+        }
+    });
+}
+
+void ChooseBonusHooks::Open(const Bonus::ChooseBonusWindowSettings& settings) {
+    if (!HasBonus() || !_l10n) {
+        return;
+    }
+    Bonus::ChooseBonusWindowArgs args;
+    args.Offers = settings.Offers;
+    args.Catalog = settings.Catalog;
+    args.Manager = settings.Manager;
+    args.TagsContainerView = _bar;
+    args.ExecuteBonus = settings.ExecuteBonus;
+    args.CreateCardController = [rewarded = _services.Rewarded,
+                                 params = _services.Params]() -> std::unique_ptr<Bonus::IBonusModificatorController> {
+        return std::make_unique<Bonus::BonusModificatorController>(rewarded, params);
+    };
+    args.Visuals = &_visuals;
+    args.L10n = _l10n.get();
+    args.Params = _services.Params;
+    args.Analytics = _services.Analytics;
+    _services.Windows->Open<Bonus::ChooseBonusWindowController>(args, true);
+}
+
+} // namespace Corvane::Tallyrun::GameUi

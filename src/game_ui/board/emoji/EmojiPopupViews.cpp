@@ -1,0 +1,400 @@
+#include "game_ui/board/emoji/EmojiPopupViews.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutUtility.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "ui/elements/AnimationUtils.h"
+#include "ui/helpers/TextComponentExt.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Corvane::Tallyrun::GameUi {
+
+using Engine::Ease;
+using Engine::RectTransform;
+using Engine::Sequence;
+using Engine::Vector2;
+using Engine::Vector3;
+namespace Tweens = Engine::Tweens;
+
+namespace {
+
+std::function<bool()>& IsArabicSource() {
+    static std::function<bool()> source;
+    return source;
+}
+
+bool IsArabic() {
+    if (const auto& source = IsArabicSource()) {
+        return source();
+    }
+    const auto controller = Localization::LocalizationController::Instance();
+    return controller && controller->IsArabic();
+}
+
+// A cubic Bézier timing curve through (0, 0), the two points and (1, 1);
+// the x values are kept inside the range a timing curve allows.
+std::shared_ptr<const Engine::EaseCurve> Curve(Vector2 a, Vector2 b) {
+    return std::make_shared<Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(
+        std::clamp(a.x, 0.0001f, 1.0f), a.y, std::clamp(b.x, 0.0f, 0.99999f), b.y));
+}
+
+float Y(const RectTransform* part) {
+    return part->anchoredPosition().y;
+}
+
+// Out and back: the tween forward, then backward, each taking its time.
+Engine::Tween OutAndBack(Engine::Tween tween) {
+    return tween.SetLoops(2, Engine::LoopType::Yoyo);
+}
+
+void SetScaleY(RectTransform* part, float y) {
+    Vector3 scale = part->localScale();
+    scale.y = y;
+    part->SetLocalScale(scale);
+}
+
+void SetRotationZ(RectTransform* part, float z) {
+    part->SetLocalEulerAngles({0, 0, z});
+}
+
+Engine::Routine FixArabicLinesNextFrame(Engine::TextComponent* field) {
+    co_yield nullptr;
+    UI::TextComponentExt::FixArabicLines(*field, false);
+}
+
+} // namespace
+
+void EmojiPopupViewBase::DescribeCopy(Engine::CopyDescription<EmojiPopupViewBase>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&EmojiPopupViewBase::_canvasGroup)
+        .Reference(&EmojiPopupViewBase::text)
+        .Reference(&EmojiPopupViewBase::textLocalized)
+        .Reference(&EmojiPopupViewBase::_bubble)
+        .Field(&EmojiPopupViewBase::_maxWidth);
+}
+
+void EmojiPopupViewBase::SetIsArabic(std::function<bool()> isArabic) {
+    IsArabicSource() = std::move(isArabic);
+}
+
+void EmojiPopupViewBase::Play(const std::string& message, const std::string& messageKey,
+                              std::function<void()> callback) {
+    _sequence.Kill(false);
+    Finish();
+    if (!_isStored) {
+        _isStored = true;
+        OnStoreInitial();
+    }
+    PrepareAnimation();
+    SetText(message, messageKey);
+    _callback = std::move(callback);
+
+    Engine::GameObject* object = gameObject();
+    Engine::Transform* root = object->transform();
+    _sequence = Tweens::NewSequence();
+    _sequence.SetLink(object);
+    _sequence.AppendCallback([this] { FitBubble(); });
+    _sequence.Append(Tweens::LocalScale(root, 1.0f, AppearScaleTime).SetEase(Ease::OutBack));
+    if (_canvasGroup) {
+        _sequence.Join(Tweens::Alpha(_canvasGroup, 1.0f, AppearFadeInTime).SetEase(Ease::OutCubic));
+    }
+    OnAppearAnimation(_sequence);
+    AddMainAnimation(_sequence);
+    _sequence.Append(Tweens::LocalScale(root, 0.0f, ScaleOutTime).SetEase(Ease::InOutCubic));
+    if (_canvasGroup) {
+        _sequence.Join(Tweens::Alpha(_canvasGroup, 0.0f, FadeOutTime).SetEase(Ease::InOutCubic));
+    }
+    _sequence.OnComplete([this] {
+        gameObject()->SetActive(false);
+        Finish();
+    });
+    // Killed before its end: the waiting caller and the container's playing
+    // mark are released all the same.
+    _sequence.OnKill([this] { Finish(); });
+}
+
+void EmojiPopupViewBase::Finish() {
+    if (auto callback = std::exchange(_callback, nullptr)) {
+        // Parts of a view being destroyed may be gone already.
+        if (!_destroying) {
+            OnSequenceEnd();
+        }
+        callback();
+    }
+}
+
+void EmojiPopupViewBase::OnDestroy() {
+    _destroying = true;
+    _sequence.Kill(false);
+    Finish();
+}
+
+void EmojiPopupViewBase::PrepareAnimation() {
+    gameObject()->SetActive(true);
+    gameObject()->transform()->SetLocalScale({0, 0, 0});
+    if (_canvasGroup) {
+        _canvasGroup->SetAlpha(0);
+    }
+}
+
+void EmojiPopupViewBase::SetText(const std::string& message, const std::string& messageKey) {
+    if (!message.empty()) {
+        if (!text) {
+            return;
+        }
+        text->SetText(message);
+        if (IsArabic()) {
+            // Shaped Arabic lays out last line first: once the first layout
+            // is done (next frame) the lines go back into reading order.
+            text->ForceMeshUpdate();
+            StartCoroutine(FixArabicLinesNextFrame(text));
+        }
+    } else if (!messageKey.empty() && textLocalized) {
+        textLocalized->SetKeyProperty(messageKey);
+    }
+    // No text at all: no empty bubble under the face.
+    if (_bubble && text) {
+        _bubble->gameObject()->SetActive(!text->text().empty());
+    }
+}
+
+void EmojiPopupViewBase::SetMaxWidth(float value) {
+    _maxWidth = value;
+    FitBubble();
+}
+
+void EmojiPopupViewBase::FitBubble() {
+    if (!_bubble || !text || _maxWidth <= 0) {
+        return;
+    }
+    // Wider than allowed: the bubble keeps the limit and the text wraps.
+    text->SetEnableWordWrapping(false);
+    const float preferred = Engine::LayoutUtility::GetPreferredWidth(text->rectTransform());
+    const bool wraps = preferred > _maxWidth;
+    text->SetEnableWordWrapping(wraps);
+    Vector2 size = _bubble->sizeDelta();
+    size.x = std::min(std::max(preferred, size.x), _maxWidth);
+    _bubble->SetSizeDelta(size);
+}
+
+void FaceEmojiPopupViewBase::DescribeCopy(Engine::CopyDescription<FaceEmojiPopupViewBase>& d) {
+    d.Base<EmojiPopupViewBase>()
+        .Reference(&FaceEmojiPopupViewBase::eyeRight)
+        .Reference(&FaceEmojiPopupViewBase::eyeLeft)
+        .Reference(&FaceEmojiPopupViewBase::eyeBrowRight)
+        .Reference(&FaceEmojiPopupViewBase::eyeBrowLeft)
+        .Reference(&FaceEmojiPopupViewBase::mouth);
+}
+
+void BlinkEmojiPopupView::DescribeCopy(Engine::CopyDescription<BlinkEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>();
+}
+
+void BlinkEmojiPopupView::AddMainAnimation(Sequence& s) {
+    for (RectTransform* eye : {eyeLeft, eyeRight}) {
+        SetScaleY(eye, 1);
+    }
+    SetRotationZ(eyeBrowLeft, 0);
+    SetRotationZ(eyeBrowRight, 0);
+    const float rightBrowY = Y(eyeBrowRight);
+    // (1) both eyes close and the brows drop, out and back.
+    s.Append(OutAndBack(Tweens::Value(1, 0, FirstBlinkTime, [this](float v) {
+        SetScaleY(eyeLeft, v);
+        SetScaleY(eyeRight, v);
+    })));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(eyeBrowLeft, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(eyeBrowRight, FirstBlinkBrowDeltaY, FirstBlinkTime).SetRelative()));
+    // (2) both brows rise while the left one tilts.
+    s.Append(Tweens::AnchoredPositionY(eyeBrowLeft, SecondBlinkPrepareLeftBrowDeltaY, SecondBlinkPrepareTime)
+                 .SetRelative());
+    s.Join(Tweens::AnchoredPositionY(eyeBrowRight, SecondBlinkPrepareLeftBrowDeltaY, SecondBlinkPrepareTime)
+               .SetRelative());
+    s.Join(Tweens::LocalRotationZ(eyeBrowLeft, SecondBlinkPrepareLeftBrowDeltaRot, SecondBlinkPrepareTime));
+    // (3) the wink.
+    s.Append(Tweens::AnchoredPositionY(eyeBrowLeft, -SecondBlinkPrepareLeftBrowDeltaY, SecondBlinkTime)
+                 .SetRelative());
+    s.Join(Tweens::LocalRotationZ(eyeBrowLeft, 0, SecondBlinkTime));
+    s.Join(
+        Tweens::AnchoredPositionY(eyeBrowRight, SecondBlinkRightBrowDeltaY, SecondBlinkTime).SetRelative());
+    s.Join(Tweens::LocalRotationZ(eyeBrowRight, SecondBlinkRightBrowRot, SecondBlinkTime));
+    s.Join(Tweens::Value(1, 0, SecondBlinkTime, [this](float v) { SetScaleY(eyeRight, v); }));
+    // (4) back.
+    s.Append(Tweens::Value(0, 1, SecondBlinkTime, [this](float v) { SetScaleY(eyeRight, v); }));
+    s.Join(Tweens::AnchoredPositionY(eyeBrowRight, rightBrowY, SecondBlinkTime));
+    s.Join(Tweens::LocalRotationZ(eyeBrowRight, 0, SecondBlinkTime));
+}
+
+void StarsEmojiPopupView::DescribeCopy(Engine::CopyDescription<StarsEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>();
+}
+
+void StarsEmojiPopupView::AddMainAnimation(Sequence& s) {
+    SetRotationZ(eyeLeft, 0);
+    SetRotationZ(eyeRight, 0);
+    s.Append(Tweens::Value(0, 1, EyeRotateTime, [this](float t) {
+                 SetRotationZ(eyeLeft, EyeRotateDeg * t);
+                 SetRotationZ(eyeRight, -EyeRotateDeg * t);
+             }).SetEase(Ease::InOutCubic));
+}
+
+void SurprisedEmojiPopupView::DescribeCopy(Engine::CopyDescription<SurprisedEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>().Reference(&SurprisedEmojiPopupView::_glasses);
+}
+
+void SurprisedEmojiPopupView::AddMainAnimation(Sequence& s) {
+    s.AppendInterval(Delay);
+    s.Append(OutAndBack(Tweens::LocalScale(mouth, MouthScale, Time).SetEase(Ease::InOutCubic)));
+    s.Join(OutAndBack(
+        Tweens::AnchoredPositionY(mouth, MouthDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
+    for (RectTransform* brow : {eyeBrowLeft, eyeBrowRight}) {
+        s.Join(OutAndBack(
+            Tweens::AnchoredPositionY(brow, BrowsDeltaY, Time).SetRelative().SetEase(Ease::InOutCubic)));
+    }
+    if (_glasses) {
+        s.Join(OutAndBack(Tweens::AnchoredPositionY(_glasses, GlassesDeltaY, Time)
+                              .SetRelative()
+                              .SetEase(Ease::InOutCubic)));
+    }
+}
+
+void HandEmojiPopupView::DescribeCopy(Engine::CopyDescription<HandEmojiPopupView>& d) {
+    d.Base<EmojiPopupViewBase>().Reference(&HandEmojiPopupView::_graphic);
+}
+
+void HandEmojiPopupView::OnAppearAnimation(Sequence& s) {
+    // The wave starts with the appear and lasts its 1.5 s from there.
+    const float start = s.Duration() - AppearScaleTime;
+    s.InsertCallback(start, [this] {
+        SetRotationZ(_graphic, 0);
+        _graphic->gameObject()->SetActive(true);
+    });
+    constexpr float swing = HandTime / 6;
+    for (int i = 0; i < 6; ++i) {
+        s.Insert(
+            start + i * swing,
+            Tweens::LocalRotationZ(_graphic, i % 2 == 0 ? 20.0f : -20.0f, swing).SetEase(Ease::InOutSine));
+    }
+}
+
+void HandEmojiPopupView::AddMainAnimation(Sequence& s) {
+    const float waveEnd = AppearScaleTime + HandTime;
+    if (s.Duration() < waveEnd) {
+        s.AppendInterval(waveEnd - s.Duration());
+    }
+    s.AppendCallback([this] { OnSequenceEnd(); });
+}
+
+void HandEmojiPopupView::OnSequenceEnd() {
+    SetRotationZ(_graphic, 0);
+    _graphic->gameObject()->SetActive(false);
+}
+
+void DigitsSinglePopupView::DescribeCopy(Engine::CopyDescription<DigitsSinglePopupView>& d) {
+    d.Base<EmojiPopupViewBase>()
+        .Reference(&DigitsSinglePopupView::_singeCubeRoot)
+        .Reference(&DigitsSinglePopupView::_singleCubeAnimated)
+        .Reference(&DigitsSinglePopupView::_digit);
+}
+
+void DigitsSinglePopupView::SetDigit(std::uint8_t digit) {
+    _pending = digit;
+    if (!IsPlaying() && _digit) {
+        _digit->SetText(std::to_string(digit));
+    }
+}
+
+void DigitsSinglePopupView::OnAppearAnimation(Sequence& s) {
+    _singeCubeRoot->gameObject()->SetActive(true);
+    _singleCubeAnimated->SetAnchoredPosition({-21.2f, 6});
+    SetRotationZ(_singleCubeAnimated, SingleStartRot);
+    s.Join(Tweens::LocalRotationZ(_singleCubeAnimated, SingleStage0Rot, SingleStage0Time));
+    s.Join(Tweens::AnchoredPosition(_singleCubeAnimated, {-29.5f, 5.5f}, SingleStage0Time)
+               .SetEase(Curve({0.69f, -0.45f}, {-0.9f, 1.71f})));
+}
+
+void DigitsSinglePopupView::AddMainAnimation(Sequence& s) {
+    s.Append(Tweens::LocalRotationZ(_singleCubeAnimated, 0, SingleStage1Time));
+    s.Join(Tweens::AnchoredPosition(_singleCubeAnimated, {0, 0}, SingleStage1Time)
+               .SetEase(Curve({0.25f, 0.1f}, {0.25f, 2.0f})));
+    s.AppendInterval(SingleEndWait);
+}
+
+void DigitsSinglePopupView::OnSequenceEnd() {
+    _singeCubeRoot->gameObject()->SetActive(false);
+    if (_digit && _pending != 0) {
+        _digit->SetText(std::to_string(_pending));
+    }
+}
+
+void DigitsDoublePopupView::DescribeCopy(Engine::CopyDescription<DigitsDoublePopupView>& d) {
+    d.Base<EmojiPopupViewBase>()
+        .Reference(&DigitsDoublePopupView::_doubleCubesRoot)
+        .Reference(&DigitsDoublePopupView::_doubleFirstCubeAnimated)
+        .Reference(&DigitsDoublePopupView::_doubleSecondCubeAnimated)
+        .Reference(&DigitsDoublePopupView::_digitFirst)
+        .Reference(&DigitsDoublePopupView::_digitSecond);
+}
+
+void DigitsDoublePopupView::SetDigits(std::uint8_t first, std::uint8_t second) {
+    _pendingFirst = first;
+    _pendingSecond = second;
+    if (!IsPlaying()) {
+        OnSequenceEnd();
+        _doubleCubesRoot->gameObject()->SetActive(gameObject()->activeSelf());
+    }
+}
+
+void DigitsDoublePopupView::OnAppearAnimation(Sequence& s) {
+    _doubleCubesRoot->gameObject()->SetActive(true);
+    _doubleFirstCubeAnimated->SetAnchoredPosition({-23, 6});
+    SetRotationZ(_doubleFirstCubeAnimated, DoubleFirstStartRot);
+    _doubleSecondCubeAnimated->SetAnchoredPosition({23, 6});
+    SetRotationZ(_doubleSecondCubeAnimated, DoubleSecondStartRot);
+    const auto stage0 = Curve({0.25f, 0.1f}, {0.25f, 1});
+    s.Join(Tweens::LocalRotationZ(_doubleFirstCubeAnimated, DoubleFirstStage0Rot, DoubleFirstStage0Time));
+    s.Join(
+        Tweens::AnchoredPosition(_doubleFirstCubeAnimated, {-32, 6}, DoubleFirstStage0Time).SetEase(stage0));
+    s.Join(Tweens::LocalRotationZ(_doubleSecondCubeAnimated, DoubleSecondStage0Rot, DoubleSecondStage0Time));
+    s.Join(
+        Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {33, 6}, DoubleSecondStage1Time).SetEase(stage0));
+}
+
+void DigitsDoublePopupView::AddMainAnimation(Sequence& s) {
+    const float start = s.Duration();
+    s.Insert(start, Tweens::LocalRotationZ(_doubleFirstCubeAnimated, 0, DoubleFirstStage1Time));
+    s.Insert(start, Tweens::AnchoredPosition(_doubleFirstCubeAnimated, {0, 0}, DoubleFirstStage1Time)
+                        .SetEase(Curve({0.25f, 0.1f}, {0.25f, 1.4f})));
+    const float second = start + DoubleSecondStage1Delay;
+    s.Insert(second, Tweens::LocalRotationZ(_doubleSecondCubeAnimated, DoubleSecondStage1Rot,
+                                            DoubleSecondStage1Time));
+    s.Insert(second, Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {-3, -4}, DoubleSecondStage1Time)
+                         .SetEase(Curve({0.25f, 0.1f}, {0.25f, 1})));
+    const float third = second + DoubleSecondStage1Time;
+    s.Insert(third, Tweens::LocalRotationZ(_doubleSecondCubeAnimated, 0, DoubleSecondStage2Time));
+    s.Insert(third, Tweens::AnchoredPosition(_doubleSecondCubeAnimated, {0, 0}, DoubleSecondStage2Time)
+                        .SetEase(Curve({0.0001f, 0.4f}, {0.3f, 2.2f})));
+    s.AppendInterval(DoubleEndWait);
+}
+
+void DigitsDoublePopupView::OnSequenceEnd() {
+    _doubleCubesRoot->gameObject()->SetActive(false);
+    if (_pendingFirst != 0) {
+        if (_digitFirst) {
+            _digitFirst->SetText(std::to_string(_pendingFirst));
+        }
+        if (_digitSecond) {
+            _digitSecond->SetText(std::to_string(_pendingSecond));
+        }
+    }
+}
+
+} // namespace Corvane::Tallyrun::GameUi

@@ -1,0 +1,86 @@
+#include "menus/banners/history/BannersHistoryManager.h"
+
+#include "base/Exceptions.h"
+#include "core/json/JsonForm.h"
+#include "core/runtime/CTime.h"
+#include "core/runtime/DateTime.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
+#include <exception>
+
+namespace Corvane::Tallyrun::UI::Banners {
+
+namespace {
+
+void Report(std::string_view message) {
+    if (const auto errors = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
+        errors->SendGameHandledException("BannersHistoryManager", Platform::ExceptionReason::invalid_value, "Data",
+                                         message);
+    }
+}
+
+// The binary form keeps the ticks in its low 62 bits; the core reads ticks
+// past the last date as the first date, which would silently drop the entry.
+Core::DateTime ReadBinaryDate(std::int64_t binary) {
+    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
+    if ((binary & TicksMask) > Core::DateTime::MaxTicks) {
+        throw Base::ArgumentException("Not a valid binary date: " + std::to_string(binary) + ".", "dateData");
+    }
+    return Core::DateTime::FromBinary(binary);
+}
+
+} // namespace
+
+BannersHistoryManager::BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider)
+    : DataManagerBase(std::move(binaryProvider)) {
+    LoadData();
+    CheckTimeout();
+}
+
+void BannersHistoryManager::CheckTimeout() {
+    auto& history = MutableData().History;
+    try {
+        const Core::DateTime now = Core::CTime::Now();
+        const Core::TimeSpan timeout = Timeout();
+        Serialization::Dictionary<std::int32_t, std::int64_t> kept;
+        bool dropped = false;
+        for (const auto& [hash, binary] : history) {
+            const Core::TimeSpan age = ReadBinaryDate(binary) - now;
+            if (age > timeout || -age > timeout) {
+                dropped = true;
+            } else {
+                kept.Add(hash, binary);
+            }
+        }
+        if (dropped) {
+            history = std::move(kept);
+            SaveData();
+        }
+    } catch (const std::exception& e) {
+        Report(e.what());
+    }
+}
+
+bool BannersHistoryManager::WasShown(std::int32_t hash) const {
+    if (hash == Everlasting) {
+        return true;
+    }
+    return Data() && Data()->History.ContainsKey(hash);
+}
+
+void BannersHistoryManager::SetShown(std::int32_t hash) {
+    if (hash == Everlasting) {
+        return;
+    }
+    auto& history = MutableData().History;
+    if (!history.ContainsKey(hash)) {
+        if (history.Count() >= MaxEntries) {
+            Report("The banner history is full: banner " + std::to_string(hash) + " is not recorded.");
+            return;
+        }
+        history.Add(hash, Core::CTime::Now().ToBinary());
+    }
+    SaveData();
+}
+
+} // namespace Corvane::Tallyrun::UI::Banners

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/api/IAdsManagerTallyrun.h"
+
+namespace Corvane::Platform {
+
+// A device without interstitial adverts: none is switched on or ever ready.
+class NoInterstitialAdverts final : public IAdsManagerTallyrun {
+public:
+    bool IsInterstitialEnable() const override { return false; }
+    bool IsInterstitialReady(const std::string&) const override { return false; }
+    void ShowInterstitialAd(const std::string&) override {}
+    Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string&) override {
+        return Core::Tasks::CompletedTask();
+    }
+};
+
+} // namespace Corvane::Platform

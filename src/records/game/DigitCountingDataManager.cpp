@@ -1,0 +1,18 @@
+#include "records/game/DigitCountingDataManager.h"
+
+#include "core/json/JsonForm.h"
+
+namespace Corvane::Tallyrun::Gameplay::CountingDigits {
+
+DigitCountingDataManager::DigitCountingDataManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+    : DataManagerBase(std::move(dataProvider)) {
+    LoadData();
+}
+
+void DigitCountingDataManager::SetOnboardingPopoverWasShown() {
+    MutableData().OnboardingShowed = true;
+    SaveData();
+}
+
+} // namespace Corvane::Tallyrun::Gameplay::CountingDigits

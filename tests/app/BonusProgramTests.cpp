@@ -1,0 +1,193 @@
+// The choose-bonus window in the game, run headless as a script runs it: a
+// field clear opens it over the game window, a pick flies into the tag bar
+// and is saved, and a run stopped in the second choice reopens there.
+
+#include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardData.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tests::RunProgram;
+
+const std::string StartFromMenu = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n";
+const std::string ContinueFromMenu =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n";
+
+// "1 9" in the first row with five adds: one match clears the field and the
+// game goes on.
+std::string ClearableBoard() {
+    using namespace Corvane::Tallyrun::Gameplay;
+    BoardData::CellList cells;
+    cells.push_back(std::make_shared<BoardCellData>(0u, std::uint8_t{1}, false, 0));
+    cells.push_back(std::make_shared<BoardCellData>(1u, std::uint8_t{9}, false, 0));
+    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
+                         MatchSettings::Everything);
+    return BoardDataSerializer::SerializeToBase64(data, 5);
+}
+
+fs::path MakeDataFolder(const fs::path& data, nlohmann::json config) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    fs::create_directories(data / "native");
+    config["first_session_enabled"] = 1;
+    config["first_session_field"] = ClearableBoard();
+    config["choose_bonus_enabled"] = 1;
+    std::ofstream(data / "native" / "remote_config.json") << config.dump();
+    return data;
+}
+
+const std::string Window = "WindowsCanvas/ChooseBonusWindow(Clone)/";
+const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/Content/Body/BodyButton\nstep 40\n";
+const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
+// The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
+const std::string Reveal = "step 200\n";
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == name) {
+            events.push_back(std::move(event));
+        }
+    }
+    return events;
+}
+
+Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text) {
+    std::ofstream(script) << text;
+    return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
+                                         "--script", script.string()});
+}
+
+// The window over the game window at the start of a new default game: the
+// reveal, a pick, the second choice, the close; the pick flies into the tag
+// bar, is saved and is reported.
+TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_show_common_tag_enabled", 1}});
+    const fs::path shots = dir.Path();
+    const auto outcome =
+        RunGame(data, dir.Path() / "play.txt",
+            StartFromMenu + Reveal + "screenshot " + (shots / "reveal.png").string() + "\ntree " +
+                (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
+                (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
+                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    const auto reveal = ReadJson(shots / "reveal.json");
+    const auto* body = Find(reveal, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+    ASSERT_NE(body, nullptr) << "the window opens over the game window";
+    EXPECT_TRUE(body->value("interactable", false)) << "ReadyChoose after the reveal";
+    EXPECT_NE(Find(reveal, "WindowsCanvas/GameWindowView(Clone)/NavigationBar"), nullptr);
+
+    const auto second = ReadJson(shots / "second.json");
+    const auto* close = Find(second, Window + "CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->value("interactable", false)) << "the second choice offers the close button";
+    EXPECT_EQ(Find(second, Window + "BonusModificators/Card0/Content/Body/BodyButton")->value("interactable", true),
+              false);
+
+    const auto after = ReadJson(shots / "after.json");
+    EXPECT_EQ(Find(after, Window + "CloseButton"), nullptr) << "the popup closed";
+    int shownTags = 0;
+    for (const auto& entry : after) {
+        const std::string path = entry.value("path", "");
+        if (path.find("BonusModificatorTagContainer/Container/TagSlot") != std::string::npos &&
+            path.ends_with("/Text") && !entry.value("text", "").empty()) {
+            ++shownTags;
+            EXPECT_EQ(entry.value("text", ""), "+60") << "the coins card's amount";
+        }
+    }
+    EXPECT_EQ(shownTags, 1) << "the pick's tag in the game window's bar";
+    EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "BonusModificatorData"));
+
+    const auto screens = Events(data / "native" / "analytics.log", "g_screen");
+    const auto offer = std::find_if(screens.begin(), screens.end(),
+                                    [](const auto& e) { return e["params"].value("screen", "") == "modifier"; });
+    ASSERT_NE(offer, screens.end());
+    EXPECT_EQ((*offer)["params"].value("modifiers", ""), "Coins6x,Remove9,Remove6");
+    const auto actions = Events(data / "native" / "analytics.log", "g_screen_action");
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back()["params"].value("action", ""), "choose");
+    EXPECT_EQ(actions.back()["params"].value("placement", ""), "modifier");
+
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "reveal.png").string(), "tallyrun_bonus_reveal.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "second.png").string(), "tallyrun_bonus_second_choice.png", 8,
+                                             200);
+}
+
+// A run stopped in the second choice opens it again with the saved looks,
+// and the back key does nothing there.
+TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+    // The game start's offer, taken and closed; the match that clears the
+    // field; its offer's first pick, and the run ends.
+    const auto first = RunGame(data, dir.Path() / "one.txt",
+                               StartFromMenu + Reveal + PickFirstCard + Close +
+                                   "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard);
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    const fs::path tree = dir.Path() / "again.json";
+    const auto outcome = RunGame(data, dir.Path() / "two.txt",
+                             ContinueFromMenu + "step 60\nkey escape\nstep 10\ntree " + tree.string() + "\n" +
+                                 // No advert service on this device: the advert fails, the choice stays.
+                                 "press " + Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton\n" +
+                                 "step 30\ntree " + (dir.Path() / "failed.json").string() + "\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto again = ReadJson(tree);
+    const auto* close = Find(again, Window + "CloseButton");
+    ASSERT_NE(close, nullptr) << "the window is open again, and the back key left it open";
+    EXPECT_TRUE(close->value("interactable", false));
+    const auto* get = Find(again, Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton");
+    ASSERT_NE(get, nullptr) << "the other cards offer their rewarded button";
+    const auto failed = ReadJson(dir.Path() / "failed.json");
+    const auto* stillOpen = Find(failed, Window + "CloseButton");
+    ASSERT_NE(stillOpen, nullptr) << "a failed advert leaves the second choice open";
+    EXPECT_TRUE(stillOpen->value("interactable", false));
+}
+
+// A damaged saved state is kept aside and the game starts without bonuses.
+TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+    fs::create_directories(data / "persistent" / "save");
+    std::ofstream(data / "persistent" / "save" / "BonusModificatorData", std::ios::binary) << "\x09\x09\x09";
+    const fs::path tree = dir.Path() / "t.json";
+    const auto outcome = RunGame(data, dir.Path() / "s.txt", StartFromMenu + Reveal + "tree " + tree.string() + "\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto shown = ReadJson(tree);
+    const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
+    ASSERT_NE(body, nullptr) << "a fresh offer";
+    EXPECT_TRUE(body->value("interactable", false));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The emoji popups and the digits panel in the running game, played from
+// tests/data/emoji.script over a small first-session board.
+#include "app_run/SavedProfiles.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardData.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tests::RunProgram;
+
+// Two rows: the first closed but for two 5s, so matching them clears that
+// row and not the field; 5, 1 and 2 stay open, so every other digit starts
+// checked on the panel.
+std::string RowClearBoard() {
+    using namespace Corvane::Tallyrun::Gameplay;
+    BoardData::CellList cells;
+    const std::string digits = "123467855"
+                               "512";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const bool closed = i < 7;
+        cells.push_back(std::make_shared<BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(digits[i] - '0'), closed, 0));
+    }
+    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
+                         MatchSettings::Everything);
+    return BoardDataSerializer::SerializeToBase64(data, 3);
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    return Find(tree, path) != nullptr;
+}
+
+std::vector<std::string> GameMessages(const fs::path& log) {
+    std::vector<std::string> types;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "g_game_message") {
+            types.push_back(event.dump());
+        }
+    }
+    return types;
+}
+
+class EmojiProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        Corvane::Tallyrun::Testing::SaveProfileAfterGames(data / "persistent", 3);
+        fs::create_directories(data / "native");
+        std::ofstream(data / "native" / "remote_config.json")
+            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", RowClearBoard()}}.dump();
+    }
+    // Runs the script in `dir`, where its screenshots and trees land.
+    void Play() {
+        const auto outcome = RunProgram(
+            TALLYRUN_PROGRAM,
+            {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", TALLYRUN_EMOJI_SCRIPT},
+            dir.Path());
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+};
+
+const std::string Window = "WindowsCanvas/GameWindowView(Clone)/BoardSize/";
+const std::string Panel = Window + "DigitsPanel/";
+
+TEST_F(EmojiProgram, ARowClearShowsItsPopupAndThePanelItsChecksWithTheHintOnce) {
+    Play();
+    const nlohmann::json start = ReadJson(dir.Path() / "emoji_start.json");
+    EXPECT_TRUE(Shown(start, Window + "DigitsPanel")) << "on after three finished games";
+    EXPECT_TRUE(Shown(start, Window + "Popover")) << "the onboarding hint";
+    const nlohmann::json popup = ReadJson(dir.Path() / "emoji_popup.json");
+    EXPECT_TRUE(Shown(popup, Window + "EmojiPopups/RowClearPopup"));
+    const auto messages = GameMessages(data / "native" / "analytics.log");
+    std::size_t onboarding = 0;
+    std::size_t emotion = 0;
+    for (const auto& m : messages) {
+        onboarding += m.find("numbers_panel_onboarding") != std::string::npos;
+        emotion += m.find("\"emotion\"") != std::string::npos;
+    }
+    EXPECT_EQ(onboarding, 1u);
+    EXPECT_EQ(emotion, 1u);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_start.png").string(),
+                                             "tallyrun_emoji_start.png", 8, 80);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "emoji_popup.png").string(),
+                                             "tallyrun_emoji_row_clear.png", 8, 120);
+    std::ifstream saved(data / "persistent" / "save" / "digit_counting.bin");
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"OnboardingShowed\":true"), std::string::npos) << text;
+}
+
+TEST_F(EmojiProgram, ADamagedOnboardingRecordIsSetAsideAndTheHintShowsAgain) {
+    fs::create_directories(data / "persistent" / "save");
+    std::ofstream(data / "persistent" / "save" / "digit_counting.bin") << "{not json";
+    Play();
+    const nlohmann::json start = ReadJson(dir.Path() / "emoji_start.json");
+    EXPECT_TRUE(Shown(start, Window + "Popover"));
+}
+
+} // namespace
