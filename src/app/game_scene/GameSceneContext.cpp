@@ -81,6 +81,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
+#include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameAnalyticsSender.h"
