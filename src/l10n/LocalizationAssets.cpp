@@ -254,6 +254,14 @@ std::shared_ptr<TextFontsControllerSettings> LocalizationAssets::LoadFontsSettin
 LocalizationAssets::Services LocalizationAssets::Start(const fs::path& assets,
                                                        std::shared_ptr<ILanguageDetector> detector,
                                                        std::shared_ptr<Net::IResourcesProvider> resourcesProvider) {
+    return Start(assets, std::move(detector),
+                 [&resourcesProvider](const std::shared_ptr<LocalizationListener>&) { return std::move(resourcesProvider); });
+}
+
+LocalizationAssets::Services LocalizationAssets::Start(
+    const fs::path& assets, std::shared_ptr<ILanguageDetector> detector,
+    const std::function<std::shared_ptr<Net::IResourcesProvider>(const std::shared_ptr<LocalizationListener>&)>&
+        makeResourcesProvider) {
     std::shared_ptr<TextFontsControllerSettings> fontsSettings = LoadFontsSettings(assets);
     auto checker = std::make_shared<LocalizationSettingsChecker>(fontsSettings);
     auto provider = std::make_shared<LocalizationTextFileProvider>(LoadComponentFiles(assets), detector,
@@ -264,7 +272,7 @@ LocalizationAssets::Services LocalizationAssets::Start(const fs::path& assets,
     services.Controller->Initialize();
     services.Listener = std::make_shared<LocalizationListener>(services.Controller);
     TextFontsControllerSetup setup;
-    setup.ResourcesProvider = std::move(resourcesProvider);
+    setup.ResourcesProvider = makeResourcesProvider(services.Listener);
     services.Fonts = std::make_shared<TextFontsController>(services.Controller, fontsSettings, std::move(setup));
     services.Fonts->Initialize();
     return services;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "l10n/CultureNumberFormatter.h"
@@ -47,5 +48,10 @@ struct Services {
 // instance).
 Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDetector> detector,
                std::shared_ptr<Net::IResourcesProvider> resourcesProvider);
+// The same, with the fonts' content service made from the listener once it
+// exists (the service's requests carry the language in use).
+Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDetector> detector,
+               const std::function<std::shared_ptr<Net::IResourcesProvider>(const std::shared_ptr<LocalizationListener>&)>&
+                   makeResourcesProvider);
 
 } // namespace Corvane::Localization::LocalizationAssets

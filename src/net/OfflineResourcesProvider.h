@@ -14,6 +14,15 @@ public:
     std::shared_ptr<IResourceRequest> GetResourcePathAsync(std::string_view, std::function<void(const std::string&)>,
                                                            std::function<void()> onFailed,
                                                            std::function<void(const std::string&)>, int) override;
+    // Fail at once.
+    std::shared_ptr<CGASRequest> GetResourceAsBytesArray(std::string_view, std::function<void(const std::vector<std::uint8_t>&)>,
+                                                    std::function<void()> onFailed,
+                                                    std::function<void(const std::vector<std::uint8_t>&)>, int) override;
+    std::shared_ptr<CGASRequest> GetResourcesAsBytesArrays(
+        const std::vector<std::string>& resourceIds,
+        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+        std::function<void(const std::vector<std::string>&)> onFailed,
+        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) override;
     void InvalidateResource(std::string_view) override {}
 };
 

@@ -98,7 +98,9 @@ TEST(Program, ExitCodesAndMessages) {
     for (const Case& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, c.Args);
         EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err;
-        EXPECT_EQ(outcome.Err.rfind(c.ErrStart, 0), 0u) << c.Name << ": " << outcome.Err;
+        // A failure past start-up may follow the start's log lines: its message starts a line.
+        const std::size_t at = outcome.Err.find(c.ErrStart);
+        EXPECT_TRUE(at != std::string::npos && (at == 0 || outcome.Err[at - 1] == '\n')) << c.Name << ": " << outcome.Err;
     }
 }
 

@@ -15,9 +15,11 @@
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameTimeManager.h"
 #include "session/controller/GameController.h"
 #include "session/headless/HeadlessGame.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,7 @@ protected:
         setup.Services.DisposeWinAdGate = [this] { parts->Log.emplace_back("dispose win ad gate"); };
         setup.Services.IsTablet = isTablet;
         setup.Services.EventsUi = eventsUi;
+        setup.Services.Rewarded = rewarded;
         setup.Services.Game.ScreenImprovements = endAnimation;
         setup.Services.Game.Sounds = sounds;
         setup.Services.ShowWinAdIfNeeded = [this](bool isDaily, std::function<void()> onFinish) {
@@ -197,6 +200,7 @@ protected:
     Engine::GameObject* windowsObject = nullptr;
     Fakes::FakeWindowsManager* windows = nullptr;
     std::shared_ptr<FakeParts> parts;
+    std::shared_ptr<Platform::IRewardedWrapper> rewarded = std::make_shared<Platform::NoRewardedAdverts>();
     std::shared_ptr<Gameplay::GameUiLocker> locker;
     Engine::GameObject* sceneObject = nullptr;
     GameSceneController* scene = nullptr;
@@ -359,6 +363,13 @@ public:
     void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
 };
 
+VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {
+    return {nullptr, nullptr,
+            std::make_shared<VaneUI::Wallet::VaneWalletData>(std::make_shared<const VaneUI::Widgets::VaneWidgetId>(
+                                                                 7, 7, item),
+                                                             nullptr, 10, 5, nullptr)};
+}
+
 // The result window's cards, by kind and order: the wallet first (10), the
 // coin box (20), croco-quest widgets before the avatars and the other
 // events' after them (100), the holiday's newer-kit widgets at 200, the high
@@ -388,7 +399,7 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     eventsUi = std::make_shared<Fakes::FakeEventsPublicApiUi>();
     eventsUi->LegacyWidgets = {105, 106, 107, 106};
     eventsUi->Widgets = {101, 5};
-    eventsUi->Wallets = 2;
+    eventsUi->Wallets = {Wallet(1), Wallet(2)};
     game.Services().CoinsFacade = std::make_shared<Fakes::FakeCoinsFacade>();
     game.Services().AvatarsController = std::make_shared<EnabledAvatars>();
     Start(BoardText("5512"));
@@ -404,13 +415,53 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     EXPECT_EQ(newer(Gameplay::GameType::Default),
               (std::vector<Card>{{Kind::Wallet, 10, 0}, {Kind::EventWidget, 200, 101}, {Kind::EventWidget, 100, 5}}));
 
-    eventsUi->Wallets = 0;
+    eventsUi->Wallets.clear();
     eventsUi->Widgets.clear();
     eventsUi->LegacyWidgets.clear();
     std::static_pointer_cast<Fakes::FakeCoinsFacade>(game.Services().CoinsFacade)->Enabled = false;
     EXPECT_TRUE(newer(Gameplay::GameType::Default).empty()) << "no wallets, no widgets";
     EXPECT_EQ(legacy(Gameplay::GameType::Default),
               (std::vector<Card>{{Kind::Avatars, 100, 0}, {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}));
+}
+
+// The wallet card is made of the events' wallets with the data the result
+// window's collect screen needs: its rewarded doubling, its window manager,
+// its click sound and a sorting above the result window.
+TEST_F(GameScene, TheWalletCardComesFirstWithItsData) {
+    eventsUi = std::make_shared<Fakes::FakeEventsPublicApiUi>();
+    eventsUi->Widgets = {5};
+    eventsUi->Wallets = {Wallet(1), Wallet(2)};
+    Engine::DeviceProfile landscape = host.deviceProfile();
+    landscape.width = 1024;
+    landscape.height = 768;
+    host.screen().Apply(landscape);
+    Start(BoardText("5512"));
+    const auto cards = scene->SelectWidgetsForWinScreen(Gameplay::GameType::CrocoQuest);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].Card, WinScreenCard::Kind::Wallet);
+    EXPECT_EQ(cards[0].Order, 10);
+    const auto& data = cards[0].WalletData;
+    ASSERT_TRUE(data);
+    EXPECT_EQ(*data->Id, VaneUI::Widgets::VaneWidgetId(0, 0, 0));
+    EXPECT_FLOAT_EQ(data->FullScreenWidth, 768.0f) << "the screen's height, not its width";
+    ASSERT_EQ(data->WalletsData.size(), 2u);
+    EXPECT_EQ(data->WalletsData[0].Data, eventsUi->Wallets[0].Data);
+    EXPECT_EQ(data->WalletsData[1].Data, eventsUi->Wallets[1].Data);
+    EXPECT_EQ(data->RewardedData.RewardedManager, rewarded);
+    EXPECT_EQ(data->RewardedData.RewardedKey, "currency_double_reward");
+    EXPECT_FALSE(data->RewardedData.NoAds);
+    EXPECT_TRUE(data->IsOverrideSorting);
+    EXPECT_EQ(data->SortingIndex, 100);
+    ASSERT_TRUE(data->GetWindowsManager);
+    EXPECT_EQ(data->GetWindowsManager(), windows);
+    ASSERT_TRUE(data->AmountFormatter) << "the kit's own formatter";
+    ASSERT_TRUE(data->AnalyticsData);
+    EXPECT_EQ(data->AnalyticsData->GameMode, static_cast<std::int32_t>(Gameplay::GameType::CrocoQuest));
+    EXPECT_EQ(data->AnalyticsData->WidgetPosition, 1);
+    sounds->Played.clear();
+    ASSERT_TRUE(data->ClickSound);
+    data->ClickSound();
+    EXPECT_EQ(sounds->Played, (std::vector<std::string>{"UIMainButtonsPressed"}));
 }
 
 TEST_F(GameScene, TheGameEndRaisedByTheGameReachesTheSceneOnce) {

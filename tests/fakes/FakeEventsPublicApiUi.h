@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/api/IEventsPublicApiUi.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,13 +14,15 @@ class FakeEventsPublicApiUi final : public Tallyrun::Events::IEventsPublicApiUi 
 public:
     std::vector<std::uint32_t> LegacyWidgets;
     std::vector<std::uint32_t> Widgets;
-    std::size_t Wallets = 0;
+    std::vector<VaneUI::Wallet::VaneWalletDataPair> Wallets;
     int PopupsDue = 0;
     int PopupOffers = 0;
 
     std::vector<std::uint32_t> GetWinScreenWidgets(Tallyrun::Gameplay::GameType) override { return LegacyWidgets; }
     std::vector<std::uint32_t> GetWinScreenWidgetsList(Tallyrun::Gameplay::GameType) override { return Widgets; }
-    std::size_t GetWalletsCount(Tallyrun::Gameplay::GameType) override { return Wallets; }
+    std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Tallyrun::Gameplay::GameType) override {
+        return Wallets;
+    }
     bool TryShowPopup(std::function<void()>) override {
         ++PopupOffers;
         if (PopupsDue == 0) {

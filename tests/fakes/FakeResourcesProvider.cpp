@@ -1,5 +1,7 @@
 #include "fakes/FakeResourcesProvider.h"
 
+#include "net/api/CGASRequest.h"
+
 namespace Corvane::Fakes {
 
 namespace {
@@ -53,6 +55,27 @@ void FakeResourcesProvider::Fail(std::size_t request) {
     if (!r->Cancelled && r->OnFailed) {
         r->OnFailed();
     }
+}
+
+
+std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourceAsBytesArray(std::string_view,
+                                                                std::function<void(const std::vector<std::uint8_t>&)>,
+                                                                std::function<void()> onFailed,
+                                                                std::function<void(const std::vector<std::uint8_t>&)>, int) {
+    if (onFailed) {
+        onFailed();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourcesAsBytesArrays(
+    const std::vector<std::string>& resourceIds, std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+    std::function<void(const std::vector<std::string>&)> onFailed,
+    std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) {
+    if (onFailed && !resourceIds.empty()) {
+        onFailed(resourceIds);
+    }
+    return nullptr;
 }
 
 } // namespace Corvane::Fakes

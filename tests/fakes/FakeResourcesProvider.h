@@ -33,6 +33,15 @@ public:
     GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
                          std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess,
                          int priority) override;
+    // Fail at once (no test of the fake asks for bytes).
+    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(std::string_view, std::function<void(const std::vector<std::uint8_t>&)>,
+                                                    std::function<void()> onFailed,
+                                                    std::function<void(const std::vector<std::uint8_t>&)>, int) override;
+    std::shared_ptr<Net::CGASRequest> GetResourcesAsBytesArrays(
+        const std::vector<std::string>& resourceIds,
+        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+        std::function<void(const std::vector<std::string>&)> onFailed,
+        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) override;
     void InvalidateResource(std::string_view resourceId) override;
 
     // Caches the resource at `path` and calls the request's success.

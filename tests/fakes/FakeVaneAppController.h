@@ -45,8 +45,10 @@ public:
     void ShowPrivacyPolicy() override {}
     void ShowTerms() override {}
     void SendEventWithConsentParams(const std::string&) override {}
-    void AppSettingsPressed() override {}
-    void AppSettingsAboutPressed() override {}
+    int SettingsPressed = 0;
+    int SettingsAboutPressed = 0;
+    void AppSettingsPressed() override { ++SettingsPressed; }
+    void AppSettingsAboutPressed() override { ++SettingsAboutPressed; }
     Platform::VaneTrackingStatus GetTrackingStatus() override {
         return Platform::VaneTrackingStatus::not_determined;
     }

@@ -1,7 +1,15 @@
 #include "WinScreenFixture.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/WidgetsPriority.h"
+#include "core/engine/IDeviceTypeDetector.h"
+#include "engine/LayoutElement.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
+#include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/wallet/WalletTemplates.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -236,6 +244,156 @@ TEST_F(WinScreen, ACardThatAsksForFocusIsScrolledIntoViewBeforeItsAnimation) {
     scene.Seconds(0.35f);
     EXPECT_TRUE(Has(scene.log, "animate focused"));
     EXPECT_LT(scroll->verticalNormalizedPosition(), start - 0.5f) << "the last card is brought into view";
+}
+
+class TabletDetector final : public Corvane::Utils::IDeviceTypeDetector {
+public:
+    Corvane::Utils::TypeOfMobileDevice GetDeviceType(float) override {
+        return Corvane::Utils::TypeOfMobileDevice::Tablet;
+    }
+};
+
+TEST_F(WinScreen, OnATabletEveryCardIsTheTabletWidthLessTheListsMargins) {
+    Corvane::Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<TabletDetector>());
+    ASSERT_TRUE(Corvane::Utils::ScreenUtils::IsTablet());
+    scene.Open(MakeSettings(true, GameType::Default,
+                            {{Template("a"), {}, WidgetsPriority::Default},
+                             {Template("b"), {}, WidgetsPriority::Default},
+                             {Template("c"), {}, WidgetsPriority::ScoreTable}}));
+    WinScreenWidgets* widgets = scene.View()->Widgets();
+    ASSERT_EQ(widgets->Widgets().size(), 3u);
+    const auto* column = widgets->_widgetsParent.Get()->GetComponent<Engine::VerticalLayoutGroup>();
+    ASSERT_NE(column, nullptr);
+    const float margins = static_cast<float>(column->padding().left + column->padding().right);
+    for (const auto& card : widgets->Widgets()) {
+        const auto* element = card->Transform()->GetComponent<Engine::LayoutElement>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_FLOAT_EQ(element->preferredWidth(), WinScreenWidgets::TabletWidgetWidth - margins);
+        EXPECT_FLOAT_EQ(element->flexibleWidth(), -1);
+        EXPECT_FLOAT_EQ(card->Transform()->rect().width, 375 - margins);
+    }
+}
+
+// The avatars module as a test drives it: `Due` reward screens open one
+// after the other, each closed by the test.
+class FakeAvatars final : public IWinScreenAvatars {
+public:
+    explicit FakeAvatars(Log& log) : TheLog(log) {}
+    bool IsAvatarsWidget(const IAbstractWidgetController& card) const override {
+        const auto* test = dynamic_cast<const TestCard*>(card.WidgetInstance());
+        return test && test->Name == "avatars";
+    }
+    Engine::Color DefaultTopColor() const override { return {1, 0, 0, 1}; }
+    Engine::Color DefaultMiddleColor() const override { return {0, 1, 0, 1}; }
+    bool TryOpenRewardScreen(std::string_view placement, const Colors&, std::function<void()> onClosed) override {
+        if (Due == 0)
+            return false;
+        --Due;
+        TheLog.push_back("reward screen " + std::string(placement));
+        Close = std::move(onClosed);
+        return true;
+    }
+    Log& TheLog;
+    int Due = 0;
+    std::function<void()> Close;
+};
+
+TEST_F(WinScreen, EachRewardScreenOfTheAvatarsCardIsFollowedByItsAnimationAgain) {
+    auto avatars = std::make_shared<FakeAvatars>(scene.log);
+    avatars->Due = 2;
+    Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Avatars = avatars;
+    TestCard* card = Template("avatars", true);
+    scene.Open(MakeSettings(true, GameType::Default, {{card, {}, WidgetsPriority::Default}}));
+    scene.Seconds(0.7f);
+    scene.Frames(2);
+    auto* shown = dynamic_cast<TestCard*>(scene.View()->Widgets()->Widgets()[0]->WidgetInstance());
+    const auto animations = [this] { return std::count(scene.log.begin(), scene.log.end(), "animate avatars"); };
+    ASSERT_EQ(animations(), 1);
+    for (int screen = 1; screen <= 2; ++screen) {
+        std::exchange(shown->PendingAnimation, nullptr)();
+        EXPECT_EQ(std::count(scene.log.begin(), scene.log.end(), "reward screen win_screen"), screen);
+        EXPECT_FALSE(scene.controller->WidgetsAnimationFinished()) << "waits for the reward screen";
+        std::exchange(avatars->Close, nullptr)();
+        scene.Seconds(0.25f);
+        EXPECT_EQ(animations(), screen) << "the card waits 0.3 s";
+        scene.Seconds(0.1f);
+        EXPECT_EQ(animations(), screen + 1);
+    }
+    std::exchange(shown->PendingAnimation, nullptr)();
+    scene.Frames(1);
+    EXPECT_EQ(std::count(scene.log.begin(), scene.log.end(), "reward screen win_screen"), 2) << "none is due";
+    EXPECT_TRUE(scene.controller->WidgetsAnimationFinished());
+}
+
+// Analytics numbers cards from 1 in list order; the tournaments card is
+// never told a number, and takes one only while a tournament shows.
+TEST_F(WinScreen, TheTournamentsCardTakesANumberOnlyWhileATournamentShows) {
+    namespace Widgets = VaneUI::Widgets;
+    for (const bool tournament : {false, true}) {
+        SCOPED_TRACE(tournament ? "a visible tournament" : "no tournament");
+        WidgetEntries entries;
+        std::vector<std::shared_ptr<Widgets::VaneWidgetAnalyticsData>> analytics;
+        for (int i = 0; i < 4; ++i) {
+            analytics.push_back(std::make_shared<Widgets::VaneWidgetAnalyticsData>());
+            entries.push_back(std::make_shared<AbstractWidgetControllerAdapter>(
+                nullptr, std::make_shared<Widgets::VaneAbstractWidgetControllerData>(
+                             std::make_shared<const Widgets::VaneWidgetId>(0, 0, i), analytics.back())));
+        }
+        Engine::GameObject* object = Engine::GameObject::Create("Cards");
+        auto* widgets = object->AddComponent<WinScreenWidgets>();
+        const IAbstractWidgetController* tournaments = entries[1].get();
+        widgets->IsTournamentsWidget = [tournaments](const IAbstractWidgetController& card) {
+            return &card == tournaments;
+        };
+        widgets->HasActiveAndVisibleTournament = [tournament] { return tournament; };
+        widgets->SetWidgetsToShow(entries);
+        std::vector<std::int32_t> positions;
+        for (const auto& data : analytics)
+            positions.push_back(data->WidgetPosition);
+        EXPECT_EQ(positions, (tournament ? std::vector<std::int32_t>{1, 0, 3, 4} : std::vector<std::int32_t>{1, 0, 2, 3}));
+        Engine::Object::DestroyImmediate(object);
+    }
+}
+
+// The wallet card, last below six others, is brought into view before it
+// opens its collect screen.
+TEST_F(WinScreen, TheWalletCardIsScrolledIntoViewBeforeItsCollectScreen) {
+    namespace Wallet = VaneUI::Wallet;
+    std::vector<WidgetsForWinScreenLegacyDto> fillers;
+    for (int i = 0; i < 6; ++i)
+        fillers.push_back({Template("filler " + std::to_string(i)), {}, WidgetsPriority::Default});
+    Engine::GameObject* kit = Engine::GameObject::Create("WalletKit");
+    Wallet::VaneWalletsWidgetController* card = Wallet::WalletTemplates::Card(kit->transform());
+    Wallet::VaneWalletDataPair pair{
+        Wallet::WalletTemplates::Chip(kit->transform()), Wallet::WalletTemplates::Badge(kit->transform()),
+        std::make_shared<Wallet::VaneWalletData>(std::make_shared<const VaneUI::Widgets::VaneWidgetId>(1, 1, 1),
+                                                 nullptr, 10, 5, nullptr)};
+    kit->SetActive(false);
+    auto data = std::make_shared<Wallet::VaneWalletsWidgetData>(
+        std::make_shared<const VaneUI::Widgets::VaneWidgetId>(0, 0, 0), 667.0f,
+        std::vector<Wallet::VaneWalletDataPair>{pair}, Wallet::VaneWalletWidgetRewardedData{}, [] {}, nullptr,
+        [this]() -> VaneUI::IWindowsManager* { return scene.manager; }, nullptr, true, 100);
+    WinScreenSettings settings(
+        true, GameType::Default, {}, [fillers] { return fillers; },
+        [card, data] {
+            return std::vector<WidgetsForWinScreenDto>{
+                {std::make_shared<AbstractWidgetControllerAdapter>(card, data), WidgetsPriority::ScoreTable}};
+        },
+        nullptr, 1234, nullptr, Engine::Color{0, 0, 0, 1});
+    scene.Open(settings);
+    Engine::ScrollRect* scroll = scene.View()->Widgets()->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    const float start = scroll->verticalNormalizedPosition();
+    const auto collectOpen = [this] {
+        return scene.manager->IsOpened(Core::TypeKey::Of<Wallet::VaneWalletsCollectScreenController>());
+    };
+    scene.Seconds(0.7f);
+    scene.Frames(2);
+    EXPECT_FALSE(collectOpen()) << "not before the scroll";
+    scene.Seconds(0.35f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), start - 0.5f) << "the wallet card is brought into view";
+    EXPECT_TRUE(collectOpen());
+    Engine::Object::DestroyImmediate(kit);
 }
 
 TEST_F(WinScreen, EventPopupsShowOneAfterAnotherBeforeTheButtonsWake) {

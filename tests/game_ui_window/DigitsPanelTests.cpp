@@ -192,6 +192,16 @@ TEST_F(DigitsPanel, ANewStageBringsTheDigitsOnTheBoardBackOneAfterAnother) {
     EXPECT_GT(Digit(1).CheckScale(), 0.7f);
     EXPECT_LT(Digit(1).CheckScale(), 0.99f);
     EXPECT_NEAR(Digit(9).CheckScale(), 0, 0.01f) << "digit 9 has not started";
+    // Stage 2 follows once the last stage 1 ends (0.4 + 0.3 s); digit d's
+    // starts (d - 1) x 0.04 s later, its digit fading in from 0.
+    Step(static_cast<int>(0.55f / Frame));
+    EXPECT_GT(Digit(1).DigitAlpha(), 0.0f);
+    EXPECT_LT(Digit(1).DigitAlpha(), 0.5f) << "digit 1 began its fade-in at 0.7 s";
+    EXPECT_NEAR(Digit(9).DigitAlpha(), 1, 0.01f) << "digit 9 waits until 1.02 s";
+    EXPECT_NEAR(Digit(9).CheckScale(), 0.8f, 0.01f);
+    Step(static_cast<int>(0.3f / Frame));
+    EXPECT_LT(Digit(9).DigitAlpha(), 0.5f) << "digit 9 began its fade-in";
+    EXPECT_GT(Digit(1).DigitAlpha(), 0.5f);
     Step(static_cast<int>(1.5f / Frame));
     for (int d : {1, 3, 4, 5, 6, 7, 9}) {
         EXPECT_FALSE(Checked(d)) << d;

@@ -3,6 +3,8 @@
 #include "engine/KeyCode.h"
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
+#include "game_ui/window/components/Popover.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "menus/kit/DesignConstants.h"
 #include "records/scores/HighScoresFacade.h"
@@ -284,6 +286,59 @@ TEST(GameWindowHands, ARotationShowsTheHammerHandAndItsTooltipAgainTwoFramesLate
     EXPECT_EQ(hands->Current().TooltipKey, "game_screen_hammer_hint");
     EXPECT_TRUE(hands->IsTooltipShown());
     EXPECT_TRUE(hands->SecondHand()->gameObject()->activeSelf());
+}
+
+// The window's template in a portrait and a landscape variant, so that a
+// rotation swaps the view.
+void UseViewPerOrientation(WindowFixture& f) {
+    const Engine::TemplateBuilder build =
+        Engine::TemplateRegistry::Get(GameWindowTemplate::Name)->Variants.front().Build;
+    for (const auto orientation : {VaneUI::VaneScreenOrientation::Portrait, VaneUI::VaneScreenOrientation::Landscape}) {
+        const bool landscape = orientation == VaneUI::VaneScreenOrientation::Landscape;
+        Engine::TemplateRegistry::Register<GameWindowView>(
+            GameWindowTemplate::Name,
+            [build, orientation](Engine::Transform* parent) {
+                Engine::GameObject* root = build(parent);
+                root->GetComponent<GameWindowView>()->SetOrientation(orientation);
+                return root;
+            },
+            {std::nullopt, landscape ? std::optional(Engine::TemplateOrientation::Landscape) : std::nullopt});
+    }
+    f.scene = std::make_shared<VaneUI::UiSceneSettings>();
+    GameWindowTemplate::AddTo(*f.scene);
+}
+
+TEST(GameWindowPopover, AnOpenHintReturnsOnTheRotatedViewThreeFramesLaterShownAtOnce) {
+    WindowFixture f;
+    UseViewPerOrientation(f);
+    auto window = f.Open();
+    f.harness.Step(1);
+    GameWindowView* portrait = f.View();
+    DigitsPanelView* panel = portrait->GetDigitsPanel();
+    panel->Show();
+    panel->ShowPopover();
+    f.Seconds(0.5f);
+    ASSERT_TRUE(panel->popOver->Animation()->IsActive());
+
+    f.harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(667, 375, 160));
+    f.harness.Step(1);
+    GameWindowView* landscape = f.View();
+    ASSERT_NE(landscape, portrait) << "the rotation swapped the view";
+    Popover* next = landscape->GetDigitsPanel()->popOver;
+    // The digits controller shows the new view's panel; here the test does.
+    landscape->GetDigitsPanel()->Show();
+    f.harness.Step(1);
+    EXPECT_FALSE(panel->popOver->gameObject()->activeSelf()) << "the old hint hid with the 0.01 s fade";
+    EXPECT_FALSE(next->gameObject()->activeSelf());
+    f.harness.Step(1);
+    EXPECT_FALSE(next->gameObject()->activeSelf());
+    f.harness.Step(1);
+    ASSERT_TRUE(next->gameObject()->activeSelf()) << "three frames after the swap";
+    ASSERT_TRUE(next->ShowParams());
+    EXPECT_TRUE(next->ShowParams()->Immediately);
+    EXPECT_EQ(next->ShowParams()->AllowedPositions, Popover::ArrowPositionType::TopMiddle);
+    f.harness.Step(1);
+    EXPECT_FLOAT_EQ(next->Animation()->_group->alpha(), 1) << "the 0.01 s show";
 }
 
 TEST(GameWindowHands, TheHammerHandReplacesTheAddHandOnly) {

@@ -10,29 +10,18 @@
 
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/LoopbackFixture.h"
+#include "net_cgas/CgasWire.h"
 #include "net/CNetwork.h"
 #include "net/cgas/CacheController.h"
 #include "net/cgas/CgasAnalytics.h"
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/CoordController.h"
-#include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::CGAS::Testing {
 namespace {
 
 using Corvane::Tests::FakeWebServices;
-
-struct FixedHeaders final : IRequestsHeadersProvider {
-    std::string CAID() const override { return "A1"; }
-    std::string CUID() const override { return ""; }
-    std::int32_t RAM() const override { return 0; }
-    std::string Platform() const override { return "android"; }
-    std::string AppVersion() const override { return "1.2"; }
-    std::string ScreenResolution() const override { return "375x667"; }
-    std::string Locale() const override { return "en"; }
-    std::string Status() const override { return "published"; }
-};
 
 FakeWebServices::Reply Answer(std::string body, int status = 200) {
     FakeWebServices::Reply reply;
@@ -41,15 +30,7 @@ FakeWebServices::Reply Answer(std::string body, int status = 200) {
     return reply;
 }
 
-std::string CoordReply(std::vector<std::string> cdns) {
-    CoordResponseModelV2 reply;
-    reply.Success = true;
-    for (auto& cdn : cdns) {
-        reply.Content.Cdns.push_back(std::move(cdn));
-    }
-    const auto bytes = Serialization::GeneratedContainer<CoordResponseModelV2>::SerializeContainer(reply);
-    return {bytes.begin(), bytes.end()};
-}
+using Wire::CoordReply;
 
 // The coordinator on loopback; frames are stepped by hand: very short ones
 // while a reply crosses the socket, quarter seconds to let the waits run.
@@ -65,7 +46,7 @@ protected:
     }
     void Start() {
         link = std::make_shared<Net::ServerLink>("CGAS", server.Url("/"), 30, std::vector<std::int32_t>{30, 60, 120, 240, 300});
-        coord = std::make_unique<CoordController>(network, link, *cache, [] { return true; }, std::make_shared<FixedHeaders>());
+        coord = std::make_unique<CoordController>(network, link, *cache, [] { return true; }, std::make_shared<Wire::FixedHeaders>());
     }
 
     std::unique_ptr<CacheController> cache;

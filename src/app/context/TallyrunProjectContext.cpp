@@ -6,6 +6,7 @@
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
+#include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
 #include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
@@ -48,7 +49,9 @@
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/GamehostWebRequestProvider.h"
-#include "net/OfflineResourcesProvider.h"
+#include "net/cgas/CGASServerLink.h"
+#include "net/cgas/DefaultRequestsHeadersProvider.h"
+#include "net/cgas/ResourcesProvider.h"
 #include "net/api/ICvrReader.h"
 #include "net/api/IPreloadProvider.h"
 #include "net/api/IResourceProviderFacade.h"
@@ -687,16 +690,36 @@ void TallyrunProjectContext::CreateNotifications() {
                                                                            std::move(provider), std::move(adapter)));
 }
 
+// The content service's client ("CGAS" server link; none set keeps it
+// offline), bound by type and as the resources provider; its request
+// headers carry the language of `listener`.
+std::shared_ptr<Net::IResourcesProvider>
+TallyrunProjectContext::CreateCgas(const std::shared_ptr<Localization::ILocalizationListener>& listener) {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto link = std::make_shared<CGAS::CGASServerLink>(CGAS::CGASServerLink::FromServerSettings());
+    auto headers = std::make_shared<CGAS::DefaultRequestsHeadersProvider>(_vaneAppController, listener);
+    CGAS::ResourcesProvider::Environment environment;
+    environment.PersistentFolder = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    auto provider = std::make_shared<CGAS::ResourcesProvider>(
+        *s.ConfigController, std::move(link), std::make_shared<DataSave::JsonProviderTallyrun>(), std::move(headers),
+        s.Network, CGAS::ResourcesProvider::_DefaultRequestsQueueSize, std::move(environment));
+    BindService<CGAS::ResourcesProvider>(context, provider);
+    BindService<Net::IResourcesProvider>(context, provider);
+    return provider;
+}
+
 // The program's one localisation controller (the static instance every text
-// component reads) and its fonts; nothing downloads yet, so fonts are the
-// shipped ones.
+// component reads) and its fonts, whose bundles the content service may
+// fetch.
 void TallyrunProjectContext::CreateLocalization() {
     auto& context = *InternalContext();
     Startup& s = *_startup;
     auto detector = std::make_shared<Localization::LanguageDetector>(s.VaneUtils);
     BindService<Localization::ILanguageDetector>(context, detector);
-    s.Localization = Localization::LocalizationAssets::Start(_setup.Assets, detector,
-                                                             std::make_shared<Net::OfflineResourcesProvider>());
+    s.Localization = Localization::LocalizationAssets::Start(
+        _setup.Assets, detector,
+        [this](const std::shared_ptr<Localization::LocalizationListener>& listener) { return CreateCgas(listener); });
     BindService<Localization::LocalizationController>(context, s.Localization.Controller);
     BindService<Localization::ILocalizationListener>(context, s.Localization.Listener);
     BindService<Localization::TextFontsControllerBase>(context, s.Localization.Fonts);
@@ -710,8 +733,34 @@ void TallyrunProjectContext::CreateLocalization() {
     tellSupportDesk();
 }
 
+// The awards module: offline until "awards.profile" and "awards.catalog"
+// have links. Its screens' sounds and the calendar a cup opens come later.
+void TallyrunProjectContext::CreateAwards() {
+    Startup& s = *_startup;
+    auto json = FindService<DataSave::JsonProviderTallyrun>();
+    if (!json) {
+        throw Base::ArgumentNullException("JsonProviderTallyrun");
+    }
+    _awardsContent = std::make_unique<Awards::CvcsAwardsContentProvider>(_vaneAppController, s.Network);
+    _awardsManager = std::make_shared<Awards::AwardsManager>();
+    const std::weak_ptr<Localization::LocalizationController> localization = s.Localization.Controller;
+    _awardsManager->Init({*_textProvider, *json, *_vaneAppController, *s.Network, *s.Localization.Controller,
+                          [localization] {
+                              const auto controller = localization.lock();
+                              return controller ? controller->GetActualFileCode() : std::string();
+                          },
+                          *s.AbController, Awards::AwardsServiceLinks::FromServerSettings(), *_awardsContent},
+                         Awards::AwardsManagerSettings::Read(_setup.Assets / "settings" / "AwardsManagerSettings.json"));
+    _awardsManager->SetOptions(Awards::ActiveOptions::Events);
+    BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
+}
+
 void TallyrunProjectContext::Step4() {
-    StandIns::Skipped("support desk parameters");
+    if (_setup.SetSupportDeskParameters) {
+        _setup.SetSupportDeskParameters();
+    } else {
+        StandIns::Skipped("support desk parameters");
+    }
     // Not awaited: games use the default balance until it has run.
     _startup->Balance = UpdateBalance(
         _startup->WebResources,
@@ -734,7 +783,8 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, awards, daily challenge");
+    StandIns::Skipped("rewarded, daily challenge");
+    CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
@@ -801,7 +851,12 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
-    StandIns::Skipped("events, tournaments, avatars and Me");
+    StandIns::Skipped("events, tournaments and avatars");
+    if (_setup.BindMeScreen) {
+        _setup.BindMeScreen(context);
+    } else {
+        StandIns::Skipped("Me");
+    }
 }
 
 // The kit's context over its shipped settings, set up with this context's
@@ -931,6 +986,11 @@ void TallyrunProjectContext::ForceSave() {
 void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
 
 void TallyrunProjectContext::OnDestroy() {
+    // The bonus controller outlives the scenes and holds the last one's
+    // parts; a scene ended by the process's end never let them go.
+    if (auto bonus = FindService<Gameplay::ChooseBonus::ChooseBonusController>()) {
+        bonus->ReleaseSceneParts();
+    }
     _sessionState = {};
     _languageChanged = {};
     // The static instances go with the context that made them.

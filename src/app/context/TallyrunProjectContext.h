@@ -14,11 +14,21 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Awards {
+class AwardsManager;
+class IAwardsContentProvider;
+} // namespace Corvane::Awards
 namespace Corvane::Core {
 class ContextBase;
 }
 namespace Corvane::DataManagement {
 class IDataProvider;
+}
+namespace Corvane::Localization {
+class ILocalizationListener;
+}
+namespace Corvane::Net {
+class IResourcesProvider;
 }
 namespace Corvane::Platform {
 class IConfigController;
@@ -96,6 +106,12 @@ public:
         // Fixes the main thread's random source (the bonus offers and their
         // wheels) so that a scripted run repeats; none draws from entropy.
         std::optional<std::int32_t> Seed;
+        // Gives the support desk's tickets their custom fields, once it is
+        // ready (step 4); empty: none are set.
+        std::function<void()> SetSupportDeskParameters;
+        // Makes the player's screen's run-long services (the web mini game)
+        // and binds them in `context` (step 4); empty: none.
+        std::function<void(Core::ContextBase& context)> BindMeScreen;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.
@@ -132,10 +148,12 @@ private:
     void RegisterSeedSources();
     void CreateResourceProvider();
     void CreateLocalization();
+    std::shared_ptr<Net::IResourcesProvider> CreateCgas(const std::shared_ptr<Localization::ILocalizationListener>& listener);
     void CreateNotifications();
     void AttachUiElements();
     void AddSoundSettings();
     void CreateTheme();
+    void CreateAwards();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -162,6 +180,8 @@ private:
     std::shared_ptr<DataSave::IStorageInfoProvider> _storageInfo;
     std::shared_ptr<Queue::VaneQueueManager> _queueManager;
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
+    std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
+    std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;

@@ -74,6 +74,9 @@ void ChooseBonusHooks::Unwire() {
     _addCellsShown = {};
     _windowOpened = {};
     _match = {};
+    if (HasBonus()) {
+        _services.Controller->ReleaseSceneParts();
+    }
 }
 
 void ChooseBonusHooks::ShowChooseBonus() {

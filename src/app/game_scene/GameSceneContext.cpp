@@ -76,6 +76,7 @@
 #include "game_ui/window/win/WinScreenServices.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenView.h"
+#include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
@@ -83,13 +84,17 @@
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/IAdsManagerTallyrun.h"
-#include "platform/api/IConfigController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/wallet/WalletTemplates.h"
+#include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/NoGameAnalytics.h"
+#include "platform/api/IConfigController.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
-#include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameModelManager.h"
@@ -102,8 +107,10 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
-#include "session/controller/GameController.h"
 #include "session/controller/IGeneratorWrapper.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsWindowsTemplates.h"
+#include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
@@ -118,6 +125,7 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
+
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -195,6 +203,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     HighScoresWidget* HighScoresCard = nullptr;
     Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
     Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
+    VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
@@ -364,6 +373,22 @@ struct GameSceneContext::Scene final : IGameSceneParts {
         }
         return entries;
     }
+    // The newer kit's cards the scene chose; cards whose widgets are not
+    // built yet are left out.
+    std::vector<WidgetsForWinScreenDto> Cards(const std::vector<WinScreenCard>& cards) {
+        std::vector<WidgetsForWinScreenDto> entries;
+        for (const WinScreenCard& card : cards) {
+            if (card.Card == WinScreenCard::Kind::Wallet && card.WalletData) {
+                if (!WalletCard) {
+                    WalletCard = VaneUI::Wallet::WalletTemplates::Card(Tree.Canvas->transform());
+                    WalletCard->gameObject()->SetActive(false);
+                }
+                entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(WalletCard, card.WalletData),
+                                     card.Order);
+            }
+        }
+        return entries;
+    }
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request) {
         const auto style = Styles->GetBoardStyleProvider();
         WinScreenSettings settings(
@@ -376,7 +401,10 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             [this, select = request.SelectCardsLegacy] {
                 return select ? LegacyCards(select()) : std::vector<WidgetsForWinScreenLegacyDto>{};
             },
-            {}, request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
+            [this, select = request.SelectCards] {
+                return select ? Cards(select()) : std::vector<WidgetsForWinScreenDto>{};
+            },
+            request.BoardSprite, request.UserScore, style ? style->Base() : nullptr,
             EndGameAnimation::GetColor(Improvements.get(), request.GameType));
         settings.HideWinRays = [controller = std::weak_ptr(Controller)] {
             if (const auto board = controller.lock(); board && board->WinRays()) {
@@ -462,6 +490,11 @@ void GameSceneContext::InitContainer() {
     Menus::MenuWindowsTemplates::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("loader_spinner"), WindowSprite("app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(*settings);
+    // The settings window, where the start-up bound its services.
+    if (Menus::SettingsServices::Find()) {
+        Menus::SettingsWindowsTemplates::Register();
+        Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -483,6 +516,7 @@ void GameSceneContext::InitContainer() {
     for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
         device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
+    VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -706,6 +740,8 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.Gameplay = s.Gameplay;
     setup.Services.UiLocker = s.Locker;
     setup.Services.WindowsManager = s.Windows;
+    setup.Services.EventsUi = FindService<Events::IEventsPublicApiUi>();
+    setup.Services.Rewarded = FindService<Platform::IRewardedWrapper>();
     setup.Services.AbController = FindService<Platform::IVaneAbController>();
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
     // The desktop host shows no advert.

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
@@ -21,6 +22,8 @@
 #include "session/input/BoardAllowance.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "l10n/api/IPlaybackController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -359,6 +362,11 @@ constexpr std::int32_t WalletOrder = 10;
 constexpr std::int32_t CoinsBoxOrder = 20;
 constexpr std::int32_t CardOrder = 100;
 constexpr std::int32_t HolidayOrder = 200;
+// The rewarded placement that doubles a wallet's income.
+constexpr const char* AdsPlacementKey = "currency_double_reward";
+constexpr const char* WalletClickSound = "UIMainButtonsPressed";
+// The wallet's collect screen draws over the result window.
+constexpr int WalletSortingIndex = 100;
 } // namespace
 
 std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
@@ -369,24 +377,24 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(
     const auto addEventWidgets = [&](bool croco) {
         for (const std::uint32_t type : eventWidgets) {
             if ((type == CrocoQuestEventTypeId) == croco) {
-                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, type, 0});
+                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, type, 0, nullptr});
             }
         }
     };
     if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
-        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0});
+        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0, nullptr});
     }
     addEventWidgets(true);
     if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
-        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0});
+        cards.push_back({Kind::Avatars, CardOrder, std::nullopt, 0, 0, nullptr});
     }
     addEventWidgets(false);
     const auto& strategy = _services.Game.GameStrategyManager->GetGameModeStrategy();
     if (strategy && Gameplay::HasFlag(strategy->GetScoreMode(), Gameplay::ScoreMode::SendToTournaments)) {
-        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0});
+        cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0, nullptr});
     }
     if (gameType == Gameplay::GameType::Default) {
-        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0});
+        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0, nullptr});
     }
     return cards;
 }
@@ -397,14 +405,42 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     if (!events) {
         return cards;
     }
-    if (events->GetWalletsCount(gameType) > 0) {
-        cards.push_back({WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0});
+    if (auto wallet = AddWalletWidgets(gameType)) {
+        cards.push_back(std::move(*wallet));
     }
     for (const std::uint32_t subsystem : events->GetWinScreenWidgetsList(gameType)) {
         cards.push_back({WinScreenCard::Kind::EventWidget, subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder,
-                         std::nullopt, 0, subsystem});
+                         std::nullopt, 0, subsystem, nullptr});
     }
     return cards;
+}
+
+std::optional<WinScreenCard> GameSceneController::AddWalletWidgets(Gameplay::GameType gameType) const {
+    using namespace VaneUI;
+    const auto& events = _services.EventsUi;
+    std::vector<Wallet::VaneWalletDataPair> wallets = events ? events->GetWalletsList(gameType)
+                                                             : std::vector<Wallet::VaneWalletDataPair>{};
+    if (wallets.empty()) {
+        return std::nullopt;
+    }
+    auto analytics = std::make_shared<Widgets::VaneWidgetAnalyticsData>();
+    analytics->GameMode = static_cast<std::int32_t>(gameType);
+    analytics->WidgetPosition = 1;
+    analytics->WidgetShow = [](const Widgets::VaneAbstractWidgetControllerData&) {};
+    Wallet::VaneWalletWidgetRewardedData rewarded{_services.Rewarded, AdsPlacementKey, false};
+    auto clickSound = [sounds = _services.Game.Sounds] {
+        if (sounds) {
+            sounds->PlaySound(WalletClickSound, 0);
+        }
+    };
+    // The screen's height, not its width, stands for the full-screen width.
+    const auto fullScreenWidth = static_cast<float>(Engine::Screen::height());
+    WinScreenCard card{WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0, nullptr};
+    card.WalletData = std::make_shared<Wallet::VaneWalletsWidgetData>(
+        std::make_shared<const Widgets::VaneWidgetId>(0, 0, 0), fullScreenWidth, std::move(wallets),
+        std::move(rewarded), std::move(clickSound), std::move(analytics),
+        [windows = _services.WindowsManager] { return windows; }, nullptr, true, WalletSortingIndex);
+    return card;
 }
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -51,8 +51,10 @@ public:
     // The result sound of a game end shown through the advert gate.
     static const char* ResultSound(Gameplay::GameType gameType, bool isWin);
     std::vector<WinScreenCard> SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const;
-    // No wallets or event widgets are offered yet: empty.
+    // The wallet card first, when there is one, then the event modules' cards.
     std::vector<WinScreenCard> SelectWidgetsForWinScreen(Gameplay::GameType gameType) const;
+    // The event wallets' card; none without wallets.
+    std::optional<WinScreenCard> AddWalletWidgets(Gameplay::GameType gameType) const;
 
 protected:
     Engine::Routine StartRoutine() override;

@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Platform {
+class IRewardedWrapper;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
@@ -45,6 +48,9 @@ struct GameSceneServices {
     std::function<bool()> IsGameSceneActive;
     // The event modules' win-screen widgets and wallets; empty: none.
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
+    // The rewarded adverts that double a wallet's income; empty: no
+    // doubling is offered.
+    std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     // Whether the device is a tablet (orientation changes are followed).
     bool IsTablet = false;
 };

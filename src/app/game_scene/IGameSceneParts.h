@@ -16,6 +16,10 @@ class GameObject;
 class Sprite;
 } // namespace Corvane::Engine
 
+namespace Corvane::VaneUI::Wallet {
+struct VaneWalletsWidgetData;
+}
+
 namespace Corvane::Tallyrun::Gameplay {
 class BoardAllowance;
 class GameController;
@@ -53,6 +57,8 @@ struct WinScreenCard {
     std::uint32_t EventTypeId = 0;
     // The subsystem of a newer-kit event widget's data.
     std::uint32_t SubsystemId = 0;
+    // The wallet card's data.
+    std::shared_ptr<VaneUI::Wallet::VaneWalletsWidgetData> WalletData;
 
     friend bool operator==(const WinScreenCard&, const WinScreenCard&) = default;
 };

@@ -22,6 +22,18 @@
 #include "menus/main_menu/MenuShell.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SplashWindowController.h"
+#include "app/api/IHapticProvider.h"
+#include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
+#include "engine/Application.h"
+#include "menus/me/MeSettingsFactory.h"
+#include "menus/me/MeTemplates.h"
+#include "menus/me/MeWindowAppStateSender.h"
+#include "menus/me/MeWindowWrapper.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsWindowsTemplates.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
@@ -59,6 +71,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
     Menus::MainMenuTemplate::Register(
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
+    if (Menus::SettingsServices::Find()) Menus::SettingsWindowsTemplates::Register();
 }
 
 // The main menu over the scene's windows manager.
@@ -90,7 +103,58 @@ private:
     Engine::Handle<VaneUI::WindowsManager> _manager;
 };
 
-std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager) {
+
+// The player's own screen over the shipped Me list; none when the list
+// cannot be read (reported), and then the menu has no Me tab.
+std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::path& assets,
+                                                      VaneUI::WindowsManager& manager,
+                                                      const Menus::SettingsServices& settings) {
+    namespace RegularFile = DataManagement::RegularFile;
+    using namespace ModulesImplementation;
+    const std::filesystem::path file = assets / "settings" / "me_settings.json";
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
+        return nullptr;
+    }
+    auto list = ReadMeSettings(text.Value());
+    if (!list) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + list.Error().message);
+        return nullptr;
+    }
+    const auto screens = FindService<Platform::GScreenAnalyticsController>();
+    const auto report = [screens](std::string_view type, bool force) {
+        if (screens) screens->OnWindowOpen(type, force);
+    };
+    MeSettingsServices services;
+    services.App = settings.App;
+    services.SupportDesk = settings.SupportDesk;
+    services.Analytics = settings.Analytics;
+    services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
+    services.Pages = settings.Pages;
+    services.StartMiniGame = settings.StartMiniGame;
+    services.ReportWindowOpen = report;
+    auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
+    MeWindowHooks hooks;
+    hooks.Windows = [handle = Engine::Handle<VaneUI::WindowsManager>(&manager)]() -> VaneUI::IWindowsManager* {
+        return handle.Get();
+    };
+    hooks.SupportDesk = services.SupportDesk;
+    hooks.App = services.App;
+    hooks.HasReceivedZendeskMessages = services.HasReceivedZendeskMessages;
+    hooks.SetReceivedZendeskMessages = settings.SetReceivedZendeskMessages;
+    hooks.ReportWindowOpen = report;
+    auto sender = std::make_shared<MeWindowAppStateSender>(std::move(factory), std::move(hooks));
+    // Like the main menu's, the bar leaves out the daily challenge until
+    // that module exists.
+    return std::make_shared<MeWindowWrapper>(sender, Engine::TemplateReference::ByName(MeTemplates::TabBar),
+                                             Engine::TemplateReference{},
+                                             std::vector{UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me});
+}
+
+std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
+                                                  const std::filesystem::path& assets,
+                                                  const std::shared_ptr<const Menus::SettingsServices>& settings) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -113,6 +177,8 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
+    // The player's screen needs the settings' services the start-up binds.
+    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings);
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -127,10 +193,16 @@ void MenuSceneContext::InitContainer() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     Menus::MainMenuTemplate::AddTo(*settings);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
+    // The player's screen and the settings, where the start-up bound their
+    // services.
+    if (Menus::SettingsServices::Find()) {
+        ModulesImplementation::MeTemplates::AddTo(*settings);
+        Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    Bind<Menus::MenuServices>(MakeServices(*manager));
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find()));
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 

@@ -10,7 +10,7 @@
 #include "core/log/Logging.h"
 #include "engine/Application.h"
 #include "net/CNetwork.h"
-#include "net/CNetworkRequestModel.h"
+#include "net/OwnedBufferRequest.h"
 #include "net/ServerSettings.h"
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/IVaneAppController.h"
@@ -48,16 +48,6 @@ std::string Joined(const std::vector<std::string>& parts) {
         joined += part;
     }
     return joined;
-}
-
-// The body of a kept handler; the handler is released either way.
-std::vector<std::uint8_t> TakeBody(const Net::CNetworkRequestSucceedResult& result) {
-    if (!result.DownloadHandler) {
-        return {};
-    }
-    std::vector<std::uint8_t> body = result.DownloadHandler->data();
-    result.DownloadHandler->Dispose();
-    return body;
 }
 
 template <class T>
@@ -132,23 +122,8 @@ std::uint64_t AvatarsBackendController::Send(Service service, const std::string&
                                              std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
                                              bool disposeHandlerAfterSuccess) {
     const std::string& base = service == Service::Catalog ? _links.Catalog : _links.UserProfile;
-    std::weak_ptr<bool> alive = _alive;
-    auto model = std::make_shared<Net::CNetworkRequestModel>(
-        base + path, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers),
-        std::move(body), _timeOutSeconds,
-        [alive, onSuccess = std::move(onSuccess)](const Net::CNetworkRequestSucceedResult& result) {
-            if (!alive.expired()) {
-                onSuccess(result);
-            } else if (result.DownloadHandler) {
-                result.DownloadHandler->Dispose();
-            }
-        },
-        [alive, onFailed = std::move(onFailed)](const Net::CNetworkRequestFailedResult& result) {
-            if (!alive.expired()) {
-                onFailed(result);
-            }
-        },
-        true, disposeHandlerAfterSuccess);
+    auto model = Net::OwnedBufferRequest(_alive, base + path, std::move(headers), std::move(body), _timeOutSeconds,
+                                         std::move(onSuccess), std::move(onFailed), disposeHandlerAfterSuccess);
     return post ? _network.Post(std::move(model)) : _network.Get(std::move(model));
 }
 
@@ -172,7 +147,7 @@ AvatarsCatalogReply CatalogReply(const Net::CNetworkRequestSucceedResult& result
     for (const auto& [name, value] : result.ResponseHeaders) {
         reply.Headers.emplace(Lower(name), value);
     }
-    reply.Body = TakeBody(result);
+    reply.Body = Net::TakeBody(result);
     return reply;
 }
 
@@ -290,14 +265,14 @@ void AvatarsBackendController::GetUserAvatars(
         Service::UserProfile, AvatarsPath, false, std::move(headers), std::nullopt,
         [this, onSuccess, onFailed, notModified](const Net::CNetworkRequestSucceedResult& result) {
             if (result.ResponseCode == 304) {
-                TakeBody(result);
+                Net::TakeBody(result);
                 if (notModified) {
                     notModified();
                 }
                 return;
             }
             ApplyServerErrorRule(Service::UserProfile, result.ResponseCode);
-            const std::vector<std::uint8_t> body = TakeBody(result);
+            const std::vector<std::uint8_t> body = Net::TakeBody(result);
             if (!body.empty()) {
                 if (auto read = Serialization::GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(body)) {
                     _data.Data().UserAvatarsRequestTimestamp = read.Value().timestamp;
@@ -344,7 +319,7 @@ void AvatarsBackendController::PumpPosts() {
     Send(
         Service::UserProfile, AvatarsPath, true, Headers(HeaderSet::Profile), Encode(body),
         [this, onSuccess = entry.OnSuccess](const Net::CNetworkRequestSucceedResult& result) {
-            const std::vector<std::uint8_t> reply = TakeBody(result);
+            const std::vector<std::uint8_t> reply = Net::TakeBody(result);
             if (!reply.empty()) {
                 if (auto read = Serialization::GeneratedContainer<UserClaimedAvatarsModel>::DeserializeContainerSafe(reply);
                     read && onSuccess) {

@@ -16,6 +16,8 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
+#include "game_ui/window/components/Popover.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IBannerAdverts.h"
@@ -33,6 +35,12 @@
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
+#include "core/di/TypeKey.h"
+#include "core/engine/ScreenUtils.h"
+#include "menus/api/SettingsWindowSettings.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/helpers/EmptyTransition.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -148,6 +156,10 @@ void GameWindowController::OnInit() {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }
     SetContentControllers(std::move(parts));
+    // The settings button shows once the menus' settings window is there.
+    if (UI::VaneButton* settings = view->Parts().Settings) {
+        settings->gameObject()->SetActive(Core::TypeKey::ForName(Menus::SettingsWindowControllerName).has_value());
+    }
     _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
         if (GameWindowView* current = View()) {
             current->SetZendeskUnreadMessageCount(count);
@@ -391,6 +403,12 @@ void GameWindowController::OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IW
     }
     next->transform()->SetSiblingIndex(previous->transform()->GetSiblingIndex());
     next->ConfigureModeView(*previous);
+    // An open hint comes back on the new view.
+    const DigitsPanelView* oldPanel = previous->GetDigitsPanel();
+    const DigitsPanelView* newPanel = next->GetDigitsPanel();
+    if (oldPanel && newPanel && oldPanel->popOver && newPanel->popOver) {
+        newPanel->popOver->OnViewChange(oldPanel->popOver);
+    }
     if (IsEndGameAnimationStarted() && IsTop()) {
         _services->Boosters->OnEndGame(_endGameAnimationData.IsWin);
         next->StartEndGameOverlayAnimation(CurrentGameType(), _endGameAnimationData.IsWin,
@@ -609,7 +627,27 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
 
 // ---- back and the end of the game ----
 
-void GameWindowController::OpenSettingsWindow(bool) {}
+void GameWindowController::OpenSettingsWindow(bool instantly) {
+    // The menus' settings window, opened by its class name: the menus are
+    // built above this window.
+    const auto type = Core::TypeKey::ForName(Menus::SettingsWindowControllerName);
+    if (!type) {
+        return;
+    }
+    std::shared_ptr<VaneUI::IWindowTransition> transition = std::make_shared<UI::EmptyTransition>();
+    const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
+    if (!instantly) {
+        if (tablet) {
+            transition = std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
+                                                                              UiElements::ModalOpenType::New);
+        } else {
+            transition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                                       UiElements::VaneTransitionDirection::DownToUp);
+        }
+    }
+    const Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition), tablet);
+}
 
 void GameWindowController::Back() {
     _services->BoardViewController->HideBoard();

@@ -8,6 +8,12 @@
 #include "menus/main_menu/MenuServices.h"
 #include "menus/windows/AreYouSureRestartWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
+#include "core/engine/ScreenUtils.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsTransitions.h"
+#include "menus/windows/SettingsWindowController.h"
+#include "platform/api/IVaneAppController.h"
+#include "ui/helpers/EmptyTransition.h"
 #include "tournaments/api/ITournamentsWrapper.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
@@ -203,7 +209,21 @@ void MainMenuWindowController::OnTabBarClick(TabBarButtonType type) {
     }
 }
 
-void MainMenuWindowController::OpenSettings(bool) {}
+void MainMenuWindowController::OpenSettings(bool instantly) {
+    const auto settingsServices = SettingsServices::Find();
+    if (!settingsServices) {
+        return;
+    }
+    std::shared_ptr<VaneUI::IWindowTransition> transition = std::make_shared<UI::EmptyTransition>();
+    if (!instantly) {
+        if (settingsServices->App) {
+            settingsServices->App->AppSettingsPressed();
+        }
+        transition = SettingsTransitions::OpenSettings();
+    }
+    Manager()->Open<SettingsWindowController, SettingsWindowSettings>(
+        SettingsWindowSettings{"main_screen", nullptr}, Utils::ScreenUtils::IsTablet(), std::move(transition));
+}
 
 void MainMenuWindowController::OpenMeTab() {
     if (_services->MeWindow) {

@@ -69,6 +69,11 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
     if (page.IsSet()) settings.GetContentTemplateFunc = [page](Model&) { return page; };
     settings.GetControlAvailabilityFunc = nullptr;
     settings.PressActionDefault = nullptr;
+    settings.PressActionContentBack = nullptr;
+    // Leaving a page shows the Me window again, for the screen analytics.
+    const auto sendBackAction = [report = _services.ReportWindowOpen](Model&) {
+        if (report) report("MeWindowControllerExtended", false);
+    };
     const bool tablet = Utils::ScreenUtils::IsTablet();
     const MeSettingsServices& s = _services;
     switch (element.Type) {
@@ -78,16 +83,26 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         if (index == 4) settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
         break;
     case Type::ThemeStore:
+        settings.PressActionContentBack = sendBackAction;
         settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
         settings.ShowContentHeaderSeparator = tablet;
         break;
     case Type::Awards:
+        settings.PressActionContentBack = sendBackAction;
         // The awards page comes with its module; until then the entry hides.
         settings.GetControlAvailabilityFunc = ShownWhileBound(false);
         settings.ShowContentHeaderSeparator = tablet;
         break;
     case Type::Settings:
+        settings.PressActionContentBack = sendBackAction;
+        settings.ContentSettings = s.Pages;
+        settings.PressActionDefault = [report = s.ReportWindowOpen](Model&) {
+            if (report) report("SettingsWindowController", false);
+        };
+        break;
     case Type::AboutGame:
+        settings.ContentSettings = s.Pages;
+        break;
     case Type::Divider:
         break;
     case Type::HowToPlay:
@@ -132,6 +147,7 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         };
         break;
     case Type::Avatars:
+        settings.PressActionContentBack = sendBackAction;
         settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
         settings.ShowContentHeaderSeparator = tablet;
         break;

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "base/Event.h"
+#include "menus/me/MePageServices.h"
 #include "menus/me/MeSettings.h"
 #include "ui/elements/me_window/MeWindowElementSettings.h"
 
@@ -33,6 +35,10 @@ struct MeSettingsServices {
     std::function<bool()> IsStoreReady;
     std::function<void()> OpenHowToPlay;
     std::function<void()> StartMiniGame;
+    // The settings and about pages' content settings.
+    std::shared_ptr<MePageServices> Pages;
+    // The screen analytics' report of a window opened (type name, forced).
+    std::function<void(std::string_view, bool)> ReportWindowOpen;
 };
 
 // Turns the Me list into the window's element settings, writing the

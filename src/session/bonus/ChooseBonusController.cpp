@@ -53,7 +53,8 @@ private:
 
 } // namespace
 
-ChooseBonusController::ChooseBonusController(Services services) : _services(std::move(services)) {
+ChooseBonusController::ChooseBonusController(Services services)
+    : _services(std::move(services)), _composedLocker(_services.UiLocker) {
     Require(_services.Manager, "bonusModificatorManager");
     Require(_services.Catalog, "bonusModificatorCatalog");
     Require(_services.GameProfileManager, "gameProfileManager");
@@ -65,6 +66,14 @@ ChooseBonusController::ChooseBonusController(Services services) : _services(std:
     Require(_services.GameModelManager, "gameModelManager");
     Require(_services.GameEventsInvoker, "gameEventsInvoker");
     Require(_services.BoardDigitCounter, "boardDigitCounter");
+}
+
+void ChooseBonusController::ReleaseSceneParts() {
+    _bonusTagContainerView.reset();
+    _animatedCoinsValueProvider.reset();
+    _addsAnimationController.reset();
+    _hintsAnimationController.reset();
+    _services.UiLocker = _composedLocker;
 }
 
 void ChooseBonusController::SetupChooseBonus(

@@ -78,6 +78,9 @@ public:
                      std::shared_ptr<Boosters::IBoosterAnimationController> addsAnimationController,
                      std::shared_ptr<Boosters::IBoosterAnimationController> hintsAnimationController,
                      std::shared_ptr<GameUiLocker> gameUiLocker);
+    // Lets go of the parts SetupChooseBonus bound: this controller outlives
+    // every game scene, and holding them kept each ended scene alive.
+    void ReleaseSceneParts();
     void LoadSaveData() { _services.Manager->LoadSaveData(); }
     void DeleteSaveData() override { _services.Manager->DeleteSaveData(); }
 
@@ -124,6 +127,8 @@ private:
     std::shared_ptr<GameUiLocker> Locker() const { return _services.UiLocker; }
 
     Services _services;
+    // The locker the composition gave, put back when a scene lets go.
+    std::shared_ptr<GameUiLocker> _composedLocker;
     std::shared_ptr<IBonusModificatorTagContainerView> _bonusTagContainerView;
     std::shared_ptr<Tallyrun::Coins::IAnimatedCoinsValueProvider> _animatedCoinsValueProvider;
     std::shared_ptr<Boosters::IBoosterAnimationController> _addsAnimationController;

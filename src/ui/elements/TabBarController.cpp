@@ -180,6 +180,7 @@ void TabBarController::UpdateLayout() {
         return;
     }
     const float width = parent->rect().width;
+    _laidOutWidth = width;
     const int count = static_cast<int>(_buttons.size());
     const bool tablet = Utils::ScreenUtils::IsTablet();
     const std::vector<TabSlot> slots =
@@ -222,6 +223,11 @@ void TabBarController::UpdatePhoneFontSize() {
 }
 
 void TabBarController::OnRectTransformDimensionsChange() { UpdateLayout(); }
+
+void TabBarController::LateUpdate() {
+    const Engine::RectTransform* parent = _buttonsParent.Get();
+    if (parent && !_buttons.empty() && parent->rect().width != _laidOutWidth) UpdateLayout();
+}
 
 void TabBarController::OnDestroy() {
     _isDestroyed = true;

@@ -56,6 +56,9 @@ public:
 
 protected:
     void OnRectTransformDimensionsChange() override;
+    // The first size of a newly shown bar is not reported as a change, and
+    // its parent's layout may set it after Show: the buttons follow then.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -69,6 +72,7 @@ private:
     std::function<void()> _onPlaySound;
     bool _isSubscribed = false;
     bool _isDestroyed = false;
+    float _laidOutWidth = -1;
     Base::Subscription _languageChange;
 };
 

@@ -139,6 +139,20 @@ TEST_F(TabBar, APhoneBarSharesItsWidthAndOneFontSize) {
     EXPECT_LT(*std::ranges::min_element(alone), *std::ranges::max_element(alone)) << "the labels differ alone";
 }
 
+TEST_F(TabBar, ButtonsFollowAWidthTheLayoutSetsAfterShowWithoutAReportedChange) {
+    scene.Device(TypeOfMobileDevice::Phone);
+    TabBarController* bar = MakeBar(750);
+    bar->SetButtons({TabBarButtonType::Main, TabBarButtonType::Me}, TabBarButtonType::Main);
+    bar->Show();
+    ASSERT_FLOAT_EQ(bar->Buttons()[1]->_rectTransform->anchoredPosition().x, 375);
+    // As a parent's layout does on the bar's first frame: no size change is
+    // reported for a rect never measured before.
+    bar->_buttonsParent->SetSizeDelta({376, 80});
+    scene.harness.Step();
+    EXPECT_FLOAT_EQ(bar->Buttons()[0]->_rectTransform->rect().width, 188);
+    EXPECT_FLOAT_EQ(bar->Buttons()[1]->_rectTransform->anchoredPosition().x, 188);
+}
+
 TEST_F(TabBar, ATabletBarIsLowerAndCentresItsButtons) {
     scene.Device(TypeOfMobileDevice::Tablet, 2048, 1536);
     TabBarController* bar = MakeBar(1000);

@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+namespace Corvane::VaneUI::Wallet {
+struct VaneWalletDataPair;
+}
+
 namespace Corvane::Tallyrun::Events {
 
 // What the events framework's public UI side offers the win screen for a
@@ -19,8 +23,10 @@ public:
     virtual std::vector<std::uint32_t> GetWinScreenWidgets(Gameplay::GameType gameType) = 0;
     // The subsystem id of each newer-kit widget's data.
     virtual std::vector<std::uint32_t> GetWinScreenWidgetsList(Gameplay::GameType gameType) = 0;
-    // How many event wallets there are to show.
-    virtual std::size_t GetWalletsCount(Gameplay::GameType gameType) = 0;
+    // The event wallets to show, in the modules' order; the pair's type is
+    // the wallet kit's (ui/windows/wallet/VaneWalletsWidgetData.h), which a
+    // caller includes: this library stays below the presentation floor.
+    virtual std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Gameplay::GameType gameType) = 0;
     // Opens an event's pending popup over the main menu, when one is due;
     // `onPopupClosed` (may be empty) runs when it closes.
     virtual bool TryShowPopup(std::function<void()> onPopupClosed) = 0;

@@ -30,6 +30,8 @@ const Color Ink = Color::FromBytes(0x3A, 0x26, 0x1A);
 const Color Bubble = Color::FromBytes(0x1E, 0x24, 0x33, 0xF0);
 const Color Text = Color::white();
 const Color Cube = Color::FromBytes(0x2D, 0x9C, 0xDB);
+const Color HandSkin = Color::FromBytes(0xF2, 0xB0, 0x30);
+const Color Shades = Color::FromBytes(0x20, 0x20, 0x20);
 
 RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size, Color color) {
     RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
@@ -76,7 +78,7 @@ template <typename View> View* Popup(const char* name, Transform* parent, RectTr
 template <typename View> View* Face(const char* name, Transform* parent, bool glasses = false) {
     RectTransform* face = nullptr;
     View* view = Popup<View>(name, parent, face);
-    Box("Skin", face, {0, 0}, {FaceSide, FaceSide}, Skin);
+    [[maybe_unused]] RectTransform* skin = Box("Skin", face, {0, 0}, {FaceSide, FaceSide}, Skin);
     view->eyeBrowLeft = Box("BrowLeft", face, {-13, 16}, {14, 3}, Ink);
     view->eyeBrowRight = Box("BrowRight", face, {13, 16}, {14, 3}, Ink);
     view->eyeLeft = Box("EyeLeft", face, {-13, 5}, {8, 11}, Ink);
@@ -86,6 +88,28 @@ template <typename View> View* Face(const char* name, Transform* parent, bool gl
         if (glasses) {
             view->_glasses = Box("Glasses", face, {0, 5}, {50, 6}, Color::FromBytes(0x20, 0x20, 0x20));
         }
+    }
+    if constexpr (std::is_same_v<View, ThinkingEmojiPopupView>) {
+        // Under the chin, turned in from the right.
+        view->_hand = Box("Hand", face, {14, -30}, {18, 14}, HandSkin);
+    }
+    if constexpr (std::is_same_v<View, SunglassesEmojiPopupView>) {
+        // Dark lenses on a bridge over the eyes, the hand below the chin.
+        view->_glasses = Box("Glasses", face, {0, 5}, {54, 4}, Shades);
+        Box("LensLeft", view->_glasses, {-13, -3}, {20, 12}, Shades);
+        Box("LensRight", view->_glasses, {13, -3}, {20, 12}, Shades);
+        view->_hand = Box("Hand", face, {-8, -40}, {18, 14}, HandSkin);
+    }
+    if constexpr (std::is_same_v<View, PartyEmojiPopupView>) {
+        // The whole face tilts; the skin disc puffs; a cone on top and a
+        // horn from the mouth, growing from its mouth end.
+        view->_face = face;
+        view->_faceElement = skin;
+        view->_cone = Box("Cone", face, {14, 38}, {18, 24}, Color::FromBytes(0x9B, 0x51, 0xE0));
+        view->_cone->SetLocalEulerAngles({0, 0, -20});
+        Box("Pompom", view->_cone, {0, 14}, {8, 8}, Color::FromBytes(0xF2, 0xC9, 0x4C));
+        view->_horn = Box("Horn", face, {10, -15}, {12, 4}, Color::FromBytes(0xEB, 0x57, 0x57));
+        view->_horn->SetPivot({0, 0.5f});
     }
     return view;
 }
@@ -135,14 +159,14 @@ EmojiPopupContainerView* Build(Transform* parent, std::shared_ptr<Engine::Sprite
     root->Stretch();
     auto* container = root->gameObject()->AddComponent<EmojiPopupContainerView>();
     container->_rowToRowMatchPopup = Face<BlinkEmojiPopupView>("RowToRowPopup", root);
-    container->_diagonalMatchPopup = Face<SurprisedEmojiPopupView>("DiagonalMatchPopup", root);
-    container->_highscorePopup = Face<StarsEmojiPopupView>("HighScorePopup", root);
-    container->_stageClearPopup = Face<StarsEmojiPopupView>("StageClearPopup", root);
+    container->_diagonalMatchPopup = Face<StarsEmojiPopupView>("DiagonalMatchPopup", root);
+    container->_highscorePopup = Face<SunglassesEmojiPopupView>("HighScorePopup", root);
+    container->_stageClearPopup = Face<PartyEmojiPopupView>("StageClearPopup", root);
     container->_longMatchPopup = Face<SurprisedEmojiPopupView>("LongMatchPopup", root, true);
     container->_rowClearPopup = Face<BlinkEmojiPopupView>("RowClearPopup", root);
     container->_addPopup = Keyed(Hand("AddPopup", root, hand));
     container->_noMovesPopup = Keyed(Face<SurprisedEmojiPopupView>("NoMovesPopup", root));
-    container->_noPairsHintPopup = Hand("NoPairsHintPopup", root, hand);
+    container->_noPairsHintPopup = Face<ThinkingEmojiPopupView>("NoPairsHintPopup", root);
 
     RectTransform* face = nullptr;
     auto* single = Popup<DigitsSinglePopupView>("DigitsSinglePopup", root, face);

@@ -64,6 +64,15 @@ void SetRotationZ(RectTransform* part, float z) {
     part->SetLocalEulerAngles({0, 0, z});
 }
 
+// A move or turn by the given amount from where the part is, in-out cubic.
+Engine::Tween Move(RectTransform* part, Vector2 by, float time) {
+    return Tweens::AnchoredPosition(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
+}
+
+Engine::Tween Turn(RectTransform* part, float by, float time) {
+    return Tweens::LocalRotationZ(part, by, time).SetRelative().SetEase(Ease::InOutCubic);
+}
+
 Engine::Routine FixArabicLinesNextFrame(Engine::TextComponent* field) {
     co_yield nullptr;
     UI::TextComponentExt::FixArabicLines(*field, false);
@@ -264,6 +273,121 @@ void SurprisedEmojiPopupView::AddMainAnimation(Sequence& s) {
                               .SetRelative()
                               .SetEase(Ease::InOutCubic)));
     }
+}
+
+void ThinkingEmojiPopupView::DescribeCopy(Engine::CopyDescription<ThinkingEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>().Reference(&ThinkingEmojiPopupView::_hand);
+}
+
+void ThinkingEmojiPopupView::AddMainAnimation(Sequence& s) {
+    SetRotationZ(_hand, 0);
+    SetRotationZ(mouth, 0);
+    // The hand comes up to the chin while the brows knit and the mouth tilts.
+    s.Append(Tweens::AnchoredPosition(_hand, _HandMove, _TimeIn).SetRelative().SetEase(Ease::OutQuart));
+    s.Join(Tweens::LocalRotationZ(_hand, _HandRotZ, _TimeIn).SetEase(Ease::OutQuart));
+    s.Join(Move(eyeBrowLeft, _EyebrowLeftMove, _TimeIn));
+    s.Join(Move(eyeBrowRight, _EyebrowRightMove, _TimeIn));
+    s.Join(Turn(eyeBrowLeft, -_EyebrowRotZ, _TimeIn));
+    s.Join(Turn(eyeBrowRight, _EyebrowRotZ, _TimeIn));
+    s.Join(Tweens::LocalRotationZ(mouth, _MouthRotZ, _TimeIn).SetEase(Ease::InOutCubic));
+    s.AppendInterval(_TimePause);
+    // And back.
+    s.Append(Move(_hand, -_HandMove, _TimeOut));
+    s.Join(Tweens::LocalRotationZ(_hand, 0, _TimeOut).SetEase(Ease::InOutCubic));
+    s.Join(Move(eyeBrowLeft, -_EyebrowLeftMove, _TimeOut));
+    s.Join(Move(eyeBrowRight, -_EyebrowRightMove, _TimeOut));
+    s.Join(Turn(eyeBrowLeft, _EyebrowRotZ, _TimeOut));
+    s.Join(Turn(eyeBrowRight, -_EyebrowRotZ, _TimeOut));
+    s.Join(Tweens::LocalRotationZ(mouth, 0, _TimeOutMouth).SetEase(Ease::InOutCubic));
+}
+
+void SunglassesEmojiPopupView::DescribeCopy(Engine::CopyDescription<SunglassesEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>()
+        .Reference(&SunglassesEmojiPopupView::_hand)
+        .Reference(&SunglassesEmojiPopupView::_glasses);
+}
+
+void SunglassesEmojiPopupView::OnStoreInitial() {
+    _handPosInitial = _hand->anchoredPosition();
+    _glassesPosInitial = _glasses->anchoredPosition();
+    _mouthPosInitial = mouth->anchoredPosition();
+}
+
+void SunglassesEmojiPopupView::PrepareAnimation() {
+    FaceEmojiPopupViewBase::PrepareAnimation();
+    _hand->SetAnchoredPosition(_handPosInitial);
+    SetRotationZ(_hand, 0);
+    _glasses->SetAnchoredPosition(_glassesPosInitial);
+    SetRotationZ(_glasses, 0);
+    // A play cut short leaves the wink midway; its moves are relative.
+    mouth->SetAnchoredPosition(_mouthPosInitial);
+    SetRotationZ(mouth, 0);
+    SetScaleY(eyeRight, 1);
+}
+
+void SunglassesEmojiPopupView::AddMainAnimation(Sequence& s) {
+    // (1) the hand takes a swing back.
+    s.Append(Move(_hand, Stage1HandDelta, Stage1Time));
+    s.Join(Turn(_hand, Stage1HandRot, Stage1Time));
+    // (2) it sweeps up and pushes the glasses onto the forehead.
+    const float stage2 = s.Duration();
+    s.Append(Move(_hand, Stage2HandDelta, Stage2Time));
+    s.Join(Turn(_hand, Stage2HandRot, Stage2Time));
+    s.Insert(stage2, Turn(_glasses, Stage2GlassesRot, Stage2GlassesTime));
+    s.Insert(stage2 + Stage2GlassesDelay,
+             Tweens::AnchoredPosition(_glasses, Stage2GlassesDelta, Stage2GlassesTime)
+                 .SetRelative()
+                 .SetEase(Ease::OutCubic));
+    // (3) a wink with a crooked smile, out and back.
+    s.Append(OutAndBack(Move(mouth, Stage2SmileDelta, Stage2SmileTime)));
+    s.Join(OutAndBack(Turn(mouth, Stage2SmileRot, Stage2SmileTime)));
+    s.Join(OutAndBack(Tweens::Value(1, 0, Stage2SmileTime, [this](float v) {
+                          SetScaleY(eyeRight, v);
+                      }).SetEase(Ease::InOutCubic)));
+    // (4) hand and glasses back where they started.
+    s.Append(Tweens::AnchoredPosition(_hand, _handPosInitial, Stage3Time).SetEase(Ease::InOutCubic));
+    s.Join(Tweens::LocalRotationZ(_hand, 0, Stage3Time).SetEase(Ease::InOutCubic));
+    s.Join(Tweens::AnchoredPosition(_glasses, _glassesPosInitial, Stage3Time).SetEase(Ease::InOutCubic));
+    s.Join(Tweens::LocalRotationZ(_glasses, 0, Stage3Time).SetEase(Ease::InOutCubic));
+}
+
+void PartyEmojiPopupView::DescribeCopy(Engine::CopyDescription<PartyEmojiPopupView>& d) {
+    d.Base<FaceEmojiPopupViewBase>()
+        .Reference(&PartyEmojiPopupView::_face)
+        .Reference(&PartyEmojiPopupView::_faceElement)
+        .Reference(&PartyEmojiPopupView::_cone)
+        .Reference(&PartyEmojiPopupView::_horn);
+}
+
+void PartyEmojiPopupView::OnStoreInitial() {
+    _conePosInitial = _cone->anchoredPosition();
+}
+
+void PartyEmojiPopupView::PrepareAnimation() {
+    FaceEmojiPopupViewBase::PrepareAnimation();
+    _cone->SetAnchoredPosition(_conePosInitial);
+    // The block's steps go to fixed values; a play cut short starts at rest.
+    SetRotationZ(_face, 0);
+    _faceElement->SetLocalScale({1, 1, 1});
+    _cone->SetLocalScale({1, 1, 1});
+    _horn->SetLocalScale({1, 1, 1});
+}
+
+void PartyEmojiPopupView::AddMainAnimation(Sequence& s) {
+    Sequence block = Tweens::NewSequence();
+    // (1) the head tilts, the cone lifts and the horn unrolls.
+    block.Append(Tweens::LocalRotationZ(_face, Stage1Rot, Stage1Time).SetEase(Ease::InOutCubic));
+    block.Join(
+        Tweens::AnchoredPosition(_cone, Stage1ConeDelta, Stage1Time).SetRelative().SetEase(Ease::InOutCubic));
+    block.Join(Tweens::LocalScale(_cone, Stage1ConeScale, Stage1Time).SetEase(Ease::InOutCubic));
+    block.Join(Tweens::LocalScale(_horn, Stage1HornScale, Stage1Time).SetEase(Ease::InOutCubic));
+    // (2) the face puffs, the cone settles and the horn draws back.
+    block.Append(Tweens::LocalScale(_faceElement, Stage2FaceScale, Stage2Time).SetEase(Ease::InOutCubic));
+    block.Join(Tweens::LocalScale(_cone, Stage2ConeScale, Stage2Time).SetEase(Ease::InOutCubic));
+    block.Join(
+        Tweens::AnchoredPosition(_cone, Stage2ConeDelta, Stage2Time).SetRelative().SetEase(Ease::InOutCubic));
+    block.Join(Tweens::LocalScale(_horn, Stage2HornScale, Stage2Time).SetEase(Ease::InOutCubic));
+    s.Append(OutAndBack(block));
 }
 
 void HandEmojiPopupView::DescribeCopy(Engine::CopyDescription<HandEmojiPopupView>& d) {

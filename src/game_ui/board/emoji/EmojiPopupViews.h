@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
@@ -123,6 +124,89 @@ public:
 
 protected:
     void AddMainAnimation(Engine::Sequence& sequence) override;
+};
+
+// A face that props its chin on a hand and ponders.
+class ThinkingEmojiPopupView final : public FaceEmojiPopupViewBase {
+public:
+    static constexpr float _HandRotZ = -15;
+    static constexpr float _MouthRotZ = -5;
+    static constexpr float _EyebrowRotZ = -10;
+    static constexpr Engine::Vector2 _HandMove{-9.3f, 3.2f};
+    static constexpr Engine::Vector2 _EyebrowLeftMove{0.7f, 0.8f};
+    static constexpr Engine::Vector2 _EyebrowRightMove{-0.07f, 2.22f};
+    static constexpr float _TimeIn = 0.3f;
+    static constexpr float _TimePause = 0.2f;
+    static constexpr float _TimeOut = 0.5f;
+    static constexpr float _TimeOutMouth = 0.2f;
+    static void DescribeCopy(Engine::CopyDescription<ThinkingEmojiPopupView>& d);
+
+    Engine::RectTransform* _hand = nullptr;
+
+protected:
+    void AddMainAnimation(Engine::Sequence& sequence) override;
+};
+
+// A face whose hand pushes its sunglasses up, then winks.
+class SunglassesEmojiPopupView final : public FaceEmojiPopupViewBase {
+public:
+    static constexpr float Stage1Time = 0.2f;
+    static constexpr Engine::Vector2 Stage1HandDelta{-1.8f, -5};
+    static constexpr float Stage1HandRot = -10;
+    static constexpr float Stage2Time = 0.3f;
+    static constexpr Engine::Vector2 Stage2HandDelta{7.4f, 25};
+    static constexpr float Stage2HandRot = 65;
+    static constexpr float Stage2GlassesDelay = 0.15f;
+    static constexpr float Stage2GlassesTime = 0.15f;
+    static constexpr Engine::Vector2 Stage2GlassesDelta{0.65f, 17.2f};
+    static constexpr float Stage2GlassesRot = 15;
+    static constexpr float Stage2SmileTime = 0.2f;
+    static constexpr Engine::Vector2 Stage2SmileDelta{7.1f, 0.8f};
+    static constexpr float Stage2SmileRot = 20;
+    static constexpr float Stage3Time = 0.2f;
+    static void DescribeCopy(Engine::CopyDescription<SunglassesEmojiPopupView>& d);
+
+    Engine::RectTransform* _hand = nullptr;
+    Engine::RectTransform* _glasses = nullptr;
+
+protected:
+    void OnStoreInitial() override;
+    void PrepareAnimation() override;
+    void AddMainAnimation(Engine::Sequence& sequence) override;
+
+private:
+    Engine::Vector2 _handPosInitial;
+    Engine::Vector2 _glassesPosInitial;
+    Engine::Vector2 _mouthPosInitial;
+};
+
+// A face in a party cone that tilts and blows its horn.
+class PartyEmojiPopupView final : public FaceEmojiPopupViewBase {
+public:
+    static constexpr float Stage1Time = 0.25f;
+    static constexpr float Stage1Rot = 15;
+    static constexpr float Stage1ConeScale = 1.1f;
+    static constexpr float Stage1HornScale = 3;
+    static constexpr Engine::Vector2 Stage1ConeDelta{-2.5f, 4};
+    static constexpr float Stage2Time = 0.25f;
+    static constexpr float Stage2ConeScale = 1.0f;
+    static constexpr Engine::Vector2 Stage2ConeDelta{3.2f, -4.2f};
+    static constexpr float Stage2HornScale = 1.5f;
+    static constexpr float Stage2FaceScale = 0.93f;
+    static void DescribeCopy(Engine::CopyDescription<PartyEmojiPopupView>& d);
+
+    Engine::RectTransform* _face = nullptr;
+    Engine::RectTransform* _faceElement = nullptr;
+    Engine::RectTransform* _cone = nullptr;
+    Engine::RectTransform* _horn = nullptr;
+
+protected:
+    void OnStoreInitial() override;
+    void PrepareAnimation() override;
+    void AddMainAnimation(Engine::Sequence& sequence) override;
+
+private:
+    Engine::Vector2 _conePosInitial;
 };
 
 // A waving hand: no skeletal animation exists here, so the hand image swings

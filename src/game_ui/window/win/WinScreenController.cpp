@@ -72,6 +72,12 @@ void WinScreenController::Open(const WinScreenSettings& settings) {
                 shell->ShowWinAdIfNeeded(std::move(onFinish));
             };
         }
+        if (WinScreenWidgets* widgets = view->Widgets()) {
+            widgets->SetAvatars(_services->Avatars);
+            widgets->Placement = ShownScreenId();
+            widgets->IsTournamentsWidget = _services->IsTournamentsWidget;
+            widgets->HasActiveAndVisibleTournament = _services->HasActiveAndVisibleTournament;
+        }
         view->SetSettings(_settings);
         view->SetButtonsInteractable(false);
         view->SetScrollEnabled(false);

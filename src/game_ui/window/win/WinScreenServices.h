@@ -4,6 +4,9 @@
 #include "game_ui/window/win/IWinScreenEvents.h"
 #include "game_ui/window/win/IWinScreenGame.h"
 #include "game_ui/window/win/IWinScreenShell.h"
+#include "game_ui/window/win/IWinScreenAvatars.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -21,6 +24,12 @@ public:
     const std::shared_ptr<IWinScreenGame> Game;
     const std::shared_ptr<IWinScreenShell> Shell;
     const std::shared_ptr<IWinScreenEvents> Events;
+    // The avatars card's reward screens; never null.
+    std::shared_ptr<IWinScreenAvatars> Avatars = std::make_shared<NoWinScreenAvatars>();
+    // The tournaments module's side of the cards' analytics numbering; both
+    // empty until that module is in: no card is its card, no tournament runs.
+    std::function<bool(const IAbstractWidgetController&)> IsTournamentsWidget;
+    std::function<bool()> HasActiveAndVisibleTournament;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

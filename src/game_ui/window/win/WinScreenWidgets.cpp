@@ -12,6 +12,7 @@
 #include "ui/helpers/ScrollRectExtensions.h"
 #include "platform/api/IVaneCrashlytics.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -32,11 +33,19 @@ std::string Describe(const std::exception_ptr& error) { return Base::ExceptionMe
 
 void WinScreenWidgets::SetWidgetsToShow(WidgetEntries entries) {
     _widgetsToShow = std::move(entries);
-    // Tournaments, which take a number of their own, are off in this game.
     std::int32_t position = 1;
     for (const auto& entry : _widgetsToShow) {
+        if (IsTournamentsWidget && IsTournamentsWidget(*entry)) {
+            if (HasActiveAndVisibleTournament && HasActiveAndVisibleTournament())
+                ++position;
+            continue;
+        }
         entry->SetWidgetPositionAnalytic(position++);
     }
+}
+
+void WinScreenWidgets::SetAvatars(std::shared_ptr<IWinScreenAvatars> avatars) {
+    _avatars = avatars ? std::move(avatars) : std::make_shared<NoWinScreenAvatars>();
 }
 
 void WinScreenWidgets::OnSubscribe() {
@@ -197,15 +206,73 @@ void WinScreenWidgets::PlayWidgetsIsolatedAnimations() {
         if (alive.expired())
             return;
         std::erase(_animatedWidgets, card);
-        card->LaunchAnimation([this, alive] {
+        card->LaunchAnimation([this, card, alive] {
             if (!alive.expired())
-                PlayWidgetsIsolatedAnimations();
+                PerformActionsOnAnimationFinished(*card, [this, alive] {
+                    if (!alive.expired())
+                        PlayWidgetsIsolatedAnimations();
+                });
         });
     };
     if (card->IsNeedFocusForAnimation())
         ScrollToWidget(*card, launch);
     else
         launch();
+}
+
+void WinScreenWidgets::PerformActionsOnAnimationFinished(const IAbstractWidgetController& card,
+                                                         std::function<void()> onComplete) {
+    if (_avatars->IsAvatarsWidget(card))
+        HandleAvatarsWidgetAnimationFinished(std::move(onComplete));
+    else
+        onComplete();
+}
+
+void WinScreenWidgets::HandleAvatarsWidgetAnimationFinished(std::function<void()> onComplete) {
+    IWinScreenAvatars::Colors colors;
+    colors.Top = _data ? _data->Top : _avatars->DefaultTopColor();
+    colors.Centre = _data ? _data->Bottom : _avatars->DefaultMiddleColor();
+    colors.Bottom = colors.Top;
+    // Either the closing screen or, when none opens, this call goes on.
+    auto next = std::make_shared<std::function<void()>>(std::move(onComplete));
+    const bool opened = _avatars->TryOpenRewardScreen(Placement, colors, [this, next, alive = std::weak_ptr<int>(_alive)] {
+        if (!alive.expired())
+            RepeatAvatarWidgetAnimation(*next);
+    });
+    if (!opened)
+        (*next)();
+}
+
+void WinScreenWidgets::RepeatAvatarWidgetAnimation(std::function<void()> onComplete) {
+    const auto found = std::find_if(_widgets.begin(), _widgets.end(),
+                                    [this](const auto& card) { return _avatars->IsAvatarsWidget(*card); });
+    if (found == _widgets.end()) {
+        onComplete();
+        return;
+    }
+    std::weak_ptr<IAbstractWidgetController> avatars = *found;
+    Engine::Tween wait = Engine::Tweens::DelayedCall(
+        AvatarsRepeatDelay,
+        [this, avatars, onComplete = std::move(onComplete), alive = std::weak_ptr<int>(_alive)] {
+            if (alive.expired())
+                return;
+            const auto card = avatars.lock();
+            Engine::Behaviour* widget = card ? card->WidgetInstance() : nullptr;
+            if (!card || !widget) {
+                onComplete();
+                return;
+            }
+            if (card->HasAnimation() && widget->gameObject()->activeInHierarchy()) {
+                card->LaunchAnimation([this, onComplete, alive] {
+                    if (!alive.expired())
+                        HandleAvatarsWidgetAnimationFinished(onComplete);
+                });
+            } else {
+                HandleAvatarsWidgetAnimationFinished(onComplete);
+            }
+        },
+        false);
+    wait.SetLink(gameObject());
 }
 
 void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete) {

@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/tween/Tween.h"
+#include "game_ui/window/win/IWinScreenAvatars.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 
 #include <functional>
@@ -47,12 +48,24 @@ public:
     static constexpr float TabletWidgetWidth = 375;
     // How long the list scrolls to a card that asks for focus.
     static constexpr float ScrollToWidgetDuration = 0.3f;
+    // The pause after a reward screen before the avatars card animates again.
+    static constexpr float AvatarsRepeatDelay = 0.3f;
 
     static void DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d);
 
     Engine::Handle<Engine::CanvasGroup> _canvasGroup;
     Engine::Handle<Engine::ScrollRect> _scrollRect;
     Engine::Handle<Engine::RectTransform> _widgetsParent;
+
+    // Set before SetWidgetsToShow. A tournaments card gets no number of its
+    // own; while a tournament is active and visible the count skips one for
+    // it. Empty functions: no card is the tournaments card, none runs.
+    std::function<bool(const IAbstractWidgetController&)> IsTournamentsWidget;
+    std::function<bool()> HasActiveAndVisibleTournament;
+    // Opens the avatars card's reward screens; null is NoWinScreenAvatars.
+    void SetAvatars(std::shared_ptr<IWinScreenAvatars> avatars);
+    // The window's id, the avatars reward screens' placement.
+    std::string Placement = "win_screen";
 
     // Once, when the window opens; numbers the entries for analytics from 1.
     void SetWidgetsToShow(WidgetEntries entries);
@@ -86,6 +99,10 @@ private:
     void ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete);
     void ClearWidgets();
     void RebuildLayout();
+    // After each card's own animation: the avatars card's reward screens.
+    void PerformActionsOnAnimationFinished(const IAbstractWidgetController& card, std::function<void()> onComplete);
+    void HandleAvatarsWidgetAnimationFinished(std::function<void()> onComplete);
+    void RepeatAvatarWidgetAnimation(std::function<void()> onComplete);
 
     WidgetEntries _widgetsToShow;
     WidgetEntries _widgets;
@@ -94,6 +111,7 @@ private:
     std::vector<Base::Subscription> _cardSubscriptions;
     std::vector<BeforeTask> _beforeWidgetsAnimationTasks;
     std::optional<Data> _data;
+    std::shared_ptr<IWinScreenAvatars> _avatars = std::make_shared<NoWinScreenAvatars>();
     Engine::Sequence _widgetShowSequence;
     bool _wasShown = false;
     Base::Event<> _animationFinished;

@@ -1,0 +1,73 @@
+#include <nlohmann/json.hpp>
+
+#include "app/context/ProjectServices.h"
+#include "app/menu_scene/MenuSceneSetup.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
+#include "core/log/EngineConsole.h"
+#include "l10n/api/ILocalizationController.h"
+#include "menus/me/MiniGameController.h"
+#include "menus/me/MiniGameWrapperNative.h"
+#include "menus/me/VaneZendeskParametersSetter.h"
+#include "menus/windows/SettingsServices.h"
+#include "app/api/IHapticProvider.h"
+#include "engine/Application.h"
+#include "l10n/api/IPlaybackController.h"
+#include "records/user/UserProfileManager.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/api/IVaneZendesk.h"
+
+namespace Corvane::Tallyrun {
+
+namespace {
+
+// The mini game page's address; none for an empty one, and a file that
+// cannot be read or has no text "url" is reported.
+std::string MiniGameUrl(const std::filesystem::path& assets) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const std::filesystem::path file = assets / "settings" / "mini_game.json";
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
+        return {};
+    }
+    const nlohmann::json json = Json::ParseLimited(text.Value());
+    if (json.is_discarded() || !json.is_object() || !json.contains("url") || !json["url"].is_string()) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": it needs a text \"url\"");
+        return {};
+    }
+    return json["url"].get<std::string>();
+}
+
+} // namespace
+
+void SetSupportDeskParameters() {
+    const auto desk = FindService<Platform::IVaneZendesk>();
+    const auto app = FindService<Platform::IVaneAppController>();
+    if (!desk || !app) return;
+    ModulesImplementation::VaneZendeskParametersSetter(desk, app).Initialize();
+}
+
+void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& assets) {
+    Menus::SettingsParts parts;
+    parts.Profile = FindService<Data::UserProfileManager>();
+    parts.Sounds = FindService<Sound::IPlaybackController>();
+    parts.Haptics = FindService<Haptic::IHapticProvider>();
+    parts.Analytics = FindService<Platform::IGameAnalyticsSender>();
+    parts.App = FindService<Platform::IVaneAppController>();
+    parts.SupportDesk = FindService<Platform::IVaneZendesk>();
+    parts.Version = Engine::Application::version();
+    auto settings = Menus::MakeSettingsServices(parts);
+    std::string url = MiniGameUrl(assets);
+    if (!url.empty() && parts.Analytics) {
+        auto miniGame = std::make_shared<MiniGame::MiniGameController>(
+            std::make_shared<MiniGame::MiniGameWrapperNative>(), Localization::ILocalizationController::Instance(),
+            parts.Analytics, std::move(url));
+        settings->StartMiniGame = [miniGame] { miniGame->StartMiniGame(); };
+        BindService<MiniGame::MiniGameController>(context, miniGame);
+    }
+    context.Bind<Menus::SettingsServices>(settings);
+}
+
+} // namespace Corvane::Tallyrun

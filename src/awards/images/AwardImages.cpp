@@ -1,0 +1,196 @@
+#include "awards/images/AwardImages.h"
+
+#include <exception>
+#include <utility>
+
+#include "awards/catalog/AwardsMetaManager.h"
+#include "awards/images/IAwardsContentProvider.h"
+#include "core/engine/GamehostEngineSpriteExt.h"
+#include "engine/assets/AssetBundle.h"
+
+namespace Corvane::Awards {
+
+AwardImages::AwardImages(IAwardsContentProvider& content, const AwardsMetaManager& catalog)
+    : _content(content), _catalog(catalog) {}
+
+AwardImages::~AwardImages() = default;
+
+std::optional<std::string> AwardImages::ResourceWord(AwardResourceType type) {
+    switch (type) {
+    case AwardResourceType::Thumbnail:
+        return "thumbnail";
+    case AwardResourceType::Fullscreen:
+        return "full_screen";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AwardImages::GetContentRelativePath(
+    const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry, const std::string& resourceWord) {
+    std::string path = entry.res + "/" + resourceWord;
+    if (!Engine::AssetBundle::IsSafeName(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+void AwardImages::ProvideSprite(std::uint32_t awardId, AwardResourceType type, OnSprite callback,
+                                std::function<void()> onFailed) {
+    if (const std::optional<std::string> word = ResourceWord(type)) {
+        ProvideSprite(awardId, *word, static_cast<std::size_t>(type), std::move(callback), std::move(onFailed));
+    }
+}
+
+void AwardImages::ProvideSprite(std::uint32_t awardId, const std::string& resourceWord, std::size_t crcIndex,
+                                OnSprite callback, std::function<void()> onFailed) {
+    const auto* entry = resourceWord.empty() ? nullptr : _catalog.ProvideResponseAwardModel(awardId);
+    const std::optional<std::string> path = entry ? GetContentRelativePath(*entry, resourceWord) : std::nullopt;
+    if (!path) {
+        if (onFailed) {
+            onFailed();
+        }
+        return;
+    }
+    if (const auto loaded = _loadedSprites.find(*path); loaded != _loadedSprites.end()) {
+        const auto usage = _loadedSpritesUsages.find(loaded->second.get());
+        if (usage != _loadedSpritesUsages.end()) {
+            ++usage->second;
+            if (callback) {
+                callback(loaded->second);
+            }
+            return;
+        }
+        _loadedSprites.erase(loaded);
+    }
+    if (const auto loading = _loadingSprites.find(*path); loading != _loadingSprites.end()) {
+        loading->second.OnSuccess.push_back(std::move(callback));
+        loading->second.OnFailed.push_back(std::move(onFailed));
+        ++loading->second.Subscribers;
+        return;
+    }
+    SpriteRequest request;
+    request.OnSuccess.push_back(std::move(callback));
+    request.OnFailed.push_back(std::move(onFailed));
+    request.Subscribers = 1;
+    Load(*path, entry->GetCrc(crcIndex), std::move(request));
+}
+
+void AwardImages::CacheSprite(std::uint32_t awardId, AwardResourceType type) {
+    const std::optional<std::string> word = ResourceWord(type);
+    const auto* entry = awardId == 0 || !word ? nullptr : _catalog.ProvideResponseAwardModel(awardId);
+    const std::optional<std::string> path = entry ? GetContentRelativePath(*entry, *word) : std::nullopt;
+    if (!path || _loadingSprites.contains(*path)) {
+        return;
+    }
+    Load(*path, entry->GetCrc(static_cast<std::size_t>(type)), SpriteRequest{});
+}
+
+void AwardImages::Load(const std::string& path, std::uint32_t crc, SpriteRequest request) {
+    _loadingSprites.emplace(path, std::move(request));
+    std::weak_ptr<bool> alive = _alive;
+    CVCS::ContentRequest content;
+    content.ContentRelativePath = path;
+    content.OnSuccess = [this, alive, path](const std::shared_ptr<Engine::AssetBundle>& bundle) {
+        if (!alive.expired()) {
+            OnBundle(path, bundle);
+        } else if (bundle) {
+            bundle->Unload(true);
+        }
+    };
+    content.OnFailed = [this, alive, path] {
+        if (!alive.expired()) {
+            OnDownloadFailed(path);
+        }
+    };
+    content.Crc = crc;
+    content.CdnCollection = _catalog.ProvideCdns();
+    _content.RequestContent(std::move(content));
+}
+
+void AwardImages::Fail(const std::string& path) {
+    const auto found = _loadingSprites.find(path);
+    if (found == _loadingSprites.end()) {
+        return;
+    }
+    SpriteRequest request = std::move(found->second);
+    _loadingSprites.erase(found);
+    for (const auto& onFailed : request.OnFailed) {
+        if (onFailed) {
+            onFailed();
+        }
+    }
+}
+
+void AwardImages::OnDownloadFailed(const std::string& path) { Fail(path); }
+
+void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine::AssetBundle>& bundle) {
+    const auto found = _loadingSprites.find(path);
+    if (found == _loadingSprites.end() || !bundle) {
+        if (bundle) {
+            bundle->Unload(true);
+        }
+        return;
+    }
+    if (found->second.Subscribers == 0) {
+        bundle->Unload(true);
+        _loadingSprites.erase(found);
+        return;
+    }
+    std::shared_ptr<Engine::Sprite> sprite;
+    try {
+        const std::vector<std::string> names = bundle->GetAllAssetNames();
+        if (names.size() != 1) {
+            bundle->Unload(true);
+            Fail(path);
+            return;
+        }
+        if (bundle->LoadTexture(names[0])) {
+            sprite = bundle->LoadSprite(names[0]);
+        }
+        bundle->Unload(false);
+    } catch (const std::exception&) {
+        sprite.reset();
+        bundle->Unload(false);
+    }
+    if (!sprite) {
+        _content.InvalidateContent(path);
+        Fail(path);
+        return;
+    }
+    sprite->SetName(path);
+    SpriteRequest request = std::move(_loadingSprites.at(path));
+    _loadingSprites.erase(path);
+    _loadedSprites[path] = sprite;
+    // Counted before the callbacks run, so a requester that releases in its
+    // callback frees the sprite instead of leaving it counted forever.
+    _loadedSpritesUsages[sprite.get()] += request.Subscribers;
+    for (const auto& onSuccess : request.OnSuccess) {
+        if (onSuccess) {
+            onSuccess(sprite);
+        }
+    }
+}
+
+void AwardImages::ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (!sprite) {
+        return;
+    }
+    const auto usage = _loadedSpritesUsages.find(sprite.get());
+    if (usage == _loadedSpritesUsages.end()) {
+        return;
+    }
+    if (usage->second > 0) {
+        --usage->second;
+    }
+    if (usage->second == 0) {
+        _loadedSpritesUsages.erase(usage);
+        Extensions::GamehostEngineSpriteExt::DestroyWithTexture(sprite.get());
+    }
+}
+
+std::int32_t AwardImages::UseCount(const std::shared_ptr<Engine::Sprite>& sprite) const {
+    const auto usage = sprite ? _loadedSpritesUsages.find(sprite.get()) : _loadedSpritesUsages.end();
+    return usage == _loadedSpritesUsages.end() ? 0 : usage->second;
+}
+
+} // namespace Corvane::Awards

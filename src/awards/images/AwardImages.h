@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "awards/AwardKinds.h"
+#include "awards/records/AwardsCatalogResponseModel.h"
+#include "engine/Sprite.h"
+
+namespace Corvane::Engine {
+class AssetBundle;
+}
+
+namespace Corvane::Awards {
+
+class AwardsMetaManager;
+class IAwardsContentProvider;
+
+// Award pictures: one sprite per content path ("<res>/<word>") shared by a
+// use count, one download for concurrent requests of a path, the sprite
+// and its texture destroyed when the last user releases it. A catalog
+// entry whose `res` is not a safe relative path fails its pictures at once
+// without a request. Both references must outlive the store. Main thread only.
+class AwardImages {
+public:
+    using OnSprite = std::function<void(const std::shared_ptr<Engine::Sprite>&)>;
+
+    AwardImages(IAwardsContentProvider& content, const AwardsMetaManager& catalog);
+    ~AwardImages();
+    AwardImages(const AwardImages&) = delete;
+    AwardImages& operator=(const AwardImages&) = delete;
+
+    static std::optional<std::string> ResourceWord(AwardResourceType type);
+    // "<res>/<word>", or nothing when `res` would leave the content folder.
+    static std::optional<std::string> GetContentRelativePath(
+        const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry, const std::string& resourceWord);
+
+    // Each use the callback gets is one ReleaseSprite owed.
+    void ProvideSprite(std::uint32_t awardId, AwardResourceType type, OnSprite callback, std::function<void()> onFailed);
+    void ProvideSprite(std::uint32_t awardId, const std::string& resourceWord, std::size_t crcIndex, OnSprite callback,
+                       std::function<void()> onFailed);
+    // Downloads into the content cache without making a sprite.
+    void CacheSprite(std::uint32_t awardId, AwardResourceType type);
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite);
+    // 0 for a sprite nobody holds.
+    std::int32_t UseCount(const std::shared_ptr<Engine::Sprite>& sprite) const;
+
+private:
+    struct SpriteRequest {
+        std::vector<OnSprite> OnSuccess;
+        std::vector<std::function<void()>> OnFailed;
+        std::int32_t Subscribers = 0;
+    };
+
+    void Load(const std::string& path, std::uint32_t crc, SpriteRequest request);
+    void OnBundle(const std::string& path, const std::shared_ptr<Engine::AssetBundle>& bundle);
+    void OnDownloadFailed(const std::string& path);
+    void Fail(const std::string& path);
+
+    IAwardsContentProvider& _content;
+    const AwardsMetaManager& _catalog;
+    std::map<std::string, std::shared_ptr<Engine::Sprite>> _loadedSprites;
+    std::map<const Engine::Sprite*, std::int32_t> _loadedSpritesUsages;
+    std::map<std::string, SpriteRequest> _loadingSprites;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace Corvane::Awards

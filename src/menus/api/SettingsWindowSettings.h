@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Corvane::Tallyrun::Menus {
+
+// The settings window's argument. Placement is where it was opened from
+// ("main_screen", "game_screen"). From a running game, RestartTutorialInGame
+// tells the game and the board that the how-to-play tutorial replaces it
+// (empty from the menu).
+struct SettingsWindowSettings {
+    std::string Placement;
+    std::function<void()> RestartTutorialInGame;
+};
+
+// The settings window's class name, for windows that open it without
+// linking the menus.
+inline constexpr const char* SettingsWindowControllerName = "Corvane.Tallyrun.Menus.SettingsWindowController";
+
+} // namespace Corvane::Tallyrun::Menus

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Object.h"
+#include "menus/me/MePageServices.h"
+#include "ui/windows/AbstractWindowContent.h"
+
+namespace Corvane::Engine {
+class TextComponent;
+}
+
+namespace Corvane::Tallyrun::ModulesImplementation {
+
+// The AboutGame entry's page: the game's name and its version, written as
+// the text of "about_app_version" ("Version {0}") each time it shows.
+class MeAboutWindowContent final : public VaneUI::AbstractWindowContent {
+public:
+    static constexpr const char* VersionKey = "about_app_version";
+
+    static void DescribeCopy(Engine::CopyDescription<MeAboutWindowContent>& d);
+
+    Engine::Handle<Engine::TextComponent> VersionText;
+
+    // `data` holds a shared_ptr<MePageServices> (for the version).
+    void OnInit(const std::any& data) override;
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+    void ShowLogic() override;
+    void HideLogic() override;
+    void OnUnload() override {}
+    void OnOrientationChanged() override {}
+
+private:
+    std::string _version;
+};
+
+} // namespace Corvane::Tallyrun::ModulesImplementation

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Corvane::Engine {
+class GameObject;
+class Transform;
+} // namespace Corvane::Engine
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+// The game's Me screen templates: its pages, its tab bar, and the kit's
+// window in a scene's registry.
+namespace Corvane::Tallyrun::ModulesImplementation::MeTemplates {
+
+inline constexpr const char* SettingsPage = "menus.me.Settings";
+inline constexpr const char* AboutPage = "menus.me.About";
+inline constexpr const char* TabBar = "menus.me.TabBar";
+
+// Registers the pages, the tab bar and the kit's Me templates in the
+// current runtime; again replaces them.
+void Register();
+// The settings page (a MeSettingsWindowContent) under `parent`; the
+// sub-settings window shows the same.
+Engine::GameObject* BuildSettingsPage(Engine::Transform* parent);
+// The Me window's view, for both device kinds.
+void AddTo(VaneUI::UiSceneSettings& settings);
+
+} // namespace Corvane::Tallyrun::ModulesImplementation::MeTemplates

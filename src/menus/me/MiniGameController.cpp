@@ -1,0 +1,42 @@
+#include "menus/me/MiniGameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Exceptions.h"
+#include "core/runtime/CTime.h"
+#include "l10n/api/ILocalizationController.h"
+#include "platform/api/IGameAnalyticsSender.h"
+
+namespace Corvane::Tallyrun::MiniGame {
+
+MiniGameController::MiniGameController(std::shared_ptr<IMiniGameWrapper> wrapper,
+                                       std::shared_ptr<const Localization::ILocalizationController> localization,
+                                       std::shared_ptr<Platform::IGameAnalyticsSender> analyticsSender,
+                                       std::string miniGameUrl)
+    : _miniGameWrapper(std::move(wrapper)), _localizationController(std::move(localization)),
+      _analyticsSender(std::move(analyticsSender)), _miniGameUrl(std::move(miniGameUrl)) {
+    if (!_miniGameWrapper) throw Base::ArgumentNullException("wrapper");
+    if (!_analyticsSender) throw Base::ArgumentNullException("analyticsSender");
+    _wrapperChanged = _miniGameWrapper->MiniGameStateChanged().Subscribe(
+        [this](MiniGameState state, std::int32_t) { OnStateChanged(state); });
+}
+
+void MiniGameController::StartMiniGame() {
+    _startTime = Core::CTime::UtcNow();
+    _analyticsSender->SendSettingMiniGameStarted();
+    const auto localization =
+        _localizationController ? _localizationController : Localization::ILocalizationController::Instance();
+    const auto text = [&](const char* key) { return localization ? localization->GetValueByKey(key) : std::string(); };
+    _miniGameWrapper->StartMiniGame(_miniGameUrl, text(NoInternetHeaderKey), text(NoInternetBodyKey), text(OkKey));
+}
+
+void MiniGameController::OnStateChanged(MiniGameState state) {
+    if (state == MiniGameState::closed && _startTime) {
+        const double seconds = (Core::CTime::UtcNow() - *_startTime).TotalSeconds();
+        _analyticsSender->SendSettingMiniGameFinished(static_cast<std::int32_t>(std::max(0.0, std::floor(seconds))));
+    }
+    _stateChanged.Invoke(state);
+}
+
+} // namespace Corvane::Tallyrun::MiniGame

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/di/Bindable.h"
+
+namespace Corvane::Platform {
+class IGameAnalyticsSender;
+class IVaneAppController;
+class IVaneZendesk;
+} // namespace Corvane::Platform
+
+namespace Corvane::Tallyrun::ModulesImplementation {
+struct MePageServices;
+}
+namespace Corvane::Tallyrun::Data {
+class UserProfileManager;
+}
+namespace Corvane::Tallyrun::Sound {
+class IPlaybackController;
+}
+namespace Corvane::Tallyrun::Haptic {
+class IHapticProvider;
+}
+
+namespace Corvane::Tallyrun::Menus {
+
+// What the settings, sub-settings and about windows act on, bound by the
+// scene that shows them; they find it when they are made. Every member may
+// be empty: an entry whose action is missing hides, a missing service's
+// call is left out.
+class SettingsServices final : public virtual Core::Bindable {
+public:
+    std::shared_ptr<Platform::IVaneAppController> App;
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
+    std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
+    // The switches of the sub-settings window.
+    std::shared_ptr<ModulesImplementation::MePageServices> Pages;
+    std::function<bool()> HasReceivedZendeskMessages;
+    std::function<void()> SetReceivedZendeskMessages;
+    // Prepares the how-to-play tutorial and loads the game scene.
+    std::function<void()> OpenHowToPlay;
+    std::function<void()> StartMiniGame;
+    std::function<void()> PlayClickSound;
+    // The game's version text.
+    std::string Version;
+
+    // The bound instance, or null when none is bound.
+    static std::shared_ptr<const SettingsServices> Find();
+};
+
+// The game's services a scene hands the settings windows; any may be null.
+struct SettingsParts {
+    std::shared_ptr<Data::UserProfileManager> Profile;
+    // Also the sound engine's mute reasons when it has them.
+    std::shared_ptr<Sound::IPlaybackController> Sounds;
+    std::shared_ptr<Haptic::IHapticProvider> Haptics;
+    std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
+    std::shared_ptr<Platform::IVaneAppController> App;
+    std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
+    std::string Version;
+};
+
+// The settings windows' services over the game's: the profile's switches
+// and reply flag, the mute reasons, haptics and the click sound. The
+// profile is held weakly, so the services may outlive it.
+std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& parts);
+
+} // namespace Corvane::Tallyrun::Menus

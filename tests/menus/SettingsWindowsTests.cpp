@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "MenusFixture.h"
+#include "engine/KeyCode.h"
+#include "engine/SceneTree.h"
+#include "engine/text/TextComponent.h"
+#include "fakes/FakeSupportDesk.h"
+#include "fakes/FakeVaneAppController.h"
+#include "fakes/RecordingGameAnalyticsSender.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "menus/me/MePageServices.h"
+#include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/SettingsServices.h"
+#include "menus/windows/SettingsTransitions.h"
+#include "menus/windows/SettingsWindowController.h"
+#include "menus/windows/SettingsWindowsTemplates.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/helpers/VaneToggle.h"
+
+// The settings, sub-settings and about windows over the main menu, pressed
+// through their buttons.
+namespace Corvane::Tallyrun::Menus::Testing {
+namespace {
+
+// The menus' and the settings' services in one project context.
+class BothServices final : public Core::DI::ProjectContext {
+public:
+    BothServices(std::shared_ptr<MenuServices> menus, std::shared_ptr<SettingsServices> settings)
+        : _menus(std::move(menus)), _settings(std::move(settings)) {}
+
+protected:
+    void InitContainer() override {
+        Bind<MenuServices>(_menus);
+        Bind<SettingsServices>(_settings);
+    }
+
+private:
+    std::shared_ptr<MenuServices> _menus;
+    std::shared_ptr<SettingsServices> _settings;
+};
+
+struct SettingsFixture {
+    explicit SettingsFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160))
+        : menus(device, {{"about_app_version", "Version {0}"}}) {
+        SettingsWindowsTemplates::Register();
+        SettingsWindowsTemplates::AddTo(*menus.scene);
+        services->App = app;
+        services->SupportDesk = desk;
+        services->Analytics = analytics;
+        services->Version = "1.2.3";
+        services->HasReceivedZendeskMessages = [this] { return receivedReplies; };
+        services->SetReceivedZendeskMessages = [this] { receivedReplies = true; };
+        services->PlayClickSound = [this] { menus.log.emplace_back("click"); };
+        services->Pages = std::make_shared<ModulesImplementation::MePageServices>();
+        services->Pages->IsSound = [this] { return sound; };
+        services->Pages->SetSound = [this](bool on) { sound = on; };
+        services->Pages->Analytics = analytics;
+    }
+
+    void OpenSettingsOverTheMenu() {
+        Core::DI::ProjectContext::SetTemplate(
+            [m = menus.services, s = services] { return std::make_shared<BothServices>(m, s); });
+        Core::DI::ProjectContext::GetInstance<SettingsServices>();
+        menus.OpenMainMenu();
+        menus.manager->Open<SettingsWindowController, SettingsWindowSettings>(SettingsWindowSettings{"main_screen", {}});
+        menus.harness.Step(30);
+    }
+    SettingsWindowView* View() {
+        return dynamic_cast<SettingsWindowView*>(menus.manager->GetView(Core::TypeKey::Of<SettingsWindowView>()));
+    }
+    bool Shown(const std::string& row) {
+        const auto* entry = Engine::SceneTree::Find(Engine::SceneTree::Describe(menus.harness.host()),
+                                                    "WindowsCanvas/Settings(Clone)/Rows/" + row);
+        return entry && entry->Object->activeInHierarchy();
+    }
+
+    MenusFixture menus;
+    std::shared_ptr<SettingsServices> services = std::make_shared<SettingsServices>();
+    std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
+    std::shared_ptr<Fakes::FakeSupportDesk> desk = std::make_shared<Fakes::FakeSupportDesk>();
+    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> analytics =
+        std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+    bool sound = true;
+    bool receivedReplies = false;
+};
+
+TEST(SettingsWindows, SubSettingsSwitchSoundAndDoneGoesStraightBackToTheMenu) {
+    SettingsFixture f;
+    f.OpenSettingsOverTheMenu();
+    ASSERT_EQ(f.menus.Top(), "settings");
+    EXPECT_EQ(f.app->SettingsPressed, 1);
+    EXPECT_FALSE(f.Shown("HowToPlay")) << "no how to play without the tutorial";
+    EXPECT_FALSE(f.Shown("MiniGame")) << "no mini game without its page";
+    f.menus.Press("Settings(Clone)/Rows/SubSettings");
+    f.menus.harness.Step(30);
+    ASSERT_EQ(f.menus.Top(), "sub_settings");
+    f.menus.Press("SubSettings(Clone)/Page/MeSettingsPage/Rows/Sound/Toggle");
+    EXPECT_FALSE(f.sound);
+    EXPECT_EQ(f.analytics->Sent, std::vector<std::string>{"opt_setting_changed:2:off"});
+    f.menus.Press("SubSettings(Clone)/Header/Done");
+    f.menus.harness.Step(30);
+    EXPECT_EQ(f.menus.Top(), MainMenuWindowController::MainMenuScreenId) << "the settings are skipped";
+    EXPECT_FALSE(f.menus.manager->IsOpened(Core::TypeKey::Of<SettingsWindowController>()));
+}
+
+TEST(SettingsWindows, AboutShowsTheVersionAndBackAndTheBackKeyReturnThroughTheSettings) {
+    SettingsFixture f;
+    f.OpenSettingsOverTheMenu();
+    f.menus.Press("Settings(Clone)/Rows/About");
+    f.menus.harness.Step(30);
+    ASSERT_EQ(f.menus.Top(), "about");
+    EXPECT_EQ(f.app->SettingsAboutPressed, 1);
+    const auto* view = dynamic_cast<AboutWindowView*>(f.menus.manager->GetView(Core::TypeKey::Of<AboutWindowView>()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->VersionText->text(), "Version 1.2.3");
+    f.menus.Press("About(Clone)/Header/Back");
+    f.menus.harness.Step(30);
+    EXPECT_EQ(f.menus.Top(), "settings");
+    f.menus.harness.PressKey(Engine::KeyCode::Escape);
+    f.menus.harness.Step(30);
+    EXPECT_EQ(f.menus.Top(), MainMenuWindowController::MainMenuScreenId);
+}
+
+TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {
+    SettingsFixture f;
+    f.app->Region = Platform::VaneRegion::US_CA;
+    f.OpenSettingsOverTheMenu();
+    EXPECT_EQ(f.View()->PrivacyPreferencesText->KeyProperty(), "common_do_not_sell");
+    f.menus.Press("Settings(Clone)/Rows/Help");
+    f.menus.Press("Settings(Clone)/Rows/PrivacyPreferences");
+    f.menus.Press("Settings(Clone)/Rows/PrivacyRights");
+    EXPECT_EQ(f.desk->Screens, std::vector<std::string>{"help"});
+    EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
+    EXPECT_EQ(f.app->PrivacyRightsShown, 1);
+    EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"opt_help", "opt_help", "opt_help"}));
+}
+
+TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter) {
+    SettingsFixture f;
+    f.OpenSettingsOverTheMenu();
+    EXPECT_GE(f.desk->Requests, 1);
+    EXPECT_FALSE(f.Shown("MyTickets"));
+    std::thread desk([&] { f.desk->Updates.Invoke(1); });
+    desk.join();
+    EXPECT_FALSE(f.receivedReplies) << "handled on the main thread, not the desk's";
+    f.menus.harness.Step(2);
+    EXPECT_TRUE(f.receivedReplies);
+    EXPECT_TRUE(f.Shown("MyTickets"));
+    EXPECT_TRUE(f.View()->TicketsCounter->activeSelf());
+    EXPECT_EQ(f.View()->TicketsCounterText->text(), "1");
+    f.desk->Updates.Invoke(0);
+    f.menus.harness.Step(2);
+    EXPECT_TRUE(f.Shown("MyTickets")) << "the entry stays";
+    EXPECT_FALSE(f.View()->TicketsCounter->activeSelf());
+    EXPECT_EQ(f.View()->TicketsCounterText->text(), "");
+}
+
+TEST(SettingsWindows, TransitionsByDevice) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<VaneUI::IWindowTransition> (*make)();
+        bool tablet;
+        bool modal;
+        UiElements::VaneTransitionType type;
+        int detail; // the modal's open type, or the slide's direction
+    };
+    using UiElements::ModalOpenType;
+    using UiElements::VaneTransitionDirection;
+    using UiElements::VaneTransitionType;
+    const Case cases[] = {
+        {"done, tablet", SettingsTransitions::Done, true, true, VaneTransitionType::Back,
+         static_cast<int>(ModalOpenType::New)},
+        {"done, phone", SettingsTransitions::Done, false, false, VaneTransitionType::Back,
+         static_cast<int>(VaneTransitionDirection::UpToDown)},
+        {"open sub-settings or about, tablet", SettingsTransitions::Forward, true, true, VaneTransitionType::Forward,
+         static_cast<int>(ModalOpenType::Change)},
+        {"open sub-settings or about, phone", SettingsTransitions::Forward, false, false,
+         VaneTransitionType::Forward, static_cast<int>(VaneTransitionDirection::FromRightToLeft)},
+        {"back, tablet", SettingsTransitions::Back, true, true, VaneTransitionType::Back,
+         static_cast<int>(ModalOpenType::Change)},
+        {"back, phone", SettingsTransitions::Back, false, false, VaneTransitionType::Back,
+         static_cast<int>(VaneTransitionDirection::FromLeftToRight)},
+    };
+    for (const Case& c : cases) {
+        MenusFixture f(c.tablet ? Engine::DeviceProfile::ForWindow(1024, 768, 160)
+                                : Engine::DeviceProfile::ForWindow(375, 667, 160));
+        const auto transition = c.make();
+        if (c.modal) {
+            const auto* modal = dynamic_cast<const UiElements::ModalWindowTransition*>(transition.get());
+            ASSERT_NE(modal, nullptr) << c.name;
+            EXPECT_EQ(modal->Type(), c.type) << c.name;
+            EXPECT_EQ(static_cast<int>(modal->OpenType()), c.detail) << c.name;
+        } else {
+            const auto* slide = dynamic_cast<const UiElements::VaneTransition*>(transition.get());
+            ASSERT_NE(slide, nullptr) << c.name;
+            EXPECT_EQ(slide->Type(), c.type) << c.name;
+            EXPECT_EQ(static_cast<int>(slide->Direction()), c.detail) << c.name;
+            EXPECT_EQ(dynamic_cast<const UiElements::VaneTransitionWithFading*>(transition.get()) != nullptr,
+                      c.make != SettingsTransitions::Done)
+                << c.name << ": the fading slide between the settings windows";
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Menus::Testing
