@@ -6,7 +6,8 @@ that a button tints them): a light bulb for the hint, a hammer and a plus for
 the add step; the best score's trophy (64 x 64, tinted the same way); and the
 onboarding hand (64 x 64, white with a dark outline, so that it shows on the
 white buttons and board alike), its fingertip at (22, 3) from the top left;
-the coins counter's coin and the loader's spinner (64 x 64, tinted); and the
+the coins counter's coin, the loader's spinner and the sparkles' star (64 x
+64, tinted); and the
 splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
 square, in its own colours). The same bytes on every run, so the PNGs are committed as drawn.
 
@@ -125,6 +126,12 @@ def coin(x, y):
     return max(disc, -ring)
 
 
+def star(x, y):
+    # A four-pointed sparkle: an astroid, sharp points on the axes.
+    dx, dy = abs(x - 64), abs(y - 64)
+    return (dx ** (2 / 3) + dy ** (2 / 3)) ** 1.5 - 60
+
+
 def spinner(x, y):
     # Three quarters of a ring with round ends, open at the top right.
     ring = abs(circle(x, y, 64, 64, 46)) - 10
@@ -197,6 +204,7 @@ SPRITES = {
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),
     "loader_spinner.png": lambda: icon(64, spinner),
+    "star.png": lambda: icon(64, star),
     "app_icon.png": lambda: app_icon(256),
 }
 

@@ -45,13 +45,21 @@ GameObject* ExecuteHierarchy(Gamehost& host, GameObject* go, Fn&& fn) {
     return target;
 }
 
+// Every handler of T on `go`, as each stands when its turn comes: a
+// button's click and its click sound are both told. The list is a copy, so
+// a handler may add or destroy components.
 template <typename T, typename Fn>
 void Execute(Gamehost& host, GameObject* go, Fn&& fn) {
     if (!go) {
         return;
     }
-    if (T* h = Handler<T>(go)) {
-        host.Guard("pointer event", [&] { fn(*h); });
+    const std::vector<std::shared_ptr<Component>> components = go->components();
+    for (const auto& c : components) {
+        auto* h = dynamic_cast<T*>(c.get());
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (h && (!b || b->isActiveAndEnabled()) && !c->IsDestroyed()) {
+            host.Guard("pointer event", [&] { fn(*h); });
+        }
     }
 }
 

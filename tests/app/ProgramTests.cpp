@@ -11,15 +11,15 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1050,3 +1050,102 @@ TEST(Program, AGameOutOfMovesOffersAddsAndItsDeclineEndsTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+const nlohmann::json CoinBoxConfig = {
+    {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()},
+    {"coins_enabled", 1},         {"coins_start_count", 25},
+    {"coins_box_games_count", 1}, {"coins_box_count_min", 5},
+    {"coins_box_count_max", 5},   {"coins_ad_multiplier", 2}};
+const std::string CoinBoxPopup = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
+
+// The first real game played to its end with the coin box of one game: the
+// win screen's card fills and opens the box's popup. `then` is pressed in
+// the popup; a picture and a tree are taken at each named point.
+std::string CoinBoxScript(const fs::path& dir, const std::string& then) {
+    const auto picture = [&](const std::string& name) {
+        return "screenshot " + (dir / (name + ".png")).string() + "\ntree " +
+               (dir / (name + ".json")).string() + "\n";
+    };
+    return StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 300\n" + picture("coin_box_card") +
+           "step 300\n" + picture("coin_box_popup") + "press " + CoinBoxPopup + then + "\nstep 12\n" +
+           picture("coin_box_flight") + "step 18\n" + picture("coin_box_counted") + "step 120\n" +
+           picture("coin_box_after");
+}
+
+} // namespace
+
+// Finishing a game fills the coin box card; its popup shows the box of 5,
+// Collect flies them into the counter (25 to 30) and the win screen goes on.
+TEST(Program, AFullCoinBoxOpensItsPopupAndCollectCountsItsCoinsIn) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, CoinBoxConfig);
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << CoinBoxScript(dir.Path(), "Collect");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
+    // TALLYRUN_KEEP_PICTURES=DIR keeps the run's pictures and trees to look at.
+    if (const char* keep = std::getenv("TALLYRUN_KEEP_PICTURES")) {
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".json") {
+                fs::copy_file(entry.path(), fs::path(keep) / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    const nlohmann::json card = ReadJson(dir.Path() / "coin_box_card.json");
+    EXPECT_TRUE(TreeShows(card, "WindowsCanvas/WinScreen(Clone)"));
+    const nlohmann::json popup = ReadJson(dir.Path() / "coin_box_popup.json");
+    ASSERT_TRUE(TreeShows(popup, CoinBoxPopup + "Collect"));
+    EXPECT_EQ(TextAt(popup, CoinBoxPopup + "Amount"), "+5");
+    const std::string counter = "WindowsCanvas/CoinsRewardPopup(Clone)/CoinsCounter/Count";
+    EXPECT_EQ(TextAt(popup, counter), "25") << "the balance before the box";
+    EXPECT_EQ(TextAt(ReadJson(dir.Path() / "coin_box_counted.json"), counter), "30");
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "coin_box_popup.png").string(),
+                                             "coin_box_popup.png", 8, 300);
+    const nlohmann::json after = ReadJson(dir.Path() / "coin_box_after.json");
+    EXPECT_FALSE(TreeShows(after, "WindowsCanvas/CoinsRewardPopup(Clone)/Card"));
+    EXPECT_TRUE(TreeShows(after, "WindowsCanvas/WinScreen(Clone)"));
+}
+
+// With no advert to show, the advert button grants nothing and the popup
+// returns to its choice.
+TEST(Program, TheCoinBoxAdvertWithNoAdvertGrantsNothing) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, CoinBoxConfig);
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << CoinBoxScript(dir.Path(), "CollectForAd");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json after = ReadJson(dir.Path() / "coin_box_after.json");
+    ASSERT_TRUE(TreeShows(after, CoinBoxPopup + "Collect")) << "the popup is still up";
+    EXPECT_EQ(TextAt(after, CoinBoxPopup + "Amount"), "+5");
+}
+
+// A coin box of no games would never fill: the win screen has no card.
+TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    nlohmann::json config = CoinBoxConfig;
+    config["coins_box_games_count"] = 0;
+    WriteRemoteConfig(data, config);
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 600\ntree "
+                          << (dir.Path() / "win.json").string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json win = ReadJson(dir.Path() / "win.json");
+    ASSERT_TRUE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)"));
+    EXPECT_FALSE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/CoinsBoxCard"));
+    EXPECT_FALSE(TreeShows(win, "WindowsCanvas/CoinsRewardPopup(Clone)"));
+}

@@ -80,7 +80,8 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
     ASSERT_NE(addButton, entries.end());
     run.Harness().Tap(addButton->ScreenRect.center());
     run.Frames(60);
-    EXPECT_EQ(taken(), (std::vector<std::string>{"adding_points_success"}));
+    // The add's own sound, then the button's click.
+    EXPECT_EQ(taken(), (std::vector<std::string>{"adding_points_success", "ui_game_button"}));
     // The add step deals the open digits again as the game's balance says;
     // the pairs of the new field are the board's own.
     const auto models = FindService<Data::GameModelManager>();

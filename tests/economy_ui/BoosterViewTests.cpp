@@ -1,10 +1,20 @@
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "economy/ui/BoosterViewActivationAnimator.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/image/Image.h"
 #include "fakes/FakeLocalizationController.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/themes/ThemeAssets.h"
+#include "l10n_themes/ThemeFixtures.h"
+#include "support/GoldenImage.h"
+#include "ui/elements/ThemeSettingsUiElements.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -183,6 +193,118 @@ TEST_F(BoosterViews, ClicksReachTheControllerOnlyWhileSubscribedAndUnlocked) {
     data->Held = 5;
     data->Raise();
     EXPECT_EQ(Count(parts), "5");
+}
+
+class RecordingSounds final : public Sound::IPlaybackController {
+public:
+    std::vector<std::string> Played;
+    void PlaySound(std::string_view id, float) override { Played.emplace_back(id); }
+};
+
+// Taps at the screen's centre, where the button sits on its canvas.
+TEST_F(BoosterViews, TheClickSoundPlaysWhileSubscribedAndInteractableOnly) {
+    const auto sounds = std::make_shared<RecordingSounds>();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::GraphicRaycaster>();
+    BoosterButtonParts parts =
+        BoosterButtonBuilder::Build(canvas->transform(), Kind::Hint, 64, nullptr, sounds);
+    auto data = std::make_shared<FakeProvider>();
+    data->Held = 1;
+    parts.View->Initialize(data);
+    const Engine::Vector2 centre{Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f};
+    const auto tap = [&] {
+        harness.Tap(centre);
+        harness.Step(2);
+    };
+    harness.Step();
+    tap();
+    EXPECT_TRUE(sounds->Played.empty()) << "silent before Subscribe";
+    int clicks = 0;
+    parts.View->Subscribe([&clicks] { ++clicks; });
+    harness.Step();
+    tap();
+    EXPECT_EQ(clicks, 1) << "the tap reaches the button";
+    EXPECT_EQ(sounds->Played, std::vector<std::string>{"UIGameScreenButtons"});
+    data->Held = 0;
+    data->Purchasable = false;
+    parts.View->UpdateView();
+    ASSERT_FALSE(parts.Button->interactable());
+    harness.Step();
+    tap();
+    EXPECT_EQ(sounds->Played.size(), 1u) << "a disabled button is silent";
+    data->Held = 1;
+    parts.View->UpdateView();
+    parts.View->Unsubscribe();
+    harness.Step();
+    tap();
+    EXPECT_EQ(sounds->Played.size(), 1u) << "silent after Unsubscribe";
+    Engine::Object::DestroyImmediate(canvas);
+}
+
+// The hint (3 held), the hammer (none, no coins: the advert badge) and the
+// add (0 left: disabled) in the shipped light and dark themes.
+TEST_F(BoosterViews, TheThreeButtonsTakeTheirColoursFromTheTheme) {
+    auto catalog = Localization::ThemeAssets::LoadCatalog(
+        TALLYRUN_ASSETS, std::filesystem::path(TALLYRUN_ASSETS) / "settings" / "themes" / "catalog.json",
+        UiElements::ThemeSettingsUiElements::Makers());
+    ASSERT_TRUE(catalog) << catalog.Error().message;
+    Localization::Testing::SavedPreferences saved;
+    const auto themes = Localization::Testing::StartManager(
+        saved.Provider, std::make_shared<const Localization::ThemesCatalog>(std::move(catalog).Value()));
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* back = Engine::GameObject::Create("Back", canvas->transform());
+    back->rectTransform()->Stretch();
+    Engine::Image* backImage = back->AddComponent<Engine::Image>();
+    const BoosterButtonBuilder::BoosterIcons icons = BoosterButtonBuilder::LoadIcons(TALLYRUN_ASSETS);
+    const std::pair<Kind, std::shared_ptr<FakeProvider>> buttons[] = {
+        {Kind::Hint, std::make_shared<FakeProvider>()},
+        {Kind::Hammer, std::make_shared<FakeProvider>()},
+        {Kind::Add, std::make_shared<FakeProvider>()},
+    };
+    buttons[0].second->Held = 3;
+    buttons[2].second->Purchasable = false;
+    float x = -110;
+    for (const auto& [kind, data] : buttons) {
+        BoosterButtonParts parts =
+            BoosterButtonBuilder::Build(canvas->transform(), kind, 72, icons.For(kind));
+        parts.View->gameObject()->rectTransform()->SetAnchoredPosition({x, 0});
+        parts.View->Initialize(data);
+        x += 110;
+    }
+    for (const auto& [theme, name, color] :
+         {std::tuple{0, "booster_buttons_light.png", Engine::Color(0.95f, 0.96f, 0.98f, 1)},
+          std::tuple{1, "booster_buttons_dark.png", Engine::Color(0.1f, 0.11f, 0.14f, 1)}}) {
+        backImage->SetColor(color);
+        themes->SetTheme(theme);
+        harness.Step(30, 0.02f);
+        Testing::ExpectMatchesGolden(harness.target(), name, 8, 60);
+    }
+    Engine::Object::DestroyImmediate(canvas);
+}
+
+TEST_F(BoosterViews, TheActivationAnimatorFadesItsFrameOverTheGivenTime) {
+    Engine::GameObject* root = Engine::GameObject::Create("Animated");
+    auto* animator = root->AddComponent<BoosterViewActivationAnimator>();
+    EXPECT_FALSE(animator->DeactivateWithAnimation(0.5f).IsActive()) << "no frame, no tween";
+    auto* frame = Engine::GameObject::Create("Frame", root->transform())->AddComponent<Engine::Image>();
+    frame->SetColor({1, 0.5f, 0, 0});
+    animator->_activeFrame = frame;
+    animator->ActivateWithAnimation(0.5f);
+    EXPECT_TRUE(animator->IsAnimationActive());
+    Seconds(0.25f);
+    EXPECT_GT(frame->color().a, 0.1f);
+    EXPECT_LT(frame->color().a, 0.9f);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(frame->color().a, 1);
+    EXPECT_FLOAT_EQ(frame->color().g, 0.5f) << "only the alpha changes";
+    EXPECT_FALSE(animator->IsAnimationActive());
+    const Engine::Tween out = animator->DeactivateWithAnimation(1);
+    EXPECT_FLOAT_EQ(out.Duration(), 1);
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(frame->color().a, 0);
+    Engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(BoosterViews, TheCounterCountsUpAfterTheBounceAndIgnoresChangesMeanwhile) {

@@ -18,6 +18,11 @@ struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     // The sum of the gains asked for.
     std::int32_t Added = 0;
     std::vector<std::string> Spent;
+    // The coin box's amounts.
+    std::int32_t RewardCount = 0;
+    std::int32_t ExtraRewardCount = 0;
+    std::int32_t Multiplier = 0;
+    int ClaimClicks = 0;
 
     bool WasCoinsPopupShown() const override { return _shown; }
     void SetWasCoinsPopupShown(bool value) override { _shown = value; }
@@ -46,12 +51,17 @@ struct FakeCoinsFacade : public Tallyrun::Coins::ICoinsFacade {
     Tallyrun::Coins::CoinsFinishedGamesProgress GetFinishedGamesProgress() const override {
         return Tallyrun::Coins::CoinsFinishedGamesProgress::CreateEmpty();
     }
-    std::int32_t GetRewardCount() const override { return 0; }
-    std::int32_t GetExtraRewardCount() const override { return 0; }
-    std::int32_t GetCoinsMultiplier() const override { return 0; }
-    void OnPopupClaimButtonClicked() override {}
+    std::int32_t GetRewardCount() const override { return RewardCount; }
+    std::int32_t GetExtraRewardCount() const override { return ExtraRewardCount; }
+    std::int32_t GetCoinsMultiplier() const override { return Multiplier; }
+    void OnPopupClaimButtonClicked() override { ++ClaimClicks; }
+    // The last gain of the type, or none at the balance.
     Tallyrun::Coins::CoinTransactionData
     FindLastTransactionSafe(Tallyrun::Coins::CoinsCountChangeType type) const override {
+        for (auto it = _gains.rbegin(); it != _gains.rend(); ++it) {
+            if (it->Type == type)
+                return *it;
+        }
         return {Coins, Coins, type};
     }
     Base::Event<const Tallyrun::Coins::CoinTransactionData&>& CountChanged() override {
@@ -62,9 +72,11 @@ private:
     void Change(std::int32_t to, Tallyrun::Coins::CoinsCountChangeType type) {
         const Tallyrun::Coins::CoinTransactionData change{Coins, to, type};
         Coins = to;
+        _gains.push_back(change);
         _countChanged.Invoke(change);
     }
 
+    std::vector<Tallyrun::Coins::CoinTransactionData> _gains;
     bool _shown = false;
     bool _hidden = false;
     Base::Event<const Tallyrun::Coins::CoinTransactionData&> _countChanged;

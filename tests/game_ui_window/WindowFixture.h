@@ -18,6 +18,7 @@
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
+#include "fakes/FakeRewardedWrapper.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/ServicesProjectContext.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
@@ -67,16 +68,7 @@ struct FakeBanner final : Platform::IBannerAdverts {
     }
 };
 
-struct FakeRewarded final : Platform::IRewardedWrapper {
-    std::vector<std::string> Keys;
-    std::vector<Callback> Callbacks;
-    using IRewardedWrapper::GetReward;
-    void GetReward(std::string_view key, Callback callback) override {
-        Keys.emplace_back(key);
-        Callbacks.push_back(std::move(callback));
-    }
-    void Answer(Platform::RewardedState state) { Callbacks.back()(state, 1, "", ""); }
-};
+using FakeRewarded = Fakes::FakeRewardedWrapper;
 
 struct FakeModel final : Data::IGameModelManager {
     Gameplay::GameType Type = Gameplay::GameType::Default;

@@ -6,6 +6,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "engine/image/Image.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "menus/kit/ButtonDisabledGraphics.h"
 #include "menus/kit/DesignConstants.h"
 #include "menus/kit/LocalizedFont.h"
+#include "menus/kit/ProgressBar.h"
 #include "menus/kit/RestrictedContentSizeFitter.h"
 #include "menus/kit/UIButtonAudioFeedback.h"
 #include "menus/kit/UIButtonAudioHapticFeedback.h"
@@ -201,6 +203,45 @@ TEST(UIButtonAudioFeedback, IsSilentOnADisabledButtonWhileTheOtherKindAlwaysPlay
     always->OnPointerClick(click);
     EXPECT_EQ(sounds->Played, (std::vector<std::string>{"UIMainButtonsPressed", "UIGameScreenButtons"}));
     Engine::Object::DestroyImmediate(go);
+}
+
+// A bar 200 wide: the line, the start dot and the dot that rides its end.
+TEST(ProgressBar, ZeroHidesOrShowsEmptyAndTheMovingDotRidesTheLine) {
+    Engine::HeadlessHarness harness;
+    GameObject* root = GameObject::Create("Bar");
+    root->rectTransform()->SetSizeDelta({200, 10});
+    auto* bar = root->AddComponent<ProgressBar>();
+    const auto image = [&](const char* name) {
+        GameObject* go = GameObject::Create(name, root->transform());
+        go->rectTransform()->Stretch();
+        return go->AddComponent<Engine::Image>();
+    };
+    bar->_progressLine = image("Line");
+    bar->_progressDotStatic = image("Start");
+    bar->_progressDotDynamic = image("End");
+    bar->_progressDotDynamic->gameObject()->rectTransform()->SetAnchoredPosition({7, 3});
+    const auto shown = [&] {
+        return std::vector<bool>{bar->_progressLine->enabled(), bar->_progressDotStatic->enabled(),
+                                 bar->_progressDotDynamic->enabled()};
+    };
+    const Engine::Vector2 dot = bar->_progressDotDynamic->gameObject()->rectTransform()->anchoredPosition();
+
+    bar->SetProgress(0, false);
+    EXPECT_EQ(shown(), std::vector<bool>(3, false));
+    EXPECT_EQ(dot.x, 7) << "a hidden bar keeps its dot";
+
+    bar->SetProgress(0, true);
+    EXPECT_EQ(shown(), std::vector<bool>(3, true));
+    EXPECT_FLOAT_EQ(bar->GetProgress(), 0);
+    EXPECT_FLOAT_EQ(bar->_progressDotDynamic->gameObject()->rectTransform()->anchoredPosition().x, 0);
+
+    bar->SetProgress(0.25f, false);
+    EXPECT_EQ(shown(), std::vector<bool>(3, true));
+    EXPECT_FLOAT_EQ(bar->GetProgress(), 0.25f);
+    const Engine::Vector2 moved = bar->_progressDotDynamic->gameObject()->rectTransform()->anchoredPosition();
+    EXPECT_FLOAT_EQ(moved.x, 50);
+    EXPECT_FLOAT_EQ(moved.y, 3) << "the dot keeps its height";
+    Engine::Object::DestroyImmediate(root);
 }
 
 } // namespace

@@ -7,17 +7,22 @@
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "base/NullObject.h"
+#include "base/Random.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
-#include "economy/views/coins/ActualCoinsValueProvider.h"
-#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/CoinsBoxTemplates.h"
+#include "economy/views/coins/CoinsBoxWidget.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
+#include "economy/views/stars/StarsTemplates.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -77,6 +82,7 @@
 #include "game_ui/window/win/services/WinScreenShell.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
+#include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
@@ -85,12 +91,12 @@
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/IOnboardingAnalyticsWrapper.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
+#include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -102,8 +108,6 @@
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
 #include "session/controller/IGeneratorWrapper.h"
-#include "l10n/api/IPlaybackController.h"
-#include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsWindowsTemplates.h"
 #include "session/controller/GameController.h"
@@ -197,6 +201,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::shared_ptr<Engine::Object> GridTexture;
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
+    Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
+    Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
     VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
@@ -349,6 +355,20 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     HighScoresCard->gameObject()->SetActive(false);
                 }
                 entries.emplace_back(HighScoresCard, std::any{}, card.Order);
+            } else if (card.Card == WinScreenCard::Kind::CoinsBox && card.CoinsProgress &&
+                       // A box of no games never fills: no card.
+                       (!Params || Params->GetCoinsBoxGamesCount() >= 1)) {
+                if (!CoinsBoxCard) {
+                    CoinsBoxCard =
+                        Coins::CoinsBoxTemplates::BuildCard(Tree.Canvas->transform(), CoinsBoxSprites);
+                    CoinsBoxCard->SetCoinsFacade(FindService<Coins::ICoinsFacade>());
+                    CoinsBoxCard->_windowsManager = Windows;
+                }
+                entries.emplace_back(
+                    CoinsBoxCard,
+                    std::any(Coins::BoxWidgetData{
+                        std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
+                    card.Order);
             }
         }
         return entries;
@@ -478,6 +498,19 @@ void GameSceneContext::InitContainer() {
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
+    s.CoinsBoxSprites = {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})};
+    {
+        Coins::CoinsRewardPopupServices popup;
+        popup.Coins = FindService<Coins::ICoinsFacade>();
+        popup.Rewarded = FindService<Platform::IRewardedWrapper>();
+        if (!popup.Rewarded) {
+            popup.Rewarded = std::make_shared<Platform::NoRewardedAdverts>();
+        }
+        popup.Sounds = FindService<Sound::IPlaybackController>();
+        popup.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        Coins::CoinsBoxTemplates::RegisterPopup(s.CoinsBoxSprites, std::move(popup));
+        Coins::CoinsBoxTemplates::AddPopupTo(*settings);
+    }
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
     for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
@@ -510,6 +543,23 @@ void GameSceneContext::InitContainer() {
         });
 
     s.Sprites = BoardTemplates::LoadSprites(Assets());
+    // The board's sparkles, over cells under the scroll content; nothing
+    // asks for one yet. The shape of each comes from the base generator.
+    {
+        const auto star = WindowSprite("star");
+        const auto shapes = std::make_shared<Base::Random>();
+        const auto shape = [shapes] { return shapes->Next(1, 5); };
+        auto* templates = Engine::GameObject::Create("StarTemplates", s.Tree.Canvas->transform());
+        templates->SetActive(false);
+        BindService<Boosters::ICellsStarAnimationFactory>(
+            context, std::make_shared<Boosters::CellsStarAnimationFactory>(
+                         Boosters::StarsTemplates::BuildAnimators(templates->transform(), star),
+                         s.Tree.ScrollCellsContent, shape));
+        BindService<Boosters::CellsStarAnimationFactoryGrouped>(
+            context, std::make_shared<Boosters::CellsStarAnimationFactoryGrouped>(
+                         Boosters::StarsTemplates::BuildViews(templates->transform(), star),
+                         s.Tree.ScrollCellsContent, shape));
+    }
     s.Scroll = std::make_unique<BoardScrollController>(s.Tree.ScrollViews(), models, viewReceiver, viewSender, events);
     s.Factory = std::make_shared<CellViewFactory>(
         BoardTemplates::Create(s.Tree.Canvas->transform(), s.Sprites, s.Tree.ScrollCellsContent));

@@ -1,7 +1,5 @@
 #include "economy/ui/BoosterButtonBuilder.h"
 
-#include <cmath>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -9,6 +7,9 @@
 #include "engine/image/TextureLoader.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "menus/kit/UIButtonAudioFeedback.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::Boosters::Views::BoosterButtonBuilder {
 
@@ -92,7 +93,9 @@ BoosterIcons LoadIcons(const std::filesystem::path& assets) {
     return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"), LoadIcon(assets, "booster_add")};
 }
 
-BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::shared_ptr<Engine::Sprite> icon) {
+BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
+                         std::shared_ptr<Engine::Sprite> icon,
+                         std::shared_ptr<Sound::IPlaybackController> sounds) {
     Engine::GameObject* root = Engine::GameObject::Create(kind == Kind::Hint     ? "HintButton"
                                                           : kind == Kind::Hammer ? "HammerButton"
                                                                                  : "AddButton",
@@ -110,7 +113,21 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::
     button->AnimationRect = body->rectTransform();
     // The kit's button presses and clicks; the view paints its parts, so the
     // kit is given none to theme.
-    Fill(Child("Background", body, {size, size}), White, true);
+    // The kit paints the background in the theme's booster colours, per
+    // state; the view paints the icon and badges.
+    button->Background = Fill(Child("Background", body, {size, size}), White, true);
+    using Key = UiElements::UiElementsThemeColorKey;
+    using Look = UiElements::VaneBoosterButton::ButtonState;
+    button->ColorsDescriptions = {
+        {Look::Normal, Key::booster_button_accent_color, Key::booster_button_background_color,
+         Key::booster_button_text, Key::booster_button_text_badge},
+        {Look::Pressed, Key::booster_button_pressed_accent_color,
+         Key::booster_button_pressed_background_color, Key::booster_button_pressed_text,
+         Key::booster_button_pressed_text_badge},
+        {Look::Disabled, Key::booster_button_disabled_accent_color,
+         Key::booster_button_disabled_background_color, Key::booster_button_disabled_text,
+         Key::booster_button_disabled_text_badge},
+    };
     Engine::Image* iconImage = Fill(Child("Icon", body, {size * IconShare, size * IconShare}), Accent);
     if (icon) {
         iconImage->SetSprite(std::move(icon));
@@ -128,6 +145,10 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size, std::
         view = root->AddComponent<BoosterViewController>();
     }
     view->_button = button;
+    auto* clickSound = root->AddComponent<UI::UIButtonAudioFeedback>();
+    clickSound->Setup(Sound::SoundId::UI::UIGameScreenButtons, std::move(sounds));
+    clickSound->SetEnabled(false);
+    view->_audioFeedback = clickSound;
     view->_activeColor = Accent;
     view->_inactiveColor = Faded;
     view->_statusImage = iconImage;

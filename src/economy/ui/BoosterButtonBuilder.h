@@ -13,6 +13,10 @@ class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 
+namespace Corvane::Tallyrun::Sound {
+class IPlaybackController;
+}
+
 namespace Corvane::Tallyrun::Boosters::Views {
 
 // The object tree of one booster button of the game window on the kit's
@@ -48,8 +52,10 @@ BoosterIcons LoadIcons(const std::filesystem::path& assets);
 // parts hidden; the hint button also gets its emotion. `size` is the
 // button's square side; the badges and their texts are sized from it. A
 // null `icon` leaves a plain square in its place.
+// `sounds` plays the click sound while the view is subscribed; null is silent.
 BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size = 64,
-                         std::shared_ptr<Engine::Sprite> icon = nullptr);
+                         std::shared_ptr<Engine::Sprite> icon = nullptr,
+                         std::shared_ptr<Sound::IPlaybackController> sounds = nullptr);
 
 } // namespace BoosterButtonBuilder
 

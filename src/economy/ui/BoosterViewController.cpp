@@ -3,8 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/themes/ThemeManager.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/elements/Constants.h"
+#include "ui/elements/KitButtonAnimations.h"
 
 #include <string>
 
@@ -17,6 +19,7 @@ void BoosterViewController::DescribeCopy(Engine::CopyDescription<BoosterViewCont
         .Reference(&BoosterViewController::_activeImageContainer)
         .Reference(&BoosterViewController::_inactiveImageContainer)
         .Reference(&BoosterViewController::_activeFrame)
+        .Reference(&BoosterViewController::_audioFeedback)
         .Reference(&BoosterViewController::_statusCountView)
         .Reference(&BoosterViewController::_statusAdsReadyView)
         .Reference(&BoosterViewController::_statusCoinsPriceView)
@@ -92,6 +95,8 @@ void BoosterViewController::Initialize(std::shared_ptr<IBoosterViewDataProvider>
     if (Engine::Button* tooltipButton = _toolTipButton.Get()) {
         _tooltipClickSubscription = tooltipButton->onClick().Subscribe([this] { HideToolTip(false); });
     }
+    // The colours follow the theme from here on.
+    _themeChanged = Localization::ThemeManager::OnThemeChanged().Subscribe([this] { UpdateView(); });
     UpdateView();
     if (Localization::LocalizedTextTextField* tooltip = _tooltipText.Get()) {
         _tooltipStartPos = tooltip->rectTransform()->anchoredPosition();
@@ -103,6 +108,9 @@ void BoosterViewController::Subscribe(std::function<void()> onClick) {
         return;
     }
     _onClickAction = std::move(onClick);
+    if (UI::UIButtonAudioFeedback* sound = _audioFeedback.Get()) {
+        sound->SetEnabled(true);
+    }
     _amountChanged = _dataProvider->AmountChanged().Subscribe([this] {
         if (_isUpdateEnabled) {
             UpdateView();
@@ -116,6 +124,9 @@ void BoosterViewController::Subscribe(std::function<void()> onClick) {
 void BoosterViewController::Unsubscribe() {
     _onClickAction = nullptr;
     _amountChanged = {};
+    if (UI::UIButtonAudioFeedback* sound = _audioFeedback.Get()) {
+        sound->SetEnabled(false);
+    }
 }
 
 void BoosterViewController::SetIsUpdateEnabled(bool enabled) {
@@ -198,7 +209,15 @@ void BoosterViewController::SetEnabled(bool isEnabled) {
     if (Engine::Button* button = _button.Get()) {
         button->SetInteractable(interactable);
     }
-    const Engine::Color color = interactable ? _activeColor : _inactiveColor;
+    // The theme's booster colours, the authored ones where it has none. A
+    // disabled icon takes the disabled text colour: the themes give the
+    // disabled accent the background's colour.
+    using Key = UiElements::UiElementsThemeColorKey;
+    const Engine::Color color =
+        interactable
+            ? UiElements::KitButtonAnimations::Themed(Key::booster_button_accent_color).value_or(_activeColor)
+            : UiElements::KitButtonAnimations::Themed(Key::booster_button_disabled_text)
+                  .value_or(_inactiveColor);
     Paint(_statusImage, color);
     Paint(_adIcon, color);
     Paint(_priceBg, color);

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "menus/kit/UIButtonAudioFeedback.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,9 @@ public:
     Engine::Handle<Localization::LocalizedTextTextField> _tooltipText;
     Engine::Handle<Engine::CanvasGroup> _toolTipCanvasGroup;
     Engine::Handle<Engine::GameObject> _statusHintReady;
+    // The button's click sound: on while subscribed; it sounds only while
+    // the button is interactable.
+    Engine::Handle<UI::UIButtonAudioFeedback> _audioFeedback;
 
     // Nothing in the game sets it; when set the button looks and acts disabled.
     bool BoosterUnavailable = false;
@@ -115,6 +119,7 @@ private:
     Base::Subscription _clickSubscription;
     Base::Subscription _tooltipClickSubscription;
     Base::Subscription _amountChanged;
+    Base::Subscription _themeChanged;
 };
 
 // A shared handle to a view the engine owns, for the booster controllers:

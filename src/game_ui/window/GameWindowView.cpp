@@ -194,8 +194,8 @@ GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransfor
         return {};
     }
     const auto buttonKind = static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind);
-    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(slot, buttonKind, slot->rect().width,
-                                                                    _services->BoosterIcons->For(buttonKind));
+    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
+        slot, buttonKind, slot->rect().width, _services->BoosterIcons->For(buttonKind), _services->Sounds);
     return {Shared<Boosters::IBoosterViewController>(parts.View),
             Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
 }
