@@ -235,7 +235,10 @@ TEST_F(ClientTest, ProviderAnswersFromTheCacheAndGathersUpdateChecks) {
 }
 
 TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWaiterGoesNext) {
-    server.Route("POST", "/content", {Held(), Held(), Held(), Held(), Answer("")});
+    // One of the four running requests answers at once and the rest are
+    // held, so exactly one slot frees: the waiter sent into it is the choice.
+    // (With every slot freed together the waiters reach the server in any order.)
+    server.Route("POST", "/content", {Answer(""), Held(), Held(), Held(), Held(), Answer("")});
     Start();
     std::vector<std::string> failed;
     const auto request = [&](const std::string& id, int priority) {
@@ -248,26 +251,18 @@ TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWa
     request("low", 0);
     request("high1", 5);
     request("high2", 5);
-    ASSERT_TRUE(StepUntil([&] { return server.HeldNow() == 4; }));
+    ASSERT_TRUE(StepUntil([&] { return ContentRequests().size() == 5 && server.HeldNow() == 4; }));
     for (int i = 0; i < 200; ++i) {
         host.Step(1.0e-4f);
     }
-    EXPECT_EQ(ContentRequests().size(), 4u);
+    const auto posts = ContentRequests();
+    ASSERT_EQ(posts.size(), 5u) << "four run at most";
+    EXPECT_TRUE(posts[4].body == Wire::ResourcesRequest({{"high1", ""}}) ||
+                posts[4].body == Wire::ResourcesRequest({{"high2", ""}}))
+        << "a higher priority waiter goes before the earlier low one";
     server.Release();
     ASSERT_TRUE(StepUntil([&] { return failed.size() == 7; }));
-    // The waiters in the order they were sent.
-    const auto posts = ContentRequests();
-    ASSERT_EQ(posts.size(), 7u);
-    std::vector<std::string> sent;
-    for (std::size_t i = 4; i < posts.size(); ++i) {
-        for (const char* id : {"low", "high1", "high2"}) {
-            if (posts[i].body == Wire::ResourcesRequest({{id, ""}})) {
-                sent.push_back(id);
-            }
-        }
-    }
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent.back(), "low");
+    EXPECT_EQ(ContentRequests().size(), 7u);
 }
 
 TEST_F(ClientTest, ARequestBeforeAnyHostListWaitsForTheCoordinator) {
