@@ -72,8 +72,9 @@ struct SettingsFixture {
         return dynamic_cast<SettingsWindowView*>(menus.manager->GetView(Core::TypeKey::Of<SettingsWindowView>()));
     }
     bool Shown(const std::string& row) {
-        const auto* entry = Engine::SceneTree::Find(Engine::SceneTree::Describe(menus.harness.host()),
-                                                    "WindowsCanvas/Settings(Clone)/Rows/" + row);
+        // Find points into the description, so it must outlive the look-up.
+        const auto tree = Engine::SceneTree::Describe(menus.harness.host());
+        const auto* entry = Engine::SceneTree::Find(tree, "WindowsCanvas/Settings(Clone)/Rows/" + row);
         return entry && entry->Object->activeInHierarchy();
     }
 

@@ -48,6 +48,7 @@ BoardSceneObjects::BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
     _touchTypes = std::make_shared<TouchTypeInfo>();
     services.TouchTypeInfo = _touchTypes;
     _tree = BuildBoardSceneTree(options.ReferenceSize, options.TopInset, options.BottomInset);
+    _canvas = _tree.Canvas;
 
     _scroll = std::make_unique<BoardScrollController>(_tree.ScrollViews(), services.GameModelManager, _game.View(),
                                                       _game.View(), _game.Events());
@@ -105,7 +106,10 @@ BoardSceneObjects::~BoardSceneObjects() {
     }
     _selectInput->Unsubscribe();
     _viewController->Destroyed();
-    Engine::Object::DestroyImmediate(_tree.Canvas);
+    // A caller may have destroyed the board's canvas already.
+    if (Engine::GameObject* canvas = _canvas.Get()) {
+        Engine::Object::DestroyImmediate(canvas);
+    }
 }
 
 void BoardSceneObjects::Start(const std::string& seedText, const std::optional<std::string>& boardBase64) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "game_ui/board/view/BoardSceneTree.h"
 #include "game_ui/board/view/BoardTemplates.h"
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<ScreenImprovementsWrapper> _improvements;
     std::shared_ptr<TouchTypeInfo> _touchTypes;
     BoardSceneTree _tree;
+    Engine::Handle<Engine::GameObject> _canvas;
     std::unique_ptr<BoardScrollController> _scroll;
     std::shared_ptr<CellViewFactory> _factory;
     std::shared_ptr<IBoardStyleProviderCreator> _styles;
