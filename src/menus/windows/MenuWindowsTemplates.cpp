@@ -29,6 +29,7 @@ using Engine::GameObject;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedButton;
+using UI::TemplateParts::Panel;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
@@ -45,15 +46,6 @@ template <typename V> V* ViewRoot(const char* name, Transform* parent) {
     return root->AddComponent<V>();
 }
 
-Engine::Image* Rounded(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& panel) {
-    Engine::Image* image = Fill(object, color, true);
-    if (panel) {
-        image->SetSprite(panel);
-        image->SetType(Engine::Image::Type::Sliced);
-    }
-    return image;
-}
-
 // A dimmed screen with a card: a title, a description and two buttons, the
 // first blue. Returns the two buttons.
 std::pair<UI::VaneButton*, UI::VaneButton*> Card(Transform* root, const char* titleKey,
@@ -63,7 +55,7 @@ std::pair<UI::VaneButton*, UI::VaneButton*> Card(Transform* root, const char* ti
     GameObject* dim = Node("Dim", root, {0, 0}, {1, 1});
     Fill(dim, Color(0, 0, 0, 0.5f), true);
     GameObject* card = Node("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {311, 236});
-    Rounded(card, Color::white(), panel);
+    Panel(card, Color::white(), panel);
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
     KeyedLabel(title, titleKey, 20, UI::DesignConstants::VaneDarkBlue)
         ->SetFontStyle(Engine::FontStyles::Bold);

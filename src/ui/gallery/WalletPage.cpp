@@ -65,20 +65,20 @@ struct PageState {
 
 // Two wallets whose owners keep their balances on the page.
 std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(const std::shared_ptr<PageState>& page) {
-    struct Spec {
+    struct Sample {
         int Start;
         int Amount;
     };
-    const Spec specs[] = {{120, 7}, {45, 3}};
+    const Sample samples[] = {{120, 7}, {45, 3}};
     page->Balances.clear();
     std::vector<Wallet::VaneWalletDataPair> pairs;
     std::uint32_t item = 0;
-    for (const Spec& spec : specs) {
+    for (const Sample& sample : samples) {
         const std::size_t index = page->Balances.size();
-        page->Balances.push_back(spec.Start + spec.Amount);
+        page->Balances.push_back(sample.Start + sample.Amount);
         const std::weak_ptr<PageState> weak = page;
         auto wallet = std::make_shared<Wallet::VaneWalletData>(
-            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), nullptr, spec.Start, spec.Amount, true,
+            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), nullptr, sample.Start, sample.Amount, true,
             [weak, index](const Wallet::VaneWalletData& data) {
                 if (auto p = weak.lock()) {
                     p->Balances[index] += data.Amount;

@@ -32,6 +32,16 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
     return image;
 }
 
+Engine::Image* Panel(Engine::GameObject* object, Engine::Color color, const std::shared_ptr<Engine::Sprite>& panel,
+                     bool raycast) {
+    Engine::Image* image = Fill(object, color, raycast);
+    if (panel) {
+        image->SetSprite(panel);
+        image->SetType(Engine::Image::Type::Sliced);
+    }
+    return image;
+}
+
 Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
                              Engine::TextAlignmentOptions alignment, std::string_view text) {
     auto* label = object->AddComponent<Engine::TextComponent>();
@@ -64,11 +74,7 @@ Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, f
 VaneButton* KeyedButton(Engine::GameObject* object, Engine::Color fill, Engine::Color textColor,
                         const char* key, float fontSize, Localization::LocalizedTextTextField** field,
                         const std::shared_ptr<Engine::Sprite>& panel) {
-    Engine::Image* image = Fill(object, fill, true);
-    if (panel) {
-        image->SetSprite(panel);
-        image->SetType(Engine::Image::Type::Sliced);
-    }
+    Panel(object, fill, panel);
     object->AddComponent<Engine::Button>();
     auto* button = object->AddComponent<VaneButton>();
     Engine::GameObject* label = Node("Label", object->transform(), {0, 0}, {1, 1});

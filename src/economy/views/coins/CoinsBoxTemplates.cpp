@@ -34,6 +34,7 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::Panel;
 
 const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
@@ -50,15 +51,6 @@ GameObject* Centered(const char* name, Transform* parent, Vector2 size, Vector2 
     return Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
 
-Engine::Image* Panel(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& panel,
-                     bool raycast) {
-    Engine::Image* image = Fill(object, color, raycast);
-    if (panel) {
-        image->SetSprite(panel);
-        image->SetType(Engine::Image::Type::Sliced);
-    }
-    return image;
-}
 
 Engine::Image* Disc(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& coin) {
     Engine::Image* image = Fill(object, color);

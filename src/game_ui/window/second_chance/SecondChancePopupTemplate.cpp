@@ -30,19 +30,12 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::Panel;
 
 const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
 const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 
-Engine::Image* Panel(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& panel) {
-    Engine::Image* image = Fill(object, color, true);
-    if (panel) {
-        image->SetSprite(panel);
-        image->SetType(Engine::Image::Type::Sliced);
-    }
-    return image;
-}
 
 UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background,
                                        Engine::TextComponent* label) {
