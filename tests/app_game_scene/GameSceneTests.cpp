@@ -361,6 +361,12 @@ class EnabledAvatars final : public Avatars::IAvatarsController {
 public:
     bool IsEnabled() const override { return true; }
     void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
+    bool IsSpecialEnabled() const override { return false; }
+    void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
+    void ClaimSpecialAvatar(std::uint32_t, const std::string&) override {}
+    void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
+    void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
+    bool SetUserAvatar(std::uint32_t, Avatars::AvatarType) override { return false; }
 };
 
 VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {
