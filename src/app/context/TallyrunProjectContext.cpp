@@ -3,6 +3,8 @@
 #include "app/api/NoHaptics.h"
 #include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/game/AvatarsControllerTallyrun.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
@@ -367,6 +369,7 @@ void TallyrunProjectContext::BindDataProviders() {
         std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
     BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
     BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
+    BindService<DataSave::IDiskOperations<Bytes>>(context, binaryDisk);
 }
 
 void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
@@ -755,6 +758,28 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The avatars module, off unless the remote "avatars_enabled" is 1; its
+// switch is read once, here.
+void TallyrunProjectContext::CreateAvatars() {
+    Startup& s = *_startup;
+    const auto disk = FindService<DataSave::IDiskOperations<Bytes>>();
+    ModulesImplementation::Avatars::AvatarsGameServices services;
+    services.Disk = disk.get();
+    services.Config = s.ConfigController.get();
+    services.Network = s.Network.get();
+    services.App = _vaneAppController.get();
+    services.Ab = s.AbController.get();
+    services.Localization = s.Localization.Controller;
+    services.Utils = s.VaneUtils;
+    _avatars = std::make_unique<ModulesImplementation::Avatars::AvatarsModule>(services, _setup.Assets);
+    const auto& controller = _avatars->Controller();
+    auto& context = *InternalContext();
+    BindService<Corvane::Avatars::AvatarsController>(context, controller);
+    BindService<Tallyrun::Avatars::IAvatarsController>(context, controller);
+    controller->Initialize();
+    StandIns::Done("avatars");
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -851,7 +876,8 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
-    StandIns::Skipped("events, tournaments and avatars");
+    CreateAvatars();
+    StandIns::Skipped("events and tournaments");
     if (_setup.BindMeScreen) {
         _setup.BindMeScreen(context);
     } else {
