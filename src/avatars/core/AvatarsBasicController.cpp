@@ -1,6 +1,7 @@
 #include "avatars/core/AvatarsBasicController.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -88,11 +89,20 @@ void AvatarsBasicController::UpdateBasicModels(const std::vector<Entry>& catalog
     }
     std::ranges::stable_sort(sorted, {}, &Entry::order);
 
+    // Looked up once per entry: first of each id, as the data's look-ups.
+    std::unordered_map<std::uint32_t, const AvatarBasicModel*> oldModels;
+    for (const AvatarBasicModel& model : saved.BasicModels) {
+        oldModels.try_emplace(model.Id, &model);
+    }
+    std::unordered_map<std::uint32_t, const AvatarsBasicSyncModel*> syncModels;
+    for (const AvatarsBasicSyncModel& sync : saved.BasicSyncModels) {
+        syncModels.try_emplace(sync.Id, &sync);
+    }
     Serialization::List<AvatarBasicModel> models;
     models.reserve(sorted.size());
     for (const Entry* entry : sorted) {
-        if (AvatarBasicModel* old = _data.GetBasicModel(entry->avatar_id)) {
-            AvatarBasicModel model = *old;
+        if (const auto old = oldModels.find(entry->avatar_id); old != oldModels.end()) {
+            AvatarBasicModel model = *old->second;
             if (!model.IsUnlocked() && !model.IsInProgress()) {
                 model.Progress = FreshProgress(*entry, false);
             }
@@ -102,9 +112,9 @@ void AvatarsBasicController::UpdateBasicModels(const std::vector<Entry>& catalog
         AvatarBasicModel model;
         model.Id = entry->avatar_id;
         model.Type = AvatarType::Basic;
-        const AvatarsBasicSyncModel* sync = _data.GetBasicSyncModel(entry->avatar_id);
-        const bool synced = sync != nullptr && sync->IsUnlocked;
-        model.ReceivedTimestamp = synced ? sync->ReceivedTimestamp : 0;
+        const auto sync = syncModels.find(entry->avatar_id);
+        const bool synced = sync != syncModels.end() && sync->second->IsUnlocked;
+        model.ReceivedTimestamp = synced ? sync->second->ReceivedTimestamp : 0;
         model.Progress = FreshProgress(*entry, synced);
         models.push_back(std::move(model));
     }
