@@ -367,6 +367,7 @@ public:
     void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
     void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
     bool SetUserAvatar(std::uint32_t, Avatars::AvatarType) override { return false; }
+    bool TryOpenRewardScreen(const std::string&, bool) override { return false; }
 };
 
 VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {

@@ -2,6 +2,7 @@
 // do with and without an interstitial, the title row that fits, the tab bar
 // and the pending popups.
 #include "MenusFixture.h"
+#include "avatars/api/IAvatarsController.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
@@ -304,17 +305,37 @@ public:
     }
 };
 
+// An avatars module that is on, with a number of reward screens to open.
+class FakeAvatars final : public Avatars::IAvatarsController {
+public:
+    int RewardsDue = 0;
+    std::vector<std::pair<std::string, bool>> Offers;
+    bool IsEnabled() const override { return true; }
+    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
+    bool IsSpecialEnabled() const override { return false; }
+    void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
+    void ClaimSpecialAvatar(std::uint32_t, const std::string&) override {}
+    void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
+    void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
+    bool SetUserAvatar(std::uint32_t, Avatars::AvatarType) override { return false; }
+    bool TryOpenRewardScreen(const std::string& placement, bool fromMainScreen) override {
+        Offers.emplace_back(placement, fromMainScreen);
+        return RewardsDue > 0 && RewardsDue-- > 0;
+    }
+};
+
 TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered) {
     struct Case {
         const char* Name;
-        int EventPopups;
+        int EventPopups, AvatarRewards;
         bool Covered;
-        int EventOffers, TournamentOffers;
+        int EventOffers, AvatarOffers, TournamentOffers;
     };
     const Case cases[] = {
-        {"nothing due", 0, false, 1, 1},
-        {"an event popup", 1, false, 1, 0},
-        {"covered before the frame", 1, true, 0, 0},
+        {"nothing due", 0, 0, false, 1, 1, 1},
+        {"an event popup", 1, 1, false, 1, 0, 0},
+        {"an avatar's reward screen", 0, 1, false, 1, 1, 0},
+        {"covered before the frame", 1, 1, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -322,8 +343,11 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         auto events = std::make_shared<Fakes::FakeEventsPublicApiUi>();
         events->PopupsDue = c.EventPopups;
         auto tournaments = std::make_shared<FakeTournaments>();
+        auto avatars = std::make_shared<FakeAvatars>();
+        avatars->RewardsDue = c.AvatarRewards;
         f.services->EventsUi = events;
         f.services->Tournaments = tournaments;
+        f.services->Avatars = avatars;
         f.Bind();
         f.menu = f.manager->Open<MainMenuWindowController>();
         // The menu subscribes once its fade has shown it.
@@ -337,6 +361,10 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         }
         f.harness.Step(3);
         EXPECT_EQ(events->PopupOffers, c.EventOffers);
+        ASSERT_EQ(avatars->Offers.size(), static_cast<std::size_t>(c.AvatarOffers));
+        if (c.AvatarOffers > 0) {
+            EXPECT_EQ(avatars->Offers[0], std::make_pair(std::string("win_screen"), true)) << "from the main screen";
+        }
         EXPECT_EQ(tournaments->Offers, c.TournamentOffers);
     }
 }

@@ -34,6 +34,10 @@ public:
     virtual void ReleaseAvatar(const AvatarSpritePtr& sprite) = 0;
     // False when the avatar cannot be selected.
     virtual bool SetUserAvatar(std::uint32_t id, AvatarType type) = 0;
+    // Opens the new-avatar reward screen, in the default gradient, for a
+    // basic avatar waiting for it (from the main screen also one the widget
+    // has not shown complete); false when nothing opened.
+    virtual bool TryOpenRewardScreen(const std::string& placement, bool fromMainScreen) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Avatars

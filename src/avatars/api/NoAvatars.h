@@ -19,6 +19,7 @@ public:
     }
     void ReleaseAvatar(const AvatarSpritePtr&) override {}
     bool SetUserAvatar(std::uint32_t, AvatarType) override { return false; }
+    bool TryOpenRewardScreen(const std::string&, bool) override { return false; }
 };
 
 } // namespace Corvane::Tallyrun::Avatars

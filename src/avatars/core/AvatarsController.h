@@ -64,6 +64,10 @@ public:
     // clears its reward flag; false when nothing opened.
     bool TryOpenRewardScreen(const std::string& placement, const AvatarsRewardScreenGradientColors& gradientColors,
                              bool fromMainScreen, bool isOverrideSorting, std::int32_t sortingIndex);
+    // The default gradient, no sorting override.
+    bool TryOpenRewardScreen(const std::string& placement, bool fromMainScreen) override {
+        return TryOpenRewardScreen(placement, {}, fromMainScreen, false, 0);
+    }
     void ResetRewardScreenQueue();
 
     // Null for a kind that does not run (every kind while off).

@@ -16,10 +16,14 @@ struct AvatarsColor {
     bool operator==(const AvatarsColor&) const = default;
 };
 
+// The game's default gradient of the reward screen.
+inline constexpr AvatarsColor DefaultTopColor{0.f, 128.f / 255.f, 241.f / 255.f, 1.f};
+inline constexpr AvatarsColor DefaultMiddleColor{43.f / 255.f, 188.f / 255.f, 1.f, 1.f};
+
 struct AvatarsRewardScreenGradientColors {
-    AvatarsColor Top;
-    AvatarsColor Middle;
-    AvatarsColor Bottom;
+    AvatarsColor Top = DefaultTopColor;
+    AvatarsColor Middle = DefaultMiddleColor;
+    AvatarsColor Bottom = DefaultTopColor;
     bool operator==(const AvatarsRewardScreenGradientColors&) const = default;
 };
 

@@ -30,8 +30,8 @@ class AvatarsAdapter;
 class AvatarsControllerTallyrun final : public Corvane::Avatars::AvatarsController, public Core::ICInitialize {
 public:
     // The reward screen's default gradient.
-    static constexpr Corvane::Avatars::AvatarsColor DefaultTopColor{0.f, 128.f / 255.f, 241.f / 255.f, 1.f};
-    static constexpr Corvane::Avatars::AvatarsColor DefaultMiddleColor{43.f / 255.f, 188.f / 255.f, 1.f, 1.f};
+    static constexpr Corvane::Avatars::AvatarsColor DefaultTopColor = Corvane::Avatars::DefaultTopColor;
+    static constexpr Corvane::Avatars::AvatarsColor DefaultMiddleColor = Corvane::Avatars::DefaultMiddleColor;
 
     AvatarsControllerTallyrun(Corvane::Avatars::AvatarsControllerSetup setup,
                               Corvane::Avatars::AvatarsSettings avatarsSettings);
