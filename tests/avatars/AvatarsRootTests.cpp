@@ -3,6 +3,8 @@
 #include "AvatarsRootSupport.h"
 #include "avatars/core/AvatarsSpecialController.h"
 
+#include <cstdlib>
+
 namespace Corvane::Avatars::Testing {
 namespace {
 
@@ -143,6 +145,29 @@ TEST_F(AvatarsRoot, ResetRewardScreenQueueClearsAllWithOneSave) {
     }
     root.ResetRewardScreenQueue();
     EXPECT_EQ(_disk.Writes, writes + 1) << "nothing left to clear, nothing saved";
+}
+
+TEST(AvatarsSettingsFile, TheShippedFileAndTextsThatAreNoSettings) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const AvatarsSettings shipped = AvatarsSettings::Read(std::filesystem::path(source) / "assets");
+    EXPECT_EQ(shipped.PreloadedBasicAvatarsCount, 0u);
+    EXPECT_FALSE(shipped.EnabledSwipes);
+    EXPECT_TRUE(shipped.EnabledFocusToWidget);
+    EXPECT_EQ(shipped.DefaultCatalogPath, "avatars/basic_catalog.bin");
+    EXPECT_EQ(shipped.DefaultAvatarPath, "avatars/default.png");
+    EXPECT_EQ(shipped.TimeoutConfig(), 15.f);
+    EXPECT_EQ(shipped.TimeoutPackage(), 180.f);
+    EXPECT_TRUE(ModuleReports(*analytics).empty());
+
+    const AvatarsSettings partial = AvatarsSettings::FromJsonText(R"({"timeoutConfig": "x", "enabledSwipes": true})");
+    EXPECT_EQ(partial.TimeoutConfigSeconds, 15) << "a key of the wrong kind keeps its default";
+    EXPECT_TRUE(partial.EnabledSwipes);
+    const AvatarsSettings none = AvatarsSettings::FromJsonText("[1]");
+    EXPECT_TRUE(none.EnabledFocusToWidget);
+    ASSERT_EQ(ModuleReports(*analytics).size(), 1u);
+    EXPECT_EQ(ModuleReports(*analytics)[0].Param("source"), "avatars_settings");
 }
 
 } // namespace

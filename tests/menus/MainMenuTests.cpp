@@ -2,10 +2,10 @@
 // do with and without an interstitial, the title row that fits, the tab bar
 // and the pending popups.
 #include "MenusFixture.h"
-#include "avatars/api/IAvatarsController.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
+#include "fakes/FakeAvatarsController.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeEventsPublicApiUi.h"
@@ -305,25 +305,6 @@ public:
     }
 };
 
-// An avatars module that is on, with a number of reward screens to open.
-class FakeAvatars final : public Avatars::IAvatarsController {
-public:
-    int RewardsDue = 0;
-    std::vector<std::pair<std::string, bool>> Offers;
-    bool IsEnabled() const override { return true; }
-    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
-    bool IsSpecialEnabled() const override { return false; }
-    void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
-    void ClaimSpecialAvatar(std::uint32_t, const std::string&) override {}
-    void GetAvatar(std::uint32_t, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback) override {}
-    void ReleaseAvatar(const Avatars::AvatarSpritePtr&) override {}
-    bool SetUserAvatar(std::uint32_t, Avatars::AvatarType) override { return false; }
-    bool TryOpenRewardScreen(const std::string& placement, bool fromMainScreen) override {
-        Offers.emplace_back(placement, fromMainScreen);
-        return RewardsDue > 0 && RewardsDue-- > 0;
-    }
-};
-
 TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered) {
     struct Case {
         const char* Name;
@@ -343,7 +324,7 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         auto events = std::make_shared<Fakes::FakeEventsPublicApiUi>();
         events->PopupsDue = c.EventPopups;
         auto tournaments = std::make_shared<FakeTournaments>();
-        auto avatars = std::make_shared<FakeAvatars>();
+        auto avatars = std::make_shared<Fakes::FakeAvatarsController>();
         avatars->RewardsDue = c.AvatarRewards;
         f.services->EventsUi = events;
         f.services->Tournaments = tournaments;
@@ -361,9 +342,9 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         }
         f.harness.Step(3);
         EXPECT_EQ(events->PopupOffers, c.EventOffers);
-        ASSERT_EQ(avatars->Offers.size(), static_cast<std::size_t>(c.AvatarOffers));
+        ASSERT_EQ(avatars->RewardOffers.size(), static_cast<std::size_t>(c.AvatarOffers));
         if (c.AvatarOffers > 0) {
-            EXPECT_EQ(avatars->Offers[0], std::make_pair(std::string("win_screen"), true)) << "from the main screen";
+            EXPECT_EQ(avatars->RewardOffers[0], std::make_pair(std::string("win_screen"), true)) << "from the main screen";
         }
         EXPECT_EQ(tournaments->Offers, c.TournamentOffers);
     }

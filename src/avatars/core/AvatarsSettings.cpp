@@ -1,10 +1,9 @@
 #include "avatars/core/AvatarsSettings.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "avatars/core/AvatarsAnalytics.h"
+#include "core/data/RegularFile.h"
 
 namespace Corvane::Avatars {
 
@@ -35,12 +34,13 @@ void ReadKey(const nlohmann::json& object, const char* key, T& value) {
     }
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// Shipped files may be linked into place.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+    auto read = DataManagement::RegularFile::TryReadAll(file, maxBytes, DataManagement::RegularFile::Links::Follow);
+    if (!read) {
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::move(read).Value();
 }
 
 } // namespace
@@ -63,14 +63,15 @@ AvatarsSettings AvatarsSettings::FromJsonText(std::string_view text) {
 }
 
 AvatarsSettings AvatarsSettings::Read(const std::filesystem::path& assets) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(assets / "settings" / "avatars_settings.json");
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(assets / "settings" / "avatars_settings.json",
+                                                                      DataManagement::RegularFile::Limits::SettingsJson);
     if (!bytes) {
         AvatarsAnalytics::SendGameHandledException(Source, "no_data");
         return {};
     }
     AvatarsSettings settings = FromJsonText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!settings.DefaultCatalogPath.empty()) {
-        settings.DefaultCatalog = ReadBytes(assets / settings.DefaultCatalogPath);
+        settings.DefaultCatalog = ReadBytes(assets / settings.DefaultCatalogPath, DataManagement::RegularFile::Limits::Package);
     }
     return settings;
 }
