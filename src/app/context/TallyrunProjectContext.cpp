@@ -762,17 +762,15 @@ void TallyrunProjectContext::CreateAwards() {
 // switch is read once, here.
 void TallyrunProjectContext::CreateAvatars() {
     Startup& s = *_startup;
-    const auto disk = FindService<DataSave::IDiskOperations<Bytes>>();
     ModulesImplementation::Avatars::AvatarsGameServices services;
-    services.Disk = disk.get();
-    services.Config = s.ConfigController.get();
-    services.Network = s.Network.get();
-    services.App = _vaneAppController.get();
-    services.Ab = s.AbController.get();
+    services.Disk = FindService<DataSave::IDiskOperations<Bytes>>();
+    services.Config = s.ConfigController;
+    services.Network = s.Network;
+    services.App = _vaneAppController;
+    services.Ab = s.AbController;
     services.Localization = s.Localization.Controller;
     services.Utils = s.VaneUtils;
-    _avatars = std::make_unique<ModulesImplementation::Avatars::AvatarsModule>(services, _setup.Assets);
-    const auto& controller = _avatars->Controller();
+    const auto controller = ModulesImplementation::Avatars::MakeAvatarsController(std::move(services), _setup.Assets);
     auto& context = *InternalContext();
     BindService<Corvane::Avatars::AvatarsController>(context, controller);
     BindService<Tallyrun::Avatars::IAvatarsController>(context, controller);

@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
-class AvatarsModule;
-}
 namespace Corvane::Awards {
 class AwardsManager;
 class IAwardsContentProvider;
@@ -189,8 +186,6 @@ private:
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
-    // After the start-up services it runs on, so it goes first.
-    std::unique_ptr<ModulesImplementation::Avatars::AvatarsModule> _avatars;
     Base::Subscription _consent;
     Base::Subscription _quitting;
     Base::Subscription _removeUserData;

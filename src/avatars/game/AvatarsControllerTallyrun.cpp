@@ -11,8 +11,19 @@ namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 
 using namespace Corvane::Avatars;
 
-AvatarsControllerTallyrun::AvatarsControllerTallyrun(AvatarsControllerSetup setup, AvatarsSettings avatarsSettings)
-    : _setup(std::move(setup)), _avatarsSettings(std::move(avatarsSettings)) {}
+AvatarsGameParts::AvatarsGameParts() = default;
+AvatarsGameParts::AvatarsGameParts(AvatarsGameServices services)
+    : Services(std::move(services)), Adapter(std::make_unique<AvatarsAdapter>(Services.Utils)) {}
+AvatarsGameParts::~AvatarsGameParts() = default;
+AvatarsGameParts::AvatarsGameParts(AvatarsGameParts&&) noexcept = default;
+
+AvatarsControllerTallyrun::AvatarsControllerTallyrun(AvatarsControllerSetup setup, AvatarsSettings avatarsSettings,
+                                                     AvatarsGameParts parts)
+    : AvatarsGameParts(std::move(parts)), _setup(std::move(setup)), _avatarsSettings(std::move(avatarsSettings)) {
+    if (Adapter) {
+        _setup.AvatarsAdapter = Adapter.get();
+    }
+}
 
 void AvatarsControllerTallyrun::Initialize() {
     if (_isInitialized) {
@@ -23,15 +34,19 @@ void AvatarsControllerTallyrun::Initialize() {
     _initialized.Invoke(this);
 }
 
-AvatarsModule::AvatarsModule(const AvatarsGameServices& services, const std::filesystem::path& assets)
-    : _adapter(std::make_unique<AvatarsAdapter>(services.Utils)) {
-    if (services.Network == nullptr || services.App == nullptr || services.Ab == nullptr || !services.Localization) {
-        throw Base::ArgumentNullException("services");
+std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServices services,
+                                                                 const std::filesystem::path& assets) {
+    for (const auto& [present, name] : {std::pair{services.Config != nullptr, "Config"},
+                                        std::pair{services.Network != nullptr, "Network"},
+                                        std::pair{services.App != nullptr, "App"}, std::pair{services.Ab != nullptr, "Ab"},
+                                        std::pair{services.Localization != nullptr, "Localization"}}) {
+        if (!present) {
+            throw Base::ArgumentNullException(name);
+        }
     }
     AvatarsControllerSetup setup;
-    setup.Disk = services.Disk;
-    setup.ConfigController = services.Config;
-    setup.AvatarsAdapter = _adapter.get();
+    setup.Disk = services.Disk.get();
+    setup.ConfigController = services.Config.get();
     setup.LocalizationController = services.Localization.get();
     const std::weak_ptr<Localization::LocalizationControllerBase> localization = services.Localization;
     setup.TextServices.ShapeArabic = [](std::string_view text, bool useHindu) {
@@ -44,7 +59,7 @@ AvatarsModule::AvatarsModule(const AvatarsGameServices& services, const std::fil
         }
         return Localization::CultureNumberFormatter(nullptr).FormatNumber(value, pattern);
     };
-    setup.MakeBackend = [network = services.Network, app = services.App, ab = services.Ab,
+    setup.MakeBackend = [network = services.Network.get(), app = services.App.get(), ab = services.Ab.get(),
                          localization](AvatarsDataController& data, float timeOutSeconds) {
         return std::unique_ptr<IAvatarsBackend>(std::make_unique<AvatarsBackendController>(
             *network, data, *app, *ab,
@@ -56,10 +71,8 @@ AvatarsModule::AvatarsModule(const AvatarsGameServices& services, const std::fil
     };
     setup.Modes = AvatarsModes::Basic | AvatarsModes::Special;
     setup.IsEnabledDefaultValue = false;
-    _controller = std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets));
+    return std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets),
+                                                       AvatarsGameParts(std::move(services)));
 }
-
-// The controller goes first: it holds the adapter.
-AvatarsModule::~AvatarsModule() { _controller.reset(); }
 
 } // namespace Corvane::Tallyrun::ModulesImplementation::Avatars
