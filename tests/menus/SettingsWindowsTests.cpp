@@ -60,12 +60,12 @@ struct SettingsFixture {
         services->Pages->Analytics = analytics;
     }
 
-    void OpenSettingsOverTheMenu() {
+    void OpenSettingsOverTheMenu(SettingsWindowSettings settings = {"main_screen", {}}) {
         Core::DI::ProjectContext::SetTemplate(
             [m = menus.services, s = services] { return std::make_shared<BothServices>(m, s); });
         Core::DI::ProjectContext::GetInstance<SettingsServices>();
         menus.OpenMainMenu();
-        menus.manager->Open<SettingsWindowController, SettingsWindowSettings>(SettingsWindowSettings{"main_screen", {}});
+        menus.manager->Open<SettingsWindowController, SettingsWindowSettings>(std::move(settings));
         menus.harness.Step(30);
     }
     SettingsWindowView* View() {
@@ -157,6 +157,33 @@ TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter
     EXPECT_TRUE(f.Shown("MyTickets")) << "the entry stays";
     EXPECT_FALSE(f.View()->TicketsCounter->activeSelf());
     EXPECT_EQ(f.View()->TicketsCounterText->text(), "");
+}
+
+TEST(SettingsWindows, HowToPlayTellsARunningGameBetweenThePreparationAndTheLoad) {
+    struct Case {
+        const char* name;
+        bool fromGame;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"from a running game", true, {"prepare", "restart tutorial, hide board", "load"}},
+        {"from the menu", false, {"prepare", "load"}},
+    };
+    for (const Case& c : cases) {
+        SettingsFixture f;
+        f.services->OpenHowToPlay = [&f](const std::function<void()>& beforeLoad) {
+            f.menus.log.emplace_back("prepare");
+            if (beforeLoad) beforeLoad();
+            f.menus.log.emplace_back("load");
+        };
+        SettingsWindowSettings settings{c.fromGame ? "game_screen" : "main_screen", {}};
+        if (c.fromGame) settings.RestartTutorialInGame = [&f] { f.menus.log.emplace_back("restart tutorial, hide board"); };
+        f.OpenSettingsOverTheMenu(std::move(settings));
+        ASSERT_TRUE(f.Shown("HowToPlay")) << c.name;
+        f.menus.log.clear();
+        f.menus.Press("Settings(Clone)/Rows/HowToPlay");
+        EXPECT_EQ(f.menus.log, c.expected) << c.name;
+    }
 }
 
 TEST(SettingsWindows, TransitionsByDevice) {

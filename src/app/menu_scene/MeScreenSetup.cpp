@@ -17,6 +17,11 @@
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
+#include "game_ui/board/tutorial/TutorialManager.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 
@@ -40,6 +45,27 @@ std::string MiniGameUrl(const std::filesystem::path& assets) {
     return json["url"].get<std::string>();
 }
 
+// The how-to-play tutorial: where it returns to, the game prepared for it,
+// what the caller tells the running game, then the game scene.
+void StartHowToPlay(GameUi::PlacementInfo placement, const std::function<void()>& beforeLoad) {
+    const auto tutorial = FindService<GameUi::TutorialManager>();
+    const auto games = FindService<Gameplay::GameManager>();
+    if (!tutorial || !games) return;
+    tutorial->SetPlacement(std::move(placement));
+    games->PrepareTutorial();
+    if (beforeLoad) beforeLoad();
+    SceneHelper::LoadScene(ProjectScenes::Game);
+}
+
+// A game-screen placement keeps the running game to go back to.
+GameUi::PlacementInfo SettingsHowToPlayPlacement() {
+    if (!SceneHelper::IsGameScene()) return GameUi::MenuHowToPlayPlacement{};
+    const auto models = FindService<Data::GameModelManager>();
+    const auto profile = FindService<Data::GameProfileManager>();
+    return GameUi::GameHowToPlayPlacement{models ? models->GameType() : Gameplay::GameType::Default,
+                                          profile ? profile->CurrentGameData() : nullptr};
+}
+
 } // namespace
 
 void SetSupportDeskParameters() {
@@ -59,6 +85,13 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.SupportDesk = FindService<Platform::IVaneZendesk>();
     parts.Version = Engine::Application::version();
     auto settings = Menus::MakeSettingsServices(parts);
+    // Both how-to-play entries hide while the game has no tutorial manager.
+    if (FindService<GameUi::TutorialManager>()) {
+        settings->OpenHowToPlay = [](const std::function<void()>& beforeLoad) {
+            StartHowToPlay(SettingsHowToPlayPlacement(), beforeLoad);
+        };
+        settings->OpenMeHowToPlay = [] { StartHowToPlay(GameUi::MeHowToPlayPlacement{}, nullptr); };
+    }
     std::string url = MiniGameUrl(assets);
     if (!url.empty() && parts.Analytics) {
         auto miniGame = std::make_shared<MiniGame::MiniGameController>(

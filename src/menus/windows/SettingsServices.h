@@ -40,8 +40,12 @@ public:
     std::shared_ptr<ModulesImplementation::MePageServices> Pages;
     std::function<bool()> HasReceivedZendeskMessages;
     std::function<void()> SetReceivedZendeskMessages;
-    // Prepares the how-to-play tutorial and loads the game scene.
-    std::function<void()> OpenHowToPlay;
+    // Sets where the how-to-play tutorial returns to (the running game, else
+    // the menu), prepares it, runs beforeLoad (may be empty), then loads the
+    // game scene. Empty while the game has no tutorial manager.
+    std::function<void(const std::function<void()>& beforeLoad)> OpenHowToPlay;
+    // The same from the player's screen: it returns to the Me tab.
+    std::function<void()> OpenMeHowToPlay;
     std::function<void()> StartMiniGame;
     std::function<void()> PlayClickSound;
     // The game's version text.

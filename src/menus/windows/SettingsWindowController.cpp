@@ -134,8 +134,8 @@ void SettingsWindowController::UpdatePrivacyButtons() {
 
 void SettingsWindowController::HowToPlay() {
     if (!_services->OpenHowToPlay) return;
-    if (_settings.RestartTutorialInGame) _settings.RestartTutorialInGame();
-    _services->OpenHowToPlay();
+    // The running game hears of the tutorial before its scene goes.
+    _services->OpenHowToPlay(_settings.RestartTutorialInGame);
 }
 
 void SettingsWindowController::OnDoneButton() { Manager()->Back(SettingsTransitions::Done()); }
