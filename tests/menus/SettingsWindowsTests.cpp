@@ -4,6 +4,7 @@
 
 #include "MenusFixture.h"
 #include "engine/KeyCode.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
 #include "engine/text/TextComponent.h"
 #include "fakes/FakeSupportDesk.h"
@@ -137,6 +138,35 @@ TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {
     EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
     EXPECT_EQ(f.app->PrivacyRightsShown, 1);
     EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"opt_help", "opt_help", "opt_help"}));
+}
+
+TEST(SettingsWindows, ThePrivacyEntryFollowsTheRegionAndFitsItsTextAFrameLater) {
+    struct Case {
+        Platform::VaneRegion region;
+        const char* key;
+    };
+    const Case cases[] = {{Platform::VaneRegion::US_CA, "common_do_not_sell"},
+                          {Platform::VaneRegion::Other, "common_privacy_preferences"},
+                          {Platform::VaneRegion::EU, "common_privacy_preferences"}};
+    for (const Case& c : cases) {
+        SettingsFixture f;
+        f.app->Region = c.region;
+        f.OpenSettingsOverTheMenu();
+        SettingsWindowView* view = f.View();
+        EXPECT_EQ(view->PrivacyPreferencesText->KeyProperty(), c.key);
+        const auto* text = view->PrivacyPreferencesText->GetComponent<Engine::TextComponent>();
+        const float fitted = text->preferredHeight() + SettingsWindowView::PrivacyEntryMargins;
+        Engine::RectTransform* entry = view->PrivacyPreferencesButton->rectTransform();
+        EXPECT_NEAR(entry->sizeDelta().y, fitted, 0.01) << c.key;
+        EXPECT_GT(entry->rect().width, 300) << "the width is the column's";
+        // Shown again, the entry keeps its height: it fits the text, not its
+        // own rect.
+        entry->SetSizeDelta({entry->sizeDelta().x, 48});
+        view->SetPrivacyPreferencesKey(c.key);
+        EXPECT_EQ(entry->sizeDelta().y, 48) << "not before the next frame";
+        f.menus.harness.Step(1);
+        EXPECT_NEAR(entry->sizeDelta().y, fitted, 0.01) << c.key;
+    }
 }
 
 TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter) {

@@ -125,11 +125,9 @@ void SettingsWindowController::OnUnreadMessagesCount(std::int32_t count) {
 
 void SettingsWindowController::UpdatePrivacyButtons() {
     SettingsWindowView* view = View();
-    Localization::LocalizedTextTextField* text = view ? view->PrivacyPreferencesText.Get() : nullptr;
-    if (!text || !_services->App) return;
-    const char* key = _services->App->GetRegion() == Platform::VaneRegion::US_CA ? "common_do_not_sell"
-                                                                                  : "common_privacy_preferences";
-    if (text->Key != key) text->SetKeyProperty(key);
+    if (!view) return;
+    const bool doNotSell = _services->App && _services->App->GetRegion() == Platform::VaneRegion::US_CA;
+    view->SetPrivacyPreferencesKey(doNotSell ? "common_do_not_sell" : "common_privacy_preferences");
 }
 
 void SettingsWindowController::HowToPlay() {

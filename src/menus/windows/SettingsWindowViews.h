@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
@@ -41,12 +42,22 @@ public:
     Engine::Handle<Engine::GameObject> TicketsCounter;
     Engine::Handle<Engine::TextComponent> TicketsCounterText;
 
+    // What the privacy-preferences entry's height adds to its text's.
+    static constexpr float PrivacyEntryMargins = 23.58f;
+
     // The counter hides below 1, else shows the count.
     void SetZendeskUnreadMessageCount(int count);
+    // While the view is shown: the privacy-preferences entry takes the key,
+    // and a frame later, once its text has laid out, its height becomes the
+    // text's preferred height plus the margins (the width stays).
+    void SetPrivacyPreferencesKey(const std::string& key);
 
 protected:
     // Every button's listeners go.
     void OnUnsubscribe() override;
+
+private:
+    Engine::Routine FitPrivacyEntry();
 };
 
 // The sub-settings window: the sound, vibration and auto-lock switches of
