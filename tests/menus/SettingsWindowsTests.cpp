@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "MenusFixture.h"
+#include "engine/ApplicationHooks.h"
+#include "engine/Gamehost.h"
 #include "engine/KeyCode.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
@@ -13,6 +15,7 @@
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/me/MePageServices.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsTransitions.h"
 #include "menus/windows/SettingsWindowController.h"
@@ -124,6 +127,69 @@ TEST(SettingsWindows, AboutShowsTheVersionAndBackAndTheBackKeyReturnThroughTheSe
     f.menus.harness.PressKey(Engine::KeyCode::Escape);
     f.menus.harness.Step(30);
     EXPECT_EQ(f.menus.Top(), MainMenuWindowController::MainMenuScreenId);
+}
+
+TEST(SettingsWindows, AboutShowsTheLinksThatAreSetAndEachPressReportsThenOpensItsLinkAFrameLater) {
+    SettingsFixture f;
+    f.services->Pages->Links.TermsUrl = "https://example.org/terms";
+    f.services->Pages->Links.LicensesUrl = "https://example.org/licences";
+    f.services->Pages->Links.CorvaneFacebookUrlApp = "social://page";
+    f.services->Pages->Links.StoreLink = "https://store.example.org/developer";
+    f.OpenSettingsOverTheMenu();
+    f.menus.Press("Settings(Clone)/Rows/About");
+    f.menus.harness.Step(30);
+    ASSERT_EQ(f.menus.Top(), "about");
+    const auto tree = Engine::SceneTree::Describe(f.menus.harness.host());
+    const auto shown = [&tree](const char* link) {
+        const auto* entry = Engine::SceneTree::Find(tree, std::string("WindowsCanvas/About(Clone)/Body/Links/") + link);
+        return entry && entry->Object->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("MoreGames"));
+    EXPECT_FALSE(shown("Visit")) << "no link";
+    EXPECT_FALSE(shown("Facebook")) << "an app link alone is not opened";
+    EXPECT_TRUE(shown("Terms"));
+    EXPECT_FALSE(shown("PrivacyPolicy"));
+    EXPECT_TRUE(shown("Licenses"));
+    std::vector<std::string> urls;
+    const auto opened = f.menus.harness.host().applicationHooks().urlOpenRequested().Subscribe(
+        [&urls](const std::string& url) { urls.push_back(url); });
+    f.menus.log.clear();
+    // The harness's press runs the tap's frames up to the release, which
+    // clicks; the link waits for the frame after.
+    ASSERT_TRUE(f.menus.harness.Press("WindowsCanvas/About(Clone)/Body/Links/Terms"));
+    EXPECT_TRUE(urls.empty()) << "not before the next frame";
+    f.menus.harness.Step(1);
+    EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/terms"});
+    f.menus.Press("About(Clone)/Body/Links/Licenses");
+    EXPECT_EQ(f.menus.log, (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"g_screen_action:about:terms_of_service",
+                                                           "g_settings_action:about_license",
+                                                           "g_screen_action:about:licenses"}));
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/terms", "https://example.org/licences"}));
+}
+
+TEST(SettingsWindows, AboutLinksReadFromTheirFile) {
+    struct Case {
+        const char* name;
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"shipped, empty", R"({"StoreLink": "", "TermsUrl": ""})", true},
+        {"unknown keys ignored", R"({"TermsUrl": "https://example.org/t", "Other": 3})", true},
+        {"not JSON", "{ terms", false},
+        {"an array", R"(["https://example.org"])", false},
+        {"a link that is not a text", R"({"TermsUrl": 7})", false},
+    };
+    for (const Case& c : cases) {
+        const auto links = ReadAboutLinks(c.json);
+        EXPECT_EQ(static_cast<bool>(links), c.ok) << c.name;
+    }
+    const auto links = ReadAboutLinks(R"({"TermsUrl": "https://example.org/t", "Other": 3})");
+    ASSERT_TRUE(links);
+    AboutLinks expected;
+    expected.TermsUrl = "https://example.org/t";
+    EXPECT_EQ(links.Value(), expected);
 }
 
 TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {

@@ -66,6 +66,23 @@ GameUi::PlacementInfo SettingsHowToPlayPlacement() {
                                           profile ? profile->CurrentGameData() : nullptr};
 }
 
+// The about page's links; none for a file that cannot be read (reported).
+Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const std::filesystem::path file = assets / "settings" / "about_links.json";
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
+        return {};
+    }
+    auto links = Menus::ReadAboutLinks(text.Value());
+    if (!links) {
+        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + links.Error().message);
+        return {};
+    }
+    return std::move(links).Value();
+}
+
 } // namespace
 
 void SetSupportDeskParameters() {
@@ -84,6 +101,7 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.App = FindService<Platform::IVaneAppController>();
     parts.SupportDesk = FindService<Platform::IVaneZendesk>();
     parts.Version = Engine::Application::version();
+    parts.Links = AboutLinks(assets);
     auto settings = Menus::MakeSettingsServices(parts);
     // Both how-to-play entries hide while the game has no tutorial manager.
     if (FindService<GameUi::TutorialManager>()) {

@@ -2,8 +2,12 @@
 
 namespace Corvane::Engine {
 class GameObject;
+class TextComponent;
 class Transform;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Menus {
+class AboutContent;
+}
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -22,6 +26,14 @@ void Register();
 // The settings page (a MeSettingsWindowContent) under `parent`; the
 // sub-settings window shows the same.
 Engine::GameObject* BuildSettingsPage(Engine::Transform* parent);
+// The about body under `parent`, from its top: the game's name, the
+// version label and the column of link buttons. The about window and the
+// about page show the same.
+struct AboutBody {
+    Menus::AboutContent* Links = nullptr;
+    Engine::TextComponent* Version = nullptr;
+};
+AboutBody BuildAboutBody(Engine::Transform* parent);
 // The Me window's view, for both device kinds.
 void AddTo(VaneUI::UiSceneSettings& settings);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/di/Bindable.h"
+#include "menus/windows/AboutContent.h"
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
@@ -65,6 +66,7 @@ struct SettingsParts {
     std::shared_ptr<Platform::IVaneAppController> App;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::string Version;
+    AboutLinks Links;
 };
 
 // The settings windows' services over the game's: the profile's switches

@@ -7,7 +7,9 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/ILocalizationController.h"
+#include "menus/me/MePageServices.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsTransitions.h"
 #include "platform/api/IGameAnalyticsSender.h"
@@ -166,6 +168,12 @@ void AboutWindowController::OnSubscribe() {
     };
     Hook(view->BackButton.Get(), back);
     Manager()->SetOnEscape(back);
+    if (view->Links) {
+        const auto services = SettingsServices::Find();
+        const auto& pages = services ? services->Pages : nullptr;
+        view->Links->Subscribe(pages ? pages->Links : AboutLinks{}, services ? services->Analytics : nullptr,
+                               services ? services->PlayClickSound : nullptr);
+    }
 }
 
 void AboutWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }

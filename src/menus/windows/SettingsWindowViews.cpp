@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 
 namespace Corvane::Tallyrun::Menus {
@@ -101,11 +102,13 @@ void SubSettingsWindowView::OnUnload() {
 void AboutWindowView::DescribeCopy(Engine::CopyDescription<AboutWindowView>& d) {
     d.Base<VaneUI::AbstractWindowView>()
         .Reference(&AboutWindowView::VersionText)
+        .Reference(&AboutWindowView::Links)
         .Reference(&AboutWindowView::BackButton);
 }
 
 void AboutWindowView::OnUnsubscribe() {
     if (BackButton) BackButton->UnsubscribeAll();
+    if (Links) Links->Unsubscribe();
 }
 
 } // namespace Corvane::Tallyrun::Menus

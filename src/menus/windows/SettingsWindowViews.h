@@ -20,6 +20,8 @@ class MeSettingsWindowContent;
 
 namespace Corvane::Tallyrun::Menus {
 
+class AboutContent;
+
 // The settings window's list (templates fill the members): the entry into
 // the sub-settings, support, privacy, how to play, the mini game, about,
 // the unread-replies counter on my tickets, and done.
@@ -81,7 +83,8 @@ protected:
     void OnUnload() override;
 };
 
-// The about window: the game's name and version; left by back only.
+// The about window: the game's name and version and the links that are
+// set; left by back only.
 class AboutWindowView final : public VaneUI::AbstractWindowView {
 public:
     static constexpr const char* TemplateName = "menus.about";
@@ -89,6 +92,7 @@ public:
     static void DescribeCopy(Engine::CopyDescription<AboutWindowView>& d);
 
     Engine::Handle<Engine::TextComponent> VersionText;
+    Engine::Handle<AboutContent> Links;
     Engine::Handle<UI::VaneButton> BackButton;
 
 protected:

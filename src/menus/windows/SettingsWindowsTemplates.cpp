@@ -122,12 +122,11 @@ GameObject* BuildAbout(Transform* parent) {
     GameObject* header = nullptr;
     auto* view = Window<AboutWindowView>("About", parent, "me_about", &header);
     view->BackButton = HeaderButton("Back", header, false, "common_back");
-    KeyedLabel(Node("GameName", view->transform(), {0, 1}, {1, 1}, {-32, 32}, {0, -HeaderHeight - 48}),
-               "main_menu_game_name", 24, UI::DesignConstants::VaneDarkBlue)
-        ->SetFontStyle(Engine::FontStyles::Bold);
-    view->VersionText =
-        Label(Node("Version", view->transform(), {0, 1}, {1, 1}, {-32, 24}, {0, -HeaderHeight - 84}), 15,
-              UI::DesignConstants::VaneGray2, Engine::TextAlignmentOptions::Center);
+    GameObject* body = Node("Body", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    const ModulesImplementation::MeTemplates::AboutBody about =
+        ModulesImplementation::MeTemplates::BuildAboutBody(body->transform());
+    view->VersionText = about.Version;
+    view->Links = about.Links;
     return view->gameObject();
 }
 
