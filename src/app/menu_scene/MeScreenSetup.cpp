@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "app/context/ProjectServices.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "core/data/RegularFile.h"
@@ -27,19 +29,31 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
+void ReportUnreadable(const std::filesystem::path& file, const std::string& why) {
+    Log::EngineConsole::LogError("cannot read " + file.string() + ": " + why);
+}
+
+// The text of assets/settings/NAME; none for a file that cannot be read
+// (reported).
+std::optional<std::string> SettingsText(const std::filesystem::path& assets, const char* name) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const std::filesystem::path file = assets / "settings" / name;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        ReportUnreadable(file, text.Error().message);
+        return std::nullopt;
+    }
+    return std::move(text).Value();
+}
+
 // The mini game page's address; none for an empty one, and a file that
 // cannot be read or has no text "url" is reported.
 std::string MiniGameUrl(const std::filesystem::path& assets) {
-    namespace RegularFile = DataManagement::RegularFile;
-    const std::filesystem::path file = assets / "settings" / "mini_game.json";
-    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
-    if (!text) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
-        return {};
-    }
-    const nlohmann::json json = Json::ParseLimited(text.Value());
+    const auto text = SettingsText(assets, "mini_game.json");
+    if (!text) return {};
+    const nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object() || !json.contains("url") || !json["url"].is_string()) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": it needs a text \"url\"");
+        ReportUnreadable(assets / "settings" / "mini_game.json", "it needs a text \"url\"");
         return {};
     }
     return json["url"].get<std::string>();
@@ -68,16 +82,11 @@ GameUi::PlacementInfo SettingsHowToPlayPlacement() {
 
 // The about page's links; none for a file that cannot be read (reported).
 Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
-    namespace RegularFile = DataManagement::RegularFile;
-    const std::filesystem::path file = assets / "settings" / "about_links.json";
-    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
-    if (!text) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
-        return {};
-    }
-    auto links = Menus::ReadAboutLinks(text.Value());
+    const auto text = SettingsText(assets, "about_links.json");
+    if (!text) return {};
+    auto links = Menus::ReadAboutLinks(*text);
     if (!links) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + links.Error().message);
+        ReportUnreadable(assets / "settings" / "about_links.json", links.Error().message);
         return {};
     }
     return std::move(links).Value();

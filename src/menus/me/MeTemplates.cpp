@@ -67,19 +67,23 @@ UI::VaneToggle* Switch(GameObject* row) {
 
 } // namespace
 
-GameObject* BuildSettingsPage(Transform* parent) {
-    GameObject* root = PageRoot("MeSettingsPage", parent);
-    auto* page = root->AddComponent<MeSettingsWindowContent>();
-    // A column, so that the rows close up over a hidden one.
-    GameObject* column = Node("Rows", root->transform(), {0, 0}, {1, 1});
+void RowColumn(GameObject* column, Engine::RectOffset padding, float spacing) {
     auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 16, 0});
-    layout->SetSpacing(RowGap);
+    layout->SetPadding(padding);
+    layout->SetSpacing(spacing);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     layout->SetChildForceExpandWidth(true);
     layout->SetChildForceExpandHeight(false);
+}
+
+GameObject* BuildSettingsPage(Transform* parent) {
+    GameObject* root = PageRoot("MeSettingsPage", parent);
+    auto* page = root->AddComponent<MeSettingsWindowContent>();
+    // A column, so that the rows close up over a hidden one.
+    GameObject* column = Node("Rows", root->transform(), {0, 0}, {1, 1});
+    RowColumn(column, {16, 16, 16, 0}, RowGap);
     GameObject* sound = Row("Sound", column->transform(), "settings_sound");
     GameObject* vibration = Row("Vibration", column->transform(), "settings_vibration");
     GameObject* autoLock = Row("AutoLock", column->transform(), "settings_autolock");
@@ -102,14 +106,7 @@ AboutBody BuildAboutBody(Transform* parent) {
     // The links close up over those that are not set.
     constexpr float LinksTop = 120;
     GameObject* column = Node("Links", parent, {0, 0}, {1, 1}, {0, -LinksTop}, {0, -LinksTop / 2});
-    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 0, 0});
-    layout->SetSpacing(1);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
+    RowColumn(column, {16, 16, 0, 0}, 1);
     body.Links = column->AddComponent<Menus::AboutContent>();
     const auto link = [column](const char* rowName, const char* key) {
         GameObject* row = Node(rowName, column->transform(), {0, 1}, {1, 1}, {0, 44});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RectOffset.h"
+
 namespace Corvane::Engine {
 class GameObject;
 class TextComponent;
@@ -34,6 +36,9 @@ struct AboutBody {
     Engine::TextComponent* Version = nullptr;
 };
 AboutBody BuildAboutBody(Engine::Transform* parent);
+// Lays `column`'s rows out from its top, each as wide as the column and as
+// tall as it asks, closing up over hidden ones.
+void RowColumn(Engine::GameObject* column, Engine::RectOffset padding, float spacing);
 // The Me window's view, for both device kinds.
 void AddTo(VaneUI::UiSceneSettings& settings);
 

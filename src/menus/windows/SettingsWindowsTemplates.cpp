@@ -7,7 +7,6 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
@@ -62,14 +61,7 @@ UI::VaneButton* HeaderButton(const char* name, GameObject* header, bool right, c
 // A column of rows under the header.
 Transform* Column(Transform* root) {
     GameObject* column = Node("Rows", root, {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
-    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 16, 0});
-    layout->SetSpacing(1);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
+    ModulesImplementation::MeTemplates::RowColumn(column, {16, 16, 16, 0}, 1);
     return column->transform();
 }
 
