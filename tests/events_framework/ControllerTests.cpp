@@ -90,7 +90,7 @@ class EventsRemoteSwitch : public EventsFixture, public ::testing::WithParamInte
 
 TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
     if (GetParam().value) {
-        config->Values["events_core_enabled"] = *GetParam().value;
+        remote->Values["events_core_enabled"] = *GetParam().value;
     }
     Type(107).TakesPopup = true;
     Type(107).PackFile = LevelPackBytes{'h', 'i'};

@@ -68,7 +68,7 @@ protected:
         m.AdapterRewards = adapters;
         m.AdapterGradual = adapters;
         m.AppController = app;
-        m.ConfigController = config;
+        m.ConfigController = remote;
         m.AbController = std::make_shared<Platform::NoAbTests>();
         m.VaneUtils = std::make_shared<Fakes::FakeVaneUtils>();
         m.CNetwork = network;
@@ -129,7 +129,7 @@ protected:
         std::make_shared<Settings::EventCoreSettingsScriptable>();
     std::shared_ptr<FakeEventsAdapters> adapters = std::make_shared<FakeEventsAdapters>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
-    std::shared_ptr<Fakes::FakeConfigController> config = std::make_shared<Fakes::FakeConfigController>();
+    std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Net::CNetwork> network = std::make_shared<Net::CNetwork>();
     std::shared_ptr<Awards::AwardsManager> awards = std::make_shared<Awards::AwardsManager>();
     std::shared_ptr<std::map<std::uint32_t, std::shared_ptr<const WidgetSetupList>>> widgetSetup =

@@ -26,19 +26,19 @@ struct EventPlayRequest {
     // The event type id; the same number as the event's game type.
     std::uint32_t EventType = 0;
     std::uint32_t EventId = 0;
-    std::string EventAnalyticsId;
+    std::string EventAnalyticsId{};
     std::uint32_t Segment = 0;
     EventLevelMode LevelMode = EventLevelMode::Self;
     std::uint32_t LevelNum = 0;
     // The level's id in the event's "levels" content; empty for a level that
     // is not an event level.
-    std::string LevelId;
+    std::string LevelId{};
     // The game session derives the level's score target from it; 0 means none.
     std::uint32_t Difficulty = 0;
     // Of a level left unfinished; 0 when fresh.
     float Progress = 0;
     // The button that asked for the level, when known.
-    std::optional<ScreenRect> PlayButton;
+    std::optional<ScreenRect> PlayButton{};
 
     bool UseAnyLevel() const { return LevelMode == EventLevelMode::Any; }
     // True stores Any, false Self (whatever the mode was).
