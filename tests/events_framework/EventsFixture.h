@@ -46,6 +46,7 @@ protected:
             types.push_back(std::make_shared<FakeEventType>(type.name, type.id, type.version, log));
         }
         settings->SetScene(std::make_shared<Settings::EventCoreSettingsSceneScriptable>());
+        remote->Load();
     }
 
     FakeEventType& Type(std::uint32_t id) {

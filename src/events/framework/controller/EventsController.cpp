@@ -122,7 +122,9 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
     }
     _initializationManagers = std::move(managers);
     const EventsControllerInitializationManagers& m = *_initializationManagers;
-    _isEnabled = m.ConfigController->GetConfigValue(RemoteSwitch, 1) == 1;
+    // Before the first configuration arrives a lookup would throw: the
+    // switch then has its default.
+    _isEnabled = !m.ConfigController->IsConfigLoaded() || m.ConfigController->GetConfigValue(RemoteSwitch, 1) == 1;
     if (!_isEnabled) {
         return;
     }

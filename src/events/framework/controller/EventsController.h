@@ -50,7 +50,8 @@ public:
     static EventsController* Instance();
 
     // Once, right after construction. A record that fails validation, or the
-    // remote switch "events_core_enabled" other than 1, leaves the framework
+    // remote switch "events_core_enabled" other than 1 (read as 1 while no
+    // configuration has arrived), leaves the framework
     // disabled: nothing is initialised, subscribed or requested, and every
     // public operation answers neutrally.
     void Initialize(std::optional<EventsControllerInitializationManagers> initializationManagers);
@@ -85,6 +86,8 @@ public:
     // initialised, in order: what tests watch.
     Base::Event<std::string_view>& SubControllerInitialized() { return _subControllerInitialized; }
 
+    // What asks every type answers nothing: the framework is off or has no types.
+    bool IsIdle() const { return !_isEnabled || !_eventsProcessor || _eventsProcessor->AreSubsEmpty(); }
     // The types the public API may ask: non-null and enabled; `open` also
     // leaves out the temporarily disabled ones. Empty while disabled.
     std::vector<IEventTypeController*> EnabledSubs(bool open) const;

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Corvane::Awards {
-class AwardsManager;
-}
+#include "awards/manager/AwardsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

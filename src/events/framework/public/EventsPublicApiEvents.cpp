@@ -30,7 +30,7 @@ bool EventsPublicApiEvents::IsEventLevelsValidated(std::uint32_t eventType, std:
 }
 
 std::optional<std::vector<EventPlayInfo>> EventsPublicApiEvents::GetEventsInfos() {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
+    if (_controller->IsIdle()) {
         return std::nullopt;
     }
     std::vector<EventPlayInfo> infos;
@@ -42,7 +42,7 @@ std::optional<std::vector<EventPlayInfo>> EventsPublicApiEvents::GetEventsInfos(
 }
 
 std::optional<EventsFinishesInfo> EventsPublicApiEvents::GetFinishedEventsCount(EventFinishFilter filter) {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
+    if (_controller->IsIdle()) {
         return std::nullopt;
     }
     EventsFinishesInfo info;
@@ -55,7 +55,7 @@ std::optional<EventsFinishesInfo> EventsPublicApiEvents::GetFinishedEventsCount(
 }
 
 std::optional<std::vector<EventNotificationData>> EventsPublicApiEvents::GetNotifications() {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
+    if (_controller->IsIdle()) {
         return std::nullopt;
     }
     std::vector<EventNotificationData> notifications;
@@ -86,7 +86,7 @@ bool EventsPublicApiEvents::TryOpenFromNotification(const std::string& intent) {
 }
 
 bool EventsPublicApiEvents::TryOpenByDeeplink(const std::string& deeplink) {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
+    if (_controller->IsIdle()) {
         return false;
     }
     const EventDeeplink parsed(deeplink);

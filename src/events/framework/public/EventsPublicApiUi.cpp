@@ -16,6 +16,20 @@ void Append(std::optional<Pairs>& all, std::optional<Pairs> own) {
 
 } // namespace
 
+template <typename Pairs, typename Get>
+std::optional<Pairs> EventsPublicApiUi::CollectWidgets(const Get& get) {
+    if (_controller->IsIdle()) {
+        return std::nullopt;
+    }
+    std::optional<Pairs> all(std::in_place);
+    for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
+        if (const auto feature = sub->GetFeature<IEventTypeFeatureWinScreenWidgets>()) {
+            Append(all, get(*feature));
+        }
+    }
+    return all;
+}
+
 bool EventsPublicApiUi::TryShowPopup(const std::function<void()>& onPopupClosed) {
     for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
         if (sub->ProviderUi().TryShowPopup(onPopupClosed)) {
@@ -93,33 +107,17 @@ void EventsPublicApiUi::SetupWidgetLogic(const WidgetSetupList& setup, std::uint
 }
 
 std::optional<WalletDataPairs> EventsPublicApiUi::GetWalletsList(std::int32_t gameMode) {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
-        return std::nullopt;
-    }
-    std::optional<WalletDataPairs> all(std::in_place);
-    for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
-        if (const auto feature = sub->GetFeature<IEventTypeFeatureWinScreenWidgets>()) {
-            Append(all, feature->GetWalletsList(gameMode));
-        }
-    }
-    return all;
+    return CollectWidgets<WalletDataPairs>(
+        [gameMode](IEventTypeFeatureWinScreenWidgets& feature) { return feature.GetWalletsList(gameMode); });
 }
 
 std::optional<WidgetDataPairs> EventsPublicApiUi::GetWinScreenWidgetsList(std::int32_t gameMode) {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
-        return std::nullopt;
-    }
-    std::optional<WidgetDataPairs> all(std::in_place);
-    for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
-        if (const auto feature = sub->GetFeature<IEventTypeFeatureWinScreenWidgets>()) {
-            Append(all, feature->GetWidgetsList(gameMode));
-        }
-    }
-    return all;
+    return CollectWidgets<WidgetDataPairs>(
+        [gameMode](IEventTypeFeatureWinScreenWidgets& feature) { return feature.GetWidgetsList(gameMode); });
 }
 
 std::optional<WinScreenWidgetPairs> EventsPublicApiUi::GetWinScreenWidgets(std::int32_t gameMode) {
-    if (!_controller->IsEnabled() || _controller->EventsProcessor().AreSubsEmpty()) {
+    if (_controller->IsIdle()) {
         return std::nullopt;
     }
     std::optional<WinScreenWidgetPairs> all(std::in_place);

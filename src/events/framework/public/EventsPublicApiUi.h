@@ -59,6 +59,10 @@ public:
                          bool isBackToWinScreen);
 
 private:
+    // The open types' lists appended in order; none while idle.
+    template <typename Pairs, typename Get>
+    std::optional<Pairs> CollectWidgets(const Get& get);
+
     EventsController* _controller;
     Base::Event<> _showPopupRequest;
     Base::Event<const VaneUI::Widgets::VaneWidgetId&> _terminateWidgetRequest;
