@@ -3,6 +3,8 @@
 #include "app/api/NoHaptics.h"
 #include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/game/AvatarsControllerTallyrun.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
@@ -371,6 +373,7 @@ void TallyrunProjectContext::BindDataProviders() {
         std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
     BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
     BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
+    BindService<DataSave::IDiskOperations<Bytes>>(context, binaryDisk);
 }
 
 void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
@@ -759,6 +762,26 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The avatars module, off unless the remote "avatars_enabled" is 1; its
+// switch is read once, here.
+void TallyrunProjectContext::CreateAvatars() {
+    Startup& s = *_startup;
+    ModulesImplementation::Avatars::AvatarsGameServices services;
+    services.Disk = FindService<DataSave::IDiskOperations<Bytes>>();
+    services.Config = s.ConfigController;
+    services.Network = s.Network;
+    services.App = _vaneAppController;
+    services.Ab = s.AbController;
+    services.Localization = s.Localization.Controller;
+    services.Utils = s.VaneUtils;
+    const auto controller = ModulesImplementation::Avatars::MakeAvatarsController(std::move(services), _setup.Assets);
+    auto& context = *InternalContext();
+    BindService<Corvane::Avatars::AvatarsController>(context, controller);
+    BindService<Tallyrun::Avatars::IAvatarsController>(context, controller);
+    controller->Initialize();
+    StandIns::Done("avatars");
+}
+
 // The events framework, last of the services as it builds on the others.
 // The event modules and the game's side of the framework (which also binds
 // its public side for deep links and reminders) join with their own work,
@@ -887,8 +910,9 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
+    CreateAvatars();
     CreateEvents();
-    StandIns::Skipped("tournaments and avatars");
+    StandIns::Skipped("tournaments");
     if (_setup.BindMeScreen) {
         _setup.BindMeScreen(context);
     } else {

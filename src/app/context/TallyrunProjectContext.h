@@ -160,6 +160,7 @@ private:
     void AddSoundSettings();
     void CreateTheme();
     void CreateAwards();
+    void CreateAvatars();
     void CreateEvents();
 
     Engine::Routine Initialization();
