@@ -76,15 +76,20 @@ std::optional<std::int32_t> ReadAllTimeBest(const std::filesystem::path& persist
     return bests.AllTimeHighScore->Value;
 }
 
-void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits, std::int32_t score) {
+Gameplay::BoardData OpenBoard(const std::string& digits) {
     using namespace Gameplay;
     BoardData::CellList cells;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
                                                         static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
-    const BoardData board(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                          MatchSettings::Everything);
+    return BoardData(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
+                     MatchSettings::Everything);
+}
+
+void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits, std::int32_t score) {
+    using namespace Gameplay;
+    const BoardData board = OpenBoard(digits);
     Tallyrun::Data::GameProfileData profile;
     profile.UserScore = score;
     profile.UserScoreCurrentStage = score;

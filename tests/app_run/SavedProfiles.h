@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/BoardData.h"
 #include "records/api/GameProfileData.h"
 #include "records/serialization/UserProfileData.h"
 
@@ -34,6 +35,8 @@ void SaveBestScores(const std::filesystem::path& persistentFolder, std::int32_t 
 // The all-time best as the next start reads it (the main file, else its
 // backup); none when neither gives one.
 std::optional<std::int32_t> ReadAllTimeBest(const std::filesystem::path& persistentFolder);
+// A board nine wide over `digits` in reading order, every cell open.
+Gameplay::BoardData OpenBoard(const std::string& digits);
 // A default game in progress, saved as the game saves one: its board (the
 // digits in reading order, nine wide, all open) and its game profile with
 // `score`, written together.
