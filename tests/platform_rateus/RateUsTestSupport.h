@@ -26,13 +26,14 @@ class FakeNativeRateUs final : public INativeRateUsProvider {
 public:
     std::int64_t SecondsFromLastAnr = -1;
     std::int64_t SecondsFromLastCrash = -1;
-    std::vector<std::string> Calls;
+    // Shared with the windows' fake, so that the order shows.
+    std::shared_ptr<std::vector<std::string>> Calls = std::make_shared<std::vector<std::string>>();
 
     Core::TimeSpan GetLastAnrDateTime() override { return Since(SecondsFromLastAnr); }
     Core::TimeSpan GetLastCrashDateTime() override { return Since(SecondsFromLastCrash); }
-    void ShowRateDialog(std::int32_t delay) override { Calls.push_back("dialog " + std::to_string(delay)); }
+    void ShowRateDialog(std::int32_t delay) override { Calls->push_back("dialog " + std::to_string(delay)); }
     bool OpenAppInPlayStore() override {
-        Calls.push_back("store");
+        Calls->push_back("store");
         return true;
     }
 
@@ -44,18 +45,20 @@ private:
 
 class FakeRateUsUi final : public IRateUsUiAdapter {
 public:
-    std::vector<std::string> Calls;
+    explicit FakeRateUsUi(std::shared_ptr<std::vector<std::string>> calls) : Calls(std::move(calls)) {}
+
+    std::shared_ptr<std::vector<std::string>> Calls;
     std::optional<RateUsWindowSettings> Last;
 
     void OpenPopup(const RateUsWindowSettings& settings) override {
-        Calls.push_back("simple");
+        Calls->push_back("simple");
         Last = settings;
     }
     void OpenFilteredPopup(const RateUsWindowSettings& settings) override {
-        Calls.push_back("stars");
+        Calls->push_back("stars");
         Last = settings;
     }
-    void ClosePopup() override { Calls.push_back("close"); }
+    void ClosePopup() override { Calls->push_back("close"); }
 };
 
 // A fresh installation on a fixed clock: the saved-file store, the old
