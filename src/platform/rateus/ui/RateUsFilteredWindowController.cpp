@@ -14,10 +14,8 @@ using RateUsAnalytics::PopupAction;
 
 void RateUsFilteredWindowController::Open(const RateUsWindowSettings& value) {
     _settings = value;
-    if (_settings.SortingOrder != 0) {
-        if (RateUsFilteredWindowView* view = View()) {
-            view->SetSortingOrder(_settings.SortingOrder);
-        }
+    if (RateUsFilteredWindowView* view = View()) {
+        view->SetSortingOrder(_settings.SortingOrder);
     }
 }
 

@@ -44,6 +44,8 @@ void PlaceFromTop(const Engine::Handle<Engine::TextComponent>& text, float inset
 void RateUsFilteredWindowView::DescribeCopy(Engine::CopyDescription<RateUsFilteredWindowView>& d) {
     d.Base<VaneUI::AbstractWindowView>()
         .Field(&RateUsFilteredWindowView::_layout)
+        .Field(&RateUsFilteredWindowView::_ownOverrideSorting)
+        .Field(&RateUsFilteredWindowView::_ownSortingOrder)
         .Reference(&RateUsFilteredWindowView::_canvas)
         .Reference(&RateUsFilteredWindowView::_rootRect)
         .Reference(&RateUsFilteredWindowView::_contentRect)
@@ -70,6 +72,10 @@ void RateUsFilteredWindowView::DescribeCopy(Engine::CopyDescription<RateUsFilter
 
 void RateUsFilteredWindowView::Setup(const Parts& parts) {
     _canvas = parts.Canvas;
+    if (parts.Canvas) {
+        _ownOverrideSorting = parts.Canvas->overrideSorting();
+        _ownSortingOrder = parts.Canvas->sortingOrder();
+    }
     _rootRect = parts.RootRect;
     _contentRect = parts.ContentRect;
     _starsRect = parts.StarsRect;
@@ -114,8 +120,8 @@ void RateUsFilteredWindowView::SubscribeButtons(std::function<void()> onYes, std
 
 void RateUsFilteredWindowView::SetSortingOrder(int order) {
     if (Engine::Canvas* canvas = _canvas.Get()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(order);
+        canvas->SetOverrideSorting(order != 0 || _ownOverrideSorting);
+        canvas->SetSortingOrder(order != 0 ? order : _ownSortingOrder);
     }
 }
 

@@ -97,6 +97,7 @@ public:
     std::function<void()> UpdateLocalization;
 
     void SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onClose);
+    // The canvas draws in `order`; 0 gives it back its own order.
     void SetSortingOrder(int order);
     // Nothing without UpdateLocalization.
     void UpdateLayout();
@@ -137,6 +138,9 @@ private:
     Engine::Handle<Engine::TextComponent> _closeText;
     float _lastRootWidth = 0;
     Base::Subscription _themeChanged;
+    // The template's own drawing order.
+    bool _ownOverrideSorting = false;
+    int _ownSortingOrder = 0;
 };
 
 } // namespace Corvane::Platform

@@ -49,6 +49,14 @@ template <typename V> V* ViewRoot(const char* name, Transform* parent, Engine::C
     return root->AddComponent<V>();
 }
 
+// A wrapped text whose right-to-left lines keep their reading order.
+void Wrap(Engine::TextComponent* text) {
+    text->SetEnableWordWrapping(true);
+    if (auto* field = text->gameObject()->GetComponent<Localization::LocalizedTextTextField>()) {
+        field->NeedFixLinesOrder = true;
+    }
+}
+
 Engine::TextComponent* ButtonText(VaneButton* button) {
     return button->transform()->GetChild(0)->gameObject()->GetComponent<Engine::TextComponent>();
 }
@@ -65,7 +73,7 @@ GameObject* BuildSimple(Transform* parent, const Sprites& sprites) {
     parts.Title->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* description = Node("Description", card->transform(), {0, 1}, {1, 1}, {-40, 64}, {0, -96});
     parts.Description = KeyedLabel(description, "rate_us_description", 15, Muted);
-    parts.Description->SetEnableWordWrapping(true);
+    Wrap(parts.Description);
     GameObject* shadow = Node("YesShadow", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 84});
     parts.YesShadow = Panel(shadow, Color::FromBytes(0x1F, 0x5F, 0xCF), sprites.Panel, false);
     GameObject* yes = Node("Yes", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
@@ -98,7 +106,7 @@ GameObject* BuildFiltered(Transform* parent, const Sprites& sprites) {
     GameObject* title = Node("Title", card, {0, 1}, {1, 1}, {-48, 28});
     parts.Title = KeyedLabel(title, "rate_us_filtered_title", 20, Ink);
     parts.Title->SetFontStyle(Engine::FontStyles::Bold);
-    parts.Title->SetEnableWordWrapping(true);
+    Wrap(parts.Title);
     GameObject* stars = Node("Stars", card, {0.5f, 1}, {0.5f, 1}, {255, 50});
     parts.StarsRect = stars->rectTransform();
     for (int i = 0; i < 5; ++i) {
@@ -113,10 +121,10 @@ GameObject* BuildFiltered(Transform* parent, const Sprites& sprites) {
     }
     GameObject* description1 = Node("Description1", card, {0, 1}, {1, 1}, {-48, 40});
     parts.Description1 = KeyedLabel(description1, "rate_us_filtered_description1", 17, Ink);
-    parts.Description1->SetEnableWordWrapping(true);
+    Wrap(parts.Description1);
     GameObject* description2 = Node("Description2", card, {0, 1}, {1, 1}, {-48, 20});
     parts.Description2 = KeyedLabel(description2, "rate_us_filtered_description2", 14, Muted);
-    parts.Description2->SetEnableWordWrapping(true);
+    Wrap(parts.Description2);
 
     GameObject* buttons = Node("Buttons", card, {0, 0}, {1, 0}, {-48, 48}, {0, 48});
     parts.ButtonsParent = buttons->rectTransform();

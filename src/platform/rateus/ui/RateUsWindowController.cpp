@@ -7,10 +7,8 @@ namespace Corvane::Platform {
 
 void RateUsWindowController::Open(const RateUsWindowSettings& value) {
     _settings = value;
-    if (_settings.SortingOrder != 0) {
-        if (RateUsWindowView* view = View()) {
-            view->SetSortingOrder(_settings.SortingOrder);
-        }
+    if (RateUsWindowView* view = View()) {
+        view->SetSortingOrder(_settings.SortingOrder);
     }
 }
 

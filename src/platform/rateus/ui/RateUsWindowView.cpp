@@ -14,6 +14,8 @@ using K = RateThemeColorsKey;
 
 void RateUsWindowView::DescribeCopy(Engine::CopyDescription<RateUsWindowView>& d) {
     d.Base<VaneUI::AbstractWindowView>()
+        .Field(&RateUsWindowView::_ownOverrideSorting)
+        .Field(&RateUsWindowView::_ownSortingOrder)
         .Reference(&RateUsWindowView::_canvas)
         .Reference(&RateUsWindowView::_yes)
         .Reference(&RateUsWindowView::_no)
@@ -30,6 +32,10 @@ void RateUsWindowView::DescribeCopy(Engine::CopyDescription<RateUsWindowView>& d
 
 void RateUsWindowView::Setup(const Parts& parts) {
     _canvas = parts.Canvas;
+    if (parts.Canvas) {
+        _ownOverrideSorting = parts.Canvas->overrideSorting();
+        _ownSortingOrder = parts.Canvas->sortingOrder();
+    }
     _yes = parts.Yes;
     _no = parts.No;
     _title = parts.Title;
@@ -54,8 +60,8 @@ void RateUsWindowView::SubscribeButtons(std::function<void()> onYes, std::functi
 
 void RateUsWindowView::SetSortingOrder(int order) {
     if (Engine::Canvas* canvas = _canvas.Get()) {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder(order);
+        canvas->SetOverrideSorting(order != 0 || _ownOverrideSorting);
+        canvas->SetSortingOrder(order != 0 ? order : _ownSortingOrder);
     }
 }
 

@@ -46,7 +46,7 @@ public:
     Engine::Canvas* Canvas() const { return _canvas.Get(); }
 
     void SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo);
-    // The canvas draws in `order` above the window canvas's own order.
+    // The canvas draws in `order`; 0 gives it back its own order.
     void SetSortingOrder(int order);
 
 protected:
@@ -74,6 +74,9 @@ private:
     Engine::Handle<Engine::Image> _yesShadow;
     Engine::Handle<Engine::Image> _noImage;
     Base::Subscription _themeChanged;
+    // The template's own drawing order.
+    bool _ownOverrideSorting = false;
+    int _ownSortingOrder = 0;
 };
 
 } // namespace Corvane::Platform
