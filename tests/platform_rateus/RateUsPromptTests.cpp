@@ -146,8 +146,19 @@ TEST_F(RateUsPromptTest, AModeOutsideTheListReportsButShowsNothing) {
     }
 }
 
+TEST_F(RateUsPromptTest, TheAdvertGatesQueryIsTheDecisionThePromptThenShows) {
+    auto prompt = MakePrompt(RateUsMode::FilteredRate);
+    Win(*prompt->Controller(), 2);
+    EXPECT_TRUE(prompt->NeedShowRateUs());
+    EXPECT_TRUE(Shown().empty()) << "asking shows nothing";
+    EXPECT_TRUE(prompt->ShowRateDialog(Placement::core));
+    EXPECT_EQ(Shown(), Strings{"stars"});
+    EXPECT_FALSE(prompt->NeedShowRateUs()) << "the impression was counted";
+}
+
 TEST_F(RateUsPromptTest, BeforeInitializeNothingShowsOrIsSent) {
     auto prompt = MakePrompt(RateUsMode::FilteredRate, false);
+    EXPECT_FALSE(prompt->NeedShowRateUs());
     EXPECT_FALSE(prompt->ShowRateDialog(Placement::core));
     EXPECT_FALSE(prompt->ShowRateDialogForced(Placement::core));
     EXPECT_TRUE((*_analytics).Events().empty());

@@ -41,6 +41,8 @@ void RateUsController::Initialize() {
                                                      _defaultConfig, _wrapper);
 }
 
+bool RateUsController::NeedShowRateUs() { return _logic && _logic->NeedShowRateUs().Result; }
+
 bool RateUsController::ShowRateDialog(Placement placement) {
     if (!_logic) {
         return false;

@@ -47,6 +47,10 @@ public:
     void Initialize();
     bool IsInitialized() const { return _logic != nullptr; }
 
+    // Whether the planned prompt is due now, as the win screen's advert gate
+    // asks before the win screen; false before Initialize. The decision is
+    // cached until the next prompt call, which shows it.
+    bool NeedShowRateUs();
     // The planned prompt: shown when due, else "rate_us_failed". True when shown.
     bool ShowRateDialog(RateUsAnalytics::Placement placement);
     // The prompt without the conditions and thresholds; nothing is sent when
