@@ -1,6 +1,5 @@
-#include "core/data/IDataProvider.h"
-#include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "fakes/DiscardingDataProvider.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/RateUsDataWrapper.h"
@@ -19,19 +18,7 @@ namespace {
 using namespace Corvane;
 using namespace Corvane::Platform;
 
-// A device with no old entries, crash or ANR.
-class NoOldEntries final : public DataManagement::IDataProvider {
-public:
-    void DeleteAll() override {}
-    void ForceSave() override {}
-    void SetEntry(const std::string&, const DataManagement::DataValue&) override {}
-    DataManagement::EntryRead ReadEntry(const std::string&, DataManagement::DataSlot&) const override {
-        return DataManagement::EntryMissing();
-    }
-    void DeleteEntry(const std::string&) override {}
-    bool HasEntry(const std::string&) const override { return false; }
-};
-
+// A device with no crash or ANR.
 class QuietDevice final : public INativeRateUsProvider {
 public:
     Core::TimeSpan GetLastAnrDateTime() override { return {}; }
@@ -54,7 +41,7 @@ void BM_NeedShowRateUs(benchmark::State& state) {
     config.Impressions = {5, 15};
     config.Interval = 20;
     config.PrevLevelCounted = static_cast<std::int32_t>(state.range(0));
-    RateUsLogicController logic(std::make_shared<NoOldEntries>(), std::make_shared<NoRemoteConfig>(),
+    RateUsLogicController logic(std::make_shared<Fakes::DiscardingDataProvider>(), std::make_shared<NoRemoteConfig>(),
                                 std::make_shared<QuietDevice>(), config, RateUsDataWrapper::Create(store));
     for (auto _ : state) {
         benchmark::DoNotOptimize(logic.NeedShowRateUs().Result);
