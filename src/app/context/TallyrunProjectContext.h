@@ -155,6 +155,7 @@ private:
     void CreateTheme();
     void CreateAwards();
     void CreateRateUs();
+    void CreateAvatars();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
