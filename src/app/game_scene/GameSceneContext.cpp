@@ -673,6 +673,7 @@ void GameSceneContext::InitContainer() {
                 handler = area.gameObject()->AddComponent<Platform::BannerRectHandler>();
             }
             handler->Apply(*gameAds);
+            return gameAds->GetBannerHeight() > 0;
         };
     }
     context.Bind<GameWindowServices>(window);
