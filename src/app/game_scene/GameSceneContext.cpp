@@ -838,6 +838,11 @@ void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
     }
+    // The banner belongs to the game window, which goes with the scene
+    // without being hidden: the device would keep drawing it over the menu.
+    if (const auto banner = FindService<Platform::IBannerAdverts>()) {
+        banner->HideBanner();
+    }
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
