@@ -46,17 +46,8 @@ protected:
         Host().EmitAndWait(name, R"({"state":")" + state + R"("})");
         DrainAll();
     }
-    // The adverts calls since the last clear, without the class.
-    std::vector<std::string> AdsCalls() {
-        std::vector<std::string> names;
-        for (const auto& call : Host().Calls()) {
-            if (call.ClassName.find("AdsPlugin") != std::string::npos ||
-                call.ClassName.find("CrossPromoPlugin") != std::string::npos) {
-                names.push_back(call.Method);
-            }
-        }
-        return names;
-    }
+    // The adverts calls since the last clear.
+    std::vector<std::string> AdsCalls() { return AdvertCalls(Host()); }
     AdStateEventHandler Recorder(std::vector<std::string>& into) {
         return [&into](AdState s) { into.emplace_back(Base::NameOf(s)); };
     }

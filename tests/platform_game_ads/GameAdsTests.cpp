@@ -75,16 +75,8 @@ protected:
         Host().EmitAndWait("CAInterstitialStateChanged", std::string(R"({"state":")") + state + R"("})");
         DrainAll();
     }
-    std::vector<std::string> AdsCalls() {
-        std::vector<std::string> names;
-        for (const auto& call : Host().Calls()) {
-            if (call.ClassName.find("AdsPlugin") != std::string::npos ||
-                call.ClassName.find("CrossPromoPlugin") != std::string::npos) {
-                names.push_back(call.Method);
-            }
-        }
-        return names;
-    }
+    // The adverts calls since the last clear.
+    std::vector<std::string> AdsCalls() { return AdvertCalls(Host()); }
 
     Tallyrun::Testing::SaveStacks stacks;
     std::shared_ptr<UserProfileManager> profile;
