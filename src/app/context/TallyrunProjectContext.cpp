@@ -3,12 +3,15 @@
 #include "app/api/NoHaptics.h"
 #include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/game/AvatarsControllerTallyrun.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
+#include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
@@ -109,6 +112,9 @@
 #include "base/Random.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "events/framework/api/IEventsPublicApi.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/EventCoreSettingsScriptable.h"
+#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "platform/notifications/NativeLocalNotifications.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "records/stats/LevelStatsHandler.h"
@@ -384,6 +390,7 @@ void TallyrunProjectContext::BindDataProviders() {
         std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
     BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
     BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
+    BindService<DataSave::IDiskOperations<Bytes>>(context, binaryDisk);
 }
 
 void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
@@ -777,6 +784,58 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The avatars module, off unless the remote "avatars_enabled" is 1; its
+// switch is read once, here.
+void TallyrunProjectContext::CreateAvatars() {
+    Startup& s = *_startup;
+    ModulesImplementation::Avatars::AvatarsGameServices services;
+    services.Disk = FindService<DataSave::IDiskOperations<Bytes>>();
+    services.Config = s.ConfigController;
+    services.Network = s.Network;
+    services.App = _vaneAppController;
+    services.Ab = s.AbController;
+    services.Localization = s.Localization.Controller;
+    services.Utils = s.VaneUtils;
+    const auto controller = ModulesImplementation::Avatars::MakeAvatarsController(std::move(services), _setup.Assets);
+    auto& context = *InternalContext();
+    BindService<Corvane::Avatars::AvatarsController>(context, controller);
+    BindService<Tallyrun::Avatars::IAvatarsController>(context, controller);
+    controller->Initialize();
+    StandIns::Done("avatars");
+}
+
+// The events framework, last of the services as it builds on the others.
+// The event modules and the game's side of the framework (which also binds
+// its public side for deep links and reminders) join with their own work,
+// so until then the framework runs without types.
+void TallyrunProjectContext::CreateEvents() {
+    Startup& s = *_startup;
+    auto settings = Events::Core::Settings::EventCoreSettingsScriptable::Load(_setup.Assets);
+    settings->SetScene(std::make_shared<Events::Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames()));
+    _eventsAdapters = std::make_shared<StandIns::EventsAdaptersStandIn>();
+    _eventsController = std::make_shared<Events::Core::EventsController>();
+    StandIns::Skipped("event modules");
+    Events::Core::EventsControllerInitializationManagers managers;
+    managers.Settings = std::move(settings);
+    managers.AdapterUi = _eventsAdapters;
+    managers.AdapterLevels = _eventsAdapters;
+    managers.AdapterTutorial = _eventsAdapters;
+    managers.AdapterBanner = _eventsAdapters;
+    managers.AdapterRewards = _eventsAdapters;
+    managers.AdapterGradual = _eventsAdapters;
+    managers.AppController = _vaneAppController;
+    managers.ConfigController = s.ConfigController;
+    managers.AbController = s.AbController;
+    managers.VaneUtils = s.VaneUtils;
+    managers.CNetwork = s.Network;
+    managers.Zendesk = s.SupportDesk;
+    managers.Awards = _awardsManager;
+    managers.WidgetSetup =
+        std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>>>();
+    _eventsController->Initialize(std::move(managers));
+    StandIns::Done("events framework");
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -876,7 +935,9 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
-    StandIns::Skipped("events, tournaments and avatars");
+    CreateAvatars();
+    CreateEvents();
+    StandIns::Skipped("tournaments");
     if (_setup.BindMeScreen) {
         _setup.BindMeScreen(context);
     } else {
