@@ -10,11 +10,12 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
+#include "app/scenes/IMenuSceneWindows.h"
+#include "core/di/ProjectContext.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
@@ -77,6 +78,10 @@
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/AdsStatusBarVisibilityController.h"
+#include "platform/game_ads/CrossPromoController.h"
+#include "platform/game_ads/TallyrunBannerTypeProvider.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
 #include "platform/support/VaneZendesk.h"
@@ -162,6 +167,16 @@ TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
 }
 
 namespace {
+
+// Cross-promotion waits for the main menu on top of the menu scene; a menu
+// scene without its windows counts as showing it, as for deep links.
+bool IsMainMenuOnTop() {
+    if (!SceneHelper::IsMenuScene()) {
+        return false;
+    }
+    const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
+    return !windows || windows->IsMainScreenOnTop();
+}
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -256,7 +271,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
-    std::shared_ptr<AdsManagerStandIn> Ads;
+    std::shared_ptr<Platform::AdsManagerTallyrun> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Economy::ExtendedParamsValidator> ParamsValidator;
@@ -338,8 +353,10 @@ void TallyrunProjectContext::InitContainer() {
     // Popup conditions come with the menus.
     context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(app));
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
-    _startup->Ads = std::make_shared<AdsManagerStandIn>();
-    context.Bind<AdsManagerStandIn>(_startup->Ads);
+    _startup->Ads = Platform::AdsManagerTallyrun::Create(context);
+    context.BindWithImplementation<Platform::IAdsManager>(_startup->Ads);
+    BindService<Platform::IAdsManagerTallyrun>(context, _startup->Ads);
+    BindService<Platform::IBannerAdverts>(context, _startup->Ads);
     auto supportDesk = Platform::VaneZendesk::Create();
     context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
     _startup->SupportDesk = supportDesk;
@@ -575,6 +592,7 @@ void TallyrunProjectContext::Step3() {
         notifications.FocusChanged = &host->focusChanged();
     }
     notifications.InterstitialStateChanged = &s.Ads->InterstitialStateChanged();
+    notifications.RewardedStateChanged = &s.Ads->RewardedStateChanged();
     auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
@@ -604,7 +622,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
-    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged()));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
     if (typedParams) {
         s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
@@ -666,7 +684,10 @@ void TallyrunProjectContext::Step3() {
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     CreateNotifications();
-    StandIns::Skipped("cross-promotion");
+    BindService<Platform::ICrossPromoController>(
+        context, std::make_shared<Platform::CrossPromoController>(
+                     s.VaneUtils, s.UserProfileManager, s.Ads, _vaneAppController, s.GameModelManager,
+                     Platform::CrossPromoController::Hooks{[] { return IsQuitting(); }, IsMainMenuOnTop}));
     CreateRateUs();
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
@@ -851,7 +872,10 @@ void TallyrunProjectContext::Step4() {
                            Corvane::Utils::ApplicationUtils::PersistentDirectory()},
         _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
     Core::Tasks::Forget(_startup->Balance);
-    StandIns::Skipped("status bar");
+    _adsStatusBar =
+        std::make_unique<Platform::AdsStatusBarVisibilityController>(_startup->Ads, _startup->VaneUtils, _vaneAppController);
+    BindService<Platform::IBannerTypeProvider>(*InternalContext(),
+                                               std::make_shared<Platform::TallyrunBannerTypeProvider>(*_binaryProvider));
     _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
     StandIns::Skipped("daily challenge boards");
@@ -1097,6 +1121,10 @@ void TallyrunProjectContext::OnDestroy() {
     if (_queueManager) {
         _queueManager->Dispose();
         State().Disposed.emplace_back("queue manager");
+    }
+    if (_adsStatusBar) {
+        _adsStatusBar->Dispose();
+        State().Disposed.emplace_back("ads status bar");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();
