@@ -40,6 +40,11 @@
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "l10n/api/IPlaybackController.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/api/IAdsManager.h"
+#include "platform/api/IRewardedWrapper.h"
+#include "platform/rewarded/RewardedManagerSettings.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "l10n/themes/ThemeAssets.h"
@@ -755,6 +760,34 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The rewarded flow over the adverts module, with the game's settings
+// (assets/settings/rewarded_settings.json). Bound as the wrapper and as the
+// screens' IRewardedWrapper; a scene gives it its windows manager.
+void TallyrunProjectContext::CreateRewarded() {
+    const auto utils = FindService<Platform::IVaneUtils>();
+    if (!utils) {
+        throw Base::ArgumentNullException("IVaneUtils");
+    }
+    std::shared_ptr<Platform::IAdsManager> ads = FindService<Platform::IAdsManager>();
+    if (!ads) {
+        // Until start-up binds the adverts module: one of the wrapper's own,
+        // which answers every show as a device without adverts does.
+        auto own = Platform::AdsManager::Create();
+        own->Initialize();
+        ads = own;
+        StandIns::Skipped("adverts module for rewarded (a private one)");
+    }
+    auto wrapper = std::make_shared<Platform::RewardedWrapper>(
+        ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
+        _startup->ConfigController, utils);
+    wrapper->InitializeRewardedManager();
+    wrapper->SetSounds(FindService<Sound::IPlaybackController>());
+    auto& context = *InternalContext();
+    BindService<Platform::RewardedWrapper>(context, wrapper);
+    BindService<Platform::IRewardedWrapper>(context, wrapper);
+    StandIns::Done("rewarded");
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -783,7 +816,8 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, daily challenge");
+    CreateRewarded();
+    StandIns::Skipped("daily challenge");
     CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {

@@ -97,6 +97,9 @@
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -517,6 +520,14 @@ void GameSceneContext::InitContainer() {
         device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
     VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -793,6 +804,9 @@ void GameSceneContext::OnDestroy() {
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows({});
     }
     SceneContextComponent::OnDestroy();
 }
