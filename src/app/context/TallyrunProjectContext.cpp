@@ -8,10 +8,11 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
+#include "app/scenes/IMenuSceneWindows.h"
+#include "core/di/ProjectContext.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
@@ -40,11 +41,6 @@
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "l10n/api/IPlaybackController.h"
-#include "platform/ads/AdsManager.h"
-#include "platform/api/IAdsManager.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "platform/rewarded/RewardedManagerSettings.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "l10n/themes/ThemeAssets.h"
@@ -72,15 +68,23 @@
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/AdsStatusBarVisibilityController.h"
+#include "platform/game_ads/CrossPromoController.h"
+#include "platform/game_ads/TallyrunBannerTypeProvider.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rewarded/RewardedManagerSettings.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
 #include "ui/windows/WindowsManager.h"
@@ -158,6 +162,16 @@ TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
 }
 
 namespace {
+
+// Cross-promotion waits for the main menu on top of the menu scene; a menu
+// scene without its windows counts as showing it, as for deep links.
+bool IsMainMenuOnTop() {
+    if (!SceneHelper::IsMenuScene()) {
+        return false;
+    }
+    const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
+    return !windows || windows->IsMainScreenOnTop();
+}
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -252,7 +266,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
-    std::shared_ptr<AdsManagerStandIn> Ads;
+    std::shared_ptr<Platform::AdsManagerTallyrun> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Economy::ExtendedParamsValidator> ParamsValidator;
@@ -334,8 +348,10 @@ void TallyrunProjectContext::InitContainer() {
     // Popup conditions come with the menus.
     context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(app));
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
-    _startup->Ads = std::make_shared<AdsManagerStandIn>();
-    context.Bind<AdsManagerStandIn>(_startup->Ads);
+    _startup->Ads = Platform::AdsManagerTallyrun::Create(context);
+    context.BindWithImplementation<Platform::IAdsManager>(_startup->Ads);
+    BindService<Platform::IAdsManagerTallyrun>(context, _startup->Ads);
+    BindService<Platform::IBannerAdverts>(context, _startup->Ads);
     auto supportDesk = Platform::VaneZendesk::Create();
     context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
     _startup->SupportDesk = supportDesk;
@@ -570,6 +586,7 @@ void TallyrunProjectContext::Step3() {
         notifications.FocusChanged = &host->focusChanged();
     }
     notifications.InterstitialStateChanged = &s.Ads->InterstitialStateChanged();
+    notifications.RewardedStateChanged = &s.Ads->RewardedStateChanged();
     auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
@@ -599,7 +616,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
-    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged()));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
     if (typedParams) {
         s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
@@ -661,7 +678,11 @@ void TallyrunProjectContext::Step3() {
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     CreateNotifications();
-    StandIns::Skipped("cross-promotion and rate-us");
+    BindService<Platform::ICrossPromoController>(
+        context, std::make_shared<Platform::CrossPromoController>(
+                     s.VaneUtils, s.UserProfileManager, s.Ads, _vaneAppController, s.GameModelManager,
+                     Platform::CrossPromoController::Hooks{[] { return IsQuitting(); }, IsMainMenuOnTop}));
+    StandIns::Skipped("rate-us");
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
     } else {
@@ -768,14 +789,9 @@ void TallyrunProjectContext::CreateRewarded() {
     if (!utils) {
         throw Base::ArgumentNullException("IVaneUtils");
     }
-    std::shared_ptr<Platform::IAdsManager> ads = FindService<Platform::IAdsManager>();
+    const auto ads = FindService<Platform::IAdsManager>();
     if (!ads) {
-        // Until start-up binds the adverts module: one of the wrapper's own,
-        // which answers every show as a device without adverts does.
-        auto own = Platform::AdsManager::Create();
-        own->Initialize();
-        ads = own;
-        StandIns::Skipped("adverts module for rewarded (a private one)");
+        throw Base::ArgumentNullException("IAdsManager");
     }
     auto wrapper = std::make_shared<Platform::RewardedWrapper>(
         ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
@@ -801,7 +817,10 @@ void TallyrunProjectContext::Step4() {
                            Corvane::Utils::ApplicationUtils::PersistentDirectory()},
         _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
     Core::Tasks::Forget(_startup->Balance);
-    StandIns::Skipped("status bar");
+    _adsStatusBar =
+        std::make_unique<Platform::AdsStatusBarVisibilityController>(_startup->Ads, _startup->VaneUtils, _vaneAppController);
+    BindService<Platform::IBannerTypeProvider>(*InternalContext(),
+                                               std::make_shared<Platform::TallyrunBannerTypeProvider>(*_binaryProvider));
     _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
     StandIns::Skipped("daily challenge boards");
@@ -1046,6 +1065,10 @@ void TallyrunProjectContext::OnDestroy() {
     if (_queueManager) {
         _queueManager->Dispose();
         State().Disposed.emplace_back("queue manager");
+    }
+    if (_adsStatusBar) {
+        _adsStatusBar->Dispose();
+        State().Disposed.emplace_back("ads status bar");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();

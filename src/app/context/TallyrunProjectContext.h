@@ -31,6 +31,7 @@ namespace Corvane::Net {
 class IResourcesProvider;
 }
 namespace Corvane::Platform {
+class AdsStatusBarVisibilityController;
 class IConfigController;
 }
 namespace Corvane::Tallyrun::DataSave {
@@ -186,6 +187,7 @@ private:
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
+    std::unique_ptr<Platform::AdsStatusBarVisibilityController> _adsStatusBar;
     Base::Subscription _consent;
     Base::Subscription _quitting;
     Base::Subscription _removeUserData;

@@ -83,7 +83,11 @@
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
+#include "platform/ads/BannerRectHandler.h"
 #include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IBannerAdverts.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/WinScreenInterstitialController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
@@ -150,6 +154,13 @@ std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 b
         100, border);
 }
 
+// Whether the rate-us prompt will show now, which the "game_win"
+// interstitial gives way to. The rate-us module answers it once it is
+// bound; until then the prompt is never due.
+std::function<bool()> RateUsWillShowNow() {
+    return [] { return false; };
+}
+
 // The touch side as made by the scene, taken down step by step.
 class Inputs final : public IGameSceneInputs {
 public:
@@ -211,6 +222,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> HintLines;
+    // The "game_win" interstitial of this scene; disposed at unload.
+    std::unique_ptr<Platform::WinScreenInterstitialController> WinAd;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -662,6 +675,17 @@ void GameSceneContext::InitContainer() {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
+    const auto gameAds = FindService<Platform::AdsManagerTallyrun>();
+    window->Banner = FindService<Platform::IBannerAdverts>();
+    if (gameAds) {
+        window->BannerAreaChanged = [gameAds](Engine::RectTransform& area) {
+            auto* handler = area.gameObject()->GetComponent<Platform::BannerRectHandler>();
+            if (!handler) {
+                handler = area.gameObject()->AddComponent<Platform::BannerRectHandler>();
+            }
+            handler->Apply(*gameAds);
+        };
+    }
     context.Bind<GameWindowServices>(window);
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();
@@ -686,12 +710,20 @@ void GameSceneContext::InitContainer() {
     winGame.Tutorial = s.TutorialPlacements();
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
+    s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(gameAds, RateUsWillShowNow(),
+                                                                          [] { return SceneHelper::IsGameScene(); });
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr,
+        FindService<Platform::IAdsManagerTallyrun>(),
         [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
             analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
+    // The win screen's board animation passes through the scene's gate.
+    winShell->SetWinAdGate([scene = std::weak_ptr(_scene)](std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
+        }
+    });
     context.Bind<WinScreenServices>(
         std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }
@@ -761,8 +793,23 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.Rewarded = FindService<Platform::IRewardedWrapper>();
     setup.Services.AbController = FindService<Platform::IVaneAbController>();
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
-    // The desktop host shows no advert.
-    setup.Services.IsAdvertShown = [] { return false; };
+    // No play time is counted under an interstitial or a rewarded advert.
+    if (const auto gameAds = FindService<Platform::AdsManagerTallyrun>()) {
+        setup.Services.IsAdvertShown = [gameAds] { return gameAds->IsInterstitialShown() || gameAds->IsRewardedShown(); };
+    } else {
+        setup.Services.IsAdvertShown = [] { return false; };
+    }
+    setup.Services.ShowWinAdIfNeeded = [scene = std::weak_ptr(_scene)](bool isDailyChallenge,
+                                                                       std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), isDailyChallenge);
+        }
+    };
+    setup.Services.DisposeWinAdGate = [scene = std::weak_ptr(_scene)] {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->Dispose();
+        }
+    };
     setup.Services.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     setup.Services.IsTablet = Corvane::Utils::ScreenUtils::IsTablet();
     setup.Parts = _scene;

@@ -530,6 +530,9 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         return;
     }
     _latestAdBannerHeight = height;
+    if (_services->BannerAreaChanged && _m.Banner && height > 0) {
+        _services->BannerAreaChanged(*_m.Banner->rectTransform());
+    }
     const float bar = BottomBarHeight();
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});

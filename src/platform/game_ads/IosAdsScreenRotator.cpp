@@ -4,7 +4,12 @@
 
 namespace Corvane::Platform {
 
-void IosAdsScreenRotator::BeforeShowCall() { _orientation = Engine::Screen::orientation(); }
+void IosAdsScreenRotator::BeforeShowCall() {
+    // Only an enabled rotator puts the orientation back, so only it reads it.
+    if (_isEnabled) {
+        _orientation = Engine::Screen::orientation();
+    }
+}
 
 void IosAdsScreenRotator::OnAdsStateChanged(AdState state) {
     if (state != AdState::closed || !_isEnabled) {
