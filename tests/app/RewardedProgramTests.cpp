@@ -26,12 +26,10 @@ const std::string CancelButton = Popup + "Panel/Inner/Cancel/CancelButton";
 const std::string Continue = "WindowsCanvas/SecondChancePopup(Clone)/Card/Continue";
 const std::string AddCount = "WindowsCanvas/GameWindowView(Clone)/Toolbar/AddPosition/AddButton/Body/Count/Text";
 
-// A player past the tutorial whose first game is 1 9 2 3 with no adds: its
-// one match runs the game out of moves, and the second chance is offered.
-fs::path OutOfMovesPlayer(const fs::path& dir, const nlohmann::json& hostJson) {
+// Remote values whose first game is 1 9 2 3 with no adds: its one match
+// runs the game out of moves, and the second chance is offered.
+nlohmann::json OutOfMoves(nlohmann::json config) {
     using namespace Corvane::Tallyrun::Gameplay;
-    const fs::path data = dir / "d";
-    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     BoardData::CellList cells;
     const std::string digits = "1923";
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -40,20 +38,27 @@ fs::path OutOfMovesPlayer(const fs::path& dir, const nlohmann::json& hostJson) {
     }
     const BoardData board(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                           MatchSettings::Everything);
+    config["first_session_enabled"] = 1;
+    config["first_session_field"] = BoardDataSerializer::SerializeToBase64(board, 0);
+    return config;
+}
+
+// A player past the tutorial with these remote values and device services.
+fs::path Player(const fs::path& dir, const nlohmann::json& hostJson, const nlohmann::json& config) {
+    const fs::path data = dir / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
-    std::ofstream(data / "native" / "remote_config.json")
-        << nlohmann::json{{"first_session_enabled", 1},
-                          {"first_session_field", BoardDataSerializer::SerializeToBase64(board, 0)},
-                          {"new_second_chance", 1}}
-               .dump();
+    std::ofstream(data / "native" / "remote_config.json") << config.dump();
     if (!hostJson.is_null()) std::ofstream(data / "native" / "host.json") << hostJson.dump();
     return data;
 }
 
-// Start, the one match, then `then`; "tree NAME" lines are written into `dir`.
+const std::string StartAndMatch = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n"
+                                  "tap 22 517\nstep 2\ntap 63 517\nstep 180\n";
+
+// `then` with each "tree NAME" line written into `dir` with a picture beside it.
 std::string Script(const fs::path& dir, const std::string& then) {
-    std::string script = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n"
-                         "tap 22 517\nstep 2\ntap 63 517\nstep 180\n";
+    std::string script;
     std::istringstream lines(then);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("tree ", 0) == 0) {
@@ -100,12 +105,15 @@ struct GameRun {
     fs::path data;
     Corvane::Tests::ProgramOutcome outcome;
 
-    GameRun(const nlohmann::json& hostJson, const std::string& then) {
-        data = OutOfMovesPlayer(dir.Path(), hostJson);
+    // The run of `then` (after the start and the one match unless
+    // `fromMenu`), with the remote values `config` and the device's `hostJson`.
+    GameRun(const nlohmann::json& hostJson, const std::string& then, const nlohmann::json& config = OutOfMoves({{"new_second_chance", 1}}),
+            bool fromMenu = false) {
+        data = Player(dir.Path(), hostJson, config);
         const fs::path script = dir.Path() / "run.txt";
-        std::ofstream(script) << Script(dir.Path(), then);
-        outcome = RunProgram(TALLYRUN_PROGRAM,
-                             {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()});
+        std::ofstream(script) << Script(dir.Path(), (fromMenu ? "" : StartAndMatch) + then);
+        outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "1", "--data-dir",
+                                                data.string(), "--script", script.string()});
     }
     nlohmann::json Tree(const std::string& name) const { return ReadJson(dir.Path() / (name + ".json")); }
     std::string Analytics() const { return ReadText(data / "native" / "analytics.log"); }
@@ -131,6 +139,48 @@ TEST(RewardedProgram, WithoutAdvertsTheContinueOpensTheNoAdvertPopupWhichCountsD
     EXPECT_NE(analytics.find("rewarded_popup_open"), std::string::npos);
     EXPECT_NE(analytics.find("rewarded_popup_status"), std::string::npos);
     EXPECT_EQ(analytics.find("g_second_chance_used"), std::string::npos) << "nothing is granted without an advert";
+}
+
+TEST(RewardedProgram, ACompletedAdvertGivesTheSecondChanceItsAddsAndTheGameGoesOn) {
+    const GameRun run({{"rewarded", "complete"}}, "tree before\npress " + Continue + "\nstep 30\ntree advert\nstep 300\ntree after\n");
+    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    EXPECT_EQ(TextAt(run.Tree("before"), AddCount), "0");
+    EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert")) << "the host's placeholder plays";
+    const auto after = run.Tree("after");
+    EXPECT_EQ(TextAt(after, AddCount), "5");
+    EXPECT_FALSE(Shows(after, Popup));
+    EXPECT_FALSE(Shows(after, "WindowsCanvas/SecondChancePopup"));
+    EXPECT_FALSE(Shows(after, "WindowsCanvas/WinScreen"));
+    EXPECT_NE(run.Analytics().find("g_second_chance_used"), std::string::npos);
+}
+
+TEST(RewardedProgram, ACompletedAdvertDoublesTheCoinBox) {
+    const nlohmann::json coinBox = {{"coins_enabled", 1},         {"coins_start_count", 25},
+                                    {"coins_box_games_count", 1}, {"coins_box_count_min", 5},
+                                    {"coins_box_count_max", 5},   {"coins_ad_multiplier", 2}};
+    const std::string box = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
+    const GameRun run({{"rewarded", "complete"}},
+                      "step 600\ntree popup\npress " + box + "CollectForAd\nstep 30\ntree advert\nstep 400\ntree after\n",
+                      OutOfMoves(coinBox));
+    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    EXPECT_TRUE(Shows(run.Tree("popup"), box + "CollectForAd"));
+    EXPECT_FALSE(Shows(run.Tree("after"), box)) << "flown and closed";
+    const std::string analytics = run.Analytics();
+    EXPECT_NE(analytics.find(R"("event":"g_got_game_currency_rewarded","params":{"coins_get":5,"coins_volume":35)"),
+              std::string::npos);
+    EXPECT_NE(analytics.find(R"("placement":"collect_coins","state":1)"), std::string::npos);
+}
+
+TEST(RewardedProgram, ACompletedAdvertPicksTheSecondBonusCard) {
+    const std::string cards = "WindowsCanvas/ChooseBonusWindow(Clone)/BonusModificators/";
+    const GameRun run({{"rewarded", "complete"}},
+                      "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 200\n"
+                      "press " + cards + "Card0/Content/Body/BodyButton\nstep 40\ntree second\npress " + cards +
+                          "Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton\nstep 30\ntree advert\nstep 400\ntree after\n",
+                      {{"choose_bonus_enabled", 1}}, true);
+    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert"));
+    EXPECT_NE(run.Analytics().find("get_rewarded"), std::string::npos);
 }
 
 } // namespace

@@ -622,6 +622,7 @@ void GameSceneContext::InitContainer() {
     bonus.GameEvents = events;
     bonus.Locker = s.Locker;
     bonus.Windows = s.Windows;
+    bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
