@@ -158,11 +158,12 @@ GameObject* BuildAdButton(Transform* parent) {
     Label(Node("Play", ad->transform(), {0, 0}, {1, 1}), 12, Themed("rw_main", Blue), TextAlignmentOptions::Center, "AD");
     GameObject* wifi = Node("Wifi", background->transform(), {0, 0.5f}, {0, 0.5f}, {24, 18}, {30, 0});
     button->_wifiIcon = Fill(wifi, Themed("rw_callout_disabled", Muted));
-    GameObject* spinner = Node("Spinner", background->transform(), {1, 0.5f}, {1, 0.5f}, {30, 30}, {-32, 0});
-    GameObject* ring = Node("Ring", spinner->transform(), {0, 0}, {1, 1});
+    // The spinner turns beside the seconds left (the two share its colour).
+    GameObject* spinner = Node("Spinner", background->transform(), {1, 0.5f}, {1, 0.5f}, {64, 30}, {-44, 0});
+    GameObject* ring = Node("Ring", spinner->transform(), {1, 0.5f}, {1, 0.5f}, {18, 18}, {-12, 0});
     button->_spinnerImage = Fill(ring, Themed("rw_callout", Color::white()));
     ring->AddComponent<RotationObject>()->_cycleTime = 1;
-    GameObject* timer = Node("Timer", spinner->transform(), {0, 0}, {1, 1});
+    GameObject* timer = Node("Timer", spinner->transform(), {0, 0}, {0, 1}, {30, 0}, {15, 0});
     button->_spinnerTimerText = Label(timer, 14, Themed("rw_callout", Color::white()), TextAlignmentOptions::Center);
     button->_spinnerObject = spinner;
     return root;
