@@ -58,7 +58,7 @@ protected:
     RewardCallback Recorder() {
         return [this](RewardedState state, std::int32_t count, const std::shared_ptr<Core::IFallbackData>& fallback,
                       const std::optional<RewardedAdditionalData>& data) {
-            std::string line(NameOf(state));
+            std::string line(Base::NameOf(state));
             if (state == RewardedState::CompletedAd) {
                 line += " " + std::to_string(count);
                 if (data && data->IsFreeKey) line += " free-key";
@@ -69,11 +69,6 @@ protected:
             }
             reports.push_back(line);
         };
-    }
-    static std::string_view NameOf(RewardedState state) {
-        static const char* const names[] = {"SceneLoaded", "PopupShown", "ShownAd",       "CompletedAd", "ClosedAd",
-                                            "ClosedPopup", "SceneUnloaded", "FinallyDone", "Error"};
-        return names[static_cast<int>(state)];
     }
     void State(const char* state) {
         Host().EmitAndWait("CARewardedStateChanged", std::string(R"({"state":")") + state + R"("})");

@@ -106,9 +106,7 @@ protected:
     RewardCallback Recorder() {
         return [this](RewardedState state, std::int32_t count, const std::shared_ptr<Core::IFallbackData>&,
                       const std::optional<RewardedAdditionalData>& data) {
-            static const char* const names[] = {"SceneLoaded", "PopupShown", "ShownAd",       "CompletedAd", "ClosedAd",
-                                                "ClosedPopup", "SceneUnloaded", "FinallyDone", "Error"};
-            std::string line = names[static_cast<int>(state)];
+            std::string line(Base::NameOf(state));
             if (state == RewardedState::CompletedAd) {
                 line += " " + std::to_string(count);
                 if (data && data->IsFreeKey) line += " free-key";

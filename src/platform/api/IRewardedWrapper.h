@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "base/EnumNames.h"
 
 namespace Corvane::Platform {
 
@@ -22,6 +25,19 @@ enum class RewardedState : std::int32_t {
     FinallyDone = 7,
     Error = 8,
 };
+
+constexpr auto EnumNames(RewardedState) {
+    using S = RewardedState;
+    return std::to_array<Base::EnumName<S>>({{S::SceneLoaded, "SceneLoaded"},
+                                            {S::PopupShown, "PopupShown"},
+                                            {S::ShownAd, "ShownAd"},
+                                            {S::CompletedAd, "CompletedAd"},
+                                            {S::ClosedAd, "ClosedAd"},
+                                            {S::ClosedPopup, "ClosedPopup"},
+                                            {S::SceneUnloaded, "SceneUnloaded"},
+                                            {S::FinallyDone, "FinallyDone"},
+                                            {S::Error, "Error"}});
+}
 
 // The rewarded-advert flow: asks for a reward under a key and reports each
 // state change as (state, count, fallbackData, additionalData). The two texts
