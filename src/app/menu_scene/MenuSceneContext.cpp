@@ -133,6 +133,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
     services.Pages = settings.Pages;
     services.StartMiniGame = settings.StartMiniGame;
+    services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
