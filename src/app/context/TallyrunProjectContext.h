@@ -156,6 +156,7 @@ private:
     void CreateTheme();
     void CreateAwards();
     void CreateRewarded();
+    void CreateAvatars();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
