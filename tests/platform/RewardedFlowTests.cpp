@@ -1,6 +1,7 @@
 #include "PlatformTestSupport.h"
 #include "base/Exceptions.h"
 #include "fakes/FakeConfigController.h"
+#include "fakes/RewardedReports.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/rewarded/RewardedManager.h"
 #include "platform/rewarded/RewardedManagerContext.h"
@@ -58,12 +59,7 @@ protected:
     RewardCallback Recorder() {
         return [this](RewardedState state, std::int32_t count, const std::shared_ptr<Core::IFallbackData>& fallback,
                       const std::optional<RewardedAdditionalData>& data) {
-            std::string line(Base::NameOf(state));
-            if (state == RewardedState::CompletedAd) {
-                line += " " + std::to_string(count);
-                if (data && data->IsFreeKey) line += " free-key";
-                if (data && data->IsFreeAfter) line += " free-after";
-            }
+            const std::string line = Fakes::RewardedReport(state, count, data);
             if (fallback) {
                 lastFallback = fallback;
             }

@@ -12,6 +12,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeConfigController.h"
+#include "fakes/RewardedReports.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/RecordingAnalytics.h"
@@ -106,12 +107,7 @@ protected:
     RewardCallback Recorder() {
         return [this](RewardedState state, std::int32_t count, const std::shared_ptr<Core::IFallbackData>&,
                       const std::optional<RewardedAdditionalData>& data) {
-            std::string line(Base::NameOf(state));
-            if (state == RewardedState::CompletedAd) {
-                line += " " + std::to_string(count);
-                if (data && data->IsFreeKey) line += " free-key";
-                if (data && data->IsFreeAfter) line += " free-after";
-            }
+            const std::string line = Fakes::RewardedReport(state, count, data);
             reports.push_back(line);
         };
     }
