@@ -79,10 +79,8 @@ void DestroyMade(Handle<T>& made) {
 
 } // namespace
 
-void RewardedPopupVc::OnInit() {
-    // The rest is per opening: Open runs before every show.
-}
-
+// What the window's first opening would set up is set up at every opening:
+// Open runs before each show.
 void RewardedPopupVc::Open(const RewardedPopupVcSettings& value) {
     _settings = value;
     _rewardedManager = RewardedManagerContext::GetInstance<RewardedManager>();

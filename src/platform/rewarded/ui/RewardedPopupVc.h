@@ -75,7 +75,6 @@ public:
     Engine::Handle<RewardedMask> _mask;
 
 protected:
-    void OnInit() override;
     void ShowLogic(std::function<void()> onComplete) override;
     void HideLogic(std::function<void()> onComplete) override;
     void OnSubscribe() override;
