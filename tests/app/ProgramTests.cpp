@@ -966,7 +966,7 @@ TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
     const fs::path first = dir.Path() / "first.json";
     const fs::path next = dir.Path() / "next.json";
     const fs::path script = dir.Path() / "play.txt";
