@@ -105,6 +105,9 @@
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -538,6 +541,14 @@ void GameSceneContext::InitContainer() {
         Platform::RateUsTemplates::AddTo(*settings);
         rateUs->SetWindowsManager(s.Windows);
     }
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -619,6 +630,7 @@ void GameSceneContext::InitContainer() {
     bonus.GameEvents = events;
     bonus.Locker = s.Locker;
     bonus.Windows = s.Windows;
+    bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
@@ -870,6 +882,9 @@ void GameSceneContext::OnDestroy() {
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows({});
     }
     SceneContextComponent::OnDestroy();
 }
