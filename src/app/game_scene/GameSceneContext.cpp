@@ -15,6 +15,7 @@
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "app/context/StoreComposition.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
@@ -126,6 +127,13 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
+// The store once it is bound (coins on), else the unconfigured one.
+std::shared_ptr<IThemedStyleStore> ThemedStyleStore() {
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        return store;
+    }
+    return std::make_shared<UnconfiguredThemedStyleStore>();
+}
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -208,6 +216,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> HintLines;
+    // Re-themes the board when the player applies another store item.
+    Base::Subscription StoreStyleChanged;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -495,6 +505,10 @@ void GameSceneContext::InitContainer() {
         Menus::SettingsWindowsTemplates::Register();
         Menus::SettingsWindowsTemplates::AddTo(*settings);
     }
+    AddStoreWindows(*settings,
+                    MakeStoreServices(Assets(), [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                                    -> VaneUI::IWindowsManager* { return windows.Get(); }),
+                    {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})});
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -566,7 +580,7 @@ void GameSceneContext::InitContainer() {
     auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
-        std::make_shared<UnconfiguredThemedStyleStore>(),
+        ThemedStyleStore(),
         [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
@@ -651,6 +665,22 @@ void GameSceneContext::InitContainer() {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        window->Store = store;
+        // The board's style is an override decorator the store writes into.
+        s.StoreStyleChanged = store->StyleChanged().Subscribe(
+            [store = std::weak_ptr(store), styles = std::weak_ptr(s.Styles), controller = std::weak_ptr(s.Controller),
+             models] {
+                const auto repository = store.lock();
+                const auto creator = styles.lock();
+                const auto board = controller.lock();
+                if (!repository || !creator || !board || (models && models->GameType() == Gameplay::GameType::Tutorial)) {
+                    return;
+                }
+                repository->CreateThemedStyle(creator->GetBoardStyleProvider()->Base());
+                board->ResetStyle(true);
+            });
+    }
     context.Bind<GameWindowServices>(window);
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();

@@ -5,6 +5,7 @@
 #include "core/engine/RoutineManager.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/api/IGameWindowBoosters.h"
+#include "economy/api/IStoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -317,7 +318,10 @@ void GameWindowController::SubscribeView() {
             if (!alive.expired())
                 OpenSettingsWindow();
         },
-        {});
+        [this, alive] {
+            if (!alive.expired())
+                OpenStoreWindow();
+        });
     _services->Boosters->Subscribe();
 }
 
@@ -342,6 +346,34 @@ void GameWindowController::BlockUi(bool isBlocking) {
     });
 }
 
+// ---- the store ----
+
+// The store's window is known by its registered name: the store is built
+// above the game window.
+constexpr std::string_view StoreWindowTypeName = "Corvane.Tallyrun.Economy.StoreWindowViewController";
+
+void GameWindowController::ShowStore(GameWindowView& view) {
+    Economy::IStoreRepository& store = *_services->Store;
+    const bool ready = store.IsStoreReady();
+    view.SetStoreButtonEnabled(ready);
+    view.SetStoreBadge(ready && store.GetBadgeState() == Economy::StoreBadgeState::Onboarding);
+    const bool popover = ready && !store.HasShowedPopoverOnGameScreen() &&
+                         store.GetBadgeState() == Economy::StoreBadgeState::Onboarding;
+    view.SetStorePopoverShown(popover);
+    if (popover) {
+        store.SetHasShowedPopoverOnGameScreen();
+    }
+}
+
+void GameWindowController::OpenStoreWindow() {
+    if (GameWindowView* view = View()) {
+        view->SetStorePopoverShown(false);
+    }
+    if (const auto type = Core::TypeKey::ForName(StoreWindowTypeName)) {
+        Manager()->Open(*type, nullptr, false);
+    }
+}
+
 // ---- show and hide ----
 
 void GameWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
@@ -362,8 +394,7 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (_settings) {
         view->SetScoresPanelToBoardRoutine(_settings->BoardTransform);
     }
-    // The store is not built: its button stays hidden.
-    view->SetStoreButtonEnabled(false);
+    ShowStore(*view);
     if (_services->Improvements->UseNewEndGameAnimation() && _settings && _settings->SignalsReceiver) {
         _endGameAnimation = _settings->SignalsReceiver->SubscribeEndGameAnimation(
             [this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });

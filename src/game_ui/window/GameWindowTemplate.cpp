@@ -22,6 +22,7 @@
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
+#include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -173,6 +174,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(badge, Color::FromBytes(0xEB, 0x57, 0x57));
     m.StoreBadge = badge->gameObject();
     m.StoreBadge->SetActive(false);
+    // The store's first-time bubble under its button.
+    RectTransform* popover = Box("StorePopover", m.NavigationBar, {1, 0}, {180, 36}, {-96, -22});
+    Fill(popover, Ink);
+    UI::TemplateParts::ShowKey(Label("Text", popover, 14, Color::white()), "theme_store_popover");
+    m.StorePopover = popover->gameObject();
+    m.StorePopover->SetActive(false);
     RectTransform* zendesk = Box("ZendeskCounter", m.Settings->gameObject()->transform(), {1, 1}, {18, 18});
     Fill(zendesk, Color::FromBytes(0xEB, 0x57, 0x57));
     m.ZendeskCounterParent = zendesk->gameObject();
