@@ -81,7 +81,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
 }
 
 // The store's page of the player's screen: the store's own page under the
-// screen's header, which has the back button.
+// screen's header, which has the back button and the title.
 void RegisterStoreMePage(const Economy::StoreServices& services, const Economy::StoreTemplates::Sprites& sprites) {
     Engine::TemplateRegistry::Register<Economy::MeStoreWindowContent>(
         Economy::MeStoreWindowContent::TemplateName, [services, sprites](Engine::Transform* parent) {
@@ -92,7 +92,9 @@ void RegisterStoreMePage(const Economy::StoreServices& services, const Economy::
             Engine::GameObject* content = Economy::StoreTemplates::BuildContent(root->transform(), sprites, services);
             page->Store = content->GetComponent<Economy::StoreWindowContent>();
             if (Engine::Transform* bar = content->transform()->Find("TopBar")) {
-                if (Engine::Transform* back = bar->Find("Back")) back->gameObject()->SetActive(false);
+                for (const char* part : {"Back", "Title"}) {
+                    if (Engine::Transform* child = bar->Find(part)) child->gameObject()->SetActive(false);
+                }
             }
             return root;
         });
