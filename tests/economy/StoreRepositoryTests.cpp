@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "economy/store/StoreAnalytics.h"
 #include "economy/store/StoreConfigReader.h"
 #include "economy/store/StoreConfigValidator.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
@@ -278,6 +279,32 @@ TEST_F(StoreFixture, ACorruptRecordIsReportedAndAFreshOneStarts) {
     EXPECT_EQ(store->GetUserData()->Selection.Count(), 4u);
     EXPECT_EQ(World.Stacks.Errors->Reports().size(), 1u);
     EXPECT_TRUE(std::ranges::count(World.Stacks.Files(), "save/store_data.bin.corrupt")) << "kept aside";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Economy
+
+namespace Corvane::Tallyrun::Economy {
+namespace {
+
+// The store's screen event counts the tab's items and those unbought that
+// the coins pay for; a missing record has bought nothing.
+TEST(StoreAnalytics, AvailableItemsAreUnboughtAndAffordable) {
+    StoreConfig::Category category{StoreConfig::CategoryKey::GridColor, "theme_store_grid", {}};
+    for (int i = 0; i < 10; ++i) {
+        category.Items.push_back({StoreConfig::ItemType::ColorOverride, "item" + std::to_string(i), "x",
+                                  std::nullopt, 10 * (i + 1)});
+    }
+    Fakes::FakeCoinsFacade coins;
+    coins.Coins = 30;
+    EXPECT_EQ(StoreAnalytics::AvailableItems(category, coins, nullptr), 3) << "no record: nothing bought";
+    UI::Store::StoreUserData data;
+    EXPECT_EQ(StoreAnalytics::AvailableItems(category, coins, &data), 3);
+    data.BoughtItems["item1"] = true;
+    data.BoughtItems["item9"] = true;
+    EXPECT_EQ(StoreAnalytics::AvailableItems(category, coins, &data), 2);
+    coins.Coins = 0;
+    EXPECT_EQ(StoreAnalytics::AvailableItems(category, coins, &data), 0);
 }
 
 } // namespace
