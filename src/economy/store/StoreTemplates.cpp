@@ -61,6 +61,15 @@ UI::VaneButton* MakeButton(GameObject* object, Engine::TextComponent* label) {
     return button;
 }
 
+// The coin beside a price: the sprite kept to its shape, else a gold square.
+void CoinIcon(GameObject* object, const Sprites& sprites) {
+    Engine::Image* image = Fill(object, Color::FromBytes(0xF2, 0xB7, 0x05));
+    if (sprites.Coin) {
+        image->SetSprite(sprites.Coin);
+        image->SetPreserveAspect(true);
+    }
+}
+
 FieldPreview* BuildPreview(Transform* parent, Engine::Vector2 position) {
     const float width = PreviewCells * (PreviewCell + 2) + 6;
     GameObject* border = Node("FieldPreview", parent, {0, 0.5f}, {0, 0.5f}, {width, PreviewCell + 8}, position);
@@ -95,11 +104,7 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     GameObject* price = Node("Price", root->transform(), {1, 0.5f}, {1, 0.5f}, {96, 32}, {-64, -14});
     card->PriceObject = price;
     GameObject* coin = Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {22, 22}, {12, 0});
-    Engine::Image* coinImage = Fill(coin, Color::FromBytes(0xF2, 0xB7, 0x05));
-    if (sprites.Coin) {
-        coinImage->SetSprite(sprites.Coin);
-        coinImage->SetPreserveAspect(true);
-    }
+    CoinIcon(coin, sprites);
     card->CoinImage = coin->rectTransform();
     GameObject* priceText = Node("PriceText", price->transform(), {0, 0}, {1, 1}, {-30, 0}, {15, 0});
     card->PriceText = Label(priceText, 17, Ink, TextAlignmentOptions::Left);
@@ -145,12 +150,7 @@ GameObject* BuildPurchasePopup(Transform* parent, const Sprites& sprites) {
     GameObject* previewRow = Node("PreviewRow", card->transform(), {0.5f, 1}, {0.5f, 1}, {142, 40}, {0, -92});
     view->Preview = BuildPreview(previewRow->transform(), {71, 0});
     GameObject* price = Node("Price", card->transform(), {0.5f, 1}, {0.5f, 1}, {120, 32}, {0, -142});
-    GameObject* coin = Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {24, 24}, {24, 0});
-    Engine::Image* coinImage = Fill(coin, Color::FromBytes(0xF2, 0xB7, 0x05));
-    if (sprites.Coin) {
-        coinImage->SetSprite(sprites.Coin);
-        coinImage->SetPreserveAspect(true);
-    }
+    CoinIcon(Node("Coin", price->transform(), {0, 0.5f}, {0, 0.5f}, {24, 24}, {24, 0}), sprites);
     view->PriceText = Label(Node("PriceText", price->transform(), {0, 0}, {1, 1}, {-44, 0}, {22, 0}), 20, Ink,
                             TextAlignmentOptions::Left);
     view->Text = Label(Node("Text", card->transform(), {0, 1}, {1, 1}, {-40, 1}, {0, -170}), 1, Muted,
