@@ -45,7 +45,7 @@ std::string Tab(const std::string& root, const std::string& name) {
     return "press " + root + "Tabs/Tab_theme_store_" + name + "\nstep 30\n";
 }
 std::string Card(const std::string& root, int index) {
-    return "press " + root + "List/StoreItem[" + std::to_string(index) + "]\nstep 40\n";
+    return "press " + root + "Viewport/List/StoreItem[" + std::to_string(index) + "]\nstep 40\n";
 }
 std::string Tree(const fs::path& file) {
     return "tree " + file.string() + "\n";
@@ -161,9 +161,9 @@ TEST(StoreProgram, TheGameWindowsStoreButtonOpensTheStoreOnAPhoneAndATablet) {
         for (const char* tab : {"numbers", "selection", "field", "grid"}) {
             EXPECT_NE(Find(tree, Store + "Tabs/Tab_theme_store_" + tab), nullptr) << tab;
         }
-        EXPECT_EQ(Text(tree, Store + "List/StoreItem[0]/Title"), "Default");
-        EXPECT_NE(Find(tree, Store + "List/StoreItem[0]/CheckMark"), nullptr) << "the default is applied";
-        EXPECT_EQ(Text(tree, Store + "List/StoreItem[1]/Price/PriceText"), "30");
+        EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[0]/Title"), "Default");
+        EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr) << "the default is applied";
+        EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), "30");
         Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
     }
 }
@@ -187,10 +187,10 @@ TEST(StoreProgram, ABoughtColourIsAppliedRecoloursTheBoardAndStaysAfterARestart)
     const auto bought = ReadJson(dir.Path() / "bought.json");
     EXPECT_EQ(Find(bought, Popup + "Buy"), nullptr) << "the popup closed";
     EXPECT_EQ(Text(bought, Store + "TopBar/CoinsCounter/Count"), "70");
-    EXPECT_NE(Find(bought, Store + "List/StoreItem[1]/CheckMark"), nullptr) << "owned and applied";
-    EXPECT_EQ(Find(bought, Store + "List/StoreItem[1]/Price/PriceText"), nullptr);
-    EXPECT_EQ(Find(bought, Store + "List/StoreItem[0]/CheckMark"), nullptr);
-    EXPECT_EQ(Text(bought, Store + "List/StoreItem[2]/Price/PriceText"), "60");
+    EXPECT_NE(Find(bought, Store + "Viewport/List/StoreItem[1]/CheckMark"), nullptr) << "owned and applied";
+    EXPECT_EQ(Find(bought, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), nullptr);
+    EXPECT_EQ(Find(bought, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr);
+    EXPECT_EQ(Text(bought, Store + "Viewport/List/StoreItem[2]/Price/PriceText"), "60");
 
     const auto actions = Events(data / "native" / "analytics.log", "g_screen_action");
     ASSERT_FALSE(actions.empty());
@@ -212,7 +212,7 @@ TEST(StoreProgram, ABoughtColourIsAppliedRecoloursTheBoardAndStaysAfterARestart)
     ASSERT_EQ(next.ExitCode, 0) << next.Err;
     const auto reopened = ReadJson(dir.Path() / "again.json");
     EXPECT_EQ(Text(reopened, Store + "TopBar/CoinsCounter/Count"), "70");
-    EXPECT_NE(Find(reopened, Store + "List/StoreItem[1]/CheckMark"), nullptr);
+    EXPECT_NE(Find(reopened, Store + "Viewport/List/StoreItem[1]/CheckMark"), nullptr);
 }
 
 // Too few coins: only the popover, no popup; cancel and the back key
@@ -233,9 +233,9 @@ TEST(StoreProgram, TooFewCoinsCancelAndBackChangeNothing) {
     const auto after = ReadJson(dir.Path() / "after.json");
     EXPECT_EQ(Find(after, Popup + "Buy"), nullptr);
     EXPECT_EQ(Text(after, Store + "TopBar/CoinsCounter/Count"), "50");
-    EXPECT_NE(Find(after, Store + "List/StoreItem[0]/CheckMark"), nullptr) << "the default stays applied";
-    EXPECT_EQ(Text(after, Store + "List/StoreItem[1]/Price/PriceText"), "30") << "not bought";
-    EXPECT_NE(Find(after, Store + "List/StoreItem[1]/Selected"), nullptr) << "only the highlight moved";
+    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr) << "the default stays applied";
+    EXPECT_EQ(Text(after, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), "30") << "not bought";
+    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[1]/Selected"), nullptr) << "only the highlight moved";
     std::vector<std::string> actions;
     for (const auto& event : Events(data / "native" / "analytics.log", "g_screen_action")) {
         actions.push_back(event["params"].value("action", ""));
@@ -256,7 +256,7 @@ TEST(StoreProgram, APurchaseOnThePlayersScreenIsMade) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto tree = ReadJson(dir.Path() / "me.json");
     EXPECT_EQ(Text(tree, MeStore + "TopBar/CoinsCounter/Count"), "70");
-    EXPECT_NE(Find(tree, MeStore + "List/StoreItem[1]/CheckMark"), nullptr);
+    EXPECT_NE(Find(tree, MeStore + "Viewport/List/StoreItem[1]/CheckMark"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "me.png").string(), "tallyrun_store_me_page.png", 8, 200);
 }
 
@@ -275,7 +275,7 @@ TEST(StoreProgram, ADarkChoiceSavedBeforeAStartIsOnTheFirstFrame) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     Corvane::Testing::ExpectPngMatchesGolden(first.string(), "tallyrun_store_dark_first_frame.png", 8, 200);
     const auto store = ReadJson(dir.Path() / "store.json");
-    EXPECT_NE(Find(store, Store + "List/StoreItem[3]/CheckMark"), nullptr) << "the light numbers are applied";
+    EXPECT_NE(Find(store, Store + "Viewport/List/StoreItem[3]/CheckMark"), nullptr) << "the light numbers are applied";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "l10n/LocalizedTextTextField.h"
 
@@ -52,8 +53,11 @@ struct StorePage {
         }
         return keys;
     }
+    Engine::ScrollRect* Scroll() const {
+        return Canvas->transform()->GetChild(0)->Find("Viewport")->gameObject()->GetComponent<Engine::ScrollRect>();
+    }
     float ListAlpha() const {
-        return Canvas->transform()->GetChild(0)->Find("List")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        return Canvas->transform()->GetChild(0)->Find("Viewport")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
     }
 };
 
@@ -89,6 +93,33 @@ TEST(StoreWindow, ACatalogueReplacedWhileHiddenShowsAtTheNextShow) {
     EXPECT_EQ(page.Content->ActiveConfigName(), "store_v2");
     EXPECT_EQ(page.Titles(), (std::vector<std::string>{"theme_store_default", "theme_store_numbers_blue",
                                                        "theme_store_numbers_light"}));
+}
+
+// A long tab scrolls; the place it was left at is kept for the run and
+// comes back with the tab.
+TEST(StoreWindow, EachTabKeepsItsListPosition) {
+    StorePage page;
+    auto json = nlohmann::json::parse(Testing::ShippedStoreJson());
+    auto& items = json["Categories"][0]["Items"];
+    // Longer than the harness's screen.
+    for (int i = 0; i < 30; ++i) {
+        auto item = items[1];
+        item["ID"] = "extra" + std::to_string(i);
+        items.push_back(item);
+    }
+    page.Store->ApplyPackage(Testing::PackageOf("store_config", json.dump()), "store/long.cvr", true);
+    page.Content->ShowLogic();
+    page.Harness.Step(2);
+    ASSERT_EQ(page.Content->Cards().size(), 34u);
+    EXPECT_FLOAT_EQ(page.Scroll()->verticalNormalizedPosition(), 1.0f) << "a tab never scrolled shows its top";
+    page.Scroll()->SetNormalizedPosition({0, 0.25f});
+    page.Harness.Step(1);
+    page.Content->OnTabEnabled("theme_store_grid");
+    EXPECT_EQ(page.Store->RuntimeData().ScrollValue.at(StoreConfig::CategoryKey::NumberColor), 25);
+    page.Harness.Step(20, 0.02f);
+    page.Content->OnTabEnabled("theme_store_numbers");
+    page.Harness.Step(20, 0.02f);
+    EXPECT_NEAR(page.Scroll()->verticalNormalizedPosition(), 0.25f, 0.001f);
 }
 
 } // namespace

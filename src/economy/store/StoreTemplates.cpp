@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
@@ -50,7 +52,6 @@ const Color Highlight = Color::FromBytes(0xDD, 0xEB, 0xFD);
 constexpr float TopBarHeight = 56;
 constexpr float TabsHeight = 40;
 constexpr float CardHeight = 96;
-constexpr float CardGap = 8;
 constexpr int PreviewCells = 5;
 constexpr float PreviewCell = 24;
 
@@ -91,7 +92,7 @@ FieldPreview* BuildPreview(Transform* parent, Engine::Vector2 position) {
 StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     const int index = static_cast<int>(list->childCount());
     GameObject* root = Node("StoreItem", list, {0, 1}, {1, 1}, {-24, CardHeight},
-                            {0, -CardHeight / 2 - static_cast<float>(index) * (CardHeight + CardGap)});
+                            {0, -CardHeight / 2 - static_cast<float>(index) * StoreWindowContent::CardStep});
     auto* card = root->AddComponent<StorePreviewItemView>();
     Panel(root, Color::white(), sprites.Panel, true);
     GameObject* selected = Node("Selected", root->transform(), {0, 0}, {1, 1});
@@ -211,10 +212,19 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     GameObject* tabs = Node("Tabs", root->transform(), {0, 1}, {1, 1}, {0, TabsHeight},
                             {0, -TopBarHeight - TabsHeight / 2 - 4});
     parts.Tabs = tabs->rectTransform();
-    GameObject* list = Node("List", root->transform(), {0, 0}, {1, 1}, {0, -(TopBarHeight + TabsHeight + 20)},
-                            {0, -(TopBarHeight + TabsHeight + 20) / 2});
+    GameObject* viewport = Node("Viewport", root->transform(), {0, 0}, {1, 1},
+                                {0, -(TopBarHeight + TabsHeight + 20)}, {0, -(TopBarHeight + TabsHeight + 20) / 2});
+    Fill(viewport, Color(1, 1, 1, 0), true);
+    viewport->AddComponent<Engine::RectMask2D>();
+    parts.ListFade = viewport->AddComponent<Engine::CanvasGroup>();
+    GameObject* list = Node("List", viewport->transform(), {0, 1}, {1, 1});
+    list->rectTransform()->SetPivot({0.5f, 1});
     parts.List = list->rectTransform();
-    parts.ListFade = list->AddComponent<Engine::CanvasGroup>();
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetContent(list->rectTransform());
+    scroll->SetHorizontal(false);
+    parts.Scroll = scroll;
 
     // The not-enough-coins popover: a card near the bottom over a catcher
     // of taps that hides it.

@@ -15,6 +15,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Time.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
@@ -55,6 +56,7 @@ template <typename T> void Remap(Engine::Handle<T>& handle, const Engine::CloneM
 void RemapParts(StoreWindowContent::Parts& parts, const Engine::CloneMap& map) {
     Remap(parts.Tabs, map);
     Remap(parts.List, map);
+    Remap(parts.Scroll, map);
     Remap(parts.ListFade, map);
     Remap(parts.Back, map);
     Remap(parts.CoinsCounter, map);
@@ -175,6 +177,12 @@ void StoreWindowContent::OnSubscribe() {
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
         if (_tabs[i]) _tabs[i]->SetInteractable(true);
     }
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetVertical(true);
+        _subscriptions.push_back(scroll->onValueChanged().Subscribe([this](Engine::Vector2 position) {
+            _pendingScroll.emplace(_services.Store->RuntimeData().SelectedCategory, position.y);
+        }));
+    }
 }
 
 void StoreWindowContent::OnUnsubscribe() {
@@ -183,6 +191,10 @@ void StoreWindowContent::OnUnsubscribe() {
     }
     if (_parts.Back) {
         _parts.Back->UnsubscribeAll();
+    }
+    _subscriptions.clear();
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetVertical(false);
     }
     if (auto* counter = CoinsCounter()) {
         counter->OnUnsubscribe();
@@ -291,6 +303,12 @@ void StoreWindowContent::PrepareList(const Category& category) {
             _appliedCard = card;
         }
         _cardsByItem[item.ID] = card;
+    }
+    if (auto* list = _parts.List.Get()) {
+        list->SetSizeDelta({list->sizeDelta().x, static_cast<float>(category.Items.size()) * CardStep});
+    }
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetNormalizedPosition({0, _services.Store->RuntimeData().GetNormalizedScrollValue(category.Key)});
     }
 }
 

@@ -20,6 +20,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Coins {
@@ -48,18 +49,23 @@ class StoreWindowContent final : public VaneUI::AbstractWindowContent {
 public:
     static constexpr float FadeTime = 0.15f;
     static constexpr const char* PopupPlacement = "coin_shop_popup";
+    // A card's height with the gap below it.
+    static constexpr float CardStep = 104;
 
     // Set by the template.
     struct Parts {
         Engine::Handle<Engine::RectTransform> Tabs;
+        // The cards' column, scrolled by Scroll inside the faded viewport.
         Engine::Handle<Engine::RectTransform> List;
+        Engine::Handle<Engine::ScrollRect> Scroll;
         Engine::Handle<Engine::CanvasGroup> ListFade;
         Engine::Handle<UI::VaneButton> Back;
         Engine::Handle<Coins::CoinsCounter> CoinsCounter;
         Engine::Handle<Engine::GameObject> Popover;
         Engine::Handle<UI::VaneButton> PopoverCatcher;
         Engine::Handle<Engine::Image> BackgroundImage;
-        // Makes one card under the list, or one tab button under the tabs.
+        // Makes one card under the list (card i CardStep below card i - 1), or
+    // one tab button under the tabs.
         std::function<StorePreviewItemView*(Engine::Transform*)> MakeCard;
         std::function<UI::VaneButton*(Engine::Transform*, const std::string& key)> MakeTab;
     };
