@@ -26,6 +26,9 @@
 #include "l10n/sound/SoundId.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "core/engine/ScreenUtils.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -39,6 +42,16 @@ using StoreConfig::Category;
 using StoreConfig::Item;
 constexpr int PopoverGuardFrames = 2;
 constexpr float CoinsCountTime = 0.5f;
+
+// Leaving the store as it came: a modal sheet on tablets, a slide down on phones.
+std::shared_ptr<VaneUI::IWindowTransition> BackTransition() {
+    if (Corvane::Utils::ScreenUtils::IsTablet()) {
+        return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Back,
+                                                                    UiElements::ModalOpenType::New);
+    }
+    return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
+                                                         UiElements::VaneTransitionDirection::UpToDown);
+}
 
 const Item* FindItem(const Category& category, std::string_view id) {
     const auto it = std::ranges::find(category.Items, id, &Item::ID);
@@ -155,7 +168,7 @@ void StoreWindowContent::OnSubscribe() {
             if (_onBack) {
                 _onBack();
             } else if (auto* windows = _windows ? _windows() : nullptr) {
-                windows->Back();
+                windows->Back(BackTransition());
             }
         });
         _parts.Back->SetInteractable(true);

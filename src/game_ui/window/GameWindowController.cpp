@@ -346,6 +346,17 @@ void GameWindowController::BlockUi(bool isBlocking) {
     });
 }
 
+// A full window over the game: a modal sheet on tablets (opened as a popup),
+// sliding up from the bottom on phones.
+std::shared_ptr<VaneUI::IWindowTransition> FullWindowTransition(bool tablet) {
+    if (tablet) {
+        return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
+                                                                    UiElements::ModalOpenType::New);
+    }
+    return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                         UiElements::VaneTransitionDirection::DownToUp);
+}
+
 // ---- the store ----
 
 // The store's window is known by its registered name: the store is built
@@ -370,7 +381,8 @@ void GameWindowController::OpenStoreWindow() {
         view->SetStorePopoverShown(false);
     }
     if (const auto type = Core::TypeKey::ForName(StoreWindowTypeName)) {
-        Manager()->Open(*type, nullptr, false);
+        const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
+        Manager()->Open(*type, FullWindowTransition(tablet), tablet);
     }
 }
 
@@ -668,13 +680,7 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
     std::shared_ptr<VaneUI::IWindowTransition> transition = std::make_shared<UI::EmptyTransition>();
     const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
     if (!instantly) {
-        if (tablet) {
-            transition = std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
-                                                                              UiElements::ModalOpenType::New);
-        } else {
-            transition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
-                                                                       UiElements::VaneTransitionDirection::DownToUp);
-        }
+        transition = FullWindowTransition(tablet);
     }
     const Menus::SettingsWindowSettings settings{"game_screen", nullptr};
     Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition), tablet);
