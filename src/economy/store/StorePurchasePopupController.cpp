@@ -15,12 +15,23 @@ void StorePurchasePopupView::DescribeCopy(Engine::CopyDescription<StorePurchaseP
 
 void StorePurchasePopupController::Open(const StorePurchasePopupData& data) {
     _data = data;
+    _counter = data.CoinsCounter;
     Apply();
 }
 
 void StorePurchasePopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
     Apply();
+    if (auto* counter = _counter.Get()) {
+        counter->SetUiOrderAbove();
+    }
+}
+
+void StorePurchasePopupController::OnHide(bool playAnimation, std::function<void()> onComplete) {
+    if (auto* counter = _counter.Get()) {
+        counter->SetUiOrderBelow();
+    }
+    WindowControllerBase::OnHide(playAnimation, std::move(onComplete));
 }
 
 void StorePurchasePopupController::Apply() {

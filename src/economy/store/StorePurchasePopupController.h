@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/StorePurchasePopupData.h"
+#include "economy/views/coins/CoinsCounter.h"
 #include "ui/elements/popups/VanePopupView.h"
 #include "ui/windows/WindowControllerBase.h"
 
@@ -41,12 +42,14 @@ public:
 protected:
     void OnSubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;
+    void OnHide(bool playAnimation, std::function<void()> onComplete) override;
 
 private:
     void Apply();
     void CloseThen(const std::function<void()>& action);
 
     StorePurchasePopupData _data;
+    Engine::Handle<Coins::CoinsCounter> _counter;
 };
 
 } // namespace Corvane::Tallyrun::Economy

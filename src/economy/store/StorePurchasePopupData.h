@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Tallyrun::Coins {
+class CoinsCounter;
+}
 namespace Corvane::Tallyrun::GameUi {
 class IBoardStyle;
 }
@@ -19,6 +22,8 @@ struct StorePurchasePopupData {
     std::function<void()> Purchase;
     std::function<void()> Cancel;
     std::string Title;
+    // The store's counter, drawn above the popup while it is up; may be null.
+    Coins::CoinsCounter* CoinsCounter = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Economy

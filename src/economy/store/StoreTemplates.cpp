@@ -207,6 +207,9 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
         ->SetFontStyle(Engine::FontStyles::Bold);
     Coins::CoinsCounter* counter = Coins::BuildCoinsCounter(bar->transform(), sprites.Coin, sprites.Panel);
     counter->rectTransform()->SetAnchoredPosition({-12, -10});
+    // A layer of its own, which the purchase popup lifts above itself.
+    counter->Setup(counter->CountText(), counter->CoinIconTransform(),
+                   counter->gameObject()->AddComponent<Engine::Canvas>());
     parts.CoinsCounter = counter;
 
     GameObject* tabs = Node("Tabs", root->transform(), {0, 1}, {1, 1}, {0, TabsHeight},

@@ -362,6 +362,7 @@ void StoreWindowContent::OpenPurchase(const Category& category, const Item& item
     data.Style = PreviewStyle(item);
     data.Price = item.Price;
     data.Title = _services.Store->GetPopupTitleLocale(category, item);
+    data.CoinsCounter = CoinsCounter();
     const Engine::Handle<StoreWindowContent> self(this);
     data.Purchase = [self, key = category.Key, id = item.ID] {
         if (auto* content = self.Get()) {
