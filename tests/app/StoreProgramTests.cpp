@@ -3,6 +3,7 @@
 // bought with coins is owned, applied and recolours the board, and the
 // choice is still there at the next start.
 
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -30,6 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::Find;
+using Corvane::Tallyrun::Testing::ReadJson;
+using Corvane::Tallyrun::Testing::Events;
 
 const std::string Start = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 90\n";
 const std::string OpenStore = "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\n";
@@ -104,35 +108,9 @@ void SaveStoreChoice(const fs::path& persistent, const std::vector<std::pair<std
     provider.ForceSave();
 }
 
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 std::string Text(const nlohmann::json& tree, const std::string& path) {
     const auto* entry = Find(tree, path);
     return entry ? entry->value("text", "") : "<none>";
-}
-
-std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object() && event.value("event", "") == name) {
-            events.push_back(std::move(event));
-        }
-    }
-    return events;
 }
 
 // The store from the game window's button, on a phone and on a tablet in
