@@ -71,7 +71,9 @@
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
@@ -84,6 +86,8 @@
 #include "platform/game_ads/TallyrunBannerTypeProvider.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rewarded/RewardedManagerSettings.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
@@ -807,6 +811,29 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The rewarded flow over the adverts module, with the game's settings
+// (assets/settings/rewarded_settings.json). Bound as the wrapper and as the
+// screens' IRewardedWrapper; a scene gives it its windows manager.
+void TallyrunProjectContext::CreateRewarded() {
+    const auto utils = FindService<Platform::IVaneUtils>();
+    if (!utils) {
+        throw Base::ArgumentNullException("IVaneUtils");
+    }
+    const auto ads = FindService<Platform::IAdsManager>();
+    if (!ads) {
+        throw Base::ArgumentNullException("IAdsManager");
+    }
+    auto wrapper = std::make_shared<Platform::RewardedWrapper>(
+        ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
+        _startup->ConfigController, utils);
+    wrapper->InitializeRewardedManager();
+    wrapper->SetSounds(FindService<Sound::IPlaybackController>());
+    auto& context = *InternalContext();
+    BindService<Platform::RewardedWrapper>(context, wrapper);
+    BindService<Platform::IRewardedWrapper>(context, wrapper);
+    StandIns::Done("rewarded");
+}
+
 // The avatars module, off unless the remote "avatars_enabled" is 1; its
 // switch is read once, here.
 void TallyrunProjectContext::CreateAvatars() {
@@ -890,16 +917,25 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, daily challenge");
+    CreateRewarded();
+    StandIns::Skipped("daily challenge");
     CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
                                               s.CoinsAnalytics, s.GameModelManager);
         BindService<Coins::ICoinsFacade>(context, coins);
-        BindService<Economy::StoreRepository>(
-            context, std::make_shared<Economy::StoreRepository>(
-                         std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
+        Economy::StoreRepository::Services store;
+        store.Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+        store.Config = s.ConfigController;
+        store.UserProfile = s.UserProfileManager;
+        store.Coins = coins;
+        store.Records = _backupBinaryProvider;
+        store.Resources = s.ResourceFacade;
+        store.Localization = s.Localization.Controller;
+        auto repository = std::make_shared<Economy::StoreRepository>(std::move(store));
+        BindService<Economy::StoreRepository>(context, repository);
+        BindService<Economy::IStoreRepository>(context, repository);
     }
     StandIns::Skipped("live-ops");
     // The best-score titles are localisation keys: the facade's view data

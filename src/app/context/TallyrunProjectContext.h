@@ -162,6 +162,7 @@ private:
     void CreateTheme();
     void CreateAwards();
     void CreateRateUs();
+    void CreateRewarded();
     void CreateAvatars();
     void CreateEvents();
 

@@ -16,6 +16,7 @@
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "app/context/StoreComposition.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
@@ -105,6 +106,9 @@
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -134,6 +138,13 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
+// The store once it is bound (coins on), else the unconfigured one.
+std::shared_ptr<IThemedStyleStore> ThemedStyleStore() {
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        return store;
+    }
+    return std::make_shared<UnconfiguredThemedStyleStore>();
+}
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -224,6 +235,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     Engine::Handle<HintLineUIView> HintLines;
     // The "game_win" interstitial of this scene; disposed at unload.
     std::unique_ptr<Platform::WinScreenInterstitialController> WinAd;
+    // Re-themes the board when the player applies another store item.
+    Base::Subscription StoreStyleChanged;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -511,6 +524,10 @@ void GameSceneContext::InitContainer() {
         Menus::SettingsWindowsTemplates::Register();
         Menus::SettingsWindowsTemplates::AddTo(*settings);
     }
+    AddStoreWindows(*settings,
+                    MakeStoreServices(Assets(), [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                                    -> VaneUI::IWindowsManager* { return windows.Get(); }),
+                    {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})});
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -537,6 +554,14 @@ void GameSceneContext::InitContainer() {
         Platform::RateUsTemplates::Register({WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("star")});
         Platform::RateUsTemplates::AddTo(*settings);
         rateUs->SetWindowsManager(s.Windows);
+    }
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
     }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
@@ -587,7 +612,7 @@ void GameSceneContext::InitContainer() {
     auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
-        std::make_shared<UnconfiguredThemedStyleStore>(),
+        ThemedStyleStore(),
         [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
@@ -619,6 +644,7 @@ void GameSceneContext::InitContainer() {
     bonus.GameEvents = events;
     bonus.Locker = s.Locker;
     bonus.Windows = s.Windows;
+    bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
@@ -683,6 +709,22 @@ void GameSceneContext::InitContainer() {
             handler->Apply(*gameAds);
             return gameAds->GetBannerHeight() > 0;
         };
+    }
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        window->Store = store;
+        // The board's style is an override decorator the store writes into.
+        s.StoreStyleChanged = store->StyleChanged().Subscribe(
+            [store = std::weak_ptr(store), styles = std::weak_ptr(s.Styles), controller = std::weak_ptr(s.Controller),
+             models] {
+                const auto repository = store.lock();
+                const auto creator = styles.lock();
+                const auto board = controller.lock();
+                if (!repository || !creator || !board || (models && models->GameType() == Gameplay::GameType::Tutorial)) {
+                    return;
+                }
+                repository->CreateThemedStyle(creator->GetBoardStyleProvider()->Base());
+                board->ResetStyle(true);
+            });
     }
     context.Bind<GameWindowServices>(window);
 
@@ -870,6 +912,9 @@ void GameSceneContext::OnDestroy() {
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows({});
     }
     SceneContextComponent::OnDestroy();
 }
