@@ -4,6 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IExtraChallengeController.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -145,6 +146,9 @@ void GameSceneController::StartStepTwo() {
         // The developer menu does not exist in this build.
     }
     _gameController->StartGame();
+    if (_services.Game.ExtraChallengeController) {
+        _services.Game.ExtraChallengeController->OnGameStartedOrContinued();
+    }
     if (gameType != Gameplay::GameType::Tutorial) {
         _parts->InitializeHintLines();
     }

@@ -15,6 +15,8 @@ public:
     virtual bool TryToShowRestart(std::function<void()> onEndGame) = 0;
     // At the start of a new game: offers a bet when one is due.
     virtual void TryToShowOffer() = 0;
+    // When the game scene has started or continued its game.
+    virtual void OnGameStartedOrContinued() {}
     virtual void OnGameFinished() = 0;
     // The default game was restarted from the menu: a held bet is dropped.
     virtual void OnGameRestarted() = 0;
