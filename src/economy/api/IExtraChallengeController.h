@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
         (void)fieldCleared;
         return false;
     }
+    // After a match that cleared the field, with the clears it reaches.
+    virtual void OnMatchFieldCleaned(std::int32_t stagesFinished) { (void)stagesFinished; }
+    // After the field-cleared animation of the board.
+    virtual void OnFieldCleanedUi() {}
     // The goal popup's text.
     virtual std::string GoalPopupMessage() const { return {}; }
 };

@@ -71,9 +71,9 @@ public:
     bool IsGoalPopupNeeded(bool fieldCleared) const override;
     std::string GoalPopupMessage() const override;
     // After each match that cleared the field, with the clears it reached.
-    void OnMatchFieldCleaned(std::int32_t stagesFinished);
+    void OnMatchFieldCleaned(std::int32_t stagesFinished) override;
     // After the field-cleared animation: in ASAP mode a reached target pays now.
-    void OnFieldCleanedUi();
+    void OnFieldCleanedUi() override;
     bool TryToCollectPrize(std::int32_t stageIdx);
 
 private:
