@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/UserProfileData.h"
 
 #include <filesystem>
@@ -20,5 +21,9 @@ void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int fi
 void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder);
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
+
+// The coin bet's record of an earlier run, and the one a run left.
+void SaveExtraChallenge(const std::filesystem::path& persistentFolder, const ExtraChallenge::ExtraChallengeData& data);
+std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::filesystem::path& persistentFolder);
 
 } // namespace Corvane::Tallyrun::Testing
