@@ -141,6 +141,7 @@
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/UIElementsContext.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
 #include "app/context/ChooseBonusComposition.h"
@@ -916,7 +917,9 @@ void TallyrunProjectContext::CreateExtraChallenge() {
         return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
     };
     bet.EmojiMessage = [texts = s.Localization.Controller] {
-        return texts ? texts->GetValueByKey("extra_challenge_complete_popup_title") : std::string();
+        return texts ? UI::StringExtensions::FixArabic(texts->GetValueByKey("extra_challenge_complete_popup_title"),
+                                                       false)
+                     : std::string();
     };
     auto controller = std::make_shared<ExtraChallenge::ExtraChallengeController>(std::move(bet));
     auto& context = *InternalContext();
