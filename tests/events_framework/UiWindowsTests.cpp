@@ -2,9 +2,11 @@
 
 #include "engine/Gamehost.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
+#include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
+#include "platform/api/NoSupportDesk.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 
@@ -48,43 +50,18 @@ public:
     }
 };
 
-class Adapter final : public IEventsAdapterUi {
-public:
-    explicit Adapter(VaneUI::IWindowsManager& manager) : _manager(manager) {}
-    VaneUI::IWindowsManager& GetWindowsManager() override { return _manager; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-
-private:
-    VaneUI::IWindowsManager& _manager;
-};
-
-class NotReadyDesk final : public Platform::IVaneZendesk {
+// The desk before its module is initialised.
+class NotReadyDesk final : public Platform::NoSupportDesk {
 public:
     bool IsInitialized() const override { return false; }
-    Corvane::Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    std::int32_t MessagesCount() const override { return 0; }
-    Base::Event<std::int32_t>& UpdateMessagesCount() override { return _updates; }
-    Base::Event<>& ZendeskClosed() override { return _closed; }
     void ShowUserTickets(std::int32_t) override { throw std::logic_error("support desk is not initialised"); }
-    void ShowHelpCenter(std::int32_t) override {}
-    void SetCustomParameter(const std::string&, const std::string&) override {}
-    void RequestUnreadMessagesCount() override {}
-    void StartNewRequest(std::int32_t) override {}
-    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
-
-private:
-    Corvane::Core::CInitializedEvent _initialized;
-    Base::Event<std::int32_t> _updates;
-    Base::Event<> _closed;
 };
 
 class EventsUiWindowsTest : public ::testing::Test {
 protected:
     EventsUiWindowsTest() {
         manager = managerObject->AddComponent<HandingWindowsManager>();
-        adapter = std::make_unique<Adapter>(*manager);
+        adapter = std::make_unique<ManagerAdapterUi>(*manager);
         ui.Initialize(nullptr, adapter.get(), &desk);
     }
 
@@ -100,7 +77,7 @@ protected:
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Engine::GameObject* managerObject = Engine::GameObject::Create("Windows");
     HandingWindowsManager* manager;
-    std::unique_ptr<Adapter> adapter;
+    std::unique_ptr<ManagerAdapterUi> adapter;
     Fakes::FakeSupportDesk desk;
     Fakes::ScopedRecordingAnalytics analytics;
     Analytics::AnalyticsEventMeta meta{"ev_42", 42, "sample", "1.0.0"};

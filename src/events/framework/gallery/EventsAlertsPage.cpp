@@ -11,7 +11,9 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
+#include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "platform/api/NoSupportDesk.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupView.h"
 #include "ui/gallery/PageParts.h"
@@ -33,38 +35,13 @@ namespace {
 const Color Blue = Color::FromBytes(0x2F, 0x80, 0xED);
 
 // Stands in for the device's support desk: opening the tickets is a line.
-class PrintingSupportDesk final : public Platform::IVaneZendesk {
+class PrintingSupportDesk final : public Platform::NoSupportDesk {
 public:
     explicit PrintingSupportDesk(std::function<void(const std::string&)> print) : _print(std::move(print)) {}
-    bool IsInitialized() const override { return true; }
-    Corvane::Core::CInitializedEvent& Initialized() override { return _initialized; }
-    void Initialize() override {}
-    std::int32_t MessagesCount() const override { return 0; }
-    Base::Event<std::int32_t>& UpdateMessagesCount() override { return _updates; }
-    Base::Event<>& ZendeskClosed() override { return _closed; }
     void ShowUserTickets(std::int32_t themeId) override { _print("support desk: ShowUserTickets " + std::to_string(themeId)); }
-    void ShowHelpCenter(std::int32_t) override {}
-    void SetCustomParameter(const std::string&, const std::string&) override {}
-    void RequestUnreadMessagesCount() override {}
-    void StartNewRequest(std::int32_t) override {}
-    void SendTicketWithoutUI(std::int32_t, const std::optional<std::string>&) override {}
 
 private:
     std::function<void(const std::string&)> _print;
-    Corvane::Core::CInitializedEvent _initialized;
-    Base::Event<std::int32_t> _updates;
-    Base::Event<> _closed;
-};
-
-class PageAdapter final : public IEventsAdapterUi {
-public:
-    explicit PageAdapter(VaneUI::IWindowsManager& manager) : _manager(manager) {}
-    VaneUI::IWindowsManager& GetWindowsManager() override { return _manager; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-
-private:
-    VaneUI::IWindowsManager& _manager;
 };
 
 } // namespace
@@ -78,7 +55,7 @@ public:
     }
     std::function<void(const std::string&)> Print;
     PrintingSupportDesk Desk;
-    PageAdapter Adapter;
+    ManagerAdapterUi Adapter;
     EventsUiWindows Ui;
     Analytics::AnalyticsEventMeta Meta{"um_events_111_42", 42, "sample", "1.0.0"};
 };
