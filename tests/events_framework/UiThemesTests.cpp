@@ -6,6 +6,7 @@
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "l10n_themes/ThemeFixtures.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -37,7 +38,7 @@ const Engine::Color Red{1, 0, 0, 1};
 const Engine::Color Green{0, 1, 0, 1};
 
 std::shared_ptr<FakeProvider> Provides(const std::string& key, Engine::Color color) {
-    return std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{{"", {{key, color}}}, {"Dark", {{key, color}}}});
+    return std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{{"", {{key, color}}}, {"Light", {{key, color}}}, {"Dark", {{key, color}}}});
 }
 
 TEST(EventThemes, LookupsFallBackAsAsked) {
@@ -122,6 +123,28 @@ TEST(EventThemes, TypeControllerAndFastAccessPassTheirFixedKey) {
     EXPECT_EQ(themes.GetColor(111, 42, "banner", false, true), std::nullopt);
     type.RemoveThemesProvider(42);
     EXPECT_EQ(themes.GetColor(111, 42, "main", false, true), std::nullopt);
+}
+
+TEST(EventThemes, FollowTheAppTheme) {
+    Localization::Testing::SavedPreferences saved;
+    auto manager = Localization::Testing::StartManager(saved.Provider);
+    SubControllerThemes themes;
+    themes.Initialize();
+    auto provider = Provides("k", Red);
+    themes.AddThemesProvider(111, 42, provider);
+    EXPECT_EQ(provider->Told, std::vector<std::string>{"Light"});
+
+    // The app theme answers only with the global fallback.
+    EXPECT_EQ(themes.GetColor(111, 42, "Label", false, true), std::nullopt);
+    EXPECT_EQ(themes.GetColor(111, 42, "Label", true, false), Localization::Testing::Red);
+    EXPECT_EQ(themes.GetColor(111, 42, "k", true, false), Red) << "the event's own value first";
+
+    int raised = 0;
+    auto sub = themes.ThemeChanged().Subscribe([&] { ++raised; });
+    manager->SetTheme(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(provider->Told, (std::vector<std::string>{"Light", "Dark"}));
+    EXPECT_EQ(themes.GetColor(111, 42, "Label", true, false), Localization::Testing::Blue);
 }
 
 } // namespace
