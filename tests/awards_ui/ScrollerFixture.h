@@ -6,12 +6,12 @@
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/AwardsRowsPoolFactory.h"
 #include "awards/ui/scroller/IScrollerDataProvider.h"
+#include "awards/ui/scroller/PooledListTemplate.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
-#include "engine/VerticalLayoutGroup.h"
 
 namespace Corvane::Awards::UI::Testing {
 
@@ -47,26 +47,16 @@ struct ScrollerFixture {
     ScrollerFixture() : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
-        Engine::GameObject* viewObject = Engine::GameObject::Create("List", canvas->transform());
-        Engine::RectTransform* view = viewObject->rectTransform();
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder", canvas->transform());
+        Engine::RectTransform* view = holder->rectTransform();
         view->SetAnchorMin({0, 1});
         view->SetAnchorMax({1, 1});
         view->SetPivot({0.5f, 1});
         view->SetSizeDelta({0, 400});
         view->SetAnchoredPosition({0, 0});
-        Engine::GameObject* contentObject = Engine::GameObject::Create("Content", view->transform());
-        Content = contentObject->rectTransform();
-        Content->SetAnchorMin({0, 1});
-        Content->SetAnchorMax({1, 1});
-        Content->SetPivot({0.5f, 1});
-        Content->SetSizeDelta({0, 0});
-        auto* layout = contentObject->AddComponent<Engine::VerticalLayoutGroup>();
-        layout->SetChildControlWidth(true);
-        layout->SetChildControlHeight(false);
-        layout->SetChildForceExpandWidth(true);
-        layout->SetChildForceExpandHeight(false);
-        List = viewObject->AddComponent<VaneScrollV2>();
-        List->SetContent(Content);
+        const PooledListParts parts = MakePooledList(holder->transform());
+        List = parts.List;
+        Content = parts.Content;
         List->SetPadderHeights(10, 20);
 
         Templates = Engine::GameObject::Create("Templates", canvas->transform());

@@ -335,3 +335,26 @@ TEST_F(PooledList, InvariantsHoldThroughARandomWalkOfMixedRows) {
 
 } // namespace
 } // namespace Corvane::Awards::UI::Testing
+
+namespace Corvane::Awards::UI::Testing {
+namespace {
+
+TEST_F(PooledList, TheContentsLayoutDrawsEveryLiveRowAtItsPosition) {
+    F.Fill({40, 120, 75, 200, 60, 90, 300, 50});
+    Move(300);
+    F.Harness.Step();
+    ASSERT_GT(F.List->CurrentTopIndex(), 0);
+    const float contentTop = F.Content->rect().yMax();
+    for (int i = F.List->CurrentTopIndex(); i <= F.List->CurrentBottomIndex(); ++i) {
+        AScrollerRowItem* row = F.List->LiveRow(i);
+        float top = -1e9f;
+        for (const Engine::Vector3& corner : row->rectTransform()->GetLocalCorners()) {
+            top = std::max(top, F.Content->InverseTransformPoint(row->transform()->TransformPoint(corner)).y);
+        }
+        EXPECT_NEAR(contentTop - top, row->Position, 0.01f) << i;
+        EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 375) << i;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Awards::UI::Testing

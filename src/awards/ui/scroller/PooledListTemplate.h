@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Corvane::Engine {
+class RectTransform;
+class Transform;
+} // namespace Corvane::Engine
+
+namespace Corvane::Awards::UI {
+
+class VaneScrollV2;
+
+struct PooledListParts {
+    VaneScrollV2* List = nullptr;
+    // Child of the list's object, anchored at its top, stacking its
+    // children by their heights across its full width.
+    Engine::RectTransform* Content = nullptr;
+};
+
+// The tabs' list: a VaneScrollV2 on a new object "List" under `parent`
+// that fills it and is its own viewport, clipped by a mask.
+PooledListParts MakePooledList(Engine::Transform* parent);
+
+} // namespace Corvane::Awards::UI
