@@ -4,10 +4,7 @@
 
 #include "awards/ui/scroller/PoolingObject.h"
 #include "engine/Object.h"
-
-namespace Corvane::Engine {
-class RectTransform;
-}
+#include "engine/RectTransform.h"
 
 namespace Corvane::Awards::UI {
 

@@ -5,12 +5,12 @@
 #include "engine/EventSystem.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {
-class RectTransform;
 class ScrollRect;
-} // namespace Corvane::Engine
+}
 
 namespace Corvane::Awards::UI {
 
