@@ -58,6 +58,8 @@ struct ScrollerFixture {
         List = parts.List;
         Content = parts.Content;
         List->SetPadderHeights(10, 20);
+        // A wheel unit is a list unit.
+        List->SetScrollSensitivity(1);
 
         Templates = Engine::GameObject::Create("Templates", canvas->transform());
         Templates->SetActive(false);

@@ -37,6 +37,8 @@ PooledListParts MakePooledList(Engine::Transform* parent) {
     PooledListParts parts;
     parts.List = listObject->AddComponent<VaneScrollV2>();
     parts.List->SetContent(content);
+    // A desktop wheel's notch is one unit; a notch moves about a quarter row.
+    parts.List->SetScrollSensitivity(WheelNotchUnits);
     parts.Content = content;
     return parts;
 }

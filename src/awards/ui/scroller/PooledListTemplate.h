@@ -16,8 +16,10 @@ struct PooledListParts {
     Engine::RectTransform* Content = nullptr;
 };
 
+inline constexpr float WheelNotchUnits = 40;
+
 // The tabs' list: a VaneScrollV2 on a new object "List" under `parent`
-// that fills it and is its own viewport, clipped by a mask.
+// that fills it and is its own viewport, clipped by a mask, moving WheelNotchUnits a wheel notch.
 PooledListParts MakePooledList(Engine::Transform* parent);
 
 } // namespace Corvane::Awards::UI
