@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <map>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "awards/ui/scroller/IScrollerDataProvider.h"
 #include "awards/ui/scroller/PooledListTemplate.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
+#include "awards/ui/tabs/AwardsTabItems.h"
+#include "awards/records/AwardChallengeModel.h"
+#include "awards/records/AwardEventModel.h"
+#include "awards/records/AwardState.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
@@ -36,10 +42,6 @@ struct Cell {
     std::string Detail;
     Color Face;
 };
-struct Header {
-    std::string Text;
-};
-using Item = std::variant<int, Header, std::vector<Cell>>;
 
 const std::array<const char*, 12> Months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -60,53 +62,57 @@ public:
     static void DescribeCopy(CopyDescription<SpaceRow>& d) { d.Base<AScrollerRowItem>(); }
 };
 
-// A tab's rows: spaces, year headers and rows of tiles, laid out as the
-// awards tabs lay theirs out.
+struct Templates {
+    TilesRow* Tiles = nullptr;
+    TextRow* Header = nullptr;
+    SpaceRow* Space = nullptr;
+};
+
+// A tab's items over sample awards, each award drawn as a tile.
 class SampleProvider final : public IScrollerDataProvider {
 public:
-    SampleProvider(std::vector<Item> items, int perRow, float rowHeight, TilesRow* tiles, TextRow* header,
-                   SpaceRow* space)
-        : _items(std::move(items)), _perRow(perRow), _rowHeight(rowHeight), _tiles(tiles), _header(header),
-          _space(space) {}
+    using Describe = std::function<Cell(const AwardPtr&)>;
+    SampleProvider(std::vector<TabItem> items, float rowHeight, Templates templates, Describe describe)
+        : _items(std::move(items)), _rowHeight(rowHeight), _templates(templates), _describe(std::move(describe)) {}
 
     int GetCount() override { return static_cast<int>(_items.size()); }
     AScrollerRowItem* GetItemReference(int index) override {
-        const Item& item = _items[static_cast<std::size_t>(index)];
+        const TabItem& item = _items[static_cast<std::size_t>(index)];
         if (std::holds_alternative<int>(item)) {
-            return _space;
+            return _templates.Space;
         }
-        if (std::holds_alternative<Header>(item)) {
-            return _header;
+        if (std::holds_alternative<HeaderItem>(item)) {
+            return _templates.Header;
         }
-        return _tiles;
+        return _templates.Tiles;
     }
     void FillItem(AScrollerRowItem& row, int index) override {
-        const Item& item = _items[static_cast<std::size_t>(index)];
+        const TabItem& item = _items[static_cast<std::size_t>(index)];
         if (const int* space = std::get_if<int>(&item)) {
             row.SetHeight(static_cast<float>(*space));
-        } else if (const Header* header = std::get_if<Header>(&item)) {
+        } else if (const HeaderItem* header = std::get_if<HeaderItem>(&item)) {
             row.transform()->GetChild(0)->GetComponent<TextComponent>()->SetText(header->Text);
             row.SetHeight(34);
         } else {
-            FillTiles(row, std::get<std::vector<Cell>>(item));
+            FillTiles(row, std::get<AwardsRowData>(item));
             row.SetHeight(_rowHeight);
         }
     }
 
 private:
     // Tiles as wide as the row allows: margins at both ends, a gap between.
-    void FillTiles(AScrollerRowItem& row, const std::vector<Cell>& cells) const {
+    void FillTiles(AScrollerRowItem& row, const AwardsRowData& data) const {
         const float width = static_cast<RectTransform*>(row.transform()->parent())->rect().width;
-        const float cellWidth = (width - 2 * CellMargin - static_cast<float>(_perRow - 1) * CellGap) /
-                                static_cast<float>(_perRow);
+        const float perRow = static_cast<float>(data.CountInRow);
+        const float cellWidth = (width - 2 * CellMargin - (perRow - 1) * CellGap) / perRow;
         for (int i = 0; i < row.transform()->childCount(); ++i) {
             Transform* tile = row.transform()->GetChild(i);
-            const bool used = i < static_cast<int>(cells.size());
+            const bool used = i < static_cast<int>(data.Awards.size());
             tile->gameObject()->SetActive(used);
             if (!used) {
                 continue;
             }
-            const Cell& cell = cells[static_cast<std::size_t>(i)];
+            const Cell cell = _describe(data.Awards[static_cast<std::size_t>(i)]);
             auto* rect = static_cast<RectTransform*>(tile);
             const float x = CellMargin + static_cast<float>(i) * (cellWidth + CellGap);
             rect->SetOffsetMin({x, 0});
@@ -117,69 +123,100 @@ private:
         }
     }
 
-    std::vector<Item> _items;
-    int _perRow;
+    std::vector<TabItem> _items;
     float _rowHeight;
-    TilesRow* _tiles;
-    TextRow* _header;
-    SpaceRow* _space;
+    Templates _templates;
+    Describe _describe;
 };
 
-// Spaces as the tabs put them: 16 before the first section and after each
-// header, `between` between full rows, `sectionGap` before each later
-// section, 24 at the end.
-std::vector<Item> Sections(const std::vector<std::pair<std::string, std::vector<Cell>>>& sections, int perRow,
-                           int between, int sectionGap) {
-    std::vector<Item> items;
-    for (const auto& [name, cells] : sections) {
-        items.emplace_back(items.empty() ? 16 : sectionGap);
-        items.emplace_back(Header{name});
-        items.emplace_back(16);
-        for (std::size_t at = 0; at < cells.size(); at += static_cast<std::size_t>(perRow)) {
-            const std::size_t end = std::min(cells.size(), at + static_cast<std::size_t>(perRow));
-            items.emplace_back(std::vector<Cell>(cells.begin() + static_cast<std::ptrdiff_t>(at),
-                                                 cells.begin() + static_cast<std::ptrdiff_t>(end)));
-            if (end < cells.size()) {
-                items.emplace_back(between);
+// Sample cups: one a month from 2019 to 2026 with some progress, and a
+// second, weaker cup for some months that the month's entry leaves out.
+struct SampleCups {
+    std::map<std::uint32_t, std::map<std::string, std::string>> Params;
+    std::vector<AwardPtr> Cups;
+
+    SampleCups() {
+        for (int year = 2019; year <= 2026; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                const int days = month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31);
+                const int done = (year * 7 + month * 5) % (days + 1);
+                Add(static_cast<std::uint32_t>(year * 100 + month), month, year, done, days);
+                if (month % 4 == 0) {
+                    Add(static_cast<std::uint32_t>(year * 100 + month + 50), month, year, 0, days);
+                }
             }
         }
     }
-    items.emplace_back(24);
-    return items;
-}
-
-std::vector<Item> SampleCups() {
-    std::vector<std::pair<std::string, std::vector<Cell>>> years;
-    for (int year = 2026; year >= 2019; --year) {
-        std::vector<Cell> cups;
-        for (int month = 11; month >= 0; --month) {
-            const int days = month == 1 ? 28 : (month % 2 == (month < 7 ? 0 : 1) ? 31 : 30);
-            const int done = (year * 7 + month * 5) % (days + 1);
-            const float share = static_cast<float>(done) / static_cast<float>(days);
-            cups.push_back({Months[static_cast<std::size_t>(month)], std::to_string(done) + "/" + std::to_string(days),
-                            done == days ? Color(0.96f, 0.72f, 0.2f) : Color(0.55f + 0.3f * share, 0.62f, 0.78f)});
-        }
-        years.emplace_back(std::to_string(year), std::move(cups));
+    void Add(std::uint32_t id, int month, int year, int done, int days) {
+        auto cup = std::make_shared<DataModels::AwardChallengeModel>();
+        cup->SetAwardId(id);
+        cup->SetState(done == days ? AwardState::Accepted : AwardState::Locked);
+        cup->CurrentValue = done;
+        cup->RequiredValue = days;
+        Params[id] = {{"dc_month", std::to_string(month)}, {"dc_year", std::to_string(year)}};
+        Cups.push_back(std::move(cup));
     }
-    return Sections(years, 3, 30, 16);
-}
-
-std::vector<Item> SampleTrophies() {
-    const std::array<const char*, 4> crowns = {"Gold 1", "Silver 150", "Bronze 300", "7"};
-    const std::array<Color, 4> faces = {Color(0.96f, 0.76f, 0.25f), Color(0.75f, 0.78f, 0.82f),
-                                        Color(0.8f, 0.55f, 0.35f), Color(0.5f, 0.65f, 0.85f)};
-    std::vector<std::pair<std::string, std::vector<Cell>>> years;
-    int n = 0;
-    for (int year = 2026; year >= 2020; --year) {
-        std::vector<Cell> trophies;
-        for (int i = 0; i < 4 + year % 5; ++i, ++n) {
-            trophies.push_back({"Event " + std::to_string(n + 1), crowns[static_cast<std::size_t>(n % 4)],
-                                faces[static_cast<std::size_t>(n % 4)]});
+    const std::string* Param(std::uint32_t id, const char* key) const {
+        auto award = Params.find(id);
+        if (award == Params.end()) {
+            return nullptr;
         }
-        years.emplace_back(std::to_string(year), std::move(trophies));
+        auto value = award->second.find(key);
+        return value == award->second.end() ? nullptr : &value->second;
     }
-    return Sections(years, 3, 24, 24);
-}
+    std::vector<TabItem> Items() const {
+        std::vector<TabItem> items;
+        for (const CupsOfYear& year : ChallengeSections(Cups, [this](std::uint32_t id, const char* key) {
+                 return Param(id, key);
+             })) {
+            AddSection(items, std::to_string(year.Year), year.Cups, 3, ChallengesSpacing);
+        }
+        items.emplace_back(EndSpace);
+        return items;
+    }
+    Cell Describe(const AwardPtr& award) const {
+        const auto& cup = static_cast<const DataModels::AwardChallengeModel&>(*award);
+        const int month = std::stoi(*Param(cup.AwardId(), "dc_month"));
+        const float share = static_cast<float>(cup.CurrentValue) / static_cast<float>(cup.RequiredValue);
+        return {Months[static_cast<std::size_t>(month - 1)],
+                std::to_string(cup.CurrentValue) + "/" + std::to_string(cup.RequiredValue),
+                cup.IsDone() ? Color(0.96f, 0.72f, 0.2f) : Color(0.55f + 0.3f * share, 0.62f, 0.78f)};
+    }
+};
+
+// Sample trophies by year, newest first, with the crowns they would wear.
+struct SampleTrophies {
+    std::vector<std::vector<AwardPtr>> Years;
+
+    SampleTrophies() {
+        std::uint32_t id = 1;
+        for (int year = 2026; year >= 2020; --year) {
+            std::vector<AwardPtr> trophies;
+            for (int i = 0; i < 4 + year % 5; ++i) {
+                auto trophy = std::make_shared<DataModels::AwardEventModel>();
+                trophy->SetAwardId(id++);
+                trophy->SetState(AwardState::Accepted);
+                trophies.push_back(std::move(trophy));
+            }
+            Years.push_back(std::move(trophies));
+        }
+    }
+    std::vector<TabItem> Items() const {
+        std::vector<TabItem> items;
+        for (std::size_t i = 0; i < Years.size(); ++i) {
+            AddSection(items, std::to_string(2026 - static_cast<int>(i)), Years[i], 3, EventsSpacing);
+        }
+        items.emplace_back(EndSpace);
+        return items;
+    }
+    static Cell Describe(const AwardPtr& award) {
+        static const std::array<const char*, 4> crowns = {"Gold 1", "Silver 150", "Bronze 300", "7"};
+        static const std::array<Color, 4> faces = {Color(0.96f, 0.76f, 0.25f), Color(0.75f, 0.78f, 0.82f),
+                                                   Color(0.8f, 0.55f, 0.35f), Color(0.5f, 0.65f, 0.85f)};
+        const std::size_t kind = (award->AwardId() - 1) % 4;
+        return {"Event " + std::to_string(award->AwardId()), crowns[kind], faces[kind]};
+    }
+};
 
 Button* TextButton(const char* name, RectTransform* rect, const std::string& text) {
     rect->gameObject()->SetName(name);
@@ -231,12 +268,6 @@ private:
     bool _moving = false;
 };
 
-struct Templates {
-    TilesRow* Tiles = nullptr;
-    TextRow* Header = nullptr;
-    SpaceRow* Space = nullptr;
-};
-
 Templates MakeTemplates(Transform* parent, float rowHeight) {
     Templates t;
     GameObject* tiles = GameObject::Create("AwardRow", parent);
@@ -260,16 +291,15 @@ Templates MakeTemplates(Transform* parent, float rowHeight) {
     return t;
 }
 
-SampleTab* MakeTab(const char* name, Transform* area, const Templates& templates, std::vector<Item> items,
-                   float rowHeight, std::function<void(const std::string&)> print) {
+SampleTab* MakeTab(const char* name, Transform* area, const Templates& templates, std::vector<TabItem> items,
+                   float rowHeight, SampleProvider::Describe describe, std::function<void(const std::string&)> print) {
     RectTransform* holder = Box(name, area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     const PooledListParts parts = MakePooledList(holder);
     auto* tab = holder->gameObject()->AddComponent<SampleTab>();
     tab->Name = name;
     tab->List = parts.List;
     tab->Print = std::move(print);
-    tab->Provider = std::make_unique<SampleProvider>(std::move(items), 3, rowHeight, templates.Tiles,
-                                                     templates.Header, templates.Space);
+    tab->Provider = std::make_unique<SampleProvider>(std::move(items), rowHeight, templates, std::move(describe));
     tab->Factory.InitializeFactory(*tab->Provider);
     return tab;
 }
@@ -294,8 +324,12 @@ GameObject* BuildAwardsListsPage(std::function<void(const std::string&)> print) 
     templateHolder->SetActive(false);
     const Templates cupTemplates = MakeTemplates(templateHolder->transform(), 148);
     const Templates trophyTemplates = MakeTemplates(templateHolder->transform(), 164);
-    SampleTab* cups = MakeTab("Challenges", area, cupTemplates, SampleCups(), 148, print);
-    SampleTab* trophies = MakeTab("Events", area, trophyTemplates, SampleTrophies(), 164, print);
+    auto cupSamples = std::make_shared<const SampleCups>();
+    auto trophySamples = std::make_shared<const SampleTrophies>();
+    SampleTab* cups = MakeTab("Challenges", area, cupTemplates, cupSamples->Items(), 148,
+                              [cupSamples](const AwardPtr& award) { return cupSamples->Describe(award); }, print);
+    SampleTab* trophies = MakeTab("Events", area, trophyTemplates, trophySamples->Items(), 164,
+                                  &SampleTrophies::Describe, print);
     trophies->gameObject()->SetActive(false);
 
     auto show = [cups, trophies, print](SampleTab* shown) {
