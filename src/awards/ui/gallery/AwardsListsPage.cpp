@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "awards/ui/rows/AwardsRowLayout.h"
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/AwardsRowsPoolFactory.h"
 #include "awards/ui/scroller/IScrollerDataProvider.h"
@@ -34,8 +35,8 @@ using Corvane::Gallery::Box;
 using Corvane::Gallery::Fill;
 using Corvane::Gallery::Label;
 
-constexpr float CellMargin = 16;
-constexpr float CellGap = 8;
+using AwardsRowLayout::CellGap;
+constexpr float CellMargin = AwardsRowLayout::RowMarginPhone;
 
 struct Cell {
     std::string Title;
@@ -103,8 +104,7 @@ private:
     // Tiles as wide as the row allows: margins at both ends, a gap between.
     void FillTiles(AScrollerRowItem& row, const AwardsRowData& data) const {
         const float width = static_cast<RectTransform*>(row.transform()->parent())->rect().width;
-        const float perRow = static_cast<float>(data.CountInRow);
-        const float cellWidth = (width - 2 * CellMargin - (perRow - 1) * CellGap) / perRow;
+        const float cellWidth = AwardsRowLayout::CellWidth(width, CellMargin, CellMargin, CellGap, data.CountInRow);
         for (int i = 0; i < row.transform()->childCount(); ++i) {
             Transform* tile = row.transform()->GetChild(i);
             const bool used = i < static_cast<int>(data.Awards.size());
@@ -114,7 +114,7 @@ private:
             }
             const Cell cell = _describe(data.Awards[static_cast<std::size_t>(i)]);
             auto* rect = static_cast<RectTransform*>(tile);
-            const float x = CellMargin + static_cast<float>(i) * (cellWidth + CellGap);
+            const float x = AwardsRowLayout::CellX(CellMargin, CellGap, cellWidth, i);
             rect->SetOffsetMin({x, 0});
             rect->SetOffsetMax({x + cellWidth, 0});
             tile->GetComponent<Image>()->SetColor(cell.Face);
@@ -322,13 +322,13 @@ GameObject* BuildAwardsListsPage(std::function<void(const std::string&)> print) 
 
     GameObject* templateHolder = GameObject::Create("Templates", view->transform());
     templateHolder->SetActive(false);
-    const Templates cupTemplates = MakeTemplates(templateHolder->transform(), 148);
-    const Templates trophyTemplates = MakeTemplates(templateHolder->transform(), 164);
+    const Templates cupTemplates = MakeTemplates(templateHolder->transform(), AwardsRowLayout::CupRowHeight);
+    const Templates trophyTemplates = MakeTemplates(templateHolder->transform(), AwardsRowLayout::TrophyRowHeight);
     auto cupSamples = std::make_shared<const SampleCups>();
     auto trophySamples = std::make_shared<const SampleTrophies>();
-    SampleTab* cups = MakeTab("Challenges", area, cupTemplates, cupSamples->Items(), 148,
+    SampleTab* cups = MakeTab("Challenges", area, cupTemplates, cupSamples->Items(), AwardsRowLayout::CupRowHeight,
                               [cupSamples](const AwardPtr& award) { return cupSamples->Describe(award); }, print);
-    SampleTab* trophies = MakeTab("Events", area, trophyTemplates, trophySamples->Items(), 164,
+    SampleTab* trophies = MakeTab("Events", area, trophyTemplates, trophySamples->Items(), AwardsRowLayout::TrophyRowHeight,
                                   &SampleTrophies::Describe, print);
     trophies->gameObject()->SetActive(false);
 
