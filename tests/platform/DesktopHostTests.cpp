@@ -1,4 +1,5 @@
 #include "PlatformTestSupport.h"
+#include "engine/HeadlessHarness.h"
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
@@ -6,7 +7,10 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashReporter.h"
+#include "core/tasks/TaskClock.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rateus/NativeRateUsProviderAndroid.h"
+#include "platform/utils/VaneUtils.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
@@ -355,6 +359,31 @@ TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {
     }
 }
 
+TEST_F(DesktopHostServices, TheStoreReviewAndTheCrashAgesFollowTheHost) {
+    StartWithHostJson(R"({"store_review": true, "last_crash_seconds": 172800})");
+    auto utils = std::make_shared<VaneUtilsAndroid>();
+    NativeRateUsProviderAndroid review(utils);
+    EXPECT_EQ(review.GetLastCrashDateTime(), Core::TimeSpan::FromSeconds(172800));
+    EXPECT_EQ(review.GetLastAnrDateTime(), Core::TimeSpan()) << "-1 when absent";
+    EXPECT_TRUE(review.OpenAppInPlayStore());
+    review.ShowRateDialog(500);
+    Core::Tasks::TaskClock::Game().Advance(0.4);
+    DrainAll();
+    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), std::vector<std::string>{"store_review OpenAppInPlayStore"});
+    Core::Tasks::TaskClock::Game().Advance(0.2);
+    DrainAll();
+    const auto log = Host().Host().ServicesLogPath();
+    EXPECT_EQ(ServiceCalls(log),
+              (std::vector<std::string>{"store_review OpenAppInPlayStore", "store_review ShowRateUsDialog"}));
+    EXPECT_EQ(LastServiceLine(log, "OpenAppInPlayStore").at("args"), nlohmann::json::array({"com.corvane.tallyrun"}));
+
+    // Without the key the calls are dropped.
+    StartWithHostJson("{}");
+    NativeRateUsProviderAndroid(utils).OpenAppInPlayStore();
+    Host().Flush();
+    EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
+}
+
 // The mini-games plugin stands in only with host.json's "mini_game"; a
 // game of 0 seconds ends at once, so no test waits for its timer.
 TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
@@ -397,15 +426,119 @@ TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
     }
 }
 
+// Without host.json there is no fill: every ready ask is false, every show
+// refused, and nothing is sent.
 TEST_F(DesktopHost, AdvertsAreNeverThere) {
     StartHost(Automatic());
     std::vector<std::string> messages;
     int owner = 0;
     VaneDispatcher::RegisterListener(
         &owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
-    NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", {});
+    for (const char* method : {"IsInterstitialReady", "ShowInterstitial", "IsRewardedCached", "ShowRewarded"}) {
+        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, {}), NativeValue(false))
+            << method;
+    }
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.crosspromo.gamehost.CrossPromoPlugin", "CrossPromoShow", {}),
+              NativeValue(false));
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "GetBannerHeight", {}),
+              NativeValue(std::int32_t{0}));
     Host().Flush();
-    EXPECT_EQ(messages, std::vector<std::string>{"CARewardedStateChanged {\"state\":\"noads\"}"});
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
+}
+
+// The fills host.json gives, played out at once with no engine running.
+TEST_F(DesktopHostServices, HostJsonGivesAdvertsThatPlayOut) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* Method;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {"an interstitial", R"({"interstitial": true})", "ShowInterstitial",
+         {"CAInterstitialStateChanged shown", "CAInterstitialStateChanged closed"}},
+        {"a rewarded advert watched to the end", R"({"rewarded": "complete"})", "ShowRewarded",
+         {"CARewardedStateChanged shown", "CARewardedStateChanged completed", "CARewardedStateChanged closed"}},
+        {"a rewarded advert that fails", R"({"rewarded": "fail"})", "ShowRewarded",
+         {"CARewardedStateChanged shown", "CARewardedStateChanged closed"}},
+        {"a rewarded kind host.json does not name", R"({"rewarded": "maybe", "interstitial": true})", "ShowRewarded",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartWithHostJson(c.Text);
+        std::vector<std::string> messages;
+        int owner = 0;
+        VaneDispatcher::RegisterListener(&owner, [&](const std::string& m, const std::string& d) {
+            messages.push_back(m + " " + nlohmann::json::parse(d).at("state").get<std::string>());
+        });
+        const std::vector<NativeArg> placement{std::string("game_win")};
+        const NativeValue shown = NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", c.Method, placement);
+        Host().Flush();
+        EXPECT_EQ(shown, NativeValue(!c.Messages.empty()));
+        EXPECT_EQ(messages, c.Messages);
+        VaneDispatcher::UnregisterListener(&owner);
+    }
+}
+
+TEST_F(DesktopHostServices, TheBannerHeightIsTheOneAskedForAndTheDebuggerALine) {
+    StartWithHostJson(R"({"banner": true})");
+    const auto call = [](const char* method, std::vector<NativeArg> args = {}) {
+        return NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, args);
+    };
+    EXPECT_EQ(call("GetBannerHeight"), NativeValue(std::int32_t{50}));
+    EXPECT_EQ(call("GetBannerHeight", {std::int32_t{120}}), NativeValue(std::int32_t{120}));
+    EXPECT_EQ(call("GetBannerHeight"), NativeValue(std::int32_t{120}));
+    call("ShowMaxMediationDebugger");
+    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()),
+              (std::vector<std::string>{"ads GetBannerHeight", "ads GetBannerHeight", "ads GetBannerHeight",
+                                        "ads ShowMaxMediationDebugger"}));
+}
+
+TEST_F(DesktopHostServices, AnAdvertTimeThatIsNoPositiveNumberKeepsThreeSeconds) {
+    for (const char* text : {R"({"advert_seconds": -1})", R"({"advert_seconds": "x"})", R"({"advert_seconds": 0})"}) {
+        const std::string warnings = StartWithHostJson(text);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << text << ": " << warnings;
+        EXPECT_EQ(Host().Host().Services().AdvertSeconds, 3.f) << text;
+    }
+    StartWithHostJson(R"({"advert_seconds": 1.5})");
+    EXPECT_EQ(Host().Host().Services().AdvertSeconds, 1.5f);
+}
+
+// On a running engine the placeholder counts down on real time, and a tap
+// ends it early: a rewarded advert then without "completed".
+TEST_F(DesktopHostServices, ThePlaceholderCountsDownAndATapClosesItEarly) {
+    StartWithHostJson(R"({"interstitial": true, "rewarded": "complete", "advert_seconds": 2})");
+    Engine::HeadlessHarness harness;
+    std::vector<std::string> messages;
+    int owner = 0;
+    VaneDispatcher::RegisterListener(&owner, [&](const std::string& m, const std::string& d) {
+        messages.push_back(m + " " + nlohmann::json::parse(d).at("state").get<std::string>());
+    });
+    const std::vector<NativeArg> placement{std::string("game_win")};
+    const auto play = [&](const char* method) {
+        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, placement),
+                  NativeValue(true));
+    };
+    play("ShowInterstitial");
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "IsInterstitialReady", placement),
+              NativeValue(false))
+        << "one advert at a time";
+    harness.Step(19, 0.1f);
+    Host().Flush();
+    EXPECT_EQ(messages, std::vector<std::string>{"CAInterstitialStateChanged shown"});
+    harness.Step(2, 0.1f);
+    Host().Flush();
+    EXPECT_EQ(messages.back(), "CAInterstitialStateChanged closed");
+
+    messages.clear();
+    play("ShowRewarded");
+    harness.Step(3, 0.1f);
+    harness.Tap({100, 100});
+    Host().Flush();
+    EXPECT_EQ(messages, (std::vector<std::string>{"CARewardedStateChanged shown", "CARewardedStateChanged closed"}));
+    VaneDispatcher::UnregisterListener(&owner);
 }
 
 } // namespace

@@ -10,11 +10,12 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
+#include "app/scenes/IMenuSceneWindows.h"
+#include "core/di/ProjectContext.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
@@ -70,16 +71,26 @@
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/AdsStatusBarVisibilityController.h"
+#include "platform/game_ads/CrossPromoController.h"
+#include "platform/game_ads/TallyrunBannerTypeProvider.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rewarded/RewardedManagerSettings.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "platform/support/VaneZendesk.h"
+#include "platform/rateus/RateUsController.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "platform/utils/VaneUtils.h"
 #include "ui/windows/WindowsManager.h"
 #include "records/game/GameModelManager.h"
@@ -123,6 +134,7 @@
 #include "session/preparation/RestartManager.h"
 #include "session/seeds/SeedSourcesSetup.h"
 #include "session/signals/SignalsToView.h"
+#include "records/save/DataProviderKeyDecorator.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/UIElementsContext.h"
@@ -159,6 +171,16 @@ TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
 }
 
 namespace {
+
+// Cross-promotion waits for the main menu on top of the menu scene; a menu
+// scene without its windows counts as showing it, as for deep links.
+bool IsMainMenuOnTop() {
+    if (!SceneHelper::IsMenuScene()) {
+        return false;
+    }
+    const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
+    return !windows || windows->IsMainScreenOnTop();
+}
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -253,7 +275,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
-    std::shared_ptr<AdsManagerStandIn> Ads;
+    std::shared_ptr<Platform::AdsManagerTallyrun> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Economy::ExtendedParamsValidator> ParamsValidator;
@@ -335,8 +357,10 @@ void TallyrunProjectContext::InitContainer() {
     // Popup conditions come with the menus.
     context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(app));
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
-    _startup->Ads = std::make_shared<AdsManagerStandIn>();
-    context.Bind<AdsManagerStandIn>(_startup->Ads);
+    _startup->Ads = Platform::AdsManagerTallyrun::Create(context);
+    context.BindWithImplementation<Platform::IAdsManager>(_startup->Ads);
+    BindService<Platform::IAdsManagerTallyrun>(context, _startup->Ads);
+    BindService<Platform::IBannerAdverts>(context, _startup->Ads);
     auto supportDesk = Platform::VaneZendesk::Create();
     context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
     _startup->SupportDesk = supportDesk;
@@ -572,6 +596,7 @@ void TallyrunProjectContext::Step3() {
         notifications.FocusChanged = &host->focusChanged();
     }
     notifications.InterstitialStateChanged = &s.Ads->InterstitialStateChanged();
+    notifications.RewardedStateChanged = &s.Ads->RewardedStateChanged();
     auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
@@ -601,7 +626,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
-    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged()));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
     if (typedParams) {
         s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
@@ -663,7 +688,11 @@ void TallyrunProjectContext::Step3() {
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     CreateNotifications();
-    StandIns::Skipped("cross-promotion and rate-us");
+    BindService<Platform::ICrossPromoController>(
+        context, std::make_shared<Platform::CrossPromoController>(
+                     s.VaneUtils, s.UserProfileManager, s.Ads, _vaneAppController, s.GameModelManager,
+                     Platform::CrossPromoController::Hooks{[] { return IsQuitting(); }, IsMainMenuOnTop}));
+    CreateRateUs();
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
     } else {
@@ -740,6 +769,26 @@ void TallyrunProjectContext::CreateLocalization() {
     tellSupportDesk();
 }
 
+// The rate-us module over the shipped defaults; its old entries live under
+// "save/rate" of the text provider. Bound with its windows' adapter, which
+// the game scene hands its windows manager.
+void TallyrunProjectContext::CreateRateUs() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto adapter = std::make_shared<Platform::RateUsUiAdapter>(s.Sounds);
+    Platform::RateUsController::Services services;
+    services.UiAdapter = adapter;
+    services.DataProvider = std::make_shared<DataSave::DataProviderKeyDecorator>(_textProvider, "save/rate");
+    services.Config = s.ConfigController;
+    services.VaneUtils = s.VaneUtils;
+    auto rateUs = std::make_shared<Platform::RateUsController>(
+        Platform::RateUsConfig::Read(_setup.Assets / "settings" / "rate_us_config.json"), std::move(services),
+        *s.LocalStorage);
+    BindService<Platform::RateUsUiAdapter>(context, adapter);
+    BindService<Platform::RateUsController>(context, rateUs);
+    rateUs->Initialize();
+}
+
 // The awards module: offline until "awards.profile" and "awards.catalog"
 // have links. Its screens' sounds and the calendar a cup opens come later.
 void TallyrunProjectContext::CreateAwards() {
@@ -760,6 +809,29 @@ void TallyrunProjectContext::CreateAwards() {
                          Awards::AwardsManagerSettings::Read(_setup.Assets / "settings" / "AwardsManagerSettings.json"));
     _awardsManager->SetOptions(Awards::ActiveOptions::Events);
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
+}
+
+// The rewarded flow over the adverts module, with the game's settings
+// (assets/settings/rewarded_settings.json). Bound as the wrapper and as the
+// screens' IRewardedWrapper; a scene gives it its windows manager.
+void TallyrunProjectContext::CreateRewarded() {
+    const auto utils = FindService<Platform::IVaneUtils>();
+    if (!utils) {
+        throw Base::ArgumentNullException("IVaneUtils");
+    }
+    const auto ads = FindService<Platform::IAdsManager>();
+    if (!ads) {
+        throw Base::ArgumentNullException("IAdsManager");
+    }
+    auto wrapper = std::make_shared<Platform::RewardedWrapper>(
+        ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
+        _startup->ConfigController, utils);
+    wrapper->InitializeRewardedManager();
+    wrapper->SetSounds(FindService<Sound::IPlaybackController>());
+    auto& context = *InternalContext();
+    BindService<Platform::RewardedWrapper>(context, wrapper);
+    BindService<Platform::IRewardedWrapper>(context, wrapper);
+    StandIns::Done("rewarded");
 }
 
 // The avatars module, off unless the remote "avatars_enabled" is 1; its
@@ -827,7 +899,10 @@ void TallyrunProjectContext::Step4() {
                            Corvane::Utils::ApplicationUtils::PersistentDirectory()},
         _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
     Core::Tasks::Forget(_startup->Balance);
-    StandIns::Skipped("status bar");
+    _adsStatusBar =
+        std::make_unique<Platform::AdsStatusBarVisibilityController>(_startup->Ads, _startup->VaneUtils, _vaneAppController);
+    BindService<Platform::IBannerTypeProvider>(*InternalContext(),
+                                               std::make_shared<Platform::TallyrunBannerTypeProvider>(*_binaryProvider));
     _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
     StandIns::Skipped("daily challenge boards");
@@ -842,16 +917,25 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, daily challenge");
+    CreateRewarded();
+    StandIns::Skipped("daily challenge");
     CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
                                               s.CoinsAnalytics, s.GameModelManager);
         BindService<Coins::ICoinsFacade>(context, coins);
-        BindService<Economy::StoreRepository>(
-            context, std::make_shared<Economy::StoreRepository>(
-                         std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
+        Economy::StoreRepository::Services store;
+        store.Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+        store.Config = s.ConfigController;
+        store.UserProfile = s.UserProfileManager;
+        store.Coins = coins;
+        store.Records = _backupBinaryProvider;
+        store.Resources = s.ResourceFacade;
+        store.Localization = s.Localization.Controller;
+        auto repository = std::make_shared<Economy::StoreRepository>(std::move(store));
+        BindService<Economy::StoreRepository>(context, repository);
+        BindService<Economy::IStoreRepository>(context, repository);
     }
     StandIns::Skipped("live-ops");
     // The best-score titles are localisation keys: the facade's view data
@@ -1073,6 +1157,10 @@ void TallyrunProjectContext::OnDestroy() {
     if (_queueManager) {
         _queueManager->Dispose();
         State().Disposed.emplace_back("queue manager");
+    }
+    if (_adsStatusBar) {
+        _adsStatusBar->Dispose();
+        State().Disposed.emplace_back("ads status bar");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();

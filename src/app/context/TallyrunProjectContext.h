@@ -37,6 +37,7 @@ namespace Corvane::Net {
 class IResourcesProvider;
 }
 namespace Corvane::Platform {
+class AdsStatusBarVisibilityController;
 class IConfigController;
 }
 namespace Corvane::Tallyrun::DataSave {
@@ -160,6 +161,8 @@ private:
     void AddSoundSettings();
     void CreateTheme();
     void CreateAwards();
+    void CreateRateUs();
+    void CreateRewarded();
     void CreateAvatars();
     void CreateEvents();
 
@@ -195,6 +198,7 @@ private:
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
+    std::unique_ptr<Platform::AdsStatusBarVisibilityController> _adsStatusBar;
     Base::Subscription _consent;
     Base::Subscription _quitting;
     Base::Subscription _removeUserData;

@@ -16,6 +16,7 @@
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "app/context/StoreComposition.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
@@ -81,10 +82,17 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "platform/rateus/RateUsController.h"
+#include "platform/rateus/ui/RateUsTemplates.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
+#include "platform/ads/BannerRectHandler.h"
 #include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IBannerAdverts.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/WinScreenInterstitialController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
@@ -98,6 +106,9 @@
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -127,6 +138,13 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
+// The store once it is bound (coins on), else the unconfigured one.
+std::shared_ptr<IThemedStyleStore> ThemedStyleStore() {
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        return store;
+    }
+    return std::make_shared<UnconfiguredThemedStyleStore>();
+}
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -146,6 +164,12 @@ std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 b
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name,
         100, border);
+}
+
+// Whether the rate-us prompt will show now, which the "game_win"
+// interstitial gives way to. Without the rate-us module it is never due.
+std::function<bool()> RateUsWillShowNow(std::shared_ptr<Platform::RateUsController> rateUs) {
+    return [rateUs = std::move(rateUs)] { return rateUs && rateUs->NeedShowRateUs(); };
 }
 
 // The touch side as made by the scene, taken down step by step.
@@ -209,6 +233,10 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> HintLines;
+    // The "game_win" interstitial of this scene; disposed at unload.
+    std::unique_ptr<Platform::WinScreenInterstitialController> WinAd;
+    // Re-themes the board when the player applies another store item.
+    Base::Subscription StoreStyleChanged;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -496,6 +524,10 @@ void GameSceneContext::InitContainer() {
         Menus::SettingsWindowsTemplates::Register();
         Menus::SettingsWindowsTemplates::AddTo(*settings);
     }
+    AddStoreWindows(*settings,
+                    MakeStoreServices(Assets(), [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                                    -> VaneUI::IWindowsManager* { return windows.Get(); }),
+                    {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})});
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -518,6 +550,19 @@ void GameSceneContext::InitContainer() {
         device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
     VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
+    if (const auto rateUs = FindService<Platform::RateUsUiAdapter>()) {
+        Platform::RateUsTemplates::Register({WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("star")});
+        Platform::RateUsTemplates::AddTo(*settings);
+        rateUs->SetWindowsManager(s.Windows);
+    }
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -567,7 +612,7 @@ void GameSceneContext::InitContainer() {
     auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
-        std::make_shared<UnconfiguredThemedStyleStore>(),
+        ThemedStyleStore(),
         [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
@@ -599,6 +644,7 @@ void GameSceneContext::InitContainer() {
     bonus.GameEvents = events;
     bonus.Locker = s.Locker;
     bonus.Windows = s.Windows;
+    bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
@@ -652,6 +698,34 @@ void GameSceneContext::InitContainer() {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
+    const auto gameAds = FindService<Platform::AdsManagerTallyrun>();
+    window->Banner = FindService<Platform::IBannerAdverts>();
+    if (gameAds) {
+        window->BannerAreaChanged = [gameAds](Engine::RectTransform& area) {
+            auto* handler = area.gameObject()->GetComponent<Platform::BannerRectHandler>();
+            if (!handler) {
+                handler = area.gameObject()->AddComponent<Platform::BannerRectHandler>();
+            }
+            handler->Apply(*gameAds);
+            return gameAds->GetBannerHeight() > 0;
+        };
+    }
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        window->Store = store;
+        // The board's style is an override decorator the store writes into.
+        s.StoreStyleChanged = store->StyleChanged().Subscribe(
+            [store = std::weak_ptr(store), styles = std::weak_ptr(s.Styles), controller = std::weak_ptr(s.Controller),
+             models] {
+                const auto repository = store.lock();
+                const auto creator = styles.lock();
+                const auto board = controller.lock();
+                if (!repository || !creator || !board || (models && models->GameType() == Gameplay::GameType::Tutorial)) {
+                    return;
+                }
+                repository->CreateThemedStyle(creator->GetBoardStyleProvider()->Base());
+                board->ResetStyle(true);
+            });
+    }
     context.Bind<GameWindowServices>(window);
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();
@@ -676,12 +750,28 @@ void GameSceneContext::InitContainer() {
     winGame.Tutorial = s.TutorialPlacements();
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
+    s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(
+        gameAds, RateUsWillShowNow(FindService<Platform::RateUsController>()),
+                                                                          [] { return SceneHelper::IsGameScene(); });
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr,
+        FindService<Platform::IAdsManagerTallyrun>(),
         [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
             analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
+    if (const auto rateUs = FindService<Platform::RateUsController>()) {
+        winShell->SetRateUs({[rateUs](std::string_view placement) {
+                                 rateUs->ShowRateDialog(Base::ParseEnum<Platform::RateUsAnalytics::Placement>(placement)
+                                                            .value_or(Platform::RateUsAnalytics::Placement::core));
+                             },
+                             [](const VaneUI::IWindowController& shown) { return Platform::IsRateUsWindow(shown); }});
+    }
+    // The win screen's board animation passes through the scene's gate.
+    winShell->SetWinAdGate([scene = std::weak_ptr(_scene)](std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
+        }
+    });
     context.Bind<WinScreenServices>(
         std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }
@@ -752,8 +842,30 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.Rewarded = FindService<Platform::IRewardedWrapper>();
     setup.Services.AbController = FindService<Platform::IVaneAbController>();
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
-    // The desktop host shows no advert.
-    setup.Services.IsAdvertShown = [] { return false; };
+    // No play time is counted under an interstitial or a rewarded advert.
+    if (const auto gameAds = FindService<Platform::AdsManagerTallyrun>()) {
+        setup.Services.IsAdvertShown = [gameAds] { return gameAds->IsInterstitialShown() || gameAds->IsRewardedShown(); };
+    } else {
+        setup.Services.IsAdvertShown = [] { return false; };
+    }
+    setup.Services.ShowWinAdIfNeeded = [scene = std::weak_ptr(_scene)](bool isDailyChallenge,
+                                                                       std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), isDailyChallenge);
+        }
+    };
+    setup.Services.DisposeWinAdGate = [scene = std::weak_ptr(_scene)] {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->Dispose();
+        }
+    };
+    if (const auto rateUs = FindService<Platform::RateUsController>()) {
+        setup.Services.RegisterRateUsEvent = [rateUs](bool isWin) {
+            if (Platform::RateUsLogicController* logic = rateUs->Controller()) {
+                logic->RegisterEvent(isWin ? Platform::RateEventType::Success : Platform::RateEventType::Failure);
+            }
+        };
+    }
     setup.Services.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     setup.Services.IsTablet = Corvane::Utils::ScreenUtils::IsTablet();
     setup.Parts = _scene;
@@ -792,9 +904,17 @@ void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
     }
+    // The banner belongs to the game window, which goes with the scene
+    // without being hidden: the device would keep drawing it over the menu.
+    if (const auto banner = FindService<Platform::IBannerAdverts>()) {
+        banner->HideBanner();
+    }
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows({});
     }
     SceneContextComponent::OnDestroy();
 }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Engine {
+class RectTransform;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -30,7 +33,8 @@ class IGameModelManager;
 } // namespace Corvane::Tallyrun::Data
 namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
-}
+class IStoreRepository;
+} // namespace Corvane::Tallyrun::Economy
 namespace Corvane::Tallyrun::Gameplay {
 class IGameModeInfo;
 class IGameUiLocker;
@@ -77,6 +81,10 @@ public:
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Platform::IBannerAdverts> Banner;
+    // The banner space was laid out anew (`area` is it); the adverts module
+    // sizes its banner to it and answers whether the device draws one there,
+    // and the toolbar then sits above it. Empty: no banner is drawn.
+    std::function<bool(Engine::RectTransform& area)> BannerAreaChanged;
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
     // Plays the click sound of the window's own buttons; empty: silent.
     std::shared_ptr<Sound::IPlaybackController> Sounds;
@@ -94,6 +102,9 @@ public:
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
+    // The theme store behind the store button; empty: no store, the button
+    // stays hidden.
+    std::shared_ptr<Economy::IStoreRepository> Store;
     // Empty: ILocalizationController::Instance() at each text.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Empty: SceneHelper's menu load and active-scene test, and never

@@ -32,6 +32,14 @@ struct HostSettings {
     // "launch_notification": "TEXT": the app was opened from a notification
     // whose intent is TEXT. Absent: it was not.
     std::optional<std::string> LaunchNotification;
+    // "store_review": true: the store review helper's calls (the review
+    // dialog, the store page) are lines of services.log. Absent: they are
+    // dropped, as on a device without a store.
+    bool StoreReview = false;
+    // "last_crash_seconds", "last_anr_seconds": how long ago the app last
+    // crashed or hung; -1 (never) when absent.
+    std::int64_t LastCrashSeconds = -1;
+    std::int64_t LastAnrSeconds = -1;
     // "mini_game": {"seconds": S, "points": P}: the mini-games plugin.
     // After "MiniGameShow" it reports the mini game started, and S seconds
     // later completed and closed with P points; its calls are lines of
@@ -41,6 +49,26 @@ struct HostSettings {
         std::int32_t Points = 0;
     };
     std::optional<MiniGame> MiniGames;
+
+    // How a rewarded advert ends when it plays out.
+    enum class RewardedFill { Complete, Fail };
+    // "interstitial": true: interstitials are ready and a show plays the
+    // placeholder. Absent: none is ever ready and a show is refused.
+    bool Interstitial = false;
+    // "rewarded": "complete" (after the placeholder's time "completed",
+    // then "closed") or "fail" ("closed" alone). Absent: no rewarded fill.
+    std::optional<RewardedFill> Rewarded;
+    // "banner": true: a strip at the window's bottom, of the pixel height
+    // the game asked for ("GetBannerHeight"), else 50 dp.
+    bool Banner = false;
+    // "cross_promo": true: a cross-promotion show plays the placeholder.
+    bool CrossPromo = false;
+    // "advert_seconds": how long a placeholder plays, in seconds; anything
+    // but a positive number is one warning line and keeps 3.
+    float AdvertSeconds = 3;
+    // Whether any advert key gives a fill; the adverts' calls are then lines
+    // of services.log.
+    bool AnyAdverts() const { return Interstitial || Rewarded || Banner || CrossPromo; }
 
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its

@@ -21,6 +21,10 @@ void WinScreenShell::LoadMenuScene() {
 bool WinScreenShell::ShowInterstitialAd(const std::string& placement) { return _interstitials.Show(placement); }
 
 void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
+    if (_winAdGate) {
+        _winAdGate(std::move(onFinish));
+        return;
+    }
     auto finish = [isActive = _isGameSceneActive, onFinish = std::move(onFinish)] {
         if (onFinish && (!isActive || isActive()))
             onFinish();
@@ -49,6 +53,16 @@ void WinScreenShell::SendScreenAction(std::string_view placement, std::string_vi
                                       const std::vector<std::string>& seenWidgets) {
     if (_screenActions)
         _screenActions(placement, action, seenWidgets);
+}
+
+void WinScreenShell::ShowRateDialog(std::string_view placement) {
+    if (_rateUs.Show) {
+        _rateUs.Show(placement);
+    }
+}
+
+bool WinScreenShell::IsRateUsWindow(const VaneUI::IWindowController& window) const {
+    return _rateUs.IsWindow && _rateUs.IsWindow(window);
 }
 
 } // namespace Corvane::Tallyrun::GameUi
