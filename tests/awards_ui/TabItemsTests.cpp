@@ -163,3 +163,33 @@ TEST(TabItems, CellsInARowByDeviceAndMode) {
 
 } // namespace
 } // namespace Corvane::Awards::UI::Testing
+
+namespace Corvane::Awards::UI::Testing {
+namespace {
+
+TEST(TabItems, EachTabShowsItsAwardsTheEmptyRowOrTheRetryRow) {
+    struct Case {
+        AwardsTab Tab;
+        bool Collected, Catalog;
+        TabContent Content;
+        bool Scrolling;
+    };
+    const Case cases[] = {
+        {AwardsTab::Challenges, true, true, TabContent::Awards, true},
+        {AwardsTab::Challenges, true, false, TabContent::Retry, false},
+        {AwardsTab::Challenges, false, true, TabContent::Retry, false},
+        {AwardsTab::Challenges, false, false, TabContent::Retry, false},
+        {AwardsTab::Events, true, true, TabContent::Awards, true},
+        {AwardsTab::Events, true, false, TabContent::Awards, true},
+        {AwardsTab::Events, false, true, TabContent::Empty, false},
+        {AwardsTab::Events, false, false, TabContent::Retry, false},
+    };
+    for (const Case& c : cases) {
+        const TabChoice choice = ChooseTabContent(c.Tab, c.Collected, c.Catalog);
+        EXPECT_EQ(choice.Content, c.Content) << static_cast<int>(c.Tab) << c.Collected << c.Catalog;
+        EXPECT_EQ(choice.ScrollingEnabled, c.Scrolling) << static_cast<int>(c.Tab) << c.Collected << c.Catalog;
+    }
+}
+
+} // namespace
+} // namespace Corvane::Awards::UI::Testing

@@ -93,6 +93,16 @@ std::vector<CupsOfYear> ChallengeSections(const std::vector<AwardPtr>& cups, con
     return sections;
 }
 
+TabChoice ChooseTabContent(AwardsTab tab, bool hasCollected, bool catalogDownloaded) {
+    if (tab == AwardsTab::Challenges) {
+        return hasCollected && catalogDownloaded ? TabChoice{TabContent::Awards, true} : TabChoice{};
+    }
+    if (hasCollected) {
+        return {TabContent::Awards, true};
+    }
+    return catalogDownloaded ? TabChoice{TabContent::Empty, false} : TabChoice{};
+}
+
 int CountInRow(const CountsInRow& counts, bool innerMode, bool isTablet, bool isLandscape) {
     const bool landscape = isTablet && isLandscape;
     if (innerMode) {

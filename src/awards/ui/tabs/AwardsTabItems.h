@@ -71,6 +71,20 @@ std::vector<CupsOfYear> ChallengeSections(const std::vector<AwardPtr>& cups, con
 
 // Cells in a row: inner mode (the tabs inside another screen) or the
 // screen's own, landscape only on a tablet.
+enum class AwardsTab { Challenges, Events };
+
+// What a tab's list shows: its awards (scrolling on), or a single message
+// row with scrolling off.
+enum class TabContent { Awards, Empty, Retry };
+struct TabChoice {
+    TabContent Content = TabContent::Retry;
+    bool ScrollingEnabled = false;
+};
+// The Challenges tab shows its cups only with the catalog too, and never
+// the empty row; the Events tab shows its trophies, else the empty row
+// once the catalog is there; without either, the retry row.
+TabChoice ChooseTabContent(AwardsTab tab, bool hasCollected, bool catalogDownloaded);
+
 struct CountsInRow {
     int Portrait = 3;
     int Landscape = 3;
