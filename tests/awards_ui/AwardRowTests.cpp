@@ -1,7 +1,11 @@
 // An award row filled, refilled and released through its pool.
 #include "awards/records/AwardEventModel.h"
 #include "awards/ui/rows/AwardsRowAbstract.h"
+#include "awards/ui/scroller/AwardsRowsPoolFactory.h"
+#include "awards/ui/scroller/PooledListTemplate.h"
 #include "awards/ui/scroller/Pooling.h"
+#include "awards/ui/scroller/VaneScrollV2.h"
+#include "awards/ui/tabs/AwardsTabList.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -86,6 +90,52 @@ TEST_F(AwardRow, CellsAreMadeOnDemandPlacedSideBySideAndDeactivatedWhenNotNeeded
     for (AwardsCellAbstract* cell : row->Cells()) {
         EXPECT_EQ(cell->Award(), nullptr);
     }
+}
+
+class PlainRow : public AScrollerRowItem {
+public:
+    static void DescribeCopy(Engine::CopyDescription<PlainRow>& d) { d.Base<AScrollerRowItem>(); }
+};
+
+TEST_F(AwardRow, ATabsItemsScrollAsRowsOfCellsInThePooledList) {
+    Engine::GameObject* space = Engine::GameObject::Create("Space", Template->transform()->parent());
+    auto* spaceRow = space->AddComponent<PlainRow>();
+    spaceRow->ObjectType = "Space";
+    Engine::GameObject* header = Engine::GameObject::Create("Header", Template->transform()->parent());
+    auto* headerRow = header->AddComponent<PlainRow>();
+    headerRow->ObjectType = "Header";
+    AwardsTabList tab({spaceRow, headerRow, Template});
+    for (int year = 0; year < 10; ++year) {
+        AddSection(tab.Items, std::to_string(2026 - year), Trophies(7), 3, EventsSpacing);
+    }
+    tab.Items.emplace_back(EndSpace);
+    tab.Width = 375;
+
+    Parent->SetAnchorMin({0, 0});
+    Parent->SetAnchorMax({1, 1});
+    Parent->SetSizeDelta({0, 0});
+    const PooledListParts parts = MakePooledList(Parent->transform());
+    AwardsRowsPoolFactory factory;
+    factory.InitializeFactory(tab);
+    Harness.Step();
+    parts.List->UpdateScroll(tab, factory);
+    const int firstRequests = Pictures.Requests;
+    EXPECT_GT(firstRequests, 0);
+    for (int i = 0; i < 40; ++i) {
+        parts.List->SetContentAnchoredPosition({0, parts.List->ScrollOffset() + 100});
+    }
+    EXPECT_GT(parts.List->CurrentTopIndex(), 10);
+    const auto* pool = factory.Pool("CupRow");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_LE(pool->size(), 8u) << "rows are reused as the list moves";
+    EXPECT_GT(Pictures.Requests, firstRequests) << "reused cells ask for their new awards' pictures";
+    parts.List->Release();
+    for (AScrollerRowItem* row : pool->GetAllWithState(false)) {
+        for (AwardsCellAbstract* cell : static_cast<TestRow*>(row)->Cells()) {
+            EXPECT_EQ(cell->Award(), nullptr);
+        }
+    }
+    EXPECT_TRUE(pool->GetAllWithState(true).empty());
 }
 
 } // namespace
