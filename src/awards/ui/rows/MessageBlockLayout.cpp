@@ -2,22 +2,22 @@
 
 namespace Corvane::Awards::UI {
 
-MessageBlockPlace PlaceMessageBlock(const MessageBlockSpec& spec, float rowWidth, std::optional<float> fixedHeight,
+MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth, std::optional<float> fixedHeight,
                                     float titleHeight, float descriptionHeight, float buttonHeight) {
     MessageBlockPlace place;
-    const float sideMargins = 2 * spec.XOffset;
-    place.Width = fixedHeight && rowWidth > spec.ManualSizeXPreferred + sideMargins ? spec.ManualSizeXPreferred
+    const float sideMargins = 2 * settings.XOffset;
+    place.Width = fixedHeight && rowWidth > settings.ManualSizeXPreferred + sideMargins ? settings.ManualSizeXPreferred
                                                                                        : rowWidth - sideMargins;
-    place.Height = titleHeight + spec.SpaceBeforeText + spec.SpaceBetweenTexts + descriptionHeight;
-    if (spec.SpaceBeforeButton) {
-        place.Height += *spec.SpaceBeforeButton + buttonHeight;
+    place.Height = titleHeight + settings.SpaceBeforeText + settings.SpaceBetweenTexts + descriptionHeight;
+    if (settings.SpaceBeforeButton) {
+        place.Height += *settings.SpaceBeforeButton + buttonHeight;
     }
     if (fixedHeight) {
-        place.Top = spec.ManualSizePercent * (*fixedHeight - place.Height);
+        place.Top = settings.ManualSizePercent * (*fixedHeight - place.Height);
         place.RowHeight = *fixedHeight;
     } else {
-        place.Top = spec.AutoSizeYOffset;
-        place.RowHeight = place.Height + 2 * spec.AutoSizeYOffset;
+        place.Top = settings.AutoSizeYOffset;
+        place.RowHeight = place.Height + 2 * settings.AutoSizeYOffset;
     }
     return place;
 }

@@ -6,7 +6,7 @@ namespace Corvane::Awards::UI {
 
 // Where the empty and retry rows put their message block: a picture area,
 // a title, a description and (retry) a button, centred in the row.
-struct MessageBlockSpec {
+struct MessageBlockSettings {
     float SpaceBeforeText = 109; // block top to title
     float SpaceBetweenTexts = 8;
     // Description to button; none for a row without a button.
@@ -16,8 +16,8 @@ struct MessageBlockSpec {
     float XOffset = 16;
     float ManualSizeXPreferred = 295;
 };
-inline constexpr MessageBlockSpec EmptyRowBlock{};
-inline constexpr MessageBlockSpec RetryRowBlock{83, 8, 24, 72, 0.42f, 16, 295};
+inline constexpr MessageBlockSettings EmptyRowBlock{};
+inline constexpr MessageBlockSettings RetryRowBlock{83, 8, 24, 72, 0.42f, 16, 295};
 
 struct MessageBlockPlace {
     float Width = 0;
@@ -29,7 +29,7 @@ struct MessageBlockPlace {
 // The block in a row `rowWidth` wide: sized to its texts without
 // `fixedHeight`, else at that row height, with the block at most
 // ManualSizeXPreferred wide.
-MessageBlockPlace PlaceMessageBlock(const MessageBlockSpec& spec, float rowWidth, std::optional<float> fixedHeight,
+MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth, std::optional<float> fixedHeight,
                                     float titleHeight, float descriptionHeight, float buttonHeight = 0);
 
 } // namespace Corvane::Awards::UI
