@@ -593,12 +593,17 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
     gzipped.gzipBody = true;
     Engine::WebRequestLimits small;
     small.maxBodyBytes = whole.size() / 2;
+    Reply held = Status(200, whole);
+    held.mode = Mode::Silent;
+    Engine::WebRequestLimits impatient;
+    impatient.stallSeconds = 1;
     const Case cases[] = {
         {"garbage", Status(200, "not a container at all"), {}},
         {"cut at half by the server", cut, {}},
         {"half a body", halfBody, {}},
         {"gzip-encoded", gzipped, {}},
         {"over the size limit", Status(200, whole), small},
+        {"held past the stall limit", held, impatient},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

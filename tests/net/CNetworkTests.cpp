@@ -12,6 +12,7 @@
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
 #include "core/runtime/DateTime.h"
 #include "net/CNetwork.h"
 #include "net/HttpHeaders.h"
@@ -324,6 +325,37 @@ TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
     EXPECT_FLOAT_EQ(o.at, 60.5f);
     EXPECT_EQ(transport.AttemptsOf(U("hangs")), 3u);
     EXPECT_TRUE(transport.attempts()[2]->aborted);
+}
+
+// The stall limit runs on the frames' time, so a held reply costs no wall
+// clock: quiet attempts end after it and are retried; a trickle of bytes
+// keeps an attempt alive past it.
+TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) {
+    Engine::WebRequestLimits limits;
+    limits.stallSeconds = 2;
+    Engine::WebRequest::SetLimits(limits);
+    Make(7, {0});
+    net->Get(Model("trickle", 0, 100));
+    const std::shared_ptr<ScriptedAttempt> trickle = transport.attempts()[0];
+    for (int i = 0; i < 40; ++i) {
+        ++trickle->received;
+        Frame(0.5f);
+    }
+    EXPECT_EQ(transport.AttemptsOf(U("trickle")), 1u);
+    EXPECT_EQ(outcomes["trickle"].callbacks, 0);
+    EXPECT_FALSE(trickle->aborted);
+
+    net->Get(Model("quiet", 0, 100));
+    const float start = now;
+    FramesUntilFinished("quiet");
+    const Outcome& o = outcomes["quiet"];
+    ASSERT_TRUE(o.failure);
+    EXPECT_EQ(o.failure->Reason, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved);
+    EXPECT_FLOAT_EQ(o.at - start, 12.0f) << "six attempts of two quiet seconds";
+    EXPECT_EQ(transport.AttemptsOf(U("quiet")), 6u);
+    EXPECT_TRUE(transport.attempts()[1]->aborted);
+    EXPECT_TRUE(trickle->aborted) << "quiet since its last byte";
+    Engine::WebRequest::SetLimits({});
 }
 
 TEST(RetryAfterTest, SecondsOrAnHttpDateFromNow) {
