@@ -33,6 +33,9 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/web/WebRequest.h"
+#include "core/data/CrcCalculator.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
@@ -131,11 +134,7 @@ protected:
     AwardsBackendController& Backend(AwardsServiceLinks links) {
         _catalogManager.reset();
         _backend.reset();
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        _network = std::make_unique<Net::CNetwork>(7, options);
+        _network = MakeNetwork();
         _backend = std::make_unique<AwardsBackendController>(*_network, _localization, [this] { return _languageCode; },
                                                              _data, _app, _ab, std::move(links));
         return *_backend;
@@ -148,6 +147,14 @@ protected:
         Backend();
         _catalogManager = std::make_unique<AwardsMetaManager>(*_backend, _data, _provider);
         return *_catalogManager;
+    }
+
+    static std::unique_ptr<Net::CNetwork> MakeNetwork() {
+        Net::CNetworkOptions options;
+        options.HasInternet = [] { return true; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        return std::make_unique<Net::CNetwork>(7, options);
     }
 
     bool StepUntil(const std::function<bool()>& done) {
@@ -674,13 +681,6 @@ protected:
     std::size_t Posts() const { return _profile.RequestCount(ProfilePath); }
     bool Saved() const { return std::filesystem::exists(_manager->DataManager().GetPath("ModuleData")); }
     void ForgetSave() { std::filesystem::remove(_manager->DataManager().GetPath("ModuleData")); }
-    static std::unique_ptr<Net::CNetwork> MakeNetwork() {
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        return std::make_unique<Net::CNetwork>(7, options);
-    }
     std::shared_ptr<DataModels::AwardChallengeModel> Cup(std::uint32_t id) const {
         for (const auto& cup : _manager->DataManager().Data().ChallengeModels) {
             if (cup->AwardId() == id) {
@@ -1054,6 +1054,39 @@ TEST_F(AwardImagesTest, AnUnsafeResourcePathOrAnUnknownAwardFailsAtOnceUnrequest
     _store->CacheSprite(2, AwardResourceType::Thumbnail);
     EXPECT_EQ(failures, 3);
     EXPECT_TRUE(_content.Requests.empty());
+}
+
+// Pictures through the real content provider, from a content host the
+// catalog names: the package's CRC decides.
+TEST_F(AwardsServices, PicturesFromTheContentHostNeedTheirCatalogCrc) {
+    CVR::CvrPackageWriter writer(false);
+    writer.AddResource(CVR::HashValue::Hash("thumbnail"), OnePixelPng());
+    const std::vector<std::uint8_t> package = writer.Build();
+    const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(package);
+    FakeWebServices cdn;
+    cdn.Route("/awards/one/thumbnail", {Status(200, std::string(package.begin(), package.end()))});
+    cdn.Route("/awards/two/thumbnail", {Status(200, std::string(package.begin(), package.end()))});
+    auto app = std::make_shared<IdentifiedApp>();
+    auto network = std::shared_ptr<Net::CNetwork>(MakeNetwork());
+    CvcsAwardsContentProvider content(app, network);
+    auto catalog = Awards::Catalog({CatalogEntry(1, "awards/one", crc), CatalogEntry(2, "awards/two", crc + 1)});
+    catalog.cdn = {cdn.Url("/")};
+    AwardsMetaManager meta(Backend(AwardsServiceLinks{}), _data, _provider);
+    meta.ApplyAwardsCatalog(catalog);
+    AwardImages images(content, meta);
+
+    std::shared_ptr<Engine::Sprite> sprite;
+    bool failed = false;
+    images.ProvideSprite(1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; }, [] { ADD_FAILURE(); });
+    images.ProvideSprite(2, AwardResourceType::Thumbnail, [](const auto&) { ADD_FAILURE(); }, [&failed] { failed = true; });
+    ASSERT_TRUE(StepUntil([&] { return sprite && failed; }));
+    EXPECT_EQ(sprite->texture()->width(), 1);
+    EXPECT_EQ(images.UseCount(sprite), 1);
+    EXPECT_EQ(cdn.RequestCount("/awards/one/thumbnail"), 1u);
+    EXPECT_EQ(cdn.RequestCount("/awards/two/thumbnail"), 1u);
+    images.ReleaseSprite(sprite);
+    EXPECT_TRUE(sprite->IsDestroyed());
+    ASSERT_TRUE(StepUntil([&] { return network->RequestsInProcessNow() == 0; }));
 }
 
 class HijriArabic final : public Fakes::FakeLocalizationController {
