@@ -6,6 +6,9 @@
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/asan
+# Line tables are all a sanitizer report needs; full debug information made
+# the test tree too large for a build machine's disk.
+TEST_DEBUG_INFO ?= -g1
 BENCH_DIR ?= build/bench
 TSAN_DIR ?= build/tsan
 # The thread-heavy test programs: tests/<folder>/ builds <last part of folder>_tests.
@@ -33,7 +36,8 @@ run-terminal: build
 	$(BUILD_DIR)/src/session/tools/tallyrun-session $(TERMINAL_ARGS)
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF \
+	  -DCMAKE_C_FLAGS_DEBUG=$(TEST_DEBUG_INFO) -DCMAKE_CXX_FLAGS_DEBUG=$(TEST_DEBUG_INFO)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test

@@ -12,11 +12,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(tallyrun_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
 
+# Thin archives: a library refers to its objects instead of holding a second
+# copy of them, which in the sanitizer trees is gigabytes.
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 add_library(tallyrun_sanitizers INTERFACE)
 if(TALLYRUN_SANITIZE)
   target_compile_options(tallyrun_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' per-check records carry millions of relocations; a
+  # position-dependent program resolves them at link time instead of keeping
+  # them in every test program (a third of its size).
+  target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined -no-pie)
 elseif(TALLYRUN_TSAN)
   target_compile_options(tallyrun_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=thread)
