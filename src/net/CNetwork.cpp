@@ -11,7 +11,6 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
-#include "engine/web/WebRequest.h"
 #include "net/CNetworkRequestHelper.h"
 #include "net/RequestCallbacks.h"
 #include "net/UrlPolicy.h"
@@ -206,7 +205,10 @@ bool CNetwork::TimeOutUnfinished(Request& request) {
     return true;
 }
 
-bool CNetwork::AbortStalled(Request& request, float deltaSeconds) {
+bool CNetwork::AbortStalled(Request& request, float deltaSeconds) const {
+    if (!_options.StallSeconds) {
+        return false;
+    }
     IWebRequest& transport = *request.GamehostWebRequest;
     const std::uint64_t received = transport.downloadedBytes();
     const float sent = transport.uploadProgress();
@@ -217,7 +219,7 @@ bool CNetwork::AbortStalled(Request& request, float deltaSeconds) {
         return false;
     }
     request.QuietSeconds += deltaSeconds;
-    if (request.QuietSeconds < static_cast<float>(Engine::WebRequest::Limits().stallSeconds)) {
+    if (request.QuietSeconds < *_options.StallSeconds) {
         return false;
     }
     // Ends as the transport's own stall does: a connection error, retried.

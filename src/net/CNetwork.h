@@ -33,6 +33,12 @@ struct CNetworkOptions {
     // The longest wait before a retry that a reply's Retry-After may ask for;
     // a longer one waits this long.
     float MaxRetryAfterSeconds = 30;
+    // When set, an attempt that moves no byte for this long (frame time)
+    // ends as a connection error and is retried, as the transport's own
+    // stall limit (WebRequestLimits, whole seconds of wall clock) ends one:
+    // a test holds a reply past a stall limit without waiting for the clock.
+    // Unset, only the transport's limit applies.
+    std::optional<float> StallSeconds;
     // A "[NTWK]RequestHelper" object that ticks the queue each frame, made
     // when an engine host is current. Without it the owner calls Tick.
     bool CreateDriver = true;
@@ -44,9 +50,7 @@ struct CNetworkOptions {
 // back-off (longer when the reply's Retry-After asks, up to a cap), within
 // the request's time budget (the queue's deadline when the model gives none).
 // Replies of 300-499 are final, except 408 and 429: the same request would
-// get the same answer. An attempt that moves no byte for the transport's
-// stall limit (WebRequestLimits) of frame time is a connection error, so
-// stepped frames, not the wall clock, decide it. Exactly one callback reports
+// get the same answer. Exactly one callback reports
 // each accepted request, unless it is aborted or the application quits
 // before it starts. Main thread only; callbacks may submit and abort.
 class CNetwork {
@@ -95,9 +99,8 @@ private:
     void Execute(const RequestPtr& request);
     void SetHeaders(Request& request);
     bool TimeOutUnfinished(Request& request);
-    // The transport's stall limit, counted in frame time: an attempt that
-    // moved no byte for that long is aborted; true when it was.
-    static bool AbortStalled(Request& request, float deltaSeconds);
+    // Aborts an attempt quiet for the options' StallSeconds; true when it did.
+    bool AbortStalled(Request& request, float deltaSeconds) const;
     void FillFreeSlots();
     void Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code);
     static void ReleaseAttempt(Request& request, bool keepHandler);

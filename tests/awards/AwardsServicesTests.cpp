@@ -152,11 +152,14 @@ protected:
         return *_catalogManager;
     }
 
-    static std::unique_ptr<Net::CNetwork> MakeNetwork() {
+    // Retries at once, no deadline (frames are stepped as fast as the
+    // machine allows while a real socket works), and _stallSeconds.
+    std::unique_ptr<Net::CNetwork> MakeNetwork() const {
         Net::CNetworkOptions options;
         options.HasInternet = [] { return true; };
         options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
         options.DeadlineSeconds = 0;
+        options.StallSeconds = _stallSeconds;
         return std::make_unique<Net::CNetwork>(7, options);
     }
 
@@ -205,6 +208,7 @@ protected:
     std::unique_ptr<Net::CNetwork> _network;
     std::unique_ptr<AwardsBackendController> _backend;
     std::unique_ptr<AwardsMetaManager> _catalogManager;
+    std::optional<float> _stallSeconds;
 };
 
 TEST_F(AwardsServices, RequestsCarryTheirHeadersAndBodies) {
@@ -594,6 +598,8 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
         const char* name;
         Reply reply;
         Engine::WebRequestLimits limits;
+        // A stall limit of frame time, so a held reply costs no wall clock.
+        std::optional<float> stall;
     };
     Reply cut = Status(200, whole);
     cut.mode = Mode::BytesThenClose;
@@ -605,20 +611,19 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
     small.maxBodyBytes = whole.size() / 2;
     Reply held = Status(200, whole);
     held.mode = Mode::Silent;
-    Engine::WebRequestLimits impatient;
-    impatient.stallSeconds = 1;
     const Case cases[] = {
-        {"garbage", Status(200, "not a container at all"), {}},
-        {"cut at half by the server", cut, {}},
-        {"half a body", halfBody, {}},
-        {"gzip-encoded", gzipped, {}},
-        {"over the size limit", Status(200, whole), small},
-        {"held past the stall limit", held, impatient},
+        {"garbage", Status(200, "not a container at all"), {}, {}},
+        {"cut at half by the server", cut, {}, {}},
+        {"half a body", halfBody, {}, {}},
+        {"gzip-encoded", gzipped, {}, {}},
+        {"over the size limit", Status(200, whole), small, {}},
+        {"held past a lowered stall limit", held, {}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _data.SetSavedCatalogFile(previousBytes);
         Engine::WebRequest::SetLimits(c.limits);
+        _stallSeconds = c.stall;
         _catalog.Route("POST", CatalogPath, {c.reply});
         _profile.Route("GET", ProfilePath, {c.reply});
         _catalog.Route("POST", MigratePath, {c.reply});

@@ -12,7 +12,6 @@
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
-#include "engine/web/WebRequest.h"
 #include "core/runtime/DateTime.h"
 #include "net/CNetwork.h"
 #include "net/HttpHeaders.h"
@@ -36,6 +35,7 @@ protected:
         options.HasInternet = [this] { return reachable; };
         options.RetryBackoffSeconds = std::move(backoff);
         options.CreateDriver = false;
+        options.StallSeconds = stallSeconds;
         net = std::make_unique<CNetwork>(limit, options);
         now = 0;
     }
@@ -86,6 +86,7 @@ protected:
 
     ScriptedTransport transport;
     bool reachable = true;
+    std::optional<float> stallSeconds;
     std::unique_ptr<CNetwork> net;
     std::map<std::string, Outcome> outcomes;
     std::vector<std::string> finished;
@@ -327,13 +328,11 @@ TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
     EXPECT_TRUE(transport.attempts()[2]->aborted);
 }
 
-// The stall limit runs on the frames' time, so a held reply costs no wall
-// clock: quiet attempts end after it and are retried; a trickle of bytes
-// keeps an attempt alive past it.
+// A stall limit on the frames' time, so a held reply costs no wall clock:
+// quiet attempts end after it and are retried; a trickle of bytes keeps an
+// attempt alive past it.
 TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) {
-    Engine::WebRequestLimits limits;
-    limits.stallSeconds = 2;
-    Engine::WebRequest::SetLimits(limits);
+    stallSeconds = 2;
     Make(7, {0});
     net->Get(Model("trickle", 0, 100));
     const std::shared_ptr<ScriptedAttempt> trickle = transport.attempts()[0];
@@ -355,7 +354,6 @@ TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) 
     EXPECT_EQ(transport.AttemptsOf(U("quiet")), 6u);
     EXPECT_TRUE(transport.attempts()[1]->aborted);
     EXPECT_TRUE(trickle->aborted) << "quiet since its last byte";
-    Engine::WebRequest::SetLimits({});
 }
 
 TEST(RetryAfterTest, SecondsOrAnHttpDateFromNow) {
