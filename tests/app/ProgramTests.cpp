@@ -1,12 +1,15 @@
 // tallyrun run headless as a script or a maintainer runs it: exit codes,
 // messages, the data folder and the scene lines.
 #include "app_run/SavedProfiles.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "avatars/protocol/AvatarsDataModel.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "core/data/DataFolderLock.h"
 #include "engine/Texture2D.h"
 #include "engine/image/TextureLoader.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -283,6 +286,105 @@ TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8, 200);
+}
+
+// The avatars module's saved data after a run, if any.
+std::optional<Corvane::Avatars::AvatarsDataModel> AvatarsData(const fs::path& data) {
+    const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
+    if (!fs::exists(file)) {
+        return std::nullopt;
+    }
+    auto read = Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::DeserializeContainerSafe(
+        Corvane::Tests::ReadFileBytes(file));
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(*read);
+}
+
+// One game of the one-pair board (score 1) played from the menu, with these
+// remote values and, when given, other shipped files.
+Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::json remote,
+                                               const std::optional<fs::path>& assets = std::nullopt) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    remote["first_session_enabled"] = 1;
+    remote["first_session_field"] = FirstSessionBoard();
+    WriteRemoteConfig(data, remote);
+    const fs::path script = data / "play.txt";
+    { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n"; }
+    std::vector<std::string> args{"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
+                                  script.string()};
+    if (assets) {
+        args.insert(args.end(), {"--assets", assets->string()});
+    }
+    return RunProgram(TALLYRUN_PROGRAM, args);
+}
+
+// The avatars module on ("avatars_enabled" 1, offline) writes its data with
+// the shipped basic catalog, and the finished game's score is progress of
+// the first basic avatar; off (the key absent, or 2), nothing of it exists.
+TEST(Program, TheAvatarsModuleTakesAFinishedGamesScoreOnlyWhenSwitchedOn) {
+    const Corvane::Tests::TempDirectory dir;
+    const auto on = PlayOnePairGame(dir.Path() / "on", {{"avatars_enabled", 1}});
+    ASSERT_EQ(on.ExitCode, 0) << on.Err;
+    const auto saved = AvatarsData(dir.Path() / "on");
+    ASSERT_TRUE(saved);
+    const Corvane::Avatars::AvatarsDataModel& module = *saved;
+    EXPECT_EQ(module.Version, "1.1.5");
+    ASSERT_EQ(module.BasicModels.size(), 12u) << "the shipped catalog";
+    EXPECT_EQ(module.BasicModels[0].Progress.At(0).Required, 500u);
+    EXPECT_EQ(module.BasicModels[11].Progress.At(0).Required, 25000u);
+    EXPECT_EQ(module.BasicModels[0].Progress.At(0).Current, 1u) << "the game's score";
+    EXPECT_EQ(FindEvent(AnalyticsEvents(dir.Path() / "on" / "native" / "analytics.log"), "avatar_get"), nullptr);
+
+    for (const char* name : {"absent", "two"}) {
+        SCOPED_TRACE(name);
+        const fs::path data = dir.Path() / name;
+        const auto off = PlayOnePairGame(data, name == std::string("two") ? nlohmann::json{{"avatars_enabled", 2}}
+                                                                         : nlohmann::json::object());
+        ASSERT_EQ(off.ExitCode, 0) << off.Err;
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            EXPECT_EQ(entry.path().string().find("com.corvane.avatars"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+// Over a catalog whose first avatar takes one point, the one-pair game
+// unlocks it: flagged for the reward screen and the profile service, and
+// reported once as "avatar_get" of a basic avatar.
+TEST(Program, AFinishedGameUnlocksABasicAvatar) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(TALLYRUN_ASSETS, assets, fs::copy_options::recursive);
+    Corvane::Avatars::AvatarsCatalogResponseBasicModel catalog;
+    catalog.cdn = {"https://content.invalid/"};
+    for (std::uint32_t id : {1u, 2u}) {
+        Corvane::Avatars::AvatarsCatalogResponseBasicAvatarModel entry;
+        entry.avatar_id = id;
+        entry.res = "basic/0" + std::to_string(id);
+        entry.order = id;
+        entry.rules.Add(0, id == 1 ? 1 : 500);
+        catalog.models.push_back(entry);
+    }
+    Corvane::Tests::WriteFileBytes(
+        assets / "avatars" / "basic_catalog.bin",
+        Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsCatalogResponseBasicModel>::SerializeContainer(
+            catalog));
+    const auto outcome = PlayOnePairGame(dir.Path() / "d", {{"avatars_enabled", 1}}, assets);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto saved = AvatarsData(dir.Path() / "d");
+    ASSERT_TRUE(saved);
+    const auto& first = (*saved).BasicModels.at(0);
+    EXPECT_TRUE(first.IsUnlocked());
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
+                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    EXPECT_NE(first.ReceivedTimestamp, 0u);
+    EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 0u);
+    const auto events = AnalyticsEvents(dir.Path() / "d" / "native" / "analytics.log");
+    const nlohmann::json* get = FindEvent(events, "avatar_get");
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ((*get)["params"], (nlohmann::json{{"avatar_id", 1}, {"avatar_score", 1}, {"type", "Basic"}}));
+    EXPECT_EQ(FindEvent(events, "avatar_get", IndexOf(events, get) + 1), nullptr) << "once";
 }
 
 // A whole game as a player plays it, buttons found by their paths: the hint

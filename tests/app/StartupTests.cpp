@@ -428,7 +428,7 @@ TEST_F(Startup, RemovingTheUsersDataClearsTheProfileAndAnswersTheDevice) {
 TEST_F(Startup, TheSoundSettingsTheBalanceUpdateAndTheThemesRun) {
     Log::CLog::SetLog("[startup]", true);
     ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
-    for (const char* step : {"sound settings", "balance update", "themes"}) {
+    for (const char* step : {"sound settings", "balance update", "themes", "avatars"}) {
         EXPECT_EQ(LogsContaining(std::string("startup: ") + step + " done"), 1) << step;
         EXPECT_EQ(LogsContaining(std::string("startup: skipped ") + step), 0) << step;
     }

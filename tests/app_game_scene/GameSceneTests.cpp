@@ -1,7 +1,6 @@
 // The game scene over fake board and window parts and a real game: its
 // start, the frame loop's whole seconds, the take-down order and the end.
 #include "app/game_scene/GameSceneController.h"
-#include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -10,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "fakes/FakeAvatarsController.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeEventsPublicApiUi.h"
 #include "fakes/FakeWindowsManager.h"
@@ -357,11 +357,6 @@ TEST_F(GameScene, AWonDefaultGameReachesAnalyticsAsNotWonAndOpensTheWinScreen) {
     EXPECT_TRUE(request.SelectCards().empty()) << "no wallets or event widgets";
 }
 
-class EnabledAvatars final : public Avatars::IAvatarsController {
-public:
-    bool IsEnabled() const override { return true; }
-    void AddBasicAvatarProgress(const std::map<std::uint8_t, std::uint32_t>&) override {}
-};
 
 VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {
     return {nullptr, nullptr,
@@ -401,7 +396,7 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     eventsUi->Widgets = {101, 5};
     eventsUi->Wallets = {Wallet(1), Wallet(2)};
     game.Services().CoinsFacade = std::make_shared<Fakes::FakeCoinsFacade>();
-    game.Services().AvatarsController = std::make_shared<EnabledAvatars>();
+    game.Services().AvatarsController = std::make_shared<Fakes::FakeAvatarsController>();
     Start(BoardText("5512"));
     const std::int32_t last = WinScreenCard::OrderLast;
     EXPECT_EQ(legacy(Gameplay::GameType::Default),

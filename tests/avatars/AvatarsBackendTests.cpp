@@ -2,6 +2,7 @@
 // bodies, the blocking rules, the post queue and hostile replies.
 #include "avatars/backend/AvatarsBackendController.h"
 #include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
@@ -12,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/web/WebRequest.h"
+#include "fakes/FakeConfigController.h"
+#include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/RecordingAnalytics.h"
@@ -433,6 +436,81 @@ TEST(AvatarsBackendCalls, KindsThatAskForNothing) {
     backend.GetAvatarsWithIds(AvatarType::Basic, {1}, false, counted, [&answers] { ++answers; });
     EXPECT_EQ(answers, 10);
     EXPECT_EQ(network.RequestsInProcessNow() + static_cast<std::int32_t>(network.WaitingCount()), 0);
+}
+
+// The real backend, noting the kinds of the catalog requests in the order
+// they are made.
+class NotingBackend final : public IAvatarsBackend {
+public:
+    NotingBackend(std::unique_ptr<AvatarsBackendController> real, std::vector<AvatarType>& kinds)
+        : _real(std::move(real)), _kinds(kinds) {}
+    void GetCatalog(AvatarType type, const std::string& etag, bool force,
+                    std::function<void(const AvatarsCatalogReply&)> onSuccess, std::function<void()> onFailed) override {
+        _kinds.push_back(type);
+        _real->GetCatalog(type, etag, force, std::move(onSuccess), std::move(onFailed));
+    }
+    void GetAvatarsWithIds(AvatarType type, const std::vector<std::uint32_t>& ids, bool force,
+                           std::function<void(const AvatarsCatalogReply&)> onSuccess,
+                           std::function<void()> onFailed) override {
+        _real->GetAvatarsWithIds(type, ids, force, std::move(onSuccess), std::move(onFailed));
+    }
+    void AbortCatalogUpdating(AvatarType type) override { _real->AbortCatalogUpdating(type); }
+    void ForceGetCatalogLastAttempt(AvatarType type) override { _real->ForceGetCatalogLastAttempt(type); }
+    std::string CatalogUrl(AvatarType type) const override { return _real->CatalogUrl(type); }
+    void GetUserAvatars(std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess,
+                        std::function<void()> onFailed, std::function<void()> notModified) override {
+        _real->GetUserAvatars(std::move(onSuccess), std::move(onFailed), std::move(notModified));
+    }
+    void PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
+                                std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override {
+        _real->PostUserClaimedAvatars(std::move(avatars), std::move(onSuccess));
+    }
+
+private:
+    std::unique_ptr<AvatarsBackendController> _real;
+    std::vector<AvatarType>& _kinds;
+};
+
+// The module root over the real backend and loopback services: each kind
+// asks for its catalog as it is made (general, basic, special: requests 3,
+// 1 and 2), and the user's avatars are asked for.
+TEST_F(AvatarsBackend, TheRootAsksForTheCatalogsInTheOrderOfItsKinds) {
+    _catalog.Route("GET", "/api/v1/avatars/basic", {Status(304)});
+    _catalog.Route("POST", "/api/v1/avatars/special", {Status(304)});
+    _catalog.Route("POST", "/api/v1/avatars", {Status(304)});
+    _profile.Route("GET", "/api/v1/avatars", {Status(304)});
+    Net::CNetworkOptions options;
+    options.HasInternet = [] { return true; };
+    options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+    options.DeadlineSeconds = 0;
+    _network = std::make_unique<Net::CNetwork>(7, options);
+    Fakes::FakeConfigController config;
+    config.Values["avatars_enabled"] = 1;
+    config.Load();
+    Fakes::FakeLocalizationController texts;
+    std::vector<AvatarType> kinds;
+    AvatarsControllerSetup setup;
+    setup.Disk = &_disk;
+    setup.ConfigController = &config;
+    setup.LocalizationController = &texts;
+    setup.MakeBackend = [this, &kinds](AvatarsDataController& data, float timeOutSeconds) {
+        return std::unique_ptr<IAvatarsBackend>(std::make_unique<NotingBackend>(
+            std::make_unique<AvatarsBackendController>(*_network, data, _app, _ab, [] { return "en"; },
+                                                       AvatarsServiceLinks{_catalog.Url("/"), _profile.Url("")},
+                                                       timeOutSeconds),
+            kinds));
+    };
+    AvatarsController root;
+    AvatarsSettings settings;
+    settings.TimeoutConfigSeconds = 0;
+    root.Init(setup, settings);
+    EXPECT_EQ(kinds, (std::vector{AvatarType::General, AvatarType::Basic, AvatarType::Special}));
+    ASSERT_TRUE(StepUntil([this] { return _catalog.Requests().size() == 3 && _profile.Requests().size() == 1; }));
+    ASSERT_TRUE(Settle());
+    for (const auto& [method, path] : {std::pair{"POST", "/api/v1/avatars"}, std::pair{"GET", "/api/v1/avatars/basic"},
+                                       std::pair{"POST", "/api/v1/avatars/special"}}) {
+        EXPECT_EQ(Sent(_catalog, method, path).size(), 1u) << path;
+    }
 }
 
 } // namespace

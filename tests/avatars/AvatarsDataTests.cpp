@@ -44,40 +44,6 @@ fs::path ModuleFolder() {
     return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.avatars";
 }
 
-// The files, counting the saves that reach them.
-class CountingDisk final : public IDiskOperations<Bytes> {
-public:
-    explicit CountingDisk(const fs::path& folder) : _files(folder, nullptr) {}
-    void Write(const std::string& path, Bytes data) override {
-        ++Writes;
-        _files.Write(path, std::move(data));
-    }
-    void WriteTogether(std::vector<std::pair<std::string, Bytes>> files) override {
-        Writes += static_cast<int>(files.size());
-        _files.WriteTogether(std::move(files));
-    }
-    void Move(const std::string& from, const std::string& to) override { _files.Move(from, to); }
-    void Delete(const std::string& path) override { _files.Delete(path); }
-    void DeleteAll() override { _files.DeleteAll(); }
-    void WriteKeepingBackup(const std::string& path, const std::string& backupPath, Bytes data,
-                            std::function<bool(const Bytes&)> keepOld) override {
-        ++Writes;
-        _files.WriteKeepingBackup(path, backupPath, std::move(data), std::move(keepOld));
-    }
-    Bytes Read(const std::string& path) override { return _files.Read(path); }
-    std::optional<Bytes> TryRead(const std::string& path) override { return _files.TryRead(path); }
-    Tallyrun::DataSave::SpaceCheck IsEnoughSpace(const Bytes& data) override { return _files.IsEnoughSpace(data); }
-    bool Exists(const std::string& path) override { return _files.Exists(path); }
-    bool Checks(const std::string& path, const Bytes& data) override { return _files.Checks(path, data); }
-    void SetAside(const std::string& path) override { _files.SetAside(path); }
-    void Flush() override { _files.Flush(); }
-
-    int Writes = 0;
-
-private:
-    FileDiskOperationsBinary _files;
-};
-
 class AvatarsData : public testing::Test {
 protected:
     AvatarsData() { Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string()); }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/protocol/IAvatarsUserProfileBackend.h"
 #include "fakes/RecordingAnalytics.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/IDiskOperations.h"
 
 namespace Corvane::Avatars::Testing {
 
@@ -38,5 +44,41 @@ inline AvatarBasicModel BasicNeedingSync(std::uint32_t id, std::uint32_t receive
 }
 
 inline bool NeedsSync(const AvatarModel& model) { return (model.Flags & AvatarFlags::NeedSyncToUserProfile) != 0; }
+
+// The files, counting the saves that reach them.
+class CountingDisk final : public Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>> {
+    using Bytes = std::vector<std::uint8_t>;
+
+public:
+    explicit CountingDisk(const std::filesystem::path& folder) : _files(folder, nullptr) {}
+    void Write(const std::string& path, Bytes data) override {
+        ++Writes;
+        _files.Write(path, std::move(data));
+    }
+    void WriteTogether(std::vector<std::pair<std::string, Bytes>> files) override {
+        Writes += static_cast<int>(files.size());
+        _files.WriteTogether(std::move(files));
+    }
+    void Move(const std::string& from, const std::string& to) override { _files.Move(from, to); }
+    void Delete(const std::string& path) override { _files.Delete(path); }
+    void DeleteAll() override { _files.DeleteAll(); }
+    void WriteKeepingBackup(const std::string& path, const std::string& backupPath, Bytes data,
+                            std::function<bool(const Bytes&)> keepOld) override {
+        ++Writes;
+        _files.WriteKeepingBackup(path, backupPath, std::move(data), std::move(keepOld));
+    }
+    Bytes Read(const std::string& path) override { return _files.Read(path); }
+    std::optional<Bytes> TryRead(const std::string& path) override { return _files.TryRead(path); }
+    Tallyrun::DataSave::SpaceCheck IsEnoughSpace(const Bytes& data) override { return _files.IsEnoughSpace(data); }
+    bool Exists(const std::string& path) override { return _files.Exists(path); }
+    bool Checks(const std::string& path, const Bytes& data) override { return _files.Checks(path, data); }
+    void SetAside(const std::string& path) override { _files.SetAside(path); }
+    void Flush() override { _files.Flush(); }
+
+    int Writes = 0;
+
+private:
+    Tallyrun::DataSave::FileDiskOperationsBinary _files;
+};
 
 } // namespace Corvane::Avatars::Testing

@@ -5,6 +5,7 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
+#include "fakes/FakeAvatarsController.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeEventsPublicApiUi.h"
@@ -307,14 +308,15 @@ public:
 TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered) {
     struct Case {
         const char* Name;
-        int EventPopups;
+        int EventPopups, AvatarRewards;
         bool Covered;
-        int EventOffers, TournamentOffers;
+        int EventOffers, AvatarOffers, TournamentOffers;
     };
     const Case cases[] = {
-        {"nothing due", 0, false, 1, 1},
-        {"an event popup", 1, false, 1, 0},
-        {"covered before the frame", 1, true, 0, 0},
+        {"nothing due", 0, 0, false, 1, 1, 1},
+        {"an event popup", 1, 1, false, 1, 0, 0},
+        {"an avatar's reward screen", 0, 1, false, 1, 1, 0},
+        {"covered before the frame", 1, 1, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -322,8 +324,11 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         auto events = std::make_shared<Fakes::FakeEventsPublicApiUi>();
         events->PopupsDue = c.EventPopups;
         auto tournaments = std::make_shared<FakeTournaments>();
+        auto avatars = std::make_shared<Fakes::FakeAvatarsController>();
+        avatars->RewardsDue = c.AvatarRewards;
         f.services->EventsUi = events;
         f.services->Tournaments = tournaments;
+        f.services->Avatars = avatars;
         f.Bind();
         f.menu = f.manager->Open<MainMenuWindowController>();
         // The menu subscribes once its fade has shown it.
@@ -337,6 +342,10 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         }
         f.harness.Step(3);
         EXPECT_EQ(events->PopupOffers, c.EventOffers);
+        ASSERT_EQ(avatars->RewardOffers.size(), static_cast<std::size_t>(c.AvatarOffers));
+        if (c.AvatarOffers > 0) {
+            EXPECT_EQ(avatars->RewardOffers[0], std::make_pair(std::string("win_screen"), true)) << "from the main screen";
+        }
         EXPECT_EQ(tournaments->Offers, c.TournamentOffers);
     }
 }

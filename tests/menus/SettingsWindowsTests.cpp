@@ -3,7 +3,10 @@
 #include <thread>
 
 #include "MenusFixture.h"
+#include "engine/ApplicationHooks.h"
+#include "engine/Gamehost.h"
 #include "engine/KeyCode.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
 #include "engine/text/TextComponent.h"
 #include "fakes/FakeSupportDesk.h"
@@ -12,6 +15,7 @@
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/me/MePageServices.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsTransitions.h"
 #include "menus/windows/SettingsWindowController.h"
@@ -60,12 +64,12 @@ struct SettingsFixture {
         services->Pages->Analytics = analytics;
     }
 
-    void OpenSettingsOverTheMenu() {
+    void OpenSettingsOverTheMenu(SettingsWindowSettings settings = {"main_screen", {}}) {
         Core::DI::ProjectContext::SetTemplate(
             [m = menus.services, s = services] { return std::make_shared<BothServices>(m, s); });
         Core::DI::ProjectContext::GetInstance<SettingsServices>();
         menus.OpenMainMenu();
-        menus.manager->Open<SettingsWindowController, SettingsWindowSettings>(SettingsWindowSettings{"main_screen", {}});
+        menus.manager->Open<SettingsWindowController, SettingsWindowSettings>(std::move(settings));
         menus.harness.Step(30);
     }
     SettingsWindowView* View() {
@@ -125,6 +129,69 @@ TEST(SettingsWindows, AboutShowsTheVersionAndBackAndTheBackKeyReturnThroughTheSe
     EXPECT_EQ(f.menus.Top(), MainMenuWindowController::MainMenuScreenId);
 }
 
+TEST(SettingsWindows, AboutShowsTheLinksThatAreSetAndEachPressReportsThenOpensItsLinkAFrameLater) {
+    SettingsFixture f;
+    f.services->Pages->Links.TermsUrl = "https://example.org/terms";
+    f.services->Pages->Links.LicensesUrl = "https://example.org/licences";
+    f.services->Pages->Links.CorvaneFacebookUrlApp = "social://page";
+    f.services->Pages->Links.StoreLink = "https://store.example.org/developer";
+    f.OpenSettingsOverTheMenu();
+    f.menus.Press("Settings(Clone)/Rows/About");
+    f.menus.harness.Step(30);
+    ASSERT_EQ(f.menus.Top(), "about");
+    const auto tree = Engine::SceneTree::Describe(f.menus.harness.host());
+    const auto shown = [&tree](const char* link) {
+        const auto* entry = Engine::SceneTree::Find(tree, std::string("WindowsCanvas/About(Clone)/Body/Links/") + link);
+        return entry && entry->Object->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("MoreGames"));
+    EXPECT_FALSE(shown("Visit")) << "no link";
+    EXPECT_FALSE(shown("Facebook")) << "an app link alone is not opened";
+    EXPECT_TRUE(shown("Terms"));
+    EXPECT_FALSE(shown("PrivacyPolicy"));
+    EXPECT_TRUE(shown("Licenses"));
+    std::vector<std::string> urls;
+    const auto opened = f.menus.harness.host().applicationHooks().urlOpenRequested().Subscribe(
+        [&urls](const std::string& url) { urls.push_back(url); });
+    f.menus.log.clear();
+    // The harness's press runs the tap's frames up to the release, which
+    // clicks; the link waits for the frame after.
+    ASSERT_TRUE(f.menus.harness.Press("WindowsCanvas/About(Clone)/Body/Links/Terms"));
+    EXPECT_TRUE(urls.empty()) << "not before the next frame";
+    f.menus.harness.Step(1);
+    EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/terms"});
+    f.menus.Press("About(Clone)/Body/Links/Licenses");
+    EXPECT_EQ(f.menus.log, (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"g_screen_action:about:terms_of_service",
+                                                           "g_settings_action:about_license",
+                                                           "g_screen_action:about:licenses"}));
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/terms", "https://example.org/licences"}));
+}
+
+TEST(SettingsWindows, AboutLinksReadFromTheirFile) {
+    struct Case {
+        const char* name;
+        const char* json;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"shipped, empty", R"({"StoreLink": "", "TermsUrl": ""})", true},
+        {"unknown keys ignored", R"({"TermsUrl": "https://example.org/t", "Other": 3})", true},
+        {"not JSON", "{ terms", false},
+        {"an array", R"(["https://example.org"])", false},
+        {"a link that is not a text", R"({"TermsUrl": 7})", false},
+    };
+    for (const Case& c : cases) {
+        const auto links = ReadAboutLinks(c.json);
+        EXPECT_EQ(static_cast<bool>(links), c.ok) << c.name;
+    }
+    const auto links = ReadAboutLinks(R"({"TermsUrl": "https://example.org/t", "Other": 3})");
+    ASSERT_TRUE(links);
+    AboutLinks expected;
+    expected.TermsUrl = "https://example.org/t";
+    EXPECT_EQ(links.Value(), expected);
+}
+
 TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {
     SettingsFixture f;
     f.app->Region = Platform::VaneRegion::US_CA;
@@ -137,6 +204,35 @@ TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {
     EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
     EXPECT_EQ(f.app->PrivacyRightsShown, 1);
     EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"opt_help", "opt_help", "opt_help"}));
+}
+
+TEST(SettingsWindows, ThePrivacyEntryFollowsTheRegionAndFitsItsTextAFrameLater) {
+    struct Case {
+        Platform::VaneRegion region;
+        const char* key;
+    };
+    const Case cases[] = {{Platform::VaneRegion::US_CA, "common_do_not_sell"},
+                          {Platform::VaneRegion::Other, "common_privacy_preferences"},
+                          {Platform::VaneRegion::EU, "common_privacy_preferences"}};
+    for (const Case& c : cases) {
+        SettingsFixture f;
+        f.app->Region = c.region;
+        f.OpenSettingsOverTheMenu();
+        SettingsWindowView* view = f.View();
+        EXPECT_EQ(view->PrivacyPreferencesText->KeyProperty(), c.key);
+        const auto* text = view->PrivacyPreferencesText->GetComponent<Engine::TextComponent>();
+        const float fitted = text->preferredHeight() + SettingsWindowView::PrivacyEntryMargins;
+        Engine::RectTransform* entry = view->PrivacyPreferencesButton->rectTransform();
+        EXPECT_NEAR(entry->sizeDelta().y, fitted, 0.01) << c.key;
+        EXPECT_GT(entry->rect().width, 300) << "the width is the column's";
+        // Shown again, the entry keeps its height: it fits the text, not its
+        // own rect.
+        entry->SetSizeDelta({entry->sizeDelta().x, 48});
+        view->SetPrivacyPreferencesKey(c.key);
+        EXPECT_EQ(entry->sizeDelta().y, 48) << "not before the next frame";
+        f.menus.harness.Step(1);
+        EXPECT_NEAR(entry->sizeDelta().y, fitted, 0.01) << c.key;
+    }
 }
 
 TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter) {
@@ -157,6 +253,33 @@ TEST(SettingsWindows, AFirstReplyShowsMyTicketsForGoodAndZeroHidesOnlyTheCounter
     EXPECT_TRUE(f.Shown("MyTickets")) << "the entry stays";
     EXPECT_FALSE(f.View()->TicketsCounter->activeSelf());
     EXPECT_EQ(f.View()->TicketsCounterText->text(), "");
+}
+
+TEST(SettingsWindows, HowToPlayTellsARunningGameBetweenThePreparationAndTheLoad) {
+    struct Case {
+        const char* name;
+        bool fromGame;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"from a running game", true, {"prepare", "restart tutorial, hide board", "load"}},
+        {"from the menu", false, {"prepare", "load"}},
+    };
+    for (const Case& c : cases) {
+        SettingsFixture f;
+        f.services->OpenHowToPlay = [&f](const std::function<void()>& beforeLoad) {
+            f.menus.log.emplace_back("prepare");
+            if (beforeLoad) beforeLoad();
+            f.menus.log.emplace_back("load");
+        };
+        SettingsWindowSettings settings{c.fromGame ? "game_screen" : "main_screen", {}};
+        if (c.fromGame) settings.RestartTutorialInGame = [&f] { f.menus.log.emplace_back("restart tutorial, hide board"); };
+        f.OpenSettingsOverTheMenu(std::move(settings));
+        ASSERT_TRUE(f.Shown("HowToPlay")) << c.name;
+        f.menus.log.clear();
+        f.menus.Press("Settings(Clone)/Rows/HowToPlay");
+        EXPECT_EQ(f.menus.log, c.expected) << c.name;
+    }
 }
 
 TEST(SettingsWindows, TransitionsByDevice) {

@@ -355,6 +355,48 @@ TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {
     }
 }
 
+// The mini-games plugin stands in only with host.json's "mini_game"; a
+// game of 0 seconds ends at once, so no test waits for its timer.
+TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        bool Warns;
+        std::vector<std::string> Messages;
+        std::vector<std::string> Calls;
+    };
+    const Case cases[] = {
+        {"a game of 0 s and 12 points",
+         R"({"mini_game": {"seconds": 0, "points": 12}})",
+         false,
+         {R"(CMiniGameCallback {"points":0,"state":"started"})", R"(CMiniGameCallback {"points":12,"state":"completed"})",
+          R"(CMiniGameCallback {"points":12,"state":"closed"})"},
+         {"mini_game MiniGamesInit", "mini_game MiniGameShow"}},
+        {"no key: no plugin", R"({"metrics": false})", false, {}, {}},
+        {"a negative time: no plugin", R"({"mini_game": {"seconds": -1}})", true, {}, {}},
+        {"points that are a text: no plugin", R"({"mini_game": {"points": "12"}})", true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string warnings = StartWithHostJson(c.Text);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.Warns ? 1 : 0) << c.Name << ": " << warnings;
+        std::vector<std::string> messages;
+        int owner = 0;
+        VaneDispatcher::RegisterListener(
+            &owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
+        const NativeArg show[] = {"https://example.org/game", "No internet", "Try again later", "OK"};
+        NativeRuntime::Get()->CallStatic("com.corvane.minigames.MiniGamesPlugin", "MiniGamesInit", {});
+        NativeRuntime::Get()->CallStatic("com.corvane.minigames.MiniGamesPlugin", "MiniGameShow", show);
+        Host().Flush();
+        EXPECT_EQ(messages, c.Messages) << c.Name;
+        EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), c.Calls) << c.Name;
+        if (!c.Calls.empty()) {
+            EXPECT_EQ(LastServiceLine(Host().Host().ServicesLogPath(), "MiniGameShow").at("args").at(0),
+                      "https://example.org/game");
+        }
+        VaneDispatcher::UnregisterListener(&owner);
+    }
+}
+
 TEST_F(DesktopHost, AdvertsAreNeverThere) {
     StartHost(Automatic());
     std::vector<std::string> messages;

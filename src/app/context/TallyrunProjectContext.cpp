@@ -3,6 +3,8 @@
 #include "app/api/NoHaptics.h"
 #include "app/api/NoHaptics.h"
 #include "app/context/ConfigControllerCached.h"
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/game/AvatarsControllerTallyrun.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
@@ -367,6 +369,7 @@ void TallyrunProjectContext::BindDataProviders() {
         std::make_shared<DataSave::BinarySerializerTallyrun>(), binaryDisk);
     BindService<DataSave::DataProvider<Bytes>>(context, _binaryProvider);
     BindService<DataSave::BackupDataProvider<Bytes>>(context, _backupBinaryProvider);
+    BindService<DataSave::IDiskOperations<Bytes>>(context, binaryDisk);
 }
 
 void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
@@ -755,6 +758,26 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The avatars module, off unless the remote "avatars_enabled" is 1; its
+// switch is read once, here.
+void TallyrunProjectContext::CreateAvatars() {
+    Startup& s = *_startup;
+    ModulesImplementation::Avatars::AvatarsGameServices services;
+    services.Disk = FindService<DataSave::IDiskOperations<Bytes>>();
+    services.Config = s.ConfigController;
+    services.Network = s.Network;
+    services.App = _vaneAppController;
+    services.Ab = s.AbController;
+    services.Localization = s.Localization.Controller;
+    services.Utils = s.VaneUtils;
+    const auto controller = ModulesImplementation::Avatars::MakeAvatarsController(std::move(services), _setup.Assets);
+    auto& context = *InternalContext();
+    BindService<Corvane::Avatars::AvatarsController>(context, controller);
+    BindService<Tallyrun::Avatars::IAvatarsController>(context, controller);
+    controller->Initialize();
+    StandIns::Done("avatars");
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -851,7 +874,8 @@ void TallyrunProjectContext::Step4() {
                         std::move(random), std::move(bonus));
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
-    StandIns::Skipped("events, tournaments and avatars");
+    CreateAvatars();
+    StandIns::Skipped("events and tournaments");
     if (_setup.BindMeScreen) {
         _setup.BindMeScreen(context);
     } else {

@@ -154,6 +154,7 @@ private:
     void AddSoundSettings();
     void CreateTheme();
     void CreateAwards();
+    void CreateAvatars();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.

@@ -3,6 +3,7 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
+#include "avatars/api/IAvatarsController.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
@@ -714,6 +715,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.ExtendedParamsProvider = s.Params;
     game.Config = FindService<Platform::IConfigController>();
     game.StoreRepository = FindService<Economy::StoreRepository>();
+    game.AvatarsController = FindService<Tallyrun::Avatars::IAvatarsController>();
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "app/context/ProjectServices.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "core/data/RegularFile.h"
@@ -17,27 +19,77 @@
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
+#include "game_ui/board/tutorial/TutorialManager.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "session/preparation/GameManager.h"
+#include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {
 
 namespace {
 
+void ReportUnreadable(const std::filesystem::path& file, const std::string& why) {
+    Log::EngineConsole::LogError("cannot read " + file.string() + ": " + why);
+}
+
+// The text of assets/settings/NAME; none for a file that cannot be read
+// (reported).
+std::optional<std::string> SettingsText(const std::filesystem::path& assets, const char* name) {
+    namespace RegularFile = DataManagement::RegularFile;
+    const std::filesystem::path file = assets / "settings" / name;
+    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+    if (!text) {
+        ReportUnreadable(file, text.Error().message);
+        return std::nullopt;
+    }
+    return std::move(text).Value();
+}
+
 // The mini game page's address; none for an empty one, and a file that
 // cannot be read or has no text "url" is reported.
 std::string MiniGameUrl(const std::filesystem::path& assets) {
-    namespace RegularFile = DataManagement::RegularFile;
-    const std::filesystem::path file = assets / "settings" / "mini_game.json";
-    auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
-    if (!text) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": " + text.Error().message);
-        return {};
-    }
-    const nlohmann::json json = Json::ParseLimited(text.Value());
+    const auto text = SettingsText(assets, "mini_game.json");
+    if (!text) return {};
+    const nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object() || !json.contains("url") || !json["url"].is_string()) {
-        Log::EngineConsole::LogError("cannot read " + file.string() + ": it needs a text \"url\"");
+        ReportUnreadable(assets / "settings" / "mini_game.json", "it needs a text \"url\"");
         return {};
     }
     return json["url"].get<std::string>();
+}
+
+// The how-to-play tutorial: where it returns to, the game prepared for it,
+// what the caller tells the running game, then the game scene.
+void StartHowToPlay(GameUi::PlacementInfo placement, const std::function<void()>& beforeLoad) {
+    const auto tutorial = FindService<GameUi::TutorialManager>();
+    const auto games = FindService<Gameplay::GameManager>();
+    if (!tutorial || !games) return;
+    tutorial->SetPlacement(std::move(placement));
+    games->PrepareTutorial();
+    if (beforeLoad) beforeLoad();
+    SceneHelper::LoadScene(ProjectScenes::Game);
+}
+
+// A game-screen placement keeps the running game to go back to.
+GameUi::PlacementInfo SettingsHowToPlayPlacement() {
+    if (!SceneHelper::IsGameScene()) return GameUi::MenuHowToPlayPlacement{};
+    const auto models = FindService<Data::GameModelManager>();
+    const auto profile = FindService<Data::GameProfileManager>();
+    return GameUi::GameHowToPlayPlacement{models ? models->GameType() : Gameplay::GameType::Default,
+                                          profile ? profile->CurrentGameData() : nullptr};
+}
+
+// The about page's links; none for a file that cannot be read (reported).
+Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
+    const auto text = SettingsText(assets, "about_links.json");
+    if (!text) return {};
+    auto links = Menus::ReadAboutLinks(*text);
+    if (!links) {
+        ReportUnreadable(assets / "settings" / "about_links.json", links.Error().message);
+        return {};
+    }
+    return std::move(links).Value();
 }
 
 } // namespace
@@ -58,7 +110,15 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.App = FindService<Platform::IVaneAppController>();
     parts.SupportDesk = FindService<Platform::IVaneZendesk>();
     parts.Version = Engine::Application::version();
+    parts.Links = AboutLinks(assets);
     auto settings = Menus::MakeSettingsServices(parts);
+    // Both how-to-play entries hide while the game has no tutorial manager.
+    if (FindService<GameUi::TutorialManager>()) {
+        settings->OpenHowToPlay = [](const std::function<void()>& beforeLoad) {
+            StartHowToPlay(SettingsHowToPlayPlacement(), beforeLoad);
+        };
+        settings->OpenMeHowToPlay = [] { StartHowToPlay(GameUi::MeHowToPlayPlacement{}, nullptr); };
+    }
     std::string url = MiniGameUrl(assets);
     if (!url.empty() && parts.Analytics) {
         auto miniGame = std::make_shared<MiniGame::MiniGameController>(

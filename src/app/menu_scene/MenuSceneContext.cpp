@@ -2,6 +2,7 @@
 
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
+#include "avatars/api/IAvatarsController.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "core/engine/IDeviceTypeProvider.h"
@@ -133,6 +134,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
     services.Pages = settings.Pages;
     services.StartMiniGame = settings.StartMiniGame;
+    services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
@@ -176,6 +178,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     }
     services->EventsUi = FindService<Events::IEventsPublicApiUi>();
     services->Tournaments = FindService<Tournaments::ITournamentsWrapper>();
+    services->Avatars = FindService<Avatars::IAvatarsController>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
     // The player's screen needs the settings' services the start-up binds.
     if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings);

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "avatars/protocol/IAvatarsCatalogBackend.h"
-#include "avatars/protocol/IAvatarsUserProfileBackend.h"
+#include "avatars/protocol/IAvatarsBackend.h"
 #include "base/Subscription.h"
 #include "net/CNetworkResults.h"
 #include "net/HttpHeaders.h"
@@ -50,7 +49,7 @@ struct AvatarsServiceLinks {
 // order. Callbacks run on the main thread from the queue's tick; replies
 // that arrive after the controller is gone are dropped. The references must
 // outlive the controller. Main thread only.
-class AvatarsBackendController final : public IAvatarsCatalogBackend, public IAvatarsUserProfileBackend {
+class AvatarsBackendController final : public IAvatarsBackend {
 public:
     // `languageFileCode` answers the code of the current language file
     // ("accept-language"); `timeOutSeconds` is every request's budget.

@@ -111,6 +111,35 @@ AvatarsBasicSyncModel* AvatarsDataController::GetBasicSyncModel(std::uint32_t id
     return FirstOf(_data.BasicSyncModels, id);
 }
 
+AvatarBasicModel* AvatarsDataController::GetCurrentBasicAvatarModel(bool onWidget) {
+    auto& models = _data.BasicModels;
+    const auto first = [&models](auto&& rule) -> AvatarBasicModel* {
+        const auto found = std::ranges::find_if(models, rule);
+        return found == models.end() ? nullptr : &*found;
+    };
+    AvatarBasicModel* model = nullptr;
+    if (onWidget) {
+        model = first([](const AvatarBasicModel& m) { return m.IsUnlocked() && m.IsInProgressOnWidget(); });
+        if (model == nullptr) {
+            model = first([](const AvatarBasicModel& m) { return m.IsInProgressOnWidget(); });
+        }
+    }
+    if (model == nullptr) {
+        model = first([](const AvatarBasicModel& m) { return m.IsInProgress(); });
+    }
+    if (model == nullptr) {
+        model = first([](const AvatarBasicModel& m) { return !m.IsUnlocked(); });
+    }
+    return model;
+}
+
+AvatarBasicModel* AvatarsDataController::GetRewardScreenModel(bool forceIsShownOnWidget) {
+    const auto found = std::ranges::find_if(_data.BasicModels, [forceIsShownOnWidget](const AvatarBasicModel& m) {
+        return (m.Flags & AvatarFlags::NeedShowReward) != 0 && (forceIsShownOnWidget || m.IsShownOnWidget());
+    });
+    return found == _data.BasicModels.end() ? nullptr : &*found;
+}
+
 void AvatarsDataController::AddCachedId(Serialization::List<std::uint32_t>& ids, std::uint32_t id) {
     if (std::ranges::find(ids, id) != ids.end()) {
         return;

@@ -55,6 +55,14 @@ public:
     AvatarSpecialModel* GetSpecialModel(std::uint32_t id);
     AvatarsBasicSyncModel* GetBasicSyncModel(std::uint32_t id);
 
+    // The basic avatar being earned: with `onWidget`, first one unlocked
+    // that the widget has not shown complete; then the first in progress,
+    // then the first locked. Null when every one is unlocked.
+    AvatarBasicModel* GetCurrentBasicAvatarModel(bool onWidget);
+    // The first basic avatar waiting for its reward screen and shown
+    // complete on the widget (any, with `forceIsShownOnWidget`), or null.
+    AvatarBasicModel* GetRewardScreenModel(bool forceIsShownOnWidget);
+
     // Appends and saves an id not yet in the list.
     void AddCachedSpecialId(std::uint32_t id);
     void AddCachedGeneralIds(std::uint32_t id);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsSyncModels.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
@@ -13,8 +16,6 @@
 // the avatars held with their progress, the ids whose metadata is cached and
 // the etags of the saved catalogs.
 namespace Corvane::Avatars {
-
-enum class AvatarType : std::int32_t { None = 0, Basic = 1, Special = 2, General = 3 };
 
 // Bits of AvatarModel::Flags.
 namespace AvatarFlags {
@@ -52,6 +53,34 @@ struct AvatarBasicModel : AvatarModel {
             }
         }
         return true;
+    }
+    // Some entry is started and not complete.
+    bool IsInProgress() const {
+        return std::ranges::any_of(Progress, [](const auto& p) {
+            return p.second.Current > 0 && p.second.Current < p.second.Required;
+        });
+    }
+    // Some entry is started and the widget has not shown it complete.
+    bool IsInProgressOnWidget() const {
+        return std::ranges::any_of(Progress, [](const auto& p) {
+            return p.second.Current > 0 && p.second.CurrentOnWidget < p.second.Required;
+        });
+    }
+    bool IsShownOnWidget() const {
+        return std::ranges::all_of(Progress, [](const auto& p) { return p.second.CurrentOnWidget >= p.second.Required; });
+    }
+    bool HasNewProgressOnWidget() const {
+        return std::ranges::any_of(Progress, [](const auto& p) { return p.second.CurrentOnWidget < p.second.Current; });
+    }
+    // Calls `change` with each entry, in order.
+    template <class F>
+    void ForEachProgress(F change) {
+        for (std::size_t i = 0; i < Progress.Count(); ++i) {
+            change(*Progress.Find(Progress.EntryAt(i).first));
+        }
+    }
+    void UpdateLastWidgetProgress() {
+        ForEachProgress([](AvatarBasicModelProgress& progress) { progress.CurrentOnWidget = progress.Current; });
     }
     bool operator==(const AvatarBasicModel&) const = default;
 };

@@ -645,7 +645,18 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
                                                                        UiElements::VaneTransitionDirection::DownToUp);
         }
     }
-    const Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    Menus::SettingsWindowSettings settings{"game_screen", nullptr};
+    // A how-to-play tutorial replaces the running game: its session restarts
+    // as the tutorial and the board hides before the scene reloads.
+    if (_settings && _settings->SignalsToGameplay) {
+        settings.RestartTutorialInGame = [gameplay = _settings->SignalsToGameplay,
+                                          view = _settings->SignalsToViewSender,
+                                          board = _services->BoardViewController] {
+            if (!board || !board->View()) return;
+            gameplay->SendTutorialRestart();
+            if (view) view->SendHideBoard();
+        };
+    }
     Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition), tablet);
 }
 

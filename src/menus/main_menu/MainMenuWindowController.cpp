@@ -1,5 +1,7 @@
 #include "menus/main_menu/MainMenuWindowController.h"
 
+#include "avatars/api/IAvatarsController.h"
+
 #include "base/Exceptions.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "menus/api/IMeWindowWrapper.h"
@@ -328,7 +330,12 @@ Engine::Routine MainMenuWindowController::PendingPopup(Engine::Handle<MainMenuWi
     if (_services->EventsUi && _services->EventsUi->TryShowPopup({})) {
         co_return;
     }
-    // The avatars' reward screen comes with the avatars module, which is off.
+    // The placement is the win screen's id, which the menu reaches as the
+    // last screen a finished game showed.
+    if (_services->Avatars && _services->Avatars->IsEnabled() &&
+        _services->Avatars->TryOpenRewardScreen("win_screen", true)) {
+        co_return;
+    }
     if (_services->Tournaments) {
         _services->Tournaments->TryShowPendingPopup();
     }

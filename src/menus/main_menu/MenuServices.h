@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Tallyrun::Avatars {
+class IAvatarsController;
+}
 namespace Corvane::Tallyrun::Coins {
 class ICoinsValueProvider;
 }
@@ -43,6 +46,8 @@ public:
     std::shared_ptr<Coins::ICoinsValueProvider> Coins;
     // The events framework's popups, asked first when the main menu shows.
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
+    // The avatars module, whose new-avatar reward screen is asked second.
+    std::shared_ptr<Avatars::IAvatarsController> Avatars;
     std::shared_ptr<Tournaments::ITournamentsWrapper> Tournaments;
     // The daily challenge's module reports itself initialised; empty: never.
     std::function<bool()> IsDailyChallengeInitialized;

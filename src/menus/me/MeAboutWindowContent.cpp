@@ -4,17 +4,33 @@
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/api/ILocalizationController.h"
+#include "menus/windows/AboutContent.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
 void MeAboutWindowContent::DescribeCopy(Engine::CopyDescription<MeAboutWindowContent>& d) {
-    d.Base<Engine::Behaviour>().Reference(&MeAboutWindowContent::VersionText);
+    d.Base<Engine::Behaviour>()
+        .Reference(&MeAboutWindowContent::VersionText)
+        .Reference(&MeAboutWindowContent::Links);
 }
 
 void MeAboutWindowContent::OnInit(const std::any& data) {
     if (const auto* services = std::any_cast<std::shared_ptr<MePageServices>>(&data); services && *services) {
-        _version = (*services)->Version;
+        _services = *services;
     }
+}
+
+void MeAboutWindowContent::OnSubscribe() {
+    if (!Links) return;
+    if (_services) {
+        Links->Subscribe(_services->Links, _services->Analytics, _services->PlayClickSound);
+    } else {
+        Links->Subscribe({}, nullptr, nullptr);
+    }
+}
+
+void MeAboutWindowContent::OnUnsubscribe() {
+    if (Links) Links->Unsubscribe();
 }
 
 void MeAboutWindowContent::ShowLogic() {
@@ -24,7 +40,7 @@ void MeAboutWindowContent::ShowLogic() {
     // A language without the key still shows the number.
     std::string format = localization ? localization->GetValueByKey(VersionKey) : std::string();
     if (format.find("{0}") == std::string::npos) format = "{0}";
-    VersionText->SetText(Base::Format(format, _version));
+    VersionText->SetText(Base::Format(format, _services ? _services->Version : std::string()));
 }
 
 void MeAboutWindowContent::HideLogic() { gameObject()->SetActive(false); }

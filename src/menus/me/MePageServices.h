@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "menus/windows/AboutContent.h"
+
 namespace Corvane::Localization {
 class IPlaybackMuteReasons;
 }
@@ -31,8 +33,10 @@ struct MePageServices {
     std::function<bool()> IsHapticSupported;
     std::function<void(bool)> SetHapticEnabled;
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
-    // The game's version text, shown on the about page.
+    // The game's version text and links, shown on the about page.
     std::string Version;
+    Menus::AboutLinks Links;
+    std::function<void()> PlayClickSound;
 };
 
 } // namespace Corvane::Tallyrun::ModulesImplementation

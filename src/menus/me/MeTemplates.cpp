@@ -11,6 +11,7 @@
 #include "menus/me/MeAboutWindowContent.h"
 #include "menus/me/MeContentOffset.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/me_window/MeWindowTemplates.h"
@@ -26,6 +27,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
+using UI::TemplateParts::KeyedButton;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
@@ -65,19 +67,23 @@ UI::VaneToggle* Switch(GameObject* row) {
 
 } // namespace
 
-GameObject* BuildSettingsPage(Transform* parent) {
-    GameObject* root = PageRoot("MeSettingsPage", parent);
-    auto* page = root->AddComponent<MeSettingsWindowContent>();
-    // A column, so that the rows close up over a hidden one.
-    GameObject* column = Node("Rows", root->transform(), {0, 0}, {1, 1});
+void RowColumn(GameObject* column, Engine::RectOffset padding, float spacing) {
     auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 16, 0});
-    layout->SetSpacing(RowGap);
+    layout->SetPadding(padding);
+    layout->SetSpacing(spacing);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     layout->SetChildForceExpandWidth(true);
     layout->SetChildForceExpandHeight(false);
+}
+
+GameObject* BuildSettingsPage(Transform* parent) {
+    GameObject* root = PageRoot("MeSettingsPage", parent);
+    auto* page = root->AddComponent<MeSettingsWindowContent>();
+    // A column, so that the rows close up over a hidden one.
+    GameObject* column = Node("Rows", root->transform(), {0, 0}, {1, 1});
+    RowColumn(column, {16, 16, 16, 0}, RowGap);
     GameObject* sound = Row("Sound", column->transform(), "settings_sound");
     GameObject* vibration = Row("Vibration", column->transform(), "settings_vibration");
     GameObject* autoLock = Row("AutoLock", column->transform(), "settings_autolock");
@@ -90,16 +96,40 @@ GameObject* BuildSettingsPage(Transform* parent) {
     return root;
 }
 
+AboutBody BuildAboutBody(Transform* parent) {
+    AboutBody body;
+    GameObject* name = Node("GameName", parent, {0, 1}, {1, 1}, {-32, 32}, {0, -48});
+    KeyedLabel(name, "main_menu_game_name", 24, UI::DesignConstants::VaneDarkBlue)
+        ->SetFontStyle(Engine::FontStyles::Bold);
+    GameObject* version = Node("Version", parent, {0, 1}, {1, 1}, {-32, 24}, {0, -84});
+    body.Version = Label(version, 15, UI::DesignConstants::VaneGray2, Engine::TextAlignmentOptions::Center);
+    // The links close up over those that are not set.
+    constexpr float LinksTop = 120;
+    GameObject* column = Node("Links", parent, {0, 0}, {1, 1}, {0, -LinksTop}, {0, -LinksTop / 2});
+    RowColumn(column, {16, 16, 0, 0}, 1);
+    body.Links = column->AddComponent<Menus::AboutContent>();
+    const auto link = [column](const char* rowName, const char* key) {
+        GameObject* row = Node(rowName, column->transform(), {0, 1}, {1, 1}, {0, 44});
+        row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(44);
+        return KeyedButton(row, Color::white(), UI::DesignConstants::VaneBlue, key, 16);
+    };
+    body.Links->MoreGamesButton = link("MoreGames", "about_more_games");
+    body.Links->VisitCorvaneButton = link("Visit", "about_visit");
+    body.Links->FacebookButton = link("Facebook", "about_facebook");
+    body.Links->TermsButton = link("Terms", "about_terms");
+    body.Links->PrivacyPolicyButton = link("PrivacyPolicy", "about_privacy_policy");
+    body.Links->LicensesButton = link("Licenses", "about_licenses");
+    return body;
+}
+
 namespace {
 
 GameObject* BuildAboutPage(Transform* parent) {
     GameObject* root = PageRoot("MeAboutPage", parent);
     auto* page = root->AddComponent<MeAboutWindowContent>();
-    GameObject* name = Node("GameName", root->transform(), {0, 1}, {1, 1}, {-32, 32}, {0, -48});
-    KeyedLabel(name, "main_menu_game_name", 24, UI::DesignConstants::VaneDarkBlue)
-        ->SetFontStyle(Engine::FontStyles::Bold);
-    GameObject* version = Node("Version", root->transform(), {0, 1}, {1, 1}, {-32, 24}, {0, -84});
-    page->VersionText = Label(version, 15, UI::DesignConstants::VaneGray2, Engine::TextAlignmentOptions::Center);
+    const AboutBody body = BuildAboutBody(root->transform());
+    page->VersionText = body.Version;
+    page->Links = body.Links;
     return root;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/RectOffset.h"
+
 namespace Corvane::Engine {
 class GameObject;
+class TextComponent;
 class Transform;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Menus {
+class AboutContent;
+}
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -22,6 +28,17 @@ void Register();
 // The settings page (a MeSettingsWindowContent) under `parent`; the
 // sub-settings window shows the same.
 Engine::GameObject* BuildSettingsPage(Engine::Transform* parent);
+// The about body under `parent`, from its top: the game's name, the
+// version label and the column of link buttons. The about window and the
+// about page show the same.
+struct AboutBody {
+    Menus::AboutContent* Links = nullptr;
+    Engine::TextComponent* Version = nullptr;
+};
+AboutBody BuildAboutBody(Engine::Transform* parent);
+// Lays `column`'s rows out from its top, each as wide as the column and as
+// tall as it asks, closing up over hidden ones.
+void RowColumn(Engine::GameObject* column, Engine::RectOffset padding, float spacing);
 // The Me window's view, for both device kinds.
 void AddTo(VaneUI::UiSceneSettings& settings);
 

@@ -60,6 +60,8 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
     }
     pages->Analytics = parts.Analytics;
     pages->Version = parts.Version;
+    pages->Links = parts.Links;
+    pages->PlayClickSound = services->PlayClickSound;
     services->Pages = std::move(pages);
     return services;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/di/Bindable.h"
+#include "menus/windows/AboutContent.h"
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
@@ -40,8 +41,12 @@ public:
     std::shared_ptr<ModulesImplementation::MePageServices> Pages;
     std::function<bool()> HasReceivedZendeskMessages;
     std::function<void()> SetReceivedZendeskMessages;
-    // Prepares the how-to-play tutorial and loads the game scene.
-    std::function<void()> OpenHowToPlay;
+    // Sets where the how-to-play tutorial returns to (the running game, else
+    // the menu), prepares it, runs beforeLoad (may be empty), then loads the
+    // game scene. Empty while the game has no tutorial manager.
+    std::function<void(const std::function<void()>& beforeLoad)> OpenHowToPlay;
+    // The same from the player's screen: it returns to the Me tab.
+    std::function<void()> OpenMeHowToPlay;
     std::function<void()> StartMiniGame;
     std::function<void()> PlayClickSound;
     // The game's version text.
@@ -61,6 +66,7 @@ struct SettingsParts {
     std::shared_ptr<Platform::IVaneAppController> App;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::string Version;
+    AboutLinks Links;
 };
 
 // The settings windows' services over the game's: the profile's switches

@@ -7,7 +7,9 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/ILocalizationController.h"
+#include "menus/me/MePageServices.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsTransitions.h"
 #include "platform/api/IGameAnalyticsSender.h"
@@ -125,17 +127,15 @@ void SettingsWindowController::OnUnreadMessagesCount(std::int32_t count) {
 
 void SettingsWindowController::UpdatePrivacyButtons() {
     SettingsWindowView* view = View();
-    Localization::LocalizedTextTextField* text = view ? view->PrivacyPreferencesText.Get() : nullptr;
-    if (!text || !_services->App) return;
-    const char* key = _services->App->GetRegion() == Platform::VaneRegion::US_CA ? "common_do_not_sell"
-                                                                                  : "common_privacy_preferences";
-    if (text->Key != key) text->SetKeyProperty(key);
+    if (!view) return;
+    const bool doNotSell = _services->App && _services->App->GetRegion() == Platform::VaneRegion::US_CA;
+    view->SetPrivacyPreferencesKey(doNotSell ? "common_do_not_sell" : "common_privacy_preferences");
 }
 
 void SettingsWindowController::HowToPlay() {
     if (!_services->OpenHowToPlay) return;
-    if (_settings.RestartTutorialInGame) _settings.RestartTutorialInGame();
-    _services->OpenHowToPlay();
+    // The running game hears of the tutorial before its scene goes.
+    _services->OpenHowToPlay(_settings.RestartTutorialInGame);
 }
 
 void SettingsWindowController::OnDoneButton() { Manager()->Back(SettingsTransitions::Done()); }
@@ -168,6 +168,12 @@ void AboutWindowController::OnSubscribe() {
     };
     Hook(view->BackButton.Get(), back);
     Manager()->SetOnEscape(back);
+    if (view->Links) {
+        const auto services = SettingsServices::Find();
+        const auto& pages = services ? services->Pages : nullptr;
+        view->Links->Subscribe(pages ? pages->Links : AboutLinks{}, services ? services->Analytics : nullptr,
+                               services ? services->PlayClickSound : nullptr);
+    }
 }
 
 void AboutWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }

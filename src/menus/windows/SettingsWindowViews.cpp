@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "menus/me/MeSettingsWindowContent.h"
+#include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
 
 namespace Corvane::Tallyrun::Menus {
@@ -29,6 +32,27 @@ void SettingsWindowView::DescribeCopy(Engine::CopyDescription<SettingsWindowView
 void SettingsWindowView::SetZendeskUnreadMessageCount(int count) {
     if (TicketsCounterText) TicketsCounterText->SetText(count < 1 ? std::string() : std::to_string(count));
     if (TicketsCounter) TicketsCounter->SetActive(count >= 1);
+}
+
+void SettingsWindowView::SetPrivacyPreferencesKey(const std::string& key) {
+    Localization::LocalizedTextTextField* field = PrivacyPreferencesText.Get();
+    if (!field || !gameObject()->activeInHierarchy()) return;
+    if (field->Key != key) field->SetKeyProperty(key);
+    StartCoroutine(FitPrivacyEntry());
+}
+
+Engine::Routine SettingsWindowView::FitPrivacyEntry() {
+    co_yield nullptr;
+    UI::VaneButton* entry = PrivacyPreferencesButton.Get();
+    Localization::LocalizedTextTextField* field = PrivacyPreferencesText.Get();
+    auto* text = field ? field->GetComponent<Engine::TextComponent>() : nullptr;
+    if (!entry || !text) co_return;
+    // The text's own preferred height, not its rect's: the label fills the
+    // entry, so its rect would grow the entry at every show.
+    const float height = text->preferredHeight() + PrivacyEntryMargins;
+    Engine::RectTransform* rect = entry->rectTransform();
+    rect->SetSizeDelta({rect->sizeDelta().x, height});
+    if (auto* layout = entry->GetComponent<Engine::LayoutElement>()) layout->SetPreferredHeight(height);
 }
 
 void SettingsWindowView::OnUnsubscribe() {
@@ -78,11 +102,13 @@ void SubSettingsWindowView::OnUnload() {
 void AboutWindowView::DescribeCopy(Engine::CopyDescription<AboutWindowView>& d) {
     d.Base<VaneUI::AbstractWindowView>()
         .Reference(&AboutWindowView::VersionText)
+        .Reference(&AboutWindowView::Links)
         .Reference(&AboutWindowView::BackButton);
 }
 
 void AboutWindowView::OnUnsubscribe() {
     if (BackButton) BackButton->UnsubscribeAll();
+    if (Links) Links->Unsubscribe();
 }
 
 } // namespace Corvane::Tallyrun::Menus

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
@@ -18,6 +19,8 @@ class MeSettingsWindowContent;
 }
 
 namespace Corvane::Tallyrun::Menus {
+
+class AboutContent;
 
 // The settings window's list (templates fill the members): the entry into
 // the sub-settings, support, privacy, how to play, the mini game, about,
@@ -41,12 +44,22 @@ public:
     Engine::Handle<Engine::GameObject> TicketsCounter;
     Engine::Handle<Engine::TextComponent> TicketsCounterText;
 
+    // What the privacy-preferences entry's height adds to its text's.
+    static constexpr float PrivacyEntryMargins = 23.58f;
+
     // The counter hides below 1, else shows the count.
     void SetZendeskUnreadMessageCount(int count);
+    // While the view is shown: the privacy-preferences entry takes the key,
+    // and a frame later, once its text has laid out, its height becomes the
+    // text's preferred height plus the margins (the width stays).
+    void SetPrivacyPreferencesKey(const std::string& key);
 
 protected:
     // Every button's listeners go.
     void OnUnsubscribe() override;
+
+private:
+    Engine::Routine FitPrivacyEntry();
 };
 
 // The sub-settings window: the sound, vibration and auto-lock switches of
@@ -70,7 +83,8 @@ protected:
     void OnUnload() override;
 };
 
-// The about window: the game's name and version; left by back only.
+// The about window: the game's name and version and the links that are
+// set; left by back only.
 class AboutWindowView final : public VaneUI::AbstractWindowView {
 public:
     static constexpr const char* TemplateName = "menus.about";
@@ -78,6 +92,7 @@ public:
     static void DescribeCopy(Engine::CopyDescription<AboutWindowView>& d);
 
     Engine::Handle<Engine::TextComponent> VersionText;
+    Engine::Handle<AboutContent> Links;
     Engine::Handle<UI::VaneButton> BackButton;
 
 protected:

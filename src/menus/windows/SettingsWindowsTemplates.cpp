@@ -7,7 +7,6 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
@@ -62,14 +61,7 @@ UI::VaneButton* HeaderButton(const char* name, GameObject* header, bool right, c
 // A column of rows under the header.
 Transform* Column(Transform* root) {
     GameObject* column = Node("Rows", root, {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
-    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({16, 16, 16, 0});
-    layout->SetSpacing(1);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(true);
-    layout->SetChildForceExpandHeight(false);
+    ModulesImplementation::MeTemplates::RowColumn(column, {16, 16, 16, 0}, 1);
     return column->transform();
 }
 
@@ -122,12 +114,11 @@ GameObject* BuildAbout(Transform* parent) {
     GameObject* header = nullptr;
     auto* view = Window<AboutWindowView>("About", parent, "me_about", &header);
     view->BackButton = HeaderButton("Back", header, false, "common_back");
-    KeyedLabel(Node("GameName", view->transform(), {0, 1}, {1, 1}, {-32, 32}, {0, -HeaderHeight - 48}),
-               "main_menu_game_name", 24, UI::DesignConstants::VaneDarkBlue)
-        ->SetFontStyle(Engine::FontStyles::Bold);
-    view->VersionText =
-        Label(Node("Version", view->transform(), {0, 1}, {1, 1}, {-32, 24}, {0, -HeaderHeight - 84}), 15,
-              UI::DesignConstants::VaneGray2, Engine::TextAlignmentOptions::Center);
+    GameObject* body = Node("Body", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    const ModulesImplementation::MeTemplates::AboutBody about =
+        ModulesImplementation::MeTemplates::BuildAboutBody(body->transform());
+    view->VersionText = about.Version;
+    view->Links = about.Links;
     return view->gameObject();
 }
 

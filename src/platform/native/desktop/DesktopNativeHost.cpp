@@ -8,6 +8,8 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +36,7 @@ constexpr std::string_view IdClass = "com.corvane.identification.gamehost.Identi
 constexpr std::string_view LifecycleClass = "com.corvane.lifecycle.gamehost.LifecyclePlugin";
 constexpr std::string_view NotificationsClass = "com.corvane.notifications.gamehost.NotificationsPlugin";
 constexpr std::string_view MetricsClass = "com.corvane.metrics.gamehost.MetricsPlugin";
+constexpr std::string_view MiniGamesClass = "com.corvane.minigames.MiniGamesPlugin";
 constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
 constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
 constexpr std::string_view UtilsClass = "com.corvane.wrappers.VaneUtils";
@@ -248,6 +251,18 @@ NativeValue DesktopNativeHost::AnswerService(std::string_view className, std::st
         if (_services.Metrics) {
             LogService("metrics", method, args);
         }
+    } else if (className == MiniGamesClass && _services.MiniGames) {
+        LogService("mini_game", method, args);
+        if (method == "MiniGameShow") {
+            const auto state = [](const char* name, std::int32_t points) {
+                return nlohmann::json{{"state", name}, {"points", points}}.dump();
+            };
+            const std::int32_t points = _services.MiniGames->Points;
+            Emit("CMiniGameCallback", state("started", 0));
+            const std::chrono::seconds played(_services.MiniGames->Seconds);
+            EmitLater(played, "CMiniGameCallback", state("completed", points));
+            EmitLater(played, "CMiniGameCallback", state("closed", points));
+        }
     } else if (className == ZendeskClass && _services.SupportDeskUnread) {
         LogService("support_desk", method, args);
         if (method == "CheckTickets") {
@@ -268,6 +283,30 @@ void DesktopNativeHost::Emit(std::string message, std::string data) {
     _changed.notify_all();
 }
 
+void DesktopNativeHost::EmitLater(std::chrono::steady_clock::duration delay, std::string message, std::string data) {
+    if (delay <= std::chrono::steady_clock::duration::zero()) {
+        Emit(std::move(message), std::move(data));
+        return;
+    }
+    {
+        const std::lock_guard lock(_mutex);
+        Timed timed{std::chrono::steady_clock::now() + delay, std::move(message), std::move(data)};
+        // After every entry due no later, so equal delays keep their order.
+        const auto at = std::upper_bound(_timed.begin(), _timed.end(), timed.Due,
+                                         [](auto due, const Timed& entry) { return due < entry.Due; });
+        _timed.insert(at, std::move(timed));
+    }
+    _changed.notify_all();
+}
+
+void DesktopNativeHost::QueueDue() {
+    const auto now = std::chrono::steady_clock::now();
+    while (!_timed.empty() && _timed.front().Due <= now) {
+        _queue.push_back({std::move(_timed.front().Message), std::move(_timed.front().Data), ++_emitted});
+        _timed.pop_front();
+    }
+}
+
 void DesktopNativeHost::EmitAndWait(std::string message, std::string data) {
     Emit(std::move(message), std::move(data));
     Flush();
@@ -282,9 +321,17 @@ void DesktopNativeHost::Flush() {
 void DesktopNativeHost::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [&] { return _stopping || !_queue.empty(); });
+        QueueDue();
         if (_queue.empty()) {
-            return;
+            if (_stopping) {
+                return;
+            }
+            if (_timed.empty()) {
+                _changed.wait(lock);
+            } else {
+                _changed.wait_until(lock, _timed.front().Due);
+            }
+            continue;
         }
         Pending next = std::move(_queue.front());
         _queue.pop_front();
@@ -366,7 +413,8 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         Log(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return {};
     }
-    if (className == CrashlyticsClass || className == MetricsClass || className == ZendeskClass) {
+    if (className == CrashlyticsClass || className == MetricsClass || className == ZendeskClass ||
+        className == MiniGamesClass) {
         return AnswerService(className, method, args);
     }
     if (className == ConsentClass) {

@@ -5,6 +5,7 @@
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/native/desktop/HostSettings.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -66,6 +67,9 @@ public:
 
     // Any thread. Queues a message for the host's thread.
     void Emit(std::string message, std::string data);
+    // Any thread. Queues the message once `delay` has passed; messages
+    // emitted meanwhile go first. Dropped when the host stops before.
+    void EmitLater(std::chrono::steady_clock::duration delay, std::string message, std::string data);
     // Queues a message and returns once it has been handled. Never from a
     // message listener (it would wait for itself).
     void EmitAndWait(std::string message, std::string data);
@@ -93,10 +97,17 @@ private:
         std::string Data;
         std::uint64_t Number;
     };
+    struct Timed {
+        std::chrono::steady_clock::time_point Due;
+        std::string Message;
+        std::string Data;
+    };
 
     void LoadIds();
     void SaveIds();
     void Run();
+    // With the lock held: queues the timed messages that are due.
+    void QueueDue();
     void Log(const std::string& line);
     void LogService(std::string_view service, std::string_view call, std::span<const NativeArg> args);
     NativeValue AnswerService(std::string_view className, std::string_view method, std::span<const NativeArg> args);
@@ -113,6 +124,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Pending> _queue;
+    std::deque<Timed> _timed; // by due time
     std::uint64_t _emitted = 0;
     std::uint64_t _handled = 0;
     bool _stopping = false;

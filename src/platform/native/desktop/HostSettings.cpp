@@ -70,6 +70,20 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
             settings.LaunchNotification = launch->get<std::string>();
         }
     }
+    if (const auto game = json.find("mini_game"); game != json.end()) {
+        const auto member = [&](const char* key) { return game->is_object() ? game->find(key) : game->end(); };
+        const auto seconds = member("seconds");
+        const auto points = member("points");
+        const bool whole = game->is_object() && (seconds == game->end() || IsCount(*seconds)) &&
+                           (points == game->end() || IsCount(*points));
+        if (!whole || (seconds != game->end() && seconds->get<std::int64_t>() < 0)) {
+            Warn(file, "\"mini_game\" is not {\"seconds\": S, \"points\": P} (S at least 0); the mini games "
+                       "stay off.");
+        } else {
+            settings.MiniGames = MiniGame{seconds == game->end() ? 0 : seconds->get<std::int32_t>(),
+                                          points == game->end() ? 0 : points->get<std::int32_t>()};
+        }
+    }
     return settings;
 }
 

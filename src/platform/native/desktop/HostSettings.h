@@ -32,6 +32,15 @@ struct HostSettings {
     // "launch_notification": "TEXT": the app was opened from a notification
     // whose intent is TEXT. Absent: it was not.
     std::optional<std::string> LaunchNotification;
+    // "mini_game": {"seconds": S, "points": P}: the mini-games plugin.
+    // After "MiniGameShow" it reports the mini game started, and S seconds
+    // later completed and closed with P points; its calls are lines of
+    // services.log. Absent: its calls are dropped and nothing is reported.
+    struct MiniGame {
+        std::int32_t Seconds = 0;
+        std::int32_t Points = 0;
+    };
+    std::optional<MiniGame> MiniGames;
 
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its

@@ -1,0 +1,56 @@
+#include "avatars/game/AvatarsAdapter.h"
+
+#include "l10n/sound/PlaybackController.h"
+#include "platform/api/IVaneUtils.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
+#include "ui/runtime/BaseSceneController.h"
+
+namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
+
+namespace {
+
+VaneUI::IWindowsManager* ActiveWindowsManager() {
+    BaseSceneController* scene = BaseSceneController::ActualSceneController();
+    return scene != nullptr ? scene->WindowsManager() : nullptr;
+}
+
+} // namespace
+
+AvatarsAdapter::AvatarsAdapter(std::shared_ptr<Platform::IVaneUtils> utils) : _utils(std::move(utils)) {}
+
+void AvatarsAdapter::SoundRequest(Corvane::Avatars::AvatarsSoundPlacements) {
+    Sound::PlaybackController::PlaySound("UIMainButtonsPressed");
+}
+
+bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScreenData&) {
+    // No reward screen is registered yet.
+    return false;
+}
+
+void AvatarsAdapter::ShowToast(const std::string&, const std::string&) {
+    // The win screens give no toast yet.
+}
+
+void AvatarsAdapter::ReturnToWinScreen() {
+    if (VaneUI::IWindowsManager* manager = ActiveWindowsManager()) {
+        UI::WindowsManagerExtensions::ReturnToWinScreen(*manager);
+    }
+}
+
+void AvatarsAdapter::ReturnToMainScreen() {
+    if (VaneUI::IWindowsManager* manager = ActiveWindowsManager()) {
+        UI::WindowsManagerExtensions::OpenMainMenu(*manager, nullptr);
+    }
+}
+
+void AvatarsAdapter::OpenAvatarsScreen() {
+    // The avatars screen is not built yet.
+}
+
+void AvatarsAdapter::SetStatusBarState(Core::StatusBarStyle style) {
+    if (_utils) {
+        _utils->SetStatusBar(style);
+    }
+}
+
+} // namespace Corvane::Tallyrun::ModulesImplementation::Avatars

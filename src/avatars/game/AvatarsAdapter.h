@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "avatars/core/IAvatarsAdapter.h"
+
+namespace Corvane::Platform {
+class IVaneUtils;
+}
+
+namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
+
+// The game's side of the avatars module, in the active scene's windows
+// manager. The reward screen, the toast on the win screens and the avatars
+// screen come with the module's screens: until then OpenRewardScreen
+// answers false and the others show nothing.
+class AvatarsAdapter final : public Corvane::Avatars::IAvatarsAdapter {
+public:
+    // `utils` may be null (no status bar then).
+    explicit AvatarsAdapter(std::shared_ptr<Platform::IVaneUtils> utils);
+
+    // The button sound for any placement.
+    void SoundRequest(Corvane::Avatars::AvatarsSoundPlacements placement) override;
+    bool OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScreenData& data) override;
+    void ShowToast(const std::string& title, const std::string& description) override;
+    void ReturnToWinScreen() override;
+    void ReturnToMainScreen() override;
+    void OpenAvatarsScreen() override;
+    void SetStatusBarState(Core::StatusBarStyle style) override;
+
+private:
+    std::shared_ptr<Platform::IVaneUtils> _utils;
+};
+
+} // namespace Corvane::Tallyrun::ModulesImplementation::Avatars

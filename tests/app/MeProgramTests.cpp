@@ -1,0 +1,186 @@
+// The player's own screen and the settings windows in the running game,
+// pressed through their buttons from headless scripts: the Me tab's list and
+// pages on a phone and a tablet, and the game window's settings button.
+#include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tests::RunProgram;
+
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeWindow = "WindowsCanvas/MeWindow(Clone)/";
+const std::string Entries = MeWindow + "Controls/Viewport/Content/";
+const std::string SettingsPage = MeWindow + "Page/Inner/MeSettingsPage(Clone)/Rows/";
+const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) return true;
+    }
+    return false;
+}
+
+bool AnyShownUnder(const nlohmann::json& tree, const std::string& prefix) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "").rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) return entry.value("text", "");
+    }
+    return "";
+}
+
+// The Me list's entry whose title reads `title`, as a path to press.
+std::string EntryTitled(const nlohmann::json& tree, const std::string& title) {
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.rfind(Entries, 0) == 0 && entry.value("text", "") == title && path.ends_with("/Title")) {
+            return path.substr(0, path.size() - std::string("/Title").size());
+        }
+    }
+    return "";
+}
+
+std::vector<nlohmann::json> Events(const fs::path& log) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.contains("event")) events.push_back(std::move(event));
+    }
+    return events;
+}
+
+// A player past the tutorial, who starts at the main menu.
+class MeProgram : public testing::Test {
+protected:
+    void SetUp() override { Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent"); }
+
+    // Runs `script` (lines) on a window of that size; fails the test on a
+    // non-zero exit.
+    void Run(const std::string& script, int width = 375, int height = 667) {
+        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
+                                          std::to_string(height), "--data-dir", data.string(), "--script",
+                                          file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
+    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
+    nlohmann::json Read(const char* name) const { return ReadJson(dir.Path() / name); }
+    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
+
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    int runs = 0;
+};
+
+TEST_F(MeProgram, TheMeTabsSettingsPageTurnsSoundOffAndTheBackKeyLeavesThePageThenTheScreen) {
+    Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("list.json") + Shot("list.png"));
+    const nlohmann::json list = Read("list.json");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("list.png"), "tallyrun_me_phone_list.png", 8, 60);
+    const std::string settings = EntryTitled(list, "Settings");
+    const std::string about = EntryTitled(list, "About the game");
+    ASSERT_FALSE(settings.empty());
+    ASSERT_FALSE(about.empty());
+    EXPECT_FALSE(EntryTitled(list, "How to play").empty());
+    EXPECT_FALSE(EntryTitled(list, "Help").empty());
+    EXPECT_FALSE(EntryTitled(list, "Privacy rights").empty());
+    EXPECT_FALSE(EntryTitled(list, "Privacy preferences").empty());
+    EXPECT_TRUE(EntryTitled(list, "Mini game").empty()) << "the shipped page address is empty";
+    EXPECT_FALSE(AnyShownUnder(list, MeWindow + "Page/Inner/")) << "a phone opens no page at first";
+
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + settings + "\nstep 60\n" + Tree("settings.json") +
+        "press " + SettingsPage + "Sound/Toggle\nstep 10\nkey escape\nstep 60\n" + Tree("left.json") +
+        "press " + about + "\nstep 60\n" + Tree("about.json") + "key escape\nstep 60\nkey escape\nstep 60\n" +
+        Tree("menu.json"));
+    const nlohmann::json page = Read("settings.json");
+    EXPECT_EQ(TextAt(page, SettingsPage + "Sound/Title"), "Sound");
+    EXPECT_EQ(TextAt(page, SettingsPage + "AutoLock/Title"), "Screen auto-lock");
+    EXPECT_FALSE(Shown(page, SettingsPage + "Vibration")) << "the desktop has no haptics";
+    const auto events = Events(data / "native" / "analytics.log");
+    const auto changed = std::find_if(events.begin(), events.end(), [](const nlohmann::json& e) {
+        return e["event"] == "opt_setting_changed";
+    });
+    ASSERT_NE(changed, events.end());
+    EXPECT_EQ((*changed)["params"]["setting"], "sound");
+    EXPECT_EQ((*changed)["params"]["state"], "off");
+    ASSERT_NE(changed + 1, events.end());
+    EXPECT_EQ((*(changed + 1))["event"], "g_screen_action");
+    EXPECT_EQ((*(changed + 1))["params"]["action"], "sound_off");
+    const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_FALSE(profile->IsSound) << "kept for the next start";
+
+    const nlohmann::json left = Read("left.json");
+    EXPECT_TRUE(Shown(left, MeWindow.substr(0, MeWindow.size() - 1))) << "the back key leaves the page first";
+    EXPECT_FALSE(AnyShownUnder(left, MeWindow + "Page/Inner/MeSettingsPage"));
+    const nlohmann::json aboutPage = Read("about.json");
+    EXPECT_EQ(TextAt(aboutPage, MeWindow + "Page/Inner/MeAboutPage(Clone)/Version"), "Version " TALLYRUN_PROJECT_VERSION);
+    const nlohmann::json menu = Read("menu.json");
+    EXPECT_FALSE(AnyShownUnder(menu, MeWindow));
+    EXPECT_TRUE(Shown(menu, MeTab)) << "then the main menu";
+}
+
+TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + MeWindow +
+        "TabBar/TabBar(Clone)/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("menu.json"));
+    const nlohmann::json menu = Read("menu.json");
+    EXPECT_FALSE(AnyShownUnder(menu, MeWindow));
+    EXPECT_TRUE(Shown(menu, MeTab));
+}
+
+TEST_F(MeProgram, OnATabletTheSettingsPageStandsBesideTheListAtOnce) {
+    Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("tablet.json") + Shot("tablet.png"), 1024, 768);
+    const nlohmann::json tablet = Read("tablet.json");
+    EXPECT_EQ(TextAt(tablet, SettingsPage + "Sound/Title"), "Sound") << "the default element's page";
+    EXPECT_FALSE(EntryTitled(tablet, "Settings").empty()) << "beside the list";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_me_tablet_settings.png", 8, 60);
+}
+
+// The game window's settings button opens the settings; sub-settings done
+// goes straight back to the game window, and the settings' done too.
+TEST_F(MeProgram, InAGameTheSettingsButtonOpensTheSettingsAndDoneReturnsToTheGame) {
+    const std::string settings = "WindowsCanvas/Settings(Clone)/";
+    Run("step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\npress " +
+        GameWindow + "NavigationBar/Settings\nstep 60\n" + Tree("settings.json") + Shot("settings.png") + "press " +
+        settings + "Rows/SubSettings\nstep 60\n" + Tree("sub.json") + "press WindowsCanvas/SubSettings(Clone)/Header/Done\nstep 60\n" +
+        Tree("back.json") + "press " + GameWindow + "NavigationBar/Settings\nstep 60\npress " + settings +
+        "Header/Done\nstep 60\n" + Tree("done.json"));
+    const nlohmann::json open = Read("settings.json");
+    EXPECT_EQ(TextAt(open, settings + "Header/Title"), "Settings");
+    EXPECT_EQ(TextAt(open, settings + "Rows/HowToPlay/Label"), "How to play");
+    EXPECT_EQ(TextAt(open, settings + "Rows/PrivacyPreferences/Label"), "Privacy preferences");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("settings.png"), "tallyrun_game_settings.png", 8, 60);
+    EXPECT_TRUE(AnyShownUnder(Read("sub.json"), "WindowsCanvas/SubSettings(Clone)/"));
+    for (const char* name : {"back.json", "done.json"}) {
+        const nlohmann::json tree = Read(name);
+        EXPECT_TRUE(Shown(tree, GameWindow + "NavigationBar/Settings")) << name;
+        EXPECT_FALSE(AnyShownUnder(tree, settings)) << name;
+        EXPECT_FALSE(AnyShownUnder(tree, "WindowsCanvas/SubSettings(Clone)/")) << name;
+    }
+}
+
+} // namespace
