@@ -7,6 +7,12 @@
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "core/data/DataFolderLock.h"
+#include "core/json/JsonForm.h"
+#include "records/api/GameProfileData.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
 #include "engine/Texture2D.h"
 #include "engine/image/TextureLoader.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -385,6 +391,58 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
     ASSERT_NE(get, nullptr);
     EXPECT_EQ((*get)["params"], (nlohmann::json{{"avatar_id", 1}, {"avatar_score", 1}, {"type", "Basic"}}));
     EXPECT_EQ(FindEvent(events, "avatar_get", IndexOf(events, get) + 1), nullptr) << "once";
+}
+
+// A game finished at 620 with the shipped catalog: the first basic avatar
+// (500) is unlocked and the 120 past it go to the second. The board "1 9 2 8
+// 3" without adds: the first run plays 1 9 and leaves the game, its saved
+// score is set to 619, and the second run continues it and plays 2 8, which
+// ends the game at 620 (the 3 is left and no add, so the field is not
+// cleared and the game is over).
+TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext) {
+    using namespace Corvane::Tallyrun;
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    const fs::path script = data / "play.txt";
+    const auto run = [&](const std::string& text) {
+        { std::ofstream(script) << text; }
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
+                                             script.string()});
+    };
+    const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
+    ASSERT_EQ(started.ExitCode, 0) << started.Err;
+    {
+        auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+            std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
+        DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+        const std::string key = "save/game/default/default_profile.bin";
+        auto profile = provider.GetValue<Data::GameProfileData>(key, {});
+        ASSERT_EQ(profile.UserScore, 1) << "the first pair was saved";
+        profile.UserScore = 619;
+        profile.UserScoreCurrentStage = 619;
+        // A continued game takes an unset (0) add allowance from the balance:
+        // one add, used, keeps the board's none.
+        profile.MaxAddsAllowed = 1;
+        profile.StageAddsUsed = 1;
+        provider.SetValue(key, profile);
+    }
+    const auto finished =
+        run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 360\n");
+    ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    const auto& first = (*saved).BasicModels.at(0);
+    EXPECT_TRUE(first.IsUnlocked());
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
+                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 120u);
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* get = FindEvent(events, "avatar_get");
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ((*get)["params"], (nlohmann::json{{"avatar_id", 1}, {"avatar_score", 500}, {"type", "Basic"}}));
 }
 
 // A whole game as a player plays it, buttons found by their paths: the hint

@@ -39,7 +39,7 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     const auto profile = FindService<Data::GameProfileManager>();
     ASSERT_NE(profile, nullptr);
     Events::EventPlayRequest request;
-    request.EventType = Gameplay::GameType::Postcard;
+    request.EventType = static_cast<std::uint32_t>(Gameplay::GameType::Postcard);
     request.EventId = 7;
     profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
         Gameplay::GameType::Postcard, false,

@@ -92,7 +92,8 @@ struct PlannerFixture {
         if (!events->Reminders) {
             events->Reminders.emplace();
         }
-        events->Reminders->push_back({UnixSeconds(local), std::move(title), "text", "events_core:101:7"});
+        events->Reminders->push_back({.TimeUnixSec = UnixSeconds(local), .Title = std::move(title), .Text = "text",
+                                      .Intent = "events_core:101:7"});
     }
     std::vector<std::string> ScheduledTitles() const {
         std::vector<std::string> titles;

@@ -512,7 +512,7 @@ TEST_F(WinScreen, EventColoursComeOnlyFromARunningEventsData) {
         s.game->Type = GameType::Postcard;
         if (c.EventData) {
             auto data = std::make_shared<Events::EventsCoreGameData>(
-                Events::EventPlayRequest{GameType::Postcard, 42, 0}, nullptr, std::nullopt);
+                Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 42}, nullptr, std::nullopt);
             if (c.WithColours) {
                 auto colours = std::make_shared<Events::EventWinScreenData>();
                 colours->GradientCenter = {1, 0, 0, 1};

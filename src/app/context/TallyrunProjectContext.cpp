@@ -12,6 +12,7 @@
 #include "base/TypeName.h"
 #include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
+#include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/async/TimeProvider.h"
@@ -106,6 +107,9 @@
 #include "base/Random.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "events/framework/api/IEventsPublicApi.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/EventCoreSettingsScriptable.h"
+#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "platform/notifications/NativeLocalNotifications.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "records/stats/LevelStatsHandler.h"
@@ -778,6 +782,38 @@ void TallyrunProjectContext::CreateAvatars() {
     StandIns::Done("avatars");
 }
 
+// The events framework, last of the services as it builds on the others.
+// The event modules and the game's side of the framework (which also binds
+// its public side for deep links and reminders) join with their own work,
+// so until then the framework runs without types.
+void TallyrunProjectContext::CreateEvents() {
+    Startup& s = *_startup;
+    auto settings = Events::Core::Settings::EventCoreSettingsScriptable::Load(_setup.Assets);
+    settings->SetScene(std::make_shared<Events::Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames()));
+    _eventsAdapters = std::make_shared<StandIns::EventsAdaptersStandIn>();
+    _eventsController = std::make_shared<Events::Core::EventsController>();
+    StandIns::Skipped("event modules");
+    Events::Core::EventsControllerInitializationManagers managers;
+    managers.Settings = std::move(settings);
+    managers.AdapterUi = _eventsAdapters;
+    managers.AdapterLevels = _eventsAdapters;
+    managers.AdapterTutorial = _eventsAdapters;
+    managers.AdapterBanner = _eventsAdapters;
+    managers.AdapterRewards = _eventsAdapters;
+    managers.AdapterGradual = _eventsAdapters;
+    managers.AppController = _vaneAppController;
+    managers.ConfigController = s.ConfigController;
+    managers.AbController = s.AbController;
+    managers.VaneUtils = s.VaneUtils;
+    managers.CNetwork = s.Network;
+    managers.Zendesk = s.SupportDesk;
+    managers.Awards = _awardsManager;
+    managers.WidgetSetup =
+        std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>>>();
+    _eventsController->Initialize(std::move(managers));
+    StandIns::Done("events framework");
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -875,7 +911,8 @@ void TallyrunProjectContext::Step4() {
     }
     BindService<Gameplay::RestartManager>(context, std::make_shared<Gameplay::RestartManager>(_startup->ExtendedParams));
     CreateAvatars();
-    StandIns::Skipped("events and tournaments");
+    CreateEvents();
+    StandIns::Skipped("tournaments");
     if (_setup.BindMeScreen) {
         _setup.BindMeScreen(context);
     } else {

@@ -21,6 +21,12 @@ class IAwardsContentProvider;
 namespace Corvane::Core {
 class ContextBase;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class EventsController;
+}
+namespace Corvane::Tallyrun::StandIns {
+class EventsAdaptersStandIn;
+}
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
@@ -155,6 +161,7 @@ private:
     void CreateTheme();
     void CreateAwards();
     void CreateAvatars();
+    void CreateEvents();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -183,6 +190,8 @@ private:
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
     std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
+    std::shared_ptr<StandIns::EventsAdaptersStandIn> _eventsAdapters;
+    std::shared_ptr<Events::Core::EventsController> _eventsController;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;

@@ -70,7 +70,7 @@ Data::SecondChanceMode SecondChanceModeOf(const GameControllerServices& services
 bool GameBoardInitializer::IsCrocoGame() const {
     const auto event =
         std::dynamic_pointer_cast<Events::EventsCoreGameData>(_services.GameProfileManager->CurrentGameData());
-    return event && event->Request().EventType == GameType::CrocoQuest;
+    return event && event->Request().GameType() == GameType::CrocoQuest;
 }
 
 void GameBoardInitializer::PrepareGameContinue() {

@@ -316,10 +316,10 @@ SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
     const auto& request = _gameData->Request();
     std::string source;
     try {
-        source = GameTypeExtensions::ToDataString(request.EventType) + " '" + level.Id + "'";
+        source = GameTypeExtensions::ToDataString(request.GameType()) + " '" + level.Id + "'";
     } catch (const Base::ArgumentOutOfRangeException&) {
         // An event type without a data string still plays its seeds.
-        source = std::to_string(static_cast<std::int32_t>(request.EventType)) + " '" + level.Id + "'";
+        source = std::to_string(request.EventType) + " '" + level.Id + "'";
     }
     return StageSeed(
         &level.Stages, stageIdx, [](const EventStage& s) -> const auto& { return s.Seed; },
@@ -342,7 +342,7 @@ void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
                                               [](const EventStage& s) { return s.Seed; }),
                             0);
         }
-        target = eventData && eventData->Request().Difficulty != 0 ? eventData->Request().Difficulty
+        target = eventData && eventData->Request().Difficulty != 0 ? static_cast<std::int32_t>(eventData->Request().Difficulty)
                                                                    : DefaultLevelScoreTarget;
     }
     profile.Change([target](Data::GameProfileData& data) { data.EventScoreTarget = target; });

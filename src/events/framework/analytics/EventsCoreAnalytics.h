@@ -119,7 +119,7 @@ constexpr auto EnumNames(ExceptionReason) {
 enum class EventsAlertPopupType { NoInternet, NoDiskSpace, SomethingWrong };
 
 // The kinds of reward a claim names, sent by member name.
-enum class EventsRewardType { Hints, Coins, Custom };
+enum class EventsRewardType { Hints = 1, Coins = 2, Custom = 3 };
 constexpr auto EnumNames(EventsRewardType) {
     return std::to_array<Base::EnumName<EventsRewardType>>(
         {{EventsRewardType::Hints, "Hints"}, {EventsRewardType::Coins, "Coins"}, {EventsRewardType::Custom, "Custom"}});

@@ -38,6 +38,7 @@ public:
     const std::shared_ptr<EventCoreSettingsAvatarsScriptable>& Avatars() const { return _avatars; }
     const SceneTemplateNames& SceneNames() const { return _sceneNames; }
     void SetScene(std::shared_ptr<EventCoreSettingsSceneScriptable> scene) { _scene = std::move(scene); }
+    void SetAvatars(std::shared_ptr<EventCoreSettingsAvatarsScriptable> avatars) { _avatars = std::move(avatars); }
 
 private:
     std::shared_ptr<EventCoreSettingsNetworkScriptable> _network = std::make_shared<EventCoreSettingsNetworkScriptable>();

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace Corvane::Tallyrun::Events::Core {
+
+class SubControllerPackages;
+class SubControllerUi;
+class SubControllerLocalization;
+class SubControllerThemes;
+class SubControllerStartConditions;
+class SubControllerAvatars;
+class SubControllerAwards;
+class SubControllerRewards;
+class SubControllerClient;
+class SubControllerGradualLaunch;
+
+// What the framework hands every type in Initialize: its sub-controllers,
+// owned by the controller, which outlives every type.
+struct EventInitializationData {
+    SubControllerPackages* Packages = nullptr;
+    SubControllerUi* Ui = nullptr;
+    SubControllerLocalization* Localization = nullptr;
+    SubControllerThemes* Themes = nullptr;
+    SubControllerStartConditions* StartConditions = nullptr;
+    SubControllerAvatars* Avatars = nullptr;
+    SubControllerAwards* Awards = nullptr;
+    SubControllerRewards* Rewards = nullptr;
+    SubControllerClient* Client = nullptr;
+    SubControllerGradualLaunch* GradualLaunch = nullptr;
+    // Whether an avatars sub-controller was passed (the framework always
+    // passes one); whether avatars work is that sub-controller's to say.
+    bool IsSupportAvatars = false;
+};
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -1,0 +1,18 @@
+#include "events/framework/contract/EventTypeControllerBase.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+bool EventTypeControllerBase::Initialize(const EventInitializationData& initializationData) {
+    _coreInitializationData = initializationData;
+    _isEnabled = CheckIsEnabled();
+    // The module's binary files provider joins here with the common data
+    // provider; until then the module's folder is only named.
+    return _isEnabled && OnInitialize();
+}
+
+std::shared_ptr<void> EventTypeControllerBase::GetFeature(const Corvane::Core::TypeKey& feature) const {
+    const auto found = _features.find(feature);
+    return found == _features.end() ? nullptr : found->second;
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

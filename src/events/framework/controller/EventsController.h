@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/controller/EventsControllerInitializationManagers.h"
+#include "events/framework/controller/SubControllerAvatars.h"
+#include "events/framework/controller/SubControllerAwards.h"
+#include "events/framework/controller/SubControllerBannersAdapter.h"
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/controller/SubControllerGradualLaunch.h"
+#include "events/framework/controller/SubControllerLocalization.h"
+#include "events/framework/controller/SubControllerMasterConfig.h"
+#include "events/framework/controller/SubControllerNetwork.h"
+#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/controller/SubControllerPublicApi.h"
+#include "events/framework/controller/SubControllerRewards.h"
+#include "events/framework/controller/SubControllerSessionProcessor.h"
+#include "events/framework/controller/SubControllerStartConditions.h"
+#include "events/framework/controller/SubControllerThemes.h"
+#include "events/framework/controller/SubControllerUi.h"
+#include "events/framework/dispatch/SubControllerEventsProcessor.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+// The single root of the events framework. It owns every sub-controller,
+// checks the record the game hands it, decides once whether the framework
+// runs at all, initialises the sub-controllers and the types in a fixed
+// order, reads the saved master config and asks for a fresh one. The game
+// and the modules reach it only through PublicApi() and the sub-controllers
+// each type receives. It lives for the whole run; there is no way back from
+// disabled or initialised. Main thread.
+class EventsController {
+public:
+    // The first controller of the runtime becomes Instance() and makes its
+    // sub-controllers; a later one has none and stays disabled.
+    EventsController();
+    ~EventsController();
+    EventsController(const EventsController&) = delete;
+    EventsController& operator=(const EventsController&) = delete;
+
+    // Null before the first controller of the current runtime.
+    static EventsController* Instance();
+
+    // Once, right after construction. A record that fails validation, or the
+    // remote switch "events_core_enabled" other than 1 (read as 1 while no
+    // configuration has arrived), leaves the framework
+    // disabled: nothing is initialised, subscribed or requested, and every
+    // public operation answers neutrally.
+    void Initialize(std::optional<EventsControllerInitializationManagers> initializationManagers);
+
+    bool IsEnabled() const { return _isEnabled; }
+    bool IsInitialized() const { return _isInitialized; }
+    // The texts of every failed check, in order; empty when all passed.
+    static std::string ValidateManagers(const EventsControllerInitializationManagers& managers);
+
+    SubControllerPublicApi& PublicApi() { return *_publicApi; }
+
+    // Inside the framework. Only the first controller has them.
+    SubControllerNetwork& Network() { return *_network; }
+    SubControllerMasterConfig& MasterConfig() { return *_masterConfig; }
+    SubControllerPackages& Packages() { return *_packages; }
+    SubControllerEventsProcessor& EventsProcessor() { return *_eventsProcessor; }
+    const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
+    SubControllerBannersAdapter& BannersAdapter() { return *_bannersAdapter; }
+    SubControllerUi& Ui() { return *_ui; }
+    SubControllerLocalization& Localization() { return *_localization; }
+    SubControllerThemes& Themes() { return *_themes; }
+    SubControllerStartConditions& StartConditions() { return *_startConditions; }
+    SubControllerSessionProcessor& SessionProcessor() { return *_sessionProcessor; }
+    SubControllerAvatars& Avatars() { return *_avatars; }
+    SubControllerAwards& Awards() { return *_awards; }
+    SubControllerRewards& Rewards() { return *_rewards; }
+    SubControllerClient& Client() { return *_client; }
+    SubControllerGradualLaunch& GradualLaunch() { return *_gradualLaunch; }
+    std::uint32_t BannerSystemId() const;
+
+    // Raised with the sub-controller's name right after each one is
+    // initialised, in order: what tests watch.
+    Base::Event<std::string_view>& SubControllerInitialized() { return _subControllerInitialized; }
+
+    // What asks every type answers nothing: the framework is off or has no types.
+    bool IsIdle() const { return !_isEnabled || !_eventsProcessor || _eventsProcessor->AreSubsEmpty(); }
+    // The types the public API may ask: non-null and enabled; `open` also
+    // leaves out the temporarily disabled ones. Empty while disabled.
+    std::vector<IEventTypeController*> EnabledSubs(bool open) const;
+    // The registered, enabled type of that id, temporary restriction or not;
+    // null otherwise and while disabled.
+    IEventTypeController* EnabledSub(std::uint32_t eventType) const;
+
+private:
+    void InitializeSubControllers(const EventsControllerInitializationManagers& managers);
+    // The types in order; answers whether any asked for the saved config to go.
+    bool InitializeTypes(const EventsControllerInitializationManagers& managers);
+
+    bool _isEnabled = false;
+    bool _isInitialized = false;
+    std::optional<EventsControllerInitializationManagers> _initializationManagers;
+    EventInitializationData _eventInitializationData;
+    std::unique_ptr<SubControllerNetwork> _network;
+    std::unique_ptr<SubControllerMasterConfig> _masterConfig;
+    std::unique_ptr<SubControllerPackages> _packages;
+    std::unique_ptr<SubControllerEventsProcessor> _eventsProcessor;
+    std::unique_ptr<SubControllerBannersAdapter> _bannersAdapter;
+    std::unique_ptr<SubControllerUi> _ui;
+    std::unique_ptr<SubControllerLocalization> _localization;
+    std::unique_ptr<SubControllerThemes> _themes;
+    std::unique_ptr<SubControllerStartConditions> _startConditions;
+    std::unique_ptr<SubControllerSessionProcessor> _sessionProcessor;
+    std::unique_ptr<SubControllerAvatars> _avatars;
+    std::unique_ptr<SubControllerAwards> _awards;
+    std::unique_ptr<SubControllerRewards> _rewards;
+    std::unique_ptr<SubControllerClient> _client;
+    std::unique_ptr<SubControllerPublicApi> _publicApi;
+    std::unique_ptr<SubControllerGradualLaunch> _gradualLaunch;
+    Base::Event<std::string_view> _subControllerInitialized;
+    Base::Subscription _timerSessionState;
+};
+
+} // namespace Corvane::Tallyrun::Events::Core
