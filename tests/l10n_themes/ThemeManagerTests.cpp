@@ -184,8 +184,10 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 1u);
+        ASSERT_EQ(theme->Settings.size(), 2u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
+        EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
+        EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
         const auto sprite = theme->GetSpriteExtended("Background");
         ASSERT_TRUE(sprite && sprite->Sprite);
     }

@@ -6,7 +6,10 @@
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashReporter.h"
+#include "core/tasks/TaskClock.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rateus/NativeRateUsProviderAndroid.h"
+#include "platform/utils/VaneUtils.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
@@ -353,6 +356,31 @@ TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {
         Host().Flush();
         EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), c.Calls) << c.Name;
     }
+}
+
+TEST_F(DesktopHostServices, TheStoreReviewAndTheCrashAgesFollowTheHost) {
+    StartWithHostJson(R"({"store_review": true, "last_crash_seconds": 172800})");
+    auto utils = std::make_shared<VaneUtilsAndroid>();
+    NativeRateUsProviderAndroid review(utils);
+    EXPECT_EQ(review.GetLastCrashDateTime(), Core::TimeSpan::FromSeconds(172800));
+    EXPECT_EQ(review.GetLastAnrDateTime(), Core::TimeSpan()) << "-1 when absent";
+    EXPECT_TRUE(review.OpenAppInPlayStore());
+    review.ShowRateDialog(500);
+    Core::Tasks::TaskClock::Game().Advance(0.4);
+    DrainAll();
+    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), std::vector<std::string>{"store_review OpenAppInPlayStore"});
+    Core::Tasks::TaskClock::Game().Advance(0.2);
+    DrainAll();
+    const auto log = Host().Host().ServicesLogPath();
+    EXPECT_EQ(ServiceCalls(log),
+              (std::vector<std::string>{"store_review OpenAppInPlayStore", "store_review ShowRateUsDialog"}));
+    EXPECT_EQ(LastServiceLine(log, "OpenAppInPlayStore").at("args"), nlohmann::json::array({"com.corvane.tallyrun"}));
+
+    // Without the key the calls are dropped.
+    StartWithHostJson("{}");
+    NativeRateUsProviderAndroid(utils).OpenAppInPlayStore();
+    Host().Flush();
+    EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
 }
 
 // The mini-games plugin stands in only with host.json's "mini_game"; a

@@ -80,6 +80,8 @@
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
 #include "platform/support/VaneZendesk.h"
+#include "platform/rateus/RateUsController.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "platform/utils/VaneUtils.h"
 #include "ui/windows/WindowsManager.h"
 #include "records/game/GameModelManager.h"
@@ -123,6 +125,7 @@
 #include "session/preparation/RestartManager.h"
 #include "session/seeds/SeedSourcesSetup.h"
 #include "session/signals/SignalsToView.h"
+#include "records/save/DataProviderKeyDecorator.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/UIElementsContext.h"
@@ -663,7 +666,8 @@ void TallyrunProjectContext::Step3() {
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     CreateNotifications();
-    StandIns::Skipped("cross-promotion and rate-us");
+    StandIns::Skipped("cross-promotion");
+    CreateRateUs();
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
     } else {
@@ -738,6 +742,26 @@ void TallyrunProjectContext::CreateLocalization() {
     };
     _languageChanged = s.Localization.Controller->OnLanguageChange().Subscribe(tellSupportDesk);
     tellSupportDesk();
+}
+
+// The rate-us module over the shipped defaults; its old entries live under
+// "save/rate" of the text provider. Bound with its windows' adapter, which
+// the game scene hands its windows manager.
+void TallyrunProjectContext::CreateRateUs() {
+    auto& context = *InternalContext();
+    Startup& s = *_startup;
+    auto adapter = std::make_shared<Platform::RateUsUiAdapter>(s.Sounds);
+    Platform::RateUsController::Services services;
+    services.UiAdapter = adapter;
+    services.DataProvider = std::make_shared<DataSave::DataProviderKeyDecorator>(_textProvider, "save/rate");
+    services.Config = s.ConfigController;
+    services.VaneUtils = s.VaneUtils;
+    auto rateUs = std::make_shared<Platform::RateUsController>(
+        Platform::RateUsConfig::Read(_setup.Assets / "settings" / "rate_us_config.json"), std::move(services),
+        *s.LocalStorage);
+    BindService<Platform::RateUsUiAdapter>(context, adapter);
+    BindService<Platform::RateUsController>(context, rateUs);
+    rateUs->Initialize();
 }
 
 // The awards module: offline until "awards.profile" and "awards.catalog"

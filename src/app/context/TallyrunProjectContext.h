@@ -160,6 +160,7 @@ private:
     void AddSoundSettings();
     void CreateTheme();
     void CreateAwards();
+    void CreateRateUs();
     void CreateAvatars();
     void CreateEvents();
 

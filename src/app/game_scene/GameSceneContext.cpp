@@ -81,6 +81,9 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
+#include "platform/rateus/RateUsController.h"
+#include "platform/rateus/ui/RateUsTemplates.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
@@ -518,6 +521,11 @@ void GameSceneContext::InitContainer() {
         device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
     VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings);
+    if (const auto rateUs = FindService<Platform::RateUsUiAdapter>()) {
+        Platform::RateUsTemplates::Register({WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("star")});
+        Platform::RateUsTemplates::AddTo(*settings);
+        rateUs->SetWindowsManager(s.Windows);
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -682,6 +690,13 @@ void GameSceneContext::InitContainer() {
             analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
+    if (const auto rateUs = FindService<Platform::RateUsController>()) {
+        winShell->SetRateUs({[rateUs](std::string_view placement) {
+                                 rateUs->ShowRateDialog(Base::ParseEnum<Platform::RateUsAnalytics::Placement>(placement)
+                                                            .value_or(Platform::RateUsAnalytics::Placement::core));
+                             },
+                             [](const VaneUI::IWindowController& shown) { return Platform::IsRateUsWindow(shown); }});
+    }
     context.Bind<WinScreenServices>(
         std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }
@@ -754,6 +769,13 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
     // The desktop host shows no advert.
     setup.Services.IsAdvertShown = [] { return false; };
+    if (const auto rateUs = FindService<Platform::RateUsController>()) {
+        setup.Services.RegisterRateUsEvent = [rateUs](bool isWin) {
+            if (Platform::RateUsLogicController* logic = rateUs->Controller()) {
+                logic->RegisterEvent(isWin ? Platform::RateEventType::Success : Platform::RateEventType::Failure);
+            }
+        };
+    }
     setup.Services.IsGameSceneActive = [] { return SceneHelper::IsGameScene(); };
     setup.Services.IsTablet = Corvane::Utils::ScreenUtils::IsTablet();
     setup.Parts = _scene;

@@ -69,7 +69,7 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     EXPECT_TRUE(std::filesystem::exists(shot));
     run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("played 20 of 20 sounds"), std::string::npos) << run.Out;
     run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "x"});
     EXPECT_EQ(run.ExitCode, 2);
 }
@@ -81,7 +81,7 @@ TEST(GalleryProgram, FallsBackToSilenceAndToEnglish) {
     auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_NE(run.Out.find("played 19 of 19 sounds"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("played 20 of 20 sounds"), std::string::npos) << run.Out;
 
     run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ja", "--headless", "--frames", "2"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;

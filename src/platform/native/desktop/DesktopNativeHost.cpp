@@ -38,6 +38,7 @@ constexpr std::string_view NotificationsClass = "com.corvane.notifications.gameh
 constexpr std::string_view MetricsClass = "com.corvane.metrics.gamehost.MetricsPlugin";
 constexpr std::string_view MiniGamesClass = "com.corvane.minigames.MiniGamesPlugin";
 constexpr std::string_view RateClass = "com.corvane.rate.gamehost.RateDialogPlugin";
+constexpr std::string_view StoreReviewClass = "com.corvane.gamehost.RateUsHelper";
 constexpr std::string_view StabilityClass = "com.corvane.stability.gamehost.StabilityPlugin";
 constexpr std::string_view UtilsClass = "com.corvane.wrappers.VaneUtils";
 constexpr std::string_view WrapperClass = "com.corvane.wrappers.WrapperAndroid";
@@ -251,6 +252,10 @@ NativeValue DesktopNativeHost::AnswerService(std::string_view className, std::st
         if (_services.Metrics) {
             LogService("metrics", method, args);
         }
+    } else if (className == StoreReviewClass) {
+        if (_services.StoreReview) {
+            LogService("store_review", method, args);
+        }
     } else if (className == MiniGamesClass && _services.MiniGames) {
         LogService("mini_game", method, args);
         if (method == "MiniGameShow") {
@@ -414,7 +419,7 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         return {};
     }
     if (className == CrashlyticsClass || className == MetricsClass || className == ZendeskClass ||
-        className == MiniGamesClass) {
+        className == MiniGamesClass || className == StoreReviewClass) {
         return AnswerService(className, method, args);
     }
     if (className == ConsentClass) {
@@ -544,8 +549,10 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
             Emit("CAInterstitialStateChanged", R"({"state":"noads"})");
         } else if (method == "ShowRewarded") {
             Emit("CARewardedStateChanged", R"({"state":"noads"})");
-        } else if (method == "GetLastAnrTimeInterval" || method == "GetLastCrashTimeInterval") {
-            return std::int64_t{-1};
+        } else if (method == "GetLastAnrTimeInterval") {
+            return _services.LastAnrSeconds;
+        } else if (method == "GetLastCrashTimeInterval") {
+            return _services.LastCrashSeconds;
         } else if (method == "IsInterstitialReady" || method == "IsRewardedCached") {
             return false;
         } else if (method == "GetBannerHeight") {

@@ -33,6 +33,18 @@ bool IsCount(const nlohmann::json& value) {
            value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
 }
 
+std::int64_t ReadSeconds(const nlohmann::json& settings, const char* key, const std::filesystem::path& file) {
+    const auto found = settings.find(key);
+    if (found == settings.end()) {
+        return -1;
+    }
+    if (!found->is_number_integer()) {
+        Warn(file, std::string("\"") + key + "\" is not a whole number of seconds; the device knows of none.");
+        return -1;
+    }
+    return found->get<std::int64_t>();
+}
+
 } // namespace
 
 HostSettings HostSettings::Read(const std::filesystem::path& file) {
@@ -63,6 +75,9 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
         }
     }
     settings.Notifications = ReadFlag(json, "notifications", file);
+    settings.StoreReview = ReadFlag(json, "store_review", file);
+    settings.LastCrashSeconds = ReadSeconds(json, "last_crash_seconds", file);
+    settings.LastAnrSeconds = ReadSeconds(json, "last_anr_seconds", file);
     if (const auto launch = json.find("launch_notification"); launch != json.end()) {
         if (!launch->is_string()) {
             Warn(file, "\"launch_notification\" is not a text; the app was not opened from a notification.");

@@ -32,6 +32,14 @@ struct HostSettings {
     // "launch_notification": "TEXT": the app was opened from a notification
     // whose intent is TEXT. Absent: it was not.
     std::optional<std::string> LaunchNotification;
+    // "store_review": true: the store review helper's calls (the review
+    // dialog, the store page) are lines of services.log. Absent: they are
+    // dropped, as on a device without a store.
+    bool StoreReview = false;
+    // "last_crash_seconds", "last_anr_seconds": how long ago the app last
+    // crashed or hung; -1 (never) when absent.
+    std::int64_t LastCrashSeconds = -1;
+    std::int64_t LastAnrSeconds = -1;
     // "mini_game": {"seconds": S, "points": P}: the mini-games plugin.
     // After "MiniGameShow" it reports the mini game started, and S seconds
     // later completed and closed with P points; its calls are lines of

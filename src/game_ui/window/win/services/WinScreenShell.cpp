@@ -51,4 +51,14 @@ void WinScreenShell::SendScreenAction(std::string_view placement, std::string_vi
         _screenActions(placement, action, seenWidgets);
 }
 
+void WinScreenShell::ShowRateDialog(std::string_view placement) {
+    if (_rateUs.Show) {
+        _rateUs.Show(placement);
+    }
+}
+
+bool WinScreenShell::IsRateUsWindow(const VaneUI::IWindowController& window) const {
+    return _rateUs.IsWindow && _rateUs.IsWindow(window);
+}
+
 } // namespace Corvane::Tallyrun::GameUi

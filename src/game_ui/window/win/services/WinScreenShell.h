@@ -11,9 +11,8 @@
 namespace Corvane::Tallyrun::GameUi {
 
 // The result window's shell side over the scene helper and the adverts.
-// The loader window and the rate-us dialog are not part of this game yet:
-// the loader is not drawn (the wait still ends with the advert) and no
-// rate-us dialog is ever due.
+// The loader window is not part of this game yet: it is not drawn (the wait
+// still ends with the advert).
 class WinScreenShell final : public IWinScreenShell {
 public:
     using ScreenActionSink = std::function<void(std::string_view placement, std::string_view action,
@@ -37,8 +36,15 @@ public:
     void CloseLoaderWindow() override {}
     void LockOrientation() override;
     void UnlockOrientation() override;
-    void ShowRateDialog(std::string_view) override {}
-    bool IsRateUsWindow(const VaneUI::IWindowController&) const override { return false; }
+    // The rate-us prompt for a placement, and the test of its windows; until
+    // they are set no prompt shows and no window is one.
+    struct RateUs {
+        std::function<void(std::string_view placement)> Show;
+        std::function<bool(const VaneUI::IWindowController&)> IsWindow;
+    };
+    void SetRateUs(RateUs rateUs) { _rateUs = std::move(rateUs); }
+    void ShowRateDialog(std::string_view placement) override;
+    bool IsRateUsWindow(const VaneUI::IWindowController& window) const override;
     void SendScreenAction(std::string_view placement, std::string_view action,
                           const std::vector<std::string>& seenWidgets) override;
 
@@ -47,6 +53,7 @@ private:
     ScreenActionSink _screenActions;
     std::function<bool()> _isGameSceneActive;
     Base::Subscription _winAdSubscription;
+    RateUs _rateUs;
 };
 
 } // namespace Corvane::Tallyrun::GameUi
