@@ -1309,3 +1309,70 @@ TEST(Program, ACoinBoxOfNoGamesOffersNoCard) {
     EXPECT_FALSE(TreeShows(win, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/CoinsBoxCard"));
     EXPECT_FALSE(TreeShows(win, "WindowsCanvas/CoinsRewardPopup(Clone)"));
 }
+
+namespace {
+
+// A player past the tutorial whose first real game is the board 1 9 2 3
+// without adds, on a device whose host.json holds `hostJson`.
+fs::path AdvertsDataFolder(const fs::path& dir, const std::string& hostJson) {
+    const fs::path data = dir / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
+    std::ofstream(data / "native" / "host.json") << hostJson;
+    return data;
+}
+
+std::string PictureAt(const fs::path& dir, const std::string& name) {
+    return "screenshot " + (dir / (name + ".png")).string() + "\ntree " + (dir / (name + ".json")).string() + "\n";
+}
+
+} // namespace
+
+// With interstitials filled, the menu's start plays "game_start" and the won
+// game "game_win" over its result screen, whose animation waits for it; a
+// tap closes the advert early and the animation goes on.
+TEST(Program, AWonGameShowsTheWinAdvertBeforeItsResultScreen) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = AdvertsDataFolder(dir.Path(), R"({"interstitial": true})");
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << PictureAt(dir.Path(), "start_advert") << "step 200\n"
+                          << "tap 22 517\nstep 2\ntap 63 517\nstep 270\n" << PictureAt(dir.Path(), "win_advert")
+                          << "tap 187 333\nstep 3\n" << PictureAt(dir.Path(), "after_tap") << "step 60\n"
+                          << PictureAt(dir.Path(), "win_screen");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    const std::string advert = "DesktopAdvert/Screen/Label";
+    EXPECT_EQ(TextAt(ReadJson(dir.Path() / "start_advert.json"), advert), "advert\ngame_start\n3");
+    const nlohmann::json during = ReadJson(dir.Path() / "win_advert.json");
+    const std::string text = TextAt(during, advert);
+    EXPECT_EQ(text.rfind("advert\ngame_win\n", 0), 0u) << text;
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "win_advert.png").string(), "win_advert.png", 8, 60);
+
+    const nlohmann::json tapped = ReadJson(dir.Path() / "after_tap.json");
+    EXPECT_FALSE(TreeShows(tapped, "DesktopAdvert"));
+    EXPECT_TRUE(TreeShows(tapped, "WindowsCanvas/WinScreen(Clone)"));
+    EXPECT_NE(ReadText(dir.Path() / "win_screen.png"), ReadText(dir.Path() / "after_tap.png"))
+        << "the result screen's animation goes on";
+    const std::string services = ReadText(data / "native" / "services.log");
+    EXPECT_NE(services.find(R"("args":["game_win"],"call":"ShowInterstitial")"), std::string::npos) << services;
+}
+
+// With a banner filled, the game window's banner space is the strip the
+// device draws at the bottom, of the height the game asked for, and the
+// toolbar stands on it.
+TEST(Program, AFilledBannerIsAStripUnderTheBoard) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = AdvertsDataFolder(dir.Path(), R"({"banner": true})");
+    const fs::path script = dir.Path() / "run.txt";
+    std::ofstream(script) << StartFromMenu << "step 120\n" << PictureAt(dir.Path(), "banner");
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tree = ReadJson(dir.Path() / "banner.json");
+    EXPECT_EQ(TextAt(tree, "DesktopBanner/Strip/Label"), "banner bottom");
+    const std::string services = ReadText(data / "native" / "services.log");
+    EXPECT_NE(services.find(R"("args":[66],"call":"GetBannerHeight")"), std::string::npos) << services;
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "banner.png").string(), "game_window_banner.png", 8, 60);
+}

@@ -2,7 +2,6 @@
 // to a link, and where a game was started from survives the right loads.
 #include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Gamehost.h"
@@ -58,7 +57,7 @@ protected:
     std::shared_ptr<Fakes::FakeTournamentsController> tournaments = std::make_shared<Fakes::FakeTournamentsController>();
     std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
-    std::shared_ptr<AdsManagerStandIn> ads = std::make_shared<AdsManagerStandIn>();
+    Base::Event<Platform::AdState> interstitial;
 };
 
 class LaunchedFromALink : public Scenes {
@@ -68,7 +67,7 @@ protected:
 
 TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOnce) {
     Load(ProjectScenes::Gdpr);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
     EXPECT_FALSE(native->CallsOf("ResetDeeplink").empty()) << "the platform forgets the link it handed over";
     Load(ProjectScenes::Bootstrap);
@@ -87,7 +86,7 @@ TEST_F(LaunchedFromALink, TheLinkSurvivesConsentAndBootstrapAndTheMenuRoutesItOn
 // with waits there and the menu routes it when the player comes back.
 TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     Load(ProjectScenes::Game);
     host.StepFrames(3, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7");
@@ -100,7 +99,7 @@ TEST_F(LaunchedFromALink, TheLinkWaitsThroughAGameUntilTheMenu) {
 // The menu scene routes it again when its windows close.
 TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMainScreen) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     Load(ProjectScenes::Menu);
     bool mainOnTop = false;
     links.SetMainScreen(DeepLinkController::MainScreen{[&] { return mainOnTop; }, {}});
@@ -115,7 +114,7 @@ TEST_F(LaunchedFromALink, WhenTheMenuOpensAnotherScreenFirstTheLinkWaitsForTheMa
 
 TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     app->GamehostFocusChanged().Invoke(false);
     host.StepFrames(2, 1.0F / 60);
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7") << "losing focus does nothing";
@@ -129,7 +128,7 @@ TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
 
 TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
     Load(ProjectScenes::Game);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     links.OnApplicationDeepLinkActivated("game://event?eventid=3");
     EXPECT_EQ(links.DeepLink(), std::nullopt);
     Load(ProjectScenes::Menu);
@@ -140,7 +139,7 @@ TEST_F(Scenes, ALinkArrivingDuringAGameIsDroppedForGood) {
 
 TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     struct Case {
         const char* Name;
         bool Active;
@@ -174,19 +173,19 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
 
 TEST_F(Scenes, AnInterstitialOnScreenDropsALinkUntilItCloses) {
     Load(ProjectScenes::Menu);
-    DeepLinkController links(app, ads);
-    ads->InterstitialStateChanged().Invoke(Platform::AdState::showing);
-    ads->InterstitialStateChanged().Invoke(Platform::AdState::clicked);
+    DeepLinkController links(app, &interstitial);
+    interstitial.Invoke(Platform::AdState::showing);
+    interstitial.Invoke(Platform::AdState::clicked);
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
     EXPECT_TRUE(events->Offered.empty());
-    ads->InterstitialStateChanged().Invoke(Platform::AdState::closed);
+    interstitial.Invoke(Platform::AdState::closed);
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
     EXPECT_EQ(events->Offered.size(), 1u);
 }
 
 TEST_F(Scenes, AnEmptyLinkClearsAKeptOne) {
     Load(ProjectScenes::Bootstrap);
-    DeepLinkController links(app, ads);
+    DeepLinkController links(app, &interstitial);
     links.OnApplicationDeepLinkActivated("game://event?eventid=1");
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=1");
     links.OnApplicationDeepLinkActivated("");

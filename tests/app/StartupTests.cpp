@@ -270,7 +270,8 @@ TEST_F(Startup, DestructionDisposesOnlyWhatStartUpMadeSoFar) {
         StartAReturningPlayer();
         EndRun();
         EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
-                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}))
+                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager",
+                                            "ads status bar"}))
             << "once started up, in this order";
     }
 }
@@ -296,7 +297,8 @@ TEST_F(Startup, AStartUpRunsToItsEndAgainAfterTheFirstContextIsTornDown) {
         EXPECT_EQ(host->reportedExceptions(), 0);
         EndRun();
         EXPECT_EQ(TallyrunProjectContext::DisposedOnDestroy(),
-                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager"}));
+                  (std::vector<std::string>{"high scores facade", "analytics score sender", "queue manager",
+                                            "ads status bar"}));
     }
     EXPECT_FALSE(TallyrunProjectContext::IsInitialized()) << "the test's own runtime never started up";
 }

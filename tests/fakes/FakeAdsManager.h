@@ -19,7 +19,10 @@ public:
 
     bool IsInterstitialEnable() const override { return Enabled; }
     bool IsInterstitialReady(const std::string&) const override { return Ready; }
-    void ShowInterstitialAd(const std::string& placement) override { Requests.push_back(placement); }
+    bool ShowInterstitialAd(const std::string& placement) override {
+        Requests.push_back(placement);
+        return false;
+    }
     Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) override {
         Shown.push_back(placement);
         return Core::Tasks::CompletedTask();

@@ -184,10 +184,19 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 2u);
+        ASSERT_EQ(theme->Settings.size(), 3u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
+        EXPECT_EQ(theme->Settings[2]->SettingName(), "Rewarded");
+        for (const char* key : {"rw_main", "rw_main_disabled", "rw_callout", "rw_callout_disabled",
+                                "rw_background_transparent", "rw_popup_bg", "rw_title", "rw_description",
+                                "rw_icon_noad_base", "rw_icon_noad_content", "rw_gift_circle_bg",
+                                "rw_gift_counter_outline", "rw_btn_ok_shadow", "rw_btn_cancel_highlighted",
+                                "rw_btn_bottom_cancel", "rw_counter_bottom"}) {
+            EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
+        }
+        EXPECT_TRUE(theme->GetSpriteExtended("rw_popup_bg")) << theme->ThemeName;
         const auto sprite = theme->GetSpriteExtended("Background");
         ASSERT_TRUE(sprite && sprite->Sprite);
     }

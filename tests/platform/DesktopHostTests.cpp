@@ -1,4 +1,5 @@
 #include "PlatformTestSupport.h"
+#include "engine/HeadlessHarness.h"
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
@@ -425,15 +426,119 @@ TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
     }
 }
 
+// Without host.json there is no fill: every ready ask is false, every show
+// refused, and nothing is sent.
 TEST_F(DesktopHost, AdvertsAreNeverThere) {
     StartHost(Automatic());
     std::vector<std::string> messages;
     int owner = 0;
     VaneDispatcher::RegisterListener(
         &owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
-    NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", {});
+    for (const char* method : {"IsInterstitialReady", "ShowInterstitial", "IsRewardedCached", "ShowRewarded"}) {
+        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, {}), NativeValue(false))
+            << method;
+    }
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.crosspromo.gamehost.CrossPromoPlugin", "CrossPromoShow", {}),
+              NativeValue(false));
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "GetBannerHeight", {}),
+              NativeValue(std::int32_t{0}));
     Host().Flush();
-    EXPECT_EQ(messages, std::vector<std::string>{"CARewardedStateChanged {\"state\":\"noads\"}"});
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(Host().Host().ServicesLogPath()));
+}
+
+// The fills host.json gives, played out at once with no engine running.
+TEST_F(DesktopHostServices, HostJsonGivesAdvertsThatPlayOut) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* Method;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {"an interstitial", R"({"interstitial": true})", "ShowInterstitial",
+         {"CAInterstitialStateChanged shown", "CAInterstitialStateChanged closed"}},
+        {"a rewarded advert watched to the end", R"({"rewarded": "complete"})", "ShowRewarded",
+         {"CARewardedStateChanged shown", "CARewardedStateChanged completed", "CARewardedStateChanged closed"}},
+        {"a rewarded advert that fails", R"({"rewarded": "fail"})", "ShowRewarded",
+         {"CARewardedStateChanged shown", "CARewardedStateChanged closed"}},
+        {"a rewarded kind host.json does not name", R"({"rewarded": "maybe", "interstitial": true})", "ShowRewarded",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartWithHostJson(c.Text);
+        std::vector<std::string> messages;
+        int owner = 0;
+        VaneDispatcher::RegisterListener(&owner, [&](const std::string& m, const std::string& d) {
+            messages.push_back(m + " " + nlohmann::json::parse(d).at("state").get<std::string>());
+        });
+        const std::vector<NativeArg> placement{std::string("game_win")};
+        const NativeValue shown = NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", c.Method, placement);
+        Host().Flush();
+        EXPECT_EQ(shown, NativeValue(!c.Messages.empty()));
+        EXPECT_EQ(messages, c.Messages);
+        VaneDispatcher::UnregisterListener(&owner);
+    }
+}
+
+TEST_F(DesktopHostServices, TheBannerHeightIsTheOneAskedForAndTheDebuggerALine) {
+    StartWithHostJson(R"({"banner": true})");
+    const auto call = [](const char* method, std::vector<NativeArg> args = {}) {
+        return NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, args);
+    };
+    EXPECT_EQ(call("GetBannerHeight"), NativeValue(std::int32_t{50}));
+    EXPECT_EQ(call("GetBannerHeight", {std::int32_t{120}}), NativeValue(std::int32_t{120}));
+    EXPECT_EQ(call("GetBannerHeight"), NativeValue(std::int32_t{120}));
+    call("ShowMaxMediationDebugger");
+    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()),
+              (std::vector<std::string>{"ads GetBannerHeight", "ads GetBannerHeight", "ads GetBannerHeight",
+                                        "ads ShowMaxMediationDebugger"}));
+}
+
+TEST_F(DesktopHostServices, AnAdvertTimeThatIsNoPositiveNumberKeepsThreeSeconds) {
+    for (const char* text : {R"({"advert_seconds": -1})", R"({"advert_seconds": "x"})", R"({"advert_seconds": 0})"}) {
+        const std::string warnings = StartWithHostJson(text);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << text << ": " << warnings;
+        EXPECT_EQ(Host().Host().Services().AdvertSeconds, 3.f) << text;
+    }
+    StartWithHostJson(R"({"advert_seconds": 1.5})");
+    EXPECT_EQ(Host().Host().Services().AdvertSeconds, 1.5f);
+}
+
+// On a running engine the placeholder counts down on real time, and a tap
+// ends it early: a rewarded advert then without "completed".
+TEST_F(DesktopHostServices, ThePlaceholderCountsDownAndATapClosesItEarly) {
+    StartWithHostJson(R"({"interstitial": true, "rewarded": "complete", "advert_seconds": 2})");
+    Engine::HeadlessHarness harness;
+    std::vector<std::string> messages;
+    int owner = 0;
+    VaneDispatcher::RegisterListener(&owner, [&](const std::string& m, const std::string& d) {
+        messages.push_back(m + " " + nlohmann::json::parse(d).at("state").get<std::string>());
+    });
+    const std::vector<NativeArg> placement{std::string("game_win")};
+    const auto play = [&](const char* method) {
+        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, placement),
+                  NativeValue(true));
+    };
+    play("ShowInterstitial");
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "IsInterstitialReady", placement),
+              NativeValue(false))
+        << "one advert at a time";
+    harness.Step(19, 0.1f);
+    Host().Flush();
+    EXPECT_EQ(messages, std::vector<std::string>{"CAInterstitialStateChanged shown"});
+    harness.Step(2, 0.1f);
+    Host().Flush();
+    EXPECT_EQ(messages.back(), "CAInterstitialStateChanged closed");
+
+    messages.clear();
+    play("ShowRewarded");
+    harness.Step(3, 0.1f);
+    harness.Tap({100, 100});
+    Host().Flush();
+    EXPECT_EQ(messages, (std::vector<std::string>{"CARewardedStateChanged shown", "CARewardedStateChanged closed"}));
+    VaneDispatcher::UnregisterListener(&owner);
 }
 
 } // namespace

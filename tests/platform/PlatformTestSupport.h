@@ -14,6 +14,19 @@
 
 namespace Corvane::Platform::Testing {
 
+// The methods of the adverts and cross-promotion plugins called so far on
+// `host`, in order.
+inline std::vector<std::string> AdvertCalls(const Fakes::ScriptedNativeHost& host) {
+    std::vector<std::string> names;
+    for (const auto& call : host.Calls()) {
+        if (call.ClassName.find("AdsPlugin") != std::string::npos ||
+            call.ClassName.find("CrossPromoPlugin") != std::string::npos) {
+            names.push_back(call.Method);
+        }
+    }
+    return names;
+}
+
 // A scripted native host installed as the runtime's native runtime, a
 // recorder of analytics events, and a main thread drained by hand.
 class PlatformTest : public ::testing::Test {

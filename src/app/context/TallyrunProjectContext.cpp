@@ -10,11 +10,12 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
+#include "app/scenes/IMenuSceneWindows.h"
+#include "core/di/ProjectContext.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
@@ -70,15 +71,23 @@
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/CorvaneAnalytics.h"
+#include "platform/api/IAdsManager.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashlytics.h"
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/AdsStatusBarVisibilityController.h"
+#include "platform/game_ads/CrossPromoController.h"
+#include "platform/game_ads/TallyrunBannerTypeProvider.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "platform/metrics/VaneMetrics.h"
+#include "platform/rewarded/RewardedManagerSettings.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
@@ -162,6 +171,16 @@ TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
 }
 
 namespace {
+
+// Cross-promotion waits for the main menu on top of the menu scene; a menu
+// scene without its windows counts as showing it, as for deep links.
+bool IsMainMenuOnTop() {
+    if (!SceneHelper::IsMenuScene()) {
+        return false;
+    }
+    const auto windows = Core::DI::ProjectContext::TryGetInstance<IMenuSceneWindows>();
+    return !windows || windows->IsMainScreenOnTop();
+}
 
 void Report(const std::string& source, Platform::ExceptionReason reason, const std::string& object,
             const std::string& message) {
@@ -256,7 +275,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Platform::IVaneAbController> AbController;
     std::shared_ptr<Platform::IConfigController> ConfigController;
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
-    std::shared_ptr<AdsManagerStandIn> Ads;
+    std::shared_ptr<Platform::AdsManagerTallyrun> Ads;
     std::shared_ptr<LocalDataStorage::LocalStorage> LocalStorage;
     std::shared_ptr<Economy::IExtendedParamsProvider> ExtendedParams;
     std::shared_ptr<Economy::ExtendedParamsValidator> ParamsValidator;
@@ -338,8 +357,10 @@ void TallyrunProjectContext::InitContainer() {
     // Popup conditions come with the menus.
     context.Bind<Utils::ITimeProvider>(std::make_shared<Utils::TimeProvider>(app));
     context.Bind<Platform::IConfigController>(Platform::VaneConfig::Create());
-    _startup->Ads = std::make_shared<AdsManagerStandIn>();
-    context.Bind<AdsManagerStandIn>(_startup->Ads);
+    _startup->Ads = Platform::AdsManagerTallyrun::Create(context);
+    context.BindWithImplementation<Platform::IAdsManager>(_startup->Ads);
+    BindService<Platform::IAdsManagerTallyrun>(context, _startup->Ads);
+    BindService<Platform::IBannerAdverts>(context, _startup->Ads);
     auto supportDesk = Platform::VaneZendesk::Create();
     context.BindWithImplementation<Platform::IVaneZendesk>(supportDesk);
     _startup->SupportDesk = supportDesk;
@@ -575,6 +596,7 @@ void TallyrunProjectContext::Step3() {
         notifications.FocusChanged = &host->focusChanged();
     }
     notifications.InterstitialStateChanged = &s.Ads->InterstitialStateChanged();
+    notifications.RewardedStateChanged = &s.Ads->RewardedStateChanged();
     auto times = std::make_shared<Data::GameTimeManager>(_binaryProvider, notifications);
     modes->GameTimeManager = times;
     BindService<Data::GameTimeManager>(context, times);
@@ -604,7 +626,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
     BindService<Sound::IPlaybackController>(context, s.Sounds);
 
-    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, s.Ads));
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(_vaneAppController, &s.Ads->InterstitialStateChanged()));
     BindService<Data::UserProfileManager>(context, s.UserProfileManager);
     if (typedParams) {
         s.CoinsParams = std::make_shared<Coins::CoinsParamsWrapper>(typedParams);
@@ -666,7 +688,10 @@ void TallyrunProjectContext::Step3() {
     CreateLocalization();
     context.Bind<Core::IDeviceTypeProvider>(std::make_shared<Core::DeviceTypeProvider>());
     CreateNotifications();
-    StandIns::Skipped("cross-promotion");
+    BindService<Platform::ICrossPromoController>(
+        context, std::make_shared<Platform::CrossPromoController>(
+                     s.VaneUtils, s.UserProfileManager, s.Ads, _vaneAppController, s.GameModelManager,
+                     Platform::CrossPromoController::Hooks{[] { return IsQuitting(); }, IsMainMenuOnTop}));
     CreateRateUs();
     if (Corvane::Utils::ApplicationUtils::IsInternetConnection() && s.ConfigController->IsConfigLoaded()) {
         ValidateParams();
@@ -786,6 +811,29 @@ void TallyrunProjectContext::CreateAwards() {
     BindService<Awards::AwardsManager>(*InternalContext(), _awardsManager);
 }
 
+// The rewarded flow over the adverts module, with the game's settings
+// (assets/settings/rewarded_settings.json). Bound as the wrapper and as the
+// screens' IRewardedWrapper; a scene gives it its windows manager.
+void TallyrunProjectContext::CreateRewarded() {
+    const auto utils = FindService<Platform::IVaneUtils>();
+    if (!utils) {
+        throw Base::ArgumentNullException("IVaneUtils");
+    }
+    const auto ads = FindService<Platform::IAdsManager>();
+    if (!ads) {
+        throw Base::ArgumentNullException("IAdsManager");
+    }
+    auto wrapper = std::make_shared<Platform::RewardedWrapper>(
+        ads, Platform::RewardedManagerSettings::Load(_setup.Assets / "settings" / "rewarded_settings.json"),
+        _startup->ConfigController, utils);
+    wrapper->InitializeRewardedManager();
+    wrapper->SetSounds(FindService<Sound::IPlaybackController>());
+    auto& context = *InternalContext();
+    BindService<Platform::RewardedWrapper>(context, wrapper);
+    BindService<Platform::IRewardedWrapper>(context, wrapper);
+    StandIns::Done("rewarded");
+}
+
 // The avatars module, off unless the remote "avatars_enabled" is 1; its
 // switch is read once, here.
 void TallyrunProjectContext::CreateAvatars() {
@@ -851,7 +899,10 @@ void TallyrunProjectContext::Step4() {
                            Corvane::Utils::ApplicationUtils::PersistentDirectory()},
         _textProvider, _startup->ConfigController, _startup->ExtendedParams, _startup->GameProfileManager);
     Core::Tasks::Forget(_startup->Balance);
-    StandIns::Skipped("status bar");
+    _adsStatusBar =
+        std::make_unique<Platform::AdsStatusBarVisibilityController>(_startup->Ads, _startup->VaneUtils, _vaneAppController);
+    BindService<Platform::IBannerTypeProvider>(*InternalContext(),
+                                               std::make_shared<Platform::TallyrunBannerTypeProvider>(*_binaryProvider));
     _removeUserData = _vaneAppController->RemoveUserData().Subscribe(
         [this](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(callback); });
     StandIns::Skipped("daily challenge boards");
@@ -866,7 +917,8 @@ void TallyrunProjectContext::Step4() {
         StandIns::Skipped("emoji popup events");
     }
     CreateTheme();
-    StandIns::Skipped("rewarded, daily challenge");
+    CreateRewarded();
+    StandIns::Skipped("daily challenge");
     CreateAwards();
     Startup& s = *_startup;
     if (s.CoinsParams) {
@@ -1097,6 +1149,10 @@ void TallyrunProjectContext::OnDestroy() {
     if (_queueManager) {
         _queueManager->Dispose();
         State().Disposed.emplace_back("queue manager");
+    }
+    if (_adsStatusBar) {
+        _adsStatusBar->Dispose();
+        State().Disposed.emplace_back("ads status bar");
     }
     ForceSave();
     ProjectContextComponent::OnDestroy();

@@ -37,6 +37,7 @@ namespace Corvane::Net {
 class IResourcesProvider;
 }
 namespace Corvane::Platform {
+class AdsStatusBarVisibilityController;
 class IConfigController;
 }
 namespace Corvane::Tallyrun::DataSave {
@@ -161,6 +162,7 @@ private:
     void CreateTheme();
     void CreateAwards();
     void CreateRateUs();
+    void CreateRewarded();
     void CreateAvatars();
     void CreateEvents();
 
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
+    std::unique_ptr<Platform::AdsStatusBarVisibilityController> _adsStatusBar;
     Base::Subscription _consent;
     Base::Subscription _quitting;
     Base::Subscription _removeUserData;

@@ -87,7 +87,11 @@
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
+#include "platform/ads/BannerRectHandler.h"
 #include "platform/api/IAdsManagerTallyrun.h"
+#include "platform/api/IBannerAdverts.h"
+#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/game_ads/WinScreenInterstitialController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
@@ -101,6 +105,9 @@
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "platform/rewarded/ui/RewardedPopupTemplate.h"
+#include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "platform/rewarded/ui/RewardedWrapper.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
@@ -149,6 +156,12 @@ std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 b
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name,
         100, border);
+}
+
+// Whether the rate-us prompt will show now, which the "game_win"
+// interstitial gives way to. Without the rate-us module it is never due.
+std::function<bool()> RateUsWillShowNow(std::shared_ptr<Platform::RateUsController> rateUs) {
+    return [rateUs = std::move(rateUs)] { return rateUs && rateUs->NeedShowRateUs(); };
 }
 
 // The touch side as made by the scene, taken down step by step.
@@ -212,6 +225,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> HintLines;
+    // The "game_win" interstitial of this scene; disposed at unload.
+    std::unique_ptr<Platform::WinScreenInterstitialController> WinAd;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -526,6 +541,14 @@ void GameSceneContext::InitContainer() {
         Platform::RateUsTemplates::AddTo(*settings);
         rateUs->SetWindowsManager(s.Windows);
     }
+    Platform::RewardedPopupTemplate::Register();
+    Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows(
+            [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+                return windows.Get();
+            });
+    }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
 
@@ -607,6 +630,7 @@ void GameSceneContext::InitContainer() {
     bonus.GameEvents = events;
     bonus.Locker = s.Locker;
     bonus.Windows = s.Windows;
+    bonus.Rewarded = FindService<Platform::IRewardedWrapper>();
     bonus.Assets = Assets();
     s.Bonus = std::make_unique<ChooseBonusHooks>(std::move(bonus));
     if (s.Bonus->HasBonus()) {
@@ -660,6 +684,18 @@ void GameSceneContext::InitContainer() {
     window->Params = s.Params;
     window->UiLocker = s.Locker;
     window->BoardViewController = s.Controller;
+    const auto gameAds = FindService<Platform::AdsManagerTallyrun>();
+    window->Banner = FindService<Platform::IBannerAdverts>();
+    if (gameAds) {
+        window->BannerAreaChanged = [gameAds](Engine::RectTransform& area) {
+            auto* handler = area.gameObject()->GetComponent<Platform::BannerRectHandler>();
+            if (!handler) {
+                handler = area.gameObject()->AddComponent<Platform::BannerRectHandler>();
+            }
+            handler->Apply(*gameAds);
+            return gameAds->GetBannerHeight() > 0;
+        };
+    }
     context.Bind<GameWindowServices>(window);
 
     auto tutorialWindow = std::make_shared<TutorialWindowServices>();
@@ -684,8 +720,11 @@ void GameSceneContext::InitContainer() {
     winGame.Tutorial = s.TutorialPlacements();
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
+    s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(
+        gameAds, RateUsWillShowNow(FindService<Platform::RateUsController>()),
+                                                                          [] { return SceneHelper::IsGameScene(); });
     auto winShell = std::make_shared<WinScreenShell>(
-        nullptr,
+        FindService<Platform::IAdsManagerTallyrun>(),
         [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
             analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
@@ -697,6 +736,12 @@ void GameSceneContext::InitContainer() {
                              },
                              [](const VaneUI::IWindowController& shown) { return Platform::IsRateUsWindow(shown); }});
     }
+    // The win screen's board animation passes through the scene's gate.
+    winShell->SetWinAdGate([scene = std::weak_ptr(_scene)](std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
+        }
+    });
     context.Bind<WinScreenServices>(
         std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
 }
@@ -767,8 +812,23 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     setup.Services.Rewarded = FindService<Platform::IRewardedWrapper>();
     setup.Services.AbController = FindService<Platform::IVaneAbController>();
     setup.Services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
-    // The desktop host shows no advert.
-    setup.Services.IsAdvertShown = [] { return false; };
+    // No play time is counted under an interstitial or a rewarded advert.
+    if (const auto gameAds = FindService<Platform::AdsManagerTallyrun>()) {
+        setup.Services.IsAdvertShown = [gameAds] { return gameAds->IsInterstitialShown() || gameAds->IsRewardedShown(); };
+    } else {
+        setup.Services.IsAdvertShown = [] { return false; };
+    }
+    setup.Services.ShowWinAdIfNeeded = [scene = std::weak_ptr(_scene)](bool isDailyChallenge,
+                                                                       std::function<void()> onFinish) {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->ShowAdIfNeeded(std::move(onFinish), isDailyChallenge);
+        }
+    };
+    setup.Services.DisposeWinAdGate = [scene = std::weak_ptr(_scene)] {
+        if (const auto parts = scene.lock()) {
+            parts->WinAd->Dispose();
+        }
+    };
     if (const auto rateUs = FindService<Platform::RateUsController>()) {
         setup.Services.RegisterRateUsEvent = [rateUs](bool isWin) {
             if (Platform::RateUsLogicController* logic = rateUs->Controller()) {
@@ -814,9 +874,17 @@ void GameSceneContext::OnDestroy() {
     if (_scene && _scene->Ui) {
         _scene->Ui->Dispose();
     }
+    // The banner belongs to the game window, which goes with the scene
+    // without being hidden: the device would keep drawing it over the menu.
+    if (const auto banner = FindService<Platform::IBannerAdverts>()) {
+        banner->HideBanner();
+    }
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
+        rewarded->UiAdapter().SetWindows({});
     }
     SceneContextComponent::OnDestroy();
 }

@@ -42,7 +42,9 @@ constexpr const char* Notes = R"(The game keeps its files in one data folder: --
 $XDG_DATA_HOME/tallyrun, else ~/.local/share/tallyrun. Inside it, persistent/
 holds the saved games, CorvaneData/ the modules' data and native/ the
 device's files (ids, analytics log; host.json turns on the crash reports,
-metrics and support desk, logged to services.log).
+metrics and support desk, logged to services.log, and gives adverts: with
+{"interstitial": true, "banner": true} a banner strip under the board and a
+3-second advert before each result screen).
 
 Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
 'startup done') and per scene that becomes active ('scene Gdpr'); the frames

@@ -2,8 +2,8 @@
 
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
-#include "app/context/standins/SkippedStep.h"
 #include "app/notifications/LocalNotificationsPlanner.h"
+#include "platform/api/ICrossPromoController.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
@@ -26,7 +26,9 @@ Engine::Routine BootstrapSceneController::StartRoutine() {
                                                                                 : "GameProfileManager");
     }
     if (user->Profile().IsTutorialComplete) {
-        StandIns::Skipped("cross-promotion");
+        if (const auto crossPromo = FindService<Platform::ICrossPromoController>()) {
+            crossPromo->ShowCrossPromo();
+        }
         profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
         SceneHelper::LoadScene(ProjectScenes::Menu);
     } else {

@@ -1,7 +1,6 @@
 #include "app/scenes/DeepLinkController.h"
 
 #include "app/context/ProjectServices.h"
-#include "app/context/standins/AdsManagerStandIn.h"
 #include "core/engine/RoutineManager.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "platform/utils/VaneUtils.h"
@@ -26,13 +25,13 @@ Engine::Routine FocusRoutine(std::weak_ptr<bool> alive, DeepLinkController* cont
 } // namespace
 
 DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
-                                       std::shared_ptr<AdsManagerStandIn> ads) {
+                                       Base::Event<Platform::AdState>* interstitialStateChanged) {
     if (!appController) {
         throw Base::ArgumentNullException("appController");
     }
     _focus = appController->GamehostFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
-    if (ads) {
-        _interstitial = ads->InterstitialStateChanged().Subscribe(
+    if (interstitialStateChanged) {
+        _interstitial = interstitialStateChanged->Subscribe(
             [this](Platform::AdState state) { OnInterstitialStateChanged(state); });
     }
     std::string launch = Platform::VaneStaticUtils::GetDeeplink();

@@ -12,7 +12,6 @@
 
 namespace Corvane::Tallyrun {
 
-class AdsManagerStandIn;
 
 // Keeps the link the app was opened or resumed with while the app is not
 // ready for it, and routes it when the Menu scene shows the main screen: to
@@ -31,9 +30,10 @@ public:
     };
 
     // Subscribes to focus and interstitial changes and takes the launch link
-    // from the platform (which then forgets it). `ads` may be null.
+    // from the platform (which then forgets it). `interstitialStateChanged`
+    // (the adverts manager's) may be null; it outlives the controller.
     DeepLinkController(std::shared_ptr<Platform::IVaneAppController> appController,
-                       std::shared_ptr<AdsManagerStandIn> ads);
+                       Base::Event<Platform::AdState>* interstitialStateChanged);
 
     const std::optional<std::string>& DeepLink() const { return _deepLink; }
 

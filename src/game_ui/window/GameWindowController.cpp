@@ -482,6 +482,8 @@ void GameWindowController::OnRewardedState(Boosters::BoosterType type, int state
         _isRewardedProcessing = false;
         ShowBannerIfTop();
         break;
+    default:
+        break;
     }
 }
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Engine {
+class RectTransform;
+}
 namespace Corvane::Localization {
 class ILocalizationController;
 }
@@ -77,6 +80,10 @@ public:
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;
     std::shared_ptr<Platform::IBannerAdverts> Banner;
+    // The banner space was laid out anew (`area` is it); the adverts module
+    // sizes its banner to it and answers whether the device draws one there,
+    // and the toolbar then sits above it. Empty: no banner is drawn.
+    std::function<bool(Engine::RectTransform& area)> BannerAreaChanged;
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
     // Plays the click sound of the window's own buttons; empty: silent.
     std::shared_ptr<Sound::IPlaybackController> Sounds;

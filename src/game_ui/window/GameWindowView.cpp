@@ -530,6 +530,22 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         return;
     }
     _latestAdBannerHeight = height;
+    bool bannerDrawn = false;
+    if (_services->BannerAreaChanged && _m.Banner && height > 0) {
+        if (Engine::RectTransform* area = _m.Banner->RegularSpace()) {
+            bannerDrawn = _services->BannerAreaChanged(*area);
+        }
+    }
+    // A drawn banner takes the bottom of the space; the toolbar and its
+    // tooltip stand on it.
+    if (_m.Toolbar) {
+        const Engine::Vector2 at = _m.Toolbar->anchoredPosition();
+        const float rise = (bannerDrawn ? height : 0.f) - at.y;
+        _m.Toolbar->SetAnchoredPosition({at.x, at.y + rise});
+        if (_m.HintTooltipRoot) {
+            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() + Engine::Vector2{0, rise});
+        }
+    }
     const float bar = BottomBarHeight();
     if (_m.BoardSize && bar + height > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bar + height});

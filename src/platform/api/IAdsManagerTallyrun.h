@@ -14,9 +14,9 @@ public:
     // Interstitials are switched on for this player.
     virtual bool IsInterstitialEnable() const = 0;
     virtual bool IsInterstitialReady(const std::string& placement) const = 0;
-    // A show request under `placement` whose result nobody waits for; also
-    // how a placement earned with no advert ready is recorded.
-    virtual void ShowInterstitialAd(const std::string& placement) = 0;
+    // A show request under `placement`; also how a placement earned with no
+    // advert ready is recorded. True when an advert is now showing.
+    virtual bool ShowInterstitialAd(const std::string& placement) = 0;
     // Shows the advert and completes when it is over (or was not shown).
     virtual Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) = 0;
     // The player acted (let go of the main menu's banner strip); a manager

@@ -9,7 +9,7 @@ class NoInterstitialAdverts final : public IAdsManagerTallyrun {
 public:
     bool IsInterstitialEnable() const override { return false; }
     bool IsInterstitialReady(const std::string&) const override { return false; }
-    void ShowInterstitialAd(const std::string&) override {}
+    bool ShowInterstitialAd(const std::string&) override { return false; }
     Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string&) override {
         return Core::Tasks::CompletedTask();
     }

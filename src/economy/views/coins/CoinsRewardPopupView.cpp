@@ -301,6 +301,8 @@ void CoinsRewardPopupView::CollectForAd(std::function<void()> close) {
                 }
                 break;
             }
+            default:
+                break;
             }
         });
     });

@@ -81,6 +81,11 @@ void AdsBannerManager::UpdateHeight() {
     }
 }
 
+Engine::RectTransform* AdsBannerManager::RegularSpace() const {
+    return _regularHandler && _regularHandler->isActiveAndEnabled() ? _regularHandler->gameObject()->rectTransform()
+                                                                     : nullptr;
+}
+
 void AdsBannerManager::Publish(float height) {
     _height = height;
     HeightUpdated.Invoke(height);

@@ -46,6 +46,9 @@ public:
     Base::Event<float> HeightUpdated;
 
     bool UseAdaptiveBanner() const;
+    // The regular space while it is the one in use, else null: the adverts
+    // module sizes its banner to that area (the adaptive one it lays out itself).
+    Engine::RectTransform* RegularSpace() const;
     void UpdateVisibility();
     void UpdateHeight();
 

@@ -132,6 +132,8 @@ void SecondChanceController::RequestReward(std::int32_t adds) {
         case Platform::RewardedState::Error:
             self->_isRequestRunning = false;
             break;
+        default:
+            break;
         }
     });
 }

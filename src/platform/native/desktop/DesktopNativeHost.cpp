@@ -7,6 +7,8 @@
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
+#include "engine/Gamehost.h"
+#include "engine/Screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +142,11 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
     _notifications = std::make_unique<DesktopNotifications>(_options.Folder / "notifications.json",
                                                             _services.Notifications, _services.LaunchNotification);
+    _adverts = std::make_unique<DesktopAdverts>(
+        [this](std::string message, std::string data) { Emit(std::move(message), std::move(data)); },
+        _services.AdvertSeconds,
+        _services.Rewarded == HostSettings::RewardedFill::Fail ? DesktopAdverts::RewardedEnd::Fail
+                                                               : DesktopAdverts::RewardedEnd::Complete);
     _log = DataManagement::AppendOnlyFile(AnalyticsLogPath());
     _thread = std::thread([this] { Run(); });
 }
@@ -276,6 +283,64 @@ NativeValue DesktopNativeHost::AnswerService(std::string_view className, std::st
             LogService("support_desk", "CTicketsCountUpdated", answer);
             Emit("CTicketsCountUpdated", count);
         }
+    }
+    return {};
+}
+
+// The adverts host.json gives a fill for; without one every ready ask is
+// false and every show refused, with no message.
+NativeValue DesktopNativeHost::AnswerAdverts(std::string_view className, std::string_view method,
+                                             std::span<const NativeArg> args) {
+    if (_services.AnyAdverts() || method == "ShowMaxMediationDebugger") {
+        LogService(className == CrossPromoClass ? "cross_promo" : "ads", method, args);
+    }
+    // The height the game asked for, else a standard banner's 50 dp.
+    const auto bannerHeight = [this] {
+        if (_bannerHeight) {
+            return *_bannerHeight;
+        }
+        const float dpi = Engine::Gamehost::CurrentOrNull() ? Engine::Screen::dpi() : 160.f;
+        return static_cast<std::int32_t>(std::lround(50.f * (dpi > 0 ? dpi : 160.f) / 160.f));
+    };
+    if (className == CrossPromoClass) {
+        if (method == "CrossPromoShow") {
+            return _services.CrossPromo && _adverts->Play(DesktopAdverts::Kind::CrossPromo, "cross_promo");
+        }
+        return {};
+    }
+    if (method == "AdsInit") {
+        if (_options.AutomaticMessages) {
+            Emit("CASdkInitialized", "");
+        }
+    } else if (method == "IsInterstitialReady") {
+        return _services.Interstitial && !_adverts->IsPlaying();
+    } else if (method == "ShowInterstitial") {
+        return _services.Interstitial && _adverts->Play(DesktopAdverts::Kind::Interstitial, TextArg(args, 0));
+    } else if (method == "IsRewardedCached") {
+        return _services.Rewarded.has_value() && !_adverts->IsPlaying();
+    } else if (method == "ShowRewarded") {
+        return _services.Rewarded.has_value() && _adverts->Play(DesktopAdverts::Kind::Rewarded, TextArg(args, 0));
+    } else if (method == "GetBannerHeight") {
+        if (!_services.Banner) {
+            return std::int32_t{0};
+        }
+        if (!args.empty()) {
+            if (const auto* pixels = std::get_if<std::int32_t>(&args[0]); pixels && *pixels > 0) {
+                _bannerHeight = *pixels;
+            }
+        }
+        return bannerHeight();
+    } else if (method == "ShowBanner") {
+        if (_services.Banner) {
+            const auto* inset = args.size() > 2 ? std::get_if<std::int32_t>(&args[2]) : nullptr;
+            _adverts->ShowBanner(TextArg(args, 0), TextArg(args, 1) == "TOP", bannerHeight(), inset ? *inset : 0);
+        }
+    } else if (method == "HideBanner") {
+        _adverts->HideBanner();
+    } else if (method == "GetLastAnrTimeInterval") {
+        return _services.LastAnrSeconds;
+    } else if (method == "GetLastCrashTimeInterval") {
+        return _services.LastCrashSeconds;
     }
     return {};
 }
@@ -542,27 +607,8 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         // No store to rate in: the dialog never shows.
         return method == "RateDialogShow" ? NativeValue(false) : NativeValue();
     }
-    if (className == AdsClass) {
-        if (method == "AdsInit" && automatic) {
-            Emit("CASdkInitialized", "");
-        } else if (method == "ShowInterstitial") {
-            Emit("CAInterstitialStateChanged", R"({"state":"noads"})");
-        } else if (method == "ShowRewarded") {
-            Emit("CARewardedStateChanged", R"({"state":"noads"})");
-        } else if (method == "GetLastAnrTimeInterval") {
-            return _services.LastAnrSeconds;
-        } else if (method == "GetLastCrashTimeInterval") {
-            return _services.LastCrashSeconds;
-        } else if (method == "IsInterstitialReady" || method == "IsRewardedCached") {
-            return false;
-        } else if (method == "GetBannerHeight") {
-            return std::int32_t{0};
-        }
-        return {};
-    }
-    if (className == CrossPromoClass && method == "CrossPromoShow") {
-        Emit("CCrossPromoCallbackChanged", R"({"state":"noads"})");
-        return {};
+    if (className == AdsClass || className == CrossPromoClass) {
+        return AnswerAdverts(className, method, args);
     }
     // Every other call is accepted and answers the empty value of its type.
     return {};

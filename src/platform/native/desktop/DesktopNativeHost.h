@@ -2,6 +2,7 @@
 
 #include "platform/native/INativeRuntime.h"
 #include "core/data/AppendOnlyFile.h"
+#include "platform/native/desktop/DesktopAdverts.h"
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/native/desktop/HostSettings.h"
 
@@ -12,12 +13,14 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace Corvane::Platform {
 
-// The device as a desktop computer sees it: consent given, no adverts,
+// The device as a desktop computer sees it: consent given, no adverts
+// unless host.json gives a fill,
 // a stable installation id and cuid, remote configuration and A/B groups
 // from files, and analytics written to a local log.
 //
@@ -111,6 +114,7 @@ private:
     void Log(const std::string& line);
     void LogService(std::string_view service, std::string_view call, std::span<const NativeArg> args);
     NativeValue AnswerService(std::string_view className, std::string_view method, std::span<const NativeArg> args);
+    NativeValue AnswerAdverts(std::string_view className, std::string_view method, std::span<const NativeArg> args);
     std::string ReadJsonFile(const char* name) const;
     NativeValue Answer(std::string_view className, std::string_view method, std::span<const NativeArg> args);
 
@@ -132,6 +136,9 @@ private:
 
     HostSettings _services;
     std::unique_ptr<DesktopNotifications> _notifications;
+    std::unique_ptr<DesktopAdverts> _adverts;
+    // The banner height the game last asked for, in pixels.
+    std::optional<std::int32_t> _bannerHeight;
     std::mutex _logMutex;
     DataManagement::AppendOnlyFile _log;
     DataManagement::AppendOnlyFile _servicesLog;

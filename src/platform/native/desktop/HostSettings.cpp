@@ -85,6 +85,25 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
             settings.LaunchNotification = launch->get<std::string>();
         }
     }
+    settings.Interstitial = ReadFlag(json, "interstitial", file);
+    settings.Banner = ReadFlag(json, "banner", file);
+    settings.CrossPromo = ReadFlag(json, "cross_promo", file);
+    if (const auto rewarded = json.find("rewarded"); rewarded != json.end()) {
+        if (*rewarded == "complete") {
+            settings.Rewarded = RewardedFill::Complete;
+        } else if (*rewarded == "fail") {
+            settings.Rewarded = RewardedFill::Fail;
+        } else {
+            Warn(file, "\"rewarded\" is not \"complete\" or \"fail\"; there are no rewarded adverts.");
+        }
+    }
+    if (const auto seconds = json.find("advert_seconds"); seconds != json.end()) {
+        if (seconds->is_number() && seconds->get<double>() > 0 && seconds->get<double>() <= 3600) {
+            settings.AdvertSeconds = seconds->get<float>();
+        } else {
+            Warn(file, "\"advert_seconds\" is not a number of seconds above 0; adverts play 3 seconds.");
+        }
+    }
     if (const auto game = json.find("mini_game"); game != json.end()) {
         const auto member = [&](const char* key) { return game->is_object() ? game->find(key) : game->end(); };
         const auto seconds = member("seconds");

@@ -50,6 +50,26 @@ struct HostSettings {
     };
     std::optional<MiniGame> MiniGames;
 
+    // How a rewarded advert ends when it plays out.
+    enum class RewardedFill { Complete, Fail };
+    // "interstitial": true: interstitials are ready and a show plays the
+    // placeholder. Absent: none is ever ready and a show is refused.
+    bool Interstitial = false;
+    // "rewarded": "complete" (after the placeholder's time "completed",
+    // then "closed") or "fail" ("closed" alone). Absent: no rewarded fill.
+    std::optional<RewardedFill> Rewarded;
+    // "banner": true: a strip at the window's bottom, of the pixel height
+    // the game asked for ("GetBannerHeight"), else 50 dp.
+    bool Banner = false;
+    // "cross_promo": true: a cross-promotion show plays the placeholder.
+    bool CrossPromo = false;
+    // "advert_seconds": how long a placeholder plays, in seconds; anything
+    // but a positive number is one warning line and keeps 3.
+    float AdvertSeconds = 3;
+    // Whether any advert key gives a fill; the adverts' calls are then lines
+    // of services.log.
+    bool AnyAdverts() const { return Interstitial || Rewarded || Banner || CrossPromo; }
+
     // A file that is not a JSON object is one warning line and counts as
     // absent; a key of the wrong kind is one warning line and keeps its
     // default.

@@ -7,6 +7,7 @@
 #include "core/runtime/Runtime.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "menus/banners/gallery/BannersPage.h"
+#include "platform/rewarded/ui/RewardedGalleryPage.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/gallery/ControlsPage.h"
@@ -68,6 +69,7 @@ struct GalleryScene final : Tools::ProgramScene {
     std::optional<Gallery::GallerySounds> Sounds;
     // Kept in place: the bonus cards point into it.
     std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
+    std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
 };
 
 } // namespace
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
   tallyrun-uigallery --page wallet --headless --script tests/data/wallet.script
   tallyrun-uigallery --page banners --width 1024 --height 768
+  tallyrun-uigallery --page rewarded --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "me", "banners", "wallet"}))
+                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -144,6 +147,9 @@ int main(int argc, char** argv) {
             Gallery::BuildEmojiPage(texts);
         } else if (page == "themes") {
             Gallery::BuildThemesPage(texts);
+        } else if (page == "rewarded") {
+            scene->Rewarded = std::make_unique<Corvane::Platform::RewardedGalleryPage>(
+                [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "wallet") {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {

@@ -443,6 +443,8 @@ void VaneWalletsCollectScreenController::OnCallback(const Engine::Handle<VaneRew
             EndRewardedRequest(badge);
         }
         return;
+    default:
+        return;
     }
 }
 

@@ -21,6 +21,10 @@ void WinScreenShell::LoadMenuScene() {
 bool WinScreenShell::ShowInterstitialAd(const std::string& placement) { return _interstitials.Show(placement); }
 
 void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
+    if (_winAdGate) {
+        _winAdGate(std::move(onFinish));
+        return;
+    }
     auto finish = [isActive = _isGameSceneActive, onFinish = std::move(onFinish)] {
         if (onFinish && (!isActive || isActive()))
             onFinish();

@@ -30,8 +30,12 @@ public:
     // Shows the interstitial when one is ready; `closed` follows when it is over.
     bool ShowInterstitialAd(const std::string& placement) override;
     Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitials.StateChanged(); }
-    // No rate-us prompt is ever due, so only a missing advert goes on at once.
+    // Through the gate when one is set; without one no rate-us prompt is
+    // ever due, so only a missing advert goes on at once.
     void ShowWinAdIfNeeded(std::function<void()> onFinish) override;
+    // The game scene's "game_win" gate (the interstitial that gives way to
+    // rate-us); it runs `onFinish` when the screen may go on.
+    void SetWinAdGate(std::function<void(std::function<void()> onFinish)> gate) { _winAdGate = std::move(gate); }
     void OpenLoaderWindow() override {}
     void CloseLoaderWindow() override {}
     void LockOrientation() override;
@@ -54,6 +58,7 @@ private:
     std::function<bool()> _isGameSceneActive;
     Base::Subscription _winAdSubscription;
     RateUs _rateUs;
+    std::function<void(std::function<void()>)> _winAdGate;
 };
 
 } // namespace Corvane::Tallyrun::GameUi
