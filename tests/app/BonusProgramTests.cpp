@@ -2,6 +2,7 @@
 // field clear opens it over the game window, a pick flies into the tag bar
 // and is saved, and a run stopped in the second choice reopens there.
 
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -31,6 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::Find;
+using Corvane::Tallyrun::Testing::ReadJson;
+using Corvane::Tallyrun::Testing::Events;
 
 const std::string StartFromMenu = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n";
 const std::string ContinueFromMenu =
@@ -67,32 +71,6 @@ const std::string Reveal = "step 200\n";
 // field; its offer's first pick, and the run ends in the second choice.
 const std::string StopInTheSecondChoice =
     StartFromMenu + Reveal + PickFirstCard + Close + "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard;
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object() && event.value("event", "") == name) {
-            events.push_back(std::move(event));
-        }
-    }
-    return events;
-}
 
 // Rewrites the saved card states of the open offer that a run left.
 void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization::Bytes& states) {

@@ -1,5 +1,6 @@
 // The emoji popups and the digits panel in the running game, played from
 // tests/data/emoji.script over a small first-session board.
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
@@ -21,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::Find;
+using Corvane::Tallyrun::Testing::ReadJson;
 
 // Two rows: the first closed but for two 5s, so matching them clears that
 // row and not the field; 5, 1 and 2 stay open, so every other digit starts
@@ -38,20 +41,6 @@ std::string RowClearBoard() {
     const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);
     return BoardDataSerializer::SerializeToBase64(data, 3);
-}
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {

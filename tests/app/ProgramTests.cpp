@@ -4,7 +4,6 @@
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "board/format/BoardDataSerializer.h"
-#include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "core/data/DataFolderLock.h"
 #include "core/json/JsonForm.h"
@@ -160,14 +159,8 @@ std::string ReadText(const fs::path& path) {
 // open; with `adds` its own adds count, else the game's (5).
 std::string FirstSessionBoard(const std::string& digits, std::optional<std::int32_t> adds) {
     using namespace Corvane::Tallyrun::Gameplay;
-    BoardData::CellList cells;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
-    }
-    const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
-                         MatchSettings::Everything);
-    return BoardDataSerializer::SerializeToBase64(data, adds ? *adds : BoardDataSerializer::NoAddsCount);
+    return BoardDataSerializer::SerializeToBase64(Corvane::Tallyrun::Testing::OpenBoard(digits),
+                                                  adds ? *adds : BoardDataSerializer::NoAddsCount);
 }
 
 // The end-to-end run's board: 1 and 9 are the only pair and there are no

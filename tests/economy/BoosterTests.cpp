@@ -9,6 +9,7 @@
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
+#include "StoreFixture.h"
 #include "economy/store/StoreRepository.h"
 #include "fakes/FakeBoosterHost.h"
 #include "fakes/FakeCoinsFacade.h"
@@ -198,7 +199,9 @@ struct BoosterFixture : ::testing::Test {
         services.GameProfile = GameProfile;
         services.GameModel = Models;
         services.Coins = Coins;
-        services.Store = std::make_shared<Economy::StoreRepository>(Params, Coins);
+        services.Store = std::make_shared<Economy::StoreRepository>(Economy::StoreRepository::Services{
+            Params, Config, Profile, Coins, Stacks.BinaryBackup, std::make_shared<Fakes::FakeResourceProvider>(),
+            std::make_shared<Fakes::FakeLocalizationController>()});
         services.Analytics = Analytics;
         services.GameEvents = Events;
         services.GameEventsInvoker = Events;
@@ -620,14 +623,12 @@ TEST(StoreRules, BoostersForCoinsFollowTheCoinsAndTheStore) {
         {{{"coins_enabled", 1}, {"store_enabled", 1}, {"store_boosters_for_coins", 1}}, true},
     };
     for (const auto& c : cases) {
-        const auto config = std::make_shared<Fakes::FakeConfigController>();
-        config->Values = c.Values;
-        const auto params = std::make_shared<Economy::ExtendedParamsProvider>(config, config, nullptr);
-        const auto coins = std::make_shared<Fakes::FakeCoinsFacade>();
-        coins->Enabled = params->GetAreCoinsEnabled();
+        Testing::StoreWorld world;
+        world.Config->Values = c.Values;
+        const auto coins = world.Coins;
         coins->Price = 3;
         coins->Coins = 3;
-        const Economy::StoreRepository store(params, coins);
+        const Economy::StoreRepository store(world.Services());
         EXPECT_EQ(store.IsUserEligibleToBuyBoosters(), c.Eligible) << c.Values.dump();
         EXPECT_EQ(store.CanBuyBooster(BoosterType::Hint), c.Eligible) << c.Values.dump();
         coins->Coins = 2;

@@ -80,8 +80,9 @@ TEST(BoardStyle, StoreItemWritesOnlyItsParsableValues) {
                                                                      {"BordersColor", "#000000", true}};
     BoardStyleOverrideFactory::Create(item)->Decorate(*target);
 
-    ASSERT_EQ(target->Override.size(), 2u);
+    ASSERT_EQ(target->Override.size(), 3u);
     EXPECT_EQ(target->Override.at(K::ClosedTextColor), Color::FromBytes(0x11, 0x22, 0x33, 0x44));
+    EXPECT_EQ(target->Override.at(K::DefaultTextColor), Color::FromBytes(0xFF, 0, 0)) << "colour names read too";
     EXPECT_EQ(target->Override.at(K::BordersColor), AssetBorders);
 }
 

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "economy/api/IStoreRepository.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
 #include "engine/text/TextComponent.h"
@@ -553,6 +554,54 @@ TEST(GameWindowCoins, TheCounterShowsTheGameScreensValueInPlaceOfTheTitle) {
             coins->AddCoins(50, Coins::CoinsCountChangeType::Other);
             EXPECT_EQ(parts.CoinsCounter->CountText()->text(), "1,300");
         }
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::GameUi
+
+namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+// A store whose answers the test sets.
+struct FakeStore final : Economy::IStoreRepository {
+    bool Ready = true;
+    Economy::StoreBadgeState Badge = Economy::StoreBadgeState::Onboarding;
+    bool PopoverShowed = false;
+    Base::Event<> Changed;
+    bool IsUserEligibleToBuyBoosters() const override { return false; }
+    bool CanBuyBooster(Boosters::BoosterType) const override { return false; }
+    bool IsStoreReady() const override { return Ready; }
+    Economy::StoreBadgeState GetBadgeState() const override { return Badge; }
+    bool HasShowedPopoverOnGameScreen() const override { return PopoverShowed; }
+    void SetHasShowedPopoverOnGameScreen() override { PopoverShowed = true; }
+    Base::Event<>& StyleChanged() override { return Changed; }
+};
+
+TEST(GameWindowStore, TheButtonFollowsTheStoreAndTheBubbleShowsOnce) {
+    const struct {
+        bool Ready;
+        Economy::StoreBadgeState Badge;
+        bool Button, Badged, Bubble;
+    } cases[] = {
+        {false, Economy::StoreBadgeState::Onboarding, false, false, false},
+        {true, Economy::StoreBadgeState::Inactive, true, false, false},
+        {true, Economy::StoreBadgeState::Onboarding, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ready ? (c.Bubble ? "onboarding" : "ready") : "not ready");
+        WindowFixture f;
+        auto store = std::make_shared<FakeStore>();
+        store->Ready = c.Ready;
+        store->Badge = c.Badge;
+        f.services->Store = store;
+        auto window = f.Open();
+        f.harness.Step(2);
+        const auto& parts = f.View()->Parts();
+        EXPECT_EQ(parts.Store->gameObject()->activeSelf(), c.Button);
+        EXPECT_EQ(parts.StoreBadge->activeSelf(), c.Badged);
+        EXPECT_EQ(parts.StorePopover->activeSelf(), c.Bubble);
+        EXPECT_EQ(store->PopoverShowed, c.Bubble) << "shown once, then remembered";
     }
 }
 

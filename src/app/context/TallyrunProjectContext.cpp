@@ -925,9 +925,17 @@ void TallyrunProjectContext::Step4() {
         auto coins = Coins::CreateCoinsFacade(s.CoinsParams, _backupBinaryProvider,
                                               s.CoinsAnalytics, s.GameModelManager);
         BindService<Coins::ICoinsFacade>(context, coins);
-        BindService<Economy::StoreRepository>(
-            context, std::make_shared<Economy::StoreRepository>(
-                         std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams), coins));
+        Economy::StoreRepository::Services store;
+        store.Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+        store.Config = s.ConfigController;
+        store.UserProfile = s.UserProfileManager;
+        store.Coins = coins;
+        store.Records = _backupBinaryProvider;
+        store.Resources = s.ResourceFacade;
+        store.Localization = s.Localization.Controller;
+        auto repository = std::make_shared<Economy::StoreRepository>(std::move(store));
+        BindService<Economy::StoreRepository>(context, repository);
+        BindService<Economy::IStoreRepository>(context, repository);
     }
     StandIns::Skipped("live-ops");
     // The best-score titles are localisation keys: the facade's view data

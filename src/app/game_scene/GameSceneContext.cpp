@@ -16,6 +16,7 @@
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "app/context/StoreComposition.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
@@ -137,6 +138,13 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
+// The store once it is bound (coins on), else the unconfigured one.
+std::shared_ptr<IThemedStyleStore> ThemedStyleStore() {
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        return store;
+    }
+    return std::make_shared<UnconfiguredThemedStyleStore>();
+}
 
 // The phone layout the scene is drawn for, and the game window's bars above
 // the board (the one below is the device's bottom bar).
@@ -227,6 +235,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     Engine::Handle<HintLineUIView> HintLines;
     // The "game_win" interstitial of this scene; disposed at unload.
     std::unique_ptr<Platform::WinScreenInterstitialController> WinAd;
+    // Re-themes the board when the player applies another store item.
+    Base::Subscription StoreStyleChanged;
 
     void InitBoardView(Engine::GameObject*) override { Controller->Init(Tree.Canvas); }
     void DestroyBoardView() override {
@@ -514,6 +524,10 @@ void GameSceneContext::InitContainer() {
         Menus::SettingsWindowsTemplates::Register();
         Menus::SettingsWindowsTemplates::AddTo(*settings);
     }
+    AddStoreWindows(*settings,
+                    MakeStoreServices(Assets(), [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                                    -> VaneUI::IWindowsManager* { return windows.Get(); }),
+                    {WindowSprite("coin"), WindowSprite("panel_rounded", {16, 16, 16, 16})});
     SecondChancePopupTemplate::Register(
         {WindowSprite("panel_rounded", {16, 16, 16, 16}), WindowSprite("booster_add")});
     SecondChancePopupTemplate::AddTo(*settings);
@@ -598,7 +612,7 @@ void GameSceneContext::InitContainer() {
     auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     s.Styles = std::make_shared<BoardStyleProviderCreator>(
         std::make_shared<AbScriptableBoardStyle>(std::move(style)), s.Params,
-        std::make_shared<UnconfiguredThemedStyleStore>(),
+        ThemedStyleStore(),
         [models] { return models && models->GameType() == Gameplay::GameType::Tutorial; });
     s.Improvements = std::make_shared<ScreenImprovementsWrapper>(s.Params);
     s.View = std::make_shared<BoardView>(s.Factory, *s.Styles, *s.Improvements, s.Params, models);
@@ -695,6 +709,22 @@ void GameSceneContext::InitContainer() {
             handler->Apply(*gameAds);
             return gameAds->GetBannerHeight() > 0;
         };
+    }
+    if (auto store = FindService<Economy::StoreRepository>()) {
+        window->Store = store;
+        // The board's style is an override decorator the store writes into.
+        s.StoreStyleChanged = store->StyleChanged().Subscribe(
+            [store = std::weak_ptr(store), styles = std::weak_ptr(s.Styles), controller = std::weak_ptr(s.Controller),
+             models] {
+                const auto repository = store.lock();
+                const auto creator = styles.lock();
+                const auto board = controller.lock();
+                if (!repository || !creator || !board || (models && models->GameType() == Gameplay::GameType::Tutorial)) {
+                    return;
+                }
+                repository->CreateThemedStyle(creator->GetBoardStyleProvider()->Base());
+                board->ResetStyle(true);
+            });
     }
     context.Bind<GameWindowServices>(window);
 

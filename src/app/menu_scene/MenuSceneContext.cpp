@@ -46,6 +46,12 @@
 #include "tournaments/api/ITournamentsWrapper.h"
 #include "ui/helpers/EmptyTransition.h"
 #include "ui/windows/UiSceneSettings.h"
+#include "app/context/StoreComposition.h"
+#include "economy/store/MeStoreWindowContent.h"
+#include "economy/store/StoreRepository.h"
+#include "economy/store/StoreWindowContent.h"
+#include "engine/TemplateRegistry.h"
+#include "menus/me/MeContentOffset.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
 
@@ -73,6 +79,26 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
     if (Menus::SettingsServices::Find()) Menus::SettingsWindowsTemplates::Register();
+}
+
+// The store's page of the player's screen: the store's own page under the
+// screen's header, which has the back button and the title.
+void RegisterStoreMePage(const Economy::StoreServices& services, const Economy::StoreTemplates::Sprites& sprites) {
+    Engine::TemplateRegistry::Register<Economy::MeStoreWindowContent>(
+        Economy::MeStoreWindowContent::TemplateName, [services, sprites](Engine::Transform* parent) {
+            Engine::GameObject* root = Engine::GameObject::Create("MeStorePage", parent);
+            root->rectTransform()->Stretch();
+            root->AddComponent<ModulesImplementation::MeContentOffset>();
+            auto* page = root->AddComponent<Economy::MeStoreWindowContent>();
+            Engine::GameObject* content = Economy::StoreTemplates::BuildContent(root->transform(), sprites, services);
+            page->Store = content->GetComponent<Economy::StoreWindowContent>();
+            if (Engine::Transform* bar = content->transform()->Find("TopBar")) {
+                for (const char* part : {"Back", "Title"}) {
+                    if (Engine::Transform* child = bar->Find(part)) child->gameObject()->SetActive(false);
+                }
+            }
+            return root;
+        });
 }
 
 // The main menu over the scene's windows manager.
@@ -136,6 +162,10 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.StartMiniGame = settings.StartMiniGame;
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
+    services.IsStoreReady = [] {
+        const auto store = FindService<Economy::StoreRepository>();
+        return store && store->IsStoreReady();
+    };
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
     hooks.Windows = [handle = Engine::Handle<VaneUI::WindowsManager>(&manager)]() -> VaneUI::IWindowsManager* {
@@ -201,6 +231,15 @@ void MenuSceneContext::InitContainer() {
     if (Menus::SettingsServices::Find()) {
         ModulesImplementation::MeTemplates::AddTo(*settings);
         Menus::SettingsWindowsTemplates::AddTo(*settings);
+    }
+    // The theme store: its popup, and its page of the player's screen.
+    const Economy::StoreServices store =
+        MakeStoreServices(_assets, [handle = Engine::Handle<VaneUI::WindowsManager>(manager)]()
+                                       -> VaneUI::IWindowsManager* { return handle.Get(); });
+    const Economy::StoreTemplates::Sprites storeSprites{Sprite(_assets, "coin"),
+                                                       Sprite(_assets, "panel_rounded", {16, 16, 16, 16})};
+    if (AddStoreWindows(*settings, store, storeSprites)) {
+        RegisterStoreMePage(store, storeSprites);
     }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),

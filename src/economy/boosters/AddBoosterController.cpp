@@ -3,7 +3,7 @@
 #include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "session/api/ISignalsToGameplaySender.h"
 #include "session/api/ISignalsToViewReceiver.h"

@@ -23,7 +23,7 @@ class UserProfileManager;
 } // namespace Data
 namespace Economy {
 class ExtendedParamsProvider;
-class StoreRepository;
+class IStoreRepository;
 } // namespace Economy
 namespace Gameplay {
 class IGameEvents;
@@ -47,7 +47,7 @@ struct BoosterServices {
     std::shared_ptr<Data::IGameProfileManager> GameProfile;
     std::shared_ptr<const Data::IGameModelManager> GameModel;
     std::shared_ptr<Coins::ICoinsFacade> Coins;
-    std::shared_ptr<const Economy::StoreRepository> Store;
+    std::shared_ptr<const Economy::IStoreRepository> Store;
     std::shared_ptr<Platform::IGameAnalyticsSender> Analytics;
     std::shared_ptr<Gameplay::IGameEvents> GameEvents;
     std::shared_ptr<Gameplay::IGameEventsInvoker> GameEventsInvoker;

@@ -3,7 +3,7 @@
 #include "core/data/RequiredArgument.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/user/UserProfileManager.h"

@@ -6,7 +6,7 @@
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
 

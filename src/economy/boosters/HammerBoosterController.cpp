@@ -6,7 +6,7 @@
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HintBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"

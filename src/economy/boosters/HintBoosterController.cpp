@@ -7,7 +7,7 @@
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HammerBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"

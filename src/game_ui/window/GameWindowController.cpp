@@ -5,6 +5,7 @@
 #include "core/engine/RoutineManager.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/api/IGameWindowBoosters.h"
+#include "economy/api/IStoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -317,7 +318,10 @@ void GameWindowController::SubscribeView() {
             if (!alive.expired())
                 OpenSettingsWindow();
         },
-        {});
+        [this, alive] {
+            if (!alive.expired())
+                OpenStoreWindow();
+        });
     _services->Boosters->Subscribe();
 }
 
@@ -342,6 +346,46 @@ void GameWindowController::BlockUi(bool isBlocking) {
     });
 }
 
+// A full window over the game: a modal sheet on tablets (opened as a popup),
+// sliding up from the bottom on phones.
+std::shared_ptr<VaneUI::IWindowTransition> FullWindowTransition(bool tablet) {
+    if (tablet) {
+        return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
+                                                                    UiElements::ModalOpenType::New);
+    }
+    return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                         UiElements::VaneTransitionDirection::DownToUp);
+}
+
+// ---- the store ----
+
+// The store's window is known by its registered name: the store is built
+// above the game window.
+constexpr std::string_view StoreWindowTypeName = "Corvane.Tallyrun.Economy.StoreWindowViewController";
+
+void GameWindowController::ShowStore(GameWindowView& view) {
+    Economy::IStoreRepository& store = *_services->Store;
+    const bool ready = store.IsStoreReady();
+    view.SetStoreButtonEnabled(ready);
+    view.SetStoreBadge(ready && store.GetBadgeState() == Economy::StoreBadgeState::Onboarding);
+    const bool popover = ready && !store.HasShowedPopoverOnGameScreen() &&
+                         store.GetBadgeState() == Economy::StoreBadgeState::Onboarding;
+    view.SetStorePopoverShown(popover);
+    if (popover) {
+        store.SetHasShowedPopoverOnGameScreen();
+    }
+}
+
+void GameWindowController::OpenStoreWindow() {
+    if (GameWindowView* view = View()) {
+        view->SetStorePopoverShown(false);
+    }
+    if (const auto type = Core::TypeKey::ForName(StoreWindowTypeName)) {
+        const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
+        Manager()->Open(*type, FullWindowTransition(tablet), tablet);
+    }
+}
+
 // ---- show and hide ----
 
 void GameWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
@@ -362,8 +406,7 @@ void GameWindowController::OnShow(bool playAnimation, std::function<void()> onCo
     if (_settings) {
         view->SetScoresPanelToBoardRoutine(_settings->BoardTransform);
     }
-    // The store is not built: its button stays hidden.
-    view->SetStoreButtonEnabled(false);
+    ShowStore(*view);
     if (_services->Improvements->UseNewEndGameAnimation() && _settings && _settings->SignalsReceiver) {
         _endGameAnimation = _settings->SignalsReceiver->SubscribeEndGameAnimation(
             [this](float delay, bool isWin) { OnEndGameAnimation(delay, isWin); });
@@ -639,13 +682,7 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
     std::shared_ptr<VaneUI::IWindowTransition> transition = std::make_shared<UI::EmptyTransition>();
     const bool tablet = Corvane::Utils::ScreenUtils::IsTablet();
     if (!instantly) {
-        if (tablet) {
-            transition = std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
-                                                                              UiElements::ModalOpenType::New);
-        } else {
-            transition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
-                                                                       UiElements::VaneTransitionDirection::DownToUp);
-        }
+        transition = FullWindowTransition(tablet);
     }
     Menus::SettingsWindowSettings settings{"game_screen", nullptr};
     // A how-to-play tutorial replaces the running game: its session restarts

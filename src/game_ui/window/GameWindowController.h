@@ -84,6 +84,8 @@ private:
         float Delay = 0;
     };
 
+    void ShowStore(GameWindowView& view);
+    void OpenStoreWindow();
     void SubscribeView();
     void BlockUi(bool isBlocking);
     void SubscribeViewSignals();

@@ -6,6 +6,7 @@
 #include "core/data/RequiredArgument.h"
 #include "core/di/ProjectContext.h"
 #include "economy/api/NoGameWindowBoosters.h"
+#include "economy/api/NoStoreRepository.h"
 #include "economy/ui/BoosterButtonBuilder.h"
 #include "game_ui/board/api/NoBoardScroll.h"
 #include "game_ui/board/api/NoBoardViewController.h"
@@ -54,6 +55,7 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     DefaultTo<NoBoardViewController>(services->BoardViewController);
     DefaultTo<NoBoardScroll>(services->BoardScroll);
     DefaultTo<Platform::NoSupportDesk>(services->SupportDesk);
+    DefaultTo<Economy::NoStoreRepository>(services->Store);
     DefaultTo(services->LoadMenuScene, [] { SceneHelper::LoadScene(ProjectScenes::Menu); });
     DefaultTo(services->IsGameScene, [] { return SceneHelper::IsGameScene(); });
     DefaultTo(services->IsQuitting, [] { return false; });

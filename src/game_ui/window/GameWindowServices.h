@@ -33,7 +33,8 @@ class IGameModelManager;
 } // namespace Corvane::Tallyrun::Data
 namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
-}
+class IStoreRepository;
+} // namespace Corvane::Tallyrun::Economy
 namespace Corvane::Tallyrun::Gameplay {
 class IGameModeInfo;
 class IGameUiLocker;
@@ -101,6 +102,9 @@ public:
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     std::shared_ptr<IBoardViewController> BoardViewController;
     std::shared_ptr<IBoardScrollController> BoardScroll;
+    // The theme store behind the store button; empty: no store, the button
+    // stays hidden.
+    std::shared_ptr<Economy::IStoreRepository> Store;
     // Empty: ILocalizationController::Instance() at each text.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
     // Empty: SceneHelper's menu load and active-scene test, and never

@@ -22,6 +22,7 @@
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
+#include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -167,12 +168,19 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.GameTitle = Label("GameTitle", m.NavigationBar, 20, Ink);
     m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...");
     m.Settings->gameObject()->SetActive(false);
-    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-76, 0}, "$");
+    // Left of the coins counter, which takes the bar's right end while coins are on.
+    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-148, 0}, "$");
     m.Store->gameObject()->SetActive(false);
     RectTransform* badge = Box("StoreBadge", m.Store->gameObject()->transform(), {1, 1}, {10, 10});
     Fill(badge, Color::FromBytes(0xEB, 0x57, 0x57));
     m.StoreBadge = badge->gameObject();
     m.StoreBadge->SetActive(false);
+    // The store's first-time bubble under its button.
+    RectTransform* popover = Box("StorePopover", m.NavigationBar, {1, 0}, {180, 36}, {-150, -22});
+    Fill(popover, Ink);
+    UI::TemplateParts::ShowKey(Label("Text", popover, 14, Color::white()), "theme_store_popover");
+    m.StorePopover = popover->gameObject();
+    m.StorePopover->SetActive(false);
     RectTransform* zendesk = Box("ZendeskCounter", m.Settings->gameObject()->transform(), {1, 1}, {18, 18});
     Fill(zendesk, Color::FromBytes(0xEB, 0x57, 0x57));
     m.ZendeskCounterParent = zendesk->gameObject();

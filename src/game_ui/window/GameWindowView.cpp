@@ -315,6 +315,14 @@ void GameWindowView::SetStoreButtonEnabled(bool enabled) {
     SetActive(_m.Store, enabled);
 }
 
+void GameWindowView::SetStoreBadge(bool shown) {
+    SetActive(_m.StoreBadge, shown);
+}
+
+void GameWindowView::SetStorePopoverShown(bool shown) {
+    SetActive(_m.StorePopover, shown);
+}
+
 void GameWindowView::SetScoresPanelToBoardLayout(Engine::RectTransform* board) {
     // A board not laid out yet has no width to give.
     if (!board || board->rect().width <= 2 * ScoresPanelInset) {

@@ -181,6 +181,9 @@ public:
     void SetTitle(const std::string& text, Engine::Color color);
     void SetZendeskUnreadMessageCount(int count);
     void SetStoreButtonEnabled(bool enabled);
+    void SetStoreBadge(bool shown);
+    // The bubble under the store button that points the player to it.
+    void SetStorePopoverShown(bool shown);
     // The score row takes the board's width, less the inset on either side.
     void SetScoresPanelToBoardLayout(Engine::RectTransform* board);
     // The same two frames later.

@@ -132,7 +132,8 @@ void MainMenuWindowController::OnShow(bool playAnimation, std::function<void()> 
     // The score decides the title row, so the row is chosen again.
     view->UpdateContentLayout();
     ConfigureTabBar();
-    // No theme store is built yet: the store is not ready and shows no badge.
+    // This menu reaches the theme store through the Me tab; its own store
+    // button stays hidden, and so does its badge.
     view->SetStoreBadge(StoreBadgeState::Inactive);
     if (view->Banners()) {
         view->Banners()->OnShow();

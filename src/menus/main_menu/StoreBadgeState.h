@@ -1,17 +1,10 @@
 #pragma once
 
-#include "base/EnumNames.h"
-
-#include <array>
+#include "economy/api/IStoreRepository.h"
 
 namespace Corvane::Tallyrun::Menus {
 
 // The store button's badge: hidden, or shown to bring the player to the store.
-enum class StoreBadgeState { Inactive = 0, Onboarding = 1 };
-
-constexpr auto EnumNames(StoreBadgeState) {
-    return std::to_array<Base::EnumName<StoreBadgeState>>(
-        {{StoreBadgeState::Inactive, "Inactive"}, {StoreBadgeState::Onboarding, "Onboarding"}});
-}
+using Economy::StoreBadgeState;
 
 } // namespace Corvane::Tallyrun::Menus

@@ -23,7 +23,7 @@ void BoardStyleOverrideStoreColor::Decorate(BoardStyleOverrideDecorator& target)
             target.Override[*key] = target.GetDefaultColor(*key);
             continue;
         }
-        if (const auto color = Engine::ColorUtility::TryParseHtmlHexString(value.Value)) {
+        if (const auto color = Engine::ColorUtility::TryParseHtmlString(value.Value)) {
             target.Override[*key] = *color;
         }
     }

@@ -24,7 +24,7 @@ public:
 };
 
 // The colours of a theme-store item. Values whose key names no colour key
-// (retired names included) or whose colour is no hexadecimal HTML text are
+// (retired names included) or whose colour is no HTML colour text are
 // skipped; a value marked IsDefault restores the base style's own colour.
 class BoardStyleOverrideStoreColor final : public IBoardStyleOverride {
 public:

@@ -1,0 +1,521 @@
+#include "economy/store/StoreWindowContent.h"
+
+#include "base/Exceptions.h"
+#include "economy/api/ICoinsFacade.h"
+#include "economy/store/FieldPreview.h"
+#include "economy/store/StoreAnalytics.h"
+#include "economy/store/StorePurchasePopupController.h"
+#include "economy/store/StorePurchasePopupData.h"
+#include "economy/store/StorePreviewItemView.h"
+#include "economy/store/StoreRepository.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/AnimatedCoinsValueProvider.h"
+#include "economy/views/coins/CoinsCounter.h"
+#include "economy/views/coins/CoinsCounterData.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Time.h"
+#include "engine/image/Image.h"
+#include "engine/tween/Tweens.h"
+#include "game_ui/board/style/BoardStyleOverrideDecorator.h"
+#include "game_ui/board/style/IBoardStyleOverride.h"
+#include "l10n/LocalizedTextTextField.h"
+#include "l10n/api/IPlaybackController.h"
+#include "l10n/sound/SoundId.h"
+#include "platform/api/IGameAnalyticsSender.h"
+#include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "core/engine/ScreenUtils.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/helpers/VaneButton.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::Economy {
+
+namespace {
+
+using StoreConfig::Category;
+using StoreConfig::Item;
+constexpr int PopoverGuardFrames = 2;
+constexpr float CoinsCountTime = 0.5f;
+
+// Leaving the store as it came: a modal sheet on tablets, a slide down on phones.
+std::shared_ptr<VaneUI::IWindowTransition> BackTransition() {
+    if (Corvane::Utils::ScreenUtils::IsTablet()) {
+        return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Back,
+                                                                    UiElements::ModalOpenType::New);
+    }
+    return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
+                                                         UiElements::VaneTransitionDirection::UpToDown);
+}
+
+const Item* FindItem(const Category& category, std::string_view id) {
+    const auto it = std::ranges::find(category.Items, id, &Item::ID);
+    return it == category.Items.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+namespace {
+
+template <typename T> void Remap(Engine::Handle<T>& handle, const Engine::CloneMap& map) {
+    handle = map.Map(handle.Get());
+}
+
+void RemapParts(StoreWindowContent::Parts& parts, const Engine::CloneMap& map) {
+    Remap(parts.Tabs, map);
+    Remap(parts.List, map);
+    Remap(parts.Scroll, map);
+    Remap(parts.ListFade, map);
+    Remap(parts.Back, map);
+    Remap(parts.CoinsCounter, map);
+    Remap(parts.Popover, map);
+    Remap(parts.PopoverCatcher, map);
+    Remap(parts.BackgroundImage, map);
+}
+
+} // namespace
+
+void StoreWindowContent::DescribeCopy(Engine::CopyDescription<StoreWindowContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&StoreWindowContent::_services)
+        .Mapped(&StoreWindowContent::_parts, RemapParts)
+        .Field(&StoreWindowContent::_windows)
+        .Field(&StoreWindowContent::_onBack);
+}
+
+void StoreWindowContent::Setup(StoreServices services, Parts parts) {
+    if (!services.Store) throw Base::ArgumentNullException("_storeRepository");
+    if (!services.Coins) throw Base::ArgumentNullException("_coinsFacade");
+    if (!services.DefaultStyle) throw Base::ArgumentNullException("DefaultStyle");
+    _services = std::move(services);
+    _parts = std::move(parts);
+}
+
+void StoreWindowContent::OnInit(const std::any&) {
+    auto actual = std::make_shared<Coins::ActualCoinsValueProvider>(_services.Coins);
+    _animatedCoins = std::make_shared<Coins::AnimatedCoinsValueProvider>(actual);
+    if (auto* counter = CoinsCounter()) {
+        counter->OnInit(Coins::CoinsCounterData{_animatedCoins});
+    }
+    if (_parts.Popover) {
+        _parts.Popover->SetActive(false);
+    }
+}
+
+Coins::CoinsCounter* StoreWindowContent::CoinsCounter() const {
+    return _parts.CoinsCounter.Get();
+}
+
+void StoreWindowContent::ShowLogic() {
+    if (auto* counter = CoinsCounter()) {
+        counter->ShowLogic();
+    }
+    const auto cached = _services.Store->CachedConfig();
+    if (cached != _config) {
+        _config = cached;
+        _configName = _services.Store->ConfigName();
+        PrepareTabs();
+    }
+    RefreshPrices();
+    SendScreen("");
+    _services.Store->SetHasOpenedStore();
+    if (_parts.BackgroundImage) {
+        _parts.BackgroundImage->SetColor(Engine::Color::white());
+    }
+}
+
+void StoreWindowContent::HideLogic() {
+    if (auto* counter = CoinsCounter()) {
+        counter->HideLogic();
+    }
+}
+
+void StoreWindowContent::OnUnload() {
+    if (auto* counter = CoinsCounter()) {
+        counter->OnUnload();
+    }
+    if (_animatedCoins) {
+        _animatedCoins->Dispose();
+        _animatedCoins.reset();
+    }
+}
+
+void StoreWindowContent::OnOrientationChanged() {
+    if (auto* counter = CoinsCounter()) {
+        counter->OnOrientationChanged();
+    }
+}
+
+void StoreWindowContent::OnDestroy() {
+    _subscriptions.clear();
+    if (_parts.ListFade) {
+        Engine::Tweens::KillTarget(_parts.ListFade.Get());
+    }
+}
+
+void StoreWindowContent::OnSubscribe() {
+    _subscriptions.clear();
+    if (_parts.Back) {
+        _parts.Back->UnsubscribeAll();
+        _parts.Back->Subscribe([this] {
+            HidePopover();
+            PlayClick();
+            if (_onBack) {
+                _onBack();
+            } else if (auto* windows = _windows ? _windows() : nullptr) {
+                windows->Back(BackTransition());
+            }
+        });
+        _parts.Back->SetInteractable(true);
+    }
+    if (_parts.PopoverCatcher) {
+        _parts.PopoverCatcher->UnsubscribeAll();
+        _parts.PopoverCatcher->Subscribe([this] {
+            if (Engine::Time::frameCount() - _popoverShownFrame >= PopoverGuardFrames) {
+                HidePopover();
+            }
+        });
+    }
+    if (auto* counter = CoinsCounter()) {
+        counter->OnSubscribe();
+    }
+    for (const auto& card : _cards) {
+        if (card) card->SetInteractable(true);
+    }
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        if (_tabs[i]) _tabs[i]->SetInteractable(true);
+    }
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetVertical(true);
+        _subscriptions.push_back(scroll->onValueChanged().Subscribe([this](Engine::Vector2 position) {
+            _pendingScroll.emplace(_services.Store->RuntimeData().SelectedCategory, position.y);
+        }));
+    }
+}
+
+void StoreWindowContent::OnUnsubscribe() {
+    if (_pendingScroll) {
+        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first, _pendingScroll->second);
+    }
+    if (_parts.Back) {
+        _parts.Back->UnsubscribeAll();
+    }
+    _subscriptions.clear();
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetVertical(false);
+    }
+    if (auto* counter = CoinsCounter()) {
+        counter->OnUnsubscribe();
+    }
+    for (const auto& card : _cards) {
+        if (card) card->SetInteractable(false);
+    }
+}
+
+const StoreConfig::Category* StoreWindowContent::OpenCategory() const {
+    if (!_config || _config->Categories.empty()) {
+        return nullptr;
+    }
+    const auto key = _services.Store->RuntimeData().SelectedCategory;
+    const auto it = std::ranges::find(_config->Categories, key, &Category::Key);
+    return it == _config->Categories.end() ? &_config->Categories.front() : &*it;
+}
+
+void StoreWindowContent::PrepareTabs() {
+    if (!_config || _config->Categories.empty()) {
+        return;
+    }
+    for (auto& tab : _tabs) {
+        if (tab) Engine::Object::Destroy(tab->gameObject());
+    }
+    _tabs.clear();
+    if (_parts.Tabs && _parts.MakeTab) {
+        for (const Category& category : _config->Categories) {
+            UI::VaneButton* tab = _parts.MakeTab(_parts.Tabs.Get(), category.Locale);
+            tab->Subscribe([this, id = category.Locale] { OnTabEnabled(id); });
+            _tabs.emplace_back(tab);
+        }
+    }
+    HighlightTab();
+    if (const Category* category = OpenCategory()) {
+        PrepareList(*category);
+    }
+}
+
+void StoreWindowContent::HighlightTab() {
+    const std::size_t selected = static_cast<std::size_t>(_services.Store->SelectedCategoryIdx());
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        if (auto* tab = _tabs[i].Get()) {
+            if (auto* image = tab->gameObject()->GetComponent<Engine::Image>()) {
+                image->SetColor(i == selected ? Engine::Color::FromBytes(0x2E, 0x86, 0xED)
+                                              : Engine::Color::FromBytes(0xE3, 0xE8, 0xF0));
+            }
+        }
+    }
+}
+
+std::shared_ptr<GameUi::IBoardStyle> StoreWindowContent::PreviewStyle(const Item& item) const {
+    auto style = _services.Store->CreateThemedStyle(
+        std::make_shared<GameUi::BoardStyleOverrideDecorator>(_services.DefaultStyle));
+    if (auto* decorator = dynamic_cast<GameUi::BoardStyleOverrideDecorator*>(style.get())) {
+        GameUi::BoardStyleOverrideFactory::Create(item)->Decorate(*decorator);
+    }
+    return style;
+}
+
+void StoreWindowContent::PrepareList(const Category& category) {
+    _cardsByItem.clear();
+    const auto& data = _services.Store->GetUserData();
+    const std::string* selectedId =
+        data ? data->Selection.Find(static_cast<std::int32_t>(category.Key)) : nullptr;
+    if (category.Items.empty()) {
+        return;
+    }
+    _selectedCard = {};
+    _appliedCard = {};
+    while (_cards.size() < category.Items.size() && _parts.MakeCard && _parts.List) {
+        _cards.emplace_back(_parts.MakeCard(_parts.List.Get()));
+    }
+    const std::int32_t coins = _services.Coins->GetActualCount();
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        StorePreviewItemView* card = _cards[i].Get();
+        if (!card) continue;
+        if (i >= category.Items.size()) {
+            card->gameObject()->SetActive(false);
+            continue;
+        }
+        const Item& item = category.Items[i];
+        card->gameObject()->SetActive(true);
+        card->SetClick([this, key = category.Key, id = item.ID, handle = Engine::Handle<StorePreviewItemView>(card)] {
+            const Category* open = OpenCategory();
+            const Item* clicked = open && open->Key == key ? FindItem(*open, id) : nullptr;
+            if (clicked && handle) {
+                OnItemClick(*open, *clicked, *handle.Get());
+            }
+            PlayClick();
+        });
+        const bool selected = selectedId && *selectedId == item.ID;
+        const bool owned = data && data->BoughtItems.ContainsKey(item.ID);
+        const std::uint32_t state = selected ? (StorePreviewItemView::Selected | StorePreviewItemView::Applied)
+                                    : !owned ? StorePreviewItemView::AvailableForPurchase
+                                             : StorePreviewItemView::None;
+        card->SetState(state, item.Price, coins >= item.Price);
+        if (card->Title) {
+            card->Title->SetKeyProperty(item.Locale);
+        }
+        if (card->Preview) {
+            card->Preview->ApplyStyle(*PreviewStyle(item));
+        }
+        if (selected) {
+            _selectedCard = card;
+            _appliedCard = card;
+        }
+        _cardsByItem[item.ID] = card;
+    }
+    if (auto* list = _parts.List.Get()) {
+        list->SetSizeDelta({list->sizeDelta().x, static_cast<float>(category.Items.size()) * CardStep});
+    }
+    if (auto* scroll = _parts.Scroll.Get()) {
+        scroll->SetNormalizedPosition({0, _services.Store->RuntimeData().GetNormalizedScrollValue(category.Key)});
+    }
+}
+
+void StoreWindowContent::OnItemClick(const Category& category, const Item& item, StorePreviewItemView& card) {
+    if (_selectedCard.Get() != &card) {
+        if (auto* previous = _selectedCard.Get()) {
+            previous->SetState(previous->GetState() & ~StorePreviewItemView::Selected, 0, false);
+        }
+        card.SetState(card.GetState() | StorePreviewItemView::Selected, 0, false);
+        _selectedCard = &card;
+    }
+    if (_appliedCard.Get() == &card) {
+        return;
+    }
+    const auto& data = _services.Store->GetUserData();
+    if (data && data->BoughtItems.ContainsKey(item.ID)) {
+        if (auto* previous = _appliedCard.Get()) {
+            previous->SetState(previous->GetState() & ~StorePreviewItemView::Applied, 0, false);
+        }
+        card.SetState(StorePreviewItemView::Selected | StorePreviewItemView::Applied, 0, false);
+        _appliedCard = &card;
+        _services.Store->UpdateSelection(category.Key, item.ID);
+        return;
+    }
+    if (_services.Coins->GetActualCount() < item.Price) {
+        ShowPopover();
+        return;
+    }
+    OpenPurchase(category, item);
+}
+
+void StoreWindowContent::OpenPurchase(const Category& category, const Item& item) {
+    auto* windows = _windows ? _windows() : nullptr;
+    if (!windows) {
+        return;
+    }
+    StorePurchasePopupData data;
+    data.Style = PreviewStyle(item);
+    data.Price = item.Price;
+    data.Title = _services.Store->GetPopupTitleLocale(category, item);
+    data.CoinsCounter = CoinsCounter();
+    const Engine::Handle<StoreWindowContent> self(this);
+    data.Purchase = [self, key = category.Key, id = item.ID] {
+        if (auto* content = self.Get()) {
+            content->SendAction("purchase", id);
+            content->SendScreen(id);
+            content->Purchase(key, id);
+        }
+    };
+    data.Cancel = [self, id = item.ID] {
+        if (auto* content = self.Get()) {
+            content->SendAction("cancel", id);
+            content->SendScreen(id);
+        }
+    };
+    SendScreen(item.ID);
+    windows->Open<StorePurchasePopupController>(data, true);
+}
+
+void StoreWindowContent::Purchase(StoreConfig::CategoryKey key, const std::string& itemId) {
+    const Category* category = OpenCategory();
+    const Item* item = category && category->Key == key ? FindItem(*category, itemId) : nullptr;
+    if (!item) {
+        return;
+    }
+    const auto& data = _services.Store->GetUserData();
+    if (data && data->BoughtItems.ContainsKey(itemId)) {
+        return;
+    }
+    const std::int32_t c0 = _services.Coins->GetActualCount();
+    if (c0 < item->Price) {
+        return;
+    }
+    // Owned before paid: a stop between the two never loses coins.
+    _services.Store->ItemPurchased(itemId);
+    _services.Coins->SubtractCoins(item->Price, "coins_shop_item");
+    const std::int32_t c1 = _services.Coins->GetActualCount();
+    if (_animatedCoins) {
+        _animatedCoins->Animate(c0, c1, CoinsCountTime);
+    }
+    RefreshPrices();
+    const auto found = _cardsByItem.find(itemId);
+    if (found != _cardsByItem.end() && found->second) {
+        OnItemClick(*category, *item, *found->second.Get());
+    }
+}
+
+void StoreWindowContent::RefreshPrices() {
+    for (const auto& card : _cards) {
+        if (card && (card->GetState() & StorePreviewItemView::AvailableForPurchase)) {
+            card->SetAffordable(_services.Coins->HasEnoughCoinsFor(card->Price()));
+        }
+    }
+}
+
+std::vector<StorePreviewItemView*> StoreWindowContent::Cards() const {
+    std::vector<StorePreviewItemView*> cards;
+    for (const auto& card : _cards) {
+        if (card && card->gameObject()->activeSelf()) cards.push_back(card.Get());
+    }
+    return cards;
+}
+
+bool StoreWindowContent::IsPopoverShown() const {
+    return _parts.Popover && _parts.Popover->activeSelf();
+}
+
+void StoreWindowContent::ShowPopover() {
+    if (!_parts.Popover) {
+        return;
+    }
+    _popoverShownFrame = Engine::Time::frameCount();
+    _parts.Popover->SetActive(true);
+    if (auto* group = _parts.Popover->GetComponent<Engine::CanvasGroup>()) {
+        Engine::Tweens::KillTarget(group);
+        group->SetAlpha(0);
+        Engine::Tweens::Alpha(group, 1, FadeTime);
+    }
+}
+
+void StoreWindowContent::HidePopover() {
+    if (!IsPopoverShown()) {
+        return;
+    }
+    Engine::GameObject* popover = _parts.Popover.Get();
+    auto* group = popover->GetComponent<Engine::CanvasGroup>();
+    if (!group) {
+        popover->SetActive(false);
+        return;
+    }
+    Engine::Tweens::KillTarget(group);
+    Engine::Tweens::Alpha(group, 0, FadeTime).OnComplete([handle = Engine::Handle<Engine::GameObject>(popover)] {
+        if (handle) handle->SetActive(false);
+    });
+}
+
+void StoreWindowContent::OnTabEnabled(const std::string& tabId) {
+    if (!_config) {
+        return;
+    }
+    const auto it = std::ranges::find(_config->Categories, tabId, &Category::Locale);
+    if (it == _config->Categories.end()) {
+        return;
+    }
+    if (_pendingScroll) {
+        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first, _pendingScroll->second);
+        _pendingScroll.reset();
+    }
+    _services.Store->RuntimeData().SelectedCategory = it->Key;
+    HighlightTab();
+    Engine::CanvasGroup* fade = _parts.ListFade.Get();
+    const auto prepare = [self = Engine::Handle<StoreWindowContent>(this), key = it->Key] {
+        StoreWindowContent* content = self.Get();
+        if (!content || !content->_config) return;
+        const auto found = std::ranges::find(content->_config->Categories, key, &Category::Key);
+        if (found == content->_config->Categories.end()) return;
+        content->PrepareList(*found);
+        content->SendScreen("");
+    };
+    if (!fade) {
+        prepare();
+        return;
+    }
+    Engine::Tweens::KillTarget(fade);
+    fade->SetAlpha(1);
+    Engine::Tweens::NewSequence()
+        .Append(Engine::Tweens::Alpha(fade, 0, FadeTime))
+        .AppendCallback(prepare)
+        .Append(Engine::Tweens::Alpha(fade, 1, FadeTime))
+        .SetLink(fade->gameObject());
+}
+
+void StoreWindowContent::SendScreen(const std::string& item) {
+    const Category* category = OpenCategory();
+    if (!_services.Screens || !category) {
+        return;
+    }
+    const auto& data = _services.Store->GetUserData();
+    StoreAnalytics::SendGScreenStore(*_services.Screens, *category, *_services.Coins, data ? &*data : nullptr,
+                                     _configName, item);
+}
+
+void StoreWindowContent::SendAction(std::string_view action, const std::string& item) {
+    const Category* category = OpenCategory();
+    if (!_services.Analytics || !category) {
+        return;
+    }
+    _services.Analytics->SendGScreenAction(PopupPlacement, action, std::nullopt, category->Locale, item, "", "");
+}
+
+void StoreWindowContent::PlayClick() {
+    if (_services.Sounds) {
+        _services.Sounds->PlaySound(Sound::SoundId::UIMainButtonsPressed, 0);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Economy
