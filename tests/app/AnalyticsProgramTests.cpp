@@ -1,4 +1,4 @@
-// The screen, settings and message events that the running game writes to
+// The screen and settings events that the running game writes to
 // DATA/native/analytics.log while headless scripts press its real buttons.
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -20,7 +20,6 @@ using Corvane::Tallyrun::Testing::Events;
 using Corvane::Tests::RunProgram;
 
 const std::string StartButton = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
-const std::string ContinueButton = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton";
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string MeSettings = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[3]";
 const std::string SoundToggle = "WindowsCanvas/MeWindow(Clone)/Page/Inner/MeSettingsPage(Clone)/Rows/Sound/Toggle";
