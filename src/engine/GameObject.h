@@ -48,12 +48,15 @@ public:
     bool CompareTag(const std::string& value) const { return _tag == value; }
 
     // Adds a component; on an active object it is woken and enabled at once.
+    // Null when the component destroyed itself on waking.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto made = std::make_shared<T>(std::forward<Args>(args)...);
-        T* raw = made.get();
+        const std::shared_ptr<T> kept = made;
         Attach(std::move(made), ComponentClassOf<T>());
-        return raw;
+        // A component that destroyed itself while attaching (in its Awake)
+        // is freed with `kept`: the caller gets null, not a dangling pointer.
+        return kept->IsDestroyed() ? nullptr : kept.get();
     }
     // The first component of type T (a class or an interface), or null.
     template <typename T>
