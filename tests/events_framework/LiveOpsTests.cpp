@@ -8,7 +8,9 @@
 #include "engine/Application.h"
 #include "engine/web/WebRequest.h"
 #include "events/framework/packages/CdnController.h"
-#include "platform/api/NoAbTests.h"
+#include "fakes/native/ScriptedNativeHost.h"
+#include "platform/ab/VaneAbController.h"
+#include "platform/native/INativeRuntime.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +55,6 @@ public:
     std::string Caid() override { return "caid-1"; }
 };
 
-class TwoGroups final : public Platform::NoAbTests {
-public:
-    std::vector<std::string> ActualGroups() override { return {"g1", "g2"}; }
-};
-
 struct Announcement {
     std::shared_ptr<const Records::MasterConfig> config;
     bool fromCache;
@@ -81,11 +78,26 @@ protected:
         cdn.reset();
         Engine::WebRequest::SetLimits({});
         server.Release();
+        if (_native) {
+            _native->Flush();
+            Platform::NativeRuntime::Set(nullptr);
+        }
     }
 
-    void Start() {
+    // The A/B module as the desktop host answers it from "native/ab_tests.json".
+    std::shared_ptr<Platform::IVaneAbController> AbFromFile(const std::string& json) {
+        _native = std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{true, {}});
+        Tests::WriteFileText(_native->NativeFolder() / "ab_tests.json", json);
+        Platform::NativeRuntime::Set(_native);
+        auto ab = Platform::VaneAbController::Create();
+        ab->Initialize();
+        _native->Flush();
+        host.StepFrames(2, 1.0f / 60);
+        return ab;
+    }
+    void Start(std::shared_ptr<Platform::IVaneAbController> ab = std::make_shared<Platform::NoAbTests>()) {
         auto m = Managers();
-        m.AbController = std::make_shared<TwoGroups>();
+        m.AbController = std::move(ab);
         controller.Initialize(std::move(m));
     }
     // Frames of `seconds` until `done` holds; false when it never did.
@@ -133,6 +145,7 @@ protected:
     std::vector<std::string> cdnOutcomes;
 
 private:
+    std::shared_ptr<Fakes::ScriptedNativeHost> _native;
     Base::Subscription _announcements;
     Base::Subscription _cdnReceived;
     Base::Subscription _cdnFailed;
@@ -175,7 +188,9 @@ TEST_F(LiveOps, TheMasterConfigRequestCarriesTheHeadersInOrder) {
         Type(id).Cached = {99};
     }
     liveOps.AnswerConfig({FakeLiveOpsService::Container(ConfigOf({}))});
-    Start();
+    const auto ab = AbFromFile(R"({"ab_first": "g1", "ab_second": "g2"})");
+    ASSERT_EQ(ab->ActualGroups(), (std::vector<std::string>{"g1", "g2"}));
+    Start(ab);
     ASSERT_TRUE(Settle());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
