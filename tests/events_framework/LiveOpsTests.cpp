@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/web/WebRequest.h"
 #include "events/framework/packages/CdnController.h"
+#include "fakes/LoopbackFixture.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/native/INativeRuntime.h"
@@ -17,11 +18,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A host-list reply without its content, which the record itself refuses to write.
@@ -100,17 +99,8 @@ protected:
         m.AbController = std::move(ab);
         controller.Initialize(std::move(m));
     }
-    // Frames of `seconds` until `done` holds; false when it never did.
     bool StepUntil(const std::function<bool()>& done, float seconds = 1.0e-5f) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.Step(seconds);
-            std::this_thread::yield();
-        }
-        return true;
+        return Tests::StepUntil(host, done, seconds);
     }
     bool Settle() {
         return StepUntil([this] { return network->RequestsInProcessNow() == 0 && network->WaitingCount() == 0; });
