@@ -193,6 +193,19 @@ TEST(StoreProgram, ABoughtColourIsAppliedRecoloursTheBoardAndStaysAfterARestart)
     EXPECT_NE(Find(reopened, Store + "Viewport/List/StoreItem[1]/CheckMark"), nullptr);
 }
 
+// A bought grid colour draws the lines between the cells and across the
+// empty rows below them in that colour.
+TEST(StoreProgram, ABoughtGridColourDrawsTheBoardsGrid) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = MakeDataFolder(dir.Path() / "d", 100);
+    const fs::path board = dir.Path() / "board.png";
+    const auto outcome = RunGame(data, dir.Path() / "grid.txt",
+                                 Start + OpenStore + Tab(Store, "grid") + Card(Store, 1) + Buy + "press " + Store +
+                                     "TopBar/Back\nstep 60\nscreenshot " + board.string() + "\n");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(board.string(), "tallyrun_store_bought_grid.png", 8, 200);
+}
+
 // Too few coins: only the popover, no popup; cancel and the back key
 // change nothing; a click on the applied card only moves the highlight.
 TEST(StoreProgram, TooFewCoinsCancelAndBackChangeNothing) {

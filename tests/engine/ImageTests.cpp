@@ -111,6 +111,37 @@ TEST(TextureTest, OnePixelAndVeryWideTexturesDrawOrAreRefusedClearly) {
     }
 }
 
+// A uv rect past 0 to 1 tiles a repeating texture (the board's grid is
+// drawn so), also from a start within a copy.
+TEST(TextureTest, AUvRectPastOneTilesARepeatingTexture) {
+    const Pixel blue{0, 0, 255, 255};
+    const Pixel red{255, 0, 0, 255};
+    const struct {
+        const char* Name;
+        Rect Uv;
+        Pixel At8x56, At40x24, At56x8; // x from the left, y from the top
+    } cases[] = {
+        {"two copies each way", {0, 0, 2, 2}, blue, blue, red},
+        {"from the middle of a copy", {0.5f, 0.5f, 1, 1}, red, blue, blue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Stage s;
+        auto texture = Solid(2, 2, Color::red());
+        texture->SetPixel(0, 0, Color::blue()); // bottom left
+        texture->Apply();
+        texture->SetFilterMode(FilterMode::Point);
+        texture->SetWrapMode(TextureWrapMode::Repeat);
+        auto* image = s.node->gameObject()->AddComponent<RawImage>();
+        image->SetTexture(texture);
+        image->SetUvRect(c.Uv);
+        s.h.Step();
+        EXPECT_EQ(s.At(8, 56), c.At8x56);
+        EXPECT_EQ(s.At(40, 24), c.At40x24);
+        EXPECT_EQ(s.At(56, 8), c.At56x8);
+    }
+}
+
 TEST(SpriteTest, BordersLargerThanTheSpriteAreClamped) {
     auto t = Solid(16, 16, Color::white());
     const Vector4 b = Sprite::Create(t, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {12, 2, 12, 30})->border();

@@ -9,9 +9,10 @@
 namespace Corvane::Engine {
 
 // A texture drawn over the rect, showing the part `uvRect` names (in texture
-// coordinates, 0 to 1, v up). Without
-// a texture the rect is filled with the colour; a texture that cannot be
-// drawn shows the placeholder.
+// coordinates, 0 to 1, v up). A texture that wraps by repeating and a uv rect
+// past 0 to 1 tiles the texture: (0, 0, 3, 2) shows it three times across
+// and twice down. Without a texture the rect is filled with the colour; a
+// texture that cannot be drawn shows the placeholder.
 class RawImage : public Graphic {
 public:
     static void DescribeCopy(CopyDescription<RawImage>& d);

@@ -10,6 +10,7 @@
 #include "engine/image/RawImage.h"
 #include "engine/render/RectMask2D.h"
 #include "game_ui/board/input/InputListener.h"
+#include "game_ui/board/scroll/BoardScrollGeometry.h"
 #include "game_ui/window/background/BoardViewBackground.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -35,6 +36,12 @@ RectTransform* OnTopEdge(const char* name, Engine::Transform* parent, float left
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({0, 0});
     return rect;
+}
+
+// Stretched within the frame of the cells rectangle.
+void InsideTheFrame(RectTransform* rect) {
+    rect->SetOffsetMin({BoardScrollGeometry::BordersSize, BoardScrollGeometry::BordersSize});
+    rect->SetOffsetMax({-BoardScrollGeometry::BordersSize, -BoardScrollGeometry::BordersSize});
 }
 
 // Drawn, but never the object a press lands on.
@@ -89,11 +96,13 @@ BoardSceneTree BuildBoardSceneTree(Engine::Vector2 referenceSize, float topInset
     tree.ScrollCellsContent = OnTopEdge("ScrollCellsContent", tree.ScrollContent, 0, 1);
     tree.Borders = Decoration<Engine::Image>("Borders", tree.ScrollCellsContent);
     RectTransform* inside = Stretched("CellsContainerAreaWithoutBorders", tree.ScrollCellsContent);
-    inside->SetOffsetMin({2, 2});
-    inside->SetOffsetMax({-2, -2});
+    InsideTheFrame(inside);
     tree.Background = inside->gameObject()->AddComponent<Engine::Image>();
     tree.Background->SetRaycastTarget(false);
     tree.Grid = Decoration<Engine::RawImage>("Grid", tree.ScrollCellsContent);
+    // Inside the frame, as the cells are: one copy of the grid texture per
+    // cell and its gap puts each line in a gap between cells.
+    InsideTheFrame(tree.Grid->rectTransform());
     tree.CustomBackground = Decoration<BoardViewBackground>("CustomBackground", tree.ScrollCellsContent);
     // Its mesh is laid out from the cells rectangle's top-left corner.
     tree.CustomBackground->rectTransform()->SetPivot({0, 1});
