@@ -5,10 +5,6 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationTextFileProvider.h"
 #include "platform/rateus/RateUsLocalizationFacade.h"
-#include "storage/packages/CvrPackageWriter.h"
-#include "storage/packages/HashValue.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -16,40 +12,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Localization::TextFontFile;
 using Localization::TextFontFileMeta;
-
-class FixedLanguages final : public Localization::ILanguageDetector {
-public:
-    std::vector<std::string> Codes;
-    std::vector<std::string> GetLocalizationCodes() override { return Codes; }
-    std::vector<Localization::LocalizationLanguage> GetLanguages() override { return {}; }
-};
-
-// A resource package of named texts.
-Bytes Package(const std::vector<std::pair<std::string, std::string>>& resources) {
-    CVR::CvrPackageWriter writer(false);
-    for (const auto& [name, text] : resources) {
-        writer.AddResource(CVR::HashValue::Hash(name), Bytes(text.begin(), text.end()));
-    }
-    return writer.Build();
-}
-
-std::string LanguageFile(const std::string& title) {
-    return nlohmann::json{{"LocalizationList", {{{"Key", "rate_us_title"}, {"Value", title}}}}}.dump();
-}
-
-// The module's texts in English (the default), German and Arabic.
-Bytes TextsPackage() {
-    const nlohmann::json config = {
-        {"UseHindu", false},
-        {"FilesList",
-         {{{"LanguageCode", "en"}, {"File", "en.json"}, {"IsDefault", true}},
-          {{"LanguageCode", "de"}, {"File", "de.json"}},
-          {{"LanguageCode", "ar"}, {"File", "ar.json"}, {"IsArabic", true}}}}};
-    return Package({{RateUsLocalizationFacade::ConfigResource, config.dump()},
-                    {"en.json", LanguageFile("Rate us")},
-                    {"de.json", LanguageFile("Bewerte uns")},
-                    {"ar.json", LanguageFile("قيمنا")}});
-}
 
 std::shared_ptr<TextFontFileMeta> Meta(std::vector<std::string> languages, std::string link) {
     auto meta = std::make_shared<TextFontFileMeta>();
