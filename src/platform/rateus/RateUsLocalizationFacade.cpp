@@ -40,12 +40,12 @@ void RateUsLocalizationFacade::Initialize() {
             (*facade)->OnTextsFailed();
         }
     };
-    _services.Resources->GetResourceAsBytesArray(TextsResource, loaded, failed, loaded, 0);
+    // No retry: a failure keeps the project's pair for the whole run.
+    _services.Resources->GetResourceAsBytesArray(TextsResource, loaded, failed, {}, 0);
 }
 
 void RateUsLocalizationFacade::OnTextsLoaded(const std::vector<std::uint8_t>& bytes) {
     if (_moduleController) {
-        // A later retry of texts already in use changes nothing.
         return;
     }
     const std::shared_ptr<Engine::AssetBundle> bundle =
