@@ -1,13 +1,16 @@
 // The game's content service client at start-up: offline without a "CGAS"
 // link, and against the fake service when the player's server settings name one.
 #include "fakes/FakeWebServices.h"
+#include "net_cgas/CgasWire.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -31,6 +34,10 @@ TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS"), 0u) << outcome.Out << outcome.Err;
     EXPECT_FALSE(fs::exists(data / "persistent" / "cgas_cache" / "coord"));
+    // The rate-us module asks for its texts only with a link, so it reports no failure.
+    std::ifstream log(data / "native" / "analytics.log");
+    const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Count(analytics, "rate_us_loc"), 0u) << analytics;
 }
 
 TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) {
@@ -52,6 +59,37 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].Header("content-type"), "application/octet-stream");
     EXPECT_EQ(requests[0].Header("user-agent").rfind("com.corvane.tallyrun/", 0), 0u) << requests[0].Header("user-agent");
+}
+
+// The service lists no "rate_us_loc": the rate-us module reports its texts
+// as not downloaded, and its windows keep the game's texts.
+TEST(CgasProgram, RateUsTextsTheServiceLacksAreReportedOnce) {
+    FakeWebServices server;
+    FakeWebServices::Reply coord;
+    coord.body = Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")});
+    server.Route("GET", "/cgas/coord", {coord});
+    FakeWebServices::Reply none;
+    none.body = Corvane::CGAS::Wire::ResourcesReply({});
+    server.Route("POST", "/cgas/content", {none});
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "data";
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "240", "--data-dir", data.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::ifstream log(data / "native" / "analytics.log");
+    std::size_t reports = 0;
+    for (std::string line; std::getline(log, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "download_error" &&
+            event["params"].value("source", "") == "rate_us_loc") {
+            EXPECT_EQ(event["params"].value("module", ""), "com.corvane.rateus");
+            EXPECT_EQ(event["params"].value("reason", ""), "download_error");
+            ++reports;
+        }
+    }
+    EXPECT_EQ(reports, 1u);
 }
 
 } // namespace
