@@ -27,6 +27,15 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// A data folder whose player's server settings link the content service to
+// `server`'s "/cgas/".
+fs::path DataFolderLinkedTo(const fs::path& data, const FakeWebServices& server) {
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    return data;
+}
+
 TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "data";
@@ -46,10 +55,7 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     garbage.body = "no hosts here";
     server.Route("GET", "/cgas/coord", {garbage});
     const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "data";
-    fs::create_directories(data / "native");
-    std::ofstream(data / "native" / "server_settings.json")
-        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
     for (int start = 1; start <= 2; ++start) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -65,17 +71,10 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
 // as not downloaded, and its windows keep the game's texts.
 TEST(CgasProgram, RateUsTextsTheServiceLacksAreReportedOnce) {
     FakeWebServices server;
-    FakeWebServices::Reply coord;
-    coord.body = Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")});
-    server.Route("GET", "/cgas/coord", {coord});
-    FakeWebServices::Reply none;
-    none.body = Corvane::CGAS::Wire::ResourcesReply({});
-    server.Route("POST", "/cgas/content", {none});
+    server.Route("GET", "/cgas/coord", {Corvane::CGAS::Wire::Answer(Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")}))});
+    server.Route("POST", "/cgas/content", {Corvane::CGAS::Wire::Answer(Corvane::CGAS::Wire::ResourcesReply({}))});
     const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "data";
-    fs::create_directories(data / "native");
-    std::ofstream(data / "native" / "server_settings.json")
-        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "240", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     std::ifstream log(data / "native" / "analytics.log");

@@ -2,8 +2,6 @@
 // fake service on loopback: what arrives is used, what does not is reported.
 #include "RateUsTestSupport.h"
 
-#include <zlib.h>
-
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/LoopbackFixture.h"
@@ -19,18 +17,8 @@ namespace Corvane::Platform::Testing {
 namespace {
 
 using Corvane::Tests::FakeWebServices;
-
-FakeWebServices::Reply Answer(std::string body, int status = 200) {
-    FakeWebServices::Reply reply;
-    reply.body = std::move(body);
-    reply.status = status;
-    return reply;
-}
-
-std::uint32_t Crc(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
+using CGAS::Wire::Answer;
+using CGAS::Wire::Crc;
 
 class RateUsTextsLoopback : public Corvane::Tests::LoopbackFixture {
 protected:
