@@ -24,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tests::FakeWebServices;
 using Corvane::Tests::RunProgram;
+using Corvane::CGAS::Wire::Answer;
+using Corvane::CGAS::Wire::Crc;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -118,8 +120,6 @@ std::string MonospacedFontBundle(const fs::path& assets) {
     return {bytes.begin(), bytes.end()};
 }
 
-using Corvane::CGAS::Wire::Answer;
-using Corvane::CGAS::Wire::Crc;
 
 // The game's fonts from the content service: the shipped assets, with the
 // English fonts' meta naming a bundle the service holds.
@@ -141,10 +141,18 @@ protected:
 
     void Serve(FakeWebServices& server) {
         server.Route("GET", "/cgas/coord", {Answer(Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")}))});
-        // The first check lists the bundle; later ones leave it out: the copy held is current.
-        server.Route("POST", "/cgas/content",
-                     {Answer(Corvane::CGAS::Wire::ResourcesReply({{"fonts_latin", "font-etag-1", "files/fonts_latin", 86400, Crc(bundle)}})),
-                      Answer(Corvane::CGAS::Wire::ResourcesReply({}))});
+        // The first check of the bundle lists it; later ones (with its tag)
+        // leave it out: the copy held is current. Answered by the request,
+        // since the rate-us module's request for its texts may come first.
+        FakeWebServices::Reply content;
+        content.bodyFrom = [listing = Corvane::CGAS::Wire::ResourcesReply(
+                                {{"fonts_latin", "font-etag-1", "files/fonts_latin", 86400, Crc(bundle)}})](
+                               const FakeWebServices::RecordedRequest& request) {
+            const bool firstCheck = request.body.find("fonts_latin") != std::string::npos &&
+                                    request.body.find("font-etag-1") == std::string::npos;
+            return firstCheck ? listing : Corvane::CGAS::Wire::ResourcesReply({});
+        };
+        server.Route("POST", "/cgas/content", {content});
         server.Route("GET", "/cdn/files/fonts_latin", {Answer(bundle)});
     }
     void LinkTo(const FakeWebServices& server) { DataFolderLinkedTo(data, server); }
@@ -159,10 +167,11 @@ protected:
         }
         return ReadAll(png);
     }
+    // The content requests about the font bundle (the rate-us module asks for its texts too).
     static std::vector<FakeWebServices::RecordedRequest> Posts(const FakeWebServices& server) {
         std::vector<FakeWebServices::RecordedRequest> posts;
         for (auto& request : server.Requests()) {
-            if (request.path == "/cgas/content") {
+            if (request.path == "/cgas/content" && request.body.find("fonts_latin") != std::string::npos) {
                 posts.push_back(std::move(request));
             }
         }
