@@ -217,6 +217,57 @@ std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::j
 // The first game of a player who played the tutorial, with the remote
 // first-session board: start-up, the menu, the game scene, two taps that end
 // the game, the win screen, and its new game.
+// The coin bet is switched off: a bet saved by an earlier run is emptied at
+// start, no popup opens, and a finished default game still adds its field
+// clears to the history of the last three.
+TEST(Program, TheSwitchedOffCoinBetEmptiesASavedBetAndKeepsTheHistory) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    namespace Bet = Corvane::Tallyrun::ExtraChallenge;
+    Bet::ExtraChallengeData saved;
+    saved.ConsecutiveDenials = 2;
+    saved.CurrentBet = std::make_shared<Bet::ExtraChallengeBetData>(Bet::ExtraChallengeBetData{10, 2, 19, false, true});
+    saved.CompletedStagesHistory = {3, 5, 4};
+    Corvane::Tallyrun::Testing::SaveExtraChallenge(data / "persistent", saved);
+    // Of this version: an older one's migration deletes the record.
+    std::ofstream(data / "persistent" / "save" / "version_info") << "110";
+    const fs::path file = data / "persistent" / "save" / "extra_challenge.bin";
+    const auto hex = [&file] {
+        std::string text;
+        for (const auto byte : Corvane::Tests::ReadFileBytes(file)) {
+            static constexpr char Digits[] = "0123456789ABCDEF";
+            text += text.empty() ? "" : " ";
+            text += Digits[byte >> 4];
+            text += Digits[byte & 15];
+        }
+        return text;
+    };
+    EXPECT_EQ(hex(), "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 CC 03 CC 05 C8 06 C8 12 "
+              "02 00 00 00 0A 00 00 00 02 00 00 00 13 00 00 00 00 01 03 00 03 00 00 00 05 00 00 00 04 00 00 00");
+    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
+    const fs::path script = dir.Path() / "play.txt";
+    std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto after = Corvane::Tallyrun::Testing::ReadExtraChallenge(data / "persistent");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after->CurrentBet, Bet::ExtraChallengeBetData{});
+    EXPECT_EQ(after->ConsecutiveDenials, 2);
+    // That game ends without a pair left and no field cleared.
+    EXPECT_EQ(after->CompletedStagesHistory, (Corvane::Serialization::List<std::int32_t>{5, 4, 0}));
+    EXPECT_EQ(hex(), "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 CC 03 CC 05 C8 06 C8 12 "
+              "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 00 05 00 00 00 04 00 00 00 00 00 00 00");
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    for (const auto& event : events) {
+        if (event["event"] == "g_game_message" || event["event"] == "g_game_message_action") {
+            const std::string type = event["params"]["type"];
+            EXPECT_FALSE(type.starts_with("ec_") || type == "no_moves_left") << type;
+        }
+    }
+}
+
 TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";

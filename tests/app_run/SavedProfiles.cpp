@@ -154,4 +154,18 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) 
     provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
 }
 
+void SaveExtraChallenge(const std::filesystem::path& persistentFolder, const ExtraChallenge::ExtraChallengeData& data) {
+    auto provider = ProviderOver(persistentFolder);
+    provider.SetValue<ExtraChallenge::ExtraChallengeData>("save/extra_challenge.bin", data);
+}
+
+std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::filesystem::path& persistentFolder) {
+    auto provider = ProviderOver(persistentFolder);
+    if (!provider.HasKey("save/extra_challenge.bin")) {
+        return std::nullopt;
+    }
+    return provider.GetValue<ExtraChallenge::ExtraChallengeData>("save/extra_challenge.bin",
+                                                                 ExtraChallenge::ExtraChallengeData{});
+}
+
 } // namespace Corvane::Tallyrun::Testing

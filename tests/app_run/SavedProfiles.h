@@ -2,6 +2,7 @@
 
 #include "board/model/BoardData.h"
 #include "records/api/GameProfileData.h"
+#include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/UserProfileData.h"
 
 #include <cstdint>
@@ -29,6 +30,10 @@ void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int fi
 void SaveProfilePastTheAddOnboarding(const std::filesystem::path& persistentFolder);
 // The player's profile a run left in a persistent folder; none when unreadable.
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
+
+// The coin bet's record of an earlier run, and the one a run left.
+void SaveExtraChallenge(const std::filesystem::path& persistentFolder, const ExtraChallenge::ExtraChallengeData& data);
+std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::filesystem::path& persistentFolder);
 
 // The best scores of earlier runs: each period's and the all-time best at
 // `best`, dated now. Saved twice through the backup stack, so that the backup

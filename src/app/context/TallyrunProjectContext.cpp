@@ -10,7 +10,6 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/ExtraChallengeStandIn.h"
 #include "app/context/standins/EventsAdaptersStandIn.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
@@ -29,7 +28,10 @@
 #include "core/tasks/DetachedTasks.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/coins/CoinsParamsWrapper.h"
+#include "core/runtime/CTime.h"
+#include "economy/api/CoinsFacadeDummy.h"
 #include "economy/coins/CreateCoinsFacade.h"
+#include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
 #include "economy/store/StoreRepository.h"
@@ -139,6 +141,7 @@
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/UIElementsContext.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/helpers/StringExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/runtime/SceneHelper.h"
 #include "app/context/ChooseBonusComposition.h"
@@ -287,6 +290,7 @@ struct TallyrunProjectContext::Startup {
     std::shared_ptr<Data::GameProfileManager> GameProfileManager;
     std::shared_ptr<Data::UserProfileManager> UserProfileManager;
     std::shared_ptr<Data::GameModelManager> GameModelManager;
+    std::shared_ptr<ExtraChallenge::ExtraChallengeDataManager> ExtraChallengeData;
     std::shared_ptr<Gameplay::GameEvents> GameEvents;
     std::shared_ptr<Net::CNetwork> Network;
     std::shared_ptr<Net::IWebRequestProvider> WebRequestProvider;
@@ -610,8 +614,11 @@ void TallyrunProjectContext::Step3() {
     s.UserProfileManager = std::make_shared<Data::UserProfileManager>(_backupBinaryProvider, _binaryProvider,
                                                                      s.ExtendedParams, s.ConfigController, s.Sounds);
     AddSoundSettings();
-    auto extraChallenge = std::make_shared<ExtraChallengeStandIn>();
-    BindService<Economy::IExtraChallengeDataManager>(context, extraChallenge);
+    // Loaded here for the game manager; its controller, which empties a bet
+    // left by an earlier run, comes with the coins in step 4.
+    s.ExtraChallengeData = std::make_shared<ExtraChallenge::ExtraChallengeDataManager>(_binaryProvider);
+    BindService<Economy::IExtraChallengeDataManager>(context, s.ExtraChallengeData);
+    BindService<ExtraChallenge::ExtraChallengeDataManager>(context, s.ExtraChallengeData);
 
     Gameplay::GameManager::Services services;
     services.GameProfileManager = s.GameProfileManager;
@@ -620,7 +627,7 @@ void TallyrunProjectContext::Step3() {
     services.GameStrategyManager = strategies;
     services.GameModelManager = models;
     services.MatchesAnalyticsManager = matches;
-    services.ExtraChallengeDataManager = extraChallenge;
+    services.ExtraChallengeDataManager = s.ExtraChallengeData;
     services.UserProfileManager = s.UserProfileManager;
     services.ReloadGameScene = [] { SceneHelper::LoadScene(ProjectScenes::Game); };
     BindService<Gameplay::GameManager>(context, std::make_shared<Gameplay::GameManager>(std::move(services)));
@@ -886,6 +893,40 @@ void TallyrunProjectContext::CreateEvents() {
     StandIns::Done("events framework");
 }
 
+void TallyrunProjectContext::CreateExtraChallenge() {
+    Startup& s = *_startup;
+    auto params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+    if (!params) {
+        StandIns::Skipped("coin bet (no typed parameters)");
+        return;
+    }
+    ExtraChallenge::ExtraChallengeController::Services bet;
+    bet.Data = s.ExtraChallengeData;
+    bet.Parameters = std::make_shared<ExtraChallenge::ExtraChallengeParameters>(params);
+    bet.Coins = FindService<Coins::ICoinsFacade>();
+    if (!bet.Coins) {
+        bet.Coins = std::make_shared<Coins::CoinsFacadeDummy>();
+    }
+    bet.Analytics = s.GameAnalytics;
+    bet.GameModel = s.GameModelManager;
+    bet.GameProfile = s.GameProfileManager;
+    bet.FinishedDefaultGames = [profile = s.UserProfileManager] {
+        return profile->Profile().TotalFinishedLevelsDefault;
+    };
+    bet.DaysSinceInstall = [app = _vaneAppController] {
+        return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
+    };
+    bet.EmojiMessage = [texts = s.Localization.Controller] {
+        return texts ? UI::StringExtensions::FixArabic(texts->GetValueByKey("extra_challenge_complete_popup_title"),
+                                                       false)
+                     : std::string();
+    };
+    auto controller = std::make_shared<ExtraChallenge::ExtraChallengeController>(std::move(bet));
+    auto& context = *InternalContext();
+    BindService<Economy::IExtraChallengeController>(context, controller);
+    BindService<ExtraChallenge::ExtraChallengeController>(context, controller);
+}
+
 void TallyrunProjectContext::Step4() {
     if (_setup.SetSupportDeskParameters) {
         _setup.SetSupportDeskParameters();
@@ -937,6 +978,7 @@ void TallyrunProjectContext::Step4() {
         BindService<Economy::StoreRepository>(context, repository);
         BindService<Economy::IStoreRepository>(context, repository);
     }
+    CreateExtraChallenge();
     StandIns::Skipped("live-ops");
     // The best-score titles are localisation keys: the facade's view data
     // show them through the program's one localisation controller.

@@ -146,6 +146,7 @@ private:
     struct Startup;
 
     void BindDataProviders();
+    void CreateExtraChallenge();
     void OnGdprAccepted(bool accepted);
     void OnAppQuiting();
     void OnRemoveUserData(const Platform::RemoveUserDataCallback& callback);

@@ -13,6 +13,7 @@
 #include "core/di/TypeKey.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "economy/api/IExtraChallengeController.h"
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -809,6 +810,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.StoreRepository = FindService<Economy::StoreRepository>();
     game.AvatarsController = FindService<Tallyrun::Avatars::IAvatarsController>();
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
+    game.ExtraChallengeController = FindService<Economy::IExtraChallengeController>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
     game.OnboardingAnalytics = FindService<Platform::IOnboardingAnalyticsWrapper>();

@@ -4,6 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IExtraChallengeController.h"
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -145,6 +146,24 @@ void GameSceneController::StartStepTwo() {
         // The developer menu does not exist in this build.
     }
     _gameController->StartGame();
+    if (const auto bet = _services.Game.ExtraChallengeController) {
+        bet->OnGameStartedOrContinued();
+        if (const auto& events = _services.Game.GameEvents) {
+            const auto profile = _services.Game.GameProfileManager;
+            _betMatch = events->SubscribeMatch(
+                [bet, profile](Core::Tasks::CancellationToken, Gameplay::MatchEventData data) {
+                    if (data.MatchInfo.FieldCleared() && profile) {
+                        bet->OnMatchFieldCleaned(profile->Data().Clears + 1);
+                    }
+                    return Core::Tasks::CompletedTask();
+                });
+            _betFieldCleanedUi =
+                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken, Gameplay::FieldCleanedData) {
+                    bet->OnFieldCleanedUi();
+                    return Core::Tasks::CompletedTask();
+                });
+        }
+    }
     if (gameType != Gameplay::GameType::Tutorial) {
         _parts->InitializeHintLines();
     }

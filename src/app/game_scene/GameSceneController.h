@@ -80,6 +80,9 @@ private:
     bool _hasTutorial = false;
     Base::Subscription _orientationChanged;
     Base::Subscription _gameFinished;
+    // The coin bet follows the play.
+    Base::Subscription _betMatch;
+    Base::Subscription _betFieldCleanedUi;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

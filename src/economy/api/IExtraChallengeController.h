@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     virtual bool TryToShowRestart(std::function<void()> onEndGame) = 0;
     // At the start of a new game: offers a bet when one is due.
     virtual void TryToShowOffer() = 0;
+    // When the game scene has started or continued its game.
+    virtual void OnGameStartedOrContinued() {}
     virtual void OnGameFinished() = 0;
     // The default game was restarted from the menu: a held bet is dropped.
     virtual void OnGameRestarted() = 0;
@@ -25,6 +28,10 @@ public:
         (void)fieldCleared;
         return false;
     }
+    // After a match that cleared the field, with the clears it reaches.
+    virtual void OnMatchFieldCleaned(std::int32_t stagesFinished) { (void)stagesFinished; }
+    // After the field-cleared animation of the board.
+    virtual void OnFieldCleanedUi() {}
     // The goal popup's text.
     virtual std::string GoalPopupMessage() const { return {}; }
 };

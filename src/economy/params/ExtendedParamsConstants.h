@@ -125,6 +125,14 @@ enum class Param : std::size_t {
     NewBalanceDcLo,
     CustomLo,
 
+    ExtraChallengeType,
+    ExtraChallengeAfterGames,
+    ExtraChallengeAfterDays,
+    ExtraChallengeMinCoins,
+    ExtraChallengeMaxBet,
+    ExtraChallengeDenialsForBlock,
+    ExtraChallengeRestartEnabled,
+
     Count
 };
 
@@ -246,6 +254,15 @@ inline constexpr std::array<ParamEntry, static_cast<std::size_t>(Param::Count)> 
     {Param::RuntimeDebugMenu, "runtime_debug_menu", Bool, 0},
     {Param::NewBalanceDcLo, "newbalancedclo", Bool, 0},
     {Param::CustomLo, "customlo", Bool, 0},
+
+    // The coin bet takes its integers as configured; only the restart switch is a 0/1 bool.
+    {Param::ExtraChallengeType, "extra_challenge_type", Int, 0},
+    {Param::ExtraChallengeAfterGames, "extra_challenge_after_games", Int, 3},
+    {Param::ExtraChallengeAfterDays, "extra_challenge_after_days", Int, 0},
+    {Param::ExtraChallengeMinCoins, "extra_challenge_min_coins", Int, 5},
+    {Param::ExtraChallengeMaxBet, "extra_challenge_max_bet", Int, 50},
+    {Param::ExtraChallengeDenialsForBlock, "extra_challenge_denials_for_block", Int, 99999},
+    {Param::ExtraChallengeRestartEnabled, "extra_challenge_restart_enabled", Bool, 0},
 }};
 
 constexpr const ParamEntry& Entry(Param id) {

@@ -143,4 +143,16 @@ std::string ExtendedParamsProvider::GetNewFieldBalance() const {
     return ReadText(Param::NewFieldBalance).value_or(std::string());
 }
 
+float ExtendedParamsProvider::GetExtraChallengeBetMinFactor() const {
+    return _configController->GetConfigValue("extra_challenge_bet_min_factor", 0.2F);
+}
+
+float ExtendedParamsProvider::GetExtraChallengeBetMaxFactor() const {
+    return _configController->GetConfigValue("extra_challenge_bet_max_factor", 0.6F);
+}
+
+float ExtendedParamsProvider::GetExtraChallengeRtpReduceFactor() const {
+    return _configController->GetConfigValue("extra_challenge_rtp_reduce_factor", 0.95F);
+}
+
 } // namespace Corvane::Tallyrun::Economy

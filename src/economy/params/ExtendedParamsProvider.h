@@ -184,6 +184,17 @@ public:
     bool GetIsCustomLoEnabled() const { return ReadBool(Param::CustomLo); }
     // The coin bet is switched off: no key is read.
     bool GetExtraChallengeEnabled() const { return false; }
+    std::int32_t GetExtraChallengeType() const { return ReadInt(Param::ExtraChallengeType); }
+    std::int32_t GetExtraChallengeAfterGames() const { return ReadInt(Param::ExtraChallengeAfterGames); }
+    std::int32_t GetExtraChallengeAfterDays() const { return ReadInt(Param::ExtraChallengeAfterDays); }
+    std::int32_t GetExtraChallengeMinCoins() const { return ReadInt(Param::ExtraChallengeMinCoins); }
+    std::int32_t GetExtraChallengeMaxBet() const { return ReadInt(Param::ExtraChallengeMaxBet); }
+    // The three factors are floats, taken as configured.
+    float GetExtraChallengeBetMinFactor() const;
+    float GetExtraChallengeBetMaxFactor() const;
+    float GetExtraChallengeRtpReduceFactor() const;
+    std::int32_t GetExtraChallengeDenialsForBlock() const { return ReadInt(Param::ExtraChallengeDenialsForBlock); }
+    bool GetExtraChallengeRestartEnabled() const { return ReadBool(Param::ExtraChallengeRestartEnabled); }
 
 private:
     std::int32_t Checked(const ParamEntry& entry, std::int32_t value, ParamCheck check) const;
