@@ -48,7 +48,7 @@ nlohmann::json OutOfMoves(nlohmann::json config) {
 // device services.
 fs::path Player(const fs::path& dir, const nlohmann::json& hostJson, const nlohmann::json& config, std::int32_t hints) {
     const fs::path data = dir / "d";
-    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent", hints);
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorialWithHints(data / "persistent", hints);
     fs::create_directories(data / "native");
     std::ofstream(data / "native" / "remote_config.json") << config.dump();
     if (!hostJson.is_null()) std::ofstream(data / "native" / "host.json") << hostJson.dump();

@@ -116,7 +116,7 @@ void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder) 
     SaveProfileAfterGames(persistentFolder, 0);
 }
 
-void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder, std::int32_t hints) {
+void SaveProfileAfterTheTutorialWithHints(const std::filesystem::path& persistentFolder, std::int32_t hints) {
     UserData::UserProfileData profile = ProfileAfterGames(0);
     profile.Hints = hints;
     ProviderOver(persistentFolder).SetValue<UserData::UserProfileData>("save/profile.bin", profile);

@@ -19,7 +19,7 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
 // settings and hints (the game's defaults) and the tutorial finished.
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
 // The same with `hints` hints held.
-void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder, std::int32_t hints);
+void SaveProfileAfterTheTutorialWithHints(const std::filesystem::path& persistentFolder, std::int32_t hints);
 // The same, saved twice through the backup stack, so that the backup holds
 // it too, as after any later save of the same profile.
 void SaveProfileAfterTheTutorialWithBackup(const std::filesystem::path& persistentFolder);
