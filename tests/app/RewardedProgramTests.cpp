@@ -163,10 +163,11 @@ TEST(RewardedProgram, ACompletedAdvertDoublesTheCoinBox) {
                                     {"coins_box_count_max", 5},   {"coins_ad_multiplier", 2}};
     const std::string box = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
     const GameRun run({{"rewarded", "complete"}},
-                      "step 600\ntree popup\npress " + box + "CollectForAd\nstep 30\ntree advert\nstep 400\ntree after\n",
+                      "step 600\ntree popup\npress " + box + "CollectForAd\nstep 60\ntree advert\nstep 370\ntree after\n",
                       OutOfMoves(coinBox));
     ASSERT_EQ(run.outcome.ExitCode, 0);
     EXPECT_TRUE(Shows(run.Tree("popup"), box + "CollectForAd"));
+    EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert")) << "the host's placeholder plays";
     EXPECT_FALSE(Shows(run.Tree("after"), box)) << "flown and closed";
     const std::string analytics = run.Analytics();
     EXPECT_NE(analytics.find(R"("event":"g_got_game_currency_rewarded","params":{"coins_get":5,"coins_volume":35)"),
