@@ -5,6 +5,7 @@
 #include "app/screens/LayoutPage.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "menus/banners/gallery/BannersPage.h"
 #include "platform/rewarded/ui/RewardedGalleryPage.h"
@@ -70,6 +71,7 @@ struct GalleryScene final : Tools::ProgramScene {
     // Kept in place: the bonus cards point into it.
     std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
+    std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
 };
 
 } // namespace
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page wallet --headless --script tests/data/wallet.script
   tallyrun-uigallery --page banners --width 1024 --height 768
   tallyrun-uigallery --page rewarded --lang ar
+  tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded"}))
+                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "coin_bet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -149,6 +152,9 @@ int main(int argc, char** argv) {
             Gallery::BuildThemesPage(texts);
         } else if (page == "rewarded") {
             scene->Rewarded = std::make_unique<Corvane::Platform::RewardedGalleryPage>(
+                [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "coin_bet") {
+            scene->CoinBet = std::make_unique<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage>(
                 [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "wallet") {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
