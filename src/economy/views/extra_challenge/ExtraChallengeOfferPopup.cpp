@@ -24,6 +24,13 @@ std::string Localized(std::string_view key) {
     return localization ? localization->GetValueByKey(key) : std::string();
 }
 
+// Every text of the popup is set here, shaped for right-to-left languages.
+void SetShaped(Engine::TextComponent* text, const std::string& value) {
+    if (text) {
+        text->SetText(UI::StringExtensions::FixArabic(value, true));
+    }
+}
+
 } // namespace
 
 void ExtraChallengeOfferPopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeOfferPopup>& d) {
@@ -111,17 +118,13 @@ void ExtraChallengeOfferPopupController::Apply() {
     if (Engine::TextComponent* stage = view->StageText.Get()) {
         stage->SetText(std::to_string(target));
     }
-    if (Engine::TextComponent* text = view->Text.Get()) {
-        text->SetText(UI::StringExtensions::FixArabic(
-            Base::Format(Localized("extra_challenge_offer_popup_description"), target), true));
-    }
+    SetShaped(view->Title.Get(), Localized("extra_challenge_offer_popup_title"));
+    SetShaped(view->Text.Get(), Base::Format(Localized("extra_challenge_offer_popup_description"), target));
+    SetShaped(view->Button2Text(), Localized("extra_challenge_popup_refuse"));
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText(SeedsUtils::ScoreFormat(prize));
     }
-    if (Engine::TextComponent* accept = view->Button1Text()) {
-        accept->SetText(
-            UI::StringExtensions::FixArabic(Base::Format(Localized("extra_challenge_popup_accept"), price), true));
-    }
+    SetShaped(view->Button1Text(), Base::Format(Localized("extra_challenge_popup_accept"), price));
     view->SetButtonsInteractable(!_answered);
 }
 

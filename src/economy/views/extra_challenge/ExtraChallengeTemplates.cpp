@@ -27,7 +27,6 @@ using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
-using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
@@ -75,7 +74,7 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     view->ContentRect = card->rectTransform();
 
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    view->Title = KeyedLabel(title, "extra_challenge_offer_popup_title", 20, Ink);
+    view->Title = Label(title, 20, Ink, TextAlignmentOptions::Center);
     view->Title->SetFontStyle(Engine::FontStyles::Bold);
 
     // The target: a round bubble with the number of stages to clear.
@@ -105,7 +104,7 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     GameObject* refuse = Node("Refuse", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* refuseBackground = Fill(refuse, Color(1, 1, 1, 0), true);
     Engine::TextComponent* refuseText =
-        KeyedLabel(Node("Label", refuse->transform(), {0, 0}, {1, 1}), "extra_challenge_popup_refuse", 17, Blue);
+        Label(Node("Label", refuse->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center);
     view->_button2 = Button(refuse, refuseBackground, refuseText);
     view->Button2Container = refuse;
 
