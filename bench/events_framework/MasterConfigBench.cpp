@@ -1,5 +1,5 @@
 // Reading a master config and comparing it with an equal one, at 20, 200
-// and 2,000 events of four packages each. The comparison finds each event's
+// and 2,000 events of four packages each, and the whole handling of a reply. The comparison finds each event's
 // partner by id in the other config, so it grows with the square of the
 // event count; the other config holds the events in reverse order, the
 // worst case for that search.
@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/utils/ApplicationUtils.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -76,5 +80,41 @@ void BM_ParseAndCompare(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseAndCompare)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A reply as the framework handles it at a session start: read, compared
+// with the config held and, when it differs, saved crash-safely and made
+// current. Arg 1 alternates two replies that differ in one event, so every
+// one is a change; arg 0 answers the held config again.
+void BM_HandleMasterConfigReply(benchmark::State& state) {
+    const auto events = static_cast<std::uint32_t>(state.range(0));
+    const bool changed = state.range(1) != 0;
+    std::string folder = (std::filesystem::temp_directory_path() / "tallyrun-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder);
+    MasterConfig other = Config(events);
+    other.Content.back().Meta->UpdatedAtUnix += 1;
+    const std::vector<std::vector<std::uint8_t>> replies = {GeneratedContainer<MasterConfig>::SerializeContainer(Config(events)),
+                                                            GeneratedContainer<MasterConfig>::SerializeContainer(other)};
+    {
+        using namespace Corvane::Tallyrun::Events::Core;
+        EventsController controller;
+        SubControllerMasterConfig& master = controller.MasterConfig();
+        master.OnMasterConfigReceived({true, replies[0], {}, "200", "http://127.0.0.1/api/v2/event_core"});
+        std::size_t next = 1;
+        for (auto _ : state) {
+            master.OnMasterConfigReceived({true, replies[changed ? next : 0], {}, "200", "http://127.0.0.1/api/v2/event_core"});
+            next = 1 - next;
+        }
+        benchmark::DoNotOptimize(master.CurrentMasterConfig());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_HandleMasterConfigReply)
+    ->ArgsProduct({{20, 200, 2000}, {0, 1}})
+    ->ArgNames({"events", "changed"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

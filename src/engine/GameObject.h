@@ -48,12 +48,15 @@ public:
     bool CompareTag(const std::string& value) const { return _tag == value; }
 
     // Adds a component; on an active object it is woken and enabled at once.
+    // Null when the component destroyed itself while it woke.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto made = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = made.get();
-        Attach(std::move(made), ComponentClassOf<T>());
-        return raw;
+        Attach(made, ComponentClassOf<T>());
+        // A component that destroys itself while it wakes (a second
+        // singleton, say) is gone when this returns: no pointer to it.
+        return raw->IsDestroyed() ? nullptr : raw;
     }
     // The first component of type T (a class or an interface), or null.
     template <typename T>

@@ -41,6 +41,10 @@ struct CNetwork::Request {
     std::optional<float> TimeOutSecondsLast;
     float LastAttemptSeconds = 0;
     float BackoffLeft = 0;
+    // Frame time since the attempt last moved a byte either way, and what it had moved then.
+    float QuietSeconds = 0;
+    std::uint64_t ReceivedLast = 0;
+    float SentLast = 0;
     // The failed attempt's reply headers, for its Retry-After.
     ResponseHeaders RetryReply;
 
@@ -129,6 +133,9 @@ void CNetwork::Execute(const RequestPtr& request) {
     const CNetworkRequestModel& model = *request->Model;
     ++request->AttemptNumber;
     request->LastAttemptSeconds = 0;
+    request->QuietSeconds = 0;
+    request->ReceivedLast = 0;
+    request->SentLast = 0;
     request->GamehostWebRequest = _options.TransportFactory(request->Type, model.Url);
     IWebRequest& transport = *request->GamehostWebRequest;
     if (model.Data && !model.Data->empty()) {
@@ -195,6 +202,28 @@ bool CNetwork::TimeOutUnfinished(Request& request) {
     }
     Fail(request, CNetworkRequestFailedReason::TimeOut, -1);
     ReleaseAttempt(request, false);
+    return true;
+}
+
+bool CNetwork::AbortStalled(Request& request, float deltaSeconds) const {
+    if (!_options.StallSeconds) {
+        return false;
+    }
+    IWebRequest& transport = *request.GamehostWebRequest;
+    const std::uint64_t received = transport.downloadedBytes();
+    const float sent = transport.uploadProgress();
+    if (received != request.ReceivedLast || sent != request.SentLast) {
+        request.ReceivedLast = received;
+        request.SentLast = sent;
+        request.QuietSeconds = 0;
+        return false;
+    }
+    request.QuietSeconds += deltaSeconds;
+    if (request.QuietSeconds < *_options.StallSeconds) {
+        return false;
+    }
+    // Ends as the transport's own stall does: a connection error, retried.
+    transport.Abort();
     return true;
 }
 
@@ -270,7 +299,7 @@ void CNetwork::Tick(float deltaSeconds) {
             r->CountDown(deltaSeconds);
             r->LastAttemptSeconds += deltaSeconds;
             IWebRequest& transport = *r->GamehostWebRequest;
-            if (!transport.isDone()) {
+            if (!transport.isDone() && !AbortStalled(*r, deltaSeconds)) {
                 if (TimeOutUnfinished(*r)) {
                     finished.push_back(r->Id);
                 }

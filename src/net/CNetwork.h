@@ -33,6 +33,12 @@ struct CNetworkOptions {
     // The longest wait before a retry that a reply's Retry-After may ask for;
     // a longer one waits this long.
     float MaxRetryAfterSeconds = 30;
+    // When set, an attempt that moves no byte for this long (frame time)
+    // ends as a connection error and is retried, as the transport's own
+    // stall limit (WebRequestLimits, whole seconds of wall clock) ends one:
+    // a test holds a reply past a stall limit without waiting for the clock.
+    // Unset, only the transport's limit applies.
+    std::optional<float> StallSeconds;
     // A "[NTWK]RequestHelper" object that ticks the queue each frame, made
     // when an engine host is current. Without it the owner calls Tick.
     bool CreateDriver = true;
@@ -93,6 +99,8 @@ private:
     void Execute(const RequestPtr& request);
     void SetHeaders(Request& request);
     bool TimeOutUnfinished(Request& request);
+    // Aborts an attempt quiet for the options' StallSeconds; true when it did.
+    bool AbortStalled(Request& request, float deltaSeconds) const;
     void FillFreeSlots();
     void Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code);
     static void ReleaseAttempt(Request& request, bool keepHandler);

@@ -68,10 +68,9 @@ protected:
             << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", RowClearBoard()}}.dump();
     }
     // Runs the script in `dir`, where its screenshots and trees land.
-    void Play() {
+    void Play(const fs::path& script = TALLYRUN_EMOJI_SCRIPT) {
         const auto outcome = RunProgram(
-            TALLYRUN_PROGRAM,
-            {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", TALLYRUN_EMOJI_SCRIPT},
+            TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()},
             dir.Path());
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
@@ -114,6 +113,27 @@ TEST_F(EmojiProgram, ADamagedOnboardingRecordIsSetAsideAndTheHintShowsAgain) {
     Play();
     const nlohmann::json start = ReadJson(dir.Path() / "emoji_start.json");
     EXPECT_TRUE(Shown(start, Window + "Popover"));
+}
+
+// Views count every message shown, across starts of the game: the panel's
+// hint and the row clear's face in one, then the last 3 and 7 matched away in
+// a game continued in the next.
+TEST_F(EmojiProgram, GameMessagesCountTheirViewsAcrossStarts) {
+    Play();
+    Corvane::Tallyrun::Testing::SaveGameInProgress(data / "persistent", "371159", 0);
+    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const fs::path script = dir.Path() / "digits.script";
+    std::ofstream(script) << "step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/"
+                             "ContinueButton\nstep 60\npress "
+                          << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n";
+    Play(script);
+    std::vector<std::string> messages;
+    for (const auto& event : Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "g_game_message")) {
+        messages.push_back(event["params"].value("type", "?") + " " + event["params"]["views"].dump() + " " +
+                           event["params"].value("value", ""));
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"numbers_panel_onboarding 1 ", "emotion 2 ",
+                                                  "numbers_cleared_emotion 3 3,7"}));
 }
 
 } // namespace

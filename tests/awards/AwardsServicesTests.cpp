@@ -19,10 +19,13 @@
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/Base64.h"
+#include "base/Format.h"
 #include "engine/assets/AssetBundle.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/calendar/HijriCalendar.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
+#include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
@@ -33,6 +36,9 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/web/WebRequest.h"
+#include "core/data/CrcCalculator.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
@@ -131,11 +137,7 @@ protected:
     AwardsBackendController& Backend(AwardsServiceLinks links) {
         _catalogManager.reset();
         _backend.reset();
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        _network = std::make_unique<Net::CNetwork>(7, options);
+        _network = MakeNetwork();
         _backend = std::make_unique<AwardsBackendController>(*_network, _localization, [this] { return _languageCode; },
                                                              _data, _app, _ab, std::move(links));
         return *_backend;
@@ -148,6 +150,17 @@ protected:
         Backend();
         _catalogManager = std::make_unique<AwardsMetaManager>(*_backend, _data, _provider);
         return *_catalogManager;
+    }
+
+    // Retries at once, no deadline (frames are stepped as fast as the
+    // machine allows while a real socket works), and _stallSeconds.
+    std::unique_ptr<Net::CNetwork> MakeNetwork() const {
+        Net::CNetworkOptions options;
+        options.HasInternet = [] { return true; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        options.StallSeconds = _stallSeconds;
+        return std::make_unique<Net::CNetwork>(7, options);
     }
 
     bool StepUntil(const std::function<bool()>& done) {
@@ -195,6 +208,7 @@ protected:
     std::unique_ptr<Net::CNetwork> _network;
     std::unique_ptr<AwardsBackendController> _backend;
     std::unique_ptr<AwardsMetaManager> _catalogManager;
+    std::optional<float> _stallSeconds;
 };
 
 TEST_F(AwardsServices, RequestsCarryTheirHeadersAndBodies) {
@@ -584,6 +598,8 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
         const char* name;
         Reply reply;
         Engine::WebRequestLimits limits;
+        // A stall limit of frame time, so a held reply costs no wall clock.
+        std::optional<float> stall;
     };
     Reply cut = Status(200, whole);
     cut.mode = Mode::BytesThenClose;
@@ -593,17 +609,21 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
     gzipped.gzipBody = true;
     Engine::WebRequestLimits small;
     small.maxBodyBytes = whole.size() / 2;
+    Reply held = Status(200, whole);
+    held.mode = Mode::Silent;
     const Case cases[] = {
-        {"garbage", Status(200, "not a container at all"), {}},
-        {"cut at half by the server", cut, {}},
-        {"half a body", halfBody, {}},
-        {"gzip-encoded", gzipped, {}},
-        {"over the size limit", Status(200, whole), small},
+        {"garbage", Status(200, "not a container at all"), {}, {}},
+        {"cut at half by the server", cut, {}, {}},
+        {"half a body", halfBody, {}, {}},
+        {"gzip-encoded", gzipped, {}, {}},
+        {"over the size limit", Status(200, whole), small, {}},
+        {"held past a lowered stall limit", held, {}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _data.SetSavedCatalogFile(previousBytes);
         Engine::WebRequest::SetLimits(c.limits);
+        _stallSeconds = c.stall;
         _catalog.Route("POST", CatalogPath, {c.reply});
         _profile.Route("GET", ProfilePath, {c.reply});
         _catalog.Route("POST", MigratePath, {c.reply});
@@ -666,16 +686,15 @@ protected:
     void Catalog(std::vector<Models::AwardsCatalogResponseAwardModel> entries) {
         _manager->MetaManager().ApplyAwardsCatalog(Awards::Catalog(std::move(entries)));
     }
+    // An offline manager over a localisation and a request queue of the test's own.
+    AwardsManager& ManagerOver(Localization::ILocalizationController& localization, Net::CNetwork& network) {
+        _manager = std::make_unique<AwardsManager>();
+        _manager->Init({_provider, _json, _app, network, localization, {}, _ab, AwardsServiceLinks{}, _noContent}, {});
+        return *_manager;
+    }
     std::size_t Posts() const { return _profile.RequestCount(ProfilePath); }
     bool Saved() const { return std::filesystem::exists(_manager->DataManager().GetPath("ModuleData")); }
     void ForgetSave() { std::filesystem::remove(_manager->DataManager().GetPath("ModuleData")); }
-    static std::unique_ptr<Net::CNetwork> MakeNetwork() {
-        Net::CNetworkOptions options;
-        options.HasInternet = [] { return true; };
-        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
-        options.DeadlineSeconds = 0;
-        return std::make_unique<Net::CNetwork>(7, options);
-    }
     std::shared_ptr<DataModels::AwardChallengeModel> Cup(std::uint32_t id) const {
         for (const auto& cup : _manager->DataManager().Data().ChallengeModels) {
             if (cup->AwardId() == id) {
@@ -1051,6 +1070,39 @@ TEST_F(AwardImagesTest, AnUnsafeResourcePathOrAnUnknownAwardFailsAtOnceUnrequest
     EXPECT_TRUE(_content.Requests.empty());
 }
 
+// Pictures through the real content provider, from a content host the
+// catalog names: the package's CRC decides.
+TEST_F(AwardsServices, PicturesFromTheContentHostNeedTheirCatalogCrc) {
+    CVR::CvrPackageWriter writer(false);
+    writer.AddResource(CVR::HashValue::Hash("thumbnail"), OnePixelPng());
+    const std::vector<std::uint8_t> package = writer.Build();
+    const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(package);
+    FakeWebServices cdn;
+    cdn.Route("/awards/one/thumbnail", {Status(200, std::string(package.begin(), package.end()))});
+    cdn.Route("/awards/two/thumbnail", {Status(200, std::string(package.begin(), package.end()))});
+    auto app = std::make_shared<IdentifiedApp>();
+    auto network = std::shared_ptr<Net::CNetwork>(MakeNetwork());
+    CvcsAwardsContentProvider content(app, network);
+    auto catalog = Awards::Catalog({CatalogEntry(1, "awards/one", crc), CatalogEntry(2, "awards/two", crc + 1)});
+    catalog.cdn = {cdn.Url("/")};
+    AwardsMetaManager meta(Backend(AwardsServiceLinks{}), _data, _provider);
+    meta.ApplyAwardsCatalog(catalog);
+    AwardImages images(content, meta);
+
+    std::shared_ptr<Engine::Sprite> sprite;
+    bool failed = false;
+    images.ProvideSprite(1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; }, [] { ADD_FAILURE(); });
+    images.ProvideSprite(2, AwardResourceType::Thumbnail, [](const auto&) { ADD_FAILURE(); }, [&failed] { failed = true; });
+    ASSERT_TRUE(StepUntil([&] { return sprite && failed; }));
+    EXPECT_EQ(sprite->texture()->width(), 1);
+    EXPECT_EQ(images.UseCount(sprite), 1);
+    EXPECT_EQ(cdn.RequestCount("/awards/one/thumbnail"), 1u);
+    EXPECT_EQ(cdn.RequestCount("/awards/two/thumbnail"), 1u);
+    images.ReleaseSprite(sprite);
+    EXPECT_TRUE(sprite->IsDestroyed());
+    ASSERT_TRUE(StepUntil([&] { return network->RequestsInProcessNow() == 0; }));
+}
+
 class HijriArabic final : public Fakes::FakeLocalizationController {
 public:
     bool UseHijriCalendar() const override { return true; }
@@ -1081,10 +1133,208 @@ TEST_F(AwardsManagerTest, AnArabicDateWithTheHijriCalendar) {
     arabic.SetLanguage("ar");
     arabic.SetText("awards_date_mask", "{0}/{1}/{2}");
     _network = MakeNetwork();
-    _manager = std::make_unique<AwardsManager>();
-    _manager->Init({_provider, _json, _app, *_network, arabic, {}, _ab, AwardsServiceLinks{}, _noContent}, {});
-    EXPECT_EQ(_manager->GetCollectedDateTextLocalized(1689768000), "1/1/1445");
+    // Day 1, month 1, year 1445, shaped with Hindu digits.
+    EXPECT_EQ(ManagerOver(arabic, *_network).GetCollectedDateTextLocalized(1689768000), "١/١/١٤٤٥");
     _manager.reset();
+}
+
+// The screen's texts in English and in Arabic, where "fixed" texts are shaped.
+TEST_F(AwardsManagerTest, TheScreensTextsAreFixedForArabicWhereTheyShouldBe) {
+    Fakes::FakeLocalizationController arabic;
+    arabic.SetLanguage("ar");
+    const auto fixed = [](const std::string& text) { return Localization::ArabicSupport::Fix(text, false, true); };
+    const std::string progress = "التقدم {0}/{1}"; // "progress 3/10"
+    const std::string march = "مارس";
+    const std::string title = "كأس";
+    struct Case {
+        Fakes::FakeLocalizationController* localization;
+        std::function<std::string(const std::string&)> fix;
+    };
+    const Case cases[] = {{&_localization, [](const std::string& t) { return t; }}, {&arabic, fixed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localization->GetActual());
+        c.localization->SetText("awards_challenges_progress", progress);
+        c.localization->SetText("month_full_03", march);
+        c.localization->SetText("month_short_11", "Nov");
+        c.localization->SetText("um_awards_dc_completed", title);
+        c.localization->SetText("tournaments_award_key", title + " 1");
+        c.localization->SetText("um_awards_toast_network_no_title", "no title");
+        _network = MakeNetwork();
+        AwardsManager& manager = ManagerOver(*c.localization, *_network);
+        auto cup = CatalogEntry(1);
+        cup.meta.localization.Add("title", title);
+        auto tournament = CatalogEntry(2);
+        tournament.meta.type = "tournaments";
+        tournament.meta.localization.Add("title", "unused");
+        Catalog({cup, CatalogEntry(3), tournament});
+        manager.ClaimAwards({TrophyClaim(1, {}), TrophyClaim(2, {}), TrophyClaim(3, {}), TrophyClaim(4, {})}, true);
+        const auto& trophies = manager.DataManager().Data().EventModels;
+
+        EXPECT_EQ(manager.ArabicFix(title), c.fix(title));
+        EXPECT_EQ(manager.ArabicFix(""), "");
+        EXPECT_EQ(manager.GetProgressTextLocalized(3, 10), c.fix(Base::Format(progress, 3, 10)));
+        DataModels::AwardChallengeModel held;
+        held.CurrentValue = 3;
+        held.RequiredValue = 10;
+        EXPECT_EQ(manager.GetProgressTextLocalized(held), c.fix(Base::Format(progress, 3, 10)));
+        EXPECT_EQ(manager.GetMonthLocalized(3, true, true), c.fix(march));
+        EXPECT_EQ(manager.GetMonthLocalized(3, true, false), march) << "unfixed when asked";
+        EXPECT_EQ(manager.GetMonthLocalized(11, false, false), "Nov");
+        EXPECT_EQ(manager.GetDcCompleted(), c.fix(title));
+        EXPECT_EQ(manager.GetYearLocalized("2024"), c.fix("2024"));
+        EXPECT_EQ(manager.GetLocalizedRetryTitle(true), c.fix("no title"));
+        EXPECT_EQ(manager.GetLocalizedTab(AwardsTabType::Challenges), c.fix("awards_tab_challenges"));
+        EXPECT_EQ(manager.GetAwardLocalized(trophies[0]), c.fix(title)) << "the meta's title";
+        EXPECT_EQ(manager.GetAwardLocalized(trophies[1]), c.fix(title + " 1")) << "a tournament's trophy";
+        EXPECT_EQ(manager.GetAwardLocalized(trophies[2]), "") << "a meta without a title";
+        EXPECT_EQ(manager.GetAwardLocalized(trophies[3]), "") << "no meta";
+        EXPECT_EQ(manager.GetAwardLocalized(nullptr), "");
+        _manager.reset();
+    }
+}
+
+TEST_F(AwardsManagerTest, TheToastSaysBadNetworkWhileReachableAndNoNetworkOtherwise) {
+    _localization.SetText("um_awards_toast_network_bad_title", "Bad");
+    _localization.SetText("um_awards_toast_network_bad_desc", "Try again");
+    _localization.SetText("um_awards_toast_network_no_title", "Offline");
+    bool reachable = true;
+    Net::CNetworkOptions options;
+    options.HasInternet = [&reachable] { return reachable; };
+    Net::CNetwork network(7, options);
+    AwardsManager& manager = ManagerOver(_localization, network);
+    const auto bad = manager.ConfigureToastTexts();
+    EXPECT_EQ(bad.Title, "Bad");
+    EXPECT_EQ(bad.Description, "Try again");
+    EXPECT_EQ(bad.Type, Analytics::ToastType::error);
+    reachable = false;
+    const auto offline = manager.ConfigureToastTexts();
+    EXPECT_EQ(offline.Title, "Offline");
+    EXPECT_EQ(offline.Description, "") << "a missing text is empty";
+    EXPECT_EQ(offline.Type, Analytics::ToastType::offline);
+    _manager.reset();
+}
+
+TEST_F(AwardsManagerTest, CollectedTrophiesByYearCountsByTypeAndTheRetryEvent) {
+    AwardsManager& manager = Manager();
+    auto tournament = CatalogEntry(4);
+    tournament.meta.type = "tournaments";
+    Catalog({CatalogEntry(1), CatalogEntry(2), CatalogEntry(3), tournament, CatalogEntry(6)});
+    // 2023-07-19, 2024-01-02, 2023-12-31, 2024-05-05 (12:00 UTC); 5 has no meta.
+    const std::pair<std::uint32_t, std::uint64_t> received[] = {
+        {1, 1689768000}, {2, 1704196800}, {3, 1704024000}, {4, 1714910400}, {5, 1714910400}};
+    for (const auto& [id, time] : received) {
+        manager.ClaimAward({id, AwardType::Event, false, time, false, std::nullopt});
+    }
+    manager.ClaimAward(CupClaim(6, false)); // a cup, Locked
+    const auto years = manager.GetCollectedEventAwardsByYears();
+    std::vector<std::pair<std::int32_t, std::vector<std::uint32_t>>> seen;
+    for (const auto& [year, trophies] : years) {
+        seen.emplace_back(year, std::vector<std::uint32_t>{});
+        for (const auto& trophy : trophies) {
+            seen.back().second.push_back(trophy->AwardId());
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::vector<std::uint32_t>>>{{2024, {4, 2}}, {2023, {3, 1}}}));
+
+    EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::liveops), 3);
+    EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::tournaments), 1);
+    EXPECT_EQ(manager.GetAwardsCountByType("dc"), 0);
+    manager.SetChallengeAwardValues({6, 1, 1});
+    EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::liveops), 4) << "an accepted cup counts too";
+
+    int retries = 0;
+    auto retry = manager.OnShowChallengesAwardsRetry().Subscribe([&retries] { ++retries; });
+    manager.ShowChallengesAwardsRetry();
+    EXPECT_EQ(retries, 1);
+}
+
+TEST_F(AwardsManagerTest, CloudSyncExportsDoneAwardsAndImportsWhatIsMissing) {
+    _app.SetCuid(""); // no sync with the service
+    AwardsManager& manager = Manager();
+    Catalog({CatalogEntry(1), CatalogEntry(2), CatalogEntry(3), CatalogEntry(7)});
+    manager.ClaimAwards({CupClaim(1, false), CupClaim(2, false), TrophyClaim(7, {})}, true);
+    manager.SetChallengeAwardValues({1, 31, 31});
+    manager.SetChallengeAwardValues({2, 3, 31});
+    ASSERT_TRUE(Settle());
+    const auto exported = manager.GetSyncData();
+    ASSERT_TRUE(exported);
+    const auto record = DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(*exported);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->ChallengeAwardsDict.Count(), 1u) << "only the done cup";
+    EXPECT_TRUE(record->ChallengeAwardsDict.ContainsKey(1));
+    ASSERT_EQ(record->EventAwardsDict.Count(), 1u);
+    EXPECT_EQ(*record->EventAwardsDict.Find(7), 100u);
+
+    // Another device's record: cup 3 and trophy 8 are new, trophy 7 is held.
+    DataModels::AwardsSyncData other;
+    other.ChallengeAwardsDict.Add(3, 500);
+    other.EventAwardsDict.Add(7, 900);
+    other.EventAwardsDict.Add(8, 600);
+    const auto bytes = DataModels::AwardsDataModelsSerializer::Serialize(other);
+    ForgetSave();
+    const std::size_t postsBefore = Posts();
+    const int countsBefore = _countChanges;
+    EXPECT_TRUE(manager.SetSyncData(bytes));
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(_countChanges, countsBefore + 1);
+    const auto cup = Cup(3);
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(cup->State(), AwardState::Accepted);
+    EXPECT_TRUE(cup->IsWatched());
+    const auto local = manager.DataManager().GetLocalAwardsAsDictionary();
+    ASSERT_TRUE(local.ContainsKey(8));
+    EXPECT_EQ((*local.Find(8))->ReceivedTimestamp(), 600u);
+    EXPECT_EQ((*local.Find(7))->ReceivedTimestamp(), 100u) << "a held trophy keeps its own time";
+    ASSERT_TRUE(StepUntil([&] { return Posts() == postsBefore + 1; }));
+    ASSERT_TRUE(Settle());
+    const auto posted = Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
+    std::vector<std::uint32_t> ids;
+    for (const auto& award : posted.awards) {
+        ids.push_back(award.id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{3, 8}));
+
+    // Nothing new: true, nothing saved or posted.
+    ForgetSave();
+    EXPECT_TRUE(manager.SetSyncData(bytes));
+    EXPECT_FALSE(Saved());
+    Fakes::ScopedRecordingAnalytics reports;
+    EXPECT_FALSE(manager.SetSyncData({}));
+    const std::string junk = "not a record";
+    EXPECT_FALSE(manager.SetSyncData(std::vector<std::uint8_t>(junk.begin(), junk.end())));
+    const auto events = reports->EventsNamed("game_handled_exception");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Param("source"), "SetSyncData");
+    EXPECT_EQ(events.back().Param("reason"), "parse_error");
+}
+
+TEST_F(AwardsManagerTest, LegacyTrophiesFromAnotherDeviceJoinTheLegacyRecordOnce) {
+    _app.SetCuid("");
+    AwardsManager& manager = Manager();
+    ASSERT_TRUE(manager.Migrator().MigrationCompleted());
+    Serialization::Dictionary<std::string, std::int64_t> received;
+    manager.MigrateSyncEventAwardsData(received);
+    EXPECT_TRUE(manager.DataManager().LegacyData().MedalsEvents.empty()) << "an empty input does nothing";
+    received.Add("ev_a", 20240101120000);
+    received.Add("", 20240101120000);
+    manager.MigrateSyncEventAwardsData(received);
+    DataModels::AwardEvent given;
+    given.id = "ev_b";
+    given.is_migrated = true;
+    manager.MigrateSyncEventAwardsData(std::vector<DataModels::AwardEvent>{given, given});
+    manager.MigrateSyncEventAwardsData(received); // held: nothing more
+    ASSERT_TRUE(Settle());
+    const auto& legacy = manager.DataManager().LegacyData();
+    ASSERT_EQ(legacy.MedalsEvents.size(), 2u);
+    EXPECT_EQ(legacy.MedalsEvents[0].id, "ev_a");
+    EXPECT_EQ(legacy.MedalsEvents[0].state, AwardState::Accepted);
+    EXPECT_EQ(legacy.MedalsEvents[0].award_type, AwardType::Event);
+    EXPECT_EQ(legacy.MedalsEvents[0].received_timestamp, 20240101120000);
+    EXPECT_TRUE(legacy.MedalsEvents[0].is_watched);
+    EXPECT_EQ(legacy.MedalsEvents[1].id, "ev_b");
+    EXPECT_TRUE(legacy.MedalsEvents[1].is_watched);
+    EXPECT_FALSE(legacy.MedalsEvents[1].is_migrated);
+    EXPECT_TRUE(_provider.HasEntry(AwardsDataManager::LegacyDataKey)) << "the legacy record was stored";
 }
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
@@ -1109,6 +1359,35 @@ TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].Param("source"), "AwardsManagerSettings");
     }
+}
+
+TEST(AwardsManagerSettingsTest, CrownsByTheLow16BitsOfTheMedalTypeFirstMatchFirst) {
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(source) / "assets/settings/AwardsManagerSettings.json");
+    for (const MedalSubType type : {MedalSubType::Gold, MedalSubType::Silver, MedalSubType::Bronze, MedalSubType::White}) {
+        EXPECT_TRUE(shipped.CrownAwards.TryGetSettingsByMedalType(static_cast<std::uint32_t>(type))) << static_cast<int>(type);
+    }
+
+    const auto read = AwardsManagerSettings::FromJsonText(R"({"crowns": [
+        {"crownType": 200, "crownSprite": "crown_silver", "rankColor": "#FF0000"},
+        {"crownType": 200, "crownSprite": "second", "rankColor": "#00FF00"},
+        {"crownType": 300, "rankColor": "not a colour"},
+        {"crownType": 7},
+        {"crownType": "Gold"},
+        "not a crown",
+        {"crownType": 400}]})");
+    ASSERT_EQ(read.CrownAwards.Crowns.size(), 3u) << "a bad colour or type leaves its crown out";
+    const auto silver = read.CrownAwards.TryGetSettingsByMedalType(0x10000u | 200u);
+    ASSERT_TRUE(silver);
+    EXPECT_EQ(silver->CrownSprite, "crown_silver");
+    EXPECT_EQ(silver->RankColor.r, 1.0f);
+    EXPECT_EQ(silver->RankColor.g, 0.0f);
+    const auto white = read.CrownAwards.TryGetSettingsByMedalType(400);
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->RankColor.g, 1.0f) << "the default colour";
+    EXPECT_FALSE(read.CrownAwards.TryGetSettingsByMedalType(300));
+    EXPECT_FALSE(read.CrownAwards.TryGetSettingsByMedalType(0));
 }
 
 } // namespace

@@ -26,8 +26,6 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     std::vector<std::string> order;
     const auto noted = controller.SubControllerInitialized().Subscribe(
         [&](std::string_view name) { order.emplace_back(name); });
-    int requests = 0;
-    const auto asked = controller.MasterConfig().RequestAsked().Subscribe([&] { ++requests; });
     // 107 and 103 have the widgets feature, 101 has a list but no feature.
     auto postcardWidgets = std::make_shared<RecordingWidgets>();
     auto bookWidgets = std::make_shared<RecordingWidgets>();
@@ -55,7 +53,7 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     EXPECT_TRUE(bookWidgets->SetupSizes.empty()) << "no list under its id";
     EXPECT_TRUE(controller.IsEnabled());
     EXPECT_TRUE(controller.IsInitialized());
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(ConfigRequestsSent(), 1);
 
     std::vector<std::string> availability;
     for (const auto& event : analytics->EventsNamed("lo_availability")) {
@@ -96,8 +94,6 @@ TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
     Type(107).PackFile = LevelPackBytes{'h', 'i'};
     int initialized = 0;
     const auto noted = controller.SubControllerInitialized().Subscribe([&](std::string_view) { ++initialized; });
-    int requests = 0;
-    const auto asked = controller.MasterConfig().RequestAsked().Subscribe([&] { ++requests; });
 
     Initialize();
 
@@ -112,13 +108,13 @@ TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
               GetParam().enabled ? std::optional<std::string>("hi") : std::nullopt);
     if (!GetParam().enabled) {
         EXPECT_EQ(initialized, 0);
-        EXPECT_EQ(requests, 0);
+        EXPECT_EQ(ConfigRequestsSent(), 0);
         EXPECT_TRUE(log.empty()) << "no type is asked anything";
         EXPECT_EQ(app->SessionStateChanged().Count(), 0u) << "nothing subscribed";
         EXPECT_TRUE(analytics->EventsNamed("lo_availability").empty());
     } else {
         EXPECT_EQ(initialized, 16);
-        EXPECT_EQ(requests, 1);
+        EXPECT_EQ(ConfigRequestsSent(), 1);
     }
 }
 
@@ -231,21 +227,17 @@ TEST_F(EventsControllerInit, ClearCachedConfigDeletesItBeforeTheSubControllers) 
 
 TEST_F(EventsControllerInit, AnEmptyTypeArrayCompletesAnswersNeutrallyAndAsksNoRequest) {
     types.clear();
-    int requests = 0;
-    const auto asked = controller.MasterConfig().RequestAsked().Subscribe([&] { ++requests; });
     Initialize();
     EXPECT_TRUE(controller.IsInitialized());
     EXPECT_FALSE(controller.PublicApi().Ui().TryShowPopup({}));
     EXPECT_EQ(controller.PublicApi().Events().GetNotifications(), std::nullopt);
     EXPECT_EQ(controller.PublicApi().Events().GetFinishedEventsCount(EventFinishFilter::All), std::nullopt);
     app->SessionStateChanged().Invoke(VaneSessionState::started);
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(ConfigRequestsSent(), 0);
 }
 
 TEST_F(EventsControllerInit, EverySessionStateReachesEveryTypeAndOnlyStartedAsksARequest) {
     Type(103).Enabled = false;
-    int requests = 0;
-    const auto asked = controller.MasterConfig().RequestAsked().Subscribe([&] { ++requests; });
     Initialize();
     for (const auto state : {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped,
                              VaneSessionState::started}) {
@@ -256,7 +248,7 @@ TEST_F(EventsControllerInit, EverySessionStateReachesEveryTypeAndOnlyStartedAsks
                                                                VaneSessionState::stopped, VaneSessionState::started}))
             << type->EventTypeId();
     }
-    EXPECT_EQ(requests, 2) << "one at the end of Initialize, one at started";
+    EXPECT_EQ(ConfigRequestsSent(), 2) << "one at the end of Initialize, one at started";
 }
 
 TEST_F(EventsControllerInit, ATypeThatThrowsInItsInitializeIsReportedAndTheOthersGoOn) {

@@ -15,20 +15,63 @@
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeVaneUtils.h"
+#include "fakes/FakeWebServices.h"
 #include "fakes/RecordingAnalytics.h"
 #include "net/CNetwork.h"
+#include "net/ServerSettings.h"
+#include "net/WebRequestGamehost.h"
 #include "platform/api/NoAbTests.h"
 #include "support/TempFiles.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Core::Testing {
+
+// The engine's transport, noting each header in the order the queue sets it:
+// the loopback server hands them over sorted by name.
+class HeaderOrderTransport final : public Net::IWebRequest {
+public:
+    HeaderOrderTransport(Net::CNetworkRequestType type, const std::string& url,
+                         std::vector<std::pair<std::string, std::string>>& headers)
+        : _inner(type, url), _headers(&headers) {}
+    bool isDone() const override { return _inner.isDone(); }
+    bool isHttpError() const override { return _inner.isHttpError(); }
+    bool isNetworkError() const override { return _inner.isNetworkError(); }
+    std::int64_t responseCode() const override { return _inner.responseCode(); }
+    void SetDisposeDownloadHandlerOnDispose(bool value) override { _inner.SetDisposeDownloadHandlerOnDispose(value); }
+    void SetTimeout(int seconds) override { _inner.SetTimeout(seconds); }
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _inner.uploadHandler(); }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
+        _inner.SetUploadHandler(std::move(bytes));
+    }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _inner.downloadHandler(); }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _inner.SetDownloadHandler(std::move(handler));
+    }
+    void SetRequestHeader(const std::string& key, const std::string& value) override {
+        _inner.SetRequestHeader(key, value);
+        _headers->emplace_back(key, value);
+    }
+    std::string GetRequestHeader(const std::string& key) const override { return _inner.GetRequestHeader(key); }
+    void SendWebRequest() override { _inner.SendWebRequest(); }
+    Net::ResponseHeaders GetResponseHeaders() const override { return _inner.GetResponseHeaders(); }
+    void Abort() override { _inner.Abort(); }
+    void Dispose() override { _inner.Dispose(); }
+    std::string error() const override { return _inner.error(); }
+    std::uint64_t downloadedBytes() const override { return _inner.downloadedBytes(); }
+    std::string url() const override { return _inner.url(); }
+
+private:
+    Net::WebRequestGamehost _inner;
+    std::vector<std::pair<std::string, std::string>>* _headers;
+};
 
 // The six types of the game in its order, the game's services as fakes, a
 // data folder of the test's own and a controller not yet initialised.
@@ -47,7 +90,33 @@ protected:
         }
         settings->SetScene(std::make_shared<Settings::EventCoreSettingsSceneScriptable>());
         remote->Load();
+        PublishLink(server.Url(""));
     }
+    ~EventsFixture() override { Net::ServerSettings::Init(nullptr); }
+
+    // The live-ops link "events.core"; empty for none.
+    static void PublishLink(const std::string& link) {
+        auto published = Net::ServerSettingsScrObj::FromJson(
+            link.empty() ? std::string(R"({"links": []})")
+                         : R"({"links": [{"moduleName": "events.core", "link": ")" + link + R"("}]})");
+        ASSERT_TRUE(published);
+        Net::ServerSettings::Init(*published);
+    }
+    // A queue that retries at once and counts what it sends, by URL path.
+    std::shared_ptr<Net::CNetwork> LoopbackNetwork(bool hasInternet = true) {
+        Net::CNetworkOptions options;
+        options.HasInternet = [hasInternet] { return hasInternet; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        options.TransportFactory = [this](Net::CNetworkRequestType type, const std::string& url) {
+            ++sentByPath[url.substr(server.Url("").size())];
+            sentHeaders.emplace_back();
+            return std::make_unique<HeaderOrderTransport>(type, url, sentHeaders.back());
+        };
+        return std::make_shared<Net::CNetwork>(7, options);
+    }
+    // Master-config requests the queue has started, aborted ones included.
+    int ConfigRequestsSent() { return sentByPath[Settings::EventCoreSettingsNetworkScriptable::ConfigPath]; }
 
     FakeEventType& Type(std::uint32_t id) {
         for (const auto& type : types) {
@@ -131,7 +200,11 @@ protected:
     std::shared_ptr<FakeEventsAdapters> adapters = std::make_shared<FakeEventsAdapters>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
     std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
-    std::shared_ptr<Net::CNetwork> network = std::make_shared<Net::CNetwork>();
+    Tests::FakeWebServices server;
+    std::map<std::string, int> sentByPath;
+    // The headers of each attempt, as the queue set them.
+    std::deque<std::vector<std::pair<std::string, std::string>>> sentHeaders;
+    std::shared_ptr<Net::CNetwork> network = LoopbackNetwork();
     std::shared_ptr<Awards::AwardsManager> awards = std::make_shared<Awards::AwardsManager>();
     std::shared_ptr<std::map<std::uint32_t, std::shared_ptr<const WidgetSetupList>>> widgetSetup =
         std::make_shared<std::map<std::uint32_t, std::shared_ptr<const WidgetSetupList>>>();

@@ -33,6 +33,7 @@ public:
     std::optional<std::string> Title;
     std::optional<LevelPackBytes> PackFile;
     std::uint32_t Finished = 0;
+    std::vector<std::uint32_t> Cached;
 
     std::vector<std::optional<ConfiguredEvents>> Received;
     std::vector<Platform::VaneSessionState> States;
@@ -60,7 +61,7 @@ public:
         Note(events ? "SetEvents " + std::to_string(events->size()) : "SetEvents null");
         Received.push_back(events);
     }
-    std::vector<std::uint32_t> GetCachedEvents() override { return {}; }
+    std::vector<std::uint32_t> GetCachedEvents() override { return Cached; }
     void OnSessionStateChanged(Platform::VaneSessionState state) override { States.push_back(state); }
 
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
@@ -155,7 +156,8 @@ public:
     bool IsTutorialCompleted() const override { return true; }
     Base::Event<>& TutorialCompleted() override { return _tutorial; }
 
-    std::string GetBannerType() override { return {}; }
+    std::string BannerType;
+    std::string GetBannerType() override { return BannerType; }
 
     bool CanShowReward(EventsRewardType) override { return true; }
     void ClaimRewards(const std::vector<EventsReward>&) override {}

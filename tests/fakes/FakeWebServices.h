@@ -37,7 +37,7 @@ public:
     struct RecordedRequest {
         std::string method;
         std::string path;
-        // Names in lower case, in arrival order.
+        // Names in lower case, sorted by name: the server keeps no arrival order.
         std::vector<std::pair<std::string, std::string>> headers;
         // As the server read it (a gzip body is decoded by the server).
         std::string body;

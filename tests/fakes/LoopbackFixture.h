@@ -15,6 +15,21 @@
 
 namespace Corvane::Tests {
 
+// Steps frames of `seconds` until `done` holds; false when it never did
+// within 20 s of wall time. Short frames keep a reply crossing the socket
+// on a loaded machine well inside the budgets of frame time.
+inline bool StepUntil(Engine::Gamehost& host, const std::function<bool()>& done, float seconds = 1.0e-5f) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        host.Step(seconds);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 // A headless host, the fake services on loopback and a request queue that
 // retries at once and has no deadline of its own (frames are stepped as fast
 // as the machine allows while a real socket works). Subclasses release what
@@ -36,20 +51,7 @@ protected:
         }
     }
 
-    // Steps frames until `done` holds; false when it never did. The frames
-    // are very short, so that a reply crossing the socket on a loaded
-    // machine stays well inside the 30 s budgets of frame time.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            host.Step(1.0e-5f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return Tests::StepUntil(host, done); }
 
     Engine::Gamehost host;
     FakeWebServices server;

@@ -35,6 +35,7 @@ protected:
         options.HasInternet = [this] { return reachable; };
         options.RetryBackoffSeconds = std::move(backoff);
         options.CreateDriver = false;
+        options.StallSeconds = stallSeconds;
         net = std::make_unique<CNetwork>(limit, options);
         now = 0;
     }
@@ -85,6 +86,7 @@ protected:
 
     ScriptedTransport transport;
     bool reachable = true;
+    std::optional<float> stallSeconds;
     std::unique_ptr<CNetwork> net;
     std::map<std::string, Outcome> outcomes;
     std::vector<std::string> finished;
@@ -324,6 +326,34 @@ TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
     EXPECT_FLOAT_EQ(o.at, 60.5f);
     EXPECT_EQ(transport.AttemptsOf(U("hangs")), 3u);
     EXPECT_TRUE(transport.attempts()[2]->aborted);
+}
+
+// A stall limit on the frames' time, so a held reply costs no wall clock:
+// quiet attempts end after it and are retried; a trickle of bytes keeps an
+// attempt alive past it.
+TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) {
+    stallSeconds = 2;
+    Make(7, {0});
+    net->Get(Model("trickle", 0, 100));
+    const std::shared_ptr<ScriptedAttempt> trickle = transport.attempts()[0];
+    for (int i = 0; i < 40; ++i) {
+        ++trickle->received;
+        Frame(0.5f);
+    }
+    EXPECT_EQ(transport.AttemptsOf(U("trickle")), 1u);
+    EXPECT_EQ(outcomes["trickle"].callbacks, 0);
+    EXPECT_FALSE(trickle->aborted);
+
+    net->Get(Model("quiet", 0, 100));
+    const float start = now;
+    FramesUntilFinished("quiet");
+    const Outcome& o = outcomes["quiet"];
+    ASSERT_TRUE(o.failure);
+    EXPECT_EQ(o.failure->Reason, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved);
+    EXPECT_FLOAT_EQ(o.at - start, 12.0f) << "six attempts of two quiet seconds";
+    EXPECT_EQ(transport.AttemptsOf(U("quiet")), 6u);
+    EXPECT_TRUE(transport.attempts()[1]->aborted);
+    EXPECT_TRUE(trickle->aborted) << "quiet since its last byte";
 }
 
 TEST(RetryAfterTest, SecondsOrAnHttpDateFromNow) {

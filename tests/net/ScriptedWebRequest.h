@@ -26,6 +26,8 @@ struct ScriptedAttempt {
     bool disposed = false;
     std::int64_t status = 0;
     bool networkError = false;
+    // Body bytes the test says have arrived so far.
+    std::uint64_t received = 0;
     std::shared_ptr<Engine::DownloadHandler> handler;
 };
 
@@ -67,7 +69,7 @@ public:
         }
     }
     std::string error() const override { return _a->networkError ? "scripted connection error" : ""; }
-    std::uint64_t downloadedBytes() const override { return 0; }
+    std::uint64_t downloadedBytes() const override { return _a->received; }
     std::string url() const override { return _a->url; }
 
 private:

@@ -257,9 +257,8 @@ TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWa
     }
     const auto posts = ContentRequests();
     ASSERT_EQ(posts.size(), 5u) << "four run at most";
-    EXPECT_TRUE(posts[4].body == Wire::ResourcesRequest({{"high1", ""}}) ||
-                posts[4].body == Wire::ResourcesRequest({{"high2", ""}}))
-        << "a higher priority waiter goes before the earlier low one";
+    EXPECT_EQ(posts[4].body, Wire::ResourcesRequest({{"high1", ""}}))
+        << "the highest priority goes first, the earliest among equals";
     server.Release();
     ASSERT_TRUE(StepUntil([&] { return failed.size() == 7; }));
     EXPECT_EQ(ContentRequests().size(), 7u);
@@ -392,6 +391,35 @@ TEST_F(ClientTest, ContentFailuresRetryOnTheLinkDelaysExceptFinalAnswers) {
     }
 }
 
+TEST_F(ClientTest, A404StopsTheRetriesAlreadyRunningForItsIds) {
+    server.Route("POST", "/content", {Answer("", 500)});
+    Start();
+    provider->GetResourceAsBytesArray("x", {}, {}, {}, 0);
+    Advance(10);
+    const std::size_t failedOnce = ContentRequests().size();
+    // The same id asked again and answered 404: its silent retries end too.
+    server.Route("POST", "/content", {Answer("", 404)});
+    provider->GetResourceAsBytesArray("x", {}, {}, {}, 0);
+    Advance(1);
+    ASSERT_EQ(ContentRequests().size(), failedOnce + 1);
+    Advance(800);
+    EXPECT_EQ(ContentRequests().size(), failedOnce + 1);
+}
+
+TEST_F(ClientTest, AContentRequestDuringTheCoordinatorsWaitAsksItAtOnce) {
+    server.Route("GET", "/coord", {Answer("", 404)});
+    Start();
+    Advance(5);
+    ASSERT_EQ(server.RequestCount("/coord"), 1u);
+    server.Route("GET", "/coord", {Answer(Wire::CoordReply({server.Url("/cdnA")}))});
+    Serve("a", "bytes");
+    std::optional<std::string> got;
+    provider->GetResourceAsBytesArray("a", [&](const Bytes& b) { got = Text(b); }, {}, {}, 0);
+    ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(*got, "bytes");
+    EXPECT_EQ(server.RequestCount("/coord"), 2u) << "asked again 25 s before its wait ended";
+}
+
 TEST_F(ClientTest, ABatchDownloadsPastAFailureAndRetriesOnlyTheFailedOne) {
     Start();
     server.Route("POST", "/content",
@@ -476,6 +504,7 @@ TEST_F(ClientTest, BadContentRepliesFailAsTheirKindAsks) {
         {"empty", Answer(""), "no_data", "x, y | Response data is empty", false},
         {"garbage", Answer("not a record"), "parse_error", "x, y", false},
         {"cut", cut, nullptr, "", true},
+        {"over 64 MiB", Answer(std::string((std::size_t{64} << 20) + 1, 'x')), nullptr, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

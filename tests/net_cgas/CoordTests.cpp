@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,12 +12,14 @@
 
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/LoopbackFixture.h"
+#include "fakes/RecordingAnalytics.h"
 #include "net_cgas/CgasWire.h"
 #include "net/CNetwork.h"
 #include "net/cgas/CacheController.h"
 #include "net/cgas/CgasAnalytics.h"
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/CoordController.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::CGAS::Testing {
@@ -80,7 +84,7 @@ TEST_F(CoordTest, AFailingCoordinatorIsAskedAfterEachDelayInTurn) {
     // Counted against every request seen so far: one may reach the server
     // while the frame that sent it is still stepping.
     std::size_t seen = 0;
-    for (int frame = 0; frame < 4 * 800 && askedAt.size() < 5; ++frame) {
+    for (int frame = 0; frame < 4 * 1400 && askedAt.size() < 8; ++frame) {
         ASSERT_TRUE(StepUntil([&] { return !network->RequestsInProcessNow(); }));
         if (const std::size_t count = server.RequestCount("/coord"); count > seen) {
             askedAt.push_back(now);
@@ -89,12 +93,73 @@ TEST_F(CoordTest, AFailingCoordinatorIsAskedAfterEachDelayInTurn) {
         host.Step(0.25f);
         now += 0.25f;
     }
-    ASSERT_GE(askedAt.size(), 4u);
-    const float expected[] = {0, 30, 90, 210};
-    for (std::size_t i = 0; i < 4; ++i) {
+    // The delays 30, 60, 120, 240, 300, the last one repeating.
+    const std::vector<float> expected = {0, 30, 90, 210, 450, 750, 1050, 1350};
+    ASSERT_EQ(askedAt.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(askedAt[i], expected[i], 1.5f) << i;
     }
     EXPECT_FALSE(coord->HasCDNs());
+}
+
+// What the cached "coord" file and the coordinator's reply leave: the hosts
+// in use at once and after the reply, and whether the coordinator is asked
+// again after the first delay.
+TEST_F(CoordTest, CachedListsAndRepliesThatGiveNoHosts) {
+    Fakes::ScopedRecordingAnalytics recorder;
+    using Hosts = std::optional<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::optional<std::string> cached; // the coord file's bytes
+        std::string reply;
+        Hosts atOnce;
+        Hosts afterReply;
+        bool askedAgain;
+        bool cacheReport;
+    };
+    CoordContentResponseModelV2 held;
+    held.Cdns.push_back("https://old/");
+    const auto heldBytes = Serialization::GeneratedContainer<CoordContentResponseModelV2>::SerializeContainer(held);
+    const std::string heldFile(heldBytes.begin(), heldBytes.end());
+    const std::vector<std::string> fresh = {"https://new/"};
+    const std::vector<Case> cases = {
+        {"a cached list is used at once and still refreshed", heldFile, CoordReply(fresh), std::vector<std::string>{"https://old/"},
+         fresh, false, false},
+        {"a cached coord that does not decode", std::string("not a record"), CoordReply(fresh), std::nullopt, fresh, false, true},
+        {"garbage from the coordinator", std::nullopt, "garbage", std::nullopt, std::nullopt, true, false},
+        {"an empty list from the coordinator", std::nullopt, CoordReply({}), std::nullopt, std::vector<std::string>{}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        coord.reset();
+        recorder->Clear();
+        const std::filesystem::path file = folder.Path() / "cgas_cache" / "coord";
+        std::filesystem::remove(file);
+        if (c.cached) {
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << *c.cached;
+        }
+        server.Route("/coord", {Answer(c.reply)});
+        const std::size_t before = server.RequestCount("/coord");
+        Start();
+        EXPECT_EQ(coord->CDNs(), c.atOnce);
+        if (c.cacheReport) {
+            const auto reports = recorder->EventsNamed("game_handled_exception");
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].Param("reason"), "parse_error");
+            EXPECT_EQ(reports[0].Param("object"), "coord");
+            EXPECT_FALSE(std::filesystem::exists(file)) << "deleted";
+        }
+        ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/coord") == before + 1 && !network->RequestsInProcessNow(); }));
+        EXPECT_EQ(coord->CDNs(), c.afterReply);
+        EXPECT_EQ(coord->HasCDNs(), c.afterReply && !c.afterReply->empty());
+        for (int i = 0; i < 4 * 31; ++i) {
+            ASSERT_TRUE(StepUntil([&] { return !network->RequestsInProcessNow(); }));
+            host.Step(0.25f);
+        }
+        ASSERT_TRUE(StepUntil([&] { return !network->RequestsInProcessNow(); }));
+        EXPECT_EQ(server.RequestCount("/coord"), before + (c.askedAgain ? 2 : 1));
+    }
 }
 
 } // namespace

@@ -301,6 +301,8 @@ TEST_F(GameAnalytics, SettingsSwitchesCountTheirChangesButPetsDoNot) {
     EXPECT_EQ(events[1].Param("placement"), "settings screen");
     EXPECT_EQ(events[2].ParamKeys(), (std::vector<std::string>{"setting", "state"}));
     EXPECT_EQ(sender->Counters().SettingsSoundChangesCount, 3);
+    EXPECT_EQ(sender->Counters().SettingsAutolockChangesCount, 0) << "pets count in no other switch";
+    EXPECT_EQ(sender->Counters().SettingsVibrationChangesCount, 0);
     EXPECT_EQ(errors->Reports().size(), 1u) << "an option outside the four is reported, not sent";
 }
 

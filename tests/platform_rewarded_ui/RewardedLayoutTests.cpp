@@ -127,7 +127,7 @@ TEST_F(RewardedPopupTest, ABottomSheetWithoutTargetShowsTheHalvesAndRisesIntoPla
     EXPECT_TRUE(Popup()->CancelButton() == Popup()->_cancelButtonBottom.Get()) << "the window's own cross";
 }
 
-TEST_F(RewardedPopupTest, TheCentredShowFadesAndGrowsAndTheHideRestoresThePanel) {
+TEST_F(RewardedPopupTest, TheCentredShowFadesAndGrowsAndTheHideTakesThePopupAway) {
     Start({PopupItem(true)});
     manager->GetReward("k", Recorder());
     Drain();
@@ -142,13 +142,18 @@ TEST_F(RewardedPopupTest, TheCentredShowFadesAndGrowsAndTheHideRestoresThePanel)
     EXPECT_NEAR(background->alpha(), 1, 0.001f) << "the background in 0.3 s";
     harness.Step(1, 0.1f);
     EXPECT_NEAR(panel->localScale().x, 1, 0.001f) << "the panel in 0.4 s";
+    const Engine::Handle<Engine::CanvasGroup> contentHandle(content);
     Popup()->CancelButton()->_button.Get()->onClick().Invoke();
     harness.Step(1, 0.1f);
     EXPECT_LT(content->alpha(), 1);
     EXPECT_LT(panel->localScale().x, 1);
-    Seconds(0.5f);
-    EXPECT_FLOAT_EQ(content->alpha(), 1) << "restored after the hide";
-    EXPECT_FLOAT_EQ(panel->localScale().x, 1);
+    harness.Step(1, 0.05f);
+    ASSERT_TRUE(contentHandle) << "still hiding at 0.15 s";
+    EXPECT_LT(contentHandle.Get()->alpha(), 1);
+    harness.Step(1, 0.05f);
+    // The closed popup is not kept: it goes with the hide's end, so the
+    // panel is never seen in its hidden pose again.
+    EXPECT_FALSE(contentHandle) << "gone after the 0.2 s hide";
 }
 
 TEST_F(RewardedPopupTest, TheSpinnerPassesMinus180AtHalfItsCycle) {

@@ -139,13 +139,20 @@ void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine
     std::shared_ptr<Engine::Sprite> sprite;
     try {
         const std::vector<std::string> names = bundle->GetAllAssetNames();
-        if (names.size() != 1) {
+        std::string asset;
+        if (names.size() == 1) {
+            asset = names[0];
+        } else if (const std::string word = path.substr(path.rfind('/') + 1); names.empty() && bundle->LoadBytes(word)) {
+            // A resource package keeps hashes, not names, so it lists none:
+            // its one picture is the resource named by the picture's word.
+            asset = word;
+        } else {
             bundle->Unload(true);
             Fail(path);
             return;
         }
-        if (bundle->LoadTexture(names[0])) {
-            sprite = bundle->LoadSprite(names[0]);
+        if (bundle->LoadTexture(asset)) {
+            sprite = bundle->LoadSprite(asset);
         }
         bundle->Unload(false);
     } catch (const std::exception&) {

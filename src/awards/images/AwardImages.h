@@ -25,7 +25,9 @@ class IAwardsContentProvider;
 // use count, one download for concurrent requests of a path, the sprite
 // and its texture destroyed when the last user releases it. A catalog
 // entry whose `res` is not a safe relative path fails its pictures at once
-// without a request. Both references must outlive the store. Main thread only.
+// without a request. A bundle holds one picture: its single asset, or, in a
+// resource package (which lists no names), the resource named by the
+// picture's word ("thumbnail", "full_screen"). Both references must outlive the store. Main thread only.
 class AwardImages {
 public:
     using OnSprite = std::function<void(const std::shared_ptr<Engine::Sprite>&)>;

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <functional>
 #include <utility>
 
 #include "awards/DateTimeExtensions.h"
+#include "awards/records/AwardsDataModelsSerializer.h"
+#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/Routine.h"
 #include "platform/api/IVaneAppController.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/ArabicSupport.h"
+#include "net/CNetwork.h"
 #include "l10n/calendar/HijriCalendar.h"
 
 namespace Corvane::Awards {
@@ -502,15 +507,217 @@ void AwardsManager::UpdateAwardsCatalog() {
     }
 }
 
+std::string AwardsManager::Text(std::string_view key) const { return _setup->LocalizationController.GetValueByKey(key); }
+
+std::string AwardsManager::ArabicFix(const std::string& text) const {
+    const Localization::ILocalizationController& localization = _setup->LocalizationController;
+    if (!localization.IsArabic() || text.empty()) {
+        return text;
+    }
+    return Localization::ArabicSupport::Fix(text, false, localization.UseHindu());
+}
+
+std::string AwardsManager::GetLocalization(std::string_view key) const { return ArabicFix(Text(key)); }
+
+std::string AwardsManager::GetLocalizedRetryTitle(bool isOffline) const {
+    return GetLocalization(isOffline ? "um_awards_toast_network_no_title" : "um_awards_toast_network_bad_title");
+}
+
+std::string AwardsManager::GetLocalizedRetryDescription(bool isOffline) const {
+    return GetLocalization(isOffline ? "um_awards_toast_network_no_desc" : "um_awards_toast_network_bad_desc");
+}
+
+std::string AwardsManager::GetDcCompleted() const { return GetLocalization("um_awards_dc_completed"); }
+
+std::string AwardsManager::GetProgressTextLocalized(std::int32_t current, std::int32_t required) const {
+    return ArabicFix(Base::Format(Text("awards_challenges_progress"), current, required));
+}
+
+std::string AwardsManager::GetProgressTextLocalized(const AwardChallengeModel& cup) const {
+    return GetProgressTextLocalized(cup.CurrentValue, cup.RequiredValue);
+}
+
+std::string AwardsManager::GetMonthLocalized(std::int32_t month, bool fullName, bool withFix) const {
+    const std::string text = Text(Base::Format("{0}{1:00}", fullName ? "month_full_" : "month_short_", month));
+    return withFix ? ArabicFix(text) : text;
+}
+
+std::string AwardsManager::GetYearLocalized(const std::string& year) const { return ArabicFix(year); }
+
+std::string AwardsManager::GetAwardLocalized(const std::shared_ptr<AbstractAwardModel>& award) const {
+    const auto* meta = award ? _metaManager->ProvideMeta(award->AwardId()) : nullptr;
+    if (!meta) {
+        return {};
+    }
+    if (meta->type == Base::NameOf(AwardBackendType::tournaments)) {
+        return GetLocalization("tournaments_award_key");
+    }
+    const std::string* title = meta->localization.Find(AwardHeaderLocalizeKey);
+    return title ? ArabicFix(*title) : std::string();
+}
+
 std::string AwardsManager::GetLocalizedTab(AwardsTabType tab) const {
     std::string name = tab == AwardsTabType::Challenges ? "challenges" : tab == AwardsTabType::Events ? "events" : "none";
     const std::string key = "awards_tab_" + name;
-    std::string text = _setup->LocalizationController.GetValueByKey(key);
-    return text.empty() ? key : text;
+    const std::string text = Text(key);
+    return ArabicFix(text.empty() ? key : text);
 }
 
 std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) const {
-    return Base::Format(_setup->LocalizationController.GetValueByKey("awards_date_mask"), day, month, year);
+    return Base::Format(Text("awards_date_mask"), day, month, year);
+}
+
+AwardsManager::ToastTexts AwardsManager::ConfigureToastTexts() const {
+    if (_setup->Network.HasInternet()) {
+        return {Text("um_awards_toast_network_bad_title"), Text("um_awards_toast_network_bad_desc"), Analytics::ToastType::error};
+    }
+    return {Text("um_awards_toast_network_no_title"), Text("um_awards_toast_network_no_desc"), Analytics::ToastType::offline};
+}
+
+AwardsManager::AwardsByYear AwardsManager::GetCollectedEventAwardsByYears() const {
+    AwardsByYear years;
+    for (const auto& trophy : GetEventsAwards()) {
+        if (trophy->State() == AwardState::Accepted) {
+            years[DateTimeExtensions::ToDateTimeFromUnix(trophy->ReceivedTimestamp()).Year()].push_back(trophy);
+        }
+    }
+    for (auto& [year, trophies] : years) {
+        std::ranges::stable_sort(trophies, std::greater<>(), &AbstractAwardModel::ReceivedTimestamp);
+    }
+    return years;
+}
+
+std::int32_t AwardsManager::GetAwardsCountByType(AwardBackendType type) const {
+    return GetAwardsCountByType(Base::NameOf(type));
+}
+
+std::int32_t AwardsManager::GetAwardsCountByType(std::string_view type) const {
+    if (!_dataManager || !_metaManager) {
+        return 0;
+    }
+    const auto counts = [this, type](const auto& award) {
+        const auto* meta = award && award->State() == AwardState::Accepted ? _metaManager->ProvideMeta(award->AwardId()) : nullptr;
+        return meta && meta->type == type;
+    };
+    const auto& data = _dataManager->Data();
+    return static_cast<std::int32_t>(std::ranges::count_if(data.ChallengeModels, counts) +
+                                     std::ranges::count_if(data.EventModels, counts));
+}
+
+std::optional<std::vector<std::uint8_t>> AwardsManager::GetSyncData() const {
+    if (!_dataManager) {
+        return std::nullopt;
+    }
+    DataModels::AwardsSyncData sync;
+    for (const auto& cup : _dataManager->Data().ChallengeModels) {
+        if (cup && cup->RequiredValue > 0 && cup->RequiredValue == cup->CurrentValue) {
+            sync.ChallengeAwardsDict.TryAdd(cup->AwardId(), cup->ReceivedTimestamp());
+        }
+    }
+    for (const auto& trophy : _dataManager->Data().EventModels) {
+        if (trophy && trophy->State() == AwardState::Accepted) {
+            sync.EventAwardsDict.TryAdd(trophy->AwardId(), trophy->ReceivedTimestamp());
+        }
+    }
+    try {
+        return DataModels::AwardsDataModelsSerializer::Serialize(sync);
+    } catch (const std::exception& e) {
+        Analytics::SendGameHandledException("GetSyncData", Analytics::GameHandledException::serialize_error, std::nullopt, e.what());
+        return std::nullopt;
+    }
+}
+
+bool AwardsManager::SetSyncData(std::span<const std::uint8_t> bytes) {
+    if (!_dataManager || !_dataActualized || bytes.empty()) {
+        return false;
+    }
+    const auto sync = DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(bytes);
+    if (!sync) {
+        Analytics::SendGameHandledException("SetSyncData", Analytics::GameHandledException::parse_error);
+        return false;
+    }
+    struct Claim {
+        std::uint32_t Id;
+        AwardType Type;
+        std::uint64_t Received;
+    };
+    std::vector<Claim> claims;
+    for (const auto& [id, received] : sync->ChallengeAwardsDict) {
+        claims.push_back({id, AwardType::Challenge, received});
+    }
+    for (const auto& [id, received] : sync->EventAwardsDict) {
+        claims.push_back({id, AwardType::Event, received});
+    }
+    AwardList toPost;
+    for (const Claim& claim : claims) {
+        const auto added = AddAward(claim.Id, claim.Type, true, claim.Received, true, std::nullopt);
+        if (added) {
+            toPost.push_back(added);
+        }
+        if (claim.Type == AwardType::Challenge) {
+            const auto cup = FindCup(claim.Id);
+            SetChallengeAwardValuesInternal(cup, 1, 1, true);
+            if (cup && cup != added && cup->State() == AwardState::Accepted && cup->IsSyncRequired()) {
+                toPost.push_back(cup);
+            }
+        }
+    }
+    if (toPost.empty()) {
+        return true;
+    }
+    Post(toPost);
+    _awardsCountChanged.Invoke();
+    Save();
+    return true;
+}
+
+void AwardsManager::MigrateSyncEventAwardsData(const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey) {
+    std::vector<DataModels::AwardEvent> trophies;
+    for (const auto& [key, received] : receivedByKey) {
+        DataModels::AwardEvent trophy;
+        trophy.id = key;
+        trophy.award_type = AwardType::Event;
+        trophy.state = AwardState::Accepted;
+        trophy.received_timestamp = received;
+        trophies.push_back(std::move(trophy));
+    }
+    MigrateLegacyTrophies(std::move(trophies));
+}
+
+void AwardsManager::MigrateSyncEventAwardsData(const std::vector<DataModels::AwardEvent>& trophies) {
+    MigrateLegacyTrophies(trophies);
+}
+
+void AwardsManager::MigrateLegacyTrophies(std::vector<DataModels::AwardEvent> trophies) {
+    DataModels::AwardsManagerData& legacy = _dataManager->LegacyData();
+    bool appended = false;
+    for (DataModels::AwardEvent& trophy : trophies) {
+        const bool held = std::ranges::any_of(legacy.MedalsEvents, [&trophy](const auto& t) { return t.id == trophy.id; });
+        if (trophy.id.empty() || held) {
+            continue;
+        }
+        if (!appended) {
+            legacy.IsMigratedTo200 = false;
+            _dataManager->Data().IsDataMigratedToAwardsApi = false;
+            appended = true;
+        }
+        trophy.is_watched = true;
+        trophy.is_migrated = false;
+        legacy.MedalsEvents.push_back(std::move(trophy));
+    }
+    if (!appended) {
+        return;
+    }
+    Save();
+    _dataManager->SaveLegacy();
+    if (_migrator->MigrationCompleted()) {
+        _migrator->ActualizeFor200();
+        return;
+    }
+    _legacyMigrationCompleted = _migrator->OnMigrationCompleted.Subscribe([this](bool) {
+        _legacyMigrationCompleted.Reset();
+        _migrator->ActualizeFor200();
+    });
 }
 
 std::string AwardsManager::GetCollectedDateTextLocalized(std::uint64_t time) const {
@@ -518,9 +725,9 @@ std::string AwardsManager::GetCollectedDateTextLocalized(std::uint64_t time) con
     const Localization::ILocalizationController& localization = _setup->LocalizationController;
     if (localization.IsArabic() && localization.UseHijriCalendar()) {
         const Localization::HijriDate hijri = Localization::ToHijri(date.Year(), date.Month(), date.Day());
-        return GetNewDateLocalized(hijri.Day, hijri.Month, hijri.Year);
+        return ArabicFix(GetNewDateLocalized(hijri.Day, hijri.Month, hijri.Year));
     }
-    return GetNewDateLocalized(date.Day(), date.Month(), date.Year());
+    return ArabicFix(GetNewDateLocalized(date.Day(), date.Month(), date.Year()));
 }
 
 } // namespace Corvane::Awards

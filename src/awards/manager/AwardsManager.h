@@ -4,10 +4,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "awards/Analytics.h"
 #include "awards/AwardKinds.h"
+#include "awards/AwardsManagerData.h"
 #include "awards/AwardsDataManager.h"
 #include "awards/AwardsMigrator.h"
 #include "awards/ChallengeAwardValueModel.h"
@@ -114,13 +119,61 @@ public:
     // Asks for the catalog only while none is loaded.
     void UpdateAwardsCatalog();
 
-    // The text of awards_tab_<tab in lower case>, else that key itself.
+    // Texts of the screen. "Fixed" texts are shaped for drawing when the
+    // language is Arabic (no diacritics, Hindu digits as the language asks).
+    std::string ArabicFix(const std::string& text) const;
+    // The key's text, fixed.
+    std::string GetLocalization(std::string_view key) const;
+    std::string GetLocalizedRetryTitle(bool isOffline) const;
+    std::string GetLocalizedRetryDescription(bool isOffline) const;
+    std::string GetDcCompleted() const;
+    // awards_challenges_progress with {0} current and {1} required, fixed.
+    std::string GetProgressTextLocalized(std::int32_t current, std::int32_t required) const;
+    std::string GetProgressTextLocalized(const DataModels::AwardChallengeModel& cup) const;
+    // month_full_MM or month_short_MM; fixed only when withFix.
+    std::string GetMonthLocalized(std::int32_t month, bool fullName, bool withFix) const;
+    std::string GetYearLocalized(const std::string& year) const;
+    // tournaments_award_key for a tournament's trophy, else the catalog
+    // meta's "title" text; fixed; empty without a meta or a title.
+    std::string GetAwardLocalized(const std::shared_ptr<DataModels::AbstractAwardModel>& award) const;
+    // The text of awards_tab_<tab in lower case>, else that key itself; fixed.
     std::string GetLocalizedTab(AwardsTabType tab) const;
     // awards_date_mask with {0} day, {1} month, {2} year.
     std::string GetNewDateLocalized(int day, int month, int year) const;
     // The date of a unix time in awards_date_mask; its Hijri date when the
-    // language is Arabic and uses the Hijri calendar.
+    // language is Arabic and uses the Hijri calendar; fixed.
     std::string GetCollectedDateTextLocalized(std::uint64_t time) const;
+    // The toast's texts and kind for a failed load: "bad network" while the
+    // network is reachable, "no network" otherwise; missing texts are empty.
+    struct ToastTexts {
+        std::string Title;
+        std::string Description;
+        Analytics::ToastType Type = Analytics::ToastType::offline;
+    };
+    ToastTexts ConfigureToastTexts() const;
+
+    // The accepted trophies (as GetEventsAwards gives them) by the year they
+    // were received, years and each year's trophies newest first.
+    using AwardsByYear = std::map<std::int32_t, std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>, std::greater<>>;
+    AwardsByYear GetCollectedEventAwardsByYears() const;
+    // Accepted cups and trophies whose catalog meta has the type text.
+    std::int32_t GetAwardsCountByType(AwardBackendType type) const;
+    std::int32_t GetAwardsCountByType(std::string_view type) const;
+    // Raises OnShowChallengesAwardsRetry.
+    void ShowChallengesAwardsRetry() { _onShowChallengesAwardsRetry.Invoke(); }
+    Base::Event<>& OnShowChallengesAwardsRetry() { return _onShowChallengesAwardsRetry; }
+
+    // The cloud-sync record of the done cups and accepted trophies; nothing
+    // when it cannot be written (reported).
+    std::optional<std::vector<std::uint8_t>> GetSyncData() const;
+    // Adds the record's awards that are missing (posting the new and newly
+    // done ones, saving once); false before data actualisation, for no
+    // bytes, and for bytes that do not read (reported).
+    bool SetSyncData(std::span<const std::uint8_t> bytes);
+    // Legacy trophies from another device, by legacy key: those the legacy
+    // record lacks are added to it and the 2.0.0 migration runs again.
+    void MigrateSyncEventAwardsData(const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey);
+    void MigrateSyncEventAwardsData(const std::vector<DataModels::AwardEvent>& trophies);
 
     // Once a run, after data actualisation: waits for the user id in 1 s
     // steps of real time, fetches the player's awards, merges them and posts
@@ -166,6 +219,8 @@ private:
     std::int32_t UiParam(std::uint32_t awardId, const char* key) const;
     void Save() { _dataManager->Save(); }
     void OnUserAwardsReceived(const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote);
+    void MigrateLegacyTrophies(std::vector<DataModels::AwardEvent> trophies);
+    std::string Text(std::string_view key) const;
 
     std::unique_ptr<AwardsManagerSetup> _setup;
     AwardsManagerSettings _settings;
@@ -183,8 +238,10 @@ private:
     Base::Event<bool> _onCatalogUpdated;
     Base::Event<> _awardsCountChanged;
     Base::Event<> _unwatchedCountChanged;
+    Base::Event<> _onShowChallengesAwardsRetry;
     Base::Subscription _catalogUpdated;
     Base::Subscription _migrationCompleted;
+    Base::Subscription _legacyMigrationCompleted;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

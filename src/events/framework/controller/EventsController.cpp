@@ -137,18 +137,18 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
         true,
     };
     if (m.ClearCachedConfig) {
-        _masterConfig->DeleteCachedConfig();
+        _masterConfig->RemoveCachedMasterConfig();
     }
     InitializeSubControllers(m);
     const bool needClearConfig = InitializeTypes(m);
     _eventsProcessor->SendAnalyticsInitialAvailability();
     if (needClearConfig) {
-        _masterConfig->DeleteCachedConfig();
+        _masterConfig->RemoveCachedMasterConfig();
     } else {
-        _masterConfig->ReadCachedConfig();
+        _masterConfig->ReadCachedMasterConfig();
     }
     _isInitialized = true;
-    _masterConfig->AnnounceCachedConfig();
+    _masterConfig->RequestCachedMasterConfig();
     _masterConfig->RequestMasterConfig();
 }
 

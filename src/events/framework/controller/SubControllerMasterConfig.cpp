@@ -1,57 +1,118 @@
 #include "events/framework/controller/SubControllerMasterConfig.h"
 
+#include <string>
+
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfigRules.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
+namespace {
+
+using Analytics::ExceptionReason;
+namespace Report = Analytics::EventsCoreAnalytics;
+
+constexpr const char* FileSource = PackagesUtils::MasterConfigFile;
+constexpr const char* CorruptFile = "master_config.corrupt";
+constexpr const char* SubjectConfig = "config";
+constexpr const char* SubjectCachedConfig = "cached_config";
+
+} // namespace
+
 void SubControllerMasterConfig::Initialize(Platform::IVaneAppController& appController) {
-    _sessionState = appController.SessionStateChanged().Subscribe([this](Platform::VaneSessionState state) {
-        if (state == Platform::VaneSessionState::started) {
-            RequestMasterConfig();
-        }
-    });
+    _sessionState = appController.SessionStateChanged().Subscribe(
+        [this](Platform::VaneSessionState state) { OnSessionStateChanged(state); });
 }
 
-void SubControllerMasterConfig::DeleteCachedConfig() {
-    _cached = nullptr;
+void SubControllerMasterConfig::OnSessionStateChanged(Platform::VaneSessionState state) {
+    if (state == Platform::VaneSessionState::started) {
+        RequestMasterConfig();
+    }
+}
+
+void SubControllerMasterConfig::RemoveCachedMasterConfig() {
     (void)PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::MasterConfigFile);
 }
 
-void SubControllerMasterConfig::ReadCachedConfig() {
+void SubControllerMasterConfig::ReadCachedMasterConfig() {
     if (!PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::MasterConfigFile)) {
         return;
     }
     const auto bytes = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile);
     if (!bytes) {
-        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
-            "MasterConfig", Analytics::ExceptionReason::read_exception, PackagesUtils::MasterConfigFile,
-            bytes.Error().message);
+        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::read_exception, SubjectCachedConfig,
+                                             bytes.Error().message);
+        return;
+    }
+    if (bytes->empty()) {
+        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::no_data, SubjectCachedConfig,
+                                             "file bytes are null");
         return;
     }
     auto config = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(*bytes);
     if (!config) {
-        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
-            "MasterConfig", Analytics::ExceptionReason::parse_error, PackagesUtils::MasterConfigFile,
-            config.Error().message);
+        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::parse_error, SubjectCachedConfig,
+                                             config.Error().message);
+        // Kept for a look later; the next good answer writes a new copy.
+        (void)PathFilesUtils::TryMoveDownloadable(PackagesUtils::MasterConfigFile, CorruptFile);
         return;
     }
-    _cached = std::make_shared<const Records::MasterConfig>(std::move(*config));
+    _current = std::make_shared<const Records::MasterConfig>(std::move(*config));
 }
 
-void SubControllerMasterConfig::AnnounceCachedConfig() {
-    if (_cached) {
-        Receive(_cached, true, false);
+void SubControllerMasterConfig::RequestCachedMasterConfig() {
+    if (_current) {
+        _received.Invoke(_current, true, false);
     }
 }
 
 void SubControllerMasterConfig::RequestMasterConfig() {
-    if (_controller->IsEnabled() && _controller->EventsProcessor().IsAnySubEnabled()) {
-        _requestAsked.Invoke();
+    if (!_controller->IsEnabled()) {
+        return;
     }
+    _controller->Network().RequestMasterConfig([this](const LiveOpsAnswer& answer) { OnMasterConfigReceived(answer); });
+}
+
+void SubControllerMasterConfig::SaveMasterConfig(std::span<const std::uint8_t> bytes) {
+    if (const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::MasterConfigFile, bytes); !saved) {
+        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::write_exception, SubjectConfig,
+                                             saved.Error().message);
+    }
+}
+
+void SubControllerMasterConfig::OnMasterConfigReceived(const LiveOpsAnswer& answer) {
+    if (!answer.Success) {
+        Report::DownloadError(SubjectConfig, answer.Reason, answer.Error, answer.Url);
+        return;
+    }
+    auto parsed = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(answer.Data);
+    if (!parsed) {
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::parse_error, SubjectConfig,
+                                             "response code: " + answer.Error +
+                                                 ". parse exception: " + parsed.Error().message);
+        return;
+    }
+    auto config = std::make_shared<const Records::MasterConfig>(std::move(*parsed));
+    if (const auto valid = Records::MasterConfigExt::IsValid(config.get()); !valid) {
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::invalid_value, SubjectConfig,
+                                             valid.Error().message);
+        return;
+    }
+    if (!config->Success) {
+        Report::DownloadError(SubjectConfig, "Backend", BackendErrorsMessage(config->Errors), answer.Url);
+        return;
+    }
+    if (_current && Records::MasterConfigExt::IsEquals(_current.get(), config.get())) {
+        _received.Invoke(_current, false, false);
+        return;
+    }
+    _current = config;
+    SaveMasterConfig(answer.Data);
+    _received.Invoke(_current, false, true);
 }
 
 void SubControllerMasterConfig::Receive(std::shared_ptr<const Records::MasterConfig> config, bool isFromCache,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/records/MasterConfig.h"
 #include "platform/api/IVaneAppController.h"
 
@@ -12,8 +15,10 @@ namespace Corvane::Tallyrun::Events::Core {
 class EventsController;
 
 // Holds the master config the framework works from: the saved copy of
-// "master_config" and, once the request lands, each server answer. Every
-// config it takes is announced to MasterConfigReceived, changed or not.
+// "master_config" and then each server answer. Every config it takes is
+// announced to MasterConfigReceived, changed or not; a changed answer is
+// saved byte for byte as the service sent it. Failures are reported and
+// leave the current config and the saved file as they were. Main thread.
 class SubControllerMasterConfig {
 public:
     // (config, from the saved copy, differs from the one held before).
@@ -28,18 +33,24 @@ public:
     // Null before the first config.
     const std::shared_ptr<const Records::MasterConfig>& CurrentMasterConfig() const { return _current; }
 
-    // Removes the saved copy; a missing file is no fault.
-    void DeleteCachedConfig();
-    // Reads the saved copy into memory; a file that cannot be read or
-    // decoded is reported and left for the next answer to replace.
-    void ReadCachedConfig();
-    // Announces the copy ReadCachedConfig read, when there is one, as
-    // coming from the saved copy and unchanged.
-    void AnnounceCachedConfig();
-    // Asks the service for a fresh config, only while some type is enabled.
-    // Until the request lands, the ask is only raised to RequestAsked.
+    // Removes the saved copy, ignoring any failure; the config in memory stays.
+    void RemoveCachedMasterConfig();
+    // Makes the saved copy current without announcing it, whatever its
+    // Success flag. A file that cannot be read or decoded is reported; one
+    // that does not decode is set aside as "master_config.corrupt".
+    void ReadCachedMasterConfig();
+    // Announces the current config, when there is one, as from the saved
+    // copy and unchanged.
+    void RequestCachedMasterConfig();
+    // Asks the service for a fresh config (nothing while no type is enabled
+    // or no link is set); a request still in flight is dropped for it.
     void RequestMasterConfig();
-    Base::Event<>& RequestAsked() { return _requestAsked; }
+    // Writes the saved copy crash-safely; a failure is reported.
+    void SaveMasterConfig(std::span<const std::uint8_t> bytes);
+
+    // The answer of a request.
+    void OnMasterConfigReceived(const LiveOpsAnswer& answer);
+    void OnSessionStateChanged(Platform::VaneSessionState state);
 
     // Takes a config and announces it.
     void Receive(std::shared_ptr<const Records::MasterConfig> config, bool isFromCache, bool isChanged);
@@ -47,9 +58,7 @@ public:
 private:
     EventsController* _controller;
     std::shared_ptr<const Records::MasterConfig> _current;
-    std::shared_ptr<const Records::MasterConfig> _cached;
     ReceivedEvent _received;
-    Base::Event<> _requestAsked;
     Base::Subscription _sessionState;
 };
 

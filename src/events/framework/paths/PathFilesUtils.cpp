@@ -61,11 +61,16 @@ PathResult<PathFilesUtils::Bytes> Read(Root root, std::string_view submodule, st
         return Fail(PathFailureReason::NotFound, "File not exists");
     }
     std::ifstream file(*path, std::ios::binary);
-    PathFilesUtils::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
-        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "'");
+    try {
+        // The file buffer throws on a failed read (EIO) whatever the stream's mask.
+        PathFilesUtils::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!file && !file.eof()) {
+            return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "'");
+        }
+        return bytes;
+    } catch (const std::exception& e) {
+        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "': " + e.what());
     }
-    return bytes;
 }
 
 PathResult<void> Save(Root root, std::string_view submodule, std::string_view filePath,

@@ -7,6 +7,7 @@
 #include "core/runtime/Runtime.h"
 #include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
+#include "awards/ui/gallery/AwardsListsPage.h"
 #include "menus/banners/gallery/BannersPage.h"
 #include "platform/rewarded/ui/RewardedGalleryPage.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script
   tallyrun-uigallery --page wallet --headless --script tests/data/wallet.script
   tallyrun-uigallery --page banners --width 1024 --height 768
+  tallyrun-uigallery --page awards-lists --headless --script tests/data/awards_lists.script
   tallyrun-uigallery --page rewarded --lang ar
   tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
 )";
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "coin_bet"}))
+                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
+                 "coin_bet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -160,6 +163,9 @@ int main(int argc, char** argv) {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
+        } else if (page == "awards-lists") {
+            Awards::UI::Gallery::BuildAwardsListsPage(
+                [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "banners") {
             Tallyrun::UI::Banners::Gallery::BuildBannersPage(texts);
         } else if (page == "sounds") {

@@ -1,0 +1,36 @@
+#include "awards/ui/tabs/AwardsTabList.h"
+
+#include "awards/ui/rows/AwardsRowAbstract.h"
+#include "engine/GameObject.h"
+#include "engine/text/TextComponent.h"
+
+namespace Corvane::Awards::UI {
+
+AScrollerRowItem* AwardsTabList::GetItemReference(int index) {
+    const TabItem& item = Items[static_cast<std::size_t>(index)];
+    if (std::holds_alternative<int>(item)) {
+        return _templates.Space;
+    }
+    if (std::holds_alternative<HeaderItem>(item)) {
+        return _templates.Header;
+    }
+    return _templates.Awards;
+}
+
+void AwardsTabList::FillItem(AScrollerRowItem& item, int index) {
+    const TabItem& entry = Items[static_cast<std::size_t>(index)];
+    if (const int* space = std::get_if<int>(&entry)) {
+        item.SetHeight(static_cast<float>(*space));
+    } else if (const HeaderItem* header = std::get_if<HeaderItem>(&entry)) {
+        if (item.transform()->childCount() > 0) {
+            if (auto* text = item.transform()->GetChild(0)->GetComponent<Engine::TextComponent>()) {
+                text->SetText(header->Text);
+            }
+        }
+        item.SetHeight(_templates.HeaderHeight);
+    } else if (auto* row = dynamic_cast<AwardsRowAbstract*>(&item)) {
+        row->SetData(std::get<AwardsRowData>(entry), Width, Margin, Margin, CellSpace);
+    }
+}
+
+} // namespace Corvane::Awards::UI

@@ -1,0 +1,81 @@
+// The gallery's "awards-lists" page, pressed and dragged through its real
+// buttons and lists.
+#include "awards/ui/gallery/AwardsListsPage.h"
+#include "awards/ui/scroller/VaneScrollV2.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/SceneTree.h"
+#include "ui/gallery/TextsPage.h"
+#include "ui/gallery/ThemesPage.h"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Awards::UI::Testing {
+namespace {
+
+struct Page {
+    Page()
+        : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)),
+          Themes(Corvane::Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0)) {
+        EXPECT_TRUE(Themes) << Themes.Error().message;
+        Root = Gallery::BuildAwardsListsPage([this](const std::string& line) { Lines.push_back(line); });
+        Harness.Step(3);
+    }
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+    ~Page() { Engine::Object::DestroyImmediate(Root); }
+
+    // The list of a tab while it is shown; null while it is hidden.
+    VaneScrollV2* List(const std::string& tab) {
+        const auto entries = Engine::SceneTree::Describe(Harness.host());
+        const auto* found = Engine::SceneTree::Find(entries, "AwardsListsPage/View/Lists/" + tab + "/List");
+        return found ? found->Object->GetComponent<VaneScrollV2>() : nullptr;
+    }
+
+    Engine::HeadlessHarness Harness;
+    // The tiles' rounded backgrounds.
+    Base::Result<Corvane::Gallery::GalleryThemes, Corvane::Gallery::GalleryFailure> Themes;
+    Engine::GameObject* Root = nullptr;
+    std::vector<std::string> Lines;
+};
+
+TEST(AwardsListsPage, BothListsScrollByDragsAndTheTabsSwitchThem) {
+    Page page;
+    VaneScrollV2* cups = page.List("Challenges");
+    ASSERT_NE(cups, nullptr);
+    EXPECT_EQ(page.List("Events"), nullptr);
+    EXPECT_EQ(cups->CurrentTopIndex(), 0);
+    const int firstBottom = cups->CurrentBottomIndex();
+
+    // A drag up by 200 over a second: the content follows the finger, then
+    // glides on by about v / -ln(0.135), 100 units at 200 a second.
+    page.Harness.Drag({180, 200}, {180, 400}, 60);
+    page.Harness.Step(400);
+    EXPECT_NEAR(cups->ScrollOffset(), 300, 10);
+    EXPECT_GT(cups->CurrentBottomIndex(), firstBottom);
+    // A quick one flings on and settles further down, rows released above.
+    page.Harness.Drag({180, 150}, {180, 450}, 5);
+    page.Harness.Step(400);
+    EXPECT_GT(cups->ScrollOffset(), 1000);
+    EXPECT_GT(cups->CurrentTopIndex(), 0);
+
+    ASSERT_TRUE(page.Harness.Press("AwardsListsPage/View/EventsTab"));
+    VaneScrollV2* trophies = page.List("Events");
+    ASSERT_NE(trophies, nullptr);
+    EXPECT_EQ(page.List("Challenges"), nullptr);
+    EXPECT_EQ(trophies->CurrentTopIndex(), 0);
+    page.Harness.Drag({180, 150}, {180, 450}, 5);
+    page.Harness.Step(400);
+    EXPECT_GT(trophies->ScrollOffset(), 500);
+
+    ASSERT_TRUE(page.Harness.Press("AwardsListsPage/View/ChallengesTab"));
+    ASSERT_EQ(page.List("Challenges"), cups);
+    EXPECT_GT(cups->ScrollOffset(), 1000) << "the list keeps its offset and rebuilds from its first row";
+    EXPECT_EQ(cups->CurrentTopIndex(), 0);
+    ASSERT_GE(page.Lines.size(), 4u);
+    EXPECT_EQ(page.Lines[2], "tab Events");
+    EXPECT_EQ(page.Lines.back(), "tab Challenges");
+}
+
+} // namespace
+} // namespace Corvane::Awards::UI::Testing
