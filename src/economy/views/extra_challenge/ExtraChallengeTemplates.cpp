@@ -12,7 +12,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Selectable.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -36,17 +35,6 @@ const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
 const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 const Color Gold = Color::FromBytes(0xFF, 0xC8, 0x2E);
 const Color Bubble = Color::FromBytes(0xE4, 0xE9, 0xF0);
-
-UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background,
-                                       Engine::TextComponent* label) {
-    auto* button = object->AddComponent<UiElements::VaneAnimatedButton>();
-    button->SetTransition(Engine::Selectable::Transition::None);
-    button->Root = object->rectTransform();
-    button->AnimationRect = object->rectTransform();
-    button->Background = background;
-    button->Text = label;
-    return button;
-}
 
 Engine::Image* Coin(GameObject* object, const Sprites& sprites) {
     Engine::Image* image = Fill(object, Gold);
@@ -99,13 +87,13 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     Engine::Image* acceptBackground = Panel(accept, Blue, sprites.Panel);
     Engine::TextComponent* acceptText =
         Label(Node("Label", accept->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center);
-    view->_button1 = Button(accept, acceptBackground, acceptText);
+    view->_button1 = UiElements::AddAnimatedButton(accept, acceptBackground, acceptText);
 
     GameObject* refuse = Node("Refuse", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* refuseBackground = Fill(refuse, Color(1, 1, 1, 0), true);
     Engine::TextComponent* refuseText =
         Label(Node("Label", refuse->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center);
-    view->_button2 = Button(refuse, refuseBackground, refuseText);
+    view->_button2 = UiElements::AddAnimatedButton(refuse, refuseBackground, refuseText);
     view->Button2Container = refuse;
 
     if (coins) {
