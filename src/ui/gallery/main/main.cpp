@@ -6,6 +6,7 @@
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
+#include "events/framework/gallery/EventsAlertsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
 #include "menus/banners/gallery/BannersPage.h"
@@ -73,6 +74,7 @@ struct GalleryScene final : Tools::ProgramScene {
     std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
     std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
+    std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
 };
 
 } // namespace
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page awards-lists --headless --script tests/data/awards_lists.script
   tallyrun-uigallery --page rewarded --lang ar
   tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
+  tallyrun-uigallery --page events-alerts --theme 1 --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
                  "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
-                 "coin_bet"}))
+                 "events-alerts", "coin_bet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -161,6 +164,9 @@ int main(int argc, char** argv) {
                 [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "wallet") {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "events-alerts") {
+            scene->EventsAlerts = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsAlertsPage(
+                texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
         } else if (page == "awards-lists") {
