@@ -913,7 +913,7 @@ void TallyrunProjectContext::CreateExtraChallenge() {
     }
     ExtraChallenge::ExtraChallengeController::Services bet;
     bet.Data = s.ExtraChallengeData;
-    bet.Parameters = std::make_shared<ExtraChallenge::ExtraChallengeParameters>(params);
+    bet.Parameters = std::make_shared<ExtraChallenge::ExtraChallengeParameters>(params, _setup.ExtraChallengeEnabled);
     bet.Coins = FindService<Coins::ICoinsFacade>();
     if (!bet.Coins) {
         bet.Coins = std::make_shared<Coins::CoinsFacadeDummy>();
