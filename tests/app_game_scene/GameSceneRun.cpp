@@ -58,13 +58,15 @@ Engine::ScrollRect* BoardScroll(const Engine::Gamehost& host) {
 
 GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
                            const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup,
-                           std::uint8_t adds)
+                           std::uint8_t adds, const nlohmann::json& remote)
     : _run(
           width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-          [&board, adds](Fakes::ScriptedNativeHost& device) {
+          [&board, adds, &remote](Fakes::ScriptedNativeHost& device) {
               std::filesystem::create_directories(device.NativeFolder());
-              std::ofstream(device.NativeFolder() / "remote_config.json") << nlohmann::json{
-                  {"first_session_enabled", 1}, {"first_session_field", FirstSessionField(board, adds)}}.dump();
+              nlohmann::json config{{"first_session_enabled", 1},
+                                    {"first_session_field", FirstSessionField(board, adds)}};
+              config.update(remote);
+              std::ofstream(device.NativeFolder() / "remote_config.json") << config.dump();
           },
           [](Core::ContextBase& context) { GameUi::BindTutorialManager(context); }, adjustSetup) {
     // Start-up leads a new player into the tutorial; then a default game

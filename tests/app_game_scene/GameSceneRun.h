@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Engine {
 class RectTransform;
 }
@@ -25,9 +27,11 @@ namespace Corvane::Tallyrun::Testing {
 class GameSceneRun {
 public:
     // `adjustSetup` (may be empty) changes the project context's setup;
-    // `adds` is the field's count of add steps.
+    // `adds` is the field's count of add steps; `remote` adds values to the
+    // remote configuration.
     GameSceneRun(int width, int height, const std::string& board,
-                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {}, std::uint8_t adds = 0);
+                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {}, std::uint8_t adds = 0,
+                 const nlohmann::json& remote = nlohmann::json::object());
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 

@@ -119,6 +119,9 @@ public:
         // Makes the player's screen's run-long services (the web mini game)
         // and binds them in `context` (step 4); empty: none.
         std::function<void(Core::ContextBase& context)> BindMeScreen;
+        // Offers new coin bets, which the game never does: tests drive the
+        // bet's screens with it.
+        bool ExtraChallengeEnabled = false;
     };
 
     // Before the first scene; a later context keeps the setup it was made with.

@@ -1,4 +1,7 @@
 #include "app/game_scene/GameSceneContext.h"
+#include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "economy/extra_challenge/ExtraChallengeController.h"
+#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
 #include "app/api/IGlobalParametersController.h"
 #include "app/api/IHapticProvider.h"
@@ -232,6 +235,8 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
     std::unique_ptr<SecondChancePopupQueue> SecondChanceQueue;
+    // The coin bet's screens of this scene, handed to its controller.
+    std::shared_ptr<ExtraChallengeSceneViews> BetViews;
     // A handle: the scene's objects may go before its parts.
     Engine::Handle<HintLineUIView> HintLines;
     // The "game_win" interstitial of this scene; disposed at unload.
@@ -545,6 +550,9 @@ void GameSceneContext::InitContainer() {
         Coins::CoinsBoxTemplates::RegisterPopup(s.CoinsBoxSprites, std::move(popup));
         Coins::CoinsBoxTemplates::AddPopupTo(*settings);
     }
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxSprites.Coin, s.CoinsBoxSprites.Panel},
+                                                      FindService<Coins::ICoinsFacade>());
+    ExtraChallenge::ExtraChallengeTemplates::AddTo(*settings);
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
     for (auto* device : {&settings->Phone(), &settings->Tablet()}) {
@@ -566,6 +574,11 @@ void GameSceneContext::InitContainer() {
     }
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(Engine::Handle<VaneUI::WindowsManager>(s.Windows),
+                                                                s.Locker, [] { return SceneHelper::IsGameScene(); });
+        bet->SetViews(s.BetViews);
+    }
 
     GameSceneUiData data;
     data.ScrollContent = s.Tree.ScrollContent;
@@ -690,6 +703,8 @@ void GameSceneContext::InitContainer() {
         window->SupportDesk = std::move(supportDesk);
     }
     window->Boosters = s.Boosters;
+    // The booster buttons' adverts go through the game's one rewarded flow.
+    window->Rewarded = FindService<Platform::IRewardedWrapper>();
     if (const auto coins = FindService<Coins::ICoinsFacade>()) {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
@@ -914,6 +929,10 @@ void GameSceneContext::OnDestroy() {
     // The queue leaves the scene's update provider before that goes.
     if (_scene) {
         _scene->SecondChanceQueue.reset();
+    }
+    // The bet outlives the scene; its screens do not.
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>(); bet && _scene && _scene->BetViews) {
+        bet->SetViews(nullptr);
     }
     if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
         rewarded->UiAdapter().SetWindows({});

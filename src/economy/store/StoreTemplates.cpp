@@ -19,7 +19,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Selectable.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
@@ -160,13 +159,7 @@ GameObject* BuildPurchasePopup(Transform* parent, const Sprites& sprites) {
         GameObject* object = Node(name, card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 44}, {0, y});
         Engine::Image* background = Panel(object, fill, sprites.Panel);
         Engine::TextComponent* label = KeyedLabel(Node("Label", object->transform(), {0, 0}, {1, 1}), key, 17, text);
-        auto* button = object->AddComponent<UiElements::VaneAnimatedButton>();
-        button->SetTransition(Engine::Selectable::Transition::None);
-        button->Root = object->rectTransform();
-        button->AnimationRect = object->rectTransform();
-        button->Background = background;
-        button->Text = label;
-        return std::pair{object, button};
+        return std::pair{object, UiElements::AddAnimatedButton(object, background, label)};
     };
     view->_button1 = makeButton("Buy", "theme_store_buy", 84, Blue, Color::white()).second;
     auto [cancel, cancelButton] = makeButton("Cancel", "theme_store_cancel", 32, Color(1, 1, 1, 0), Blue);

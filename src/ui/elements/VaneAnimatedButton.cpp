@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/GameObject.h"
 #include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::UiElements {
@@ -235,6 +236,17 @@ void VaneAnimatedButton::DoStateTransition(SelectionState state, bool instant) {
         _state = VaneButtonState::Disabled;
         break;
     }
+}
+
+VaneAnimatedButton* AddAnimatedButton(Engine::GameObject* object, Engine::Image* background,
+                                      Engine::TextGraphic* label) {
+    auto* button = object->AddComponent<VaneAnimatedButton>();
+    button->SetTransition(Engine::Selectable::Transition::None);
+    button->Root = object->rectTransform();
+    button->AnimationRect = object->rectTransform();
+    button->Background = background;
+    button->Text = label;
+    return button;
 }
 
 } // namespace Corvane::UiElements

@@ -85,4 +85,10 @@ private:
     Base::Subscription _themeSubscription;
 };
 
+// A template's button over the whole of `object`: it animates the object
+// itself, with no colour transition of the selectable, and draws with
+// `background` and `label` (either may be null).
+VaneAnimatedButton* AddAnimatedButton(Engine::GameObject* object, Engine::Image* background,
+                                      Engine::TextGraphic* label);
+
 } // namespace Corvane::UiElements

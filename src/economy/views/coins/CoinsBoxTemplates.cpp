@@ -14,7 +14,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Selectable.h"
 #include "menus/kit/ProgressBar.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
@@ -75,17 +74,6 @@ GameObject* Lid(Transform* parent, Vector2 size, Vector2 position) {
     Fill(lid, BoxLid);
     Fill(Centered("Band", lid->transform(), {size.x * 0.18f, size.y}, {0, 0}), BoxBand);
     return lid;
-}
-
-UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background,
-                                       Engine::TextComponent* label) {
-    auto* button = object->AddComponent<UiElements::VaneAnimatedButton>();
-    button->SetTransition(Engine::Selectable::Transition::None);
-    button->Root = object->rectTransform();
-    button->AnimationRect = object->rectTransform();
-    button->Background = background;
-    button->Text = label;
-    return button;
 }
 
 struct Decoration {
@@ -192,7 +180,7 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
     Engine::Image* collectBackground = Panel(collect, Blue, sprites.Panel, true);
     Engine::TextComponent* collectText = KeyedLabel(Node("Label", collect->transform(), {0, 0}, {1, 1}),
                                                     "claim_coins_button", 19, Color::white());
-    view->_collectButton = Button(collect, collectBackground, collectText);
+    view->_collectButton = UiElements::AddAnimatedButton(collect, collectBackground, collectText);
 
     GameObject* advert = Node("CollectForAd", card->transform(), {0.5f, 0}, {0.5f, 0}, {240, 50}, {0, 44});
     Engine::Image* advertBackground = Panel(advert, Green, sprites.Panel, true);
@@ -202,7 +190,7 @@ GameObject* BuildPopup(Transform* parent, const Sprites& sprites, const CoinsRew
     GameObject* icon = Node("AdIcon", advert->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {30, 0});
     view->_collectForAdButtonIcon = Fill(icon, CoinsRewardPopupView::AdIconEnabledColor);
     Label(Node("Play", icon->transform(), {0, 0}, {1, 1}), 13, Green, TextAlignmentOptions::Center, "AD");
-    view->_collectForAdButton = Button(advert, advertBackground, advertText);
+    view->_collectForAdButton = UiElements::AddAnimatedButton(advert, advertBackground, advertText);
 
     CoinsCounter* counter = BuildCoinsCounter(root->transform(), sprites.Coin, sprites.Panel);
     view->_coinsCounter = counter;

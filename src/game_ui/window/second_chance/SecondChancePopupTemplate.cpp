@@ -9,7 +9,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Selectable.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
 #include "game_ui/window/second_chance/SecondChancePopupView.h"
 #include "l10n/LocalizedTextTextField.h"
@@ -36,17 +35,6 @@ const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
 const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
 const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 
-
-UiElements::VaneAnimatedButton* Button(GameObject* object, Engine::Image* background,
-                                       Engine::TextComponent* label) {
-    auto* button = object->AddComponent<UiElements::VaneAnimatedButton>();
-    button->SetTransition(Engine::Selectable::Transition::None);
-    button->Root = object->rectTransform();
-    button->AnimationRect = object->rectTransform();
-    button->Background = background;
-    button->Text = label;
-    return button;
-}
 
 GameObject* Build(Transform* parent, const Sprites& sprites) {
     GameObject* root = GameObject::Create("SecondChancePopup", parent);
@@ -101,14 +89,14 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     view->_continueButtonBackground = continueBackground;
     view->_continueButtonText = continueText;
     view->_rewardIcon = reward;
-    view->_button1 = Button(continueObject, continueBackground, continueText);
+    view->_button1 = UiElements::AddAnimatedButton(continueObject, continueBackground, continueText);
 
     GameObject* cancel = Node("Cancel", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* cancelBackground = Fill(cancel, Color(1, 1, 1, 0), true);
     GameObject* cancelLabel = Node("Label", cancel->transform(), {0, 0}, {1, 1});
     Engine::TextComponent* cancelText = KeyedLabel(cancelLabel, "game_screen_no_more_moves_cancel", 17, Blue);
     view->_cancelButtonText = cancelLabel->GetComponent<Localization::LocalizedTextTextField>();
-    view->_button2 = Button(cancel, cancelBackground, cancelText);
+    view->_button2 = UiElements::AddAnimatedButton(cancel, cancelBackground, cancelText);
     view->Button2Container = cancel;
 
     auto* animation = root->AddComponent<UiElements::VanePopupAnimation>();

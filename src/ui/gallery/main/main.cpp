@@ -5,6 +5,7 @@
 #include "app/screens/LayoutPage.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 #include "events/framework/gallery/EventsAlertsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
@@ -72,6 +73,7 @@ struct GalleryScene final : Tools::ProgramScene {
     // Kept in place: the bonus cards point into it.
     std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
+    std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
 };
 
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page banners --width 1024 --height 768
   tallyrun-uigallery --page awards-lists --headless --script tests/data/awards_lists.script
   tallyrun-uigallery --page rewarded --lang ar
+  tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
   tallyrun-uigallery --page events-alerts --theme 1 --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
                  "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
-                 "events-alerts"}))
+                 "events-alerts", "coin_bet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -155,6 +158,9 @@ int main(int argc, char** argv) {
             Gallery::BuildThemesPage(texts);
         } else if (page == "rewarded") {
             scene->Rewarded = std::make_unique<Corvane::Platform::RewardedGalleryPage>(
+                [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "coin_bet") {
+            scene->CoinBet = std::make_unique<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage>(
                 [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "wallet") {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });

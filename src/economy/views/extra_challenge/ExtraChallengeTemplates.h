@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace Corvane::Engine {
+class Sprite;
+} // namespace Corvane::Engine
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+namespace Corvane::Tallyrun::Coins {
+class ICoinsFacade;
+}
+
+// The coin bet's popups as drawn object trees, registered by name.
+namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengeTemplates {
+
+struct Sprites {
+    std::shared_ptr<Engine::Sprite> Coin;  // a gold disc; may be null
+    std::shared_ptr<Engine::Sprite> Panel; // the card and buttons, sliced; may be null
+};
+
+// The popups' templates under their names; their copies count `coins`
+// (may be null: no counter).
+void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins);
+// Adds the popups to the phone and tablet registries.
+void AddTo(VaneUI::UiSceneSettings& settings);
+
+} // namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengeTemplates
