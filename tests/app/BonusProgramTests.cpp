@@ -7,6 +7,9 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "board/records/BoardDataBinary.h"
+#include "board/records/BoardDataConverter.h"
+#include "records/game/GameModelManager.h"
 #include "core/json/JsonForm.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -89,8 +93,29 @@ void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization
     provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
 }
 
+// The digits of the open cells of the saved default game, in reading order.
+std::string SavedOpenDigits(const fs::path& persistent) {
+    using namespace Corvane::Tallyrun;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const auto saved = provider.GetValue<Gameplay::Data::BoardDataBinary>(
+        Data::GameModelManager::GetDataKey(Gameplay::GameType::Default, "default"), {});
+    const auto board = Gameplay::Data::BoardDataConverter::Convert(saved);
+    if (!board) {
+        return "no saved board";
+    }
+    std::string digits;
+    for (const auto& cell : board->Cells()) {
+        if (!cell->IsClosed()) {
+            digits += static_cast<char>('0' + cell->Number());
+        }
+    }
+    return digits;
+}
+
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
-                                       const std::vector<std::string>& more = {}) {
+                                       const std::vector<std::string>& more = {}, const std::string& seed = "7") {
     std::ofstream(script) << text;
     // A game with the stage bonus on still leaks its whole scene at exit (a
     // reference cycle through the bonus controller, which outlives scenes):
@@ -102,7 +127,7 @@ Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& scr
         return ::setenv("ASAN_OPTIONS", joined.c_str(), 1) == 0;
     }();
     (void)leaksIgnored;
-    std::vector<std::string> args{"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
+    std::vector<std::string> args{"--headless", "--seed", seed, "--frames", "2", "--data-dir", data.string(),
                                   "--script", script.string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunProgram(TALLYRUN_PROGRAM, args);
@@ -210,6 +235,50 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
                                              200);
 }
 
+// The pick's effect, one kind a row: the seed fixes the offer, whose first
+// card is taken and the window closed.
+TEST(BonusProgram, APicksEffectAppliesToTheGame) {
+    const std::string toolbar = "WindowsCanvas/GameWindowView(Clone)/Toolbar/";
+    struct Case {
+        const char* Kind;
+        const char* Seed;
+        // The shown text that changes, or empty for the saved board.
+        std::string Path;
+        const char* Before;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"hints (Hint2)", "1", toolbar + "HintPosition/HintButton/Body/Count/Text", "3", "5"},
+        {"adds (Plus2)", "12", toolbar + "AddPosition/AddButton/Body/Count/Text", "5", "7"},
+        // The board's 9 closes; its 1 stays open.
+        {"digits (Remove9)", "6", "", "19", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const fs::path before = dir.Path() / "before.json";
+        const fs::path after = dir.Path() / "after.json";
+        const auto outcome = RunGame(data, dir.Path() / "s.txt",
+                                     StartFromMenu + Reveal + "tree " + before.string() + "\n" + PickFirstCard +
+                                         Close + "tree " + after.string() + "\n",
+                                     {}, c.Seed);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        if (c.Path.empty()) {
+            EXPECT_EQ(SavedOpenDigits(data / "persistent"), c.After);
+            continue;
+        }
+        const auto treeBefore = ReadJson(before);
+        const auto treeAfter = ReadJson(after);
+        const auto* shownBefore = Find(treeBefore, c.Path);
+        const auto* shownAfter = Find(treeAfter, c.Path);
+        ASSERT_NE(shownBefore, nullptr);
+        ASSERT_NE(shownAfter, nullptr);
+        EXPECT_EQ(shownBefore->value("text", ""), c.Before);
+        EXPECT_EQ(shownAfter->value("text", ""), c.After);
+    }
+}
+
 // A run stopped in the second choice opens it again with the saved looks,
 // and the back key does nothing there.
 TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
@@ -236,7 +305,8 @@ TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
     EXPECT_TRUE(stillOpen->value("interactable", false));
 }
 
-// A damaged saved state is kept aside and the game starts without bonuses.
+// A saved state that cannot be read is kept aside, and the game starts
+// without bonuses.
 TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", {});
@@ -249,6 +319,9 @@ TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
     ASSERT_NE(body, nullptr) << "a fresh offer";
     EXPECT_TRUE(body->value("interactable", false));
+    std::ifstream aside(data / "persistent" / "save" / "BonusModificatorData.corrupt", std::ios::binary);
+    ASSERT_TRUE(aside) << "the damaged state is kept aside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "\x09\x09\x09");
 }
 
 // Card states that no window wrote (one byte; three above the last state)
