@@ -68,6 +68,8 @@ fs::path MakeDataFolder(const fs::path& data, nlohmann::json config) {
 
 const std::string Window = "WindowsCanvas/ChooseBonusWindow(Clone)/";
 const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/Content/Body/BodyButton\nstep 40\n";
+const std::string Tag = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/BonusModificatorTagContainer/Container/"
+                        "TagSlot0/Tag0";
 const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
 // The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
 const std::string Reveal = "step 200\n";
@@ -190,7 +192,8 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
             StartFromMenu + Reveal + "screenshot " + (shots / "reveal.png").string() + "\ntree " +
                 (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
                 (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
-                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n");
+                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n" +
+                "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const auto reveal = ReadJson(shots / "reveal.json");
@@ -218,6 +221,13 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
         }
     }
     EXPECT_EQ(shownTags, 1) << "the pick's tag in the game window's bar";
+    // The tag's tap opens its tooltip, which tells what the bonus does.
+    const std::string tooltip = Tag + "/Tooltip/Group/Position/Base/Text";
+    ASSERT_NE(Find(after, tooltip), nullptr);
+    EXPECT_EQ(Find(after, tooltip)->value("text", "?"), "");
+    const auto tapped = ReadJson(shots / "tapped.json");
+    ASSERT_NE(Find(tapped, tooltip), nullptr);
+    EXPECT_EQ(Find(tapped, tooltip)->value("text", ""), "Free coins");
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "BonusModificatorData"));
 
     const auto screens = Events(data / "native" / "analytics.log", "g_screen");
@@ -276,6 +286,42 @@ TEST(BonusProgram, APicksEffectAppliesToTheGame) {
         ASSERT_NE(shownAfter, nullptr);
         EXPECT_EQ(shownBefore->value("text", ""), c.Before);
         EXPECT_EQ(shownAfter->value("text", ""), c.After);
+    }
+}
+
+// At a field clear the window opens before the new field shows, or, with
+// "choose_bonus_animation_enabled" 1, once the new field's add animation has
+// played.
+TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) {
+    const auto cellsShown = [](const nlohmann::json& tree) {
+        return std::ranges::count_if(tree, [](const auto& e) {
+            const std::string path = e.value("path", "");
+            return path.find("/CellView(Clone)") != std::string::npos && path.ends_with("]");
+        });
+    };
+    for (const int animated : {0, 1}) {
+        SCOPED_TRACE(animated);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
+        const fs::path during = dir.Path() / "during.json";
+        const fs::path later = dir.Path() / "later.json";
+        // The game start's offer, taken and closed; then the match that clears the field.
+        const auto outcome = RunGame(data, dir.Path() / "s.txt",
+                                     StartFromMenu + Reveal + PickFirstCard + Close +
+                                         "tap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
+                                         "\nstep 60\ntree " + later.string() + "\n");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto duringTree = ReadJson(during);
+        const auto laterTree = ReadJson(later);
+        const std::string body = Window + "BonusModificators/Card0/Content/Body/BodyButton";
+        if (animated) {
+            EXPECT_EQ(Find(duringTree, body), nullptr) << "the window waits while the new field comes in";
+            EXPECT_GT(cellsShown(duringTree), 2);
+        } else {
+            EXPECT_NE(Find(duringTree, body), nullptr) << "the window opens first";
+            EXPECT_EQ(cellsShown(duringTree), 0) << "the new field waits for the window";
+        }
+        EXPECT_NE(Find(laterTree, body), nullptr);
     }
 }
 
