@@ -152,29 +152,42 @@ std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadComponentFiles(const 
     return files;
 }
 
-std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile, const fs::path& folder) {
+std::shared_ptr<LocalizationFiles> LocalizationAssets::TextFilesFromJson(const nlohmann::json& settings,
+                                                                     const TextFileReader& read) {
     auto files = std::make_shared<LocalizationFiles>();
-    const std::optional<nlohmann::json> settings = ReadSettings(settingsFile, "LocalizationTextFiles");
-    if (!settings) {
+    if (!settings.is_object()) {
         return files;
     }
-    files->UseHindu = Flag(*settings, "UseHindu");
-    files->UseHijriCalendar = Flag(*settings, "UseHijriCalendar");
-    for (const nlohmann::json& entry : settings->value("FilesList", nlohmann::json::array())) {
+    files->UseHindu = Flag(settings, "UseHindu");
+    files->UseHijriCalendar = Flag(settings, "UseHijriCalendar");
+    const nlohmann::json list = settings.value("FilesList", nlohmann::json::array());
+    if (!list.is_array()) {
+        return files;
+    }
+    for (const nlohmann::json& entry : list) {
         if (!entry.is_object()) {
             continue;
         }
         const std::string name = Text(entry, "File");
-        // A listed name stays inside the folder.
-        const std::optional<fs::path> path = DataManagement::ContainedPath(folder, name);
-        auto asset = std::make_shared<TextAsset>(fs::path(name).stem().string(), [path]() -> std::optional<std::string> {
-            return path ? ReadText(*path) : std::nullopt;
-        });
+        auto asset = std::make_shared<TextAsset>(fs::path(name).stem().string(),
+                                                 [read, name]() -> std::optional<std::string> { return read(name); });
         files->Files.push_back(std::make_shared<LocalizationTextFile>(Text(entry, "LanguageCode"), std::move(asset),
                                                                       Flag(entry, "IsArabic"), Flag(entry, "IsDefault"),
                                                                       Languages(entry)));
     }
     return files;
+}
+
+std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile, const fs::path& folder) {
+    const std::optional<nlohmann::json> settings = ReadSettings(settingsFile, "LocalizationTextFiles");
+    if (!settings) {
+        return std::make_shared<LocalizationFiles>();
+    }
+    return TextFilesFromJson(*settings, [folder](const std::string& name) -> std::optional<std::string> {
+        // A listed name stays inside the folder.
+        const std::optional<fs::path> path = DataManagement::ContainedPath(folder, name);
+        return path ? ReadText(*path) : std::nullopt;
+    });
 }
 
 std::shared_ptr<CultureInfoConfig> LocalizationAssets::LoadCultureInfoConfig(const fs::path& assets) {

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/LanguageDetector.h"
@@ -30,6 +34,10 @@ std::shared_ptr<LocalizationFiles> LoadComponentFiles(const std::filesystem::pat
 // "File" a name inside `folder`.
 std::shared_ptr<LocalizationFiles> LoadTextFiles(const std::filesystem::path& settingsFile,
                                                  const std::filesystem::path& folder);
+// The same list from its JSON, each "File" read by `read` when the file is
+// first parsed (none: the file is unreadable).
+using TextFileReader = std::function<std::optional<std::string>(const std::string& name)>;
+std::shared_ptr<LocalizationFiles> TextFilesFromJson(const nlohmann::json& settings, const TextFileReader& read);
 std::shared_ptr<CultureInfoConfig> LoadCultureInfoConfig(const std::filesystem::path& assets);
 // Shipped font files are named inside the assets folder; their fonts are the
 // system's font files by name (DefaultFonts).

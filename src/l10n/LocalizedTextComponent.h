@@ -56,10 +56,22 @@ public:
     void InvokeChanged() { _changed.Invoke(); }
 
     Engine::TextComponent* textField() const { return _textField; }
+    // Controllers used instead of the program's instances (a module with
+    // texts and fonts of its own); null keeps the program's. Counts only
+    // when set before the component starts.
+    void SetLocalization(std::shared_ptr<LocalizationControllerBase> localization,
+                         std::shared_ptr<TextFontsControllerBase> fonts) {
+        _injectedLocalization = std::move(localization);
+        _injectedFonts = std::move(fonts);
+    }
 
 protected:
-    virtual void CreateLocalizationController() { _localizationController = LocalizationControllerBase::Instance(); }
-    virtual void CreateFontsController() { _fontsController = TextFontsControllerBase::Instance(); }
+    virtual void CreateLocalizationController() {
+        _localizationController = _injectedLocalization ? _injectedLocalization : LocalizationControllerBase::Instance();
+    }
+    virtual void CreateFontsController() {
+        _fontsController = _injectedFonts ? _injectedFonts : TextFontsControllerBase::Instance();
+    }
     virtual void OnLanguageChange() {}
     virtual void OnTextComponentsUpdate() {}
     bool IsArabic() const { return _localizationController && _localizationController->Provider()->IsArabic(); }
@@ -81,6 +93,8 @@ protected:
     Engine::TextComponent* _textField = nullptr;
 
 private:
+    std::shared_ptr<LocalizationControllerBase> _injectedLocalization;
+    std::shared_ptr<TextFontsControllerBase> _injectedFonts;
     Base::Event<> _changed;
     Base::Subscription _languageSubscription;
     Base::Subscription _componentsSubscription;

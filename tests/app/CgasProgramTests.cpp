@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using Corvane::Tests::FakeWebServices;
 using Corvane::Tests::RunProgram;
+using Corvane::CGAS::Wire::Answer;
+using Corvane::CGAS::Wire::Crc;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -34,6 +35,20 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A data folder whose player's server settings link the content service to
+// `server`'s "/cgas/".
+fs::path DataFolderLinkedTo(const fs::path& data, const FakeWebServices& server) {
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    return data;
+}
+
 TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "data";
@@ -41,6 +56,9 @@ TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS"), 0u) << outcome.Out << outcome.Err;
     EXPECT_FALSE(fs::exists(data / "persistent" / "cgas_cache" / "coord"));
+    // The rate-us module asks for its texts only with a link, so it reports no failure.
+    const std::string analytics = ReadAll(data / "native" / "analytics.log");
+    EXPECT_EQ(Count(analytics, "rate_us_loc"), 0u) << analytics;
 }
 
 TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) {
@@ -49,10 +67,7 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     garbage.body = "no hosts here";
     server.Route("GET", "/cgas/coord", {garbage});
     const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "data";
-    fs::create_directories(data / "native");
-    std::ofstream(data / "native" / "server_settings.json")
-        << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
+    const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
     for (int start = 1; start <= 2; ++start) {
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -64,9 +79,28 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     EXPECT_EQ(requests[0].Header("user-agent").rfind("com.corvane.tallyrun/", 0), 0u) << requests[0].Header("user-agent");
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The service lists no "rate_us_loc": the rate-us module reports its texts
+// as not downloaded, and its windows keep the game's texts.
+TEST(CgasProgram, RateUsTextsTheServiceLacksAreReportedOnce) {
+    FakeWebServices server;
+    server.Route("GET", "/cgas/coord", {Answer(Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")}))});
+    server.Route("POST", "/cgas/content", {Answer(Corvane::CGAS::Wire::ResourcesReply({}))});
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "240", "--data-dir", data.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::ifstream log(data / "native" / "analytics.log");
+    std::size_t reports = 0;
+    for (std::string line; std::getline(log, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "download_error" &&
+            event["params"].value("source", "") == "rate_us_loc") {
+            EXPECT_EQ(event["params"].value("module", ""), "com.corvane.rateus");
+            EXPECT_EQ(event["params"].value("reason", ""), "download_error");
+            ++reports;
+        }
+    }
+    EXPECT_EQ(reports, 1u);
 }
 
 // A font bundle as the content service would serve it: the shipped Latin
@@ -86,15 +120,6 @@ std::string MonospacedFontBundle(const fs::path& assets) {
     return {bytes.begin(), bytes.end()};
 }
 
-std::uint32_t Crc(const std::string& bytes) {
-    return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-FakeWebServices::Reply Answer(std::string body) {
-    FakeWebServices::Reply reply;
-    reply.body = std::move(body);
-    return reply;
-}
 
 // The game's fonts from the content service: the shipped assets, with the
 // English fonts' meta naming a bundle the service holds.
@@ -116,17 +141,21 @@ protected:
 
     void Serve(FakeWebServices& server) {
         server.Route("GET", "/cgas/coord", {Answer(Corvane::CGAS::Wire::CoordReply({server.Url("/cdn")}))});
-        // The first check lists the bundle; later ones leave it out: the copy held is current.
-        server.Route("POST", "/cgas/content",
-                     {Answer(Corvane::CGAS::Wire::ResourcesReply({{"fonts_latin", "font-etag-1", "files/fonts_latin", 86400, Crc(bundle)}})),
-                      Answer(Corvane::CGAS::Wire::ResourcesReply({}))});
+        // The first check of the bundle lists it; later ones (with its tag)
+        // leave it out: the copy held is current. Answered by the request,
+        // since the rate-us module's request for its texts may come first.
+        FakeWebServices::Reply content;
+        content.bodyFrom = [listing = Corvane::CGAS::Wire::ResourcesReply(
+                                {{"fonts_latin", "font-etag-1", "files/fonts_latin", 86400, Crc(bundle)}})](
+                               const FakeWebServices::RecordedRequest& request) {
+            const bool firstCheck = request.body.find("fonts_latin") != std::string::npos &&
+                                    request.body.find("font-etag-1") == std::string::npos;
+            return firstCheck ? listing : Corvane::CGAS::Wire::ResourcesReply({});
+        };
+        server.Route("POST", "/cgas/content", {content});
         server.Route("GET", "/cdn/files/fonts_latin", {Answer(bundle)});
     }
-    void LinkTo(const FakeWebServices& server) {
-        fs::create_directories(data / "native");
-        std::ofstream(data / "native" / "server_settings.json")
-            << R"({"links": [{"moduleName": "CGAS", "link": ")" << server.Url("/cgas/") << R"("}]})";
-    }
+    void LinkTo(const FakeWebServices& server) { DataFolderLinkedTo(data, server); }
     // One headless start of 120 frames; the last frame's picture.
     std::optional<std::string> Start(const fs::path& dataFolder, const std::string& shot) {
         const fs::path png = dir.Path() / (shot + ".png");
@@ -138,10 +167,11 @@ protected:
         }
         return ReadAll(png);
     }
+    // The content requests about the font bundle (the rate-us module asks for its texts too).
     static std::vector<FakeWebServices::RecordedRequest> Posts(const FakeWebServices& server) {
         std::vector<FakeWebServices::RecordedRequest> posts;
         for (auto& request : server.Requests()) {
-            if (request.path == "/cgas/content") {
+            if (request.path == "/cgas/content" && request.body.find("fonts_latin") != std::string::npos) {
                 posts.push_back(std::move(request));
             }
         }

@@ -58,11 +58,15 @@ void FakeResourcesProvider::Fail(std::size_t request) {
 }
 
 
-std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourceAsBytesArray(std::string_view,
-                                                                std::function<void(const std::vector<std::uint8_t>&)>,
-                                                                std::function<void()> onFailed,
-                                                                std::function<void(const std::vector<std::uint8_t>&)>, int) {
-    if (onFailed) {
+std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourceAsBytesArray(
+    std::string_view resourceId, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
+    std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)>, int) {
+    AskedBytes.emplace_back(resourceId);
+    if (const auto found = Bytes.find(resourceId); found != Bytes.end()) {
+        if (onSuccess) {
+            onSuccess(found->second);
+        }
+    } else if (onFailed) {
         onFailed();
     }
     return nullptr;

@@ -24,6 +24,10 @@ public:
 
     // resource id -> local path of the cached copy
     std::map<std::string, std::string, std::less<>> Cached;
+    // resource id -> bytes that GetResourceAsBytesArray delivers at once
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> Bytes;
+    // the ids asked for as bytes, in order
+    std::vector<std::string> AskedBytes;
     std::vector<std::string> Invalidated;
     std::vector<std::shared_ptr<Request>> Requests;
 
@@ -33,8 +37,9 @@ public:
     GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
                          std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess,
                          int priority) override;
-    // Fail at once (no test of the fake asks for bytes).
-    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(std::string_view, std::function<void(const std::vector<std::uint8_t>&)>,
+    // The resource's Bytes at once, or fails at once without them.
+    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(std::string_view resourceId,
+                                                    std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
                                                     std::function<void()> onFailed,
                                                     std::function<void(const std::vector<std::uint8_t>&)>, int) override;
     std::shared_ptr<Net::CGASRequest> GetResourcesAsBytesArrays(

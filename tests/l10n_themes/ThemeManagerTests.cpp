@@ -184,7 +184,7 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 3u);
+        ASSERT_EQ(theme->Settings.size(), 4u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
@@ -197,6 +197,12 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
         EXPECT_TRUE(theme->GetSpriteExtended("rw_popup_bg")) << theme->ThemeName;
+        EXPECT_EQ(theme->Settings[3]->SettingName(), "Events.Core");
+        for (const char* key : {"um_ev_core_popup_out", "um_ev_core_popup_btn_bg", "um_ev_core_badge_avatar_bg",
+                                "um_ev_core_gradual_popup_slider_back"}) {
+            EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
+        }
+        EXPECT_TRUE(theme->GetSpriteExtended("um_ev_core_popup_bg")) << theme->ThemeName;
         const auto sprite = theme->GetSpriteExtended("Background");
         ASSERT_TRUE(sprite && sprite->Sprite);
     }

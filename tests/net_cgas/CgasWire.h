@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <zlib.h>
+
+#include "fakes/FakeWebServices.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 
 // The service's side of the wire, written byte by byte from the record
@@ -13,6 +16,20 @@
 // inline), so that the client's coder is checked against it rather than
 // against itself.
 namespace Corvane::CGAS::Wire {
+
+// A reply of the fake service with `body`.
+inline Tests::FakeWebServices::Reply Answer(std::string body, int status = 200) {
+    Tests::FakeWebServices::Reply reply;
+    reply.body = std::move(body);
+    reply.status = status;
+    return reply;
+}
+
+// The CRC-32 the service lists for `bytes`.
+inline std::uint32_t Crc(const std::string& bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
 
 class Writer {
 public:

@@ -27,22 +27,13 @@ namespace {
 using Corvane::Tests::FakeWebServices;
 using Paths = std::map<std::string, std::string>;
 
-FakeWebServices::Reply Answer(std::string body, int status = 200) {
-    FakeWebServices::Reply reply;
-    reply.body = std::move(body);
-    reply.status = status;
-    return reply;
-}
+using Wire::Answer;
+using Wire::Crc;
 
 FakeWebServices::Reply Held() {
     FakeWebServices::Reply reply;
     reply.mode = FakeWebServices::Mode::Silent;
     return reply;
-}
-
-std::uint32_t Crc(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string Text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }

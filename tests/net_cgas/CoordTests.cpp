@@ -27,13 +27,7 @@ namespace {
 
 using Corvane::Tests::FakeWebServices;
 
-FakeWebServices::Reply Answer(std::string body, int status = 200) {
-    FakeWebServices::Reply reply;
-    reply.body = std::move(body);
-    reply.status = status;
-    return reply;
-}
-
+using Wire::Answer;
 using Wire::CoordReply;
 
 // The coordinator on loopback; frames are stepped by hand: very short ones

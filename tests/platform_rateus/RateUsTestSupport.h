@@ -5,15 +5,20 @@
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
+#include "l10n/LanguageDetector.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/IRateUsUiAdapter.h"
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/RateUsDataWrapper.h"
+#include "platform/rateus/RateUsLocalizationFacade.h"
 #include "platform/rateus/RateUsLogicController.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +65,45 @@ public:
     }
     void ClosePopup() override { Calls->push_back("close"); }
 };
+
+// The device languages the test sets.
+class FixedLanguages final : public Localization::ILanguageDetector {
+public:
+    std::vector<std::string> Codes;
+    std::vector<std::string> GetLocalizationCodes() override { return Codes; }
+    std::vector<Localization::LocalizationLanguage> GetLanguages() override { return {}; }
+};
+
+// A resource package of named texts.
+inline std::vector<std::uint8_t> Package(const std::vector<std::pair<std::string, std::string>>& resources) {
+    CVR::CvrPackageWriter writer(false);
+    for (const auto& [name, text] : resources) {
+        writer.AddResource(CVR::HashValue::Hash(name), std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    return writer.Build();
+}
+
+inline std::string LanguageFile(const std::string& title) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const char* key : {"rate_us_title", "rate_us_filtered_title"}) {
+        list.push_back({{"Key", key}, {"Value", title}});
+    }
+    return nlohmann::json{{"LocalizationList", list}}.dump();
+}
+
+// The module's texts in English (the default), German and Arabic.
+inline std::vector<std::uint8_t> TextsPackage() {
+    const nlohmann::json config = {
+        {"UseHindu", false},
+        {"FilesList",
+         {{{"LanguageCode", "en"}, {"File", "en.json"}, {"IsDefault", true}},
+          {{"LanguageCode", "de"}, {"File", "de.json"}},
+          {{"LanguageCode", "ar"}, {"File", "ar.json"}, {"IsArabic", true}}}}};
+    return Package({{RateUsLocalizationFacade::ConfigResource, config.dump()},
+                    {"en.json", LanguageFile("Rate us")},
+                    {"de.json", LanguageFile("Bewerte uns")},
+                    {"ar.json", LanguageFile("قيمنا")}});
+}
 
 // A fresh installation on a fixed clock: the saved-file store, the old
 // key-value entries and remote configuration all below one temporary folder.

@@ -10,7 +10,9 @@
 #include "engine/RectTransform.h"
 #include "engine/image/TextureLoader.h"
 #include "engine/text/TextComponent.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/ui/Button.h"
+#include "fakes/FakeResourcesProvider.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/rateus/ui/RateUsFilteredWindowController.h"
 #include "platform/rateus/ui/RateUsTemplates.h"
@@ -78,6 +80,9 @@ protected:
         services.DataProvider = _keys;
         services.Config = _config;
         services.NativeProvider = _native;
+        services.Localization = _moduleTexts;
+        services.Localization.ProjectController = _localization->Services.Controller;
+        services.Localization.ProjectFonts = _localization->Services.Fonts;
         RateUsConfig config = Config();
         config.Impressions = {1};
         _prompt = std::make_unique<RateUsController>(config, services, *_store);
@@ -144,6 +149,8 @@ protected:
     VaneUI::WindowsManager* _manager = nullptr;
     std::shared_ptr<RateUsUiAdapter> _adapter;
     std::unique_ptr<RateUsController> _prompt;
+    // The module's texts and fonts; offline unless a test gives resources.
+    RateUsLocalizationFacade::Services _moduleTexts;
 };
 
 TEST_F(RateUsWindows, FiveStarsRatesBeforeTheNativeDialogAndGoesBack) {
@@ -156,6 +163,44 @@ TEST_F(RateUsWindows, FiveStarsRatesBeforeTheNativeDialogAndGoesBack) {
     EXPECT_EQ(LastAction(), "5 stars");
     EXPECT_EQ((*_analytics).EventsNamed("rate_us_action").back().Param("type"), "filtred");
     EXPECT_NE(Top(), "rate_us_filtered");
+}
+
+// Both windows speak the module's language once its texts and font are
+// here; offline they keep the project's.
+TEST_F(RateUsWindows, TheModulesTextsReplaceTheProjectsWhenTheyArrive) {
+    const auto title = [this](const std::string& path) {
+        return Rect(path)->gameObject()->GetComponent<Engine::TextComponent>()->text();
+    };
+    Start();
+    Prompt(RateUsMode::FilteredRate);
+    const std::string projectTitle = title("RateUsFiltered(Clone)/Content/Title");
+    EXPECT_NE(projectTitle, "Bewerte uns");
+    Press(Stars + "Content/Close");
+
+    auto resources = std::make_shared<Fakes::FakeResourcesProvider>();
+    resources->Bytes[RateUsLocalizationFacade::TextsResource] = TextsPackage();
+    resources->Cached["font_latin"] = "latin.bundle";
+    auto languages = std::make_shared<FixedLanguages>();
+    languages->Codes = {"de-DE"};
+    auto meta = std::make_shared<Localization::TextFontFileMeta>();
+    meta->Languages = {"de"};
+    meta->CgasLink = "font_latin";
+    _moduleTexts.Resources = resources;
+    _moduleTexts.LanguageDetector = languages;
+    _moduleTexts.FontsSettings.Fonts = {meta};
+    _moduleTexts.LoadFontBundle = [](const std::string&) {
+        auto file = std::make_shared<Localization::TextFontFile>();
+        file->Fonts.push_back({Localization::ProjectFontStyle::BodyDefault, Engine::DefaultFonts::Sans()});
+        return file;
+    };
+    Start();
+    Prompt(RateUsMode::FilteredRate);
+    EXPECT_EQ(title("RateUsFiltered(Clone)/Content/Title"), "Bewerte uns");
+    Press(Stars + "Content/Close");
+    _config->Values["rate_us_custom_ui"] = static_cast<int>(RateUsMode::CustomRate);
+    ASSERT_TRUE(_prompt->ShowRateDialogForced(Placement::core));
+    _harness->Step(30);
+    EXPECT_EQ(title("RateUs(Clone)/Card/Title"), "Bewerte uns");
 }
 
 TEST_F(RateUsWindows, FewerStarsCloseAndTheBackgroundReportAndSaveNothing) {

@@ -778,7 +778,9 @@ void TallyrunProjectContext::CreateLocalization() {
 
 // The rate-us module over the shipped defaults; its old entries live under
 // "save/rate" of the text provider. Bound with its windows' adapter, which
-// the game scene hands its windows manager.
+// the game scene hands its windows manager. Its own texts and fonts come
+// from the content service only when the service has a link: offline it
+// asks nothing and its windows keep the project's texts and fonts.
 void TallyrunProjectContext::CreateRateUs() {
     auto& context = *InternalContext();
     Startup& s = *_startup;
@@ -788,6 +790,15 @@ void TallyrunProjectContext::CreateRateUs() {
     services.DataProvider = std::make_shared<DataSave::DataProviderKeyDecorator>(_textProvider, "save/rate");
     services.Config = s.ConfigController;
     services.VaneUtils = s.VaneUtils;
+    if (!CGAS::CGASServerLink::FromServerSettings().GetLink().empty()) {
+        services.Localization.Resources = FindService<Net::IResourcesProvider>();
+    }
+    services.Localization.LanguageDetector = FindService<Localization::ILanguageDetector>();
+    services.Localization.ProjectController = s.Localization.Controller;
+    services.Localization.ProjectFonts = s.Localization.Fonts;
+    services.Localization.CultureInfo = Localization::LocalizationAssets::LoadCultureInfoConfig(_setup.Assets);
+    services.Localization.FontsSettings =
+        Platform::ReadRateUsFontsSettings(_setup.Assets / "settings" / "rate_us_fonts.json");
     auto rateUs = std::make_shared<Platform::RateUsController>(
         Platform::RateUsConfig::Read(_setup.Assets / "settings" / "rate_us_config.json"), std::move(services),
         *s.LocalStorage);

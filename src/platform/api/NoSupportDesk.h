@@ -4,8 +4,9 @@
 
 namespace Corvane::Platform {
 
-// No support desk: ready, no unread replies, every call dropped.
-class NoSupportDesk final : public IVaneZendesk {
+// No support desk: ready, no unread replies, every call dropped. Stand-ins
+// that answer one call derive from it.
+class NoSupportDesk : public IVaneZendesk {
 public:
     bool IsInitialized() const override { return true; }
     Core::CInitializedEvent& Initialized() override { return _initialized; }

@@ -8,11 +8,14 @@
 namespace Corvane::Platform {
 
 class RateUsController;
+class RateUsLocalizationFacade;
 
 // What a rate-us window is opened with.
 struct RateUsWindowSettings {
     std::function<void(RateUsAnalytics::Placement)> OnYes;
     std::function<void(RateUsAnalytics::Placement)> OnNo;
+    // Where the window's texts and fonts come from; null: the project's.
+    RateUsLocalizationFacade* LocalizationFacade = nullptr;
     // Never null while the window is open.
     RateUsController* Controller = nullptr;
     RateUsAnalytics::Placement Placement = RateUsAnalytics::Placement::core;

@@ -31,6 +31,7 @@ RateUsController::RateUsController(RateUsConfig defaultConfig, Services services
         _native = std::make_shared<NativeRateUsProviderAndroid>(_services.VaneUtils);
     }
     _wrapper = RateUsDataWrapper::Create(storage);
+    _facade = std::make_unique<RateUsLocalizationFacade>(std::move(_services.Localization), _wrapper);
 }
 
 void RateUsController::Initialize() {
@@ -39,6 +40,7 @@ void RateUsController::Initialize() {
     }
     _logic = std::make_unique<RateUsLogicController>(_services.DataProvider, _services.Config, _native,
                                                      _defaultConfig, _wrapper);
+    _facade->Initialize();
 }
 
 bool RateUsController::NeedShowRateUs() { return _logic && _logic->NeedShowRateUs().Result; }
@@ -131,15 +133,20 @@ RateUsWindowSettings RateUsController::MakeSettings(Placement placement) {
     RateUsWindowSettings settings;
     settings.OnYes = [this](Placement at) { OnYesAction(at); };
     settings.OnNo = [this](Placement at) { OnNoAction(at); };
+    settings.LocalizationFacade = _facade.get();
     settings.Controller = this;
     settings.Placement = placement;
     settings.SortingOrder = _defaultConfig.CustomSortingOrder;
     return settings;
 }
 
-void RateUsController::OpenRateWindow(Placement placement) { _services.UiAdapter->OpenPopup(MakeSettings(placement)); }
+void RateUsController::OpenRateWindow(Placement placement) {
+    _facade->SelectLocalizationController();
+    _services.UiAdapter->OpenPopup(MakeSettings(placement));
+}
 
 void RateUsController::OpenFilteredRateWindow(Placement placement) {
+    _facade->SelectLocalizationController();
     _services.UiAdapter->OpenFilteredPopup(MakeSettings(placement));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/rateus/IRateUsUiAdapter.h"
 #include "platform/rateus/RateUsAnalytics.h"
 #include "platform/rateus/RateUsConfig.h"
+#include "platform/rateus/RateUsLocalizationFacade.h"
 #include "platform/rateus/RateUsLogicController.h"
 
 #include <memory>
@@ -38,12 +39,15 @@ public:
         std::shared_ptr<IVaneUtils> VaneUtils;
         // The native review helper over VaneUtils when null.
         std::shared_ptr<INativeRateUsProvider> NativeProvider;
+        // The module's texts and fonts.
+        RateUsLocalizationFacade::Services Localization;
     };
 
     // Throws ArgumentNullException naming a missing service.
     RateUsController(RateUsConfig defaultConfig, Services services, LocalDataStorage::LocalStorage& storage);
 
-    // Makes the decision core (and migrates the old entries).
+    // Makes the decision core (and migrates the old entries), then asks for
+    // the module's texts.
     void Initialize();
     bool IsInitialized() const { return _logic != nullptr; }
 
@@ -66,6 +70,7 @@ public:
     RateUsLogicController* Controller() const { return _logic.get(); }
     INativeRateUsProvider& RateUsProvider() const { return *_native; }
     const RateUsConfig& DefaultConfig() const { return _defaultConfig; }
+    RateUsLocalizationFacade& LocalizationFacade() const { return *_facade; }
 
     // The analytics type of `mode` at the present impression index.
     RateUsAnalytics::Type GetRateType(RateUsMode mode) const;
@@ -82,6 +87,7 @@ private:
     std::shared_ptr<INativeRateUsProvider> _native;
     std::shared_ptr<RateUsDataWrapper> _wrapper;
     std::unique_ptr<RateUsLogicController> _logic;
+    std::unique_ptr<RateUsLocalizationFacade> _facade;
 };
 
 } // namespace Corvane::Platform

@@ -73,12 +73,16 @@ VaneAnimatedButton* KitButton(RectTransform* rect, const std::string& text, Colo
     return button;
 }
 
+} // namespace
+
 Button* PlainButton(Transform* parent, const std::string& text, Vector2 at, Vector2 size, Color color) {
     RectTransform* rect = Placed("Button", parent, {0.5f, 1}, {0.5f, 1}, at, size);
     Fill(rect, color, true);
     Label(Stretched("Label", rect), text, 16, Color::white());
     return rect->gameObject()->AddComponent<Button>();
 }
+
+namespace {
 
 template <typename V>
 V* ViewRoot(const char* name, Transform* parent) {
@@ -292,6 +296,8 @@ GameObject* BuildPopups(Transform* parent) {
     return view->gameObject();
 }
 
+} // namespace
+
 // The message popup: a dimming back and a card that fits its content.
 GameObject* BuildMessage(Transform* parent) {
     auto* view = ViewRoot<VanePopupView>("Message", parent);
@@ -336,6 +342,8 @@ GameObject* BuildMessage(Transform* parent) {
     animation->_content = content;
     return view->gameObject();
 }
+
+namespace {
 
 // The loading screen: a spinner and a cancel button over a dimmed page.
 GameObject* BuildLoading(Transform* parent) {

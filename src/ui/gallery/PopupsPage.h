@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
 namespace Corvane::Engine {
+class Button;
 class GameObject;
+class Transform;
 }
 
 namespace Corvane::Localization {
@@ -28,5 +35,11 @@ struct PopupsPage {
     VaneUI::WindowsManager* Manager = nullptr;
 };
 PopupsPage BuildPopupsPage(const Localization::LocalizationControllerBase& localization);
+
+// The kit's message popup view (VanePopupView): a dimming back and a card
+// with title, text and one or two buttons, for other pages' templates.
+Engine::GameObject* BuildMessage(Engine::Transform* parent);
+// A plain button of `size` hanging `at` from the top of `parent`.
+Engine::Button* PlainButton(Engine::Transform* parent, const std::string& text, Engine::Vector2 at, Engine::Vector2 size, Engine::Color color);
 
 } // namespace Corvane::Gallery

@@ -16,7 +16,7 @@
 #include "events/framework/controller/SubControllerBannersAdapter.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerGradualLaunch.h"
-#include "events/framework/controller/SubControllerLocalization.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/controller/SubControllerMasterConfig.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/controller/SubControllerPackages.h"
@@ -24,7 +24,7 @@
 #include "events/framework/controller/SubControllerRewards.h"
 #include "events/framework/controller/SubControllerSessionProcessor.h"
 #include "events/framework/controller/SubControllerStartConditions.h"
-#include "events/framework/controller/SubControllerThemes.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/controller/SubControllerUi.h"
 #include "events/framework/dispatch/SubControllerEventsProcessor.h"
 

@@ -6,6 +6,7 @@
 #include "l10n/api/IPlaybackController.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/RateUsController.h"
+#include "platform/rateus/RateUsLocalizationFacade.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Platform {
@@ -51,6 +52,9 @@ void RateUsFilteredWindowController::UpdateLocalization() {
             continue;
         }
         if (auto* field = text->gameObject()->GetComponent<Localization::LocalizedTextTextField>()) {
+            if (const RateUsLocalizationFacade* facade = _settings.LocalizationFacade) {
+                field->SetLocalization(facade->CurrentController(), facade->CurrentFontsController());
+            }
             field->StartUp();
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/rateus/ui/RateUsWindowController.h"
 
 #include "l10n/api/IPlaybackController.h"
+#include "platform/rateus/RateUsLocalizationFacade.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Platform {
@@ -8,6 +9,9 @@ namespace Corvane::Platform {
 void RateUsWindowController::Open(const RateUsWindowSettings& value) {
     _settings = value;
     if (RateUsWindowView* view = View()) {
+        if (const RateUsLocalizationFacade* facade = _settings.LocalizationFacade) {
+            view->SetLocalization(facade->CurrentController(), facade->CurrentFontsController());
+        }
         view->SetSortingOrder(_settings.SortingOrder);
     }
 }

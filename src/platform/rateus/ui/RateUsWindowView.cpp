@@ -3,7 +3,9 @@
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "l10n/themes/ThemeManager.h"
 #include "platform/rateus/ui/RateUsThemeColors.h"
 #include "ui/helpers/VaneButton.h"
@@ -57,6 +59,18 @@ void RateUsWindowView::SubscribeButtons(std::function<void()> onYes, std::functi
     }
     if (Tallyrun::UI::VaneButton* no = _no.Get()) {
         no->Subscribe(std::move(onNo));
+    }
+}
+
+void RateUsWindowView::SetLocalization(const std::shared_ptr<Localization::LocalizationControllerBase>& localization,
+                                       const std::shared_ptr<Localization::TextFontsControllerBase>& fonts) {
+    for (Engine::TextComponent* text : {_title.Get(), _description.Get(), _yesText.Get(), _noText.Get()}) {
+        if (!text) {
+            continue;
+        }
+        if (auto* field = text->gameObject()->GetComponent<Localization::LocalizedTextTextField>()) {
+            field->SetLocalization(localization, fonts);
+        }
     }
 }
 

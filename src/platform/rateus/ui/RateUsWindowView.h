@@ -5,6 +5,7 @@
 #include "ui/windows/AbstractWindowView.h"
 
 #include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class Canvas;
@@ -14,6 +15,10 @@ class TextComponent;
 namespace Corvane::Tallyrun::UI {
 class VaneButton;
 }
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+class TextFontsControllerBase;
+} // namespace Corvane::Localization
 
 namespace Corvane::Platform {
 
@@ -46,6 +51,9 @@ public:
     Engine::Canvas* Canvas() const { return _canvas.Get(); }
 
     void SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo);
+    // The four texts' controllers (null: the program's); before they start.
+    void SetLocalization(const std::shared_ptr<Localization::LocalizationControllerBase>& localization,
+                         const std::shared_ptr<Localization::TextFontsControllerBase>& fonts);
     // The canvas draws in `order`; 0 gives it back its own order.
     void SetSortingOrder(int order);
 

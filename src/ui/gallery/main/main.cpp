@@ -5,6 +5,7 @@
 #include "app/screens/LayoutPage.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
+#include "events/framework/gallery/EventsAlertsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
 #include "menus/banners/gallery/BannersPage.h"
@@ -71,6 +72,7 @@ struct GalleryScene final : Tools::ProgramScene {
     // Kept in place: the bonus cards point into it.
     std::unique_ptr<Corvane::Tallyrun::Gameplay::ChooseBonus::BonusGalleryPage> Bonus;
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
+    std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
 };
 
 } // namespace
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page banners --width 1024 --height 768
   tallyrun-uigallery --page awards-lists --headless --script tests/data/awards_lists.script
   tallyrun-uigallery --page rewarded --lang ar
+  tallyrun-uigallery --page events-alerts --theme 1 --lang ar
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
         line.Add("--page", page, "The page to show")
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
-                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists"}))
+                 "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
+                 "events-alerts"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -154,6 +158,9 @@ int main(int argc, char** argv) {
                 [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "wallet") {
             Gallery::BuildWalletPage(texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "events-alerts") {
+            scene->EventsAlerts = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsAlertsPage(
+                texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
         } else if (page == "awards-lists") {
