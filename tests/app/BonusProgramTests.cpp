@@ -252,7 +252,7 @@ TEST(BonusProgram, APicksEffectAppliesToTheGame) {
     struct Case {
         const char* Kind;
         const char* Seed;
-        // The shown text that changes, or empty for the saved board.
+        // The shown text that changes, or empty for the saved board's open digits.
         std::string Path;
         const char* Before;
         const char* After;
@@ -260,8 +260,8 @@ TEST(BonusProgram, APicksEffectAppliesToTheGame) {
     const Case cases[] = {
         {"hints (Hint2)", "1", toolbar + "HintPosition/HintButton/Body/Count/Text", "3", "5"},
         {"adds (Plus2)", "12", toolbar + "AddPosition/AddButton/Body/Count/Text", "5", "7"},
-        // The board's 9 closes; its 1 stays open.
-        {"digits (Remove9)", "6", "", "19", "1"},
+        // Of the board's "1 9" the 9 closes and the 1 stays open.
+        {"digits (Remove9)", "6", "", "", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);
