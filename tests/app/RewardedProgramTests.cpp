@@ -5,6 +5,7 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -43,10 +44,11 @@ nlohmann::json OutOfMoves(nlohmann::json config) {
     return config;
 }
 
-// A player past the tutorial with these remote values and device services.
-fs::path Player(const fs::path& dir, const nlohmann::json& hostJson, const nlohmann::json& config) {
+// A player past the tutorial holding `hints`, with these remote values and
+// device services.
+fs::path Player(const fs::path& dir, const nlohmann::json& hostJson, const nlohmann::json& config, std::int32_t hints) {
     const fs::path data = dir / "d";
-    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorialWithHints(data / "persistent", hints);
     fs::create_directories(data / "native");
     std::ofstream(data / "native" / "remote_config.json") << config.dump();
     if (!hostJson.is_null()) std::ofstream(data / "native" / "host.json") << hostJson.dump();
@@ -106,10 +108,11 @@ struct GameRun {
     Corvane::Tests::ProgramOutcome outcome;
 
     // The run of `then` (after the start and the one match unless
-    // `fromMenu`), with the remote values `config` and the device's `hostJson`.
+    // `fromMenu`), with the remote values `config`, the device's `hostJson`
+    // and `hints` held.
     GameRun(const nlohmann::json& hostJson, const std::string& then, const nlohmann::json& config = OutOfMoves({{"new_second_chance", 1}}),
-            bool fromMenu = false) {
-        data = Player(dir.Path(), hostJson, config);
+            bool fromMenu = false, std::int32_t hints = 3) {
+        data = Player(dir.Path(), hostJson, config, hints);
         const fs::path script = dir.Path() / "run.txt";
         std::ofstream(script) << Script(dir.Path(), (fromMenu ? "" : StartAndMatch) + then);
         outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--seed", "7", "--frames", "1", "--data-dir",
@@ -122,7 +125,7 @@ struct GameRun {
 TEST(RewardedProgram, WithoutAdvertsTheContinueOpensTheNoAdvertPopupWhichCountsDownAndOffersAnotherTry) {
     const GameRun run(nullptr, "press " + Continue + "\nstep 40\ntree opened\nstep 60\ntree second\nstep 420\ntree waited\n" +
                                "press " + CancelButton + "\nstep 60\ntree cancelled\n");
-    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    ASSERT_EQ(run.outcome.ExitCode, 0);
     const auto opened = run.Tree("opened");
     EXPECT_TRUE(Shows(opened, Popup));
     EXPECT_EQ(TextAt(opened, Popup + "Panel/Inner/Title"), "No video available right now");
@@ -143,7 +146,7 @@ TEST(RewardedProgram, WithoutAdvertsTheContinueOpensTheNoAdvertPopupWhichCountsD
 
 TEST(RewardedProgram, ACompletedAdvertGivesTheSecondChanceItsAddsAndTheGameGoesOn) {
     const GameRun run({{"rewarded", "complete"}}, "tree before\npress " + Continue + "\nstep 30\ntree advert\nstep 300\ntree after\n");
-    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    ASSERT_EQ(run.outcome.ExitCode, 0);
     EXPECT_EQ(TextAt(run.Tree("before"), AddCount), "0");
     EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert")) << "the host's placeholder plays";
     const auto after = run.Tree("after");
@@ -160,10 +163,11 @@ TEST(RewardedProgram, ACompletedAdvertDoublesTheCoinBox) {
                                     {"coins_box_count_max", 5},   {"coins_ad_multiplier", 2}};
     const std::string box = "WindowsCanvas/CoinsRewardPopup(Clone)/Card/";
     const GameRun run({{"rewarded", "complete"}},
-                      "step 600\ntree popup\npress " + box + "CollectForAd\nstep 30\ntree advert\nstep 400\ntree after\n",
+                      "step 600\ntree popup\npress " + box + "CollectForAd\nstep 60\ntree advert\nstep 370\ntree after\n",
                       OutOfMoves(coinBox));
-    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    ASSERT_EQ(run.outcome.ExitCode, 0);
     EXPECT_TRUE(Shows(run.Tree("popup"), box + "CollectForAd"));
+    EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert")) << "the host's placeholder plays";
     EXPECT_FALSE(Shows(run.Tree("after"), box)) << "flown and closed";
     const std::string analytics = run.Analytics();
     EXPECT_NE(analytics.find(R"("event":"g_got_game_currency_rewarded","params":{"coins_get":5,"coins_volume":35)"),
@@ -178,9 +182,38 @@ TEST(RewardedProgram, ACompletedAdvertPicksTheSecondBonusCard) {
                       "press " + cards + "Card0/Content/Body/BodyButton\nstep 40\ntree second\npress " + cards +
                           "Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton\nstep 30\ntree advert\nstep 400\ntree after\n",
                       {{"choose_bonus_enabled", 1}}, true);
-    ASSERT_EQ(run.outcome.ExitCode, 0) << run.outcome.Err;
+    ASSERT_EQ(run.outcome.ExitCode, 0);
     EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert"));
     EXPECT_NE(run.Analytics().find("get_rewarded"), std::string::npos);
+}
+
+// A player with no hints and no coins taps the hint button: the request
+// reaches the rewarded flow, whose no-advert popup stands over the game
+// window; with an advert the hints arrive.
+TEST(RewardedProgram, TheHintButtonWithoutHintsOrCoinsAsksTheRewardedFlow) {
+    const std::string start = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 60\n";
+    const std::string hint = "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\n";
+    {
+        const GameRun run(nullptr, start + hint + "step 40\ntree opened\n", OutOfMoves({}), true, 0);
+        ASSERT_EQ(run.outcome.ExitCode, 0);
+        const auto opened = run.Tree("opened");
+        EXPECT_TRUE(Shows(opened, Popup)) << "the no-advert popup opens";
+        EXPECT_EQ(TextAt(opened, AdvertButton + "/Spinner/Timer"), "7");
+        EXPECT_TRUE(Shows(opened, "WindowsCanvas/GameWindowView(Clone)"));
+        EXPECT_NE(run.Analytics().find(R"("placement":"game_booster")"), std::string::npos);
+        Corvane::Testing::ExpectPngMatchesGolden((run.dir.Path() / "opened.png").string(),
+                                                 "tallyrun_rewarded_hint_no_advert.png", 8, 200);
+    }
+    {
+        const GameRun run({{"rewarded", "complete"}}, start + hint + "step 30\ntree advert\nstep 300\ntree after\n",
+                          OutOfMoves({}), true, 0);
+        ASSERT_EQ(run.outcome.ExitCode, 0);
+        EXPECT_TRUE(Shows(run.Tree("advert"), "DesktopAdvert"));
+        const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(run.data / "persistent");
+        ASSERT_TRUE(profile.has_value());
+        EXPECT_EQ(profile->Hints, 3) << "\"hints_rewarded\" 3 per advert";
+        EXPECT_NE(run.Analytics().find("g_hint_add"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -116,6 +116,12 @@ void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder) 
     SaveProfileAfterGames(persistentFolder, 0);
 }
 
+void SaveProfileAfterTheTutorialWithHints(const std::filesystem::path& persistentFolder, std::int32_t hints) {
+    UserData::UserProfileData profile = ProfileAfterGames(0);
+    profile.Hints = hints;
+    ProviderOver(persistentFolder).SetValue<UserData::UserProfileData>("save/profile.bin", profile);
+}
+
 void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int finishedGames) {
     auto provider = ProviderOver(persistentFolder);
     provider.SetValue<UserData::UserProfileData>("save/profile.bin", ProfileAfterGames(finishedGames));

@@ -18,6 +18,8 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder);
 // The profile a new player has once the tutorial is played: the install's
 // settings and hints (the game's defaults) and the tutorial finished.
 void SaveProfileAfterTheTutorial(const std::filesystem::path& persistentFolder);
+// The same with `hints` hints held.
+void SaveProfileAfterTheTutorialWithHints(const std::filesystem::path& persistentFolder, std::int32_t hints);
 // The same, saved twice through the backup stack, so that the backup holds
 // it too, as after any later save of the same profile.
 void SaveProfileAfterTheTutorialWithBackup(const std::filesystem::path& persistentFolder);

@@ -5,6 +5,7 @@
 #include "economy/views/coins/CoinsRewardPopupController.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -108,7 +109,8 @@ protected:
             Engine::Object::DestroyImmediate(canvas);
     }
 
-    void Open() {
+    // `settle` steps past the show animation.
+    void Open(bool settle = true) {
         Engine::TemplateRegistry::Register<BaseView>("Base", [](Engine::Transform* parent) {
             GameObject* go = GameObject::Create("Base", parent);
             go->rectTransform()->Stretch();
@@ -127,7 +129,8 @@ protected:
         manager->Open<BaseWindow>();
         harness.Step(10, 0.02f);
         popup = manager->Open<CoinsRewardPopupController>(true);
-        harness.Step(60, 0.02f);
+        if (settle)
+            harness.Step(60, 0.02f);
         ASSERT_TRUE(popup);
         view = popup->PopupView();
     }
@@ -242,6 +245,57 @@ TEST_F(CoinsRewardPopup, TheBackKeyDoesNothingAndARotationPutsTheCoinsBack) {
         EXPECT_EQ(coin->transform()->localScale().x, 0);
         EXPECT_EQ(coin->transform()->position(), view->_coinsStartPoint->position());
     }
+}
+
+// The card grows from 0.785 with an out-back overshoot over 0.4 s while it
+// fades in, and shrinks back fading out over 0.2 s, out-cubic; the dim
+// behind it fades with it.
+TEST_F(CoinsRewardPopup, TheCardGrowsPastItsSizeOnShowAndShrinksOnHide) {
+    Open(false);
+    Engine::Transform* card = view->transform()->Find("Card");
+    ASSERT_TRUE(card);
+    auto* group = card->gameObject()->GetComponent<Engine::CanvasGroup>();
+    const auto scale = [&] { return card->localScale().x; };
+    struct Sample {
+        float At; // seconds since the show or hide began
+        float Scale;
+        float Alpha;
+    };
+    // Out-back with overshoot 2 from 0.785: 1 + 3(x-1)^3 + 2(x-1)^2 of the way.
+    const Sample show[] = {
+        {0.0f, 0.785f, 0.0f},
+        {0.1f, 0.970f, 0.859f}, // still below its size
+        {0.2f, 1.027f, 1.0f},   // past it, the alpha held at 1
+        {0.3f, 1.017f, 1.0f},
+        {0.4f, 1.0f, 1.0f},     // exactly its size at the end
+        {0.6f, 1.0f, 1.0f},
+    };
+    float now = 0;
+    for (const Sample& s : show) {
+        for (; now < s.At - 1e-4f; now += 0.01f)
+            harness.Step(1, 0.01f);
+        EXPECT_NEAR(scale(), s.Scale, 2e-3f) << "show at " << s.At;
+        EXPECT_NEAR(group->alpha(), s.Alpha, 2e-3f) << "show at " << s.At;
+    }
+    EXPECT_EQ(scale(), 1.0f);
+
+    ASSERT_TRUE(manager->Close(Core::TypeKey::Of<CoinsRewardPopupController>()));
+    // Out-cubic to 0.785: 1 - (1-x)^3 of the way.
+    const Sample hide[] = {
+        {0.0f, 1.0f, 1.0f},
+        {0.05f, 0.876f, 0.422f},
+        {0.1f, 0.812f, 0.125f},
+        {0.15f, 0.788f, 0.016f},
+    };
+    now = 0;
+    for (const Sample& s : hide) {
+        for (; now < s.At - 1e-4f; now += 0.01f)
+            harness.Step(1, 0.01f);
+        EXPECT_NEAR(scale(), s.Scale, 2e-3f) << "hide at " << s.At;
+        EXPECT_NEAR(group->alpha(), s.Alpha, 2e-3f) << "hide at " << s.At;
+    }
+    harness.Step(6, 0.01f);
+    EXPECT_FALSE(IsOpen()) << "closed once 0.2 s have passed";
 }
 
 TEST_F(CoinsRewardPopup, NoQueuedBoxShowsTheBalanceAndNoMultiplierHidesTheAdvert) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,10 +65,17 @@ protected:
         Settle();
     }
 
-    // Until no request is in flight and the cache has no job left.
+    // Until no request is in flight and the cache has no job left, three
+    // frames in a row: a finished transfer's completion reaches the main
+    // thread a frame after the request stops counting, and may start the
+    // next request (a download after its content reply) there.
     void Settle() {
+        int idleFrames = 0;
         ASSERT_TRUE(StepUntil([&] {
-            return network->RequestsInProcessNow() == 0 && (!provider || provider->Cache().RunningJobs() == 0);
+            const bool idle =
+                network->RequestsInProcessNow() == 0 && (!provider || provider->Cache().RunningJobs() == 0);
+            idleFrames = idle ? idleFrames + 1 : 0;
+            return idleFrames >= 3;
         }));
     }
     // `seconds` of frame time, settling before each quarter second.
@@ -248,8 +256,14 @@ TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWa
     }
     const auto posts = ContentRequests();
     ASSERT_EQ(posts.size(), 5u) << "four run at most";
-    EXPECT_EQ(posts[4].body, Wire::ResourcesRequest({{"high1", ""}}))
-        << "the highest priority goes first, the earliest among equals";
+    // The four first ones travel side by side, so the waiter may reach the
+    // server before the last of them: which waiter went is what counts.
+    const auto sent = [&](const std::string& id) {
+        return std::ranges::any_of(posts, [&](const auto& post) { return post.body == Wire::ResourcesRequest({{id, ""}}); });
+    };
+    EXPECT_TRUE(sent("high1")) << "the highest priority goes first, the earliest among equals";
+    EXPECT_FALSE(sent("high2"));
+    EXPECT_FALSE(sent("low"));
     server.Release();
     ASSERT_TRUE(StepUntil([&] { return failed.size() == 7; }));
     EXPECT_EQ(ContentRequests().size(), 7u);
@@ -332,8 +346,9 @@ TEST_F(ClientTest, AReplyListingFewerIdsFinishesTheRequestAndStillDownloads) {
     EXPECT_EQ(last["C"], "gamma");
     EXPECT_EQ(failed, (std::vector<std::vector<std::string>>{{"B"}}));
     EXPECT_EQ(Reports("no_data"), (std::vector<std::string>{"B | missing resource"}));
-    Settle();
-    EXPECT_EQ(Meta("A")->ExpirationSeconds, 0);
+    // The cached A is answered without it (in this reply or in its gathered
+    // update check, whichever carried it), which marks A as due.
+    EXPECT_TRUE(StepUntil([&] { return Meta("A") && Meta("A")->ExpirationSeconds == 0; }));
 }
 
 // The times at which content requests were sent, bursts of the queue's own

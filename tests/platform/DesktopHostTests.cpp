@@ -541,5 +541,23 @@ TEST_F(DesktopHostServices, ThePlaceholderCountsDownAndATapClosesItEarly) {
     VaneDispatcher::UnregisterListener(&owner);
 }
 
+// A window's loop runs no frame while nothing changes: the placeholder asks
+// for each frame until it ends, else its countdown would stand still.
+TEST_F(DesktopHostServices, ThePlaceholderKeepsTheFramesComingUntilItEnds) {
+    StartWithHostJson(R"({"rewarded": "complete", "advert_seconds": 1})");
+    Engine::HeadlessHarness harness;
+    const std::vector<NativeArg> placement{std::string("game_booster")};
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", placement),
+              NativeValue(true));
+    for (int frame = 0; frame < 9; ++frame) {
+        harness.Step(1, 0.1f);
+        EXPECT_EQ(harness.host().SecondsUntilNextFrame(), std::optional<double>(0.0)) << "frame " << frame;
+    }
+    harness.Step(5, 0.1f);
+    Host().Flush();
+    harness.Step(3, 0.1f);
+    EXPECT_EQ(harness.host().SecondsUntilNextFrame(), std::nullopt) << "ended, it asks for nothing more";
+}
+
 } // namespace
 } // namespace Corvane::Platform::Testing

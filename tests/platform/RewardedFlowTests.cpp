@@ -252,7 +252,8 @@ TEST(RewardedSettings, TheShippedFileHasEveryKeyTheGameAsksFor) {
     const auto settings = RewardedManagerSettings::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
                                                         "rewarded_settings.json");
     EXPECT_EQ(settings.WaitSeconds(), 7);
-    for (const char* key : {"game_booster", "game_hammer", "choose_bonus", "collect_coins", "new_add_plus", "no_moves_left"}) {
+    for (const char* key : {"game_booster", "game_hammer", "choose_bonus", "collect_coins", "new_add_plus", "no_moves_left",
+                            "currency_double_reward"}) {
         const RewardedItem* item = settings.GetItemByKey(key);
         ASSERT_NE(item, nullptr) << key;
         EXPECT_EQ(item->Placement, key);

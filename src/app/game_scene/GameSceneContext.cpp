@@ -690,6 +690,8 @@ void GameSceneContext::InitContainer() {
         window->SupportDesk = std::move(supportDesk);
     }
     window->Boosters = s.Boosters;
+    // The booster buttons' adverts go through the game's one rewarded flow.
+    window->Rewarded = FindService<Platform::IRewardedWrapper>();
     if (const auto coins = FindService<Coins::ICoinsFacade>()) {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));

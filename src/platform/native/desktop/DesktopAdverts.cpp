@@ -87,6 +87,8 @@ protected:
             return;
         }
         Show();
+        // A window's loop runs no frame while nothing changes; the countdown must go on.
+        Engine::Gamehost::Current().RequestFrame();
     }
 
 private:

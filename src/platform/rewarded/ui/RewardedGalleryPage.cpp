@@ -49,6 +49,8 @@ RewardedItem ItemOf(const Sample& sample) {
     item.IsBottomPopup = sample.Bottom;
     item.CloseByBackgroundClick = true;
     item.IsGraphicPopup = true;
+    // A sheet's picture part is as high as its icon: the tall backdrop is the centred form's.
+    item.ShowGraphicBackground = !sample.Bottom;
     item.WithCounter = true;
     item.WithDescription = true;
     item.Sprite = "rw_popup_bg";
