@@ -7,6 +7,9 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
+#include "board/records/BoardDataBinary.h"
+#include "board/records/BoardDataConverter.h"
+#include "records/game/GameModelManager.h"
 #include "core/json/JsonForm.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -64,6 +68,8 @@ fs::path MakeDataFolder(const fs::path& data, nlohmann::json config) {
 
 const std::string Window = "WindowsCanvas/ChooseBonusWindow(Clone)/";
 const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/Content/Body/BodyButton\nstep 40\n";
+const std::string Tag = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/BonusModificatorTagContainer/Container/"
+                        "TagSlot0/Tag0";
 const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
 // The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
 const std::string Reveal = "step 200\n";
@@ -89,8 +95,29 @@ void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization
     provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
 }
 
+// The digits of the open cells of the saved default game, in reading order.
+std::string SavedOpenDigits(const fs::path& persistent) {
+    using namespace Corvane::Tallyrun;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const auto saved = provider.GetValue<Gameplay::Data::BoardDataBinary>(
+        Data::GameModelManager::GetDataKey(Gameplay::GameType::Default, "default"), {});
+    const auto board = Gameplay::Data::BoardDataConverter::Convert(saved);
+    if (!board) {
+        return "no saved board";
+    }
+    std::string digits;
+    for (const auto& cell : board->Cells()) {
+        if (!cell->IsClosed()) {
+            digits += static_cast<char>('0' + cell->Number());
+        }
+    }
+    return digits;
+}
+
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
-                                       const std::vector<std::string>& more = {}) {
+                                       const std::vector<std::string>& more = {}, const std::string& seed = "7") {
     std::ofstream(script) << text;
     // A game with the stage bonus on still leaks its whole scene at exit (a
     // reference cycle through the bonus controller, which outlives scenes):
@@ -102,7 +129,7 @@ Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& scr
         return ::setenv("ASAN_OPTIONS", joined.c_str(), 1) == 0;
     }();
     (void)leaksIgnored;
-    std::vector<std::string> args{"--headless", "--seed", "7", "--frames", "2", "--data-dir", data.string(),
+    std::vector<std::string> args{"--headless", "--seed", seed, "--frames", "2", "--data-dir", data.string(),
                                   "--script", script.string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunProgram(TALLYRUN_PROGRAM, args);
@@ -165,7 +192,8 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
             StartFromMenu + Reveal + "screenshot " + (shots / "reveal.png").string() + "\ntree " +
                 (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
                 (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
-                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n");
+                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n" +
+                "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const auto reveal = ReadJson(shots / "reveal.json");
@@ -193,6 +221,13 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
         }
     }
     EXPECT_EQ(shownTags, 1) << "the pick's tag in the game window's bar";
+    // The tag's tap opens its tooltip, which tells what the bonus does.
+    const std::string tooltip = Tag + "/Tooltip/Group/Position/Base/Text";
+    ASSERT_NE(Find(after, tooltip), nullptr);
+    EXPECT_EQ(Find(after, tooltip)->value("text", "?"), "");
+    const auto tapped = ReadJson(shots / "tapped.json");
+    ASSERT_NE(Find(tapped, tooltip), nullptr);
+    EXPECT_EQ(Find(tapped, tooltip)->value("text", ""), "Free coins");
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "BonusModificatorData"));
 
     const auto screens = Events(data / "native" / "analytics.log", "g_screen");
@@ -208,6 +243,86 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     Corvane::Testing::ExpectPngMatchesGolden((shots / "reveal.png").string(), "tallyrun_bonus_reveal.png", 8, 200);
     Corvane::Testing::ExpectPngMatchesGolden((shots / "second.png").string(), "tallyrun_bonus_second_choice.png", 8,
                                              200);
+}
+
+// The pick's effect, one kind a row: the seed fixes the offer, whose first
+// card is taken and the window closed.
+TEST(BonusProgram, APicksEffectAppliesToTheGame) {
+    const std::string toolbar = "WindowsCanvas/GameWindowView(Clone)/Toolbar/";
+    struct Case {
+        const char* Kind;
+        const char* Seed;
+        // The shown text that changes, or empty for the saved board's open digits.
+        std::string Path;
+        const char* Before;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"hints (Hint2)", "1", toolbar + "HintPosition/HintButton/Body/Count/Text", "3", "5"},
+        {"adds (Plus2)", "12", toolbar + "AddPosition/AddButton/Body/Count/Text", "5", "7"},
+        // Of the board's "1 9" the 9 closes and the 1 stays open.
+        {"digits (Remove9)", "6", "", "", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {});
+        const fs::path before = dir.Path() / "before.json";
+        const fs::path after = dir.Path() / "after.json";
+        const auto outcome = RunGame(data, dir.Path() / "s.txt",
+                                     StartFromMenu + Reveal + "tree " + before.string() + "\n" + PickFirstCard +
+                                         Close + "tree " + after.string() + "\n",
+                                     {}, c.Seed);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        if (c.Path.empty()) {
+            EXPECT_EQ(SavedOpenDigits(data / "persistent"), c.After);
+            continue;
+        }
+        const auto treeBefore = ReadJson(before);
+        const auto treeAfter = ReadJson(after);
+        const auto* shownBefore = Find(treeBefore, c.Path);
+        const auto* shownAfter = Find(treeAfter, c.Path);
+        ASSERT_NE(shownBefore, nullptr);
+        ASSERT_NE(shownAfter, nullptr);
+        EXPECT_EQ(shownBefore->value("text", ""), c.Before);
+        EXPECT_EQ(shownAfter->value("text", ""), c.After);
+    }
+}
+
+// At a field clear the window opens before the new field shows, or, with
+// "choose_bonus_animation_enabled" 1, once the new field's add animation has
+// played.
+TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) {
+    const auto cellsShown = [](const nlohmann::json& tree) {
+        return std::ranges::count_if(tree, [](const auto& e) {
+            const std::string path = e.value("path", "");
+            return path.find("/CellView(Clone)") != std::string::npos && path.ends_with("]");
+        });
+    };
+    for (const int animated : {0, 1}) {
+        SCOPED_TRACE(animated);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
+        const fs::path during = dir.Path() / "during.json";
+        const fs::path later = dir.Path() / "later.json";
+        // The game start's offer, taken and closed; then the match that clears the field.
+        const auto outcome = RunGame(data, dir.Path() / "s.txt",
+                                     StartFromMenu + Reveal + PickFirstCard + Close +
+                                         "tap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
+                                         "\nstep 60\ntree " + later.string() + "\n");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto duringTree = ReadJson(during);
+        const auto laterTree = ReadJson(later);
+        const std::string body = Window + "BonusModificators/Card0/Content/Body/BodyButton";
+        if (animated) {
+            EXPECT_EQ(Find(duringTree, body), nullptr) << "the window waits while the new field comes in";
+            EXPECT_GT(cellsShown(duringTree), 2);
+        } else {
+            EXPECT_NE(Find(duringTree, body), nullptr) << "the window opens first";
+            EXPECT_EQ(cellsShown(duringTree), 0) << "the new field waits for the window";
+        }
+        EXPECT_NE(Find(laterTree, body), nullptr);
+    }
 }
 
 // A run stopped in the second choice opens it again with the saved looks,
@@ -236,7 +351,8 @@ TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
     EXPECT_TRUE(stillOpen->value("interactable", false));
 }
 
-// A damaged saved state is kept aside and the game starts without bonuses.
+// A saved state that cannot be read is kept aside, and the game starts
+// without bonuses.
 TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", {});
@@ -249,6 +365,9 @@ TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
     ASSERT_NE(body, nullptr) << "a fresh offer";
     EXPECT_TRUE(body->value("interactable", false));
+    std::ifstream aside(data / "persistent" / "save" / "BonusModificatorData.corrupt", std::ios::binary);
+    ASSERT_TRUE(aside) << "the damaged state is kept aside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "\x09\x09\x09");
 }
 
 // Card states that no window wrote (one byte; three above the last state)

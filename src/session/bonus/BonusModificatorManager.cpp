@@ -77,8 +77,11 @@ void BonusModificatorManager::LoadSaveData() {
     }
     auto read = Serialization::GeneratedContainer<BonusModificatorSaveData>::DeserializeContainerSafe(bytes);
     if (!read) {
-        // The file stays as it is until the next change writes a new one.
+        // The next change overwrites the file and the backup copies it over
+        // the older state, so its bytes are kept aside as the store keeps a
+        // file it cannot read.
         Report("Saved bonus state cannot be read: " + read.Error().message);
+        _services.DataProvider->SetValue<DataManagement::Bytes>(std::string(DataKey) + CorruptPostfix, bytes);
         return;
     }
     _data = std::move(read).Value();

@@ -24,10 +24,13 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 // variant is dropped, and an open offer with such a bonus, or whose card
 // states are not exactly three values of at most 6, is dropped whole so the
 // player gets a fresh one. Each drop is reported as a handled exception.
+// A state that cannot be read at all is kept under DataKey + CorruptPostfix
+// and the game starts without bonuses.
 class BonusModificatorManager final : public IBonusModificatorRecords {
 public:
     static constexpr const char* DataKey = "save/BonusModificatorData";
     static constexpr std::int32_t NumbersCount = 9;
+    static constexpr const char* CorruptPostfix = ".corrupt";
 
     struct Services {
         std::shared_ptr<DataManagement::IDataProvider> DataProvider;
