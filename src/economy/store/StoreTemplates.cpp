@@ -41,11 +41,11 @@ using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
+using UI::TemplateParts::Palette::Blue;
+using UI::TemplateParts::Palette::Paper;
 
-const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
-const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
-const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
-const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 const Color Red = Color::FromBytes(0xEB, 0x57, 0x57);
 const Color Highlight = Color::FromBytes(0xDD, 0xEB, 0xFD);
 constexpr float TopBarHeight = 56;

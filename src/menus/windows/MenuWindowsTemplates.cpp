@@ -33,8 +33,8 @@ using UI::TemplateParts::Panel;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::Palette::Paper;
 
-const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 
 // A full-screen view root with its own canvas and the raycaster the window
 // switches with its input.

@@ -30,8 +30,8 @@ using UI::TemplateParts::KeyedButton;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::Palette::Paper;
 
-const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
 constexpr float HeaderHeight = 56;
 constexpr float RowHeight = 48;
 

@@ -24,6 +24,16 @@ class Transform;
 // The pieces the game's window template builders make their trees of.
 namespace Corvane::Tallyrun::UI::TemplateParts {
 
+// The colours the game's own window templates share: text, secondary text,
+// the accent, the page and the coins' gold.
+namespace Palette {
+inline constexpr Engine::Color Ink = Engine::Color::FromBytes(0x1E, 0x2A, 0x4A);
+inline constexpr Engine::Color Muted = Engine::Color::FromBytes(0x7A, 0x84, 0x99);
+inline constexpr Engine::Color Blue = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+inline constexpr Engine::Color Paper = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA);
+inline constexpr Engine::Color Gold = Engine::Color::FromBytes(0xFF, 0xC8, 0x2E);
+} // namespace Palette
+
 // An object under `parent` anchored from `anchorMin` to `anchorMax`.
 Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                          Engine::Vector2 anchorMax, Engine::Vector2 size = {0, 0},

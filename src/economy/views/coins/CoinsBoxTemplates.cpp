@@ -34,12 +34,12 @@ using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
+using UI::TemplateParts::Palette::Blue;
+using UI::TemplateParts::Palette::Gold;
 
-const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
-const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
-const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 const Color Green = Color::FromBytes(0x34, 0xC7, 0x59);
-const Color Gold = Color::FromBytes(0xFF, 0xC8, 0x2E);
 const Color BoxBody = Color::FromBytes(0xC2, 0x6A, 0x2E);
 const Color BoxLid = Color::FromBytes(0xE0, 0x82, 0x3C);
 const Color BoxBand = Color::FromBytes(0xFF, 0xD5, 0x4F);

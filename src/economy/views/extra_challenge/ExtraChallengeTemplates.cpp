@@ -29,11 +29,11 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
+using UI::TemplateParts::Palette::Blue;
+using UI::TemplateParts::Palette::Gold;
 
-const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
-const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
-const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
-const Color Gold = Color::FromBytes(0xFF, 0xC8, 0x2E);
 const Color Bubble = Color::FromBytes(0xE4, 0xE9, 0xF0);
 
 Engine::Image* Coin(GameObject* object, const Sprites& sprites) {

@@ -30,10 +30,10 @@ using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
+using UI::TemplateParts::Palette::Blue;
 
-const Color Ink = Color::FromBytes(0x1E, 0x2A, 0x4A);
-const Color Muted = Color::FromBytes(0x7A, 0x84, 0x99);
-const Color Blue = Color::FromBytes(0x2E, 0x86, 0xED);
 
 
 GameObject* Build(Transform* parent, const Sprites& sprites) {
