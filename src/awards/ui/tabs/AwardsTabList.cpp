@@ -1,6 +1,7 @@
 #include "awards/ui/tabs/AwardsTabList.h"
 
 #include "awards/ui/rows/AwardsRowAbstract.h"
+#include "awards/ui/rows/MessageRowViews.h"
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 
@@ -13,6 +14,10 @@ AScrollerRowItem* AwardsTabList::GetItemReference(int index) {
     }
     if (std::holds_alternative<HeaderItem>(item)) {
         return _templates.Header;
+    }
+    if (const auto* message = std::get_if<MessageRowItem>(&item)) {
+        return message->Kind == TabContent::Empty ? static_cast<AScrollerRowItem*>(_templates.Empty)
+                                                  : static_cast<AScrollerRowItem*>(_templates.Retry);
     }
     return _templates.Awards;
 }
@@ -28,6 +33,12 @@ void AwardsTabList::FillItem(AScrollerRowItem& item, int index) {
             }
         }
         item.SetHeight(_templates.HeaderHeight);
+    } else if (const auto* message = std::get_if<MessageRowItem>(&entry)) {
+        if (auto* empty = dynamic_cast<EmptyRowView*>(&item)) {
+            empty->SetupView(message->Height);
+        } else if (auto* retry = dynamic_cast<RetryRowView*>(&item)) {
+            retry->SetupView(Rebuild, message->Height);
+        }
     } else if (auto* row = dynamic_cast<AwardsRowAbstract*>(&item)) {
         row->SetData(std::get<AwardsRowData>(entry), Width, Margin, Margin, CellSpace);
     }
