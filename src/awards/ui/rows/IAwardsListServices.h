@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "awards/ui/rows/IAwardCellServices.h"
 #include "awards/ui/rows/RetryRowLogic.h"
@@ -19,6 +22,18 @@ public:
     virtual std::string Text(const char* key) const = 0;
     // Raised with success at the end of each catalog request.
     virtual Base::Event<bool>& CatalogUpdated() = 0;
+
+    // The tabs' awards.
+    virtual std::vector<Award> ChallengesAwards() const = 0;
+    // The accepted trophies by the year they were won, years and each
+    // year's trophies newest first.
+    virtual std::vector<std::pair<std::int32_t, std::vector<Award>>> TrophiesByYear() const = 0;
+    // A cup's catalog UI parameter as it stands; null without one.
+    virtual const std::string* UiParamText(std::uint32_t awardId, const char* key) const = 0;
+    // Some cup is Locked or Accepted (Challenges) or some trophy Accepted
+    // (Events), with a catalog entry.
+    virtual bool HasCollected(bool challenges) const = 0;
+    virtual std::string YearText(std::int32_t year) const = 0;
 };
 
 } // namespace Corvane::Awards::UI
