@@ -1,6 +1,7 @@
 // The gallery's "awards-lists" page, pressed and dragged through its real
 // buttons and lists.
 #include "awards/ui/gallery/AwardsListsPage.h"
+#include "awards/ui/gallery/SampleListServices.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -18,7 +19,11 @@ struct Page {
         : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)),
           Themes(Corvane::Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0)) {
         EXPECT_TRUE(Themes) << Themes.Error().message;
-        Root = Gallery::BuildAwardsListsPage([this](const std::string& line) { Lines.push_back(line); });
+        Texts = Corvane::Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        auto page = Gallery::BuildAwardsListsPage(*Texts.Services.Controller, TALLYRUN_BUILD_ASSETS,
+                                                  [this](const std::string& line) { Lines.push_back(line); });
+        Root = page.Root;
+        Services = page.Services;
         Harness.Step(3);
     }
     Page(const Page&) = delete;
@@ -33,6 +38,8 @@ struct Page {
     }
 
     Engine::HeadlessHarness Harness;
+    Corvane::Gallery::GalleryLocalization Texts;
+    std::shared_ptr<Gallery::SampleListServices> Services;
     // The tiles' rounded backgrounds.
     Base::Result<Corvane::Gallery::GalleryThemes, Corvane::Gallery::GalleryFailure> Themes;
     Engine::GameObject* Root = nullptr;

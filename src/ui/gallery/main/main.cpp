@@ -9,6 +9,7 @@
 #include "events/framework/gallery/EventsAlertsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
+#include "awards/ui/gallery/SampleListServices.h"
 #include "menus/banners/gallery/BannersPage.h"
 #include "platform/rewarded/ui/RewardedGalleryPage.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
@@ -75,6 +76,7 @@ struct GalleryScene final : Tools::ProgramScene {
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
     std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
+    std::shared_ptr<Awards::UI::Gallery::SampleListServices> AwardsLists;
 };
 
 } // namespace
@@ -170,8 +172,9 @@ int main(int argc, char** argv) {
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
         } else if (page == "awards-lists") {
-            Awards::UI::Gallery::BuildAwardsListsPage(
-                [&out = run.Out](const std::string& line) { out << line << std::endl; });
+            scene->AwardsLists = Awards::UI::Gallery::BuildAwardsListsPage(
+                                     texts, run.Assets, [&out = run.Out](const std::string& line) { out << line << std::endl; })
+                                     .Services;
         } else if (page == "banners") {
             Tallyrun::UI::Banners::Gallery::BuildBannersPage(texts);
         } else if (page == "sounds") {
