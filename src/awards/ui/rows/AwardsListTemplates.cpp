@@ -164,7 +164,8 @@ ChallengeCellView* BuildCupCell(Transform* parent, IAwardsListServices& services
 }
 
 EventCellCrownView* BuildCrown(Transform* parent) {
-    GameObject* root = Node(AwardsTemplateNames::Crown, parent, {0.5f, 0}, {0.5f, 0}, {44, 44}, {0, 4});
+    // On the medal's upper right, clear of the texts below it.
+    GameObject* root = Node(AwardsTemplateNames::Crown, parent, {1, 1}, {1, 1}, {40, 40}, {-4, -10});
     Image* crown = Fill(root, Color::white());
     crown->SetPreserveAspect(true);
     GameObject* rank = Node("Rank", root->transform(), {0, 0}, {1, 0.62f});

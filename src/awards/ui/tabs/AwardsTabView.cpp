@@ -79,12 +79,15 @@ void AwardsTabView::SetupScroller() {
     _list->Width = scroller->rectTransform()->rect().width;
     _list->Margin = tablet ? AwardsRowLayout::RowMarginTablet : AwardsRowLayout::RowMarginPhone;
     _list->CellSpace = AwardsRowLayout::CellGap;
-    if (!build.ScrollingEnabled) {
-        scroller->StopMovement();
-        scroller->ResetScrollPosition();
-    }
     scroller->SetEnabled(build.ScrollingEnabled);
-    scroller->UpdateScroll(*_list, *_factory);
+    // A message row stands at the top; one fill only, since the retry row
+    // starts a request each time it is set up.
+    if (!build.ScrollingEnabled && _filled) {
+        scroller->ResetScrollPosition();
+    } else {
+        scroller->UpdateScroll(*_list, *_factory);
+        _filled = true;
+    }
 }
 
 } // namespace Corvane::Awards::UI

@@ -65,6 +65,7 @@ private:
     std::unique_ptr<AwardsRowsPoolFactory> _factory;
     TabListLayout _layout;
     bool _isShowed = false;
+    bool _filled = false;
 };
 
 } // namespace Corvane::Awards::UI
