@@ -51,6 +51,7 @@ SampleListServices::SampleListServices(const Localization::LocalizationControlle
     : _localization(localization),
       _assets(std::move(assets)),
       _settings(AwardsManagerSettings::Read(_assets / "settings" / "AwardsManagerSettings.json")) {
+    ProgressOnZero = _settings.ShowProgressOnZero;
     _palette.Configure();
 }
 

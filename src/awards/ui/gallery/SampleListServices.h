@@ -45,6 +45,8 @@ public:
     bool ServerDown = false;
     bool NetworkReachable = true;
     bool OpenCalendarAnswer = false;
+    // The shipped setting at first.
+    bool ProgressOnZero = true;
 
     // One frame of the scripted sources.
     void Tick();
@@ -64,7 +66,7 @@ public:
     std::string CollectedDateText(std::uint64_t receivedTimestamp) const override;
     std::int32_t MonthParam(std::uint32_t awardId) const override;
     std::int32_t YearParam(std::uint32_t awardId) const override;
-    bool ShowProgressOnZero() const override { return _settings.ShowProgressOnZero; }
+    bool ShowProgressOnZero() const override { return ProgressOnZero; }
     std::optional<CrownSettings> Crown(std::uint32_t medalType) const override;
     std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name, Engine::Vector4 border) const override;
     bool OpenCalendar(std::int32_t, std::int32_t) override { return OpenCalendarAnswer; }
