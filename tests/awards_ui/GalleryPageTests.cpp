@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/SceneTree.h"
+#include "support/GoldenImage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 
@@ -15,11 +16,11 @@ namespace Corvane::Awards::UI::Testing {
 namespace {
 
 struct Page {
-    Page()
+    explicit Page(int theme = 0, const std::string& language = "en")
         : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)),
-          Themes(Corvane::Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0)) {
+          Themes(Corvane::Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, theme)) {
         EXPECT_TRUE(Themes) << Themes.Error().message;
-        Texts = Corvane::Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        Texts = Corvane::Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, language);
         auto page = Gallery::BuildAwardsListsPage(*Texts.Services.Controller, TALLYRUN_BUILD_ASSETS,
                                                   [this](const std::string& line) { Lines.push_back(line); });
         Root = page.Root;
@@ -83,6 +84,43 @@ TEST(AwardsListsPage, BothListsScrollByDragsAndTheTabsSwitchThem) {
     EXPECT_EQ(page.Lines[2], "tab Events");
     EXPECT_EQ(page.Lines.back(), "tab Challenges");
 }
+
+// The page in each theme and language: cups at 31/31, 12/30 and 0/31 under
+// a year header with a no-connection and a loading cell, trophies with
+// crowns, the empty row and the retry row in its three states.
+class AwardsListsLooks : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(AwardsListsLooks, EachStateMatchesItsReviewedPicture) {
+    const auto [theme, language] = GetParam();
+    Page page(theme, language);
+    const std::string suffix = std::string(theme == 0 ? "_light_" : "_dark_") + language + ".png";
+    const auto press = [&page](const char* button) {
+        ASSERT_TRUE(page.Harness.Press(std::string("AwardsListsPage/View/") + button)) << button;
+    };
+    page.Harness.Step(20);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_cups" + suffix, 8, 200);
+    press("EventsTab");
+    page.Harness.Step(20);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_trophies" + suffix, 8, 200);
+    press("NoTrophies");
+    page.Harness.Step(2);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_empty" + suffix, 8, 200);
+    press("NoCatalog");
+    page.Harness.Step(2);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_error" + suffix, 8, 200);
+    page.Harness.Step(60);
+    ASSERT_TRUE(page.Harness.Press(
+        "AwardsListsPage/View/Lists/Events/List/Content/awards_retry_row(Clone)/Content/Block/RetryButton"));
+    // The loader spins: a still frame.
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_loading" + suffix, 8, 400);
+    press("Offline");
+    page.Harness.Step(2);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_offline" + suffix, 8, 200);
+    EXPECT_EQ(page.Services->CatalogRequests, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, AwardsListsLooks,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values("en", "ar")));
 
 } // namespace
 } // namespace Corvane::Awards::UI::Testing

@@ -132,7 +132,7 @@ AwardsListsPage BuildAwardsListsPage(const Localization::LocalizationControllerB
     canvas->AddComponent<GraphicRaycaster>();
     const Color page = Localization::ThemeManager::GetColorStatic("Background2").value_or(Color::white());
     Fill(Box("Background", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), page);
-    GameObject* view = Corvane::Gallery::ViewRootObject("View", canvas->transform());
+    GameObject* view = Corvane::Gallery::MirroredViewRootObject("View", canvas->transform());
     view->GetComponent<GraphicRaycaster>()->SetEnabled(true);
 
     Transform* top = view->transform();

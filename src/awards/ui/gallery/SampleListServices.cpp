@@ -78,7 +78,7 @@ void SampleListServices::AddSampleAwards() {
     }
     // One cup's picture fails, one never comes.
     FailingPictures.insert(202511);
-    LostPictures.insert(202509);
+    LostPictures.insert(202510);
 
     std::uint32_t id = 1;
     const std::array<std::pair<std::uint32_t, std::uint32_t>, 5> crowns = {
@@ -99,8 +99,8 @@ void SampleListServices::AddSampleAwards() {
             trophies.push_back(std::move(trophy));
         }
     }
-    FailingPictures.insert(9);
-    LostPictures.insert(10);
+    FailingPictures.insert(6);
+    LostPictures.insert(7);
 }
 
 std::string SampleListServices::Shaped(std::string text) const {

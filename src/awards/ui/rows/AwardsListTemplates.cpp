@@ -17,6 +17,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/UIGradient.h"
@@ -48,9 +49,13 @@ GameObject* TopCentred(const char* name, Transform* parent, float top, Vector2 s
     return object;
 }
 
-TextComponent* Text(GameObject* object, float size, Color color, bool wrap = false) {
-    TextComponent* text = Label(object, size, color, TextAlignmentOptions::Center);
+// Texts read the right way round in a view mirrored for a right-to-left
+// language.
+TextComponent* Text(GameObject* object, float size, Color color, bool wrap = false,
+                    TextAlignmentOptions alignment = TextAlignmentOptions::Center) {
+    TextComponent* text = Label(object, size, color, alignment);
     text->SetEnableWordWrapping(wrap);
+    object->AddComponent<Localization::TextArabicFixer>();
     return text;
 }
 
@@ -249,7 +254,7 @@ AScrollerRowItem* BuildHeader(Transform* parent, IAwardsListServices& services) 
     auto* row = RowRoot<HeaderRowView>(AwardsTemplateNames::Header, parent, HeaderHeight);
     GameObject* text = Node("Text", row->transform(), {0, 0}, {1, 1}, {-2 * AwardsRowLayout::RowMarginPhone, 0});
     TextComponent* label =
-        Label(text, 22, services.Palette().Get(PaletteKey::Label), TextAlignmentOptions::MidlineLeft);
+        Text(text, 22, services.Palette().Get(PaletteKey::Label), false, TextAlignmentOptions::MidlineLeft);
     label->SetFontStyle(FontStyles::Bold);
     return row;
 }
