@@ -7,6 +7,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/SceneTree.h"
 #include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 
@@ -117,6 +119,28 @@ TEST_P(AwardsListsLooks, EachStateMatchesItsReviewedPicture) {
     page.Harness.Step(2);
     Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_offline" + suffix, 8, 200);
     EXPECT_EQ(page.Services->CatalogRequests, 2);
+}
+
+// The shipped script run by the gallery program, pressing the page's real
+// buttons: both lists dragged, the retry row asking again while the loader
+// shows, the trophies back once the server answers.
+TEST(AwardsListsPage, TheScriptDragsBothListsAndTheRetryButtonBringsTheTrophiesBack) {
+    Tests::TempDirectory temp;
+    const auto run = Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "awards-lists", "--headless", "--script", TALLYRUN_AWARDS_LISTS_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "list Challenges offset 1041 rows 13-24 of 47\n"
+                       "tab Events\n"
+                       "list Events offset 0 rows 0-10 of 23\n"
+                       "list Events offset 1095 rows 13-22 of 23\n"
+                       "catalog none, server down\n"
+                       "list Events offset 0 rows 0-0 of 1\n"
+                       "server up\n");
+    for (const char* shot : {"cups_scrolled", "retry_loading", "trophies_back"}) {
+        Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("lists_") + shot + ".png")).string(),
+                                                 std::string("awards_lists_script_") + shot + ".png", 8, 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, AwardsListsLooks,
