@@ -9,6 +9,7 @@
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "awards/ui/tabs/AwardsTabView.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -73,6 +74,10 @@ public:
 protected:
     void Update() override {
         Services->Tick();
+        // The sample sources count frames: keep them coming in a window.
+        if (Services->Busy()) {
+            Gamehost::Current().RequestFrame();
+        }
         AwardsTabView* tab = Shown();
         VaneScrollV2* list = tab ? tab->Scroller() : nullptr;
         if (!list) {

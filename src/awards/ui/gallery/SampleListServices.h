@@ -50,6 +50,8 @@ public:
 
     // One frame of the scripted sources.
     void Tick();
+    // A picture or a catalog request is on its way.
+    bool Busy() const { return !_pending.empty() || _catalogLeft > 0; }
     // Pictures lent and not handed back.
     int Lent() const { return _lent; }
     int Clicks = 0;
