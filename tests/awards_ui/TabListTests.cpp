@@ -2,6 +2,7 @@
 // its sections, the empty and retry rows and what the retry row's button
 // does, pressed as a player would.
 #include "ListsFixture.h"
+#include "TabShape.h"
 
 #include "awards/ui/rows/MessageRowViews.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
@@ -9,23 +10,7 @@
 namespace Corvane::Awards::UI::Testing {
 namespace {
 
-// "16 H 16 [3] 30 [1] 24": spaces, headers and rows with their award counts.
-std::string Shape(const std::vector<TabItem>& items) {
-    std::string out;
-    for (const TabItem& item : items) {
-        out += out.empty() ? "" : " ";
-        if (const int* space = std::get_if<int>(&item)) {
-            out += std::to_string(*space);
-        } else if (const auto* header = std::get_if<HeaderItem>(&item)) {
-            out += "H" + header->Text;
-        } else if (const auto* row = std::get_if<AwardsRowData>(&item)) {
-            out += "[" + std::to_string(row->Awards.size()) + "]";
-        } else {
-            out += std::get<MessageRowItem>(item).Kind == TabContent::Empty ? "Empty" : "Retry";
-        }
-    }
-    return out;
-}
+std::string Shape(const std::vector<TabItem>& items) { return Testing::Shape(items, true); }
 
 TEST(TabList, CupsAndTrophiesMakeSectionsByYearWithEachTabsSpaces) {
     ListsFixture f;
