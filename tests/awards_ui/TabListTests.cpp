@@ -41,6 +41,10 @@ TEST(TabList, CupsAndTrophiesMakeSectionsByYearWithEachTabsSpaces) {
     // A tablet in landscape: four a row in inner mode, three on the screen.
     EXPECT_EQ(BuildTabItems(AwardsTab::Events, f.Services, {true, true, true, {}, 0}).CountInRow, 4);
     EXPECT_EQ(BuildTabItems(AwardsTab::Events, f.Services, {false, true, true, {}, 0}).CountInRow, 3);
+    // Headers sit 20 in on a tablet's screen, 16 elsewhere.
+    EXPECT_EQ(HeaderMargin({false, true, true, {}, 0}), 20);
+    EXPECT_EQ(HeaderMargin({true, true, false, {}, 0}), 16);
+    EXPECT_EQ(HeaderMargin({false, false, false, {}, 0}), 16);
 }
 
 TEST(TabList, ACupWithAMonthThatNoTextNamesShowsAnEmptyTitle) {

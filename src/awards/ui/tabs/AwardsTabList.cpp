@@ -3,6 +3,7 @@
 #include "awards/ui/rows/AwardsRowAbstract.h"
 #include "awards/ui/rows/MessageRowViews.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 
 namespace Corvane::Awards::UI {
@@ -28,8 +29,12 @@ void AwardsTabList::FillItem(AScrollerRowItem& item, int index) {
         item.SetHeight(static_cast<float>(*space));
     } else if (const HeaderItem* header = std::get_if<HeaderItem>(&entry)) {
         if (item.transform()->childCount() > 0) {
-            if (auto* text = item.transform()->GetChild(0)->GetComponent<Engine::TextComponent>()) {
+            Engine::Transform* child = item.transform()->GetChild(0);
+            if (auto* text = child->GetComponent<Engine::TextComponent>()) {
                 text->SetText(header->Text);
+            }
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(child)) {
+                rect->SetSizeDelta({-2 * HeaderMargin, rect->sizeDelta().y});
             }
         }
         item.SetHeight(_templates.HeaderHeight);

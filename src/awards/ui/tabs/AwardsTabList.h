@@ -38,6 +38,8 @@ public:
     float Width = 0;
     float Margin = 16;
     float CellSpace = 8;
+    // The year headers' side margins.
+    float HeaderMargin = 16;
     // Rebuilds the tab (the retry row's action).
     std::function<void()> Rebuild;
 

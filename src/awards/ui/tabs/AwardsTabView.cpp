@@ -9,6 +9,8 @@
 
 namespace Corvane::Awards::UI {
 
+float HeaderMargin(const TabListLayout& layout) { return layout.IsTablet && !layout.InnerMode ? 20.0f : 16.0f; }
+
 TabBuild BuildTabItems(AwardsTab tab, const IAwardsListServices& services, const TabListLayout& layout) {
     TabBuild build;
     build.CountInRow = CountInRow(CountsInRow{}, layout.InnerMode, layout.IsTablet, layout.IsLandscape);
@@ -79,6 +81,7 @@ void AwardsTabView::SetupScroller() {
     _list->Width = scroller->rectTransform()->rect().width;
     _list->Margin = tablet ? AwardsRowLayout::RowMarginTablet : AwardsRowLayout::RowMarginPhone;
     _list->CellSpace = AwardsRowLayout::CellGap;
+    _list->HeaderMargin = HeaderMargin(_layout);
     scroller->SetEnabled(build.ScrollingEnabled);
     // A message row stands at the top; one fill only, since the retry row
     // starts a request each time it is set up.

@@ -34,6 +34,9 @@ struct TabBuild {
     bool ScrollingEnabled = false;
     int CountInRow = 3;
 };
+// The year headers' side margin: 16 on a phone and on a tablet in inner
+// mode, 20 on a tablet's screen.
+float HeaderMargin(const TabListLayout& layout);
 TabBuild BuildTabItems(AwardsTab tab, const IAwardsListServices& services, const TabListLayout& layout);
 
 // A tab's list: its rows built from the awards and fed to the pooled list,
