@@ -215,6 +215,10 @@ void SampleListServices::Tick() {
         Picture picture = FailingPictures.contains(request.For->AwardId()) ? nullptr : Thumbnail(request.For);
         if (picture) {
             ++_lent;
+        } else {
+            // As the manager does: the failure is raised before the answer.
+            const bool cup = dynamic_cast<const DataModels::AwardChallengeModel*>(request.For.get()) != nullptr;
+            _awardLoadFail.Invoke(cup ? AwardType::Challenge : AwardType::Event, request.For->AwardId());
         }
         request.Callback(request.For, picture);
     }
@@ -245,6 +249,15 @@ bool SampleListServices::HasCollected(bool challenges) const {
         return !Cups.empty();
     }
     return std::ranges::any_of(Trophies, [](const auto& year) { return !year.second.empty(); });
+}
+
+IAwardsListServices::ToastTexts SampleListServices::ConfigureToastTexts() const {
+    if (NetworkReachable) {
+        return {Text("um_awards_toast_network_bad_title"), Text("um_awards_toast_network_bad_desc"),
+                Analytics::ToastType::error};
+    }
+    return {Text("um_awards_toast_network_no_title"), Text("um_awards_toast_network_no_desc"),
+            Analytics::ToastType::offline};
 }
 
 std::string SampleListServices::YearText(std::int32_t year) const { return Shaped(std::to_string(year)); }

@@ -92,6 +92,10 @@ public:
     const std::string* UiParamText(std::uint32_t awardId, const char* key) const override;
     bool HasCollected(bool challenges) const override;
     std::string YearText(std::int32_t year) const override;
+    Base::Event<AwardType, std::uint32_t>& AwardLoadFail() override { return _awardLoadFail; }
+    ToastTexts ConfigureToastTexts() const override;
+    void SendToastShow(Analytics::ToastType type) override { Toasts.push_back(type); }
+    std::vector<Analytics::ToastType> Toasts;
 
 private:
     struct Pending {
@@ -112,6 +116,7 @@ private:
     int _lent = 0;
     int _catalogLeft = 0;
     Base::Event<bool> _catalogUpdated;
+    Base::Event<AwardType, std::uint32_t> _awardLoadFail;
 };
 
 } // namespace Corvane::Awards::UI::Gallery

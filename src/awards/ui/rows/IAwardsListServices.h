@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "awards/records/AwardType.h"
 #include "awards/ui/rows/IAwardCellServices.h"
 #include "awards/ui/rows/RetryRowLogic.h"
 #include "base/Event.h"
@@ -34,6 +35,17 @@ public:
     // (Events), with a catalog entry.
     virtual bool HasCollected(bool challenges) const = 0;
     virtual std::string YearText(std::int32_t year) const = 0;
+
+    // The awards toast: a picture that failed (its award's kind and id),
+    // the toast's texts for the network as it is now, and its analytics.
+    virtual Base::Event<AwardType, std::uint32_t>& AwardLoadFail() = 0;
+    struct ToastTexts {
+        std::string Title;
+        std::string Description;
+        Analytics::ToastType Type = Analytics::ToastType::offline;
+    };
+    virtual ToastTexts ConfigureToastTexts() const = 0;
+    virtual void SendToastShow(Analytics::ToastType type) = 0;
 };
 
 } // namespace Corvane::Awards::UI

@@ -99,4 +99,13 @@ std::string ManagerListServices::YearText(std::int32_t year) const {
     return _manager.GetYearLocalized(std::to_string(year));
 }
 
+Base::Event<AwardType, std::uint32_t>& ManagerListServices::AwardLoadFail() { return _manager.AwardLoadFail(); }
+
+IAwardsListServices::ToastTexts ManagerListServices::ConfigureToastTexts() const {
+    const AwardsManager::ToastTexts texts = _manager.ConfigureToastTexts();
+    return {texts.Title, texts.Description, texts.Type};
+}
+
+void ManagerListServices::SendToastShow(Analytics::ToastType type) { Analytics::ToastShow(type); }
+
 } // namespace Corvane::Awards::UI

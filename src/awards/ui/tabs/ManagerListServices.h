@@ -65,6 +65,9 @@ public:
     const std::string* UiParamText(std::uint32_t awardId, const char* key) const override;
     bool HasCollected(bool challenges) const override;
     std::string YearText(std::int32_t year) const override;
+    Base::Event<AwardType, std::uint32_t>& AwardLoadFail() override;
+    ToastTexts ConfigureToastTexts() const override;
+    void SendToastShow(Analytics::ToastType type) override;
 
 private:
     AwardsManager& _manager;
