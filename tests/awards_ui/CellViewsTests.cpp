@@ -6,6 +6,7 @@
 #include "awards/ui/rows/ChallengeCellView.h"
 #include "awards/ui/rows/EventCellView.h"
 #include "engine/SceneTree.h"
+#include "l10n/themes/ThemeManager.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 
@@ -201,6 +202,22 @@ TEST(TrophyCell, MedalTypesConvertOnlyForTheirFiveValues) {
     for (std::uint32_t value : {1u, 99u, 250u, 500u, 65536u + 100u}) {
         EXPECT_EQ(TryConvertToMedalSubType(value), std::nullopt) << value;
     }
+}
+
+TEST(AwardsPalette, ItReadsEveryKeyAtTheFirstConfigureAndAgainAfterEachThemeChange) {
+    ListsFixture f;
+    AwardsPalette palette;
+    EXPECT_FALSE(palette.IsConfigured());
+    palette.Configure();
+    const auto theme = [](PaletteKey key) { return Localization::ThemeManager::GetColorStatic(Base::NameOf(key)); };
+    for (const auto& entry : EnumNames(PaletteKey{})) {
+        ASSERT_TRUE(theme(entry.Value)) << entry.Name << " is in the Light theme";
+        EXPECT_EQ(palette.Get(entry.Value), *theme(entry.Value)) << entry.Name;
+    }
+    const Engine::Color light = palette.Get(PaletteKey::awards_dc_background_row_top);
+    Localization::ThemeManager::SetThemeStatic(1);
+    EXPECT_NE(palette.Get(PaletteKey::awards_dc_background_row_top), light);
+    EXPECT_EQ(palette.Get(PaletteKey::awards_dc_background_row_top), *theme(PaletteKey::awards_dc_background_row_top));
 }
 
 } // namespace
