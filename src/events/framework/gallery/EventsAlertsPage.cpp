@@ -51,7 +51,7 @@ class EventsAlertsServices {
 public:
     EventsAlertsServices(VaneUI::IWindowsManager& manager, std::function<void(const std::string&)> print)
         : Print(std::move(print)), Desk(Print), Adapter(manager) {
-        Ui.Initialize(nullptr, &Adapter, &Desk);
+        Ui.Initialize(nullptr, nullptr, &Adapter, &Desk);
     }
     std::function<void(const std::string&)> Print;
     PrintingSupportDesk Desk;
