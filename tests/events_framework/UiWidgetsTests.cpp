@@ -9,7 +9,16 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
 
@@ -129,6 +138,128 @@ TEST_F(EventWidgetsTest, TheGiftBoxTurnsAwayFromItsStartSideAndBack) {
         object->SetActive(false);
         EXPECT_NEAR(AngleZ(gift->_box.Get()), start, 0.01f);
     }
+}
+
+// The framework with an event's texts (English and Arabic) and looks.
+class EventBoundWidgetsTest : public EventWidgetsTest {
+protected:
+    EventBoundWidgetsTest() {
+        using Localization::Testing::JsonFile;
+        using Localization::Testing::Lang;
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            Localization::Testing::FilesOf({JsonFile("en", {{"title", "Summer race"}, {"other", "Other"}}, true, false, {Lang("en")}),
+                                            JsonFile("ar", {{"title", "سباق الصيف"}, {"other", "آخر"}}, false, true, {Lang("ar")})}),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+        app->Initialize();
+        previous = Localization::ILocalizationController::SetInstance(app);
+        controller.Localization().Initialize(app);
+        controller.Themes().AddThemesProvider(111, 42, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"bg": "#FF000080", "pressed": "#00FF00"}, "States": {"badge": false}}}]})", "test"));
+        controller.Themes().AddThemesProvider(111, 42, 0, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"banner_only": "#0000FF"}}}]})", "test"));
+    }
+    ~EventBoundWidgetsTest() override { Localization::ILocalizationController::SetInstance(previous); }
+
+    EventsController controller;
+    std::shared_ptr<Localization::LocalizationControllerBase> app;
+    std::shared_ptr<Localization::ILocalizationController> previous;
+};
+
+TEST_F(EventBoundWidgetsTest, ALocalisedTextFollowsTheLanguageAndItsKey) {
+    auto* object = GameObject::Create("Title");
+    auto* field = object->AddComponent<Engine::TextComponent>();
+    auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
+    text->_key = "title";
+    int changed = 0;
+    auto sub = text->Changed().Subscribe([&] { ++changed; });
+    text->Initialize(111, 42);
+    EXPECT_EQ(field->text(), "Summer race");
+    EXPECT_EQ(changed, 1);
+    text->SetNewKey("title");
+    EXPECT_EQ(changed, 1) << "the same key neither updates nor raises";
+
+    object->SetActive(false);
+    app->SetLanguage("ar");
+    EXPECT_EQ(field->text(), "Summer race") << "disabled, it waits";
+    object->SetActive(true);
+    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("title", 111, 42, true, true)) << "enabled, the new language at once";
+    text->SetNewKey("other");
+    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("other", 111, 42, true, true));
+}
+
+TEST_F(EventBoundWidgetsTest, ArabicLinesAreFixedAtOnceOrInTheNextFrame) {
+    app->SetLanguage("ar");
+    for (const bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed);
+        auto* object = GameObject::Create("Text");
+        object->rectTransform()->SetSizeDelta({60, 200});
+        auto* field = object->AddComponent<Engine::TextComponent>();
+        field->SetFont(Engine::DefaultFonts::Sans());
+        field->SetFontSize(20);
+        auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
+        text->_key = "title";
+        text->_needFixLinesOrder = true;
+        text->_useFrameDelayToFixLinesOrder = delayed;
+        text->Initialize(111, 42);
+        const std::string shaped = *controller.Localization().GetTranslation("title", 111, 42, true, true);
+        EXPECT_EQ(field->text() == shaped, delayed) << "the fix re-cuts the lines";
+        host.StepFrames(1, 0.016f);
+        EXPECT_NE(field->text(), shaped);
+    }
+}
+
+TEST_F(EventBoundWidgetsTest, ThemedListsTakeTheEventThemeWithBothFallbacks) {
+    auto* object = GameObject::Create("Looks");
+    auto* image = GameObject::Create("Image", object->transform())->AddComponent<Engine::Image>();
+    image->SetColor({1, 1, 1, 0.25f});
+    auto* other = GameObject::Create("Other", object->transform())->AddComponent<Engine::Image>();
+    auto* badge = GameObject::Create("Badge", object->transform());
+    auto* colors = object->AddComponent<CommonEventsThemedColorList>();
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{image, false, "bg"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "banner_only"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "missing"}));
+    auto* states = object->AddComponent<CommonEventsThemedStateList>();
+    states->Add(std::make_shared<Localization::ThemedStateData>(Localization::ThemedStateData{badge, "badge"}));
+    EXPECT_EQ(image->color(), (Engine::Color{1, 1, 1, 0.25f})) << "nothing before Initialize";
+    colors->Initialize(111, 42);
+    states->Initialize(111, 42);
+    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.25f})) << "without UseAlpha the graphic keeps its alpha";
+    EXPECT_EQ(other->color(), (Engine::Color{0, 0, 1, 1})) << "from the part, and a missing key changes nothing";
+    EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
+    auto* object = GameObject::Create("Button");
+    auto* background = GameObject::Create("Back", object->transform())->AddComponent<Engine::Image>();
+    auto* button = object->AddComponent<CommonEventsThemedStatesButton>();
+    button->_normalStateData = {0.5f, {{background, false, "bg"}}};
+    button->_statesData = {{Engine::Selectable::SelectionState::Pressed, 0.8f, {{background, false, "pressed"}}}};
+    button->ChangeStateWithAnimation = true;
+    button->Initialize(111, 42);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "the state's alpha, at once";
+
+    // Highlighted has no data of its own: the normal data, at once (same colour).
+    Engine::PointerEventData pointer;
+    button->OnPointerEnter(pointer);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f}));
+    button->OnPointerDown(pointer);
+    host.StepFrames(1, 0.0f);
+    host.StepFrames(15, 0.01f);
+    const auto midway = background->color();
+    EXPECT_GT(midway.g, 0.1f);
+    EXPECT_LT(midway.g, 0.9f) << "tweening over 0.3 s";
+    host.StepFrames(20, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{0, 1, 0, 0.8f}));
+    background->SetColor({0, 0, 0, 0});
+    button->OnPointerDown(pointer);
+    host.StepFrames(40, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{0, 0, 0, 0})) << "the same state twice does nothing";
+    button->OnPointerUp(pointer);
+    button->OnPointerExit(pointer);
+    host.StepFrames(40, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "back to Normal";
 }
 
 } // namespace
