@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/gallery/SampleEvent.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
@@ -37,18 +37,6 @@ using Analytics::EventsAlertPopupType;
 
 namespace {
 
-// The sample event's own looks, as its package would ship them; what it
-// leaves out comes from the framework's (the app theme's "Events.Core").
-constexpr std::uint32_t SampleType = 111;
-constexpr std::uint32_t SampleEvent = 42;
-constexpr const char* SampleThemes = R"({"Themes": [
-    {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_events_111_42", "Colors": {
-        "um_events_111_42_page": "#F4F1EA", "um_events_111_42_header": "#2F80ED", "um_events_111_42_header_text": "#FFFFFF",
-        "um_events_111_42_contact": "#EB5757"}}},
-    {"Key": "Dark", "Setting": {"Setting": "um_events_111_42", "Colors": {
-        "um_events_111_42_page": "#151922", "um_events_111_42_header": "#1F2430", "um_events_111_42_header_text": "#F2F3F7",
-        "um_events_111_42_contact": "#E06464"}}}]})";
-
 // The page's colours, read once for the app theme it starts with.
 struct Looks {
     Color Page, Header, HeaderText, Out, Card, Title, Text, Button, ButtonText, Contact;
@@ -57,9 +45,9 @@ struct Looks {
 Looks ReadLooks() {
     SubControllerThemes themes;
     themes.Initialize();
-    themes.AddThemesProvider(SampleType, SampleEvent, EventThemesJson::ReadSimple({}, SampleThemes, "the sample event"));
+    themes.AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
     const auto color = [&](const char* key, Color otherwise) {
-        return themes.GetColor(SampleType, SampleEvent, key, true, false).value_or(otherwise);
+        return themes.GetColor(SampleEvent::Type, SampleEvent::Id, key, true, false).value_or(otherwise);
     };
     const Color blue = Color::FromBytes(0x2F, 0x80, 0xED);
     return {color("um_events_111_42_page", Color::FromBytes(0xF4, 0xF1, 0xEA)),
