@@ -22,7 +22,7 @@ namespace CTime = Corvane::Core::CTime;
 using Corvane::Core::TimeSpan;
 
 // The events' formatter without texts, counting the texts it hands out.
-class CountingFormatter final : public ITimerFormatter {
+class CountingFormatter final : public IEventTimerFormatter {
 public:
     explicit CountingFormatter(long& writes) : _writes(writes) {}
     void Initialize(std::uint32_t type, std::uint32_t id, std::string d, std::string h, std::string m, std::string s) override {

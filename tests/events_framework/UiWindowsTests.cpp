@@ -15,6 +15,7 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/support/VaneZendesk.h"
 #include "support/TempFiles.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "fakes/FakeSupportDesk.h"
@@ -256,7 +257,7 @@ TEST_F(EventsUiWindowsTest, ContactUsIsAServicesLogLineOnTheDesktopHost) {
 }
 
 // Answers view controllers from a table by type.
-class TableRegistry final : public VaneUI::UiSceneSettingsBase {
+class TableRegistry final : public VaneUI::UiSceneSettingsLookupOnly {
 public:
     std::map<std::string, VaneUI::AbstractWindowViewController*> Vcs;
     VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool) override {
@@ -265,12 +266,6 @@ public:
     }
     Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey&, bool) override { return nullptr; }
     VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey&, bool, VaneUI::VaneScreenOrientation) override { return nullptr; }
-    bool ReplaceTemplate(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceViewController(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceView(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    std::vector<VaneUI::AbstractWindowViewController*> GetAllVc(bool) override { return {}; }
-    std::vector<VaneUI::AbstractWindowView*> GetAllView(bool) override { return {}; }
-    std::vector<Engine::GameObject*> GetAllTemplates(bool) override { return {}; }
 };
 
 // A second kind of event window for the lookups.

@@ -26,7 +26,7 @@ void CommonUiTimer::DescribeCopy(Engine::CopyDescription<CommonUiTimer>& d) {
 }
 
 void CommonUiTimer::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                               std::string keySeconds, std::shared_ptr<ITimerFormatter> formatter) {
+                               std::string keySeconds, std::shared_ptr<IEventTimerFormatter> formatter) {
     _eventType = eventType;
     _eventId = eventId;
     _name = gameObject()->name();

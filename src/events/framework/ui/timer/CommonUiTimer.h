@@ -9,7 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Routine.h"
-#include "events/framework/ui/timer/ITimerFormatter.h"
+#include "events/framework/ui/timer/IEventTimerFormatter.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 
 namespace Corvane::Engine {
@@ -35,7 +35,7 @@ public:
 
     // `formatter` none makes the events' TimerFormatter.
     void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                    std::string keySeconds, std::shared_ptr<ITimerFormatter> formatter = nullptr);
+                    std::string keySeconds, std::shared_ptr<IEventTimerFormatter> formatter = nullptr);
     // Starts or restarts the count to `finishDate` (local clock). With
     // zerosOnFinish a time past it shows zeros, else an empty text.
     void StartTimer(Corvane::Core::DateTime finishDate, bool zerosOnFinish);
@@ -55,7 +55,7 @@ private:
     void Report(const char* message) const;
     void Finish();
 
-    std::shared_ptr<ITimerFormatter> _formatter;
+    std::shared_ptr<IEventTimerFormatter> _formatter;
     Corvane::Core::DateTime _finishTime;
     Engine::Coroutine _timer;
     Base::Subscription _language;

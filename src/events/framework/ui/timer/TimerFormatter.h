@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/timer/ITimerFormatter.h"
+#include "events/framework/ui/timer/IEventTimerFormatter.h"
 #include "ui/windows/widgets/TimerFormatter.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -16,7 +16,7 @@ namespace EventCountdown {
 VaneUI::Widgets::CountdownText::Pair Split(Corvane::Core::TimeSpan span);
 }
 
-class TimerFormatter final : public ITimerFormatter {
+class TimerFormatter final : public IEventTimerFormatter {
 public:
     // `localization` outlives this; none takes the framework's at Initialize.
     explicit TimerFormatter(SubControllerLocalization* localization = nullptr) : _localization(localization) {}

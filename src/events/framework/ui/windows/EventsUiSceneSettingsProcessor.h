@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ui/windows/DeviceTemplates.h"
-#include "ui/windows/UiSceneSettingsBase.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -20,7 +20,7 @@ class EventCoreSettingsSceneScriptable;
 // controllers the settings' own lists (tablet first on a tablet, then the
 // phone list). The current event changes only with SetCurrent; removing a
 // registry does not clear it. Main thread only.
-class EventsUiSceneSettingsProcessor final : public VaneUI::UiSceneSettingsBase {
+class EventsUiSceneSettingsProcessor final : public VaneUI::UiSceneSettingsLookupOnly {
 public:
     struct EventTypeSettings {
         std::shared_ptr<VaneUI::UiSceneSettingsBase> SelfSettings;
@@ -46,15 +46,8 @@ public:
 
     VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool isTablet) override;
     Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey& type, bool isTablet) override;
-    using VaneUI::UiSceneSettingsBase::GetTemplate;
+    using VaneUI::UiSceneSettingsLookupOnly::GetTemplate;
     VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey& type, bool isTablet, VaneUI::VaneScreenOrientation orientation) override;
-    // The events' registries are never replaced or enumerated ahead of time.
-    bool ReplaceTemplate(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceViewController(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceView(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    std::vector<VaneUI::AbstractWindowViewController*> GetAllVc(bool) override { return {}; }
-    std::vector<VaneUI::AbstractWindowView*> GetAllView(bool) override { return {}; }
-    std::vector<Engine::GameObject*> GetAllTemplates(bool) override { return {}; }
 
 private:
     // The current event's registry, then its type's; the first non-null answer.
