@@ -8,6 +8,7 @@
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "core/log/Logging.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 #include "l10n_themes/ThemeFixtures.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -231,6 +232,36 @@ TEST(EventThemesScriptable, AThemesTextThatIsNotOneFindsNothingAndLogsOnce) {
     });
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(provider->GetColor("bg"), std::nullopt);
+}
+
+TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) {
+    Localization::Testing::SavedPreferences saved;
+    auto manager = Localization::Testing::StartManager(saved.Provider);
+    SubControllerThemes themes;
+    themes.Initialize();
+    const Engine::Color cyan{0, 1, 1, 1}, magenta{1, 0, 1, 1};
+    themes.AddThemesProvider(111, 42, std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
+                                          {"Light", {{"Label", cyan}}}, {"Dark", {{"Label", magenta}}}}));
+    CommonEventsButtonStyle style;
+    style.NormalColors = {"Label", "OnlyLight", ""};
+    style.Initialize(111, 42, &themes);
+    const auto light = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
+    EXPECT_EQ(light->Background, cyan) << "the event's own colour";
+    EXPECT_EQ(light->Text, Localization::Testing::Green) << "the app theme's where the event has none";
+    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic()), light) << "cached";
+
+    manager->SetTheme(1);
+    const auto dark = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(dark->Background, magenta) << "rebuilt after the theme change";
+
+    for (const auto& [type, id] : {std::pair{0u, 42u}, std::pair{111u, 0u}}) {
+        CommonEventsButtonStyle appOnly;
+        appOnly.NormalColors = {"Label", "Label", ""};
+        appOnly.Initialize(type, id, &themes);
+        EXPECT_EQ(appOnly.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+                  Localization::ThemeManager::GetColorStatic("Label"));
+    }
 }
 
 } // namespace
