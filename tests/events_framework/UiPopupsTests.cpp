@@ -85,7 +85,27 @@ public:
     std::string ScreenId() const override { return "sample"; }
     using CommonEventCorePopupVcBase::InitShowHideAnimations;
     bool Animates() const { return _showAnimation != nullptr && _hideAnimation != nullptr; }
+    int Closed = 0;
+    int Hidden = 0;
+
+protected:
+    void OnHidden() override { ++Hidden; }
+    void OnRealClose() override { ++Closed; }
 };
+
+TEST_F(EventPopupsTest, ACoveredPopupIsNotClosedAClosedOneOnce) {
+    auto* popup = GameObject::Create("Popup")->AddComponent<SamplePopup>();
+    popup->Show(false);
+    popup->Hide(true, false);  // another popup over it
+    popup->Show(false);
+    EXPECT_EQ(popup->Hidden, 1);
+    EXPECT_EQ(popup->Closed, 0);
+    EXPECT_FALSE(popup->IsRealHide);
+    popup->Hide(false, false);
+    EXPECT_EQ(popup->Closed, 1);
+    EXPECT_TRUE(popup->IsRealHide);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
 
 TEST_F(EventPopupsTest, APopupOpenedWithTheFlagOffShowsAtOnceAndTheNextAnimates) {
     EventsController controller;

@@ -26,6 +26,13 @@ void CommonEventCorePopupVcBase::HideLogic(std::function<void()> onComplete) {
     VaneUI::AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
+void CommonEventCorePopupVcBase::AfterHide() {
+    OnHidden();
+    if (IsRealHide)
+        OnRealClose();
+    VaneUI::AbstractWindowViewController::AfterHide();
+}
+
 namespace CommonPopupFamily {
 
 std::string WindowId(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId) {

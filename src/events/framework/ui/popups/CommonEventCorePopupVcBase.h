@@ -30,6 +30,12 @@ public:
 protected:
     void InitShowHideAnimations() override;
     void HideLogic(std::function<void()> onComplete) override;
+    // The window's after-hide, both when closed and when covered: the
+    // popup's clean-up, then (once a hide logic ran) its close.
+    void AfterHide() override;
+    virtual void OnHidden() {}
+    // A popup calls OnClosed, its content's AfterHide and releases here.
+    virtual void OnRealClose() {}
 
 private:
     SubControllerUi* _ui = nullptr;
