@@ -5,20 +5,13 @@
 #include "engine/Transform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "ui/elements/KitButtonAnimations.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
 using namespace Corvane::Engine;
 
-namespace {
-
-void SetAlpha(Graphic* graphic, float alpha) {
-    Color c = graphic->color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-
-} // namespace
+using UiElements::KitButtonAnimations::SetAlpha;
 
 void CommonEventCorePopupVcAnimation::DescribeCopy(CopyDescription<CommonEventCorePopupVcAnimation>& d) {
     d.Base<Behaviour>().Reference(&CommonEventCorePopupVcAnimation::_back).Reference(&CommonEventCorePopupVcAnimation::_content);
