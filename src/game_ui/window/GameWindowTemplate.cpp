@@ -189,7 +189,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
     m.CoinsCounter->rectTransform()->SetAnchoredPosition({-12, -10});
     m.BonusTags = Gameplay::ChooseBonus::BuildBonusModificatorTagContainerView(m.NavigationBar);
-    m.BonusTags->rectTransform()->SetAnchoredPosition({44, 0});
+    // Right of the back button, whose taps it must not take.
+    m.BonusTags->rectTransform()->SetAnchoredPosition({12 + ButtonSide + 8, 0});
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
@@ -263,6 +264,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.TopBackground->SetActive(false);
     // Header texts draw above the top background.
     m.TopContainerScore->SetAsLastSibling();
+    // The bar's tag tooltips and store bubble hang down over the header.
+    m.NavigationBar->SetAsLastSibling();
 
     // Toolbar with the booster buttons' places.
     RectTransform* toolbar = Band("Toolbar", rootRect, toolbarHeight, false);
