@@ -668,6 +668,22 @@ TEST(Program, AStartAfterTheTutorialOpensTheMainMenuWhoseStartPlaysTheDefaultGam
     EXPECT_EQ(profile->LevelAttempt, 1);
 }
 
+// A Dark theme chosen in an earlier run is on the menu's first frame: the
+// tab bar, the one part of the menu that takes the theme's colours, is dark.
+TEST(Program, ADarkThemeSavedBeforeTheStartIsOnTheMenusFirstFrame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    std::ofstream(data / "persistent" / "ThemeManager.Data") << R"({"CurrentTheme":1})";
+    const fs::path shot = dir.Path() / "menu.png";
+    const fs::path script = dir.Path() / "first.txt";
+    std::ofstream(script) << "screenshot " << shot.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_dark_first_frame.png", 8, 60);
+}
+
 // With coins on, the game window's top bar holds settings, the coins counter
 // and the store side by side: each takes its own taps, and settings opens.
 TEST(Program, WithCoinsOnTheGameWindowsSettingsButtonStaysPressable) {
