@@ -120,16 +120,6 @@ std::string SavedOpenDigits(const fs::path& persistent) {
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
                                        const std::vector<std::string>& more = {}, const std::string& seed = "7") {
     std::ofstream(script) << text;
-    // A game with the stage bonus on still leaks its whole scene at exit (a
-    // reference cycle through the bonus controller, which outlives scenes):
-    // under the leak checker that would end every run with exit code 1. The
-    // leak is at exit only; these runs check what the player sees.
-    static const bool leaksIgnored = [] {
-        const char* options = std::getenv("ASAN_OPTIONS");
-        const std::string joined = std::string(options ? options : "") + (options && *options ? ":" : "") + "detect_leaks=0";
-        return ::setenv("ASAN_OPTIONS", joined.c_str(), 1) == 0;
-    }();
-    (void)leaksIgnored;
     std::vector<std::string> args{"--headless", "--seed", seed, "--frames", "2", "--data-dir", data.string(),
                                   "--script", script.string()};
     args.insert(args.end(), more.begin(), more.end());
