@@ -108,7 +108,7 @@ ScreencastResult IteratorMock::ArchiveScreencasterResult() {
                                          overallScreensNumberLocale));
     const fs::path folder = PathToSave() / screencastName;
     std::error_code error;
-    _archivePath = fs::absolute(PathToSave() / (screencastName + ".zip"), error);
+    _archivePath = fs::absolute(PathToSave() / (screencastName + ".zip"), error).lexically_normal();
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file() && it->path().filename().string().find('.') != std::string::npos) {

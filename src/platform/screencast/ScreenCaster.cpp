@@ -23,7 +23,7 @@ Wait WaitFor(const std::function<Wait(const IterationDescription::Element&)>& st
 
 IIteratorProvider& ScreenCaster::GetProvider() {
     if (!_provider) {
-        _provider = std::make_unique<IteratorAndroid>(".");
+        _provider = std::make_shared<IteratorAndroid>(".");
     }
     return *_provider;
 }

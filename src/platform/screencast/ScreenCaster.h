@@ -46,7 +46,7 @@ public:
     // The output side; an IteratorAndroid over the current folder unless a
     // derived component or SetProvider gives another.
     virtual IIteratorProvider& GetProvider();
-    void SetProvider(std::unique_ptr<IIteratorProvider> provider) { _provider = std::move(provider); }
+    void SetProvider(std::shared_ptr<IIteratorProvider> provider) { _provider = std::move(provider); }
     const std::optional<Base::Failure<ScreencastFailure>>& LastFailure() const { return _failure; }
     bool IsRunning() const { return _running; }
 
@@ -59,7 +59,7 @@ private:
                std::optional<std::vector<std::string>> screenNames);
     bool Check(ScreencastResult result);
 
-    std::unique_ptr<IIteratorProvider> _provider;
+    std::shared_ptr<IIteratorProvider> _provider;
     std::optional<Base::Failure<ScreencastFailure>> _failure;
     bool _running = false;
 };
