@@ -1,6 +1,7 @@
 // tallyrun-uigallery: shows one page of the UI kits in a resizable window,
 // or draws it offscreen with --headless and saves a frame.
 
+#include "app/debug/SettingsDebugGalleryPage.h"
 #include "app/screens/ActionSheetPage.h"
 #include "app/screens/LayoutPage.h"
 #include "core/log/Logging.h"
@@ -89,12 +90,13 @@ struct GalleryScene final : Tools::ProgramScene {
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
     std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
+    std::shared_ptr<void> Debug;
 };
 
 const std::vector<std::string> Pages{"texts",  "windows", "themes",       "sounds",   "controls",     "popups",
                                      "widgets", "gradients", "emoji",     "action_sheet", "layout", "bonus",
                                      "me",     "banners", "wallet",       "rewarded", "awards-lists",
-                                     "events-alerts", "coin_bet"};
+                                     "events-alerts", "coin_bet", "debug"};
 
 // How a screenshot run ended: still running, its archive, or its failure.
 struct ScreencastOutcome {
@@ -166,6 +168,10 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
     } else if (page == "events-alerts") {
         scene.EventsAlerts = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsAlertsPage(
             texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
+    } else if (page == "debug") {
+        scene.Debug = Corvane::Tallyrun::BuildSettingsDebugGalleryPage(
+            scene.Localization.Services.Controller, run.Assets,
+            [&out = run.Out](const std::string& line) { out << line << std::endl; });
     } else if (page == "widgets") {
         Gallery::BuildWidgetsPage(texts);
     } else if (page == "awards-lists") {
@@ -232,6 +238,7 @@ void StartScreencast(GalleryScene& scene, const Tools::ProgramRun& run, const nl
             retired->push_back(std::shared_ptr<void>(std::move(scene.Rewarded)));
             retired->push_back(std::shared_ptr<void>(std::move(scene.CoinBet)));
             retired->push_back(std::move(scene.EventsAlerts));
+            retired->push_back(std::move(scene.Debug));
             if (scene.Sounds) {
                 retired->push_back(std::make_shared<Gallery::GallerySounds>(std::move(*scene.Sounds)));
                 scene.Sounds.reset();
@@ -293,6 +300,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page rewarded --lang ar
   tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
   tallyrun-uigallery --page events-alerts --theme 1 --lang ar
+  tallyrun-uigallery --page debug --headless --script tests/data/settings_debug.script
   tallyrun-uigallery --headless --screencast '{"screencaster":"on","mode":"locale","localizations":"en,ar","screens":"all"}'
 
 --screencast shows every page in turn in each language of "localizations"
@@ -309,7 +317,7 @@ packed into Screencast_<dd-MM-yyyy-HH-mm>.zip; "screens" names the pages
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
                  "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
-                 "events-alerts", "coin_bet"}))
+                 "events-alerts", "coin_bet", "debug"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
