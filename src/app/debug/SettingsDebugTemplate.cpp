@@ -105,6 +105,7 @@ GameObject* BuildPage(Engine::Transform* parent) {
     GameObject* list = Parts::Node("List", dropdownButton->transform(), {0, 1}, {1, 1});
     list->rectTransform()->SetPivot({0.5f, 0});
     list->rectTransform()->SetAnchoredPosition({0, 0});
+    Parts::Fill(list, Parts::Palette::Muted, true);
     m.SimulateGameFinishes = dropdownButton->gameObject()->AddComponent<DebugDropdown>();
     Engine::TextComponent* caption = dropdownButton->gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
     m.SimulateGameFinishes->SetParts(caption, list);
