@@ -1,9 +1,10 @@
 #include "app/debug/DebugDropdown.h"
 
+#include "app/debug/DebugParts.h"
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Button.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 
@@ -40,13 +41,8 @@ void DebugDropdown::SetOptions(std::vector<std::string> options) {
             Parts::Node(("Option[" + std::to_string(i) + "]").c_str(), _list->transform(), {0, 1}, {1, 1},
                         {0, OptionHeight - 2}, {0, -OptionHeight * static_cast<float>(i)});
         option->rectTransform()->SetPivot({0.5f, 1});
-        Parts::Fill(option, Engine::Color::FromBytes(0xE3, 0xE8, 0xF0), true);
-        Engine::GameObject* label = Parts::Node("Label", option->transform(), {0, 0}, {1, 1});
-        Engine::TextComponent* text =
-            Parts::Label(label, 13, Parts::Palette::Ink, Engine::TextAlignmentOptions::Center, _options[i]);
-        option->AddComponent<Engine::Button>();
-        auto* button = option->AddComponent<UI::VaneButton>();
-        button->Setup(text, Parts::Palette::Ink, Parts::Palette::Muted);
+        UI::VaneButton* button =
+            DebugParts::PlainButton(option, Engine::Color::FromBytes(0xE3, 0xE8, 0xF0), Parts::Palette::Ink, _options[i]);
         button->Subscribe([this, index = static_cast<int>(i)] { Choose(index); });
     }
     if (_caption) {

@@ -1,13 +1,11 @@
 #include "app/debug/RuntimeDebugMenuTemplate.h"
 
+#include "app/debug/DebugParts.h"
 #include "app/debug/RuntimeDebugMenuView.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/text/TextComponent.h"
-#include "engine/ui/Button.h"
 #include "ui/helpers/TemplateParts.h"
-#include "ui/helpers/VaneButton.h"
 
 namespace Corvane::Tallyrun::RuntimeDebugMenuTemplate {
 
@@ -37,13 +35,7 @@ Engine::GameObject* Build(Engine::Transform* parent) {
         Engine::GameObject* object = Parts::Node(Names[i], root->transform(), {1, 1}, {1, 1}, ButtonSize,
                                                  {0, -static_cast<float>(i) * (ButtonSize.y + Gap)});
         object->rectTransform()->SetPivot({1, 1});
-        Parts::Fill(object, Face, true);
-        Engine::GameObject* label = Parts::Node("Label", object->transform(), {0, 0}, {1, 1});
-        Engine::TextComponent* text =
-            Parts::Label(label, 12, Text, Engine::TextAlignmentOptions::Center, Labels[i]);
-        object->AddComponent<Engine::Button>();
-        buttons[i] = object->AddComponent<UI::VaneButton>();
-        buttons[i]->Setup(text, Text, Parts::Palette::Muted);
+        buttons[i] = DebugParts::PlainButton(object, Face, Text, Labels[i], 12);
     }
     view->SetButtons(buttons);
     return root;

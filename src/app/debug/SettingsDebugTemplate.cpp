@@ -1,12 +1,12 @@
 #include "app/debug/SettingsDebugTemplate.h"
 
 #include "app/debug/DebugDropdown.h"
+#include "app/debug/DebugParts.h"
 #include "app/debug/SettingsDebugContent.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
@@ -46,13 +46,7 @@ Engine::TextComponent* Text(GameObject* cell, const std::string& text, TextAlign
 }
 
 UI::VaneButton* Button(const char* name, GameObject* page, int row, int index, int count, const char* caption) {
-    GameObject* cell = Cell(name, page, row, index, count);
-    Parts::Fill(cell, ButtonFace, true);
-    Engine::TextComponent* text = Text(cell, caption, TextAlignmentOptions::Center);
-    cell->AddComponent<Engine::Button>();
-    auto* button = cell->AddComponent<UI::VaneButton>();
-    button->Setup(text, Parts::Palette::Ink, Parts::Palette::Muted);
-    return button;
+    return DebugParts::PlainButton(Cell(name, page, row, index, count), ButtonFace, Parts::Palette::Ink, caption);
 }
 
 // A caption on the left and a switch on the right of the cell.
