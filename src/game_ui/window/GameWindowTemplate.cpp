@@ -325,6 +325,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.EndGameOverlay = overlay->gameObject()->AddComponent<Engine::Image>();
     m.EndGameOverlay->SetRaycastTarget(false);
     overlay->gameObject()->SetActive(false);
+    // Last, so that the developer menu made in it draws over the window.
+    m.RuntimeDebugMenuContainer = Box("RuntimeDebugMenuContainer", rootRect, {1, 1}, {0, 0}, {-4, -(TopBarHeight + 4)});
 
     view->SetMembers(m);
     // The banner's services come with the view's (GameWindowView::Init): the
