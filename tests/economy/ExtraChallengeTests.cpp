@@ -271,8 +271,8 @@ TEST_F(BetFixture, AReachedTargetPaysOnceAtTheGameEndAndShowsTheCompletePopup) {
     Views->Popup->Agreed();
     SetClears(1);
     bet->OnMatchFieldCleaned(1);
-    EXPECT_TRUE(bet->IsGoalPopupNeeded(true));
-    EXPECT_FALSE(bet->IsGoalPopupNeeded(false));
+    EXPECT_TRUE(bet->IsCompleteGoalEmojiOnMatchNeeded(true));
+    EXPECT_FALSE(bet->IsCompleteGoalEmojiOnMatchNeeded(false));
     bet->OnGameFinished();
     EXPECT_EQ(Coins->Added, 76);
     EXPECT_FALSE(Saved().CurrentBet->Target > 0);

@@ -229,11 +229,11 @@ bool ExtraChallengeController::TryToShowCompletePopup() {
     return true;
 }
 
-bool ExtraChallengeController::IsGoalPopupNeeded(bool fieldCleared) const {
+bool ExtraChallengeController::IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const {
     return fieldCleared && _state.Target > 0 && _state.Current == _state.Target;
 }
 
-std::string ExtraChallengeController::GoalPopupMessage() const {
+std::string ExtraChallengeController::EmojiMessage() const {
     return _services.EmojiMessage ? _services.EmojiMessage() : std::string();
 }
 

@@ -68,8 +68,8 @@ public:
     void OnGameRestarted() override;
     bool HasPendingPopup() const;
     bool TryToShowCompletePopup();
-    bool IsGoalPopupNeeded(bool fieldCleared) const override;
-    std::string GoalPopupMessage() const override;
+    bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const override;
+    std::string EmojiMessage() const override;
     // After each match that cleared the field, with the clears it reached.
     void OnMatchFieldCleaned(std::int32_t stagesFinished) override;
     // After the field-cleared animation: in ASAP mode a reached target pays now.

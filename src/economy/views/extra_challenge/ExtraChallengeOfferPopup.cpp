@@ -4,13 +4,12 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounterData.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
 #include "base/Format.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/helpers/SeedsUtils.h"
-#include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -18,19 +17,7 @@
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 namespace {
-
-std::string Localized(std::string_view key) {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
-}
-
-// Every text of the popup is set here, shaped for right-to-left languages.
-void SetShaped(Engine::TextComponent* text, const std::string& value) {
-    if (text) {
-        text->SetText(UI::StringExtensions::FixArabic(value, true));
-    }
-}
-
+using namespace ExtraChallengePopupParts;
 } // namespace
 
 void ExtraChallengeOfferPopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeOfferPopup>& d) {
@@ -187,15 +174,6 @@ void ExtraChallengeOfferPopupController::Refuse() {
     Close();
 }
 
-void ExtraChallengeOfferPopupController::Close() {
-    VaneUI::IWindowsManager* manager = Manager();
-    if (!manager) {
-        return;
-    }
-    const auto top = manager->GetTop();
-    if (top && top->ScreenId() == ScreenId()) {
-        manager->Back();
-    }
-}
+void ExtraChallengeOfferPopupController::Close() { CloseIfOnTop(Manager(), ScreenID); }
 
 } // namespace Corvane::Tallyrun::ExtraChallenge
