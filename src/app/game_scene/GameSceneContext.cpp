@@ -720,6 +720,12 @@ void GameSceneContext::InitContainer() {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
     }
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        // The controller lives for the whole run, longer than any window.
+        window->BetProgress.IsActive = [bet] { return bet->IsActive(); };
+        window->BetProgress.State = [bet] { return bet->State(); };
+        window->BetProgress.StateChanged = &bet->StateChanged();
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;

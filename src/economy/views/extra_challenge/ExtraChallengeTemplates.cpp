@@ -3,6 +3,7 @@
 #include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
 #include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "economy/views/extra_challenge/ExtraChallengeMissedPopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeRestartPopup.h"
@@ -10,6 +11,8 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
@@ -220,6 +223,65 @@ GameObject* BuildRestart(Transform* parent, const Sprites& sprites) {
 }
 
 } // namespace
+
+ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const Sprites& sprites, bool rightToLeft) {
+    GameObject* root = Node("ExtraChallengeContent", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 40});
+    auto* row = root->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    auto* content = root->AddComponent<ExtraChallengeGameWindowContent>();
+    content->IncompleteBubbleColor = Bubble;
+    content->CompleteBubbleColor = Blue;
+    content->IncompleteTextColor = Muted;
+    content->CompleteTextColor = Color::white();
+    content->RightToLeft = rightToLeft;
+
+    // A stage: its shadow, its round back and its number.
+    GameObject* bubble = Node("Bubble", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    Panel(Node("Shadow", bubble->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -2}), Color(0, 0, 0, 0.12f), sprites.Panel);
+    Panel(Node("Back", bubble->transform(), {0, 0}, {1, 1}), Bubble, sprites.Panel);
+    Engine::TextComponent* number =
+        Label(Node("Text", bubble->transform(), {0, 0}, {1, 1}), 15, Muted, TextAlignmentOptions::Center);
+    number->SetFontStyle(Engine::FontStyles::Bold);
+    content->BubbleTemplate = bubble;
+
+    // The line to the next stage: its track, and a mask whose fill shows
+    // how far it is done.
+    GameObject* line = Node("Line", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 6});
+    GameObject* mask = Node("FillMask", line->transform(), {0, 0}, {1, 1});
+    mask->AddComponent<Engine::RectMask2D>();
+    Fill(Node("Fill", mask->transform(), {0, 0}, {1, 1}), Blue);
+    Fill(line, Bubble);
+    content->LineTemplate = line;
+
+    // The prize at the end: a coin until the goal, then its completed mark.
+    GameObject* reward = Node("Reward", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {36, 36});
+    GameObject* coin = Node("Coin", reward->transform(), {0, 0}, {1, 1});
+    Coin(coin, sprites);
+    GameObject* completed = Node("Completed", reward->transform(), {0, 0}, {1, 1});
+    Panel(completed, Gold, sprites.Panel);
+    Coin(Node("Coin", completed->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {24, 24}), sprites)
+        ->SetColor(Color::white());
+    completed->SetActive(false);
+    GameObject* particles = Node("Particles", reward->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60});
+    particles->AddComponent<Engine::CanvasGroup>();
+    const Color flakes[] = {Gold, Blue, Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0x27, 0xAE, 0x60)};
+    for (int i = 0; i < 8; ++i) {
+        const float x = (i % 4 - 1.5f) * 16;
+        const float y = (i < 4 ? 1 : -1) * 20.0f;
+        Fill(Node("Flake", particles->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 6}, {x, y}), flakes[i % 4]);
+    }
+    particles->SetActive(false);
+    content->RewardBubble = reward;
+    content->RewardCoin = coin;
+    content->RewardCompleted = completed;
+    content->Particles = particles;
+    root->SetActive(false);
+    return content;
+}
 
 void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins) {
     Engine::TemplateRegistry::Register<ExtraChallengeOfferPopup>(
