@@ -284,6 +284,13 @@ void ExtraChallengeController::SendAction(std::string_view type, std::int32_t st
     _services.Analytics->SendMessageAction(type, stageIdx, action, NoPercent, target);
 }
 
-void ExtraChallengeController::SetState(ExtraChallengeBetState state) { _state = state; }
+void ExtraChallengeController::SetState(ExtraChallengeBetState state) {
+    const bool changed = !(state == _state);
+    _state = state;
+    // A bet accepted under the open game window shows its bubbles at once.
+    if (changed) {
+        _stateChanged.Invoke(_state);
+    }
+}
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -94,13 +94,23 @@ void ExtraChallengeGameWindowContent::ShowLogic() {
     const ExtraChallengeBetState state = _data.State ? _data.State() : ExtraChallengeBetState{};
     const bool shown = _active && state.Target > 0;
     gameObject()->SetActive(shown);
-    if (!shown) {
-        return;
+    if (shown) {
+        SetStateInstantly(state);
     }
-    SetStateInstantly(state);
     _stateChanged.Reset();
-    if (_data.StateChanged) {
-        _stateChanged = _data.StateChanged->Subscribe([this](ExtraChallengeBetState next) { OnStateUpdated(next); });
+    // Followed while hidden too: a bet accepted under the open window shows
+    // its bubbles then.
+    if (_active && _data.StateChanged) {
+        _stateChanged = _data.StateChanged->Subscribe([this](ExtraChallengeBetState next) {
+            if (!gameObject()->activeSelf() || next.Target != _shownTarget) {
+                gameObject()->SetActive(next.Target > 0);
+                if (next.Target > 0) {
+                    SetStateInstantly(next);
+                }
+                return;
+            }
+            OnStateUpdated(next);
+        });
     }
 }
 
@@ -159,6 +169,7 @@ void ExtraChallengeGameWindowContent::SetBubble(const BubbleData& bubble, bool r
 }
 
 void ExtraChallengeGameWindowContent::SetStateInstantly(ExtraChallengeBetState state) {
+    _shownTarget = state.Target;
     CreateBubbles(state.Target);
     const auto count = static_cast<std::int32_t>(_bubbles.size());
     for (std::int32_t i = 0; i < count; ++i) {

@@ -98,6 +98,8 @@ private:
     ExtraChallengeGameWindowContentData _data;
     std::vector<BubbleData> _bubbles;
     float _maskWidth = 0;
+    // The target the bubbles were made for.
+    std::int32_t _shownTarget = 0;
     bool _active = false;
     Base::Subscription _stateChanged;
     std::optional<Engine::Sequence> _sequence;
