@@ -28,12 +28,10 @@ using namespace ExtraChallengePopupParts;
 } // namespace
 
 void ExtraChallengeCompletePopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeCompletePopup>& d) {
-    d.Base<UiElements::VanePopupView>()
+    d.Base<ExtraChallengeCounterPopupView>()
         .Reference(&ExtraChallengeCompletePopup::PrizeText)
-        .Reference(&ExtraChallengeCompletePopup::CoinsCounter)
         .Reference(&ExtraChallengeCompletePopup::Confetti)
-        .Reference(&ExtraChallengeCompletePopup::FlyingCoins)
-        .Field(&ExtraChallengeCompletePopup::Coins);
+        .Reference(&ExtraChallengeCompletePopup::FlyingCoins);
 }
 
 void ExtraChallengeCompletePopup::SetButtonInteractable(bool value) {
@@ -57,34 +55,6 @@ void ExtraChallengeCompletePopup::PlayOpening(bool animateCounter) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Append(Engine::Tweens::LocalScale(confetti, 1.2f, 0.2f).SetEase(Engine::Ease::OutCubic));
     sequence.Append(Engine::Tweens::LocalScale(confetti, 1.0f, 0.2f).SetEase(Engine::Ease::InCubic));
-}
-
-void ExtraChallengeCompletePopup::OnUnsubscribe() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnsubscribe();
-    }
-    VanePopupView::OnUnsubscribe();
-}
-
-void ExtraChallengeCompletePopup::OnUnload() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnload();
-    }
-    VanePopupView::OnUnload();
-}
-
-void ExtraChallengeCompletePopup::ShowLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->ShowLogic();
-    }
-    VanePopupView::ShowLogic(std::move(onComplete));
-}
-
-void ExtraChallengeCompletePopup::HideLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->HideLogic();
-    }
-    VanePopupView::HideLogic(std::move(onComplete));
 }
 
 ExtraChallengeCompletePopupController::~ExtraChallengeCompletePopupController() {
@@ -147,14 +117,6 @@ void ExtraChallengeCompletePopupController::Apply() {
     }
     SetShaped(view->Button1Text(), Localized("extra_challenge_complete_popup_collect"));
     view->SetButtonInteractable(!_collected);
-}
-
-void ExtraChallengeCompletePopupController::PlaceCounterAt(const Engine::RectTransform* parentCounter) {
-    ExtraChallengeCompletePopup* view = View();
-    Coins::CoinsCounter* counter = view ? view->CoinsCounter.Get() : nullptr;
-    if (counter && parentCounter) {
-        counter->gameObject()->transform()->SetPosition(parentCounter->position());
-    }
 }
 
 std::int32_t ExtraChallengeCompletePopupController::ShownCoins() const { return _coins ? _coins->Count() : 0; }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
-#include "economy/views/coins/CoinsCounter.h"
+#include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
 #include "engine/tween/Tween.h"
-#include "ui/elements/popups/VanePopupView.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <memory>
@@ -24,7 +23,7 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 
 // The won bet's view: the kit's message popup (collect) with the prize, a
 // coins counter, the coins that fly into it and the confetti that opens it.
-class ExtraChallengeCompletePopup final : public UiElements::VanePopupView {
+class ExtraChallengeCompletePopup final : public ExtraChallengeCounterPopupView {
 public:
     static constexpr const char* TemplateName = "economy.extra_challenge_complete_popup";
     // The confetti starts at this share of its size.
@@ -33,23 +32,14 @@ public:
     static void DescribeCopy(Engine::CopyDescription<ExtraChallengeCompletePopup>& d);
 
     Engine::Handle<Engine::TextComponent> PrizeText;
-    Engine::Handle<Coins::CoinsCounter> CoinsCounter;
     Engine::Handle<Engine::RectTransform> Confetti;
     // The coins that fly; at most this many, however large the prize.
     std::vector<Engine::Handle<Engine::RectTransform>> FlyingCoins;
-    // Given by the template; without it the counter stays hidden.
-    std::shared_ptr<Coins::ICoinsFacade> Coins;
 
     void SetButtonInteractable(bool value);
     // The confetti from 0.2 of its size to 1.2 (0.2 s, out-cubic), then to
     // 1 (0.2 s, in-cubic); the counter grows in beside it when asked.
     void PlayOpening(bool animateCounter);
-
-protected:
-    void OnUnsubscribe() override;
-    void OnUnload() override;
-    void ShowLogic(std::function<void()> onComplete) override;
-    void HideLogic(std::function<void()> onComplete) override;
 };
 
 // Shows a won bet. Collect flies the prize's coins into the counter, which
@@ -66,8 +56,12 @@ public:
 
     std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengePopupData& data) override;
-    // See ExtraChallengeOfferPopupController::PlaceCounterAt.
-    void PlaceCounterAt(const Engine::RectTransform* parentCounter);
+    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
+    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
+        if (auto* view = View()) {
+            view->PlaceCounterAt(parentCounter);
+        }
+    }
     // What the counter shows; 0 before OnInit.
     std::int32_t ShownCoins() const;
     // The counter's value at each landed coin of the collect.

@@ -21,11 +21,9 @@ using namespace ExtraChallengePopupParts;
 } // namespace
 
 void ExtraChallengeOfferPopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeOfferPopup>& d) {
-    d.Base<UiElements::VanePopupView>()
+    d.Base<ExtraChallengeCounterPopupView>()
         .Reference(&ExtraChallengeOfferPopup::StageText)
-        .Reference(&ExtraChallengeOfferPopup::PrizeText)
-        .Reference(&ExtraChallengeOfferPopup::CoinsCounter)
-        .Field(&ExtraChallengeOfferPopup::Coins);
+        .Reference(&ExtraChallengeOfferPopup::PrizeText);
 }
 
 void ExtraChallengeOfferPopup::SetButtonsInteractable(bool value) {
@@ -34,34 +32,6 @@ void ExtraChallengeOfferPopup::SetButtonsInteractable(bool value) {
             b->SetInteractable(value);
         }
     }
-}
-
-void ExtraChallengeOfferPopup::OnUnsubscribe() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnsubscribe();
-    }
-    VanePopupView::OnUnsubscribe();
-}
-
-void ExtraChallengeOfferPopup::OnUnload() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnload();
-    }
-    VanePopupView::OnUnload();
-}
-
-void ExtraChallengeOfferPopup::ShowLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->ShowLogic();
-    }
-    VanePopupView::ShowLogic(std::move(onComplete));
-}
-
-void ExtraChallengeOfferPopup::HideLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->HideLogic();
-    }
-    VanePopupView::HideLogic(std::move(onComplete));
 }
 
 ExtraChallengeOfferPopupController::~ExtraChallengeOfferPopupController() {
@@ -113,14 +83,6 @@ void ExtraChallengeOfferPopupController::Apply() {
     }
     SetShaped(view->Button1Text(), Base::Format(Localized("extra_challenge_popup_accept"), price));
     view->SetButtonsInteractable(!_answered);
-}
-
-void ExtraChallengeOfferPopupController::PlaceCounterAt(const Engine::RectTransform* parentCounter) {
-    ExtraChallengeOfferPopup* view = View();
-    Coins::CoinsCounter* counter = view ? view->CoinsCounter.Get() : nullptr;
-    if (counter && parentCounter) {
-        counter->gameObject()->transform()->SetPosition(parentCounter->position());
-    }
 }
 
 std::int32_t ExtraChallengeOfferPopupController::ShownCoins() const {
