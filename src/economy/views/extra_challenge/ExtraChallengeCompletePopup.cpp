@@ -119,8 +119,6 @@ void ExtraChallengeCompletePopupController::Apply() {
     view->SetButtonInteractable(!_collected);
 }
 
-std::int32_t ExtraChallengeCompletePopupController::ShownCoins() const { return _coins ? _coins->Count() : 0; }
-
 void ExtraChallengeCompletePopupController::OnSubscribe() {
     if (ExtraChallengeCompletePopup* view = View()) {
         view->SetButton1Listener([this] { Collect(); });

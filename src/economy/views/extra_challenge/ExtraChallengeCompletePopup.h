@@ -62,10 +62,6 @@ public:
             view->PlaceCounterAt(parentCounter);
         }
     }
-    // What the counter shows; 0 before OnInit.
-    std::int32_t ShownCoins() const;
-    // The counter's value at each landed coin of the collect.
-    const std::vector<std::int32_t>& CoinSteps() const { return _steps; }
 
 protected:
     void OnInit() override;
