@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneTree.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/win/WinScreenServices.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "records/game/GameProfileManager.h"
 #include "ui/windows/WindowsManager.h"
@@ -180,6 +181,18 @@ struct BetScene {
     }
 };
 
+TEST(ExtraChallengeScene, SwitchedOffNoOfferOpensAndTheBubblesStayHidden) {
+    GameSceneRun run(375, 667, Board, {}, 0, BetOn);
+    ASSERT_TRUE(run.InGameScene());
+    run.Frames(60);
+    EXPECT_FALSE(Shows(run, "ExtraChallengeOfferPopup(Clone)/Card/Accept"));
+    EXPECT_FALSE(Shows(run, "ExtraChallengeBand/ExtraChallengeContent"));
+    const auto bet = FindService<ExtraChallenge::ExtraChallengeController>();
+    ASSERT_TRUE(bet);
+    EXPECT_FALSE(bet->IsActive());
+    EXPECT_FALSE(FindService<GameUi::WinScreenServices>()->Game->HasPendingBetPopup());
+}
+
 TEST(ExtraChallengeScene, TheBubblesShowTheAcceptedBetUnderTheHeader) {
     BetScene scene;
     ASSERT_TRUE(scene.Run.InGameScene());
@@ -267,8 +280,11 @@ TEST(ExtraChallengeScene, AfterTheGameTheCompleteOrMissedPopupClosesThroughItsBu
         const std::int32_t prize = scene.Data->CurrentBet()->Prize;
         scene.SetClears(c.Clears);
         scene.Bet->OnGameFinished();
-        EXPECT_TRUE(scene.Bet->HasPendingPopup());
-        ASSERT_TRUE(scene.Bet->TryToShowCompletePopup());
+        // The result window asks through its own services.
+        const auto win = FindService<GameUi::WinScreenServices>();
+        ASSERT_TRUE(win);
+        EXPECT_TRUE(win->Game->HasPendingBetPopup());
+        ASSERT_TRUE(win->Game->TryToShowBetCompletePopup());
         scene.Run.Frames(30);
         const std::string popup = std::string(c.Popup) + "/";
         ASSERT_TRUE(Shows(scene.Run, popup + c.Button));
