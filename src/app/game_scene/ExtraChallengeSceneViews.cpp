@@ -157,8 +157,9 @@ void ExtraChallengeSceneViews::RequestRestartAdvert(std::function<void(bool comp
         return;
     }
     auto completed = std::make_shared<bool>(false);
+    auto answered = std::make_shared<bool>(false);
     _parts.Rewarded->GetReward(
-        RestartRewardKey, [weak = weak_from_this(), completed, done = std::move(done)](
+        RestartRewardKey, [weak = weak_from_this(), completed, answered, done = std::move(done)](
                               Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
             switch (state) {
             case Platform::RewardedState::CompletedAd:
@@ -166,6 +167,11 @@ void ExtraChallengeSceneViews::RequestRestartAdvert(std::function<void(bool comp
                 break;
             case Platform::RewardedState::FinallyDone:
             case Platform::RewardedState::Error: {
+                // One answer per request, however the flow ends.
+                if (*answered) {
+                    break;
+                }
+                *answered = true;
                 // The reward counts only while this scene and its windows are there.
                 const auto self = weak.lock();
                 const bool here = self && self->IsGameScene() && self->HasWindows();
