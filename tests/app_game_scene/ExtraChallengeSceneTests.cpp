@@ -329,6 +329,19 @@ TEST(ExtraChallengeScene, AsapPaysInPlayAndOpensThePopupOnTheDrivenClock) {
         if (!covered) {
             scene.Run.Frames(6); // 0.8 s
             EXPECT_TRUE(Shows(scene.Run, collect));
+            // The play waits until the popup is collected and the game window
+            // has been on top for 0.5 s.
+            EXPECT_TRUE(scene.Bet->IsAsapPopupRunning());
+            scene.Run.Frames(30); // the popup has come in
+            ASSERT_TRUE(scene.Run.Harness().Press(PathEndingIn(scene.Run, collect)));
+            for (int frame = 0; frame < 600 && !scene.Views->IsGameWindowOnTop(); ++frame) {
+                scene.Run.Frames(1);
+            }
+            ASSERT_TRUE(scene.Views->IsGameWindowOnTop());
+            scene.Run.Frames(24); // under 0.5 s
+            EXPECT_TRUE(scene.Bet->IsAsapPopupRunning());
+            scene.Run.Frames(12);
+            EXPECT_FALSE(scene.Bet->IsAsapPopupRunning());
             continue;
         }
         scene.Run.Frames(30);

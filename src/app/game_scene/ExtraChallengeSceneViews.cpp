@@ -54,14 +54,29 @@ Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews>
 }
 
 // The prize paid in play: the popup waits for the field-cleared celebration
-// and for any window over the game window to close.
+// and for any window over the game window to close; the game waits until the
+// popup has closed and the game window has been on top for a moment. `done`
+// runs at the end, however it ends.
 Engine::Routine AsapWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> weak,
-                                        ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown) {
+                                        ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown,
+                                        std::function<void()> done) {
+    struct Finally {
+        std::function<void()> Run;
+        ~Finally() {
+            if (Run) {
+                Run();
+            }
+        }
+    } finally{std::move(done)};
+    const auto here = [&weak] {
+        const auto self = weak.lock();
+        return self && self->IsGameScene() && self->HasWindows() ? self : nullptr;
+    };
     co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapDelaySeconds};
     bool waited = false;
     while (true) {
-        const auto self = weak.lock();
-        if (!self || !self->IsGameScene() || !self->HasWindows()) {
+        const auto self = here();
+        if (!self) {
             co_return;
         }
         if (self->IsGameWindowOnTop()) {
@@ -73,14 +88,26 @@ Engine::Routine AsapWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> 
     if (waited) {
         co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapSettleSeconds};
     }
-    const auto self = weak.lock();
-    if (!self || !self->IsGameScene() || !self->HasWindows()) {
+    if (const auto self = here()) {
+        self->OpenAsapPopup(data);
+    } else {
         co_return;
     }
-    self->OpenAsapPopup(data);
     if (shown) {
         shown();
     }
+    co_yield nullptr;
+    while (true) {
+        const auto self = here();
+        if (!self) {
+            co_return;
+        }
+        if (self->IsGameWindowOnTop()) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapSettleSeconds};
 }
 
 } // namespace
@@ -215,13 +242,13 @@ void ExtraChallengeSceneViews::RestartCurrentStage() {
 }
 
 void ExtraChallengeSceneViews::OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData data,
-                                                     std::function<void()> shown) {
+                                                     std::function<void()> shown, std::function<void()> done) {
     // The counter comes back over the popup, at the prize's end value.
     if (GameWindowView* view = TopGameWindowView(); view && view->GetCoinsCounter()) {
         view->GetCoinsCounter()->gameObject()->SetActive(false);
     }
     Utils::RoutineManager::Instance()->StartCor(
-        AsapWhenGameWindowOnTop(weak_from_this(), std::move(data), std::move(shown)));
+        AsapWhenGameWindowOnTop(weak_from_this(), std::move(data), std::move(shown), std::move(done)));
 }
 
 void ExtraChallengeSceneViews::OpenAsapPopup(const ExtraChallenge::ExtraChallengePopupData& data) {

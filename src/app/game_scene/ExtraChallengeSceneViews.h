@@ -62,7 +62,8 @@ public:
     void ScheduleRestartPopup(ExtraChallenge::ExtraChallengeRestartPopupData data) override;
     void RequestRestartAdvert(std::function<void(bool completed)> done) override;
     void RestartCurrentStage() override;
-    void OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown) override;
+    void OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown,
+                               std::function<void()> done) override;
 
     // Opens the offer over whatever is on top (the routine's last step).
     void OpenOffer(const ExtraChallenge::ExtraChallengePopupData& data);

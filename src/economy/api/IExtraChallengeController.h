@@ -32,6 +32,9 @@ public:
     virtual void OnMatchFieldCleaned(std::int32_t stagesFinished) { (void)stagesFinished; }
     // After the field-cleared animation of the board.
     virtual void OnFieldCleanedUi() {}
+    // The prize's popup of ASAP mode is on its way or open; the game's
+    // field-cleared step waits while it is.
+    virtual bool IsAsapPopupRunning() const { return false; }
     // The completed-goal emoji's text.
     virtual std::string EmojiMessage() const { return {}; }
 };

@@ -261,8 +261,10 @@ void ExtraChallengeController::OnFieldCleanedUi() {
     data.Agreed = [this, target] { SendAction("ec_complete_asap", Clears(), "collect", target); };
     data.DisableCoinsCounterAnimation = true;
     data.UseParentCoinsCounter = true;
-    _services.Views->OpenAsapCompletePopup(std::move(data),
-                                           [this, target] { SendShown("ec_complete_asap", Clears(), target); });
+    _asapPopupRunning = true;
+    _services.Views->OpenAsapCompletePopup(
+        std::move(data), [this, target] { SendShown("ec_complete_asap", Clears(), target); },
+        [this] { _asapPopupRunning = false; });
 }
 
 bool ExtraChallengeController::TryToCollectPrize(std::int32_t stageIdx) {

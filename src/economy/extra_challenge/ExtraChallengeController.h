@@ -74,6 +74,7 @@ public:
     void OnMatchFieldCleaned(std::int32_t stagesFinished) override;
     // After the field-cleared animation: in ASAP mode a reached target pays now.
     void OnFieldCleanedUi() override;
+    bool IsAsapPopupRunning() const override { return _asapPopupRunning; }
     bool TryToCollectPrize(std::int32_t stageIdx);
 
 private:
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<ExtraChallengeBetData> _finishedBet;
     bool _prizeClaimedOnGameFinish = false;
     bool _restartRequestRunning = false;
+    bool _asapPopupRunning = false;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge
