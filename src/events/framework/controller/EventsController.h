@@ -48,6 +48,10 @@ public:
 
     // Null before the first controller of the current runtime.
     static EventsController* Instance();
+    // The current controller's looks, null when there is none. Widgets ask
+    // at each use instead of keeping it: they can outlive the controller
+    // (an exit destroys the services before the scene's objects).
+    static SubControllerThemes* CurrentThemes();
 
     // Once, right after construction. A record that fails validation, or the
     // remote switch "events_core_enabled" other than 1 (read as 1 while no
