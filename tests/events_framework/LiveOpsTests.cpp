@@ -281,6 +281,7 @@ TEST_P(LiveOpsRestart, AnnouncesTheSavedCopyBeforeTheRequestThenTheAnswer) {
     EXPECT_TRUE(announced[0].fromCache);
     EXPECT_FALSE(announced[0].changed);
     EXPECT_EQ(sentAtCachedAnnouncement, 0);
+    PumpFrame();
     EXPECT_EQ(ConfigRequestsSent(), 1);
     EXPECT_EQ(Last(107), "5");
     ASSERT_TRUE(StepUntil([this] { return announced.size() == 2; }));
@@ -304,12 +305,20 @@ INSTANTIATE_TEST_SUITE_P(Replies, LiveOpsRestart,
 TEST_F(LiveOps, TwoSessionStartsInOneFrameLeaveOneRequestAndOnlyStartedAsks) {
     liveOps.AnswerConfig({FakeLiveOpsService::Container(ConfigOf({Event(107, 5)}))});
     Start();
-    app->SessionStateChanged().Invoke(VaneSessionState::started);
-    app->SessionStateChanged().Invoke(VaneSessionState::started);
-    EXPECT_EQ(ConfigRequestsSent(), 3);
-    EXPECT_EQ(network->RequestsInProcessNow(), 1) << "each new request aborts the one in flight";
+    std::vector<std::uint64_t> asked{controller.Network().MasterConfigRequestId()};
+    for (int i = 0; i < 2; ++i) {
+        app->SessionStateChanged().Invoke(VaneSessionState::started);
+        asked.push_back(controller.Network().MasterConfigRequestId());
+    }
+    EXPECT_NE(asked[0], asked[1]);
+    EXPECT_NE(asked[1], asked[2]);
+    EXPECT_EQ(network->WaitingCount(), 1u) << "each new request aborts the one held for the frame";
+    PumpFrame();
+    EXPECT_EQ(ConfigRequestsSent(), 1);
+    EXPECT_EQ(network->RequestsInProcessNow(), 1);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(announced.size(), 1u) << "the aborted ones never answer";
+    EXPECT_EQ(liveOps.ConfigCount(), 1u) << "the aborted ones never left the machine";
     EXPECT_TRUE(announced[0].changed);
     EXPECT_TRUE(Reports("lo_download_error").empty());
     EXPECT_TRUE(Reports("game_handled_exception").empty());
@@ -318,7 +327,8 @@ TEST_F(LiveOps, TwoSessionStartsInOneFrameLeaveOneRequestAndOnlyStartedAsks) {
     for (const auto state : {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped}) {
         app->SessionStateChanged().Invoke(state);
     }
-    EXPECT_EQ(ConfigRequestsSent(), 3);
+    PumpFrame();
+    EXPECT_EQ(ConfigRequestsSent(), 1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(liveOps.ConfigCount(), reached);
 }
@@ -474,6 +484,7 @@ TEST_P(LiveOpsSavedFile, IsReportedAndTheStartGoesOnWithoutAConfig) {
     } else {
         EXPECT_FALSE(reports[0].Param("message").value_or("").empty());
     }
+    PumpFrame();
     EXPECT_EQ(ConfigRequestsSent(), 1) << "the request still goes out";
 }
 
@@ -581,6 +592,7 @@ TEST_P(LiveOpsCdnFailure, IsReportedOnceRaisesCdnFailedAndTheNextAskSends) {
     EXPECT_EQ(reports[0].Param(std::string_view(GetParam().event) == "lo_download_error" ? "url" : "source"), url);
     const int before = sentByPath[FakeLiveOpsService::CdnPath];
     hosts.RequestCdn();
+    PumpFrame();
     EXPECT_EQ(sentByPath[FakeLiveOpsService::CdnPath], before + 1) << "an unusable answer is asked for again";
 }
 
