@@ -29,7 +29,7 @@ bool AssetBundleReader::TryCheckResourcesExistsReal(std::uint32_t packageType, s
         return false;
     }
     for (auto& [name, present] : resources) {
-        present = bundle->Contains(name);
+        present = Holds(*bundle, name);
     }
     bundle->Unload(true);
     return true;

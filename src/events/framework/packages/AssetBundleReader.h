@@ -89,9 +89,14 @@ public:
     }
 
 private:
+    // A package keeps hashes, not names, so its bundle lists nothing: a
+    // name is held when it reads.
+    static bool Holds(const Engine::AssetBundle& bundle, const std::string& name) {
+        return Engine::AssetBundle::IsSafeName(name) && (bundle.Contains(name) || bundle.LoadBytes(name));
+    }
     template <typename T>
     static std::shared_ptr<T> LoadAsset(Engine::AssetBundle& bundle, const std::string& name) {
-        if (!bundle.Contains(name)) {
+        if (!Holds(bundle, name)) {
             return nullptr;
         }
         if constexpr (std::is_same_v<T, Engine::Texture2D>) {
