@@ -7,6 +7,7 @@
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
+#include "app/debug/RuntimeDebugMenuTemplate.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
@@ -370,6 +371,23 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             Bonus->Unwire();
         }
     }
+    Engine::Transform* RuntimeDebugMenuContainer() const override {
+        GameWindowView* view = OpenGameWindowView();
+        Engine::RectTransform* container = view ? view->RuntimeDebugMenuContainer() : nullptr;
+        return container ? static_cast<Engine::Transform*>(container) : nullptr;
+    }
+    std::function<void(std::int32_t)> UpdateScoreText() const override {
+        GameWindowView* view = OpenGameWindowView();
+        return [score = Engine::Handle<ScoreView>(view ? view->GetScoreView() : nullptr)](std::int32_t value) {
+            if (ScoreView* label = score.Get()) {
+                label->UpdateScoreText(value);
+            }
+        };
+    }
+    GameWindowView* OpenGameWindowView() const {
+        auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get());
+        return window ? window->WindowView() : nullptr;
+    }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
     }
@@ -515,6 +533,7 @@ void GameSceneContext::InitContainer() {
     s.Windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
     const auto trophy = WindowSprite("best_score_trophy");
     GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
+    RuntimeDebugMenuTemplate::Register();
     WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);

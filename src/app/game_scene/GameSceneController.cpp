@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -143,7 +144,7 @@ void GameSceneController::StartStepTwo() {
             _services.Game.HighScoresFacade->OnGameEnter();
         }
         _parts->OpenGameWindow(_services.Gameplay, _services.UiLocker);
-        // The developer menu does not exist in this build.
+        CreateDebugMenu();
     }
     _gameController->StartGame();
     if (const auto bet = _services.Game.ExtraChallengeController) {
@@ -180,6 +181,26 @@ void GameSceneController::StartStepTwo() {
         _parts->WireChooseBonus(_gameController);
     }
     _isStarted = true;
+}
+
+void GameSceneController::CreateDebugMenu() {
+    RuntimeDebugMenuController::Game game;
+    game.Controller = _gameController;
+    game.SignalsToGameplay = _services.Gameplay;
+    game.SignalsToView = _services.Game.SignalsToViewSender;
+    game.HasTasksInProgress = [game = std::weak_ptr(_gameController)] {
+        const auto running = game.lock();
+        return running && running->HasTasksInProgress();
+    };
+    game.UpdateScoreText = _parts->UpdateScoreText();
+    // A menu that cannot be made is reported; the game goes on without it.
+    try {
+        _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
+    } catch (const std::exception&) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->ReportException(std::current_exception(), "RuntimeDebugMenu");
+        }
+    }
 }
 
 void GameSceneController::Update() {
@@ -244,7 +265,7 @@ void GameSceneController::OnUnload() {
     if (_inputs) {
         _inputs->DisposeScrollBinder();               // 3
     }
-    // 4: no developer menu.
+    _debugMenu.reset();                               // 4
     _parts->UnwireChooseBonus();                      // 5, 9
     if (_inputs) {
         _inputs->DisposeInputProvider();              // 6

@@ -91,7 +91,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::CoinsCounter))
         .Reference(Member(&Members::EmojiContainer))
         .Reference(Member(&Members::DigitsPanel))
-        .Reference(Member(&Members::BonusTags));
+        .Reference(Member(&Members::BonusTags))
+        .Reference(Member(&Members::RuntimeDebugMenuContainer));
 }
 
 namespace {

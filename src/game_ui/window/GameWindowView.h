@@ -98,6 +98,8 @@ struct GameWindowViewMembers {
     DigitsPanelView* DigitsPanel = nullptr;
     // In the top bar, right of the back button: the held bonuses.
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTags = nullptr;
+    // Top right, over the score: where the developer menu is made.
+    Engine::RectTransform* RuntimeDebugMenuContainer = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -160,6 +162,7 @@ public:
     }
     GameWindowHandAnimations* HandAnimations() const { return _m.Hands; }
     ScoreView* GetScoreView() const { return _m.Score; }
+    Engine::RectTransform* RuntimeDebugMenuContainer() const { return _m.RuntimeDebugMenuContainer; }
     Engine::Image* EndGameAnimationOverlay() const { return _m.EndGameOverlay; }
     Engine::RectTransform* HintTooltipRoot() const { return _m.HintTooltipRoot; }
     Engine::RectTransform* WidgetContainer() const { return _m.WidgetContainer; }
