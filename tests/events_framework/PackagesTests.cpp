@@ -531,7 +531,7 @@ struct HostileCase {
     const char* name;
     std::function<void(Packages&, Reply&)> script; // makes host 1's reply hostile
     const char* reasonPrefix;                      // of host 1's report
-    float stepSeconds = 1.0e-5f;
+    bool held = false;                             // host 1 holds its reply: drive its time-out
 };
 
 class HostilePackages : public Packages, public ::testing::WithParamInterface<HostileCase> {
@@ -546,7 +546,12 @@ TEST_P(HostilePackages, EndInAReportAndTheNextHost) {
     Serve(1, {reply});
     Serve(2, {Body(good)});
     Download(PackageWith(good));
-    ASSERT_TRUE(StepUntil([this] { return !heard.empty(); }, GetParam().stepSeconds));
+    if (GetParam().held) {
+        // Whole seconds only while host 1 holds, so the next host has time to answer.
+        ASSERT_TRUE(StepUntil([this] { return server.HeldNow() == 1; }));
+        ASSERT_TRUE(StepUntil([this] { return !DownloadErrors().empty(); }, 1.0f));
+    }
+    ASSERT_TRUE(StepUntil([this] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"a Success"});
     const auto errors = DownloadErrors();
     ASSERT_EQ(errors.size(), 1u);
@@ -569,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                         r.bytes = r.body.size() / 2;
                     },
                     "MaxRetryAttemptsAchieved"},
-        HostileCase{"HeldPastTheTimeOut", [](Packages&, Reply& r) { r.mode = Mode::Silent; }, "TimeOut -1", 1.0f},
+        HostileCase{"HeldPastTheTimeOut", [](Packages&, Reply& r) { r.mode = Mode::Silent; }, "TimeOut -1", true},
         HostileCase{"OverTheSizeLimit",
                     [](Packages&, Reply& r) {
                         Engine::WebRequestLimits small;
