@@ -43,7 +43,7 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     request.EventId = 7;
     profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
         Gameplay::GameType::Postcard, false,
-        std::make_shared<Events::EventsCoreGameData>(request, nullptr, std::nullopt)));
+        std::make_shared<Events::EventsCoreGameData>(request, nullptr, nullptr)));
     SceneHelper::LoadScene(ProjectScenes::Menu);
     run.Frames(3);
     EXPECT_EQ(run.Scene(), "Menu");
