@@ -22,6 +22,7 @@
 #include "events/framework/binding/EventsAdapterTutorial.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/FinishedEventGames.h"
+#include "events/framework/binding/PreparationWrapper.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/FakeAdsManager.h"
 #include "fakes/FakeCoinsFacade.h"
@@ -38,6 +39,7 @@
 #include "records/RecordsTestSupport.h"
 #include "records/serialization/BinarySerializerFacade.h"
 #include "records/serialization/EventCoreLevelsData.h"
+#include "session/events/GameEvents.h"
 #include "support/TempFiles.h"
 
 namespace Corvane::Tallyrun::Events::Binding {
@@ -50,6 +52,10 @@ using LevelsData = ModulesImplementation::Events::Core::Data::EventCoreLevelsDat
 // What each type hears of any-level results: (kind id mode, details).
 class RecordingAnyLevels final : public Core::IEventTypeFeatureAnyLevels, public Core::IEventTypeFeatureScorePoints {
 public:
+    void LevelScorePointsAchieved(const std::string& id, std::int32_t mode, std::int32_t, std::uint32_t points,
+                                  const std::any&) override {
+        Heard.push_back("points " + std::to_string(points) + " " + id + " " + std::to_string(mode));
+    }
     using Core::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
     using Core::IEventTypeFeatureAnyLevels::AnyLevelLose;
     void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t, const std::any& data) override {
@@ -75,7 +81,10 @@ protected:
                  {"snakes-and-ladders", 104}}) {
             auto type = std::make_shared<FakeEventType>(name, id, "1.0.0", log);
             auto heard = std::make_shared<RecordingAnyLevels>();
-            type->RegisterFeatures = [heard](FakeEventType& t) { t.Add<Core::IEventTypeFeatureAnyLevels>(heard); };
+            type->RegisterFeatures = [heard](FakeEventType& t) {
+                t.Add<Core::IEventTypeFeatureAnyLevels>(heard);
+                t.Add<Core::IEventTypeFeatureScorePoints>(heard);
+            };
             anyLevels[id] = heard;
             types.push_back(std::move(type));
         }
@@ -530,6 +539,41 @@ TEST_F(EventsBinding, APopupGoesToTheMainMenuFirstThenTheWinScreen) {
     menu = false;
     win = false;
     EXPECT_FALSE(wrapper->TryToShowPopup());
+}
+
+TEST_F(EventsBinding, AMatchIsOneScorePointAndWithTheToastFlagAWidgetStep) {
+    Build();
+    auto events = std::make_shared<Gameplay::GameEvents>();
+    auto queues = std::make_shared<Queue::VaneQueueManager>();
+    int animations = 0;
+    PreparationWrapper::Services parts;
+    parts.GameEvents = events;
+    parts.GameModel = models;
+    parts.GameProfile = gameProfile;
+    parts.QueueManager = queues;
+    parts.Params = params;
+    parts.Events = [this] { return wrapper.get(); };
+    parts.HasGameWindow = [] { return true; };
+    parts.TryStartWidgetAnimation = [&](std::function<void()>) { return ++animations > 0; };
+    PreparationWrapper preparation(parts);
+    preparation.Initialize();
+    EXPECT_TRUE(preparation.IsInitialized());
+    const auto match = [&] { (void)events->InvokeMatch({}, Gameplay::MatchEventData{}); };
+
+    models->PrepareData(GameType::Tutorial, "tutorial");
+    match();
+    EXPECT_TRUE(anyLevels[101]->Heard.empty()) << "no point in the tutorial";
+    models->PrepareData(GameType::Default, "default");
+    match();
+    EXPECT_EQ(anyLevels[101]->Heard, (std::vector<std::string>{"points 1 default 0"}));
+    EXPECT_EQ(queues->GetQueue(PreparationWrapper::WidgetQueue).Count(), 0u) << "the toast flag is off";
+
+    remote->Values["pfh_tost_enabled"] = 1;
+    match();
+    auto& queue = queues->GetQueue(PreparationWrapper::WidgetQueue);
+    EXPECT_EQ(queue.Count(), 1u);
+    EXPECT_TRUE(queue.HasTakId("GameScreenWidget"));
+    EXPECT_EQ(animations, 1);
 }
 
 } // namespace

@@ -21,11 +21,12 @@ class IAwardsContentProvider;
 namespace Corvane::Core {
 class ContextBase;
 }
-namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
-}
-namespace Corvane::Tallyrun::StandIns {
-class EventsAdaptersStandIn;
+namespace Corvane::Tallyrun::Events::Binding {
+class EventsCoreWrapper;
+struct EventsBindingServices;
+} // namespace Corvane::Tallyrun::Events::Binding
+namespace Corvane::Tallyrun::Gameplay {
+struct GameModeServices;
 }
 namespace Corvane::DataManagement {
 class IDataProvider;
@@ -169,6 +170,7 @@ private:
     void CreateRewarded();
     void CreateAvatars();
     void CreateEvents();
+    Events::Binding::EventsBindingServices EventsBindingServices();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -197,8 +199,8 @@ private:
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
     std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
-    std::shared_ptr<StandIns::EventsAdaptersStandIn> _eventsAdapters;
-    std::shared_ptr<Events::Core::EventsController> _eventsController;
+    std::shared_ptr<Events::Binding::EventsCoreWrapper> _eventsCore;
+    std::shared_ptr<Gameplay::GameModeServices> _gameModes;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
