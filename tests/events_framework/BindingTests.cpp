@@ -546,6 +546,7 @@ TEST_F(EventsBinding, AMatchIsOneScorePointAndWithTheToastFlagAWidgetStep) {
     auto events = std::make_shared<Gameplay::GameEvents>();
     auto queues = std::make_shared<Queue::VaneQueueManager>();
     int animations = 0;
+    std::function<void()> animationDone;
     PreparationWrapper::Services parts;
     parts.GameEvents = events;
     parts.GameModel = models;
@@ -554,7 +555,10 @@ TEST_F(EventsBinding, AMatchIsOneScorePointAndWithTheToastFlagAWidgetStep) {
     parts.Params = params;
     parts.Events = [this] { return wrapper.get(); };
     parts.HasGameWindow = [] { return true; };
-    parts.TryStartWidgetAnimation = [&](std::function<void()>) { return ++animations > 0; };
+    parts.TryStartWidgetAnimation = [&](std::function<void()> done) {
+        animationDone = std::move(done);
+        return ++animations > 0;
+    };
     PreparationWrapper preparation(parts);
     preparation.Initialize();
     EXPECT_TRUE(preparation.IsInitialized());
@@ -574,6 +578,8 @@ TEST_F(EventsBinding, AMatchIsOneScorePointAndWithTheToastFlagAWidgetStep) {
     EXPECT_EQ(queue.Count(), 1u);
     EXPECT_TRUE(queue.HasTakId("GameScreenWidget"));
     EXPECT_EQ(animations, 1);
+    ASSERT_TRUE(animationDone) << "the step waits for the animation";
+    animationDone();
 }
 
 } // namespace

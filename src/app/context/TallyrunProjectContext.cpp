@@ -886,8 +886,12 @@ void TallyrunProjectContext::CreateEvents() {
     auto& context = *InternalContext();
     auto settings = Events::Core::Settings::EventCoreSettingsScriptable::Load(_setup.Assets);
     settings->SetScene(std::make_shared<Events::Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames()));
-    StandIns::Skipped("event modules");
     Events::Core::EventsControllerInitializationManagers managers;
+    if (_setup.EventTypes) {
+        managers.EventTypeControllers = _setup.EventTypes();
+    } else {
+        StandIns::Skipped("event modules");
+    }
     managers.Settings = std::move(settings);
     managers.AppController = _vaneAppController;
     managers.ConfigController = s.ConfigController;

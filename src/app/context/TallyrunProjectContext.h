@@ -21,6 +21,9 @@ class IAwardsContentProvider;
 namespace Corvane::Core {
 class ContextBase;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class IEventTypeController;
+}
 namespace Corvane::Tallyrun::Events::Binding {
 class EventsCoreWrapper;
 struct EventsBindingServices;
@@ -120,6 +123,9 @@ public:
         // Makes the player's screen's run-long services (the web mini game)
         // and binds them in `context` (step 4); empty: none.
         std::function<void(Core::ContextBase& context)> BindMeScreen;
+        // The event modules in the game's order (step 4); empty: none, as
+        // no module exists yet.
+        std::function<std::vector<std::shared_ptr<Events::Core::IEventTypeController>>()> EventTypes;
         // Offers new coin bets, which the game never does: tests drive the
         // bet's screens with it.
         bool ExtraChallengeEnabled = false;
