@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/extensions/CoreDateTimeUnixExt.h"
+#include "core/runtime/CTime.h"
+#include "engine/DeviceProfile.h"
+#include "engine/Gamehost.h"
+#include "events/framework/common/CommonEventOnboardingController.h"
+#include "events/framework/common/CommonEventTerminator.h"
+#include "fakes/RecordingAnalytics.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+namespace {
+
+namespace CTime = Corvane::Core::CTime;
+using Corvane::Core::DateTime;
+using Corvane::Core::TimeSpan;
+
+constexpr std::uint32_t Grace = 172800;
+
+// A fixed wall clock at 2024-05-01 12:00 and an engine whose frames the
+// test steps along with it.
+class EventsTerminator : public ::testing::Test {
+protected:
+    EventsTerminator() {
+        CTime::SetUtcNow(DateTime(2024, 5, 1, 12, 0, 0, Corvane::Core::DateTimeKind::Utc));
+        terminator.Initialize([this] { ++terminated; });
+    }
+    // The modules' unix seconds of the wall-clock reading `seconds` from now.
+    static std::uint32_t FinishIn(double seconds) {
+        return Extensions::DateTimeUnix::CoreDateTimeUnixExt::ToUnixTimestamp(CTime::Now().AddSeconds(seconds));
+    }
+    void Run(double seconds) {
+        CTime::Advance(TimeSpan::FromSeconds(seconds));
+        host.StepFrames(static_cast<int>(seconds + 0.5), 1.0f);
+    }
+
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    CommonEventTerminator terminator{Grace};
+    int terminated = 0;
+};
+
+TEST_F(EventsTerminator, APassedGraceTerminatesAtOnceWithoutTheCallback) {
+    EXPECT_TRUE(terminator.Launch(FinishIn(-double(Grace) - 1)));
+    EXPECT_TRUE(terminator.IsTerminated());
+    EXPECT_EQ(EventsTimerBehaviour::Instance().TimerCount(), 0u) << "nothing armed";
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(EventsTerminator, TheTimerFiresOnceAtFinishPlusTheGrace) {
+    EXPECT_FALSE(terminator.Launch(FinishIn(30 - double(Grace))));
+    EXPECT_FALSE(terminator.Launch(FinishIn(30 - double(Grace)))) << "again: the first timer goes";
+    EXPECT_EQ(EventsTimerBehaviour::Instance().TimerCount(), 1u);
+    Run(29);
+    EXPECT_EQ(terminated, 0);
+    EXPECT_FALSE(terminator.ForceCheck());
+    Run(2);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(terminator.IsTerminated());
+    Run(60);
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(EventsTerminator, ZeroOnlyStopsAndACheckBeforeAnyLaunchAnswersTrue) {
+    CommonEventTerminator fresh(Grace);
+    EXPECT_TRUE(fresh.ForceCheck()) << "the earliest date is long past";
+    EXPECT_FALSE(terminator.Launch(FinishIn(100)));
+    EXPECT_FALSE(terminator.Launch(0));
+    EXPECT_FALSE(terminator.IsTerminated());
+    EXPECT_EQ(EventsTimerBehaviour::Instance().TimerCount(), 0u);
+    Run(Grace + 200.0);
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(EventsTerminator, TheLastFinishDateStillNamesADate) {
+    EXPECT_FALSE(terminator.Launch(4294967295u));
+    EXPECT_FALSE(terminator.ForceCheck());
+}
+
+TEST(EventsOnboarding, StepsOnlyGrowAndEachNewOneIsSavedThenSent) {
+    Fakes::ScopedRecordingAnalytics analytics;
+    std::vector<std::uint32_t> saved;
+    CommonEventOnboardingController onboarding(Analytics::AnalyticsEventMeta("spring", 12, "book", "1.7.4"), 0,
+                                               [&](std::uint32_t value) { saved.push_back(value); });
+    onboarding.LevelStarted();
+    EXPECT_EQ(onboarding.GeneralStep(), 4);
+    onboarding.BannerClick();
+    onboarding.OpenTutorial();
+    EXPECT_EQ(saved, std::vector<std::uint32_t>{4}) << "earlier steps do nothing";
+
+    CommonEventOnboardingController tutorial(Analytics::AnalyticsEventMeta("spring", 12, "book", "1.7.4"), 2,
+                                             [&](std::uint32_t value) { saved.push_back(value); });
+    saved.clear();
+    tutorial.OpenTutorial();
+    tutorial.ChangeTutorialSlide(1);
+    tutorial.ChangeTutorialSlide(0); // back: nothing
+    EXPECT_EQ(saved, (std::vector<std::uint32_t>{3, 131075}));
+    const auto sent = analytics->EventsNamed("lo_onboarding");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.back().Param("step"), "3.2");
+    EXPECT_EQ(sent.back().Param("total_steps"), "6");
+    EXPECT_EQ(sent.back().Param("id"), "spring");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Core
