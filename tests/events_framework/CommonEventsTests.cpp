@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
+#include "events/framework/common/CommonEventGradualLaunch.h"
 #include "events/framework/common/CommonEventOnboardingController.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "fakes/RecordingAnalytics.h"
@@ -102,6 +105,94 @@ TEST(EventsOnboarding, StepsOnlyGrowAndEachNewOneIsSavedThenSent) {
     EXPECT_EQ(sent.back().Param("step"), "3.2");
     EXPECT_EQ(sent.back().Param("total_steps"), "6");
     EXPECT_EQ(sent.back().Param("id"), "spring");
+}
+
+// The game's counters as the test sets them; a change is raised by Set.
+class Counters final : public IEventsAdapterGradual {
+public:
+    Base::Event<std::uint32_t, std::uint32_t>& ConditionCountChanged() override { return _changed; }
+    bool IsConditionAvailable(std::uint32_t id) override { return Counts.contains(id); }
+    std::uint32_t GetConditionCount(std::uint32_t id) override { return Counts.contains(id) ? Counts[id] : 0; }
+    void Set(std::uint32_t id, std::uint32_t count) {
+        Counts[id] = count;
+        _changed.Invoke(id, count);
+    }
+    std::map<std::uint32_t, std::uint32_t> Counts;
+
+private:
+    Base::Event<std::uint32_t, std::uint32_t> _changed;
+};
+
+class EventsGradualLaunch : public ::testing::Test {
+protected:
+    EventsGradualLaunch() {
+        sub.Initialize(counters);
+        reachedToken = gate.OnReached().Subscribe([this] { ++reached; });
+    }
+    static Records::GradualLaunchConfig Config(std::vector<std::pair<std::uint32_t, std::uint32_t>> conditions,
+                                               std::uint32_t count) {
+        Records::GradualLaunchConfig config;
+        for (const auto& [id, required] : conditions) {
+            config.Conditions.Add(id, required);
+        }
+        config.Count = count;
+        return config;
+    }
+    Counters counters;
+    SubControllerGradualLaunch sub;
+    CommonEventGradualLaunch gate{sub, 107, 5};
+    int reached = 0;
+    Base::Subscription reachedToken;
+};
+
+TEST_F(EventsGradualLaunch, AStartBeforeTheConfigWaitsAndNoConfigAdmitsAtOnce) {
+    gate.Start();
+    EXPECT_FALSE(gate.IsStarted());
+    gate.SetConfig(Config({{1, 5}}, 1));
+    EXPECT_TRUE(gate.IsStarted()) << "the config starts the waiting gate";
+    EXPECT_TRUE(gate.IsConditionsExist());
+    EXPECT_EQ(reached, 0);
+
+    CommonEventGradualLaunch open(sub, 107, 6);
+    open.SetConfig(std::nullopt);
+    open.Start();
+    EXPECT_TRUE(open.IsReached());
+    EXPECT_EQ(open.GetConditionCount(0), std::make_tuple(0u, 0u, 0u));
+}
+
+TEST_F(EventsGradualLaunch, CountZeroAdmitsWithAnyOneCondition) {
+    gate.SetConfig(Config({{1, 5}, {2, 3}, {3, 9}}, 0));
+    gate.Start();
+    counters.Set(7, 100); // not configured
+    counters.Set(2, 2);   // below its count
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(gate.GetConditionCount(1), std::make_tuple(2u, 3u, 2u));
+    EXPECT_EQ(gate.GetConditionCount(9), std::make_tuple(1u, 5u, 0u)) << "past the end: the first";
+    counters.Set(2, 3);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(gate.IsReached());
+}
+
+TEST_F(EventsGradualLaunch, CountTwoNeedsASecondConditionAndThenHearsNothing) {
+    counters.Counts[1] = 5;
+    gate.SetConfig(Config({{1, 5}, {2, 3}, {3, 9}}, 2));
+    gate.Start();
+    EXPECT_FALSE(gate.IsReached()) << "one met at start";
+    counters.Set(3, 9);
+    EXPECT_EQ(reached, 1);
+    counters.Set(2, 3);
+    EXPECT_EQ(reached, 1) << "later changes are ignored";
+    gate.Restart(Config({{4, 1}}, 1));
+    EXPECT_TRUE(gate.IsReached()) << "a restart after admission is ignored";
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(EventsGradualLaunch, AllMetShowsTheFirstConditionAsMet) {
+    counters.Counts = {{1, 5}, {2, 3}};
+    gate.SetConfig(Config({{1, 5}, {2, 3}}, 2));
+    gate.Start();
+    EXPECT_TRUE(gate.IsReached());
+    EXPECT_EQ(gate.GetConditionCount(0), std::make_tuple(1u, 5u, 5u));
 }
 
 } // namespace

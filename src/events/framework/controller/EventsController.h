@@ -15,7 +15,7 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/controller/SubControllerBannersAdapter.h"
 #include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/controller/SubControllerGradualLaunch.h"
+#include "events/framework/common/SubControllerGradualLaunch.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/controller/SubControllerMasterConfig.h"
 #include "events/framework/controller/SubControllerNetwork.h"
