@@ -11,6 +11,7 @@
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventGradualLaunch.h"
 #include "events/framework/common/CommonEventOnboardingController.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "fakes/RecordingAnalytics.h"
 
@@ -193,6 +194,49 @@ TEST_F(EventsGradualLaunch, AllMetShowsTheFirstConditionAsMet) {
     gate.Start();
     EXPECT_TRUE(gate.IsReached());
     EXPECT_EQ(gate.GetConditionCount(0), std::make_tuple(1u, 5u, 5u));
+}
+
+// The sound engine's registrations and plays, as lines.
+class RecordingSounds final : public IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
+        std::string line = "add";
+        for (const auto& model : settings->SoundsModels()) {
+            line += " " + model.Id;
+        }
+        Log.push_back(line);
+        Registered.push_back(std::move(settings));
+    }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>& settings) override {
+        Log.push_back(settings == Registered.back() ? "remove last" : "remove other");
+    }
+    void PlaySound(const std::string& id) override { Log.push_back("play " + id); }
+    std::vector<std::string> Log;
+    std::vector<std::shared_ptr<const Sound::ISoundEngineSettings>> Registered;
+};
+
+TEST(EventsSounds, AnEventsSoundsCarryItsMarkerOnceAndTheModulesSetStaysAsItIs) {
+    auto sounds = std::make_shared<RecordingSounds>();
+    const auto module = std::make_shared<const Sound::SoundEngineSettingsDynamic>(
+        std::vector<Sound::SoundModel>{{"events_snl_step", 0, {}}, {"events_snl_win", 0, {}}},
+        std::vector<Sound::MusicPlaylist>{}, 3);
+    CommonEventSoundsControllerSimple simple(sounds);
+    simple.Initialize("events_click");
+    simple.RemoveSettings(12); // nothing stored: nothing happens
+    simple.AddSettings(12, module);
+    simple.AddSettings(12, module);
+    simple.SoundClick();
+    EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add events_snl_step_12 events_snl_win_12", "remove last",
+                                                     "add events_snl_step_12 events_snl_win_12",
+                                                     "play events_click"}));
+    EXPECT_EQ(module->SoundsModels()[0].Id, "events_snl_step");
+    EXPECT_EQ(sounds->Registered.back()->Priority(), 3);
+    simple.RemoveSettings(12);
+    EXPECT_EQ(sounds->Log.back(), "remove last");
+
+    CommonEventSoundsControllerParted parted(sounds);
+    parted.AddSettings({12, 3}, module);
+    EXPECT_EQ(sounds->Log.back(), "add events_snl_step_12_3 events_snl_win_12_3");
 }
 
 } // namespace
