@@ -23,7 +23,7 @@
 #include "events/framework/controller/SubControllerPublicApi.h"
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/controller/SubControllerSessionProcessor.h"
-#include "events/framework/controller/SubControllerStartConditions.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/controller/SubControllerUi.h"
 #include "events/framework/dispatch/SubControllerEventsProcessor.h"
