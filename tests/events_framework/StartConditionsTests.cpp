@@ -126,6 +126,18 @@ TEST_F(EventsStartConditions, DatesWaitForTheirWallClockTimeAndReportIt) {
     EXPECT_EQ(reached, 1) << "both dates passed";
 }
 
+TEST_F(EventsStartConditions, AUtcDateTakesTheOffsetInForceAtItsOwnInstant) {
+    // UTC+1 in winter, UTC+2 from 31 March 01:00 UTC.
+    Corvane::Core::LocalTimeZone::SetFixedOffset(std::nullopt);
+    const std::int64_t summer = DateTime(2024, 3, 31, 1, 0, 0).Ticks();
+    Corvane::Core::LocalTimeZone::SetRule(
+        [summer](std::int64_t utcTicks) { return TimeSpan::FromHours(utcTicks >= summer ? 2 : 1); });
+    SetLocalNow(DateTime(2024, 1, 15, 12, 0, 0));
+    auto& utc = Started(Of({{2, Unix(DateTime(2024, 7, 1, 0, 0, 0))}}));
+    EXPECT_EQ(utc.TryGetStartDate()->Ticks(), DateTime(2024, 7, 1, 2, 0, 0).Ticks());
+    Corvane::Core::LocalTimeZone::SetRule({});
+}
+
 TEST_F(EventsStartConditions, DaysCountFromSevenOClockOfTheInstallDay) {
     app.SetInstallDate(DateTime(2024, 3, 10, 18, 45, 0));
     auto& days = Started(Of({{6, 2}}));
