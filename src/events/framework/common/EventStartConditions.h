@@ -73,34 +73,35 @@ private:
     std::shared_ptr<EventsTimerBehaviour::TimerData> _timerData;
 };
 
-// Key 1: the same wall-clock time everywhere, the configured unix seconds
-// read as a calendar time.
-class EventStartConditionDateLocal final : public EventStartConditionDate {
+// A date configured as unix seconds.
+class EventStartConditionUnixDate : public EventStartConditionDate {
 public:
-    explicit EventStartConditionDateLocal(std::uint32_t dateTimeUnix, std::uint32_t eventType = 0,
-                                          std::uint32_t eventId = 0)
+    explicit EventStartConditionUnixDate(std::uint32_t dateTimeUnix, std::uint32_t eventType = 0,
+                                         std::uint32_t eventId = 0)
         : EventStartConditionDate(eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
 
 protected:
-    Corvane::Core::DateTime RequiredDateTime() const override;
+    const std::uint32_t _dateTimeUnix;
+};
 
-private:
-    std::uint32_t _dateTimeUnix;
+// Key 1: the same wall-clock time everywhere, the configured unix seconds
+// read as a calendar time.
+class EventStartConditionDateLocal final : public EventStartConditionUnixDate {
+public:
+    using EventStartConditionUnixDate::EventStartConditionUnixDate;
+
+protected:
+    Corvane::Core::DateTime RequiredDateTime() const override;
 };
 
 // Key 2: the local time of a UTC instant, with the zone's offset in force
 // at that instant (so a target across a daylight-saving change is right).
-class EventStartConditionDateUtc final : public EventStartConditionDate {
+class EventStartConditionDateUtc final : public EventStartConditionUnixDate {
 public:
-    explicit EventStartConditionDateUtc(std::uint32_t dateTimeUnix, std::uint32_t eventType = 0,
-                                        std::uint32_t eventId = 0)
-        : EventStartConditionDate(eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
+    using EventStartConditionUnixDate::EventStartConditionUnixDate;
 
 protected:
     Corvane::Core::DateTime RequiredDateTime() const override;
-
-private:
-    std::uint32_t _dateTimeUnix;
 };
 
 // Key 6: 07:00 of the install day plus the days; reports no start date. A
