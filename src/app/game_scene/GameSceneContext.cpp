@@ -102,6 +102,8 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "app/game_scene/EventsWinScreen.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
@@ -834,8 +836,12 @@ void GameSceneContext::InitContainer() {
             parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
         }
     });
-    context.Bind<WinScreenServices>(
-        std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
+    std::shared_ptr<IWinScreenEvents> winEvents;
+    if (auto eventsCore = FindService<Events::Binding::EventsCoreWrapper>()) {
+        winEvents = std::make_shared<EventsWinScreen>(std::move(eventsCore));
+    }
+    context.Bind<WinScreenServices>(std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)),
+                                                                        winShell, std::move(winEvents)));
 }
 
 void GameSceneContext::ConfigureController(GameSceneController& controller) {
@@ -869,6 +875,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.StoreRepository = FindService<Economy::StoreRepository>();
     game.AvatarsController = FindService<Tallyrun::Avatars::IAvatarsController>();
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
+    game.EventsCoreWrapper = FindService<Events::IEventsCoreWrapper>();
     game.ExtraChallengeController = FindService<Economy::IExtraChallengeController>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();
