@@ -1,0 +1,205 @@
+// The sprite cache over a scripted content service: one download for
+// waiting requesters, use counts, the shipped-then-hosts attempts, and the
+// files that hold no single picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/AvatarsResourceController.h"
+#include "avatars/core/IAvatarsContent.h"
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+class HostsCatalog final : public AvatarsCatalogControllerBase {
+public:
+    AvatarType Type() const override { return AvatarType::Basic; }
+    const std::string& Etag() const override { return _etag; }
+    bool IsUpdating() const override { return false; }
+    bool IsDownloaded() const override { return true; }
+    void UpdateCatalog(bool) override {}
+    void ForceUpdateCatalogLastAttempt() override {}
+    void AbortCatalogUpdating() override {}
+    std::vector<std::string> ProvideCdns() const override { return {"https://cdn.test/"}; }
+
+private:
+    std::string _etag;
+};
+
+// A file holding these asset names; an asset named "broken" is no picture.
+class FakeFile final : public IAvatarsPictureFile {
+public:
+    explicit FakeFile(std::vector<std::string> names) : _names(std::move(names)) {}
+    std::vector<std::string> AssetNames() const override { return _names; }
+    AvatarSpritePtr LoadSprite(const std::string& name) override {
+        return name == "broken" ? nullptr : std::make_shared<AvatarSprite>();
+    }
+    void Unload(bool) override { ++Unloads; }
+    int Unloads = 0;
+
+private:
+    std::vector<std::string> _names;
+};
+
+// Holds every request until the test answers it. Shipped files answer at
+// once from `Shipped`, as a local read would.
+class ScriptedContent final : public IAvatarsContent {
+public:
+    void RequestContent(AvatarsContentRequest request) override {
+        if (request.CdnCollection == std::vector<std::string>{LocalCdn()}) {
+            ++LocalRequests;
+            if (Shipped) {
+                request.OnSuccess(Shipped);
+            } else {
+                request.OnFailed();
+            }
+            return;
+        }
+        Pending.push_back(std::move(request));
+    }
+    bool ContentCached(const std::string&) const override { return false; }
+    void InvalidateContent(const std::string& path) override { Invalidated.push_back(path); }
+    std::string LocalCdn() const override { return "/shipped/avatars/"; }
+    void UnloadSprite(const AvatarSpritePtr&) override { ++SpriteUnloads; }
+
+    void Deliver(std::shared_ptr<IAvatarsPictureFile> file) {
+        auto request = std::move(Pending.at(0));
+        Pending.erase(Pending.begin());
+        request.OnSuccess(file);
+    }
+    void FailNext() {
+        auto request = std::move(Pending.at(0));
+        Pending.erase(Pending.begin());
+        request.OnFailed();
+    }
+
+    std::shared_ptr<IAvatarsPictureFile> Shipped;
+    std::vector<AvatarsContentRequest> Pending;
+    std::vector<std::string> Invalidated;
+    int LocalRequests = 0;
+    int SpriteUnloads = 0;
+};
+
+class AvatarsSprites : public testing::Test {
+protected:
+    AvatarsSprites() { _entry.res = "basic/01"; _entry.crc = 77; }
+
+    // Asks once, recording what the callback gets.
+    void Ask(std::vector<AvatarSpritePtr>& into) {
+        _cache.RequestAvatarSprite(_entry, [&into](AvatarSpritePtr sprite) { into.push_back(std::move(sprite)); });
+    }
+
+    AvatarsCatalogResponseAvatarModel _entry;
+    HostsCatalog _catalog;
+    ScriptedContent _content;
+    AvatarsResourceController _cache{_content, _catalog, 180};
+};
+
+TEST_F(AvatarsSprites, WaitingRequestersShareOneDownloadAndTheSpriteUnloadsAfterTheLastRelease) {
+    std::vector<AvatarSpritePtr> got;
+    Ask(got);
+    Ask(got);
+    ASSERT_EQ(_content.Pending.size(), 1U);
+    EXPECT_EQ(_content.Pending[0].ContentRelativePath, "basic/01/thumbnail");
+    EXPECT_EQ(_content.Pending[0].Crc, 77U);
+    EXPECT_TRUE(_content.Pending[0].InternetCheck);
+    EXPECT_EQ(_content.Pending[0].CdnCollection, std::vector<std::string>{"https://cdn.test/"});
+    EXPECT_FLOAT_EQ(_content.Pending[0].TimeOutSeconds, 180);
+    EXPECT_TRUE(_cache.IsLoading(_entry));
+
+    _content.Deliver(std::make_shared<FakeFile>(std::vector<std::string>{"thumbnail"}));
+    ASSERT_EQ(got.size(), 2U);
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(_cache.UseCount(got[0]), 2);
+
+    // Loaded: the next request answers at once, with no content request.
+    Ask(got);
+    ASSERT_EQ(got.size(), 3U);
+    EXPECT_EQ(got[2], got[0]);
+    EXPECT_EQ(_cache.UseCount(got[0]), 3);
+    EXPECT_TRUE(_content.Pending.empty());
+
+    _cache.ReleaseSprite(got[0]);
+    _cache.ReleaseSprite(got[0]);
+    EXPECT_EQ(_content.SpriteUnloads, 0);
+    _cache.ReleaseSprite(got[0]);
+    EXPECT_EQ(_content.SpriteUnloads, 1);
+    // Released more often than asked: nothing more happens.
+    _cache.ReleaseSprite(got[0]);
+    _cache.ReleaseSprite(std::make_shared<AvatarSprite>());
+    _cache.ReleaseSprite(nullptr);
+    EXPECT_EQ(_content.SpriteUnloads, 1);
+    EXPECT_EQ(_cache.UseCount(got[0]), 0);
+
+    // After 0 the picture loads again through the content service.
+    const int localBefore = _content.LocalRequests;
+    Ask(got);
+    EXPECT_EQ(_content.LocalRequests, localBefore + 1);
+    ASSERT_EQ(_content.Pending.size(), 1U);
+}
+
+TEST_F(AvatarsSprites, AShippedPictureLoadsWithoutTheHosts) {
+    _content.Shipped = std::make_shared<FakeFile>(std::vector<std::string>{"thumbnail"});
+    std::vector<AvatarSpritePtr> got;
+    Ask(got);
+    ASSERT_EQ(got.size(), 1U);
+    EXPECT_NE(got[0], nullptr);
+    EXPECT_TRUE(_content.Pending.empty());
+    EXPECT_EQ(_cache.UseCount(got[0]), 1);
+}
+
+TEST_F(AvatarsSprites, BothAttemptsFailingAnswerNullToEveryRequesterAndLeaveNothingRegistered) {
+    std::vector<AvatarSpritePtr> got;
+    Ask(got);
+    Ask(got);
+    _content.FailNext();
+    EXPECT_EQ(got, (std::vector<AvatarSpritePtr>{nullptr, nullptr}));
+    EXPECT_FALSE(_cache.IsLoading(_entry));
+    Ask(got);
+    EXPECT_EQ(_content.Pending.size(), 1U);
+}
+
+TEST_F(AvatarsSprites, AFileWithoutOnePictureAnswersNull) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> assets;
+        bool forgetsCachedFile;
+    };
+    const Case cases[] = {
+        {"no asset", {}, false},
+        {"two assets", {"thumbnail", "other"}, false},
+        {"no picture", {"broken"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _content.Invalidated.clear();
+        std::vector<AvatarSpritePtr> got;
+        Ask(got);
+        Ask(got);
+        auto file = std::make_shared<FakeFile>(c.assets);
+        _content.Deliver(file);
+        EXPECT_EQ(got, (std::vector<AvatarSpritePtr>{nullptr, nullptr}));
+        EXPECT_EQ(file->Unloads, 1);
+        EXPECT_EQ(_content.Invalidated.size(), c.forgetsCachedFile ? 1U : 0U);
+        EXPECT_FALSE(_cache.IsLoading(_entry));
+    }
+}
+
+TEST_F(AvatarsSprites, AReleaseInsideTheCallbackEndsAtZero) {
+    _content.Shipped = std::make_shared<FakeFile>(std::vector<std::string>{"thumbnail"});
+    AvatarSpritePtr seen;
+    _cache.RequestAvatarSprite(_entry, [this, &seen](AvatarSpritePtr sprite) {
+        seen = sprite;
+        _cache.ReleaseSprite(sprite);
+    });
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(_cache.UseCount(seen), 0);
+    EXPECT_EQ(_content.SpriteUnloads, 1);
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
