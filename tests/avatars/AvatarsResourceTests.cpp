@@ -7,27 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/AvatarsPictureSupport.h"
 #include "avatars/core/AvatarsResourceController.h"
 #include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::Avatars::Testing {
 namespace {
-
-class HostsCatalog final : public AvatarsCatalogControllerBase {
-public:
-    AvatarType Type() const override { return AvatarType::Basic; }
-    const std::string& Etag() const override { return _etag; }
-    bool IsUpdating() const override { return false; }
-    bool IsDownloaded() const override { return true; }
-    void UpdateCatalog(bool) override {}
-    void ForceUpdateCatalogLastAttempt() override {}
-    void AbortCatalogUpdating() override {}
-    std::vector<std::string> ProvideCdns() const override { return {"https://cdn.test/"}; }
-
-private:
-    std::string _etag;
-};
 
 // A file holding these asset names; an asset named "broken" is no picture.
 class FakeFile final : public IAvatarsPictureFile {
@@ -170,7 +155,7 @@ TEST_F(AvatarsSprites, AFileWithoutOnePictureAnswersNull) {
         bool forgetsCachedFile;
     };
     const Case cases[] = {
-        {"no asset", {}, false},
+        {"no asset", {}, true},
         {"two assets", {"thumbnail", "other"}, false},
         {"no picture", {"broken"}, true},
     };

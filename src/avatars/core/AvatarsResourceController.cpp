@@ -136,8 +136,11 @@ void AvatarsResourceController::OnSuccessRequestContent(const std::shared_ptr<IA
         const std::vector<std::string> names = file->AssetNames();
         if (names.size() != 1) {
             // Several pictures are a catalog mistake, not a damaged file:
-            // the cached file is kept.
+            // that cached file is kept; an empty one is dropped.
             file->Unload(true);
+            if (names.empty()) {
+                _content.InvalidateContent(path);
+            }
             Fail(path);
             return;
         }
