@@ -9,64 +9,9 @@
 
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/core/AvatarsResourceController.h"
-#include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::Avatars::Testing {
 namespace {
-
-// A file holding these asset names; an asset named "broken" is no picture.
-class FakeFile final : public IAvatarsPictureFile {
-public:
-    explicit FakeFile(std::vector<std::string> names) : _names(std::move(names)) {}
-    std::vector<std::string> AssetNames() const override { return _names; }
-    AvatarSpritePtr LoadSprite(const std::string& name) override {
-        return name == "broken" ? nullptr : std::make_shared<AvatarSprite>();
-    }
-    void Unload(bool) override { ++Unloads; }
-    int Unloads = 0;
-
-private:
-    std::vector<std::string> _names;
-};
-
-// Holds every request until the test answers it. Shipped files answer at
-// once from `Shipped`, as a local read would.
-class ScriptedContent final : public IAvatarsContent {
-public:
-    void RequestContent(AvatarsContentRequest request) override {
-        if (request.CdnCollection == std::vector<std::string>{LocalCdn()}) {
-            ++LocalRequests;
-            if (Shipped) {
-                request.OnSuccess(Shipped);
-            } else {
-                request.OnFailed();
-            }
-            return;
-        }
-        Pending.push_back(std::move(request));
-    }
-    bool ContentCached(const std::string&) const override { return false; }
-    void InvalidateContent(const std::string& path) override { Invalidated.push_back(path); }
-    std::string LocalCdn() const override { return "/shipped/avatars/"; }
-    void UnloadSprite(const AvatarSpritePtr&) override { ++SpriteUnloads; }
-
-    void Deliver(std::shared_ptr<IAvatarsPictureFile> file) {
-        auto request = std::move(Pending.at(0));
-        Pending.erase(Pending.begin());
-        request.OnSuccess(file);
-    }
-    void FailNext() {
-        auto request = std::move(Pending.at(0));
-        Pending.erase(Pending.begin());
-        request.OnFailed();
-    }
-
-    std::shared_ptr<IAvatarsPictureFile> Shipped;
-    std::vector<AvatarsContentRequest> Pending;
-    std::vector<std::string> Invalidated;
-    int LocalRequests = 0;
-    int SpriteUnloads = 0;
-};
 
 class AvatarsSprites : public testing::Test {
 protected:

@@ -136,6 +136,7 @@ protected:
             return std::unique_ptr<IAvatarsBackend>(std::move(backend));
         };
         setup.Modes = modes;
+        setup.Content = _pictures;
         return setup;
     }
 
@@ -175,6 +176,8 @@ protected:
     Fakes::FakeConfigController _config;
     RecordingAdapter _adapter;
     ScriptedAvatarsBackend* _backend = nullptr;
+    // The pictures' files; none when null.
+    IAvatarsContent* _pictures = nullptr;
     std::unique_ptr<AvatarsController> _root;
 };
 
