@@ -489,6 +489,81 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     EXPECT_EQ((*get)["params"], (nlohmann::json{{"avatar_id", 1}, {"avatar_score", 500}, {"type", "Basic"}}));
 }
 
+// The win screen's avatar card with the shipped catalog: the first avatar
+// saved at 450 of 500 (as shown on the card), a game finished at 60 (the
+// board "1 9 2 8 3" played as above, its saved score set to 59 between the
+// runs) fills the card, which swaps to the second avatar.
+TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
+    using namespace Corvane::Tallyrun;
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    const fs::path script = data / "play.txt";
+    const auto run = [&](const std::string& text) {
+        { std::ofstream(script) << text; }
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script",
+                                             script.string()});
+    };
+    const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
+    ASSERT_EQ(started.ExitCode, 0) << started.Err;
+    {
+        auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+            std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
+        DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+        const std::string key = "save/game/default/default_profile.bin";
+        auto profile = provider.GetValue<Data::GameProfileData>(key, {});
+        profile.UserScore = 59;
+        profile.UserScoreCurrentStage = 59;
+        profile.MaxAddsAllowed = 1;
+        profile.StageAddsUsed = 1;
+        provider.SetValue(key, profile);
+    }
+    {
+        auto module = AvatarsData(data);
+        ASSERT_TRUE(module);
+        auto* first = module->BasicModels.at(0).Progress.Find(0);
+        first->Current = first->CurrentOnWidget = 450;
+        const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
+        Corvane::Tests::WriteFileBytes(
+            file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(*module));
+        fs::remove(file.parent_path() / ".ModuleData.crc32c");
+    }
+    const auto shot = [&](const std::string& name) {
+        return "screenshot " + (dir.Path() / (name + ".png")).string() + "\ntree " + (dir.Path() / (name + ".json")).string() +
+               "\n";
+    };
+    const auto finished =
+        run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_card_swapped"));
+    ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+
+    const std::string card = "WindowsCanvas/WinScreen(Clone)";
+    const nlohmann::json shown = ReadJson(dir.Path() / "avatar_card_shown.json");
+    const nlohmann::json swapped = ReadJson(dir.Path() / "avatar_card_swapped.json");
+    const auto cardText = [&](const nlohmann::json& tree, const std::string& end) {
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            if (path.rfind(card, 0) == 0 && path.find("AvatarsWidget") != std::string::npos &&
+                path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+                return entry.value("text", "");
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(cardText(shown, "/Progress"), "450/500") << "the card starts at what it showed last";
+    EXPECT_EQ(cardText(swapped, "/Title"), "Next avatar");
+    EXPECT_EQ(cardText(swapped, "/Progress"), "0/1K");
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->BasicModels.at(0).IsUnlocked());
+    EXPECT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 10u);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_shown.png").string(), "avatar_card_filling.png", 8,
+                                             200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_swapped.png").string(), "avatar_card_swapped.png",
+                                             8, 200);
+}
+
 // A whole game as a player plays it, buttons found by their paths: the hint
 // shows a pair, every pair is played, each of the five adds is pressed when
 // no pair is left, the game ends on the win screen, and its button starts a

@@ -170,7 +170,7 @@ TEST_F(AvatarsViews, TheProgressBarStaysBetweenEmptyAndFull) {
         SCOPED_TRACE(c.set);
         bar->SetProgress(c.set);
         EXPECT_FLOAT_EQ(bar->Progress(), c.stored);
-        EXPECT_FLOAT_EQ(line->rectTransform()->sizeDelta().x, c.width);
+        EXPECT_FLOAT_EQ(line->rectTransform()->rect().width, c.width);
     }
 }
 

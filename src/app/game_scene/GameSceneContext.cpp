@@ -7,6 +7,10 @@
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsTemplates.h"
+#include "avatars/ui/AvatarsWidget.h"
+#include "core/utils/ApplicationUtils.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
@@ -164,6 +168,12 @@ std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<Sc
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
+// A picture of the shipped files by its path under them.
+std::shared_ptr<Engine::Sprite> WindowSpriteAt(const std::string& path) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile((Assets() / path).string()),
+                                                      path, 100, {});
+}
+
 std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 border = {}) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name,
@@ -231,6 +241,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
+    Corvane::Avatars::AvatarsWidget* AvatarsCard = nullptr;
     Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
     VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
@@ -404,6 +415,14 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     std::any(Coins::BoxWidgetData{
                         std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
                     card.Order);
+            } else if (card.Card == WinScreenCard::Kind::Avatars) {
+                if (!AvatarsCard) {
+                    AvatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(Tree.Canvas->transform());
+                    const auto root = FindService<Corvane::Avatars::AvatarsController>();
+                    AvatarsCard->SetRoot(root.get(), root ? WindowSpriteAt(root->Settings().DefaultAvatarPath) : nullptr);
+                    AvatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
+                }
+                entries.emplace_back(AvatarsCard, std::any{}, card.Order);
             }
         }
         return entries;

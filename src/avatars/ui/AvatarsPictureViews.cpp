@@ -10,6 +10,33 @@
 
 namespace Corvane::Avatars {
 
+void AvatarSkeleton::DescribeCopy(Engine::CopyDescription<AvatarSkeleton>& d) {
+    d.Base<Engine::Behaviour>().Reference(&AvatarSkeleton::_noWiFi).Reference(&AvatarSkeleton::_loadings);
+}
+
+void AvatarSkeletonLoading::DescribeCopy(Engine::CopyDescription<AvatarSkeletonLoading>& d) {
+    d.Base<Engine::Behaviour>()
+        .Field(&AvatarSkeletonLoading::_fromX)
+        .Field(&AvatarSkeletonLoading::_toX)
+        .Field(&AvatarSkeletonLoading::_duration);
+}
+
+void AvatarsProgressBar::DescribeCopy(Engine::CopyDescription<AvatarsProgressBar>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&AvatarsProgressBar::_parent)
+        .Reference(&AvatarsProgressBar::_progressLine)
+        .Field(&AvatarsProgressBar::_progress);
+}
+
+void AvatarsSpriteContainer::DescribeCopy(Engine::CopyDescription<AvatarsSpriteContainer>& d) {
+    // The copy is given its root by Init: the cache's table is its own.
+    d.Base<Engine::Behaviour>()
+        .Reference(&AvatarsSpriteContainer::_image)
+        .Reference(&AvatarsSpriteContainer::_default)
+        .Reference(&AvatarsSpriteContainer::_background)
+        .Reference(&AvatarsSpriteContainer::_skeleton);
+}
+
 void AvatarSkeleton::SetState(AvatarsStubCellState state) {
     if (state == _currentState) {
         return;
@@ -56,9 +83,12 @@ void AvatarsProgressBar::SetProgress(float progress) {
     if (line == nullptr) {
         return;
     }
-    const Engine::RectTransform* parent = _parent.Get();
-    const float width = parent != nullptr ? parent->rect().width : 0;
-    line->rectTransform()->SetSizeDelta({_progress * width, 0});
+    // Anchored to its share of the parent, so the fill follows a bar that
+    // the layout resizes later.
+    Engine::RectTransform* fill = line->rectTransform();
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({_progress, 1});
+    fill->SetSizeDelta({0, 0});
     line->SetEnabled(true);
 }
 

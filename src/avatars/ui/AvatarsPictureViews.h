@@ -9,6 +9,7 @@
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "base/Event.h"
 #include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -28,6 +29,7 @@ enum class AvatarsStubCellState : std::int32_t { None = -1, Off = 0, Loading = 1
 // no-internet sign after it failed, hidden otherwise.
 class AvatarSkeleton final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<AvatarSkeleton>& d);
     void SetState(AvatarsStubCellState state);
     AvatarsStubCellState State() const { return _currentState; }
 
@@ -42,6 +44,7 @@ private:
 // again from `_fromX`, while enabled.
 class AvatarSkeletonLoading final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<AvatarSkeletonLoading>& d);
     float _fromX = -60;
     float _toX = 60;
     float _duration = 1.0f;
@@ -55,9 +58,10 @@ private:
     Engine::Tween _animation;
 };
 
-// A horizontal fill bar: the fill is `Progress` of its parent's width.
+// A horizontal fill bar: the fill spans `Progress` of its parent's width.
 class AvatarsProgressBar final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<AvatarsProgressBar>& d);
     // Values above 1 are 1, below 0 are 0.
     void SetProgress(float progress);
     float Progress() const { return _progress; }
@@ -75,6 +79,7 @@ private:
 // replaced or the container goes. The root must outlive the container.
 class AvatarsSpriteContainer final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<AvatarsSpriteContainer>& d);
     void Init(AvatarsController& root, std::shared_ptr<Engine::Sprite> defaultAvatar);
     // Null shows the default picture and raises Default at once.
     void RequestAvatar(const AvatarModel* model);

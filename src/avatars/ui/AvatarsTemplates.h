@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace Corvane::Engine {
+class Sprite;
+class Transform;
+}
+
+namespace Corvane::Avatars {
+
+class AvatarsSpriteContainer;
+class AvatarsWidget;
+
+// The module's view builders. Colours come from the theme's avatars keys
+// when the theme has them.
+namespace AvatarsTemplates {
+
+// A picture of `size` square: background, default picture, the picture and
+// the skeleton with its shimmer and no-internet sign.
+AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size);
+
+// The result screens' avatar card, inactive until shown.
+AvatarsWidget* BuildWidget(Engine::Transform* parent);
+
+} // namespace AvatarsTemplates
+
+} // namespace Corvane::Avatars
