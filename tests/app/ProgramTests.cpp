@@ -535,7 +535,8 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     };
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
-            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_card_swapped"));
+            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_reward_screen") +
+            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Apply\nstep 60\n" + shot("avatar_card_swapped"));
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
 
     const std::string card = "WindowsCanvas/WinScreen(Clone)";
@@ -562,6 +563,31 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
                                              200);
     Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_swapped.png").string(), "avatar_card_swapped.png",
                                              8, 200);
+
+    // The reward screen over the win screen; apply selects the avatar and
+    // goes back to the win screen.
+    const auto TreeShows = [](const nlohmann::json& tree, const std::string& pathStart) {
+        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+    };
+    const nlohmann::json reward = ReadJson(dir.Path() / "avatar_reward_screen.json");
+    EXPECT_TRUE(TreeShows(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Apply"));
+    EXPECT_EQ(TextAt(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Title"), "New avatar!");
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_reward_screen.png").string(), "avatar_reward_screen.png",
+                                             8, 200);
+    const nlohmann::json& applied = swapped;
+    EXPECT_FALSE(TreeShows(applied, "WindowsCanvas/AvatarsRewardScreen"));
+    EXPECT_TRUE(TreeShows(applied, "WindowsCanvas/WinScreen(Clone)"));
+    const auto after = AvatarsData(data);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->UserAvatarId, 1u);
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* screen = FindEvent(events, "avatar_screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ((*screen)["params"].dump(), R"({"placement":"win_screen","screen":"avatars_new_unlocked"})");
+    const nlohmann::json* action = FindEvent(events, "avatar_screen_action");
+    ASSERT_NE(action, nullptr);
+    EXPECT_NE((*action)["params"].dump().find("apply"), std::string::npos);
+    EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
 }
 
 // A whole game as a player plays it, buttons found by their paths: the hint

@@ -8,6 +8,7 @@
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsTemplates.h"
 #include "avatars/ui/AvatarsWidget.h"
 #include "core/utils/ApplicationUtils.h"
@@ -168,12 +169,6 @@ std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<Sc
 
 // A picture of assets/sprites; a missing or broken file is logged and shows
 // the placeholder.
-// A picture of the shipped files by its path under them.
-std::shared_ptr<Engine::Sprite> WindowSpriteAt(const std::string& path) {
-    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile((Assets() / path).string()),
-                                                      path, 100, {});
-}
-
 std::shared_ptr<Engine::Sprite> WindowSprite(const char* name, Engine::Vector4 border = {}) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((Assets() / "sprites" / (std::string(name) + ".png")).string()), name,
@@ -419,7 +414,9 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                 if (!AvatarsCard) {
                     AvatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(Tree.Canvas->transform());
                     const auto root = FindService<Corvane::Avatars::AvatarsController>();
-                    AvatarsCard->SetRoot(root.get(), root ? WindowSpriteAt(root->Settings().DefaultAvatarPath) : nullptr);
+                    AvatarsCard->SetRoot(root.get(), root ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
+                                                                Assets(), root->Settings().DefaultAvatarPath)
+                                                          : nullptr);
                     AvatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
                 }
                 entries.emplace_back(AvatarsCard, std::any{}, card.Order);
@@ -585,6 +582,11 @@ void GameSceneContext::InitContainer() {
     }
     Platform::RewardedPopupTemplate::Register();
     Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto avatars = FindService<Corvane::Avatars::AvatarsController>(); avatars && avatars->IsEnabled()) {
+        Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(Assets(), avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+    }
     if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
         rewarded->UiAdapter().SetWindows(
             [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {

@@ -10,6 +10,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
@@ -35,6 +36,11 @@ GameObject* Centered(const char* name, Engine::Transform* parent, Engine::Vector
 }
 
 } // namespace
+
+std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile((assets / path).string()), path,
+                                                      100, {});
+}
 
 AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
     GameObject* root = Centered("AvatarPicture", parent, {size, size});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class Sprite;
@@ -19,6 +21,9 @@ namespace AvatarsTemplates {
 // A picture of `size` square: background, default picture, the picture and
 // the skeleton with its shimmer and no-internet sign.
 AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size);
+
+// The module's default picture from the shipped files, or the placeholder.
+std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path);
 
 // The result screens' avatar card, inactive until shown.
 AvatarsWidget* BuildWidget(Engine::Transform* parent);

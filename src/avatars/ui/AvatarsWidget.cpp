@@ -240,6 +240,8 @@ void AvatarsWidget::LaunchAnimation(std::function<void()> onComplete) {
             avatarTransform->SetLocalScale({1, 1, 1});
             SetProgressText(0, nextRequired);
             SetBar(0);
+            // The card has shown the avatar complete: it greets the player.
+            _root->TryOpenRewardScreen(RewardPlacement, false);
             if (onComplete) {
                 onComplete();
             }
