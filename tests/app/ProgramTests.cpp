@@ -590,6 +590,55 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
 }
 
+// An avatar unlocked and waiting for its reward screen greets the player on
+// the main menu; later returns to the menu and sends its action.
+TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}});
+    ASSERT_EQ(RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string()}).ExitCode, 0);
+    {
+        auto module = AvatarsData(data);
+        ASSERT_TRUE(module);
+        auto& first = module->BasicModels.at(0);
+        first.Progress.Find(0)->Current = 500;
+        first.ReceivedTimestamp = 1700000000;
+        first.Flags = Corvane::Avatars::AvatarFlags::NeedShowReward;
+        const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
+        Corvane::Tests::WriteFileBytes(
+            file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(*module));
+        fs::remove(file.parent_path() / ".ModuleData.crc32c");
+    }
+    const fs::path script = data / "menu.txt";
+    {
+        std::ofstream(script) << "step 90\ntree " << (dir.Path() / "reward.json").string()
+                              << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Later\nstep 60\ntree "
+                              << (dir.Path() / "later.json").string() << "\n";
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto shows = [](const nlohmann::json& tree, const std::string& pathStart) {
+        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+    };
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"), "WindowsCanvas/AvatarsRewardScreen(Clone)/Later"));
+    const nlohmann::json later = ReadJson(dir.Path() / "later.json");
+    EXPECT_FALSE(shows(later, "WindowsCanvas/AvatarsRewardScreen"));
+    EXPECT_TRUE(shows(later, MainMenu));
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->UserAvatarId, 0u) << "later selects nothing";
+    EXPECT_EQ(saved->BasicModels.at(0).Flags & Corvane::Avatars::AvatarFlags::NeedShowReward, 0u) << "shown once";
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* screen = FindEvent(events, "avatar_screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE((*screen)["params"].dump().find("avatars_new_unlocked"), std::string::npos);
+    const nlohmann::json* action = FindEvent(events, "avatar_screen_action");
+    ASSERT_NE(action, nullptr);
+    EXPECT_NE((*action)["params"].dump().find("later"), std::string::npos);
+}
+
 // A whole game as a player plays it, buttons found by their paths: the hint
 // shows a pair, every pair is played, each of the five adds is pressed when
 // no pair is left, the game ends on the win screen, and its button starts a

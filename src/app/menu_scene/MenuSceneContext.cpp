@@ -115,6 +115,7 @@ public:
         }
     }
     bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
+    VaneUI::IWindowsManager* WindowsManager() const override { return _manager.Get(); }
     bool IsTopWindowSubscribed() const override {
         const VaneUI::WindowsManager* manager = _manager.Get();
         const VaneUI::WindowControllerPtr top = manager ? manager->GetTop() : nullptr;
