@@ -74,15 +74,9 @@ std::vector<AvatarsCatalogResponseAvatarModel> Entries(std::int64_t count) {
     return entries;
 }
 
-void BM_LoadedPictures(benchmark::State& state) {
-    MemoryContent content;
-    NoHosts catalog;
-    AvatarsResourceController cache(content, catalog, 180);
-    const auto entries = Entries(state.range(0));
-    std::vector<AvatarSpritePtr> held;
-    for (const auto& entry : entries) {
-        cache.RequestAvatarSprite(entry, [&held](AvatarSpritePtr sprite) { held.push_back(std::move(sprite)); });
-    }
+// Each cell asks for its picture, then every picture is given back.
+void RequestAndRelease(benchmark::State& state, AvatarsResourceController& cache,
+                       const std::vector<AvatarsCatalogResponseAvatarModel>& entries) {
     std::vector<AvatarSpritePtr> shown;
     shown.reserve(entries.size());
     for (auto _ : state) {
@@ -97,6 +91,18 @@ void BM_LoadedPictures(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
+
+void BM_LoadedPictures(benchmark::State& state) {
+    MemoryContent content;
+    NoHosts catalog;
+    AvatarsResourceController cache(content, catalog, 180);
+    const auto entries = Entries(state.range(0));
+    std::vector<AvatarSpritePtr> held;
+    for (const auto& entry : entries) {
+        cache.RequestAvatarSprite(entry, [&held](AvatarSpritePtr sprite) { held.push_back(std::move(sprite)); });
+    }
+    RequestAndRelease(state, cache, entries);
+}
 BENCHMARK(BM_LoadedPictures)->Arg(20)->Arg(200)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_UnloadedPictures(benchmark::State& state) {
@@ -104,19 +110,7 @@ void BM_UnloadedPictures(benchmark::State& state) {
     NoHosts catalog;
     AvatarsResourceController cache(content, catalog, 180);
     const auto entries = Entries(state.range(0));
-    std::vector<AvatarSpritePtr> shown;
-    shown.reserve(entries.size());
-    for (auto _ : state) {
-        for (const auto& entry : entries) {
-            cache.RequestAvatarSprite(entry, [&shown](AvatarSpritePtr sprite) { shown.push_back(std::move(sprite)); });
-        }
-        for (const auto& sprite : shown) {
-            cache.ReleaseSprite(sprite);
-        }
-        shown.clear();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
+    RequestAndRelease(state, cache, entries);
 }
 BENCHMARK(BM_UnloadedPictures)->Arg(20)->Arg(200)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 

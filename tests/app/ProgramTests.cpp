@@ -352,6 +352,34 @@ std::optional<Corvane::Avatars::AvatarsDataModel> AvatarsData(const fs::path& da
     return std::move(*read);
 }
 
+// Sets the saved game's score and returns the one it had. A continued game
+// takes an unset (0) add allowance from the balance: one add, used, keeps the
+// board's none.
+std::int32_t SetSavedGameScore(const fs::path& data, std::int32_t score) {
+    using namespace Corvane::Tallyrun;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const std::string key = "save/game/default/default_profile.bin";
+    auto profile = provider.GetValue<Data::GameProfileData>(key, {});
+    const std::int32_t previous = profile.UserScore;
+    profile.UserScore = score;
+    profile.UserScoreCurrentStage = score;
+    profile.MaxAddsAllowed = 1;
+    profile.StageAddsUsed = 1;
+    provider.SetValue(key, profile);
+    return previous;
+}
+
+// The avatars module's data as a player's edit leaves it: written plainly,
+// without its checksum (as `tallyrun-avatars encode module` writes it).
+void WriteAvatarsData(const fs::path& data, const Corvane::Avatars::AvatarsDataModel& module) {
+    const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
+    Corvane::Tests::WriteFileBytes(
+        file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(module));
+    fs::remove(file.parent_path() / ".ModuleData.crc32c");
+}
+
 // One game of the one-pair board (score 1) played from the menu, with these
 // remote values and, when given, other shipped files.
 Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::json remote,
@@ -426,8 +454,8 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
     ASSERT_TRUE(saved);
     const auto& first = (*saved).BasicModels.at(0);
     EXPECT_TRUE(first.IsUnlocked());
-    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
-                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    // Its reward screen has greeted the player over the win screen.
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile);
     EXPECT_NE(first.ReceivedTimestamp, 0u);
     EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 0u);
     const auto events = AnalyticsEvents(dir.Path() / "d" / "native" / "analytics.log");
@@ -457,21 +485,7 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     };
     const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
     ASSERT_EQ(started.ExitCode, 0) << started.Err;
-    {
-        auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
-            std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
-        DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
-        const std::string key = "save/game/default/default_profile.bin";
-        auto profile = provider.GetValue<Data::GameProfileData>(key, {});
-        ASSERT_EQ(profile.UserScore, 1) << "the first pair was saved";
-        profile.UserScore = 619;
-        profile.UserScoreCurrentStage = 619;
-        // A continued game takes an unset (0) add allowance from the balance:
-        // one add, used, keeps the board's none.
-        profile.MaxAddsAllowed = 1;
-        profile.StageAddsUsed = 1;
-        provider.SetValue(key, profile);
-    }
+    ASSERT_EQ(SetSavedGameScore(data, 619), 1) << "the first pair was saved";
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
             "tap 104 517\nstep 2\ntap 145 517\nstep 360\n");
@@ -480,8 +494,8 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     ASSERT_TRUE(saved);
     const auto& first = (*saved).BasicModels.at(0);
     EXPECT_TRUE(first.IsUnlocked());
-    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
-                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    // Its reward screen has greeted the player over the win screen.
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile);
     EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 120u);
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* get = FindEvent(events, "avatar_get");
@@ -507,27 +521,13 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     };
     const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
     ASSERT_EQ(started.ExitCode, 0) << started.Err;
-    {
-        auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
-            std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
-        DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
-        const std::string key = "save/game/default/default_profile.bin";
-        auto profile = provider.GetValue<Data::GameProfileData>(key, {});
-        profile.UserScore = 59;
-        profile.UserScoreCurrentStage = 59;
-        profile.MaxAddsAllowed = 1;
-        profile.StageAddsUsed = 1;
-        provider.SetValue(key, profile);
-    }
+    SetSavedGameScore(data, 59);
     {
         auto module = AvatarsData(data);
         ASSERT_TRUE(module);
         auto* first = module->BasicModels.at(0).Progress.Find(0);
         first->Current = first->CurrentOnWidget = 450;
-        const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
-        Corvane::Tests::WriteFileBytes(
-            file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(*module));
-        fs::remove(file.parent_path() / ".ModuleData.crc32c");
+        WriteAvatarsData(data, *module);
     }
     const auto shot = [&](const std::string& name) {
         return "screenshot " + (dir.Path() / (name + ".png")).string() + "\ntree " + (dir.Path() / (name + ".json")).string() +
@@ -605,10 +605,7 @@ TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) 
         first.Progress.Find(0)->Current = 500;
         first.ReceivedTimestamp = 1700000000;
         first.Flags = Corvane::Avatars::AvatarFlags::NeedShowReward;
-        const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
-        Corvane::Tests::WriteFileBytes(
-            file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(*module));
-        fs::remove(file.parent_path() / ".ModuleData.crc32c");
+        WriteAvatarsData(data, *module);
     }
     const fs::path script = data / "menu.txt";
     {

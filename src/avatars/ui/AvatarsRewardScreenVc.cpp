@@ -224,10 +224,6 @@ using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Node;
 
-Color Themed(std::string_view key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
 GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root,
                               const std::shared_ptr<Engine::Sprite>& defaultAvatar) {
     GameObject* window = GameObject::Create("AvatarsRewardScreen", parent);

@@ -26,16 +26,15 @@ using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::Label;
 using Tallyrun::UI::TemplateParts::Node;
 
-// The theme's colour of `key`, else ours.
-Color Themed(std::string_view key, Color fallback) {
-    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
-}
-
 GameObject* Centered(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position = {}) {
     return Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
 
 } // namespace
+
+Engine::Color Themed(std::string_view key, Engine::Color fallback) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
+}
 
 std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path) {
     return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile((assets / path).string()), path,
