@@ -11,6 +11,7 @@
 #include "board/records/BoardDataConverter.h"
 #include "records/game/GameModelManager.h"
 #include "core/json/JsonForm.h"
+#include "engine/image/TextureLoader.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -119,16 +120,6 @@ std::string SavedOpenDigits(const fs::path& persistent) {
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
                                        const std::vector<std::string>& more = {}, const std::string& seed = "7") {
     std::ofstream(script) << text;
-    // A game with the stage bonus on still leaks its whole scene at exit (a
-    // reference cycle through the bonus controller, which outlives scenes):
-    // under the leak checker that would end every run with exit code 1. The
-    // leak is at exit only; these runs check what the player sees.
-    static const bool leaksIgnored = [] {
-        const char* options = std::getenv("ASAN_OPTIONS");
-        const std::string joined = std::string(options ? options : "") + (options && *options ? ":" : "") + "detect_leaks=0";
-        return ::setenv("ASAN_OPTIONS", joined.c_str(), 1) == 0;
-    }();
-    (void)leaksIgnored;
     std::vector<std::string> args{"--headless", "--seed", seed, "--frames", "2", "--data-dir", data.string(),
                                   "--script", script.string()};
     args.insert(args.end(), more.begin(), more.end());
@@ -193,7 +184,8 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
                 (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
                 (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
                 "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n" +
-                "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\n");
+                "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\nscreenshot " +
+                (shots / "tapped.png").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const auto reveal = ReadJson(shots / "reveal.json");
@@ -228,6 +220,25 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     const auto tapped = ReadJson(shots / "tapped.json");
     ASSERT_NE(Find(tapped, tooltip), nullptr);
     EXPECT_EQ(Find(tapped, tooltip)->value("text", ""), "Free coins");
+    // The whole box shows inside the window, over the header below the bar,
+    // and clear of the back button.
+    const auto* box = Find(tapped, Tag + "/Tooltip/Group/Position/Base");
+    ASSERT_NE(box, nullptr);
+    const auto& rect = (*box)["rect"];
+    const float left = rect["x"], bottom = rect["y"], width = rect["width"], height = rect["height"];
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + width, 375);
+    EXPECT_GE(bottom, 0);
+    EXPECT_LE(bottom + height, 667);
+    const auto& back = (*Find(tapped, "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Back"))["rect"];
+    EXPECT_GE((*Find(tapped, Tag))["rect"]["x"].get<float>(), back["x"].get<float>() + back["width"].get<float>());
+    const auto picture = Corvane::Engine::TextureLoader::FromPngFile((shots / "tapped.png").string());
+    ASSERT_TRUE(picture) << picture.Error().message;
+    for (const float y : {bottom + 2, bottom + height - 2}) {
+        // Its dark face in the padding, top and bottom (a texture's rows run upwards, as the rects do).
+        const auto c = (*picture)->GetPixel(static_cast<int>(left) + 2, static_cast<int>(y));
+        EXPECT_LT(c.r + c.g + c.b, 0.6f) << "the tooltip's face at y " << y;
+    }
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "BonusModificatorData"));
 
     const auto screens = Events(data / "native" / "analytics.log", "g_screen");

@@ -815,6 +815,65 @@ TEST(Program, AStartAfterTheTutorialOpensTheMainMenuWhoseStartPlaysTheDefaultGam
     EXPECT_EQ(profile->LevelAttempt, 1);
 }
 
+// A Dark theme chosen in an earlier run is on the menu's first frame: the
+// tab bar, the one part of the menu that takes the theme's colours, is dark.
+TEST(Program, ADarkThemeSavedBeforeTheStartIsOnTheMenusFirstFrame) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    std::ofstream(data / "persistent" / "ThemeManager.Data") << R"({"CurrentTheme":1})";
+    const fs::path shot = dir.Path() / "menu.png";
+    const fs::path script = dir.Path() / "first.txt";
+    std::ofstream(script) << "screenshot " << shot.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_menu_dark_first_frame.png", 8, 60);
+}
+
+// With coins on, the game window's top bar holds settings, the coins counter
+// and the store side by side: each takes its own taps, and settings opens.
+TEST(Program, WithCoinsOnTheGameWindowsSettingsButtonStaysPressable) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    WriteRemoteConfig(data, {{"coins_enabled", 1}, {"coins_start_count", 25}});
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    const std::string bar = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/";
+    const fs::path game = dir.Path() / "game.json";
+    const fs::path settings = dir.Path() / "settings.json";
+    const fs::path script = dir.Path() / "settings.txt";
+    std::ofstream(script) << "step 10\n" << StartFromMenu << "step 120\ntree " << game.string() << "\npress " << bar
+                          << "Settings\nstep 60\ntree " << settings.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = ReadJson(game);
+    EXPECT_EQ(TextAt(shown, bar + "CoinsCounter/Count"), "25");
+    std::vector<std::pair<std::string, nlohmann::json>> rects;
+    for (const auto& entry : shown) {
+        const std::string path = entry["path"];
+        for (const char* name : {"Settings", "CoinsCounter", "Store", "Back"}) {
+            if (path == bar + name) {
+                rects.emplace_back(name, entry["rect"]);
+            }
+        }
+    }
+    ASSERT_GE(rects.size(), 3u) << "settings, coins and back show";
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const auto& a = rects[i].second;
+            const auto& b = rects[j].second;
+            const bool apart = a["x"].get<float>() + a["width"].get<float>() <= b["x"].get<float>() ||
+                               b["x"].get<float>() + b["width"].get<float>() <= a["x"].get<float>();
+            EXPECT_TRUE(apart) << rects[i].first << " and " << rects[j].first << " overlap";
+        }
+    }
+    const nlohmann::json opened = ReadJson(settings);
+    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(),
+                            [](const auto& e) { return e["path"] == "WindowsCanvas/Settings(Clone)"; }))
+        << "the press reached the settings button";
+}
+
 // After a match the game is in progress: back in the menu, continue goes on
 // with it and restart asks first, then drops it for a new one.
 TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {

@@ -68,7 +68,7 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     EXPECT_EQ(controller.StartConditions().AdapterTutorial(), adapters.get());
     EXPECT_EQ(controller.Awards().AwardsManager(), awards.get());
     EXPECT_EQ(controller.Avatars().AvatarsController(), nullptr);
-    EXPECT_EQ(controller.Ui().SceneSettings(), settings->Scene());
+    EXPECT_EQ(controller.Ui().AdapterUi(), adapters.get());
     const EventInitializationData& data = *Type(107).InitializationData;
     EXPECT_EQ(data.Packages, &controller.Packages());
     EXPECT_EQ(data.Client, &controller.Client());

@@ -5,7 +5,10 @@
 
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "core/log/Logging.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 #include "l10n_themes/ThemeFixtures.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -145,6 +148,120 @@ TEST(EventThemes, FollowTheAppTheme) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(provider->Told, (std::vector<std::string>{"Light", "Dark"}));
     EXPECT_EQ(themes.GetColor(111, 42, "Label", true, false), Localization::Testing::Blue);
+}
+
+// A package's themes document: Light is the default pair; Dark is named
+// twice, and the first of the two counts.
+constexpr const char* PackageThemes = R"({"Themes": [
+    {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "ev", "Colors": {"bg": "#FF0000"}, "States": {"on": true}}},
+    {"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#00FF00"}}},
+    {"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#0000FF"}}}]})";
+
+// The log lines written while `run` runs.
+template <typename Run>
+std::vector<std::string> LinesOf(Run run) {
+    std::vector<std::string> lines;
+    auto old = Log::SetSink([&lines](Log::LogType, const std::string& text) { lines.push_back(text); });
+    run();
+    Log::SetSink(std::move(old));
+    return lines;
+}
+
+TEST(EventThemesScriptable, PickTheExactNameThenTheDefaultPair) {
+    const std::filesystem::path assets = TALLYRUN_SHIPPED_ASSETS;
+    const std::shared_ptr<IEventThemesProvider> providers[] = {EventThemesJson::ReadSimple(assets, PackageThemes, "sample"),
+                                                               EventThemesJson::ReadLazy(assets, PackageThemes, "sample")};
+    for (const auto& provider : providers) {
+        EXPECT_EQ(provider->GetColor("bg"), std::nullopt) << "nothing before the first theme";
+        struct Case {
+            const char* theme;
+            std::optional<Engine::Color> bg;
+        };
+        for (const Case& c : {Case{"Dark", Green}, Case{"Light", Red}, Case{"dark", Red}, Case{"Sepia", Red}}) {
+            provider->SetTheme(c.theme);
+            EXPECT_EQ(provider->GetColor("bg"), c.bg) << c.theme;
+        }
+        EXPECT_EQ(provider->GetState("on"), true);
+        EXPECT_EQ(provider->GetSpriteExtended("none"), std::nullopt);
+    }
+
+    // Without a default pair an unknown name finds nothing.
+    auto noDefault = EventThemesJson::ReadSimple(assets, R"({"Themes": [{"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#00FF00"}}}]})", "x");
+    noDefault->SetTheme("Light");
+    EXPECT_EQ(noDefault->GetColor("bg"), std::nullopt);
+}
+
+TEST(EventThemesScriptable, TheLazyBaseLoadsAPairOnceWhenFirstPicked) {
+    int loads = 0;
+    auto settings = std::make_shared<const Localization::ThemeStringKeysSetting>(
+        "ev", std::vector<Localization::ThemeDataColor>{{"bg", Red}}, std::vector<Localization::ThemeDataSprite>{},
+        std::vector<Localization::ThemeDataBool>{});
+    CommonEventThemesProviderLazyScriptableStrings provider({{"Light", true, [&] { ++loads; return settings; }}, {"Dark", false, nullptr}});
+    EXPECT_EQ(loads, 0);
+    provider.SetTheme("Light");
+    provider.SetTheme("Dark");
+    EXPECT_EQ(provider.GetColor("bg"), std::nullopt) << "an empty reference misses";
+    provider.SetTheme("Sepia");
+    EXPECT_EQ(provider.GetColor("bg"), Red);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(EventThemesScriptable, AThemesTextThatIsNotOneFindsNothingAndLogsOnce) {
+    const std::filesystem::path assets = TALLYRUN_SHIPPED_ASSETS;
+    for (const char* text : {R"({"Themes": [{"Key": "Light", "IsDefault": tru)", R"({"Themes": {}})",
+                             R"({"Themes": [{"Key": 3, "Setting": {}}]})"}) {
+        SCOPED_TRACE(text);
+        for (const bool lazy : {false, true}) {
+            std::shared_ptr<IEventThemesProvider> provider;
+            const auto lines = LinesOf([&] {
+                provider = lazy ? std::shared_ptr<IEventThemesProvider>(EventThemesJson::ReadLazy(assets, text, "um_events_111_42"))
+                                : EventThemesJson::ReadSimple(assets, text, "um_events_111_42");
+                provider->SetTheme("Light");
+                provider->SetTheme("Dark");
+            });
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("um_events_111_42"), std::string::npos) << lines[0];
+            EXPECT_EQ(provider->GetColor("bg"), std::nullopt);
+        }
+    }
+    // A lazy pair whose setting is not one reports when first picked, once.
+    auto provider = EventThemesJson::ReadLazy(assets, R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Colors": {}}}]})", "x");
+    const auto lines = LinesOf([&] {
+        provider->SetTheme("Light");
+        provider->SetTheme("Dark");
+    });
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(provider->GetColor("bg"), std::nullopt);
+}
+
+TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) {
+    Localization::Testing::SavedPreferences saved;
+    auto manager = Localization::Testing::StartManager(saved.Provider);
+    SubControllerThemes themes;
+    themes.Initialize();
+    const Engine::Color cyan{0, 1, 1, 1}, magenta{1, 0, 1, 1};
+    themes.AddThemesProvider(111, 42, std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
+                                          {"Light", {{"Label", cyan}}}, {"Dark", {{"Label", magenta}}}}));
+    CommonEventsButtonStyle style;
+    style.NormalColors = {"Label", "OnlyLight", ""};
+    style.Initialize(111, 42, &themes);
+    const auto light = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
+    EXPECT_EQ(light->Background, cyan) << "the event's own colour";
+    EXPECT_EQ(light->Text, Localization::Testing::Green) << "the app theme's where the event has none";
+    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic()), light) << "cached";
+
+    manager->SetTheme(1);
+    const auto dark = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(dark->Background, magenta) << "rebuilt after the theme change";
+
+    for (const auto& [type, id] : {std::pair{0u, 42u}, std::pair{111u, 0u}}) {
+        CommonEventsButtonStyle appOnly;
+        appOnly.NormalColors = {"Label", "Label", ""};
+        appOnly.Initialize(type, id, &themes);
+        EXPECT_EQ(appOnly.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+                  Localization::ThemeManager::GetColorStatic("Label"));
+    }
 }
 
 } // namespace

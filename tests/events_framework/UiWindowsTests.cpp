@@ -1,6 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Transform.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "fakes/native/ScriptedNativeHost.h"
+#include "platform/native/INativeRuntime.h"
+#include "platform/support/VaneZendesk.h"
+#include "support/TempFiles.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "fakes/FakeSupportDesk.h"
@@ -62,7 +77,7 @@ protected:
     EventsUiWindowsTest() {
         manager = managerObject->AddComponent<HandingWindowsManager>();
         adapter = std::make_unique<ManagerAdapterUi>(*manager);
-        ui.Initialize(nullptr, adapter.get(), &desk);
+        ui.Initialize(nullptr, nullptr, adapter.get(), &desk);
     }
 
     bool Alert(EventsAlertPopupType kind, bool useBack = false) {
@@ -165,7 +180,7 @@ TEST_F(EventsUiWindowsTest, ContactUsOpensTheTicketsAFewFramesLater) {
 
 TEST_F(EventsUiWindowsTest, ContactUsWithADeskNotReadyOpensNothing) {
     NotReadyDesk notReady;
-    ui.Initialize(nullptr, adapter.get(), &notReady);
+    ui.Initialize(nullptr, nullptr, adapter.get(), &notReady);
     ASSERT_TRUE(Alert(EventsAlertPopupType::SomethingWrong));
     Shown().Button2Data->ButtonClick();
     EXPECT_NO_THROW(host.StepFrames(10, 0.016f));
@@ -212,6 +227,151 @@ TEST(EventsUiWindowsWithoutManager, EveryOpenAndCloseAnswersFalse) {
     EXPECT_TRUE(ui.IsAnimatedOpen());
     EXPECT_FALSE(ui.CloseCommonPopup<VanePopupController>(true));
     EXPECT_EQ(ui.GetOverrideSettings(), (std::pair{false, 0}));
+}
+
+// The contact-us press reaches the device's support desk: with the desktop
+// host standing in for one, the tickets call is a line of services.log.
+TEST_F(EventsUiWindowsTest, ContactUsIsAServicesLogLineOnTheDesktopHost) {
+    auto folder = std::make_shared<Tests::TempDirectory>();
+    folder->Write("native/host.json", R"({"support_desk": {}})");
+    auto native = std::make_shared<Fakes::ScriptedNativeHost>(folder, Fakes::ScriptedNativeHost::Options{});
+    Platform::NativeRuntime::Set(native);
+    auto realDesk = Platform::VaneZendesk::Create();
+    realDesk->Initialize();
+    ui.Initialize(nullptr, nullptr, adapter.get(), realDesk.get());
+    ASSERT_TRUE(Alert(EventsAlertPopupType::SomethingWrong));
+    Shown().Button2Data->ButtonClick();
+    host.StepFrames(5, 0.016f);
+    native->Flush();
+    while (Corvane::Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+        Corvane::Core::GamehostMainThreadDispatcher::Drain();
+
+    std::vector<std::string> calls;
+    std::ifstream in(native->Host().ServicesLogPath());
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        calls.push_back(entry.at("service").get<std::string>() + " " + entry.at("call").get<std::string>());
+    }
+    EXPECT_EQ(std::ranges::count(calls, std::string("support_desk ShowUserTickets")), 1) << ::testing::PrintToString(calls);
+    Platform::NativeRuntime::Set(nullptr);
+}
+
+// Answers view controllers from a table by type.
+class TableRegistry final : public VaneUI::UiSceneSettingsLookupOnly {
+public:
+    std::map<std::string, VaneUI::AbstractWindowViewController*> Vcs;
+    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool) override {
+        auto it = Vcs.find(type.ShortName());
+        return it == Vcs.end() ? nullptr : it->second;
+    }
+    Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey&, bool) override { return nullptr; }
+    VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey&, bool, VaneUI::VaneScreenOrientation) override { return nullptr; }
+};
+
+// A second kind of event window for the lookups.
+class SampleEventWindow final : public VaneUI::AbstractWindowViewController {
+public:
+    std::string ScreenId() const override { return "sample"; }
+};
+
+template <typename T>
+Engine::TemplateBuilder WindowOf(std::string name) {
+    return [name](Engine::Transform* parent) {
+        auto* object = Engine::GameObject::Create(name);
+        object->transform()->SetParent(parent, false);
+        object->AddComponent<T>();
+        return object;
+    };
+}
+
+TEST(EventsUiSceneSettings, LookupsGoCurrentEventItsTypeThenTheTabletAndPhoneLists) {
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Engine::TemplateRegistry::Register<LoadingScreen>("ev_tablet_loading", WindowOf<LoadingScreen>("ev_tablet_loading"));
+    Engine::TemplateRegistry::Register<LoadingScreen>("ev_phone_loading", WindowOf<LoadingScreen>("ev_phone_loading"));
+    Engine::TemplateRegistry::Register<SampleEventWindow>("ev_phone_popup", WindowOf<SampleEventWindow>("ev_phone_popup"));
+    auto scene = std::make_shared<Settings::EventCoreSettingsSceneScriptable>(
+        Settings::SceneTemplateNames{{"ev_phone_popup", "ev_phone_loading", "ev_unknown"}, {"ev_tablet_loading"}});
+    const auto loading = Corvane::Core::TypeKey::Of<LoadingScreen>();
+    const auto popup = Corvane::Core::TypeKey::Of<SampleEventWindow>();
+    EXPECT_EQ(scene->GetViewController(loading, false), nullptr) << "no processor yet";
+
+    EventsUiWindows windows;
+    windows.Initialize(scene, nullptr, nullptr, nullptr);
+    auto& processor = windows.SettingsProcessor();
+    const auto name = [&](const Corvane::Core::TypeKey& type, bool isTablet) {
+        auto* found = scene->GetViewController(type, isTablet);
+        return found ? found->gameObject()->name() : std::string("none");
+    };
+    EXPECT_EQ(name(loading, true), "ev_tablet_loading");
+    EXPECT_EQ(name(loading, false), "ev_phone_loading");
+    EXPECT_EQ(name(popup, true), "ev_phone_popup") << "the phone list after the tablet one";
+
+    auto* typeVc = Engine::GameObject::Create("type")->AddComponent<LoadingScreen>();
+    auto* eventVc = Engine::GameObject::Create("event")->AddComponent<LoadingScreen>();
+    auto* zeroVc = Engine::GameObject::Create("event 0")->AddComponent<LoadingScreen>();
+    auto typeRegistry = std::make_shared<TableRegistry>();
+    typeRegistry->Vcs["LoadingScreen"] = typeVc;
+    auto eventRegistry = std::make_shared<TableRegistry>();
+    eventRegistry->Vcs["LoadingScreen"] = eventVc;
+    auto zeroRegistry = std::make_shared<TableRegistry>();
+    zeroRegistry->Vcs["LoadingScreen"] = zeroVc;
+    windows.AddSceneSettingsSub(104, typeRegistry);
+    windows.AddSceneSettingsEvent(104, 7, eventRegistry);
+    windows.AddSceneSettingsEvent(104, 0, zeroRegistry);
+
+    EXPECT_EQ(name(loading, false), "ev_phone_loading") << "no current event";
+    windows.SetCurrent(104, 7);
+    EXPECT_EQ(name(loading, false), "event");
+    EXPECT_EQ(name(popup, false), "ev_phone_popup") << "neither registry has it";
+    windows.SetCurrent(104, 0);
+    EXPECT_EQ(name(loading, false), "type") << "id 0 asks the type's registry alone";
+    EXPECT_EQ(processor.GetCurrent().Event, nullptr);
+    windows.SetCurrent(104, 7);
+    windows.RemoveSceneSettingsEvent(104, 7);
+    EXPECT_EQ(processor.GetCurrent().Type, typeRegistry.get()) << "a removal keeps the current event";
+    EXPECT_EQ(name(loading, false), "type");
+    windows.SetCurrent(105, 1);
+    EXPECT_EQ(name(loading, false), "ev_phone_loading") << "a type without an entry";
+}
+
+// The framework's sub-controller reaches the windows through their
+// interface; without windows every open answers false.
+TEST(EventsSubControllerUi, ForwardsToTheWindowsItWasGiven) {
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    auto* manager = Engine::GameObject::Create("Windows")->AddComponent<HandingWindowsManager>();
+    ManagerAdapterUi adapter(*manager);
+    Fakes::FakeSupportDesk desk;
+    Fakes::ScopedRecordingAnalytics analytics;
+    EventsController controller;
+    auto settingsUi = std::make_shared<Settings::EventCoreSettingsUiScriptable>();
+    settingsUi->_isOverrideSorting = true;
+    settingsUi->_sortingIndex = 12;
+    settingsUi->_systemId = 5;
+    const Analytics::AnalyticsEventMeta meta{"ev_42", 42, "sample", "1.0.0"};
+
+    auto& ui = controller.Ui();
+    ui.Initialize(nullptr, settingsUi, adapter, desk, nullptr);
+    EXPECT_FALSE(ui.ShowLoadingScreen({}, meta));
+    EXPECT_TRUE(manager->Calls.empty());
+    EXPECT_EQ(ui.GetWindowsManager(), manager);
+
+    EventsUiWindows windows;
+    ui.Initialize(nullptr, settingsUi, adapter, desk, &windows);
+    EXPECT_TRUE(ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, OpenPlacement::g_startscreen, meta, 0, {}, false, 0, false));
+    EXPECT_TRUE(ui.ShowLoadingScreen({}, meta));
+    EXPECT_TRUE(ui.CloseLoadingScreen());
+    ui.SetOffIsAnimatedOnce();
+    EXPECT_FALSE(ui.IsAnimatedOpen());
+    EXPECT_TRUE(ui.IsAnimatedOpen());
+    EXPECT_EQ(ui.GetOverrideSettings(), (std::pair{true, 12}));
+    EXPECT_EQ(windows.GetOverrideSettings(), (std::pair{true, 12}));
+    EXPECT_EQ(ui.GetSystemId(), 5u);
+    EXPECT_EQ(ui.GetBaseWidgetTemplate(), nullptr);
+
+    int requests = 0;
+    auto sub = controller.PublicApi().Ui().ShowPopupRequest().Subscribe([&] { ++requests; });
+    ui.RequestShowPopup();
+    EXPECT_EQ(requests, 1) << "raised without any check, even while idle";
 }
 
 } // namespace

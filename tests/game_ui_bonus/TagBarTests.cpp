@@ -5,6 +5,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
 #include "engine/Time.h"
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
@@ -12,6 +13,8 @@
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 namespace {
@@ -226,6 +229,28 @@ TEST_F(Tooltip, AnyNewPressHidesItAndATapShowsItAgainWithANewTimer) {
     EXPECT_FLOAT_EQ(tooltip._toolTipCanvasGroup->alpha(), 1) << "a new 3 s from the second tap";
     Run(0.9f);
     EXPECT_FLOAT_EQ(tooltip._toolTipCanvasGroup->alpha(), 0);
+}
+
+// A quick click in a window can bring its press and release in one frame:
+// the press that opened the tooltip must not hide it again.
+TEST_F(Tooltip, ATapWhosePressAndReleaseShareAFrameShowsIt) {
+    bar->Setup({Coins(0)}, 1);
+    Run(0.05f);
+    tag = bar->_bonusModificatorTags.back();
+    std::optional<Engine::Vector2> centre;
+    for (const auto& entry : Engine::SceneTree::Describe(harness.host())) {
+        if (entry.Object == tag->gameObject()) {
+            centre = entry.ScreenRect.center();
+        }
+    }
+    ASSERT_TRUE(centre);
+    harness.host().QueuePointer({Engine::PointerInput::Phase::Down, 0, *centre});
+    harness.host().QueuePointer({Engine::PointerInput::Phase::Up, 0, *centre});
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(tag->_tooltipView->_toolTipCanvasGroup->alpha(), 1);
+    harness.Tap({5, 5});
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(tag->_tooltipView->_toolTipCanvasGroup->alpha(), 0) << "a later press still hides it";
 }
 
 TEST_F(Tooltip, LongTextWrapsOnAPhoneOnly) {

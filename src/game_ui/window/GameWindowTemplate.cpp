@@ -45,6 +45,10 @@ constexpr float HandSize = 44;
 // bottom left.
 constexpr Vector2 HandFingertip{22.0f / 64, 1 - 3.0f / 64};
 constexpr float ButtonSide = 56;
+// The top bar's right end: the settings button, then the coins counter (104
+// wide) and the store, 8 apart, so none takes another's taps.
+constexpr float CoinsRight = 12 + ButtonSide + 8;
+constexpr float StoreRight = CoinsRight + 104 + 8;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Paper = Color::FromBytes(0xF4, 0xF6, 0xFA);
@@ -168,15 +172,15 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.GameTitle = Label("GameTitle", m.NavigationBar, 20, Ink);
     m.Settings = MakeButton("Settings", m.NavigationBar, {1, 0.5f}, {-12, 0}, "...");
     m.Settings->gameObject()->SetActive(false);
-    // Left of the coins counter, which takes the bar's right end while coins are on.
-    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-148, 0}, "$");
+    // Right to left: settings, the coins counter while coins are on, the store.
+    m.Store = MakeButton("Store", m.NavigationBar, {1, 0.5f}, {-StoreRight, 0}, "$");
     m.Store->gameObject()->SetActive(false);
     RectTransform* badge = Box("StoreBadge", m.Store->gameObject()->transform(), {1, 1}, {10, 10});
     Fill(badge, Color::FromBytes(0xEB, 0x57, 0x57));
     m.StoreBadge = badge->gameObject();
     m.StoreBadge->SetActive(false);
     // The store's first-time bubble under its button.
-    RectTransform* popover = Box("StorePopover", m.NavigationBar, {1, 0}, {180, 36}, {-150, -22});
+    RectTransform* popover = Box("StorePopover", m.NavigationBar, {1, 0}, {180, 36}, {-StoreRight - 2, -22});
     Fill(popover, Ink);
     UI::TemplateParts::ShowKey(Label("Text", popover, 14, Color::white()), "theme_store_popover");
     m.StorePopover = popover->gameObject();
@@ -187,9 +191,10 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.ZendeskCounterText = Label("Count", zendesk, 12, Color::white());
     m.ZendeskCounterParent->SetActive(false);
     m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
-    m.CoinsCounter->rectTransform()->SetAnchoredPosition({-12, -10});
+    m.CoinsCounter->rectTransform()->SetAnchoredPosition({-CoinsRight, -10});
     m.BonusTags = Gameplay::ChooseBonus::BuildBonusModificatorTagContainerView(m.NavigationBar);
-    m.BonusTags->rectTransform()->SetAnchoredPosition({44, 0});
+    // Right of the back button, whose taps it must not take.
+    m.BonusTags->rectTransform()->SetAnchoredPosition({12 + ButtonSide + 8, 0});
 
     // Header with the stage, the score and the best score or the target.
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
@@ -263,6 +268,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.TopBackground->SetActive(false);
     // Header texts draw above the top background.
     m.TopContainerScore->SetAsLastSibling();
+    // The bar's tag tooltips and store bubble hang down over the header.
+    m.NavigationBar->SetAsLastSibling();
 
     // Toolbar with the booster buttons' places.
     RectTransform* toolbar = Band("Toolbar", rootRect, toolbarHeight, false);

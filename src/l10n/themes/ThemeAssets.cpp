@@ -125,6 +125,34 @@ Core::StatusBarStyle ReadStatusBar(const Json& theme, const char* name, const st
     throw Invalid{where + ": \"" + name + "\" is not Default, Light or Dark"};
 }
 
+SettingSource ReadSource(const std::filesystem::path& assets, const Json& entry, const std::string& where) {
+    SettingSource source;
+    const Json& kind = Member(entry, "Setting", where);
+    if (!kind.is_string()) {
+        throw Invalid{where + ": \"Setting\" is not a text"};
+    }
+    source.Name = kind.get<std::string>();
+    const std::string at = where + " " + source.Name;
+    if (entry.contains("Colors")) {
+        source.Colors = ReadColors(entry["Colors"], at);
+    }
+    if (entry.contains("Sprites")) {
+        source.Sprites = ReadSprites(assets, entry["Sprites"], at);
+    }
+    if (entry.contains("States")) {
+        if (!entry["States"].is_object()) {
+            throw Invalid{at + ": the states are not an object"};
+        }
+        for (const auto& [key, value] : entry["States"].items()) {
+            if (!value.is_boolean()) {
+                throw Invalid{at + " " + key + ": a state is true or false"};
+            }
+            source.States.push_back({key, value.get<bool>()});
+        }
+    }
+    return source;
+}
+
 std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, const std::filesystem::path& file,
                                          const SettingMakers& makers) {
     const Json theme = ReadJson(file);
@@ -148,30 +176,8 @@ std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, co
             throw Invalid{where + ": \"Settings\" is not a list"};
         }
         for (const Json& entry : theme["Settings"]) {
-            SettingSource source;
-            const Json& kind = Member(entry, "Setting", where);
-            if (!kind.is_string()) {
-                throw Invalid{where + ": \"Setting\" is not a text"};
-            }
-            source.Name = kind.get<std::string>();
+            SettingSource source = ReadSource(assets, entry, where);
             const std::string at = where + " " + source.Name;
-            if (entry.contains("Colors")) {
-                source.Colors = ReadColors(entry["Colors"], at);
-            }
-            if (entry.contains("Sprites")) {
-                source.Sprites = ReadSprites(assets, entry["Sprites"], at);
-            }
-            if (entry.contains("States")) {
-                if (!entry["States"].is_object()) {
-                    throw Invalid{at + ": the states are not an object"};
-                }
-                for (const auto& [key, value] : entry["States"].items()) {
-                    if (!value.is_boolean()) {
-                        throw Invalid{at + " " + key + ": a state is true or false"};
-                    }
-                    source.States.push_back({key, value.get<bool>()});
-                }
-            }
             if (auto maker = makers.find(source.Name); maker != makers.end()) {
                 auto made = maker->second(std::move(source));
                 if (!made) {
@@ -188,6 +194,15 @@ std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, co
 }
 
 } // namespace
+
+Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets, const Json& entry,
+                                                                const std::string& where) {
+    try {
+        return ReadSource(assets, entry, where);
+    } catch (const Invalid& invalid) {
+        return Fail(ThemeAssetsError::Invalid, invalid.message);
+    }
+}
 
 Base::Result<ThemesCatalog, ThemeAssetsError> LoadCatalog(const std::filesystem::path& assets,
                                                           const std::filesystem::path& catalogFile,

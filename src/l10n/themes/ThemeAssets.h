@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "base/Result.h"
 #include "l10n/themes/ThemeSettings.h"
 
@@ -41,6 +43,11 @@ struct SettingSource {
 using SettingMaker = std::function<Base::Result<std::shared_ptr<AbstractThemeSettingBase>, ThemeAssetsError>(
     SettingSource source)>;
 using SettingMakers = std::map<std::string, SettingMaker, std::less<>>;
+
+// One entry of a theme's "Settings" list (its sprites read now, relative to
+// `assets`); `where` names it in a failure's message.
+Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets, const nlohmann::ordered_json& entry,
+                                                                const std::string& where);
 
 Base::Result<ThemesCatalog, ThemeAssetsError> LoadCatalog(const std::filesystem::path& assets,
                                                           const std::filesystem::path& catalogFile,

@@ -5,12 +5,14 @@
 
 namespace Corvane::Localization {
 
-void ThemedColorList::Apply(ThemedColorData& element) {
+namespace ThemedListApply {
+
+void Color(ThemedColorData& element, const std::function<std::optional<Engine::Color>(std::string_view)>& find) {
     Engine::Graphic* graphic = element.Graphic.Get();
     if (!graphic) {
         return;
     }
-    auto color = ThemeManager::GetColorStatic(element.Key);
+    auto color = find(element.Key);
     if (!color) {
         return;
     }
@@ -20,12 +22,12 @@ void ThemedColorList::Apply(ThemedColorData& element) {
     graphic->SetColor(*color);
 }
 
-void ThemedSpriteList::Apply(ThemedSpriteData& element) {
+void Sprite(ThemedSpriteData& element, const std::function<std::optional<ThemeSprite>(std::string_view)>& find) {
     Engine::Image* image = element.Image.Get();
     if (!image) {
         return;
     }
-    auto sprite = ThemeManager::GetSpriteExtendedStatic(element.Key);
+    auto sprite = find(element.Key);
     if (!sprite) {
         return;
     }
@@ -38,14 +40,28 @@ void ThemedSpriteList::Apply(ThemedSpriteData& element) {
     }
 }
 
-void ThemedStateList::Apply(ThemedStateData& element) {
+void State(ThemedStateData& element, const std::function<std::optional<bool>(std::string_view)>& find) {
     Engine::GameObject* object = element.Object.Get();
     if (!object) {
         return;
     }
-    if (auto state = ThemeManager::GetStateStatic(element.Key)) {
+    if (auto state = find(element.Key)) {
         object->SetActive(*state);
     }
+}
+
+} // namespace ThemedListApply
+
+void ThemedColorList::Apply(ThemedColorData& element) {
+    ThemedListApply::Color(element, [](std::string_view key) { return ThemeManager::GetColorStatic(key); });
+}
+
+void ThemedSpriteList::Apply(ThemedSpriteData& element) {
+    ThemedListApply::Sprite(element, [](std::string_view key) { return ThemeManager::GetSpriteExtendedStatic(key); });
+}
+
+void ThemedStateList::Apply(ThemedStateData& element) {
+    ThemedListApply::State(element, [](std::string_view key) { return ThemeManager::GetStateStatic(key); });
 }
 
 void ThemedComponentStateList::Apply(ThemedComponentStateData& element) {

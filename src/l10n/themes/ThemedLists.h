@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/image/Image.h"
+#include "l10n/themes/ThemeValues.h"
 #include "l10n/themes/ThemedComponent.h"
 
 namespace Corvane::Localization {
@@ -81,7 +85,16 @@ struct ThemedComponentStateData {
     std::string Key;
 };
 
-class ThemedColorList final : public ThemedListBase<ThemedColorData> {
+// What the lists write for one element, given where its value is found
+// (`find` maps a key to an optional value): nothing without a target or a
+// value. A colour without UseAlpha keeps the graphic's alpha.
+namespace ThemedListApply {
+void Color(ThemedColorData& element, const std::function<std::optional<Engine::Color>(std::string_view)>& find);
+void Sprite(ThemedSpriteData& element, const std::function<std::optional<ThemeSprite>(std::string_view)>& find);
+void State(ThemedStateData& element, const std::function<std::optional<bool>(std::string_view)>& find);
+} // namespace ThemedListApply
+
+class ThemedColorList : public ThemedListBase<ThemedColorData> {
 public:
     static void DescribeCopy(Engine::CopyDescription<ThemedColorList>& d) { d.Base<ThemedListBase<ThemedColorData>>(); }
 
@@ -89,7 +102,7 @@ protected:
     void Apply(ThemedColorData& element) override;
 };
 
-class ThemedSpriteList final : public ThemedListBase<ThemedSpriteData> {
+class ThemedSpriteList : public ThemedListBase<ThemedSpriteData> {
 public:
     static void DescribeCopy(Engine::CopyDescription<ThemedSpriteList>& d) { d.Base<ThemedListBase<ThemedSpriteData>>(); }
 
@@ -97,7 +110,7 @@ protected:
     void Apply(ThemedSpriteData& element) override;
 };
 
-class ThemedStateList final : public ThemedListBase<ThemedStateData> {
+class ThemedStateList : public ThemedListBase<ThemedStateData> {
 public:
     static void DescribeCopy(Engine::CopyDescription<ThemedStateList>& d) { d.Base<ThemedListBase<ThemedStateData>>(); }
 

@@ -62,6 +62,10 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
     std::set<std::string> Caching;
     // Held for a whole store, so stores run one at a time.
     std::mutex StoreLock;
+    // Held across each change of a meta record (read, change, write): a
+    // worker's access-time write would otherwise put back the fields that the
+    // main thread changed in between (a due mark, a new expiry).
+    mutable std::mutex MetaLock;
     std::atomic<std::size_t> Jobs{0};
 
     void Report(GameHandledException reason, const std::string& object, std::optional<std::string> message) const {
@@ -168,6 +172,7 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void UpdateLastAccessTime(const std::string& id) const {
+        const std::lock_guard lock(MetaLock);
         CachedResourceMetaV2 meta = ReadMeta(id).value_or(CachedResourceMetaV2{});
         meta.LastAccessTimeUtc = Core::CTime::UtcNow().ToString();
         SaveResourceMeta(meta, PathOf(id));
@@ -185,6 +190,7 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
         const bool written =
             DoSafely([&] { DataManagement::AtomicFile::WriteAllBytes(path, bytes); }, write_exception, id);
         if (written) {
+            const std::lock_guard lock(MetaLock);
             SaveResourceMeta(meta, path);
         } else {
             const fs::path metaPath = CachePaths::GetMetaPath(path);
@@ -480,6 +486,7 @@ bool CacheController::IsCachingResource(const std::string& id) const { return _i
 void CacheController::UpdateResourceExpirationSeconds(const std::string& id, std::int32_t seconds) {
     _impl->DoSafely(
         [&] {
+            const std::lock_guard lock(_impl->MetaLock);
             if (std::optional<CachedResourceMetaV2> meta = GetCachedResourceMeta(id)) {
                 meta->ExpirationSeconds = seconds;
                 _impl->SaveResourceMeta(*meta, _impl->PathOf(id));

@@ -74,6 +74,10 @@ void ChooseBonusController::ReleaseSceneParts() {
     _addsAnimationController.reset();
     _hintsAnimationController.reset();
     _services.UiLocker = _composedLocker;
+    // A board still waiting for the window's end ends its wait with its
+    // scene: the waiting routine holds the scene's board, which holds this
+    // controller, which holds the wait.
+    std::exchange(_windowTaskCompletionSource, Core::Tasks::TaskCompletionSource<bool>()).TrySetCanceled();
 }
 
 void ChooseBonusController::SetupChooseBonus(

@@ -17,6 +17,10 @@ const VaneButtonStyle::ButtonColorsData& VaneButtonStyle::GetButtonColorsData(Va
     }
 }
 
+std::optional<Engine::Color> VaneButtonStyle::GetColor(const std::string& key) const {
+    return Localization::ThemeManager::GetColorStatic(key);
+}
+
 std::shared_ptr<const VaneButtonColors> VaneButtonStyle::GetButtonColors(VaneButtonState state, int actualTheme) {
     if (actualTheme != _cachedTheme) {
         _cachedTheme = actualTheme;
@@ -31,14 +35,13 @@ std::shared_ptr<const VaneButtonColors> VaneButtonStyle::GetButtonColors(VaneBut
     } else {
         _buttonColorsCached.emplace();
     }
-    using Localization::ThemeManager;
     const ButtonColorsData& keys = GetButtonColorsData(state);
     auto colors = std::make_shared<VaneButtonColors>();
     // A key that no theme holds gives what the lookup gives for a miss.
-    colors->Background = ThemeManager::GetColorStatic(keys.BackgroundColorKey).value_or(Engine::Color::clear());
-    colors->Text = ThemeManager::GetColorStatic(keys.TextColorKey).value_or(Engine::Color::clear());
+    colors->Background = GetColor(keys.BackgroundColorKey).value_or(Engine::Color::clear());
+    colors->Text = GetColor(keys.TextColorKey).value_or(Engine::Color::clear());
     if (!keys.ShadowColorKey.empty()) {
-        colors->Shadow = ThemeManager::GetColorStatic(keys.ShadowColorKey).value_or(Engine::Color::clear());
+        colors->Shadow = GetColor(keys.ShadowColorKey).value_or(Engine::Color::clear());
     }
     if (state == VaneButtonState::Pressed && UseNormalColorsWithAlpha) {
         colors->Background.a = PressedColorsAlpha;

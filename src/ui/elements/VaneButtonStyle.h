@@ -72,6 +72,10 @@ public:
 
     int CachedTheme() const { return _cachedTheme; }
 
+protected:
+    // A key's colour: the app theme's by default; none for a miss.
+    virtual std::optional<Engine::Color> GetColor(const std::string& key) const;
+
 private:
     std::optional<std::map<VaneButtonState, std::shared_ptr<const VaneButtonColors>>> _buttonColorsCached;
     int _cachedTheme = -1;

@@ -165,7 +165,7 @@ void EventsController::InitializeSubControllers(const EventsControllerInitializa
     done("EventsProcessor");
     _bannersAdapter->Initialize();
     done("BannersAdapter");
-    _ui->Initialize(settings.Scene(), settings.Ui(), *m.AdapterUi, *m.Zendesk);
+    _ui->Initialize(settings.Scene(), settings.Ui(), *m.AdapterUi, *m.Zendesk, m.UiWindows.get());
     done("Ui");
     _localization->Initialize();
     done("Localization");

@@ -25,7 +25,7 @@
 #include "events/framework/controller/SubControllerSessionProcessor.h"
 #include "events/framework/controller/SubControllerStartConditions.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/framework/controller/SubControllerUi.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/dispatch/SubControllerEventsProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Core {

@@ -28,6 +28,8 @@ class IAvatarsController;
 
 namespace Corvane::Tallyrun::Events::Core {
 
+class IEventsUiWindows;
+
 // What the game hands the framework's Initialize. Every service but the
 // types, the avatars and the two restriction lists is required; a record
 // missing one leaves the framework disabled. The services are shared with
@@ -49,6 +51,8 @@ struct EventsControllerInitializationManagers {
     std::shared_ptr<Net::CNetwork> CNetwork;
     std::shared_ptr<Platform::IVaneZendesk> Zendesk;
     std::shared_ptr<Awards::AwardsManager> Awards;
+    // The events' windows (alerts, loading screen); none opens nothing.
+    std::shared_ptr<IEventsUiWindows> UiWindows;
     // None switches avatars off.
     std::shared_ptr<Avatars::IAvatarsController> Avatars;
     // Delete the cached master config before starting.

@@ -10,10 +10,15 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/gallery/SampleEvent.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "platform/api/NoSupportDesk.h"
+#include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupView.h"
 #include "ui/gallery/PageParts.h"
@@ -32,7 +37,36 @@ using Analytics::EventsAlertPopupType;
 
 namespace {
 
-const Color Blue = Color::FromBytes(0x2F, 0x80, 0xED);
+// The page's colours, read once for the app theme it starts with.
+struct Looks {
+    Color Page, Header, HeaderText, Out, Card, Title, Text, Button, ButtonText, Contact;
+};
+
+Looks ReadLooks() {
+    SubControllerThemes themes;
+    themes.Initialize();
+    themes.AddThemesProvider(SampleEvent::Type, SampleEvent::Id, SampleEvent::Themes());
+    const auto color = [&](const char* key, Color otherwise) {
+        return themes.GetColor(SampleEvent::Type, SampleEvent::Id, key, true, false).value_or(otherwise);
+    };
+    const Color blue = Color::FromBytes(0x2F, 0x80, 0xED);
+    return {color("um_events_111_42_page", Color::FromBytes(0xF4, 0xF1, 0xEA)),
+            color("um_events_111_42_header", blue),
+            color("um_events_111_42_header_text", Color::white()),
+            color("um_ev_core_popup_out", Color(0, 0, 0, 0.6f)),
+            color("um_ev_core_popup_bg", Color::white()),
+            color("um_ev_core_popup_title", Color::black()),
+            color("um_ev_core_popup_text", Color::black()),
+            color("um_ev_core_popup_btn_bg", blue),
+            color("um_ev_core_popup_btn_text", Color::white()),
+            color("um_events_111_42_contact", Color::FromBytes(0xEB, 0x57, 0x57))};
+}
+
+void Paint(Engine::Transform* at, Color color) {
+    if (at)
+        if (auto* image = at->GetComponent<Image>())
+            image->SetColor(color);
+}
 
 // Stands in for the device's support desk: opening the tickets is a line.
 class PrintingSupportDesk final : public Platform::NoSupportDesk {
@@ -51,7 +85,7 @@ class EventsAlertsServices {
 public:
     EventsAlertsServices(VaneUI::IWindowsManager& manager, std::function<void(const std::string&)> print)
         : Print(std::move(print)), Desk(Print), Adapter(manager) {
-        Ui.Initialize(nullptr, &Adapter, &Desk);
+        Ui.Initialize(nullptr, nullptr, &Adapter, &Desk);
     }
     std::function<void(const std::string&)> Print;
     PrintingSupportDesk Desk;
@@ -112,27 +146,43 @@ private:
     std::vector<Base::Subscription> _subscriptions;
 };
 
-GameObject* BuildWindow(Transform* parent, const PageTexts& texts) {
+GameObject* BuildWindow(Transform* parent, const PageTexts& texts, const Looks& looks) {
     auto* view = MirroredViewRootObject("EventsAlerts", parent)->AddComponent<EventsAlertsView>();
-    Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF1, 0xEA));
+    Fill(Stretched("Background", view->transform()), looks.Page);
     RectTransform* header = Box("Header", view->transform(), {0, 1}, {1, 1}, {0, -72}, {0, 0});
-    Fill(header, Blue);
-    Label(Stretched("Title", header), texts.Title, 26, Color::white());
+    Fill(header, looks.Header);
+    Label(Stretched("Title", header), texts.Title, 26, looks.HeaderText);
     float y = -120;
     for (const std::string* label : {&texts.SomethingWrong, &texts.NoInternet, &texts.StorageFull, &texts.Loading}) {
-        view->Buttons.push_back(PlainButton(view->transform(), *label, {0, y}, {260, 52}, Blue));
+        view->Buttons.push_back(PlainButton(view->transform(), *label, {0, y}, {260, 52}, looks.Button));
         y -= 72;
     }
     return view->gameObject();
 }
 
 // The loading screen: its own view, a dimmed page with a text and a close button.
-GameObject* BuildLoading(Transform* parent, const PageTexts& texts) {
+GameObject* BuildLoading(Transform* parent, const PageTexts& texts, const Looks& looks) {
     auto* screen = MirroredViewRootObject("Loading", parent)->AddComponent<UiElements::LoadingScreen>();
-    Fill(Stretched("Back", screen->transform()), Color(0.1f, 0.12f, 0.2f, 0.85f));
-    Label(Placed("Text", screen->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {320, 40}), texts.LoadingText, 20, Color::white());
-    screen->_backButton = PlainButton(screen->transform(), texts.Close, {0, -440}, {200, 48}, Color::FromBytes(0xEB, 0x57, 0x57));
+    Fill(Stretched("Back", screen->transform()), looks.Card);
+    Label(Placed("Text", screen->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {320, 40}), texts.LoadingText, 20, looks.Title);
+    screen->_backButton = PlainButton(screen->transform(), texts.Close, {0, -440}, {200, 48}, looks.Contact);
     return screen->gameObject();
+}
+
+// The kit's message popup in the event's looks.
+GameObject* BuildMessage(Transform* parent, const Looks& looks) {
+    GameObject* made = Corvane::Gallery::BuildMessage(parent);
+    auto* view = made->GetComponent<UiElements::VanePopupView>();
+    Paint(made->transform()->Find("Back"), looks.Out);
+    if (Transform* parentRect = made->transform()->Find("Parent"))
+        Paint(parentRect->Find("Card"), looks.Card);
+    view->Title->SetColor(looks.Title);
+    view->Text->SetColor(looks.Text);
+    for (auto [button, colour] : {std::pair{view->_button1.Get(), looks.Button}, std::pair{view->_button2.Get(), looks.Contact}}) {
+        button->Background->SetColor(colour);
+        button->Text->SetColor(looks.ButtonText);
+    }
+    return made;
 }
 
 } // namespace
@@ -143,10 +193,12 @@ std::shared_ptr<EventsAlertsServices> BuildEventsAlertsPage(const Localization::
     const PageTexts texts{text("gallery_events_alerts_title"), text("gallery_events_smth_wrong"),   text("gallery_events_no_internet"),
                           text("gallery_events_storage_full"), text("gallery_events_loading"),     text("gallery_events_loading_text"),
                           text("gallery_events_close")};
-    TemplateRegistry::Register<EventsAlertsView>("gallery.events.Alerts", [texts](Transform* parent) { return BuildWindow(parent, texts); });
-    TemplateRegistry::Register<UiElements::VanePopupView>("gallery.events.Message", Corvane::Gallery::BuildMessage);
+    const Looks looks = ReadLooks();
+    TemplateRegistry::Register<EventsAlertsView>("gallery.events.Alerts",
+                                                 [texts, looks](Transform* parent) { return BuildWindow(parent, texts, looks); });
+    TemplateRegistry::Register<UiElements::VanePopupView>("gallery.events.Message", [looks](Transform* parent) { return BuildMessage(parent, looks); });
     TemplateRegistry::Register<UiElements::LoadingScreen>("gallery.events.Loading",
-                                                          [texts](Transform* parent) { return BuildLoading(parent, texts); });
+                                                          [texts, looks](Transform* parent) { return BuildLoading(parent, texts, looks); });
     VaneUI::WindowsManager* manager = StartWindowsManager("EventsAlertsPage", {"gallery.events.Alerts", "gallery.events.Message"});
     auto loading = std::make_shared<VaneUI::UiSceneSettings>();
     loading->Phone().AddViewController(TemplateReference::ByName("gallery.events.Loading"));

@@ -30,6 +30,12 @@ std::optional<Pairs> EventsPublicApiUi::CollectWidgets(const Get& get) {
     return all;
 }
 
+void EventsPublicApiUi::OnTerminateWidgetRequest(const VaneUI::Widgets::VaneWidgetId& id) {
+    if (!_controller->IsIdle()) {
+        _terminateWidgetRequest.Invoke(id);
+    }
+}
+
 bool EventsPublicApiUi::TryShowPopup(const std::function<void()>& onPopupClosed) {
     for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
         if (sub->ProviderUi().TryShowPopup(onPopupClosed)) {

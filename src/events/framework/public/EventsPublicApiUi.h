@@ -31,6 +31,10 @@ public:
     Base::Event<>& ShowPopupRequest() { return _showPopupRequest; }
     // Raised with the widget's id when a widget asks to be removed.
     Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() { return _terminateWidgetRequest; }
+    // What the events UI calls: the first raises without any check, the
+    // second not while idle.
+    void RequestShowPopup() { _showPopupRequest.Invoke(); }
+    void OnTerminateWidgetRequest(const VaneUI::Widgets::VaneWidgetId& id);
 
     bool TryShowPopup(const std::function<void()>& onPopupClosed);
     bool TryShowPopupOnWinScreen(const std::function<void()>& onPopupClosed);

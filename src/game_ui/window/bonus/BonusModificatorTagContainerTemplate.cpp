@@ -29,9 +29,11 @@ constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr float BarHeight = 20;
 constexpr float BarSpacing = 4;
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
+constexpr float TailInset = 8;
 const Color TooltipFace = Color::FromBytes(0x1E, 0x24, 0x33);
-// The tooltip of the leftmost tag has less room on its left.
-const std::vector<float> TooltipMaxWidths{160, 180, 200};
+// Tooltips open rightwards from their tag (the bar sits at the window's left),
+// so a tag further right has less room.
+const std::vector<float> TooltipMaxWidths{200, 180, 160};
 
 BonusModificatorTagTooltipView* BuildTooltip(Transform* tag) {
     GameObject* root = Node("Tooltip", tag, Centre, Centre, {0, 0}, {0, -18});
@@ -42,8 +44,11 @@ BonusModificatorTagTooltipView* BuildTooltip(Transform* tag) {
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     GameObject* position = Node("Position", groupObject->transform(), Centre, Centre, {0, 0}, {32, 0});
-    GameObject* base = Node("Base", position->transform(), {0, 1}, {0, 1});
-    base->rectTransform()->SetPivot({1, 1});
+    // The box's left edge stays just left of the tag's centre for either
+    // offset of its position; each tail sits under the tag's centre.
+    GameObject* base = Node("Base", position->transform(), {0, 1}, {0, 1}, {0, 0},
+                            {-BonusModificatorTagTooltipView::TooltipDefaultPosition - TailInset, 0});
+    base->rectTransform()->SetPivot({0, 1});
     Fill(base, TooltipFace);
     auto* layout = base->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetPadding({8, 8, 6, 6});
@@ -55,9 +60,11 @@ BonusModificatorTagTooltipView* BuildTooltip(Transform* tag) {
     GameObject* textObject = Node("Text", base->transform(), {0, 0}, {1, 1});
     tooltip->_text = Label(textObject, 12, Color::white(), Engine::TextAlignmentOptions::Left);
     tooltip->_textLayoutElement = textObject->AddComponent<Engine::LayoutElement>();
-    GameObject* defaultTale = Node("DefaultTale", position->transform(), {0, 1}, {0, 1}, {8, 6}, {-24, 3});
+    GameObject* defaultTale = Node("DefaultTale", position->transform(), {0, 1}, {0, 1}, {8, 6},
+                                {-BonusModificatorTagTooltipView::TooltipDefaultPosition, 3});
     Fill(defaultTale, TooltipFace);
-    GameObject* lastTale = Node("LastTale", position->transform(), {0, 1}, {0, 1}, {8, 6}, {-8, 3});
+    GameObject* lastTale = Node("LastTale", position->transform(), {0, 1}, {0, 1}, {8, 6},
+                             {-BonusModificatorTagTooltipView::TooltipLastPosition, 3});
     Fill(lastTale, TooltipFace);
     lastTale->SetActive(false);
     tooltip->_toolTipCanvasGroup = group;

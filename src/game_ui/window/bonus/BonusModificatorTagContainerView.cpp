@@ -12,6 +12,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/BonusEases.h"
+#include "game_ui/window/bonus/BonusModificatorTagTooltipView.h"
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
 #include "session/api/BonusModificator.h"
 
@@ -422,8 +423,13 @@ void BonusModificatorTagContainerView::OnTagClick() {
 void BonusModificatorTagContainerView::Update() {
     const bool touchBegan =
         Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
-    if (touchBegan || Engine::Input::GetMouseButtonDown(0)) {
-        OnTagClick();
+    if (!touchBegan && !Engine::Input::GetMouseButtonDown(0)) {
+        return;
+    }
+    for (BonusModificatorTagView* tag : _bonusModificatorTags) {
+        if (!tag->_tooltipView || !tag->_tooltipView->ShownThisFrame()) {
+            tag->HideTooltip();
+        }
     }
 }
 

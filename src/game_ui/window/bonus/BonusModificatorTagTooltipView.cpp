@@ -8,6 +8,7 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/BonusEases.h"
@@ -37,10 +38,13 @@ bool BonusModificatorTagTooltipView::IsShown() const {
     return _toolTipCanvasGroup && _toolTipCanvasGroup->alpha() > 0;
 }
 
+bool BonusModificatorTagTooltipView::ShownThisFrame() const { return _shownFrame == Engine::Time::frameCount(); }
+
 void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool isLastTag, int index) {
     if (!_toolTipCanvasGroup || !_text) {
         return;
     }
+    _shownFrame = Engine::Time::frameCount();
     Engine::Tweens::KillTarget(_toolTipCanvasGroup);
     Engine::RectTransform* group = _toolTipCanvasGroup->gameObject()->rectTransform();
     Engine::Tweens::KillTarget(group);

@@ -45,12 +45,16 @@ public:
     // waiting to hide.
     void HideToolTip(bool afterDelay);
     bool IsShown() const;
+    // Shown by a press of this frame: a press and its release can arrive in
+    // one frame, and that press must not hide what its click just showed.
+    bool ShownThisFrame() const;
 
 protected:
     void Start() override;
 
 private:
     Engine::Vector2 _tooltipStartPos{};
+    int _shownFrame = -1;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

@@ -7,6 +7,7 @@
 #include "core/runtime/Runtime.h"
 #include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 #include "events/framework/gallery/EventsAlertsPage.h"
+#include "events/framework/gallery/EventsWidgetsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
 #include "menus/banners/gallery/BannersPage.h"
@@ -75,6 +76,7 @@ struct GalleryScene final : Tools::ProgramScene {
     std::unique_ptr<Corvane::Platform::RewardedGalleryPage> Rewarded;
     std::unique_ptr<Corvane::Tallyrun::ExtraChallenge::ExtraChallengeGalleryPage> CoinBet;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
+    std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsWidgetsServices> EventsWidgets;
 };
 
 } // namespace
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
   tallyrun-uigallery --page rewarded --lang ar
   tallyrun-uigallery --page coin_bet --headless --script tests/data/coin_bet.script
   tallyrun-uigallery --page events-alerts --theme 1 --lang ar
+  tallyrun-uigallery --page events-widgets --headless --script tests/data/events_widgets.script
 )";
     program.ClearColor = {0.96f, 0.95f, 0.92f};
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
             .With(Tools::OneOf(
                 {"texts", "windows", "themes", "sounds", "controls", "popups", "widgets", "gradients", "emoji",
                  "action_sheet", "layout", "bonus", "me", "banners", "wallet", "rewarded", "awards-lists",
-                 "events-alerts", "coin_bet"}))
+                 "events-alerts", "events-widgets", "coin_bet"}))
             .ShowDefault();
         line.Add("--theme", theme, "The colour theme's index (0 Light, 1 Dark)").With(Tools::AtLeast(0));
         line.Add("--lang", language, "The device's language (en, ar, pt-BR, ...)").ShowDefault();
@@ -167,6 +170,9 @@ int main(int argc, char** argv) {
         } else if (page == "events-alerts") {
             scene->EventsAlerts = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsAlertsPage(
                 texts, [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        } else if (page == "events-widgets") {
+            scene->EventsWidgets = Corvane::Tallyrun::Events::Core::Gallery::BuildEventsWidgetsPage(
+                scene->Localization.Services.Controller, [&out = run.Out](const std::string& line) { out << line << std::endl; });
         } else if (page == "widgets") {
             Gallery::BuildWidgetsPage(texts);
         } else if (page == "awards-lists") {

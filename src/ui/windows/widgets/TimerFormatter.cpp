@@ -45,7 +45,7 @@ std::optional<std::string> State::Format(Core::TimeSpan span) {
     if (span < Core::TimeSpan::Zero()) {
         return std::string();
     }
-    const Pair pair = Split(span);
+    const Pair pair = _split(span);
     if (pair.Unit == _last.Unit && pair.First == _last.First && pair.Second == _last.Second) {
         return std::nullopt;
     }

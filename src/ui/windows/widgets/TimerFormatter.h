@@ -37,14 +37,18 @@ struct Suffixes {
 std::string Compose(const Pair& pair, const Suffixes& suffixes, bool rtl, bool hindu);
 
 // Remembers the last pair so that a tick that changes nothing costs nothing.
+// `split` picks the pair (Split by default; the events count differently).
 class State {
 public:
+    using Splitter = Pair (*)(Core::TimeSpan);
+    explicit State(Splitter split = Split) : _split(split) {}
     // Forgets the last pair and takes the language's texts anew.
     void Reset(Suffixes suffixes, bool rtl, bool hindu);
     // As ITimerFormatter::Format.
     std::optional<std::string> Format(Core::TimeSpan span);
 
 private:
+    Splitter _split;
     Suffixes _suffixes;
     bool _rtl = false;
     bool _hindu = false;

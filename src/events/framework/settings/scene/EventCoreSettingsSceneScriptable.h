@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
-#include "ui/windows/UiSceneSettingsBase.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 
 // The events' window-template registry. Every lookup is the processor's
 // answer (the events UI sets it when it starts); before that each answers
-// none. Nothing is ever replaced, and enumerations are empty, so the
-// window manager never copies the events' templates ahead of time.
-class EventCoreSettingsSceneScriptable final : public VaneUI::UiSceneSettingsBase {
+// none.
+class EventCoreSettingsSceneScriptable final : public VaneUI::UiSceneSettingsLookupOnly {
 public:
     explicit EventCoreSettingsSceneScriptable(SceneTemplateNames names = {}) : _names(std::move(names)) {}
-    using VaneUI::UiSceneSettingsBase::GetTemplate;
+    using VaneUI::UiSceneSettingsLookupOnly::GetTemplate;
 
     const std::vector<std::string>& VcsPhone() const { return _names.VcsPhone; }
     const std::vector<std::string>& VcsTablet() const { return _names.VcsTablet; }
@@ -31,12 +30,6 @@ public:
                                         VaneUI::VaneScreenOrientation orientation) override {
         return _processor ? _processor->GetView(type, isTablet, orientation) : nullptr;
     }
-    bool ReplaceTemplate(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceViewController(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceView(const Corvane::Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    std::vector<VaneUI::AbstractWindowViewController*> GetAllVc(bool) override { return {}; }
-    std::vector<VaneUI::AbstractWindowView*> GetAllView(bool) override { return {}; }
-    std::vector<Engine::GameObject*> GetAllTemplates(bool) override { return {}; }
 
 private:
     SceneTemplateNames _names;

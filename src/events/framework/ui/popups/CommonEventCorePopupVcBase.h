@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/CopyDescription.h"
+#include "events/framework/ui/popups/CommonEventCorePopupVcAnimation.h"
+#include "ui/windows/AbstractWindowViewController.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+class SubControllerUi;
+
+// The base of the events' common popups: a window that is its own view.
+// Its show and hide animate unless the framework's one-shot flag was
+// cleared for this opening. IsRealHide tells a close (the hide logic ran)
+// from being covered by another popup; a popup's after-hide calls its
+// OnClosed only after a close.
+class CommonEventCorePopupVcBase : public VaneUI::AbstractWindowViewController {
+public:
+    static void DescribeCopy(Engine::CopyDescription<CommonEventCorePopupVcBase>& d);
+
+    Engine::Handle<CommonEventCorePopupVcAnimation> _animation;
+    bool IsRealHide = false;
+
+    // The framework's UI the popup asks about its animation; none takes the
+    // framework's own. It outlives the popup.
+    void SetUi(SubControllerUi* ui) { _ui = ui; }
+
+protected:
+    void InitShowHideAnimations() override;
+    void HideLogic(std::function<void()> onComplete) override;
+    // The window's after-hide, both when closed and when covered: the
+    // popup's clean-up, then (once a hide logic ran) its close.
+    void AfterHide() override;
+    virtual void OnHidden() {}
+    // A popup calls OnClosed, its content's AfterHide and releases here.
+    virtual void OnRealClose() {}
+
+private:
+    SubControllerUi* _ui = nullptr;
+};
+
+// The family's window ids and analytics screens: a ScreenId that is set is
+// the window id (even empty) and, when not empty, the analytics screen; else
+// the popup's defaults.
+struct CommonPopupIdentity {
+    const char* WindowId;
+    const char* Screen;
+};
+namespace CommonPopupFamily {
+inline constexpr CommonPopupIdentity Promo{"events_promo_common", "g_promo_popup"};
+inline constexpr CommonPopupIdentity PromoWithGradient{"events_promo_common", "g_promo_popup"};
+inline constexpr CommonPopupIdentity Tutorial{"events_tutorial_common", "events_tutorial_common"};
+inline constexpr CommonPopupIdentity Reward{"events_reward_common", "events_reward_common"};
+inline constexpr CommonPopupIdentity Finish{"events_finish_common", "g_event_win"};
+inline constexpr CommonPopupIdentity FinishTimeOver{"events_finish_common", "g_event_time_over"};
+inline constexpr CommonPopupIdentity GradualLaunchLocked{"g_locked_popup", "g_locked_popup"};
+inline constexpr CommonPopupIdentity AvatarPromotion{"events_avatar_promo", "lo_avatar_prom"};
+inline constexpr CommonPopupIdentity AvatarReward{"events_avatar_reward", "lo_avatar_reward"};
+
+std::string WindowId(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);
+std::string AnalyticsScreen(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);
+} // namespace CommonPopupFamily
+
+} // namespace Corvane::Tallyrun::Events::Core

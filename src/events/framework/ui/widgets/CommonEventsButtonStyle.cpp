@@ -1,0 +1,26 @@
+#include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
+
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "l10n/themes/ThemeManager.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+void CommonEventsButtonStyle::Initialize(std::uint32_t eventType, std::uint32_t eventId, SubControllerThemes* themes) {
+    _eventType = eventType;
+    _eventId = eventId;
+    _themes = themes;
+    if (!_themes)
+        if (auto* controller = EventsController::Instance())
+            _themes = &controller->Themes();
+    _isInitialized = true;
+}
+
+std::optional<Engine::Color> CommonEventsButtonStyle::GetColor(const std::string& key) const {
+    if (_themes && _eventType != 0 && _eventId != 0)
+        if (auto color = _themes->GetColor(_eventType, _eventId, key, true, true))
+            return color;
+    return Localization::ThemeManager::GetColorStatic(key);
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -1,0 +1,108 @@
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+
+#include "core/engine/RoutineManager.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "l10n/TextComponentExt.h"
+#include "l10n/api/ILocalizationController.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+void CommonEventsLocalizedTextText::DescribeCopy(Engine::CopyDescription<CommonEventsLocalizedTextText>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&CommonEventsLocalizedTextText::_textField)
+        .Reference(&CommonEventsLocalizedTextText::_rectTransform)
+        .Field(&CommonEventsLocalizedTextText::_key)
+        .Field(&CommonEventsLocalizedTextText::_needFixLinesOrder)
+        .Field(&CommonEventsLocalizedTextText::_useFrameDelayToFixLinesOrder);
+}
+
+void CommonEventsLocalizedTextText::PreInitialize() {
+    if (_isPreInitialized)
+        return;
+    _isPreInitialized = true;
+    if (auto* controller = EventsController::Instance())
+        _localization = &controller->Localization();
+    if (!_textField.Get())
+        _textField = GetComponent<Engine::TextComponent>();
+    if (!_rectTransform.Get())
+        _rectTransform = gameObject()->rectTransform();
+}
+
+void CommonEventsLocalizedTextText::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
+    if (_isInitialized)
+        return;
+    _isInitialized = true;
+    PreInitialize();
+    _eventType = eventType;
+    _eventId = eventId;
+    UpdateLocalization();
+}
+
+void CommonEventsLocalizedTextText::SetNewKey(const std::string& key) {
+    if (key == _key)
+        return;
+    _key = key;
+    if (_isInitialized)
+        UpdateLocalization();
+}
+
+void CommonEventsLocalizedTextText::ManualUpdateLocalization() {
+    if (_isInitialized)
+        UpdateLocalization();
+}
+
+void CommonEventsLocalizedTextText::OnEnable() {
+    const auto app = Localization::ILocalizationController::Instance();
+    if (!app)
+        return;
+    _language = app->OnLanguageChange().Subscribe([this] { ManualUpdateLocalization(); });
+    if (_isInitialized && _lastLanguage != app->GetActual())
+        UpdateLocalization();
+}
+
+void CommonEventsLocalizedTextText::OnDestroy() {
+    if (_frameDelayedRoutine)
+        Utils::RoutineManager::Instance()->StopCor(_frameDelayedRoutine);
+    _frameDelayedRoutine = {};
+}
+
+void CommonEventsLocalizedTextText::UpdateLocalization() {
+    auto* field = _textField.Get();
+    if (!_isInitialized || !field)
+        return;
+    if (const auto app = Localization::ILocalizationController::Instance())
+        _lastLanguage = app->GetActual();
+    field->SetText(_localization ? _localization->GetTranslation(_key, _eventType, _eventId, true, true).value_or("") : "");
+    if (_frameDelayedRoutine) {
+        Utils::RoutineManager::Instance()->StopCor(_frameDelayedRoutine);
+        _frameDelayedRoutine = {};
+    }
+    if (_localization && _localization->IsArabic() && _needFixLinesOrder) {
+        if (_useFrameDelayToFixLinesOrder) {
+            auto started = Utils::RoutineManager::Instance()->StartCor(DelayedFixLinesRoutine());
+            if (started.IsRunning())
+                _frameDelayedRoutine = std::move(started);
+        } else {
+            field->ForceMeshUpdate();
+            Localization::TextComponentExt::FixArabicLines(*field, true);
+        }
+    }
+    _changed.Invoke();
+}
+
+Engine::Routine CommonEventsLocalizedTextText::DelayedFixLinesRoutine() {
+    const Engine::Handle<CommonEventsLocalizedTextText> self(this);
+    co_yield nullptr;
+    auto* text = self.Get();
+    if (!text)
+        co_return;
+    text->_frameDelayedRoutine = {};
+    if (auto* field = text->_textField.Get())
+        Localization::TextComponentExt::FixArabicLines(*field, true);
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -1,0 +1,40 @@
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+template <typename Kit>
+void CommonEventsThemedList<Kit>::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
+    if (_isInitialized)
+        return;
+    _eventType = eventType;
+    _eventId = eventId;
+    _isInitialized = true;
+    if (auto* controller = EventsController::Instance())
+        _themes = &controller->Themes();
+    OnApply();
+}
+
+template class CommonEventsThemedList<Localization::ThemedColorList>;
+template class CommonEventsThemedList<Localization::ThemedSpriteList>;
+template class CommonEventsThemedList<Localization::ThemedStateList>;
+
+void CommonEventsThemedColorList::Apply(Localization::ThemedColorData& element) {
+    if (_themes)
+        Localization::ThemedListApply::Color(element, [this](std::string_view key) { return _themes->GetColor(_eventType, _eventId, key, true, true); });
+}
+
+void CommonEventsThemedSpriteList::Apply(Localization::ThemedSpriteData& element) {
+    if (_themes)
+        Localization::ThemedListApply::Sprite(element,
+                                              [this](std::string_view key) { return _themes->GetSpriteExtended(_eventType, _eventId, key, true, true); });
+}
+
+void CommonEventsThemedStateList::Apply(Localization::ThemedStateData& element) {
+    if (_themes)
+        Localization::ThemedListApply::State(element, [this](std::string_view key) { return _themes->GetState(_eventType, _eventId, key, true, true); });
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

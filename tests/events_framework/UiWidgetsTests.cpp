@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Gamehost.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/ui/widgets/CommonEventsGiftBox.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
+#include "events/framework/ui/widgets/CommonPaginator.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+namespace {
+
+using Engine::GameObject;
+
+// The z angle in (-180, 180].
+float AngleZ(const Engine::Transform* t) {
+    float z = t->localEulerAngles().z;
+    while (z > 180)
+        z -= 360;
+    while (z <= -180)
+        z += 360;
+    return z;
+}
+
+class EventWidgetsTest : public ::testing::Test {
+protected:
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+};
+
+// Dots in a row with one inactive dot in the template, the row's button,
+// and a slider that moves to each page the dots ask for.
+struct Dots {
+    explicit Dots(GameObject* root) {
+        paginator = root->AddComponent<CommonPaginator>();
+        auto* row = GameObject::Create("Row", root->transform());
+        paginator->_activeDot = GameObject::Create("Active", row->transform())->AddComponent<Engine::Image>();
+        paginator->_inactiveDots.emplace_back(GameObject::Create("Dot", row->transform())->AddComponent<Engine::Image>());
+        button = GameObject::Create("RowButton", root->transform())->AddComponent<Engine::Button>();
+        paginator->_paginatorButton = button;
+        root->SetActive(false);
+        root->SetActive(true);
+        subscription = paginator->OnPaginatorClick().Subscribe([this](bool forward) {
+            page += forward ? 1 : -1;
+            visited.push_back(page);
+            paginator->Select(page);
+        });
+    }
+    int ShownInactive() const {
+        int shown = 0;
+        for (const auto& dot : paginator->_inactiveDots)
+            shown += dot->gameObject()->activeSelf() ? 1 : 0;
+        return shown;
+    }
+    CommonPaginator* paginator;
+    Engine::Button* button;
+    int page = 0;
+    std::vector<int> visited;
+    Base::Subscription subscription;
+};
+
+TEST_F(EventWidgetsTest, DotsShowOneLessThanThePagesAndWalkForwardThenBack) {
+    Dots dots(GameObject::Create("Dots"));
+    dots.paginator->Configure(1);
+    EXPECT_FALSE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf()) << "one page hides the row";
+
+    dots.paginator->Configure(5);
+    EXPECT_TRUE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_EQ(dots.ShownInactive(), 4);
+    EXPECT_EQ(dots.paginator->_inactiveDots.size(), 4u);
+    dots.paginator->Select(0);
+    for (int i = 0; i < 9; ++i)
+        dots.button->onClick().Invoke();
+    EXPECT_EQ(dots.visited, (std::vector<int>{1, 2, 3, 4, 3, 2, 1, 0, 1}));
+    EXPECT_EQ(dots.paginator->_activeDot->transform()->GetSiblingIndex(), 1);
+
+    dots.paginator->Configure(2);
+    EXPECT_EQ(dots.ShownInactive(), 1);
+
+    // Enabled and disabled again and again, one click moves one page.
+    for (int i = 0; i < 3; ++i) {
+        dots.paginator->SetEnabled(false);
+        dots.paginator->SetEnabled(true);
+    }
+    dots.visited.clear();
+    dots.button->onClick().Invoke();
+    EXPECT_EQ(dots.visited.size(), 1u);
+}
+
+TEST_F(EventWidgetsTest, TheSpinnerTurnsHalfACycleAtATimeOnRealTime) {
+    auto* spinner = GameObject::Create("Spinner")->AddComponent<CommonEventsSpinner>();
+    host.SetTimeScale(0);
+    host.StepFrames(1, 0.0f);
+    host.StepFrames(30, 0.01f);
+    EXPECT_NEAR(std::abs(AngleZ(spinner->transform())), 180, 0.5f) << "-180 after 0.3 s";
+    host.StepFrames(30, 0.01f);
+    EXPECT_NEAR(AngleZ(spinner->transform()), 0, 0.5f) << "-360 after 0.6 s";
+    host.StepFrames(15, 0.01f);
+    EXPECT_NEAR(AngleZ(spinner->transform()), -90, 0.5f) << "on round again, the same way";
+    spinner->SetEnabled(false);
+    EXPECT_NEAR(AngleZ(spinner->transform()), 0, 0.01f);
+}
+
+TEST_F(EventWidgetsTest, TheGiftBoxTurnsAwayFromItsStartSideAndBack) {
+    for (const float start : {9.0f, -9.0f}) {
+        SCOPED_TRACE(start);
+        auto* object = GameObject::Create("Gift");
+        object->SetActive(false);
+        auto* gift = object->AddComponent<CommonEventsGiftBox>();
+        gift->_box = GameObject::Create("Box", object->transform())->rectTransform();
+        gift->_startAngle = start;
+        gift->_targetAngle = 20;
+        object->SetActive(true);
+        EXPECT_NEAR(AngleZ(gift->_box.Get()), start, 0.01f);
+        host.StepFrames(1, 0.0f);
+        host.StepFrames(300, 0.01f);  // the delay
+        std::vector<float> ends;
+        for (int turn = 0; turn < 7; ++turn) {
+            host.StepFrames(10, 0.01f);
+            ends.push_back(std::round(AngleZ(gift->_box.Get())));
+        }
+        const float a = start >= 0 ? -20.0f : 20.0f;
+        EXPECT_EQ(ends, (std::vector<float>{a, -a, a, -a, a, -a, start}));
+        object->SetActive(false);
+        EXPECT_NEAR(AngleZ(gift->_box.Get()), start, 0.01f);
+    }
+}
+
+// The framework with an event's texts (English and Arabic) and looks.
+class EventBoundWidgetsTest : public EventWidgetsTest {
+protected:
+    EventBoundWidgetsTest() {
+        using Localization::Testing::JsonFile;
+        using Localization::Testing::Lang;
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            Localization::Testing::FilesOf({JsonFile("en", {{"title", "Summer race"}, {"other", "Other"}}, true, false, {Lang("en")}),
+                                            JsonFile("ar", {{"title", "سباق الصيف"}, {"other", "آخر"}}, false, true, {Lang("ar")})}),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+        app->Initialize();
+        previous = Localization::ILocalizationController::SetInstance(app);
+        controller.Localization().Initialize(app);
+        controller.Themes().AddThemesProvider(111, 42, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"bg": "#FF000080", "pressed": "#00FF00"}, "States": {"badge": false}}}]})", "test"));
+        controller.Themes().AddThemesProvider(111, 42, 0, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"banner_only": "#0000FF"}}}]})", "test"));
+    }
+    ~EventBoundWidgetsTest() override { Localization::ILocalizationController::SetInstance(previous); }
+
+    EventsController controller;
+    std::shared_ptr<Localization::LocalizationControllerBase> app;
+    std::shared_ptr<Localization::ILocalizationController> previous;
+};
+
+TEST_F(EventBoundWidgetsTest, ALocalisedTextFollowsTheLanguageAndItsKey) {
+    auto* object = GameObject::Create("Title");
+    auto* field = object->AddComponent<Engine::TextComponent>();
+    auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
+    text->_key = "title";
+    int changed = 0;
+    auto sub = text->Changed().Subscribe([&] { ++changed; });
+    text->Initialize(111, 42);
+    EXPECT_EQ(field->text(), "Summer race");
+    EXPECT_EQ(changed, 1);
+    text->SetNewKey("title");
+    EXPECT_EQ(changed, 1) << "the same key neither updates nor raises";
+
+    object->SetActive(false);
+    app->SetLanguage("ar");
+    EXPECT_EQ(field->text(), "Summer race") << "disabled, it waits";
+    object->SetActive(true);
+    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("title", 111, 42, true, true)) << "enabled, the new language at once";
+    text->SetNewKey("other");
+    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("other", 111, 42, true, true));
+}
+
+TEST_F(EventBoundWidgetsTest, ArabicLinesAreFixedAtOnceOrInTheNextFrame) {
+    app->SetLanguage("ar");
+    for (const bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed);
+        auto* object = GameObject::Create("Text");
+        object->rectTransform()->SetSizeDelta({60, 200});
+        auto* field = object->AddComponent<Engine::TextComponent>();
+        field->SetFont(Engine::DefaultFonts::Sans());
+        field->SetFontSize(20);
+        auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
+        text->_key = "title";
+        text->_needFixLinesOrder = true;
+        text->_useFrameDelayToFixLinesOrder = delayed;
+        text->Initialize(111, 42);
+        const std::string shaped = *controller.Localization().GetTranslation("title", 111, 42, true, true);
+        EXPECT_EQ(field->text() == shaped, delayed) << "the fix re-cuts the lines";
+        host.StepFrames(1, 0.016f);
+        EXPECT_NE(field->text(), shaped);
+    }
+}
+
+TEST_F(EventBoundWidgetsTest, ThemedListsTakeTheEventThemeWithBothFallbacks) {
+    auto* object = GameObject::Create("Looks");
+    auto* image = GameObject::Create("Image", object->transform())->AddComponent<Engine::Image>();
+    image->SetColor({1, 1, 1, 0.25f});
+    auto* other = GameObject::Create("Other", object->transform())->AddComponent<Engine::Image>();
+    auto* badge = GameObject::Create("Badge", object->transform());
+    auto* colors = object->AddComponent<CommonEventsThemedColorList>();
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{image, false, "bg"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "banner_only"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "missing"}));
+    auto* states = object->AddComponent<CommonEventsThemedStateList>();
+    states->Add(std::make_shared<Localization::ThemedStateData>(Localization::ThemedStateData{badge, "badge"}));
+    EXPECT_EQ(image->color(), (Engine::Color{1, 1, 1, 0.25f})) << "nothing before Initialize";
+    colors->Initialize(111, 42);
+    states->Initialize(111, 42);
+    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.25f})) << "without UseAlpha the graphic keeps its alpha";
+    EXPECT_EQ(other->color(), (Engine::Color{0, 0, 1, 1})) << "from the part, and a missing key changes nothing";
+    EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
+    auto* object = GameObject::Create("Button");
+    auto* background = GameObject::Create("Back", object->transform())->AddComponent<Engine::Image>();
+    auto* button = object->AddComponent<CommonEventsThemedStatesButton>();
+    button->_normalStateData = {0.5f, {{background, false, "bg"}}};
+    button->_statesData = {{Engine::Selectable::SelectionState::Pressed, 0.8f, {{background, false, "pressed"}}}};
+    button->ChangeStateWithAnimation = true;
+    button->Initialize(111, 42);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "the state's alpha, at once";
+
+    // Highlighted has no data of its own: the normal data, at once (same colour).
+    Engine::PointerEventData pointer;
+    button->OnPointerEnter(pointer);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f}));
+    button->OnPointerDown(pointer);
+    host.StepFrames(1, 0.0f);
+    host.StepFrames(15, 0.01f);
+    const auto midway = background->color();
+    EXPECT_GT(midway.g, 0.1f);
+    EXPECT_LT(midway.g, 0.9f) << "tweening over 0.3 s";
+    host.StepFrames(20, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{0, 1, 0, 0.8f}));
+    background->SetColor({0, 0, 0, 0});
+    button->OnPointerDown(pointer);
+    host.StepFrames(40, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{0, 0, 0, 0})) << "the same state twice does nothing";
+    button->OnPointerUp(pointer);
+    button->OnPointerExit(pointer);
+    host.StepFrames(40, 0.01f);
+    EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "back to Normal";
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Core
