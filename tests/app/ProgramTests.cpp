@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -380,6 +381,24 @@ void WriteAvatarsData(const fs::path& data, const Corvane::Avatars::AvatarsDataM
     fs::remove(file.parent_path() / ".ModuleData.crc32c");
 }
 
+// The board "1 9 2 8 3" without adds, with the avatars module on: its first
+// pair played from the menu and the game left. The answer runs a later
+// script in the same folder (null when the first run failed).
+std::function<Corvane::Tests::ProgramOutcome(const std::string&)> FiveCellGameAfterItsFirstPair(const fs::path& data) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    auto run = [data](const std::string& text) {
+        const fs::path script = data / "play.txt";
+        { std::ofstream(script) << text; }
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script",
+                                             script.string()});
+    };
+    if (run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n").ExitCode != 0) {
+        return nullptr;
+    }
+    return run;
+}
+
 // One game of the one-pair board (score 1) played from the menu, with these
 // remote values and, when given, other shipped files.
 Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::json remote,
@@ -475,16 +494,8 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     using namespace Corvane::Tallyrun;
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
-    const fs::path script = data / "play.txt";
-    const auto run = [&](const std::string& text) {
-        { std::ofstream(script) << text; }
-        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
-                                             script.string()});
-    };
-    const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
-    ASSERT_EQ(started.ExitCode, 0) << started.Err;
+    const auto run = FiveCellGameAfterItsFirstPair(data);
+    ASSERT_TRUE(run) << "the first run failed";
     ASSERT_EQ(SetSavedGameScore(data, 619), 1) << "the first pair was saved";
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
@@ -511,16 +522,8 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     using namespace Corvane::Tallyrun;
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
-    const fs::path script = data / "play.txt";
-    const auto run = [&](const std::string& text) {
-        { std::ofstream(script) << text; }
-        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script",
-                                             script.string()});
-    };
-    const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
-    ASSERT_EQ(started.ExitCode, 0) << started.Err;
+    const auto run = FiveCellGameAfterItsFirstPair(data);
+    ASSERT_TRUE(run) << "the first run failed";
     SetSavedGameScore(data, 59);
     {
         auto module = AvatarsData(data);
