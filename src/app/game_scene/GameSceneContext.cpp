@@ -1,5 +1,6 @@
 #include "app/game_scene/GameSceneContext.h"
 #include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "engine/CanvasGroup.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
@@ -12,6 +13,7 @@
 #include "avatars/ui/AvatarsTemplates.h"
 #include "avatars/ui/AvatarsWidget.h"
 #include "core/utils/ApplicationUtils.h"
+#include "app/debug/RuntimeDebugMenuTemplate.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
@@ -376,6 +378,23 @@ struct GameSceneContext::Scene final : IGameSceneParts {
             Bonus->Unwire();
         }
     }
+    Engine::Transform* RuntimeDebugMenuContainer() const override {
+        GameWindowView* view = OpenGameWindowView();
+        Engine::RectTransform* container = view ? view->RuntimeDebugMenuContainer() : nullptr;
+        return container ? static_cast<Engine::Transform*>(container) : nullptr;
+    }
+    std::function<void(std::int32_t)> UpdateScoreText() const override {
+        GameWindowView* view = OpenGameWindowView();
+        return [score = Engine::Handle<ScoreView>(view ? view->GetScoreView() : nullptr)](std::int32_t value) {
+            if (ScoreView* label = score.Get()) {
+                label->UpdateScoreText(value);
+            }
+        };
+    }
+    GameWindowView* OpenGameWindowView() const {
+        auto* window = dynamic_cast<GameWindowController*>(Windows->GetTop().get());
+        return window ? window->WindowView() : nullptr;
+    }
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override {
         return dynamic_cast<GameWindowController*>(window.get()) != nullptr;
     }
@@ -531,6 +550,7 @@ void GameSceneContext::InitContainer() {
     s.Windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
     const auto trophy = WindowSprite("best_score_trophy");
     GameWindowTemplate::Register({WindowSprite("onboarding_hand"), trophy, WindowSprite("coin")});
+    RuntimeDebugMenuTemplate::Register();
     WinScreenViewTemplate::Register(trophy);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     GameWindowTemplate::AddTo(*settings);
@@ -596,8 +616,18 @@ void GameSceneContext::InitContainer() {
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
     if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
-        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(Engine::Handle<VaneUI::WindowsManager>(s.Windows),
-                                                                s.Locker, [] { return SceneHelper::IsGameScene(); });
+        ExtraChallengeSceneViews::Parts views;
+        views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);
+        views.Locker = s.Locker;
+        views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        views.Rewarded = FindService<Platform::IRewardedWrapper>();
+        views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+        views.RestartStage = [games = std::weak_ptr(FindService<Gameplay::GameManager>())] {
+            if (const auto manager = games.lock()) {
+                manager->RestartCurrentStage();
+            }
+        };
+        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(std::move(views));
         bet->SetViews(s.BetViews);
     }
 
@@ -730,6 +760,12 @@ void GameSceneContext::InitContainer() {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
     }
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        // The controller lives for the whole run, longer than any window.
+        window->BetProgress.IsActive = [bet] { return bet->IsActive(); };
+        window->BetProgress.State = [bet] { return bet->State(); };
+        window->BetProgress.StateChanged = &bet->StateChanged();
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;
@@ -785,6 +821,16 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        winGame.HasPendingBetPopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->HasPendingPopup();
+        };
+        winGame.TryToShowBetCompletePopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->TryToShowCompletePopup();
+        };
+    }
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(

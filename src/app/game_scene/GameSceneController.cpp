@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -22,6 +23,7 @@
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/runtime/FrameTasks.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
@@ -29,6 +31,14 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
+
+// The play goes on once the bet's in-play prize popup is done.
+Core::Tasks::Task<> WhileAsapPopupRuns(std::shared_ptr<Economy::IExtraChallengeController> bet,
+                                       Core::Tasks::CancellationToken ct) {
+    while (bet->IsAsapPopupRunning() && !ct.IsCancellationRequested()) {
+        co_await Utils::GamehostTask::DelayFrames(1);
+    }
+}
 
 // The A/B test of the dragging select and its groups.
 constexpr const char* DragSelectTest = "ab_drag2_new";
@@ -143,7 +153,7 @@ void GameSceneController::StartStepTwo() {
             _services.Game.HighScoresFacade->OnGameEnter();
         }
         _parts->OpenGameWindow(_services.Gameplay, _services.UiLocker);
-        // The developer menu does not exist in this build.
+        CreateDebugMenu();
     }
     _gameController->StartGame();
     if (const auto bet = _services.Game.ExtraChallengeController) {
@@ -158,9 +168,9 @@ void GameSceneController::StartStepTwo() {
                     return Core::Tasks::CompletedTask();
                 });
             _betFieldCleanedUi =
-                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken, Gameplay::FieldCleanedData) {
+                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData) {
                     bet->OnFieldCleanedUi();
-                    return Core::Tasks::CompletedTask();
+                    return WhileAsapPopupRuns(bet, std::move(ct));
                 });
         }
     }
@@ -180,6 +190,26 @@ void GameSceneController::StartStepTwo() {
         _parts->WireChooseBonus(_gameController);
     }
     _isStarted = true;
+}
+
+void GameSceneController::CreateDebugMenu() {
+    RuntimeDebugMenuController::Game game;
+    game.Controller = _gameController;
+    game.SignalsToGameplay = _services.Gameplay;
+    game.SignalsToView = _services.Game.SignalsToViewSender;
+    game.HasTasksInProgress = [game = std::weak_ptr(_gameController)] {
+        const auto running = game.lock();
+        return running && running->HasTasksInProgress();
+    };
+    game.UpdateScoreText = _parts->UpdateScoreText();
+    // A menu that cannot be made is reported; the game goes on without it.
+    try {
+        _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
+    } catch (const std::exception&) {
+        if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+            host->ReportException(std::current_exception(), "RuntimeDebugMenu");
+        }
+    }
 }
 
 void GameSceneController::Update() {
@@ -244,7 +274,7 @@ void GameSceneController::OnUnload() {
     if (_inputs) {
         _inputs->DisposeScrollBinder();               // 3
     }
-    // 4: no developer menu.
+    _debugMenu.reset();                               // 4
     _parts->UnwireChooseBonus();                      // 5, 9
     if (_inputs) {
         _inputs->DisposeInputProvider();              // 6

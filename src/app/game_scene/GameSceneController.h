@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/debug/RuntimeDebugMenuController.h"
 #include "app/game_scene/GameSceneServices.h"
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/IGameSceneParts.h"
@@ -63,6 +64,7 @@ protected:
 private:
     void StartStepOne();
     void StartStepTwo();
+    void CreateDebugMenu();
     bool IsDraggingSelect() const;
     Gameplay::GameType GameType() const;
 
@@ -83,6 +85,8 @@ private:
     // The coin bet follows the play.
     Base::Subscription _betMatch;
     Base::Subscription _betFieldCleanedUi;
+    // Only where the developer menu is allowed.
+    std::unique_ptr<RuntimeDebugMenuController> _debugMenu;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

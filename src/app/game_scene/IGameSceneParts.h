@@ -14,6 +14,7 @@
 namespace Corvane::Engine {
 class GameObject;
 class Sprite;
+class Transform;
 } // namespace Corvane::Engine
 
 namespace Corvane::VaneUI::Wallet {
@@ -124,6 +125,10 @@ public:
     // window (the start's step 10), and its take-down; by default none.
     virtual void WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) { (void)game; }
     virtual void UnwireChooseBonus() {}
+    // The open game window's place for the developer menu and its score
+    // label's refresh; null and empty without a game window.
+    virtual Engine::Transform* RuntimeDebugMenuContainer() const { return nullptr; }
+    virtual std::function<void(std::int32_t)> UpdateScoreText() const { return {}; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

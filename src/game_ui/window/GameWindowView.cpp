@@ -48,6 +48,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::Settings))
         .Reference(Member(&Members::NavigationBar))
         .Reference(Member(&Members::BoardSize))
+        .Reference(Member(&Members::BetProgress))
         .Reference(Member(&Members::BestScoreView))
         .Reference(Member(&Members::BestScoreRightTitle))
         .Reference(Member(&Members::BestScoreRightNumber))
@@ -91,7 +92,8 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::CoinsCounter))
         .Reference(Member(&Members::EmojiContainer))
         .Reference(Member(&Members::DigitsPanel))
-        .Reference(Member(&Members::BonusTags));
+        .Reference(Member(&Members::BonusTags))
+        .Reference(Member(&Members::RuntimeDebugMenuContainer));
 }
 
 namespace {

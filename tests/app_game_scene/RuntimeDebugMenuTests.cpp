@@ -1,0 +1,250 @@
+// The developer menu over the game window of the whole game in this process:
+// its buttons pressed as a player taps them, on seeded first fields.
+#include "app_game_scene/GameSceneRun.h"
+
+#include "app/context/ProjectServices.h"
+#include "app/debug/RuntimeDebugMenuController.h"
+#include "app/debug/RuntimeDebugMenuView.h"
+#include "board/model/BoardCellData.h"
+#include "board/model/BoardModel.h"
+#include "core/log/EngineConsole.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneTree.h"
+#include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/score/ScoreView.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/scores/HighScoresFacade.h"
+#include "ui/helpers/VaneButton.h"
+#include "ui/runtime/ProjectScenes.h"
+#include "ui/runtime/SceneHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+using Entry = RuntimeDebugMenuView::Entry;
+const nlohmann::json MenuOn{{"runtime_debug_menu", 1}};
+
+RuntimeDebugMenuView* Menu(GameSceneRun& run) {
+    for (Engine::GameObject* root : run.Harness().host().GetRootGameObjects()) {
+        if (auto* view = root->GetComponentInChildren<RuntimeDebugMenuView>()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> MenuPaths(GameSceneRun& run) {
+    std::vector<std::string> paths;
+    for (const Engine::SceneTree::Entry& entry : Engine::SceneTree::Describe(run.Harness().host())) {
+        if (entry.Path.find("RuntimeDebugMenu/") != std::string::npos && entry.Facts.Interactable) {
+            paths.push_back(entry.Path.substr(entry.Path.rfind('/') + 1));
+        }
+    }
+    return paths;
+}
+
+void Press(GameSceneRun& run, Entry entry, int frames = 60) {
+    RuntimeDebugMenuView* menu = Menu(run);
+    ASSERT_NE(menu, nullptr);
+    run.Tap(*menu->GetButtons()[entry]->gameObject()->rectTransform());
+    run.Frames(frames);
+}
+
+void TapCell(GameSceneRun& run, std::uint32_t id) {
+    Engine::RectTransform* cell = run.Cell(id);
+    ASSERT_NE(cell, nullptr) << "cell " << id;
+    run.Tap(*cell);
+    run.Frames(2);
+}
+
+std::shared_ptr<Gameplay::BoardModel> Board() { return FindService<Data::GameModelManager>()->Model(); }
+std::shared_ptr<Data::GameProfileManager> Profile() { return FindService<Data::GameProfileManager>(); }
+
+std::vector<std::uint32_t> OpenIds() {
+    std::vector<std::uint32_t> ids;
+    for (const auto& cell : Board()->Cells()) {
+        if (!cell->IsClosed()) {
+            ids.push_back(cell->Id());
+        }
+    }
+    return ids;
+}
+
+bool WinScreenShown(GameSceneRun& run) {
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    return std::ranges::any_of(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.find("WinScreen") != std::string::npos;
+    });
+}
+
+TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheSevenButtonsShow) {
+    struct Case {
+        const char* name;
+        nlohmann::json remote;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"on", MenuOn, true},
+        {"off", {{"runtime_debug_menu", 0}}, false},
+        {"left out", nlohmann::json::object(), false},
+        {"a text", {{"runtime_debug_menu", "yes"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSceneRun run(375, 667, "12955", {}, 0, c.remote);
+        ASSERT_TRUE(run.InGameScene());
+        if (c.shown) {
+            EXPECT_EQ(MenuPaths(run),
+                      (std::vector<std::string>{"WinButton", "NextStageButton", "MakeMoveButton", "OneToWinButton",
+                                                "NewHighScoreButton", "AddPlusButton", "RemovePlusButton"}));
+        } else {
+            EXPECT_TRUE(MenuPaths(run).empty());
+        }
+    }
+}
+
+TEST(RuntimeDebugMenu, OneToWinKeepsTheRowsOfTheFirstPairAndItsMatchClearsTheField) {
+    struct Case {
+        const char* name;
+        const char* board;
+        int rowsLeft;
+        std::vector<std::uint32_t> pair;
+    };
+    const Case cases[] = {
+        // 1 over 9 in the first column; the third row goes.
+        {"two rows", "124124124967967967358358358", 2, {0, 9}},
+        // 5 5 side by side; both rows below go.
+        {"one row", "5512412419679679673583583", 1, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSceneRun run(375, 667, c.board, {}, 0, MenuOn);
+        Press(run, Entry::OneToWin);
+        EXPECT_EQ(Board()->Height(), c.rowsLeft);
+        EXPECT_EQ(OpenIds(), c.pair);
+        ASSERT_NE(run.Cell(c.pair[0]), nullptr);
+        TapCell(run, c.pair[0]);
+        TapCell(run, c.pair[1]);
+        run.Frames(400);
+        EXPECT_EQ(Profile()->Data().Clears, 1);
+    }
+}
+
+TEST(RuntimeDebugMenu, NextStageFromTheLastRowClearsTheFieldOnceAndStartsTheNextStage) {
+    GameSceneRun run(375, 667, "124124124967967967358", {}, 0, MenuOn);
+    // Everything above the last row is closed already.
+    for (const auto& cell : Board()->Cells()) {
+        if (cell->Id() < 18) {
+            cell->Close();
+        }
+    }
+    Press(run, Entry::NextStage, 400);
+    EXPECT_EQ(Profile()->Data().Clears, 1);
+    EXPECT_FALSE(OpenIds().empty()) << "the next stage's field";
+    EXPECT_FALSE(WinScreenShown(run));
+}
+
+TEST(RuntimeDebugMenu, MakeMovePlaysTheOnlyPairAsTwoTaps) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    Press(run, Entry::MakeMove);
+    EXPECT_EQ(OpenIds(), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_GT(Profile()->Data().UserScore, 0);
+}
+
+TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    Press(run, Entry::Win, 600);
+    EXPECT_TRUE(WinScreenShown(run));
+}
+
+TEST(RuntimeDebugMenu, NewHighScoreTakesTheNearestBestAndShowsIt) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    const auto facade = FindService<Data::HighScoresFacade>();
+    Profile()->Set(&Data::GameProfileData::UserScore, 700);
+    facade->UpdateScore();
+    Profile()->Set(&Data::GameProfileData::UserScore, 10);
+    const auto nearest = facade->GetNearestHighScore(10, true);
+    ASSERT_NE(nearest, nullptr);
+    Press(run, Entry::NewHighScore);
+    EXPECT_EQ(Profile()->Data().UserScore, nearest->Score);
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto label = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.ends_with("/Score/ScoreText");
+    });
+    ASSERT_NE(label, entries.end());
+    EXPECT_EQ(label->Facts.Text.value_or(""), GameUi::ScoreView::FormatScore(nearest->Score));
+}
+
+TEST(RuntimeDebugMenu, TheAddButtonsMoveTheUsedCountersAndStopAtNoAddsLeft) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    const std::int32_t left = Profile()->AddsLeft();
+    Press(run, Entry::AddPlus);
+    EXPECT_EQ(Profile()->Data().TotalAddsUsed, -1);
+    EXPECT_EQ(Profile()->Data().StageAddsUsed, -1);
+    EXPECT_EQ(Profile()->AddsLeft(), left + 1);
+    for (int i = 0; i <= left; ++i) {
+        Press(run, Entry::RemovePlus, 2);
+    }
+    EXPECT_EQ(Profile()->AddsLeft(), 0);
+    const Data::GameProfileData before = Profile()->Data();
+    Press(run, Entry::RemovePlus);
+    EXPECT_EQ(Profile()->Data().TotalAddsUsed, before.TotalAddsUsed);
+    EXPECT_EQ(Profile()->Data().StageAddsUsed, before.StageAddsUsed);
+}
+
+TEST(RuntimeDebugMenu, TheBoardEntriesWaitWhileTheGameRunsItsSteps) {
+    GameSceneRun run(375, 667, "124124124967967967358358358", {}, 0, MenuOn);
+    bool busy = true;
+    RuntimeDebugMenuController::Game game;
+    game.HasTasksInProgress = [&] { return busy; };
+    // The scene's menu is there, so a second is refused; a busy one made in
+    // its place after it went.
+    EXPECT_EQ(RuntimeDebugMenuController::TryCreate(game, run.Window()->RuntimeDebugMenuContainer()), nullptr);
+    Engine::Object::DestroyImmediate(Menu(run)->gameObject());
+    auto menu = RuntimeDebugMenuController::TryCreate(game, run.Window()->RuntimeDebugMenuContainer());
+    ASSERT_NE(menu, nullptr);
+    const auto open = OpenIds();
+    menu->OnOneToWin();
+    menu->OnNextStage();
+    menu->OnWin();
+    run.Frames(120);
+    EXPECT_EQ(OpenIds(), open);
+    EXPECT_FALSE(WinScreenShown(run));
+    // Its view gone first, Dispose is still safe.
+    Engine::Object::DestroyImmediate(menu->View()->gameObject());
+    menu->Dispose();
+    menu.reset();
+}
+
+TEST(RuntimeDebugMenu, NoParentIsLoggedAndOutsideTheGameSceneThereIsNone) {
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    Engine::Object::DestroyImmediate(Menu(run)->gameObject());
+    std::vector<std::string> errors;
+    const auto previous = Log::SetSink([&](Log::LogType level, const std::string& text) {
+        if (level == Log::LogType::Error) {
+            errors.push_back(text);
+        }
+    });
+    EXPECT_EQ(RuntimeDebugMenuController::TryCreate({}, nullptr), nullptr);
+    Log::SetSink(previous);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Parent not found"}));
+
+    SceneHelper::LoadScene(ProjectScenes::Menu, GameStartPlacement::mainScreen);
+    run.Frames(30);
+    ASSERT_FALSE(run.InGameScene());
+    Engine::GameObject* parent = Engine::GameObject::Create("Parent", nullptr);
+    EXPECT_EQ(RuntimeDebugMenuController::TryCreate({}, parent->transform()), nullptr);
+    EXPECT_EQ(Menu(run), nullptr);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
