@@ -206,6 +206,7 @@ private:
     std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> _eventsCore;
+    Base::Subscription _eventsStatusBar;
     std::shared_ptr<Gameplay::GameModeServices> _gameModes;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
