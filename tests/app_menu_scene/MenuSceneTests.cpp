@@ -55,9 +55,9 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "taken";
 }
 
-// An event level saved with progress asks over the menu whether to go on;
-// continuing plays the saved game from the events' screen, restarting
-// plays it afresh.
+// An event level saved with progress asks over the menu whether to go on
+// (the sheet, as every window, sets the status bar); continuing plays the
+// saved game from the events' screen, restarting plays it afresh.
 TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGame) {
     struct Case {
         const char* Button;
@@ -74,9 +74,12 @@ TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGam
         models->PrepareData(Gameplay::GameType::Postcard, "5_lvl");
         models->Save();
 
+        run.Device().ClearCalls();
         wrapper->Levels().RequestLevelStart({.EventType = 107, .EventId = 5, .LevelId = "lvl", .Progress = 0.5F});
         run.Frames(30);
         ASSERT_EQ(run.Top(), "select_continue_sheet");
+        EXPECT_EQ(run.Device().CallsOf("ShowStatusBar").size() + run.Device().CallsOf("HideStatusBar").size(), 1u)
+            << "the sheet sets the status bar as it opens";
         EXPECT_EQ(run.Scene(), "Menu") << "the sheet waits for the choice";
         ASSERT_TRUE(run.Harness().Press(std::string("WindowsCanvas/ActionSheet(Clone)/") + c.Button));
         ASSERT_TRUE(run.FramesUntil("Game"));
