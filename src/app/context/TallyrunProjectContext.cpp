@@ -950,15 +950,16 @@ Events::Binding::EventsBindingServices TallyrunProjectContext::EventsBindingServ
     services.PersistentDirectory = Corvane::Utils::ApplicationUtils::PersistentDirectory();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
     Events::Binding::EventsLevelStart& start = services.LevelStart;
-    const auto games = FindService<Gameplay::GameManager>();
+    // Weak: the game manager's modes hold the wrapper that holds these.
+    const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
     start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
-        if (games) {
-            games->PrepareGame(type, data, false);
+        if (const auto manager = games.lock()) {
+            manager->PrepareGame(type, data, false);
         }
     };
     start.DeleteSavedGame = [games](bool keepStages) {
-        if (games) {
-            games->DeleteData(keepStages);
+        if (const auto manager = games.lock()) {
+            manager->DeleteData(keepStages);
         }
     };
     start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
