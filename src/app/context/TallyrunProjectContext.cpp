@@ -121,6 +121,7 @@
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/banners/ClientEventsBannersController.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "platform/notifications/NativeLocalNotifications.h"
@@ -129,6 +130,7 @@
 #include "records/stats/LevelStatsManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "menus/banners/BannerSources.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
 #include "session/modes/GameStrategyManager.h"
@@ -901,6 +903,13 @@ void TallyrunProjectContext::CreateEvents() {
     managers.WidgetSetup =
         std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>>>();
     _eventsController->Initialize(std::move(managers));
+    // The menu's strip hands the area its slots; the area shows a banner
+    // only when an event module asks for one.
+    _eventsBanners = std::make_shared<Events::Core::ClientEventsBannersController>();
+    auto sources = std::make_shared<UI::Banners::BannerSources>();
+    sources->EventsArea = _eventsBanners.get();
+    sources->Ads = s.Ads;
+    InternalContext()->Bind<UI::Banners::BannerSources>(std::move(sources));
     StandIns::Done("events framework");
 }
 

@@ -23,6 +23,7 @@ class ContextBase;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class EventsController;
+class ClientEventsBannersController;
 }
 namespace Corvane::Tallyrun::StandIns {
 class EventsAdaptersStandIn;
@@ -199,6 +200,7 @@ private:
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::shared_ptr<StandIns::EventsAdaptersStandIn> _eventsAdapters;
     std::shared_ptr<Events::Core::EventsController> _eventsController;
+    std::shared_ptr<Events::Core::ClientEventsBannersController> _eventsBanners;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;
