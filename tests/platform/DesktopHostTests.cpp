@@ -295,6 +295,24 @@ protected:
     }
 };
 
+// "network_reachable": false takes the network away for the run; absent or
+// of another kind ("no", one warning) the device has one.
+TEST_F(DesktopHostServices, HostJsonCanTakeTheNetworkAway) {
+    struct Case {
+        const char* Text;
+        bool Reachable;
+        bool Warned;
+    };
+    for (const Case& c : {Case{R"({"network_reachable": false})", false, false},
+                          Case{R"({"network_reachable": true})", true, false},
+                          Case{R"({"network_reachable": "no"})", true, true}, Case{R"({})", true, false}}) {
+        SCOPED_TRACE(c.Text);
+        const std::string warnings = StartWithHostJson(c.Text);
+        EXPECT_EQ(Host().Host().Services().NetworkReachable, c.Reachable);
+        EXPECT_EQ(warnings.find("network_reachable") != std::string::npos, c.Warned) << warnings;
+    }
+}
+
 TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
     StartWithHostJson(R"({"crash_reports": true, "metrics": true, "support_desk": {"unread": 2}, "later": 1})");
     VaneMetrics metrics;

@@ -1,5 +1,6 @@
 #include "app/game_scene/GameSceneContext.h"
 #include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "engine/CanvasGroup.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
@@ -594,8 +595,18 @@ void GameSceneContext::InitContainer() {
     s.Windows->SetSettings({settings});
     s.Windows->Initialize(nullptr);
     if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
-        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(Engine::Handle<VaneUI::WindowsManager>(s.Windows),
-                                                                s.Locker, [] { return SceneHelper::IsGameScene(); });
+        ExtraChallengeSceneViews::Parts views;
+        views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);
+        views.Locker = s.Locker;
+        views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        views.Rewarded = FindService<Platform::IRewardedWrapper>();
+        views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+        views.RestartStage = [games = std::weak_ptr(FindService<Gameplay::GameManager>())] {
+            if (const auto manager = games.lock()) {
+                manager->RestartCurrentStage();
+            }
+        };
+        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(std::move(views));
         bet->SetViews(s.BetViews);
     }
 
@@ -728,6 +739,12 @@ void GameSceneContext::InitContainer() {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
     }
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        // The controller lives for the whole run, longer than any window.
+        window->BetProgress.IsActive = [bet] { return bet->IsActive(); };
+        window->BetProgress.State = [bet] { return bet->State(); };
+        window->BetProgress.StateChanged = &bet->StateChanged();
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;
@@ -783,6 +800,16 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        winGame.HasPendingBetPopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->HasPendingPopup();
+        };
+        winGame.TryToShowBetCompletePopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->TryToShowCompletePopup();
+        };
+    }
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(

@@ -16,14 +16,16 @@ void Warn(const std::filesystem::path& file, const std::string& what) {
     Log::Write(Log::LogType::Warning, "tallyrun: " + file.string() + ": " + what);
 }
 
-bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesystem::path& file) {
+bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesystem::path& file,
+              bool absent = false) {
     const auto found = settings.find(key);
     if (found == settings.end()) {
-        return false;
+        return absent;
     }
     if (!found->is_boolean()) {
-        Warn(file, std::string("\"") + key + "\" is not true or false; the service stays off.");
-        return false;
+        Warn(file, std::string("\"") + key + "\" is not true or false; " +
+                       (absent ? "it counts as absent." : "the service stays off."));
+        return absent;
     }
     return found->get<bool>();
 }
@@ -66,6 +68,7 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
     settings.DebugBuild = ReadFlag(json, "debug_build", file);
+    settings.NetworkReachable = ReadFlag(json, "network_reachable", file, true);
     if (const auto desk = json.find("support_desk"); desk != json.end()) {
         const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
         if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {

@@ -22,6 +22,9 @@ struct HostSettings {
     // when "unread" is left out) and every call of the support-desk class
     // is a line there. None: calls are dropped and nothing is answered.
     std::optional<std::int32_t> SupportDeskUnread;
+    // "network_reachable": false: the device has no network for the run (the
+    // game's reachability reads NotReachable). Absent: it has one.
+    bool NetworkReachable = true;
     // "debug_build": true: the build's DEBUG flag reads true.
     bool DebugBuild = false;
     // "notifications": true: the notification permission is granted and
