@@ -41,15 +41,11 @@ bool SubControllerBannersAdapter::IsTemporarilyDisabled(std::uint32_t eventType)
 }
 
 std::optional<SubControllerBannersAdapter::BannerList> SubControllerBannersAdapter::GetVisibleBanners() const {
-    const SubControllerEventsProcessor& processor = _controller->EventsProcessor();
-    if (processor.AreSubsEmpty()) {
+    if (_controller->EventsProcessor().AreSubsEmpty()) {
         return std::nullopt;
     }
     BannerList visible;
-    for (const auto& sub : processor.Subs()) {
-        if (!sub || !sub->IsEnabled() || IsTemporarilyDisabled(sub->EventTypeId())) {
-            continue;
-        }
+    for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
         for (auto& meta : sub->ProviderBanner().GetVisibleBanners()) {
             if (meta) {
                 visible.push_back(std::move(meta));
@@ -60,16 +56,12 @@ std::optional<SubControllerBannersAdapter::BannerList> SubControllerBannersAdapt
 }
 
 std::optional<SubControllerBannersAdapter::NewBannerList> SubControllerBannersAdapter::GetVisibleBannersNew() const {
-    const SubControllerEventsProcessor& processor = _controller->EventsProcessor();
-    if (processor.AreSubsEmpty()) {
+    if (_controller->EventsProcessor().AreSubsEmpty()) {
         return std::nullopt;
     }
     NewBannerList visible;
-    for (const auto& sub : processor.Subs()) {
-        if (!sub || !sub->IsEnabled() || IsTemporarilyDisabled(sub->EventTypeId())) {
-            continue;
-        }
-        auto* base = dynamic_cast<EventTypeControllerBase*>(sub.get());
+    for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
+        auto* base = dynamic_cast<EventTypeControllerBase*>(sub);
         if (IEventTypeProviderUiBanner* ui = base ? base->UiBannerProvider() : nullptr) {
             for (auto& data : ui->GetVisibleBanners()) {
                 if (data) {
