@@ -8,12 +8,15 @@
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
+#include "game_ui/window/GameWindowView.h"
 #include "engine/SceneTree.h"
 #include "engine/text/TextComponent.h"
 #include "session/input/GameUiLocker.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -83,6 +86,57 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
             EXPECT_EQ(data->ConsecutiveDenials(), 1);
         }
     }
+}
+
+// The device's language for one scope, as the program reads it from its
+// environment.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* locale) {
+        if (const char* lang = std::getenv("LANG")) {
+            _previous = lang;
+        }
+        ::setenv("LANG", locale, 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+    }
+    DeviceLanguage(const DeviceLanguage&) = delete;
+    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
+    ~DeviceLanguage() {
+        if (_previous) {
+            ::setenv("LANG", _previous->c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+    }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+// In Arabic the popup mirrors itself as every window of the game scene does
+// but the game window over the board, and each of its texts, keyed or set in
+// code, mirrors itself back: the title and the buttons read right to left.
+TEST(ExtraChallengeScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    GameSceneRun run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
+                     BetOn);
+    ASSERT_TRUE(run.InGameScene());
+    const std::string popup = PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)");
+    ASSERT_FALSE(popup.empty()) << "no offer popup";
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    EXPECT_EQ(Engine::SceneTree::Find(entries, popup)->Object->transform()->localScale().x, -1);
+    EXPECT_EQ(run.Window()->transform()->localScale().x, 1) << "the game window keeps the board's layout";
+    int texts = 0;
+    for (const auto& entry : entries) {
+        const auto* text = entry.Object->GetComponent<Engine::TextComponent>();
+        if (!text || !entry.Object->activeInHierarchy() || text->text().empty()) {
+            continue;
+        }
+        ++texts;
+        EXPECT_GT(entry.Object->transform()->lossyScale().x, 0) << entry.Path << " reads mirrored";
+    }
+    EXPECT_GT(texts, 8);
 }
 
 } // namespace

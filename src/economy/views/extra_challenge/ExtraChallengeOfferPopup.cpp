@@ -24,7 +24,8 @@ std::string Localized(std::string_view key) {
     return localization ? localization->GetValueByKey(key) : std::string();
 }
 
-// Every text of the popup is set here, shaped for right-to-left languages.
+// The texts set here are shaped for right-to-left languages; the title and
+// the refuse label are keyed labels of the template.
 void SetShaped(Engine::TextComponent* text, const std::string& value) {
     if (text) {
         text->SetText(UI::StringExtensions::FixArabic(value, true));
@@ -118,9 +119,7 @@ void ExtraChallengeOfferPopupController::Apply() {
     if (Engine::TextComponent* stage = view->StageText.Get()) {
         stage->SetText(std::to_string(target));
     }
-    SetShaped(view->Title.Get(), Localized("extra_challenge_offer_popup_title"));
     SetShaped(view->Text.Get(), Base::Format(Localized("extra_challenge_offer_popup_description"), target));
-    SetShaped(view->Button2Text(), Localized("extra_challenge_popup_refuse"));
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText(SeedsUtils::ScoreFormat(prize));
     }

@@ -26,7 +26,9 @@ using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
+using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
+using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Ink;
@@ -62,42 +64,44 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     view->ContentRect = card->rectTransform();
 
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
-    view->Title = Label(title, 20, Ink, TextAlignmentOptions::Center);
+    view->Title = KeyedLabel(title, "extra_challenge_offer_popup_title", 20, Ink);
     view->Title->SetFontStyle(Engine::FontStyles::Bold);
 
     // The target: a round bubble with the number of stages to clear.
     GameObject* stage = Node("Stage", card->transform(), {0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -98});
     Panel(stage, Bubble, sprites.Panel);
-    view->StageText = Label(Node("StageText", stage->transform(), {0, 0}, {1, 1}), 30, Blue,
-                            TextAlignmentOptions::Center);
+    view->StageText = MirroredBack(Label(Node("StageText", stage->transform(), {0, 0}, {1, 1}), 30, Blue,
+                                       TextAlignmentOptions::Center));
     view->StageText->SetFontStyle(Engine::FontStyles::Bold);
 
     GameObject* text = Node("Text", card->transform(), {0, 1}, {1, 1}, {-40, 44}, {0, -160});
-    view->Text = Label(text, 15, Muted, TextAlignmentOptions::Center);
+    view->Text = MirroredBack(Label(text, 15, Muted, TextAlignmentOptions::Center));
     view->Text->SetEnableWordWrapping(true);
 
     // The prize: the coin and the amount beside it.
     GameObject* prize = Node("Prize", card->transform(), {0.5f, 1}, {0.5f, 1}, {160, 44}, {0, -212});
     Coin(Node("Coin", prize->transform(), {0, 0.5f}, {0, 0.5f}, {34, 34}, {24, 0}), sprites);
-    view->PrizeText = Label(Node("PrizeText", prize->transform(), {0, 0}, {1, 1}, {-48, 0}, {24, 0}), 30, Ink,
-                            TextAlignmentOptions::Center);
+    view->PrizeText = MirroredBack(Label(Node("PrizeText", prize->transform(), {0, 0}, {1, 1}, {-48, 0}, {24, 0}), 30,
+                                       Ink, TextAlignmentOptions::Center));
     view->PrizeText->SetFontStyle(Engine::FontStyles::Bold);
 
     GameObject* accept = Node("Accept", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
     Engine::Image* acceptBackground = Panel(accept, Blue, sprites.Panel);
-    Engine::TextComponent* acceptText =
-        Label(Node("Label", accept->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* acceptText = MirroredBack(
+        Label(Node("Label", accept->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center));
     view->_button1 = UiElements::AddAnimatedButton(accept, acceptBackground, acceptText);
 
     GameObject* refuse = Node("Refuse", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* refuseBackground = Fill(refuse, Color(1, 1, 1, 0), true);
     Engine::TextComponent* refuseText =
-        Label(Node("Label", refuse->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center);
+        KeyedLabel(Node("Label", refuse->transform(), {0, 0}, {1, 1}), "extra_challenge_popup_refuse", 17, Blue);
     view->_button2 = UiElements::AddAnimatedButton(refuse, refuseBackground, refuseText);
     view->Button2Container = refuse;
 
     if (coins) {
-        view->CoinsCounter = Coins::BuildCoinsCounter(root->transform(), sprites.Coin, sprites.Panel);
+        // Drawn over the game window's counter, which keeps its layout.
+        view->CoinsCounter = Coins::BuildCoinsCounter(root->transform(), sprites.Coin, sprites.Panel,
+                                                      Coins::CounterInArabic::MirroredBack);
     }
 
     auto* animation = root->AddComponent<UiElements::VanePopupAnimation>();
