@@ -15,9 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -88,32 +87,6 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
     }
 }
 
-// The device's language for one scope, as the program reads it from its
-// environment.
-class DeviceLanguage {
-public:
-    explicit DeviceLanguage(const char* locale) {
-        if (const char* lang = std::getenv("LANG")) {
-            _previous = lang;
-        }
-        ::setenv("LANG", locale, 1);
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-    }
-    DeviceLanguage(const DeviceLanguage&) = delete;
-    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
-    ~DeviceLanguage() {
-        if (_previous) {
-            ::setenv("LANG", _previous->c_str(), 1);
-        } else {
-            ::unsetenv("LANG");
-        }
-    }
-
-private:
-    std::optional<std::string> _previous;
-};
-
 // In Arabic the popup mirrors itself as every window of the game scene does
 // but the game window over the board, and each of its texts, keyed or set in
 // code, mirrors itself back: the title and the buttons read right to left.
@@ -127,16 +100,9 @@ TEST(ExtraChallengeScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
     EXPECT_EQ(Engine::SceneTree::Find(entries, popup)->Object->transform()->localScale().x, -1);
     EXPECT_EQ(run.Window()->transform()->localScale().x, 1) << "the game window keeps the board's layout";
-    int texts = 0;
-    for (const auto& entry : entries) {
-        const auto* text = entry.Object->GetComponent<Engine::TextComponent>();
-        if (!text || !entry.Object->activeInHierarchy() || text->text().empty()) {
-            continue;
-        }
-        ++texts;
-        EXPECT_GT(entry.Object->transform()->lossyScale().x, 0) << entry.Path << " reads mirrored";
-    }
-    EXPECT_GT(texts, 8);
+    const MirroredTexts texts = FindMirroredTexts(run);
+    EXPECT_EQ(texts.Paths, std::vector<std::string>{});
+    EXPECT_GT(texts.Shown, 8);
 }
 
 } // namespace
