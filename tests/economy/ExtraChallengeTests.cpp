@@ -105,11 +105,14 @@ struct RecordingViews final : IExtraChallengeViews {
         AdvertDone = std::move(done);
     }
     void RestartCurrentStage() override { Calls.emplace_back("restart stage"); }
-    void OpenAsapCompletePopup(ExtraChallengePopupData data, std::function<void()> shown) override {
+    void OpenAsapCompletePopup(ExtraChallengePopupData data, std::function<void()> shown,
+                               std::function<void()> done) override {
         Calls.emplace_back("asap");
         Popup = std::move(data);
         shown();
+        AsapDone = std::move(done);
     }
+    std::function<void()> AsapDone;
 };
 
 struct BetFixture : ::testing::Test {
@@ -271,8 +274,8 @@ TEST_F(BetFixture, AReachedTargetPaysOnceAtTheGameEndAndShowsTheCompletePopup) {
     Views->Popup->Agreed();
     SetClears(1);
     bet->OnMatchFieldCleaned(1);
-    EXPECT_TRUE(bet->IsGoalPopupNeeded(true));
-    EXPECT_FALSE(bet->IsGoalPopupNeeded(false));
+    EXPECT_TRUE(bet->IsCompleteGoalEmojiOnMatchNeeded(true));
+    EXPECT_FALSE(bet->IsCompleteGoalEmojiOnMatchNeeded(false));
     bet->OnGameFinished();
     EXPECT_EQ(Coins->Added, 76);
     EXPECT_FALSE(Saved().CurrentBet->Target > 0);
@@ -312,6 +315,10 @@ TEST_F(BetFixture, AsapPaysDuringPlayAndTheGameEndShowsNothing) {
     EXPECT_EQ(Views->Calls.back(), "asap");
     EXPECT_TRUE(Views->Popup->DisableCoinsCounterAnimation);
     EXPECT_EQ(Coins->Added, 76);
+    // The game's field-cleared step waits until the screens are done.
+    EXPECT_TRUE(bet->IsAsapPopupRunning());
+    Views->AsapDone();
+    EXPECT_FALSE(bet->IsAsapPopupRunning());
     bet->OnGameFinished();
     EXPECT_FALSE(bet->HasPendingPopup());
     EXPECT_TRUE(bet->TryToShowCompletePopup());

@@ -34,8 +34,8 @@ struct Goal final : Economy::IExtraChallengeController {
     void TryToShowOffer() override {}
     void OnGameFinished() override {}
     void OnGameRestarted() override {}
-    bool IsGoalPopupNeeded(bool fieldCleared) const override { return Reached && fieldCleared; }
-    std::string GoalPopupMessage() const override { return "goal"; }
+    bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const override { return Reached && fieldCleared; }
+    std::string EmojiMessage() const override { return "goal"; }
 };
 
 struct Digits final : Gameplay::CountingDigits::IBoardDigitCounter {

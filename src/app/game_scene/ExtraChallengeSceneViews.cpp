@@ -2,10 +2,18 @@
 
 #include "core/di/TypeKey.h"
 #include "core/engine/RoutineManager.h"
+#include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
+#include "economy/views/extra_challenge/ExtraChallengeMissedPopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
+#include "economy/views/extra_challenge/ExtraChallengeRestartPopup.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/tween/Tweens.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowView.h"
+#include "menus/kit/PopupQueue.h"
+#include "platform/api/IRewardedWrapper.h"
 #include "session/api/IGameUiLocker.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -15,7 +23,6 @@ namespace {
 
 Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> weak,
                                          std::weak_ptr<Gameplay::IGameUiLocker> locker,
-                                         std::function<bool()> isGameScene,
                                          ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown) {
     // The lock's source is the views object; it is compared, never read.
     const void* source = weak.lock().get();
@@ -30,7 +37,7 @@ Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews>
     co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::OfferDelaySeconds};
     while (true) {
         const auto self = weak.lock();
-        if (!self || !isGameScene()) {
+        if (!self || !self->IsGameScene()) {
             unlock();
             co_return;
         }
@@ -46,64 +53,217 @@ Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews>
     }
 }
 
+// The prize paid in play: the popup waits for the field-cleared celebration
+// and for any window over the game window to close; the game waits until the
+// popup has closed and the game window has been on top for a moment. `done`
+// runs at the end, however it ends.
+Engine::Routine AsapWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> weak,
+                                        ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown,
+                                        std::function<void()> done) {
+    struct Finally {
+        std::function<void()> Run;
+        ~Finally() {
+            if (Run) {
+                Run();
+            }
+        }
+    } finally{std::move(done)};
+    const auto here = [&weak] {
+        const auto self = weak.lock();
+        return self && self->IsGameScene() && self->HasWindows() ? self : nullptr;
+    };
+    co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapDelaySeconds};
+    bool waited = false;
+    while (true) {
+        const auto self = here();
+        if (!self) {
+            co_return;
+        }
+        if (self->IsGameWindowOnTop()) {
+            break;
+        }
+        waited = true;
+        co_yield nullptr;
+    }
+    if (waited) {
+        co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapSettleSeconds};
+    }
+    if (const auto self = here()) {
+        self->OpenAsapPopup(data);
+    } else {
+        co_return;
+    }
+    if (shown) {
+        shown();
+    }
+    co_yield nullptr;
+    while (true) {
+        const auto self = here();
+        if (!self) {
+            co_return;
+        }
+        if (self->IsGameWindowOnTop()) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    co_yield Engine::WaitForSeconds{ExtraChallengeSceneViews::AsapSettleSeconds};
+}
+
 } // namespace
 
-ExtraChallengeSceneViews::ExtraChallengeSceneViews(Engine::Handle<VaneUI::WindowsManager> windows,
-                                                   std::weak_ptr<Gameplay::IGameUiLocker> locker,
-                                                   std::function<bool()> isGameScene)
-    : _windows(std::move(windows)), _locker(std::move(locker)), _isGameScene(std::move(isGameScene)) {}
+ExtraChallengeSceneViews::ExtraChallengeSceneViews(Parts parts) : _parts(std::move(parts)) {}
 
 bool ExtraChallengeSceneViews::CanShowOffer() const {
-    VaneUI::WindowsManager* windows = _windows.Get();
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
     return windows && windows->GetView(Core::TypeKey::Of<GameWindowView>()) != nullptr;
 }
 
 bool ExtraChallengeSceneViews::IsGameWindowOnTop() const {
-    VaneUI::WindowsManager* windows = _windows.Get();
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
     return windows && dynamic_cast<GameWindowController*>(windows->GetTop().get()) != nullptr;
+}
+
+GameWindowView* ExtraChallengeSceneViews::TopGameWindowView() const {
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
+    const auto game = windows ? std::dynamic_pointer_cast<GameWindowController>(windows->GetTop()) : nullptr;
+    return game ? game->WindowView() : nullptr;
+}
+
+const Engine::RectTransform* ExtraChallengeSceneViews::TopGameWindowCounter() const {
+    GameWindowView* view = TopGameWindowView();
+    return view && view->GetCoinsCounter() ? view->GetCoinsCounter()->gameObject()->rectTransform() : nullptr;
 }
 
 void ExtraChallengeSceneViews::ShowOfferWhenGameWindowOnTop(ExtraChallenge::ExtraChallengePopupData data,
                                                             std::function<void()> shown) {
     Utils::RoutineManager::Instance()->StartCor(
-        OfferWhenGameWindowOnTop(weak_from_this(), _locker, _isGameScene, std::move(data), std::move(shown)));
+        OfferWhenGameWindowOnTop(weak_from_this(), _parts.Locker, std::move(data), std::move(shown)));
 }
 
 void ExtraChallengeSceneViews::OpenOffer(const ExtraChallenge::ExtraChallengePopupData& data) {
-    VaneUI::WindowsManager* windows = _windows.Get();
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
     if (!windows) {
         return;
     }
-    const Engine::RectTransform* parentCounter = nullptr;
-    if (data.UseParentCoinsCounter) {
-        if (const auto game = std::dynamic_pointer_cast<GameWindowController>(windows->GetTop())) {
-            if (GameWindowView* view = game->WindowView(); view && view->GetCoinsCounter()) {
-                parentCounter = view->GetCoinsCounter()->gameObject()->rectTransform();
-            }
-        }
-    }
+    const Engine::RectTransform* parentCounter = data.UseParentCoinsCounter ? TopGameWindowCounter() : nullptr;
     if (const auto popup = windows->Open<ExtraChallenge::ExtraChallengeOfferPopupController>(data, true)) {
         popup->PlaceCounterAt(parentCounter);
     }
 }
 
-// The other popups come with their own screens; until then the bet's
-// controller asks and nothing opens.
-void ExtraChallengeSceneViews::OpenCompletePopup(ExtraChallenge::ExtraChallengePopupData) {}
-
-void ExtraChallengeSceneViews::OpenMissedPopup(ExtraChallenge::ExtraChallengePopupData) {}
-
-void ExtraChallengeSceneViews::ScheduleRestartPopup(ExtraChallenge::ExtraChallengeRestartPopupData) {}
-
-void ExtraChallengeSceneViews::RequestRestartAdvert(std::function<void(bool completed)> done) {
-    if (done) {
-        done(false);
+void ExtraChallengeSceneViews::OpenCompletePopup(ExtraChallenge::ExtraChallengePopupData data) {
+    if (VaneUI::WindowsManager* windows = _parts.Windows.Get()) {
+        windows->Open<ExtraChallenge::ExtraChallengeCompletePopupController>(data, true);
     }
 }
 
-void ExtraChallengeSceneViews::RestartCurrentStage() {}
+void ExtraChallengeSceneViews::OpenMissedPopup(ExtraChallenge::ExtraChallengePopupData data) {
+    if (VaneUI::WindowsManager* windows = _parts.Windows.Get()) {
+        windows->Open<ExtraChallenge::ExtraChallengeMissedPopupController>(data, true);
+    }
+}
 
-void ExtraChallengeSceneViews::OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData,
-                                                     std::function<void()>) {}
+void ExtraChallengeSceneViews::ScheduleRestartPopup(ExtraChallenge::ExtraChallengeRestartPopupData data) {
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
+    UI::PopupQueue::ScheduleAction(
+        windows,
+        [handle = _parts.Windows, data = std::move(data)] {
+            if (VaneUI::WindowsManager* manager = handle.Get()) {
+                manager->Open<ExtraChallenge::ExtraChallengeRestartPopupController>(data, true);
+            }
+        },
+        {}, UI::PopupQueue::Priority::ExtraChallenge, Core::TypeKey::Of<GameWindowController>(), false);
+}
+
+void ExtraChallengeSceneViews::RequestRestartAdvert(std::function<void(bool completed)> done) {
+    if (!_parts.Rewarded) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    auto completed = std::make_shared<bool>(false);
+    auto answered = std::make_shared<bool>(false);
+    _parts.Rewarded->GetReward(
+        RestartRewardKey, [weak = weak_from_this(), completed, answered, done = std::move(done)](
+                              Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
+            switch (state) {
+            case Platform::RewardedState::CompletedAd:
+                *completed = true;
+                break;
+            case Platform::RewardedState::FinallyDone:
+            case Platform::RewardedState::Error: {
+                // One answer per request, however the flow ends.
+                if (*answered) {
+                    break;
+                }
+                *answered = true;
+                // The reward counts only while this scene and its windows are there.
+                const auto self = weak.lock();
+                const bool here = self && self->IsGameScene() && self->HasWindows();
+                if (done) {
+                    done(*completed && here && state == Platform::RewardedState::FinallyDone);
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        });
+}
+
+void ExtraChallengeSceneViews::RestartCurrentStage() {
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
+    if (!windows || !IsGameScene()) {
+        return;
+    }
+    const auto top = windows->GetTop();
+    if (top && top->ScreenId() == ExtraChallenge::ExtraChallengeRestartPopupController::ScreenID) {
+        windows->Back();
+    }
+    Engine::CanvasGroup* cover = _parts.WhiteCover.Get();
+    if (!cover) {
+        if (_parts.RestartStage) {
+            _parts.RestartStage();
+        }
+        return;
+    }
+    cover->gameObject()->SetActive(true);
+    cover->SetAlpha(0);
+    Engine::Tweens::Alpha(cover, 1, CoverFadeSeconds)
+        .SetDelay(CoverDelaySeconds)
+        .OnComplete([weak = weak_from_this()] {
+            const auto self = weak.lock();
+            if (self && self->IsGameScene() && self->_parts.RestartStage) {
+                self->_parts.RestartStage();
+            }
+        });
+}
+
+void ExtraChallengeSceneViews::OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData data,
+                                                     std::function<void()> shown, std::function<void()> done) {
+    // The counter comes back over the popup, at the prize's end value.
+    if (GameWindowView* view = TopGameWindowView(); view && view->GetCoinsCounter()) {
+        view->GetCoinsCounter()->gameObject()->SetActive(false);
+    }
+    Utils::RoutineManager::Instance()->StartCor(
+        AsapWhenGameWindowOnTop(weak_from_this(), std::move(data), std::move(shown), std::move(done)));
+}
+
+void ExtraChallengeSceneViews::OpenAsapPopup(const ExtraChallenge::ExtraChallengePopupData& data) {
+    VaneUI::WindowsManager* windows = _parts.Windows.Get();
+    if (!windows) {
+        return;
+    }
+    GameWindowView* game = TopGameWindowView();
+    const Engine::RectTransform* parentCounter = TopGameWindowCounter();
+    if (const auto popup = windows->Open<ExtraChallenge::ExtraChallengeCompletePopupController>(data, true)) {
+        popup->PlaceCounterAt(parentCounter);
+    }
+    if (game && game->GetCoinsCounter()) {
+        game->GetCoinsCounter()->gameObject()->SetActive(true);
+    }
+}
 
 } // namespace Corvane::Tallyrun::GameUi

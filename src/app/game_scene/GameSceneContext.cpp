@@ -1,5 +1,6 @@
 #include "app/game_scene/GameSceneContext.h"
 #include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "engine/CanvasGroup.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
@@ -7,6 +8,11 @@
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsTemplates.h"
+#include "avatars/ui/AvatarsWidget.h"
+#include "core/utils/ApplicationUtils.h"
 #include "app/debug/RuntimeDebugMenuTemplate.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
@@ -102,6 +108,8 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "app/game_scene/EventsWinScreen.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
@@ -233,6 +241,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
+    Corvane::Avatars::AvatarsWidget* AvatarsCard = nullptr;
     Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
     VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
@@ -423,6 +432,16 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     std::any(Coins::BoxWidgetData{
                         std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
                     card.Order);
+            } else if (card.Card == WinScreenCard::Kind::Avatars) {
+                if (!AvatarsCard) {
+                    AvatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(Tree.Canvas->transform());
+                    const auto root = FindService<Corvane::Avatars::AvatarsController>();
+                    AvatarsCard->SetRoot(root.get(), root ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
+                                                                Assets(), root->Settings().DefaultAvatarPath)
+                                                          : nullptr);
+                    AvatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
+                }
+                entries.emplace_back(AvatarsCard, std::any{}, card.Order);
             }
         }
         return entries;
@@ -586,6 +605,11 @@ void GameSceneContext::InitContainer() {
     }
     Platform::RewardedPopupTemplate::Register();
     Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto avatars = FindService<Corvane::Avatars::AvatarsController>(); avatars && avatars->IsEnabled()) {
+        Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(Assets(), avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+    }
     if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
         rewarded->UiAdapter().SetWindows(
             [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
@@ -597,8 +621,18 @@ void GameSceneContext::InitContainer() {
     // keyed labels expect when they mirror themselves back.
     s.Windows->Initialize(FindService<Localization::ILocalizationListener>());
     if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
-        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(Engine::Handle<VaneUI::WindowsManager>(s.Windows),
-                                                                s.Locker, [] { return SceneHelper::IsGameScene(); });
+        ExtraChallengeSceneViews::Parts views;
+        views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);
+        views.Locker = s.Locker;
+        views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
+        views.Rewarded = FindService<Platform::IRewardedWrapper>();
+        views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);
+        views.RestartStage = [games = std::weak_ptr(FindService<Gameplay::GameManager>())] {
+            if (const auto manager = games.lock()) {
+                manager->RestartCurrentStage();
+            }
+        };
+        s.BetViews = std::make_shared<ExtraChallengeSceneViews>(std::move(views));
         bet->SetViews(s.BetViews);
     }
 
@@ -731,6 +765,12 @@ void GameSceneContext::InitContainer() {
         window->GameViewCoins = std::make_shared<Coins::GameViewCoinsValueProvider>(
             coins, std::make_shared<Coins::ActualCoinsValueProvider>(coins));
     }
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        // The controller lives for the whole run, longer than any window.
+        window->BetProgress.IsActive = [bet] { return bet->IsActive(); };
+        window->BetProgress.State = [bet] { return bet->State(); };
+        window->BetProgress.StateChanged = &bet->StateChanged();
+    }
     window->BoosterIcons = std::make_shared<const Boosters::Views::BoosterButtonBuilder::BoosterIcons>(
         Boosters::Views::BoosterButtonBuilder::LoadIcons(Assets()));
     window->Params = s.Params;
@@ -786,6 +826,16 @@ void GameSceneContext::InitContainer() {
     winGame.GlobalParameters = FindService<IGlobalParametersController>();
     winGame.Improvements = s.Improvements;
     winGame.Tutorial = s.TutorialPlacements();
+    if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
+        winGame.HasPendingBetPopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->HasPendingPopup();
+        };
+        winGame.TryToShowBetCompletePopup = [weak = std::weak_ptr(bet)] {
+            const auto controller = weak.lock();
+            return controller && controller->TryToShowCompletePopup();
+        };
+    }
     std::shared_ptr<Platform::IGameAnalyticsSender> analytics = FindService<Platform::IGameAnalyticsSender>();
     Base::DefaultTo<Platform::NoGameAnalytics>(analytics);
     s.WinAd = std::make_unique<Platform::WinScreenInterstitialController>(
@@ -810,8 +860,12 @@ void GameSceneContext::InitContainer() {
             parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
         }
     });
-    context.Bind<WinScreenServices>(
-        std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
+    std::shared_ptr<IWinScreenEvents> winEvents;
+    if (auto eventsCore = FindService<Events::Binding::EventsCoreWrapper>()) {
+        winEvents = std::make_shared<EventsWinScreen>(std::move(eventsCore));
+    }
+    context.Bind<WinScreenServices>(std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)),
+                                                                        winShell, std::move(winEvents)));
 }
 
 void GameSceneContext::ConfigureController(GameSceneController& controller) {
@@ -845,6 +899,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.StoreRepository = FindService<Economy::StoreRepository>();
     game.AvatarsController = FindService<Tallyrun::Avatars::IAvatarsController>();
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
+    game.EventsCoreWrapper = FindService<Events::IEventsCoreWrapper>();
     game.ExtraChallengeController = FindService<Economy::IExtraChallengeController>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();

@@ -23,6 +23,7 @@
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/runtime/FrameTasks.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "l10n/api/IPlaybackController.h"
@@ -30,6 +31,14 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
+
+// The play goes on once the bet's in-play prize popup is done.
+Core::Tasks::Task<> WhileAsapPopupRuns(std::shared_ptr<Economy::IExtraChallengeController> bet,
+                                       Core::Tasks::CancellationToken ct) {
+    while (bet->IsAsapPopupRunning() && !ct.IsCancellationRequested()) {
+        co_await Utils::GamehostTask::DelayFrames(1);
+    }
+}
 
 // The A/B test of the dragging select and its groups.
 constexpr const char* DragSelectTest = "ab_drag2_new";
@@ -159,9 +168,9 @@ void GameSceneController::StartStepTwo() {
                     return Core::Tasks::CompletedTask();
                 });
             _betFieldCleanedUi =
-                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken, Gameplay::FieldCleanedData) {
+                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData) {
                     bet->OnFieldCleanedUi();
-                    return Core::Tasks::CompletedTask();
+                    return WhileAsapPopupRuns(bet, std::move(ct));
                 });
         }
     }

@@ -22,9 +22,9 @@ public:
     // The default game was restarted from the menu: a held bet is dropped.
     virtual void OnGameRestarted() = 0;
     // After a match: whether it reached the bet's goal (the field was cleared
-    // and the bet's value equals its target, above 0), so the goal popup is
-    // due. Without a bet module, never.
-    virtual bool IsGoalPopupNeeded(bool fieldCleared) const {
+    // and the bet's value equals its target, above 0), so the emoji popup
+    // forces its completed-goal emoji. Without a bet module, never.
+    virtual bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const {
         (void)fieldCleared;
         return false;
     }
@@ -32,8 +32,11 @@ public:
     virtual void OnMatchFieldCleaned(std::int32_t stagesFinished) { (void)stagesFinished; }
     // After the field-cleared animation of the board.
     virtual void OnFieldCleanedUi() {}
-    // The goal popup's text.
-    virtual std::string GoalPopupMessage() const { return {}; }
+    // The prize's popup of ASAP mode is on its way or open; the game's
+    // field-cleared step waits while it is.
+    virtual bool IsAsapPopupRunning() const { return false; }
+    // The completed-goal emoji's text.
+    virtual std::string EmojiMessage() const { return {}; }
 };
 
 } // namespace Corvane::Tallyrun::Economy

@@ -229,11 +229,11 @@ bool ExtraChallengeController::TryToShowCompletePopup() {
     return true;
 }
 
-bool ExtraChallengeController::IsGoalPopupNeeded(bool fieldCleared) const {
+bool ExtraChallengeController::IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const {
     return fieldCleared && _state.Target > 0 && _state.Current == _state.Target;
 }
 
-std::string ExtraChallengeController::GoalPopupMessage() const {
+std::string ExtraChallengeController::EmojiMessage() const {
     return _services.EmojiMessage ? _services.EmojiMessage() : std::string();
 }
 
@@ -261,8 +261,10 @@ void ExtraChallengeController::OnFieldCleanedUi() {
     data.Agreed = [this, target] { SendAction("ec_complete_asap", Clears(), "collect", target); };
     data.DisableCoinsCounterAnimation = true;
     data.UseParentCoinsCounter = true;
-    _services.Views->OpenAsapCompletePopup(std::move(data),
-                                           [this, target] { SendShown("ec_complete_asap", Clears(), target); });
+    _asapPopupRunning = true;
+    _services.Views->OpenAsapCompletePopup(
+        std::move(data), [this, target] { SendShown("ec_complete_asap", Clears(), target); },
+        [this] { _asapPopupRunning = false; });
 }
 
 bool ExtraChallengeController::TryToCollectPrize(std::int32_t stageIdx) {
@@ -284,6 +286,13 @@ void ExtraChallengeController::SendAction(std::string_view type, std::int32_t st
     _services.Analytics->SendMessageAction(type, stageIdx, action, NoPercent, target);
 }
 
-void ExtraChallengeController::SetState(ExtraChallengeBetState state) { _state = state; }
+void ExtraChallengeController::SetState(ExtraChallengeBetState state) {
+    const bool changed = !(state == _state);
+    _state = state;
+    // A bet accepted under the open game window shows its bubbles at once.
+    if (changed) {
+        _stateChanged.Invoke(_state);
+    }
+}
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

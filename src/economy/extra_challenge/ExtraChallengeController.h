@@ -68,12 +68,13 @@ public:
     void OnGameRestarted() override;
     bool HasPendingPopup() const;
     bool TryToShowCompletePopup();
-    bool IsGoalPopupNeeded(bool fieldCleared) const override;
-    std::string GoalPopupMessage() const override;
+    bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const override;
+    std::string EmojiMessage() const override;
     // After each match that cleared the field, with the clears it reached.
     void OnMatchFieldCleaned(std::int32_t stagesFinished) override;
     // After the field-cleared animation: in ASAP mode a reached target pays now.
     void OnFieldCleanedUi() override;
+    bool IsAsapPopupRunning() const override { return _asapPopupRunning; }
     bool TryToCollectPrize(std::int32_t stageIdx);
 
 private:
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<ExtraChallengeBetData> _finishedBet;
     bool _prizeClaimedOnGameFinish = false;
     bool _restartRequestRunning = false;
+    bool _asapPopupRunning = false;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

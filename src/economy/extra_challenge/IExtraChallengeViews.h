@@ -52,8 +52,10 @@ public:
     virtual void RestartCurrentStage() = 0;
     // In ASAP mode, once the target is reached during play: hides the game
     // window's coin counter; the popup then opens 0.75 s later over the game
-    // window, and `shown` is called when it opens.
-    virtual void OpenAsapCompletePopup(ExtraChallengePopupData data, std::function<void()> shown) = 0;
+    // window, and `shown` is called when it opens. `done` is called once:
+    // 0.5 s after the game window is on top again, or when the scene ends.
+    virtual void OpenAsapCompletePopup(ExtraChallengePopupData data, std::function<void()> shown,
+                                       std::function<void()> done) = 0;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -153,6 +153,13 @@ void GameWindowController::OnInit() {
             coins->gameObject()->SetActive(false);
         }
     }
+    if (ExtraChallenge::ExtraChallengeGameWindowContent* bet = view->BetProgress()) {
+        const auto texts = _services->Localization ? _services->Localization
+                                                   : Localization::ILocalizationController::Instance();
+        bet->RightToLeft = texts && texts->IsArabic();
+        bet->OnInit(_services->BetProgress);
+        parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), bet));
+    }
     if (GameWindowHandAnimations* hands = view->HandAnimations()) {
         parts.push_back(std::shared_ptr<IWindowContentController>(std::shared_ptr<void>(), hands));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "core/di/Bindable.h"
 
 #include <functional>
@@ -95,6 +96,8 @@ public:
     // The game screen's coins value; empty (Find keeps it so): the counter
     // stays hidden.
     std::shared_ptr<Coins::ICoinsValueProvider> GameViewCoins;
+    // The coin bet's progress; empty: the bubbles stay hidden.
+    ExtraChallenge::ExtraChallengeGameWindowContentData BetProgress;
     // Empty: the booster buttons show plain squares for icons.
     std::shared_ptr<const Boosters::Views::BoosterButtonBuilder::BoosterIcons> BoosterIcons;
     std::shared_ptr<IEmojiDataProvider> Emoji;

@@ -11,6 +11,8 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
@@ -40,6 +42,7 @@ using Engine::Vector2;
 
 constexpr float TopBarHeight = 56;
 constexpr float HeaderHeight = 72;
+constexpr float BetBandHeight = 40;
 constexpr float HandSize = 44;
 // Where the hand picture's fingertip is, as a share of its size from the
 // bottom left.
@@ -266,6 +269,11 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     RectTransform* topBackground = Band("TopBG", rootRect, HeaderHeight, true, TopBarHeight);
     Fill(topBackground, Paper);
     m.TopBackground = topBackground->gameObject();
+    // The coin bet's progress, a band under the header while a bet runs.
+    RectTransform* betBand = Band("ExtraChallengeBand", rootRect, BetBandHeight, true, TopBarHeight + HeaderHeight);
+    m.BetProgress = ExtraChallenge::ExtraChallengeTemplates::BuildGameWindowContent(betBand, {sprites.Coin, nullptr}, false);
+    m.BetProgress->rectTransform()->Stretch();
+    Fill(m.BetProgress->rectTransform(), Paper);
     m.TopBackground->SetActive(false);
     // Header texts draw above the top background.
     m.TopContainerScore->SetAsLastSibling();

@@ -48,6 +48,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::Settings))
         .Reference(Member(&Members::NavigationBar))
         .Reference(Member(&Members::BoardSize))
+        .Reference(Member(&Members::BetProgress))
         .Reference(Member(&Members::BestScoreView))
         .Reference(Member(&Members::BestScoreRightTitle))
         .Reference(Member(&Members::BestScoreRightNumber))

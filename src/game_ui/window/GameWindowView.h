@@ -4,6 +4,7 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "economy/views/coins/CoinsCounter.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -100,6 +101,8 @@ struct GameWindowViewMembers {
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTags = nullptr;
     // Top right, over the score: where the developer menu is made.
     Engine::RectTransform* RuntimeDebugMenuContainer = nullptr;
+    // Under the header: the coin bet's progress bubbles, hidden without a bet.
+    ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -171,6 +174,7 @@ public:
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
+    ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress() const { return _m.BetProgress; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;
 

@@ -1,7 +1,12 @@
 #include "economy/views/extra_challenge/ExtraChallengeGalleryPage.h"
 
 #include "economy/api/ICoinsFacade.h"
+#include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/views/extra_challenge/ExtraChallengeMissedPopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
+#include "economy/views/extra_challenge/ExtraChallengeRestartPopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -76,6 +81,19 @@ std::shared_ptr<const ExtraChallengeBetData> SampleBet() {
     return bet;
 }
 
+GameObject* PageButton(Engine::Transform* page, const char* name, const char* label, Engine::Vector2 position) {
+    GameObject* object = Node(name, page, {0.5f, 1}, {0.5f, 1}, {160, 44}, position);
+    Fill(object, Color::FromBytes(0x2F, 0x80, 0xED), true);
+    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 16, Color::white(), Engine::TextAlignmentOptions::Center,
+          label);
+    object->AddComponent<Engine::Button>();
+    return object;
+}
+
+void OnClick(GameObject* button, std::function<void()> action) {
+    button->GetComponent<Engine::Button>()->onClick().Subscribe(std::move(action)).Detach();
+}
+
 } // namespace
 
 ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(std::function<void(const std::string&)> print)
@@ -86,35 +104,95 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(std::function<void(const st
     VaneUI::WindowsManager* windows = VaneUI::CreateWindowsCanvas("CoinBetPage", {375, 667}, 0);
     windows->SetSettings({settings});
     windows->Initialize(nullptr);
+    const Engine::Handle<VaneUI::WindowsManager> handle(windows);
+    const std::weak_ptr<Coins::ICoinsFacade> coins = _coins;
 
     GameObject* page = Node("Page", windows->transform(), {0, 0}, {1, 1});
     page->transform()->SetAsFirstSibling();
     Fill(page, Color::FromBytes(0x23, 0x27, 0x33));
-    GameObject* object = Node("gallery_offer", page->transform(), {0.5f, 1}, {0.5f, 1}, {240, 48}, {0, -120});
-    Fill(object, Color::FromBytes(0x2F, 0x80, 0xED), true);
-    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 17, Color::white(),
-          Engine::TextAlignmentOptions::Center, "Offer");
-    auto* button = object->AddComponent<Engine::Button>();
-    button->onClick()
-        .Subscribe([handle = Engine::Handle<VaneUI::WindowsManager>(windows), coins = std::weak_ptr(_coins), print] {
-            VaneUI::WindowsManager* manager = handle.Get();
-            if (!manager) {
-                return;
+    Engine::Transform* root = page->transform();
+
+    OnClick(PageButton(root, "gallery_offer", "Offer", {-88, -60}), [handle, coins, print] {
+        VaneUI::WindowsManager* manager = handle.Get();
+        if (!manager) {
+            return;
+        }
+        ExtraChallengePopupData data;
+        data.Bet = SampleBet();
+        data.Agreed = [coins, price = data.Bet->Price, print] {
+            if (const auto purse = coins.lock(); purse && purse->HasEnoughCoinsFor(price)) {
+                purse->SubtractCoins(price, "extra_challenge");
             }
+            if (print) print("offer accepted");
+        };
+        data.Denied = [print] {
+            if (print) print("offer refused");
+        };
+        manager->Open<ExtraChallengeOfferPopupController>(data, true);
+    });
+    OnClick(PageButton(root, "gallery_complete", "Complete", {88, -60}), [handle, coins, print] {
+        VaneUI::WindowsManager* manager = handle.Get();
+        const auto purse = coins.lock();
+        if (!manager || !purse) {
+            return;
+        }
+        // The prize is paid before its popup opens, as after a won game.
+        ExtraChallengePopupData data;
+        data.Bet = SampleBet();
+        purse->AddCoins(data.Bet->Prize, Coins::CoinsCountChangeType::ExtraChallenge);
+        data.Agreed = [print] {
+            if (print) print("prize collected");
+        };
+        manager->Open<ExtraChallengeCompletePopupController>(data, true);
+    });
+    OnClick(PageButton(root, "gallery_missed", "Missed", {-88, -114}), [handle, print] {
+        if (VaneUI::WindowsManager* manager = handle.Get()) {
             ExtraChallengePopupData data;
             data.Bet = SampleBet();
-            data.Agreed = [coins, price = data.Bet->Price, print] {
-                if (const auto purse = coins.lock(); purse && purse->HasEnoughCoinsFor(price)) {
-                    purse->SubtractCoins(price, "extra_challenge");
-                }
-                if (print) print("offer accepted");
+            data.Agreed = [print] {
+                if (print) print("missed continued");
             };
-            data.Denied = [print] {
-                if (print) print("offer refused");
+            manager->Open<ExtraChallengeMissedPopupController>(data, true);
+        }
+    });
+    OnClick(PageButton(root, "gallery_restart", "Restart", {88, -114}), [handle, print] {
+        if (VaneUI::WindowsManager* manager = handle.Get()) {
+            ExtraChallengeRestartPopupData data;
+            data.Clears = 2;
+            data.Target = SampleBet()->Target;
+            data.Reward = SampleBet()->Prize;
+            data.Accept = [print] {
+                if (print) print("restart asked");
             };
-            manager->Open<ExtraChallengeOfferPopupController>(data, true);
-        })
-        .Detach();
+            data.Deny = [print] {
+                if (print) print("restart refused");
+            };
+            manager->Open<ExtraChallengeRestartPopupController>(data, true);
+        }
+    });
+
+    // The game window's bubbles for a bet of seven stages, two cleared; each
+    // press clears one more.
+    GameObject* strip = Node("Bubbles", root, {0.5f, 1}, {0.5f, 1}, {340, 48}, {0, -190});
+    Fill(strip, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    ExtraChallengeGameWindowContent* bubbles =
+        ExtraChallengeTemplates::BuildGameWindowContent(strip->transform(), {}, ExtraChallengePopupParts::IsArabic());
+    bubbles->rectTransform()->Stretch();
+    _state = {2, 7};
+    ExtraChallengeGameWindowContentData progress;
+    progress.IsActive = [] { return true; };
+    progress.State = [this] { return _state; };
+    progress.StateChanged = &_stateChanged;
+    bubbles->OnInit(progress);
+    bubbles->OnSubscribe();
+    OnClick(PageButton(root, "gallery_clear", "Clear a stage", {0, -254}), [this, print] {
+        if (_state.Current >= _state.Target) {
+            return;
+        }
+        _state.Current += 1;
+        _stateChanged.Invoke(_state);
+        if (print) print("stage " + std::to_string(_state.Current) + " of " + std::to_string(_state.Target));
+    });
 }
 
 ExtraChallengeGalleryPage::~ExtraChallengeGalleryPage() = default;

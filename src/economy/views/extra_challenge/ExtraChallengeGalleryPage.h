@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Event.h"
+#include "economy/extra_challenge/ExtraChallengeBetState.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,10 +13,11 @@ class ICoinsFacade;
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
-// tallyrun-uigallery --page coin_bet: buttons that open the coin bet's
+// tallyrun-uigallery --page coin_bet: buttons that open the coin bet's four
 // popups for a sample bet (price 10, target 3, prize 19) over a purse of 40
-// coins. Keep it for as long as the page shows; `print` gets one line per
-// answer ("offer accepted", "offer refused").
+// coins, and the game window's bubbles for a bet of seven stages that a
+// button clears one by one. Keep it for as long as the page shows; `print`
+// gets one line per answer ("offer accepted", "prize collected", ...).
 class ExtraChallengeGalleryPage {
 public:
     explicit ExtraChallengeGalleryPage(std::function<void(const std::string&)> print);
@@ -23,6 +27,8 @@ public:
 
 private:
     std::shared_ptr<Coins::ICoinsFacade> _coins;
+    ExtraChallengeBetState _state;
+    Base::Event<ExtraChallengeBetState> _stateChanged;
 };
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -4,13 +4,12 @@
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounterData.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
 #include "base/Format.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/helpers/SeedsUtils.h"
-#include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -18,28 +17,13 @@
 namespace Corvane::Tallyrun::ExtraChallenge {
 
 namespace {
-
-std::string Localized(std::string_view key) {
-    const auto localization = Localization::ILocalizationController::Instance();
-    return localization ? localization->GetValueByKey(key) : std::string();
-}
-
-// The texts set here are shaped for right-to-left languages; the title and
-// the refuse label are keyed labels of the template.
-void SetShaped(Engine::TextComponent* text, const std::string& value) {
-    if (text) {
-        text->SetText(UI::StringExtensions::FixArabic(value, true));
-    }
-}
-
+using namespace ExtraChallengePopupParts;
 } // namespace
 
 void ExtraChallengeOfferPopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeOfferPopup>& d) {
-    d.Base<UiElements::VanePopupView>()
+    d.Base<ExtraChallengeCounterPopupView>()
         .Reference(&ExtraChallengeOfferPopup::StageText)
-        .Reference(&ExtraChallengeOfferPopup::PrizeText)
-        .Reference(&ExtraChallengeOfferPopup::CoinsCounter)
-        .Field(&ExtraChallengeOfferPopup::Coins);
+        .Reference(&ExtraChallengeOfferPopup::PrizeText);
 }
 
 void ExtraChallengeOfferPopup::SetButtonsInteractable(bool value) {
@@ -48,34 +32,6 @@ void ExtraChallengeOfferPopup::SetButtonsInteractable(bool value) {
             b->SetInteractable(value);
         }
     }
-}
-
-void ExtraChallengeOfferPopup::OnUnsubscribe() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnsubscribe();
-    }
-    VanePopupView::OnUnsubscribe();
-}
-
-void ExtraChallengeOfferPopup::OnUnload() {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->OnUnload();
-    }
-    VanePopupView::OnUnload();
-}
-
-void ExtraChallengeOfferPopup::ShowLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->ShowLogic();
-    }
-    VanePopupView::ShowLogic(std::move(onComplete));
-}
-
-void ExtraChallengeOfferPopup::HideLogic(std::function<void()> onComplete) {
-    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
-        counter->HideLogic();
-    }
-    VanePopupView::HideLogic(std::move(onComplete));
 }
 
 ExtraChallengeOfferPopupController::~ExtraChallengeOfferPopupController() {
@@ -119,20 +75,14 @@ void ExtraChallengeOfferPopupController::Apply() {
     if (Engine::TextComponent* stage = view->StageText.Get()) {
         stage->SetText(std::to_string(target));
     }
+    SetShaped(view->Title.Get(), Localized("extra_challenge_offer_popup_title"));
     SetShaped(view->Text.Get(), Base::Format(Localized("extra_challenge_offer_popup_description"), target));
+    SetShaped(view->Button2Text(), Localized("extra_challenge_popup_refuse"));
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText(SeedsUtils::ScoreFormat(prize));
     }
     SetShaped(view->Button1Text(), Base::Format(Localized("extra_challenge_popup_accept"), price));
     view->SetButtonsInteractable(!_answered);
-}
-
-void ExtraChallengeOfferPopupController::PlaceCounterAt(const Engine::RectTransform* parentCounter) {
-    ExtraChallengeOfferPopup* view = View();
-    Coins::CoinsCounter* counter = view ? view->CoinsCounter.Get() : nullptr;
-    if (counter && parentCounter) {
-        counter->gameObject()->transform()->SetPosition(parentCounter->position());
-    }
 }
 
 std::int32_t ExtraChallengeOfferPopupController::ShownCoins() const {
@@ -186,15 +136,6 @@ void ExtraChallengeOfferPopupController::Refuse() {
     Close();
 }
 
-void ExtraChallengeOfferPopupController::Close() {
-    VaneUI::IWindowsManager* manager = Manager();
-    if (!manager) {
-        return;
-    }
-    const auto top = manager->GetTop();
-    if (top && top->ScreenId() == ScreenId()) {
-        manager->Back();
-    }
-}
+void ExtraChallengeOfferPopupController::Close() { CloseIfOnTop(Manager(), ScreenID); }
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
-#include "economy/views/coins/CoinsCounter.h"
+#include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
 #include "engine/tween/Tween.h"
-#include "ui/elements/popups/VanePopupView.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <memory>
@@ -19,7 +18,7 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 
 // The offer's view: the kit's message popup (accept, refuse) with the bet's
 // target, its prize and a coins counter that counts the price away.
-class ExtraChallengeOfferPopup final : public UiElements::VanePopupView {
+class ExtraChallengeOfferPopup final : public ExtraChallengeCounterPopupView {
 public:
     static constexpr const char* TemplateName = "economy.extra_challenge_offer_popup";
 
@@ -27,17 +26,8 @@ public:
 
     Engine::Handle<Engine::TextComponent> StageText;
     Engine::Handle<Engine::TextComponent> PrizeText;
-    Engine::Handle<Coins::CoinsCounter> CoinsCounter;
-    // Given by the template; without it the counter stays hidden.
-    std::shared_ptr<Coins::ICoinsFacade> Coins;
 
     void SetButtonsInteractable(bool value);
-
-protected:
-    void OnUnsubscribe() override;
-    void OnUnload() override;
-    void ShowLogic(std::function<void()> onComplete) override;
-    void HideLogic(std::function<void()> onComplete) override;
 };
 
 // Shows one offered bet. Accept runs the data's Agreed (which pays the
@@ -53,13 +43,19 @@ public:
 
     std::string ScreenId() const override { return std::string(ScreenID); }
     void Open(const ExtraChallengePopupData& data) override;
-    // The popup's counter is drawn where the window below has its own; null
-    // leaves it in its place.
-    void PlaceCounterAt(const Engine::RectTransform* parentCounter);
+    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
+    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
+        if (auto* view = View()) {
+            view->PlaceCounterAt(parentCounter);
+        }
+    }
     // What the counter shows; 0 before OnInit.
     std::int32_t ShownCoins() const;
 
 protected:
+    // The coin bet's popups keep their layout in Arabic; their texts are
+    // shaped where they are set.
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnInit() override;
     void OnSubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;

@@ -4,12 +4,17 @@
 
 namespace Corvane::Engine {
 class Sprite;
+class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
+}
+
+namespace Corvane::Tallyrun::ExtraChallenge {
+class ExtraChallengeGameWindowContent;
 }
 
 // The coin bet's popups as drawn object trees, registered by name.
@@ -23,6 +28,10 @@ struct Sprites {
 // The popups' templates under their names; their copies count `coins`
 // (may be null: no counter).
 void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins);
+// The game window's progress bubbles under `parent`, hidden until the bet's
+// content shows them; `rightToLeft` mirrors the line.
+ExtraChallengeGameWindowContent* BuildGameWindowContent(Engine::Transform* parent, const Sprites& sprites,
+                                                        bool rightToLeft);
 // Adds the popups to the phone and tablet registries.
 void AddTo(VaneUI::UiSceneSettings& settings);
 

@@ -91,10 +91,10 @@ std::optional<Task<>> EmojiPopupController::Choose(const Gameplay::MatchInfo& ma
     Platform::IGameAnalyticsSender& analytics = *_services.AnalyticsSender;
     const bool fieldCleared = match.FieldCleared();
 
-    if (_services.ExtraChallengeController->IsGoalPopupNeeded(fieldCleared) &&
+    if (_services.ExtraChallengeController->IsCompleteGoalEmojiOnMatchNeeded(fieldCleared) &&
         data.WillEmojiPopupBeShown(EmojiPopupKind::ExtraChallengeComplete)) {
         return ForceShowEmojiPopupAsync(EmojiPopupKind::ExtraChallengeComplete, false,
-                                        _services.ExtraChallengeController->GoalPopupMessage());
+                                        _services.ExtraChallengeController->EmojiMessage());
     }
     if (fieldCleared) {
         if (data.WillEmojiPopupBeShownForced(EmojiPopupKind::StageClear)) {

@@ -2,6 +2,7 @@
 
 #include "game_ui/window/win/IWinScreenGame.h"
 
+#include <functional>
 #include <memory>
 
 namespace Corvane::Tallyrun {
@@ -26,8 +27,7 @@ namespace Corvane::Tallyrun::GameUi {
 class IScreenImprovementsWrapper;
 class TutorialManager;
 
-// The result window's game side over the game's records and session. The
-// coin bet, which is off, never has a popup.
+// The result window's game side over the game's records and session.
 class WinScreenGame final : public IWinScreenGame {
 public:
     struct Parts {
@@ -46,6 +46,9 @@ public:
         // Where the tutorial was started; null: every tutorial is the
         // first after install.
         std::shared_ptr<TutorialManager> Tutorial;
+        // The coin bet's popup after the game; empty: none.
+        std::function<bool()> HasPendingBetPopup;
+        std::function<bool()> TryToShowBetCompletePopup;
     };
 
     // A missing record manager, game preparation, high scores or game mode
@@ -61,8 +64,10 @@ public:
     bool IsBoardPreviewEnabled(bool isWin) const override;
     bool UseNewEndGameAnimation() const override;
     std::string BeatenHighScoreKey() override;
-    bool HasPendingBetPopup() const override { return false; }
-    bool TryToShowBetCompletePopup() override { return false; }
+    bool HasPendingBetPopup() const override { return _parts.HasPendingBetPopup && _parts.HasPendingBetPopup(); }
+    bool TryToShowBetCompletePopup() override {
+        return _parts.TryToShowBetCompletePopup && _parts.TryToShowBetCompletePopup();
+    }
     void DeleteBonusSaveData() override;
     void PrepareGame(Gameplay::GameType gameType, std::shared_ptr<Gameplay::IGameData> gameData) override;
     void PrepareTutorial() override;

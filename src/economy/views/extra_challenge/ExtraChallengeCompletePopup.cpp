@@ -1,0 +1,174 @@
+#include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
+
+#include "base/Format.h"
+#include "economy/api/ICoinsFacade.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/AnimatedCoinsValueProvider.h"
+#include "economy/views/coins/CoinsCounterData.h"
+#include "economy/views/coins/CoinsRewardPopupAnimations.h"
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
+#include "economy/views/extra_challenge/ExtraChallengeProgress.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
+#include "ui/elements/VaneAnimatedButton.h"
+#include "ui/helpers/SeedsUtils.h"
+#include "ui/helpers/StringExtensions.h"
+#include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+
+namespace Corvane::Tallyrun::ExtraChallenge {
+
+namespace {
+
+using namespace ExtraChallengePopupParts;
+
+} // namespace
+
+void ExtraChallengeCompletePopup::DescribeCopy(Engine::CopyDescription<ExtraChallengeCompletePopup>& d) {
+    d.Base<ExtraChallengeCounterPopupView>()
+        .Reference(&ExtraChallengeCompletePopup::PrizeText)
+        .Reference(&ExtraChallengeCompletePopup::Confetti)
+        .Reference(&ExtraChallengeCompletePopup::FlyingCoins);
+}
+
+void ExtraChallengeCompletePopup::SetButtonInteractable(bool value) {
+    if (UiElements::VaneAnimatedButton* b = _button1.Get()) {
+        b->SetInteractable(value);
+    }
+}
+
+void ExtraChallengeCompletePopup::PlayOpening(bool animateCounter) {
+    Coins::CoinsCounter* counter = CoinsCounter.Get();
+    if (animateCounter && counter) {
+        Engine::Transform* transform = counter->gameObject()->transform();
+        transform->SetLocalScale(Engine::Vector3::one() * ConfettiStartScale);
+        Engine::Tweens::LocalScale(transform, 1.0f, 0.3f).SetEase(Engine::Ease::OutCubic);
+    }
+    Engine::RectTransform* confetti = Confetti.Get();
+    if (!confetti) {
+        return;
+    }
+    confetti->SetLocalScale(Engine::Vector3::one() * ConfettiStartScale);
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    sequence.Append(Engine::Tweens::LocalScale(confetti, 1.2f, 0.2f).SetEase(Engine::Ease::OutCubic));
+    sequence.Append(Engine::Tweens::LocalScale(confetti, 1.0f, 0.2f).SetEase(Engine::Ease::InCubic));
+}
+
+ExtraChallengeCompletePopupController::~ExtraChallengeCompletePopupController() {
+    if (_flight) {
+        _flight->Kill();
+    }
+    if (_coins) {
+        _coins->Dispose();
+    }
+}
+
+void ExtraChallengeCompletePopupController::OnInit() {
+    ExtraChallengeCompletePopup* view = View();
+    if (!view || !view->Coins) {
+        return;
+    }
+    // The prize is in the balance already; the counter starts before it.
+    _before = view->Coins->FindLastTransactionSafe(Coins::CoinsCountChangeType::ExtraChallenge).From;
+    _coins = std::make_shared<Coins::AnimatedCoinsValueProvider>(
+        std::make_shared<Coins::ActualCoinsValueProvider>(view->Coins), _before);
+    if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
+        counter->OnInit(std::any(Coins::CoinsCounterData{_coins}));
+    }
+}
+
+void ExtraChallengeCompletePopupController::Open(const ExtraChallengePopupData& data) {
+    _data = data;
+    _collected = false;
+    Apply();
+}
+
+void ExtraChallengeCompletePopupController::OnShow(bool playAnimation, std::function<void()> onComplete) {
+    WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
+    if (ExtraChallengeCompletePopup* view = View()) {
+        view->PlayOpening(!_data.DisableCoinsCounterAnimation);
+    }
+}
+
+void ExtraChallengeCompletePopupController::Apply() {
+    ExtraChallengeCompletePopup* view = View();
+    if (!view) {
+        return;
+    }
+    const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
+    const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
+    SetShaped(view->Title.Get(), Localized("extra_challenge_complete_popup_title"));
+    const std::string line1 = Base::Format(Localized(ExtraChallengeProgress::CompleteDescriptionKey(target)),
+                                           SeedsUtils::ScoreFormat(target));
+    const std::string line2 = Localized("extra_challenge_complete_popup_desc2");
+    if (Engine::TextComponent* text = view->Text.Get()) {
+        if (IsArabic()) {
+            SetShaped(text, line1);
+            view->StartCoroutine(FixLinesNextFrame(Engine::Handle<Engine::TextComponent>(text), line2));
+        } else {
+            text->SetText(line1 + "\n" + line2);
+        }
+    }
+    if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
+        prizeText->SetText("+" + SeedsUtils::ScoreFormat(prize));
+    }
+    SetShaped(view->Button1Text(), Localized("extra_challenge_complete_popup_collect"));
+    view->SetButtonInteractable(!_collected);
+}
+
+void ExtraChallengeCompletePopupController::OnSubscribe() {
+    if (ExtraChallengeCompletePopup* view = View()) {
+        view->SetButton1Listener([this] { Collect(); });
+        if (Coins::CoinsCounter* counter = view->CoinsCounter.Get()) {
+            counter->OnSubscribe();
+        }
+    }
+    Manager()->SetOnEscape([] {});
+}
+
+void ExtraChallengeCompletePopupController::Collect() {
+    if (_collected) {
+        return;
+    }
+    _collected = true;
+    ExtraChallengeCompletePopup* view = View();
+    if (view) {
+        view->SetButtonInteractable(false);
+    }
+    const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
+    std::vector<Engine::RectTransform*> coins;
+    if (view) {
+        const std::size_t count = std::min<std::size_t>(view->FlyingCoins.size(), std::max(prize, 0));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Engine::RectTransform* coin = view->FlyingCoins[i].Get()) {
+                coin->gameObject()->SetActive(true);
+                coins.push_back(coin);
+            }
+        }
+    }
+    _steps = ExtraChallengeProgress::CollectSteps(_before, prize, static_cast<std::int32_t>(coins.size()));
+    const auto finish = [this] {
+        _flight.reset();
+        const auto agreed = _data.Agreed;
+        CloseIfOnTop(Manager(), ScreenID);
+        if (agreed) {
+            agreed();
+        }
+    };
+    Coins::CoinsCounter* counter = view ? view->CoinsCounter.Get() : nullptr;
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    sequence.Append(Coins::CoinsRewardPopupAnimations::Coins(
+        coins, counter ? counter->CoinIconTransform() : nullptr, [this](int i) {
+            if (_coins && i < static_cast<int>(_steps.size())) {
+                _coins->SetVisibleValue(_steps[i]);
+            }
+        }));
+    sequence.AppendInterval(CompleteDelaySeconds);
+    sequence.AppendCallback(finish);
+    _flight = sequence;
+}
+
+} // namespace Corvane::Tallyrun::ExtraChallenge

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "economy/extra_challenge/IExtraChallengeViews.h"
+#include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
+#include "engine/tween/Tween.h"
+#include "ui/windows/WindowControllerBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane::Engine {
+class Coroutine;
+}
+namespace Corvane::Tallyrun::Coins {
+class AnimatedCoinsValueProvider;
+class ICoinsFacade;
+} // namespace Corvane::Tallyrun::Coins
+
+namespace Corvane::Tallyrun::ExtraChallenge {
+
+// The won bet's view: the kit's message popup (collect) with the prize, a
+// coins counter, the coins that fly into it and the confetti that opens it.
+class ExtraChallengeCompletePopup final : public ExtraChallengeCounterPopupView {
+public:
+    static constexpr const char* TemplateName = "economy.extra_challenge_complete_popup";
+    // The confetti starts at this share of its size.
+    static constexpr float ConfettiStartScale = 0.2f;
+
+    static void DescribeCopy(Engine::CopyDescription<ExtraChallengeCompletePopup>& d);
+
+    Engine::Handle<Engine::TextComponent> PrizeText;
+    Engine::Handle<Engine::RectTransform> Confetti;
+    // The coins that fly; at most this many, however large the prize.
+    std::vector<Engine::Handle<Engine::RectTransform>> FlyingCoins;
+
+    void SetButtonInteractable(bool value);
+    // The confetti from 0.2 of its size to 1.2 (0.2 s, out-cubic), then to
+    // 1 (0.2 s, in-cubic); the counter grows in beside it when asked.
+    void PlayOpening(bool animateCounter);
+};
+
+// Shows a won bet. Collect flies the prize's coins into the counter, which
+// counts up to the balance after the prize, closes when on top and then runs
+// Agreed. The back key does nothing.
+class ExtraChallengeCompletePopupController final
+    : public VaneUI::AbstractWindowController<ExtraChallengeCompletePopup>,
+      public VaneUI::IOpen<ExtraChallengePopupData> {
+public:
+    static constexpr std::string_view ScreenID = "extra_challenge_complete_popup";
+    static constexpr float CompleteDelaySeconds = 0.5f;
+
+    ~ExtraChallengeCompletePopupController() override;
+
+    std::string ScreenId() const override { return std::string(ScreenID); }
+    void Open(const ExtraChallengePopupData& data) override;
+    // See ExtraChallengeCounterPopupView::PlaceCounterAt.
+    void PlaceCounterAt(const Engine::RectTransform* parentCounter) {
+        if (auto* view = View()) {
+            view->PlaceCounterAt(parentCounter);
+        }
+    }
+
+protected:
+    // The coin bet's popups keep their layout in Arabic; their texts are
+    // shaped where they are set.
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnShow(bool playAnimation, std::function<void()> onComplete) override;
+
+private:
+    void Apply();
+    void Collect();
+
+    ExtraChallengePopupData _data;
+    std::shared_ptr<Coins::AnimatedCoinsValueProvider> _coins;
+    std::int32_t _before = 0;
+    std::vector<std::int32_t> _steps;
+    std::optional<Engine::Sequence> _flight;
+    bool _collected = false;
+};
+
+} // namespace Corvane::Tallyrun::ExtraChallenge

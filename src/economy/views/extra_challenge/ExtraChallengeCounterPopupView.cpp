@@ -1,0 +1,49 @@
+#include "economy/views/extra_challenge/ExtraChallengeCounterPopupView.h"
+
+#include "economy/api/ICoinsFacade.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace Corvane::Tallyrun::ExtraChallenge {
+
+void ExtraChallengeCounterPopupView::DescribeCopy(Engine::CopyDescription<ExtraChallengeCounterPopupView>& d) {
+    d.Base<UiElements::VanePopupView>()
+        .Reference(&ExtraChallengeCounterPopupView::CoinsCounter)
+        .Field(&ExtraChallengeCounterPopupView::Coins);
+}
+
+void ExtraChallengeCounterPopupView::PlaceCounterAt(const Engine::RectTransform* parentCounter) {
+    if (Coins::CoinsCounter* counter = CoinsCounter.Get(); counter && parentCounter) {
+        counter->gameObject()->transform()->SetPosition(parentCounter->position());
+    }
+}
+
+void ExtraChallengeCounterPopupView::OnUnsubscribe() {
+    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
+        counter->OnUnsubscribe();
+    }
+    VanePopupView::OnUnsubscribe();
+}
+
+void ExtraChallengeCounterPopupView::OnUnload() {
+    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
+        counter->OnUnload();
+    }
+    VanePopupView::OnUnload();
+}
+
+void ExtraChallengeCounterPopupView::ShowLogic(std::function<void()> onComplete) {
+    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
+        counter->ShowLogic();
+    }
+    VanePopupView::ShowLogic(std::move(onComplete));
+}
+
+void ExtraChallengeCounterPopupView::HideLogic(std::function<void()> onComplete) {
+    if (Coins::CoinsCounter* counter = CoinsCounter.Get()) {
+        counter->HideLogic();
+    }
+    VanePopupView::HideLogic(std::move(onComplete));
+}
+
+} // namespace Corvane::Tallyrun::ExtraChallenge

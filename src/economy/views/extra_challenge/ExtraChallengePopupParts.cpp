@@ -1,0 +1,47 @@
+#include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
+
+#include "engine/text/TextComponent.h"
+#include "l10n/api/ILocalizationController.h"
+#include "ui/helpers/StringExtensions.h"
+#include "ui/helpers/TextComponentExt.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengePopupParts {
+
+std::string Localized(std::string_view key) {
+    const auto localization = Localization::ILocalizationController::Instance();
+    return localization ? localization->GetValueByKey(key) : std::string();
+}
+
+bool IsArabic() {
+    const auto localization = Localization::ILocalizationController::Instance();
+    return localization && localization->IsArabic();
+}
+
+void SetShaped(Engine::TextComponent* text, const std::string& value) {
+    if (text) {
+        text->SetText(UI::StringExtensions::FixArabic(value, true));
+    }
+}
+
+Engine::Routine FixLinesNextFrame(Engine::Handle<Engine::TextComponent> text, std::string appended) {
+    co_yield nullptr;
+    if (Engine::TextComponent* field = text.Get()) {
+        UI::TextComponentExt::FixArabicLines(*field, true);
+        if (!appended.empty()) {
+            field->SetText(field->text() + "\n" + UI::StringExtensions::FixArabic(appended, true));
+        }
+    }
+}
+
+void CloseIfOnTop(VaneUI::IWindowsManager* manager, std::string_view screenId) {
+    if (!manager) {
+        return;
+    }
+    const auto top = manager->GetTop();
+    if (top && top->ScreenId() == screenId) {
+        manager->Back();
+    }
+}
+
+} // namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengePopupParts
