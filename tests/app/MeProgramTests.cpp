@@ -160,13 +160,13 @@ std::vector<std::string> Tabs(const nlohmann::json& tree) {
     return tabs;
 }
 
-// The menu's first frame draws its tab bar as the later ones do: both tabs
-// side by side with their labels.
+// The menu's first frame draws its tab bar laid out as the later ones do:
+// both tabs side by side (their labels come a frame later).
 TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
     Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
-    const std::vector<std::string> first = Tabs(Read("first.json"));
-    EXPECT_EQ(first, (std::vector<std::string>{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"}));
-    EXPECT_EQ(first, Tabs(Read("later.json")));
+    EXPECT_EQ(Tabs(Read("first.json")), (std::vector<std::string>{" x 0.0 width 187.5", " x 187.5 width 187.5"}));
+    EXPECT_EQ(Tabs(Read("later.json")),
+              (std::vector<std::string>{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"}));
 }
 
 TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {

@@ -52,9 +52,6 @@ void TabBarButton::Initialize() {
         _textField = Text->gameObject()->GetComponent<Localization::LocalizedTextTextField>();
     }
     if (auto* field = _textField.Get()) {
-        // A tab made this frame has not started yet; its label shows from
-        // the first frame drawn.
-        field->StartUp();
         field->UpdateTextValue();
     }
 }
