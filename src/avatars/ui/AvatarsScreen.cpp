@@ -100,7 +100,7 @@ void AvatarsWindowContent::ShowLogic() {
                                                                  : std::string{},
                                  {}});
             }
-            control->Init({std::move(items), [this](int index) { OnTabClick(index); }, _currentIndex, false});
+            control->Init({std::move(items), [this](int index) { OnTabClick(index); }, _currentIndex, _subscribed});
         }
     }
     if (Engine::RectTransform* viewer = _viewerRectTransform.Get()) viewer->SetOffsetMax({0, -strip});
@@ -139,13 +139,17 @@ void AvatarsWindowContent::HideLogic() {
     }
 }
 
+// The Me page subscribes before it shows, the screen after: the control
+// follows whichever comes last.
 void AvatarsWindowContent::OnSubscribe() {
+    _subscribed = true;
     if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get(); control != nullptr && _withSegments) {
         control->Subscribe();
     }
 }
 
 void AvatarsWindowContent::OnUnsubscribe() {
+    _subscribed = false;
     if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->Unsubscribe();
 }
 

@@ -91,6 +91,7 @@ private:
     int _currentIndex = 0;
     bool _withSegments = false;
     bool _shown = false;
+    bool _subscribed = false;
     // Rows wait one frame after an orientation change, for the new layout.
     bool _rebuildNextFrame = false;
     Base::Event<> _tabChanged;

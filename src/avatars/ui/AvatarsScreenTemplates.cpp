@@ -132,7 +132,7 @@ UiElements::SegmentedControlsV2* BuildSegments(Transform* parent) {
     templates->SetActive(false);
     GameObject* item = Node("Item", templates->transform(), {0, 0}, {0, 1}, {100, 0});
     item->rectTransform()->SetPivot({0, 0.5f});
-    Fill(item, Color(1, 1, 1, 0));
+    Fill(item, Color(1, 1, 1, 0), true);
     auto* itemComponent = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     itemComponent->_button = item->AddComponent<Engine::Button>();
     itemComponent->_button->SetTransition(Engine::Selectable::Transition::None);
