@@ -63,14 +63,8 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     cell->_title->SetFontStyle(Engine::FontStyles::Bold);
     cell->_text = Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11, Palette::Muted,
                         TextAlignmentOptions::Center);
-    GameObject* track = Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10});
-    Fill(track, Themed("um_avatars_widget_progress_bg", Color::FromBytes(0xE4, 0xE9, 0xF0)));
-    GameObject* line = Node("Line", track->transform(), {0, 0}, {0, 1});
-    line->rectTransform()->SetPivot({0, 0.5f});
-    auto* bar = track->AddComponent<AvatarsProgressBar>();
-    bar->_parent = track->rectTransform();
-    bar->_progressLine = Fill(line, Themed("um_avatars_widget_progress", Color::FromBytes(0x34, 0xC7, 0x59)));
-    cell->_progressBar = bar;
+    cell->_progressBar =
+        BuildProgressBar(Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10}));
     return cell;
 }
 
