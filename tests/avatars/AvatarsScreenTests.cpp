@@ -13,6 +13,7 @@
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -122,6 +123,26 @@ TEST_F(AvatarsCollection, AnUnlockedCellIsPickedAndALockedOneShowsItsTooltipOnce
     Run(2.5f);
     EXPECT_FALSE(tooltip->IsShown());
     EXPECT_EQ(_analytics->EventsNamed("avatar_screen_action").back().Params[1].second, "avatar_locked");
+}
+
+TEST_F(AvatarsCollection, ADragOfTheListHidesTheTooltipAndTheWheelDoesNot) {
+    Show(std::vector<std::uint32_t>(40, 100), 3);
+    AvatarsTooltip* tooltip = _view->_tooltip.Get();
+    VaneScrollV2* list = Basic().Scroller();
+    Cells()[6]->OnAvatarClick();
+    ASSERT_TRUE(tooltip->IsShown());
+    Engine::PointerEventData wheel;
+    wheel.scrollDelta = {0, -1};
+    list->OnScroll(wheel);
+    EXPECT_TRUE(tooltip->IsShown());
+    Engine::PointerEventData drag;
+    drag.pressPosition = {187, 200};
+    drag.position = {187, 201};
+    list->OnBeginDrag(drag);
+    drag.position = {187, 260};
+    list->OnDrag(drag);
+    EXPECT_FALSE(tooltip->IsShown());
+    list->OnEndDrag(drag);
 }
 
 TEST_F(AvatarsCollection, TheSpecialSegmentShowsTheRetryRowWithoutACatalog) {

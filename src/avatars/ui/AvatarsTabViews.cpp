@@ -423,6 +423,12 @@ void AvatarsTab::Init(AvatarsTabType type, AvatarsController& root, std::shared_
     _templates = templates;
     _tooltip = tooltip;
     _factory.InitializeFactory(*this);
+    // A drag of the list takes the hint away with the cell it pointed at.
+    _beginDrag = scroller->ContentPositionUpdate.Subscribe([this](int) {
+        VaneScrollV2* list = _scroller.Get();
+        AvatarsTooltip* hint = _tooltip.Get();
+        if (list != nullptr && hint != nullptr && list->Dragging()) hint->HideTooltip();
+    });
     _initialized = true;
 }
 
