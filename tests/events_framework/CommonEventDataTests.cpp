@@ -6,6 +6,7 @@
 
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/common/CommonEventDataProviderBase.h"
+#include "FakeEventType.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
 
@@ -129,6 +130,17 @@ TEST_F(CommonEventData, AFailedSaveIsReportedAndKeepsData) {
     EXPECT_EQ(reports[0].Param("reason"), "write_exception");
     EXPECT_FALSE(reports[0].Param("message").value_or("").empty());
     EXPECT_EQ(provider.Data, "progress");
+}
+
+TEST_F(CommonEventData, AnEnabledTypePointsItsFilesAtItsModuleFolder) {
+    std::vector<std::string> log;
+    Testing::FakeEventType enabled("type", 104, "1.0.0", log);
+    Testing::FakeEventType disabled("type", 106, "1.0.0", log);
+    disabled.Enabled = false;
+    (void)enabled.Initialize({});
+    (void)disabled.Initialize({});
+    EXPECT_EQ(enabled.FilesProvider().ModuleDirectory(), "com.corvane.events.fake");
+    EXPECT_EQ(disabled.FilesProvider().ModuleDirectory(), "");
 }
 
 } // namespace
