@@ -210,6 +210,13 @@ TEST_F(CommonEventPackagesControl, AnEmptyUpdateListCancelsAndRemovesEveryPendin
     EXPECT_TRUE(door.Calls.empty()) << "nothing left to cancel";
 }
 
+TEST_F(CommonEventPackagesControl, OfTwoPackagesOfOneTypeTheFirstIsUsed) {
+    Initialize({P(4, 9, 100), P(4, 11, 1)});
+    controller.StartDownload();
+    EXPECT_EQ(door.Calls, (std::vector<std::string>{"request 4:9:100"}));
+    EXPECT_EQ(Key(controller.GetPackageFileController(EventPackageType::Levels)->MainPackage()), "4:9:100");
+}
+
 TEST_F(CommonEventPackagesControl, ValidatorsRunOnlyOnceAllowedThenAsPackagesArrive) {
     Initialize({P(4, 9, 100), P(1, 5, 100)});
     std::vector<EventPackageType> arrived;

@@ -41,11 +41,7 @@ void CommonEventPackageFileController::StartDownload() {
         std::weak_ptr<CommonEventPackageFileController*> self = _self;
         _controllerPackages->RequestDownloadPackage(
             _package,
-            [self](PackageCallbackReason reason) {
-                if (const auto owner = self.lock(); owner && *owner) {
-                    (*owner)->OnDownloadCallback(reason);
-                }
-            },
+            DownloadCallback(),
             _analyticsEventMeta, false, false,
             [self](PackageCallbackReason reason) {
                 if (const auto owner = self.lock(); owner && *owner && (*owner)->_onProblemAttemptReceived) {
@@ -54,6 +50,14 @@ void CommonEventPackageFileController::StartDownload() {
             });
     }
     RequestUpdate();
+}
+
+EventPackageDownloadCallbackDelegate CommonEventPackageFileController::DownloadCallback() {
+    return [self = std::weak_ptr(_self)](PackageCallbackReason reason) {
+        if (const auto owner = self.lock(); owner && *owner) {
+            (*owner)->OnDownloadCallback(reason);
+        }
+    };
 }
 
 void CommonEventPackageFileController::RequestUpdate() {
@@ -111,14 +115,9 @@ void CommonEventPackageFileController::ReDownloadBrokenPackage(bool isOnNewSessi
     _isDownloadRequestFinished = isOnNewSession;
     _isDownloaded = false;
     _controllerPackages->RemovePackage(_package);
-    std::weak_ptr<CommonEventPackageFileController*> self = _self;
     _controllerPackages->RequestDownloadPackage(
         _package,
-        [self](PackageCallbackReason reason) {
-            if (const auto owner = self.lock(); owner && *owner) {
-                (*owner)->OnDownloadCallback(reason);
-            }
-        },
+        DownloadCallback(),
         _analyticsEventMeta, false, isOnNewSession, {});
 }
 

@@ -46,6 +46,8 @@ public:
 private:
     void OnDownloadCallback(PackageCallbackReason reason);
     void RequestUpdate();
+    // Calls OnDownloadCallback while this controller lives.
+    EventPackageDownloadCallbackDelegate DownloadCallback();
 
     Package _package;
     ICommonEventPackages* _controllerPackages;
