@@ -1,5 +1,9 @@
 #include "app/menu_scene/MenuSceneContext.h"
 
+#include "app/menu_scene/AwardsScreenSetup.h"
+#include "awards/ui/binding/AwardsAdapters.h"
+#include "awards/ui/binding/AwardsWrapper.h"
+
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
@@ -135,7 +139,8 @@ private:
 // cannot be read (reported), and then the menu has no Me tab.
 std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::path& assets,
                                                       VaneUI::WindowsManager& manager,
-                                                      const Menus::SettingsServices& settings) {
+                                                      const Menus::SettingsServices& settings,
+                                                      std::function<void()> openAwards) {
     namespace RegularFile = DataManagement::RegularFile;
     using namespace ModulesImplementation;
     const std::filesystem::path file = assets / "settings" / "me_settings.json";
@@ -162,6 +167,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.StartMiniGame = settings.StartMiniGame;
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
+    services.OpenAwards = std::move(openAwards);
     services.IsStoreReady = [] {
         const auto store = FindService<Economy::StoreRepository>();
         return store && store->IsStoreReady();
@@ -186,7 +192,8 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
 
 std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
                                                   const std::filesystem::path& assets,
-                                                  const std::shared_ptr<const Menus::SettingsServices>& settings) {
+                                                  const std::shared_ptr<const Menus::SettingsServices>& settings,
+                                                  std::function<void()> openAwards) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -211,7 +218,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->Avatars = FindService<Avatars::IAvatarsController>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
     // The player's screen needs the settings' services the start-up binds.
-    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings);
+    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings, std::move(openAwards));
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -241,10 +248,19 @@ void MenuSceneContext::InitContainer() {
     if (AddStoreWindows(*settings, store, storeSprites)) {
         RegisterStoreMePage(store, storeSprites);
     }
+    // The awards screen, where the project has its module.
+    std::function<void()> openAwards;
+    if (const auto awards = BindAwardsScreen(*settings, [handle = Engine::Handle<VaneUI::WindowsManager>(manager)]()
+                                                 -> VaneUI::IWindowsManager* { return handle.Get(); })) {
+        Bind<Awards::UI::IAwardsAdapterSounds>(awards->Sounds);
+        Bind<Awards::UI::IAwardsAdapterChallenges>(awards->Challenges);
+        Bind<Awards::UI::AwardsWrapper>(awards->Wrapper);
+        openAwards = [wrapper = awards->Wrapper] { wrapper->OpenAwards(); };
+    }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find()));
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find(), std::move(openAwards)));
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 
