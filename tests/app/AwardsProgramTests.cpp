@@ -1,6 +1,7 @@
 // The awards module at start-up: offline without its server links, and
 // asking both services when the player's server settings name them; its
 // screen, opened from the Me tab through its real buttons.
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
 #include "support/GoldenImage.h"
@@ -61,12 +62,7 @@ const std::string Content = Screen + "/Content/";
 const std::string EventsRetry = Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Content/Block/";
 const std::string MePage = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AwardsMePage(Clone)/Inner/";
 
-const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return &entry;
-    }
-    return nullptr;
-}
+using Corvane::Tallyrun::Testing::Find;
 
 bool AnyUnder(const nlohmann::json& tree, const std::string& prefix) {
     for (const auto& entry : tree) {
@@ -127,10 +123,7 @@ protected:
     }
     std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
     std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
-    nlohmann::json Read(const char* name) const {
-        std::ifstream in(dir.Path() / name);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
+    nlohmann::json Read(const char* name) const { return Corvane::Tallyrun::Testing::ReadJson(dir.Path() / name); }
     std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
 
     const Corvane::Tests::TempDirectory dir;
