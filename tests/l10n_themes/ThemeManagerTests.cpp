@@ -184,7 +184,7 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 5u);
+        ASSERT_EQ(theme->Settings.size(), 6u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
@@ -198,6 +198,12 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
         }
         EXPECT_TRUE(theme->GetSpriteExtended("rw_popup_bg")) << theme->ThemeName;
         EXPECT_EQ(theme->Settings[3]->SettingName(), "Events.Core");
+        // The avatars' keys, the reward screen's gradient among them.
+        EXPECT_EQ(theme->Settings[5]->SettingName(), "Avatars");
+        for (const char* key : {"um_avatars_icon_bg", "um_avatars_widget_bg", "um_avatars_reward_screen_bg_gradient_top",
+                                "um_avatars_reward_screen_bg_gradient_middle", "um_avatars_reward_screen_bg_gradient_bottom"}) {
+            EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
+        }
         for (const char* key : {"um_ev_core_popup_out", "um_ev_core_popup_btn_bg", "um_ev_core_badge_avatar_bg",
                                 "um_ev_core_gradual_popup_slider_back"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;

@@ -107,6 +107,13 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
             Warn(file, "\"advert_seconds\" is not a number of seconds above 0; adverts play 3 seconds.");
         }
     }
+    if (const auto disk = json.find("available_disk_bytes"); disk != json.end()) {
+        if (disk->is_number_integer() && disk->get<std::int64_t>() >= 0) {
+            settings.AvailableDiskBytes = disk->get<std::int64_t>();
+        } else {
+            Warn(file, "\"available_disk_bytes\" is not a whole number of bytes; the folder's free space is answered.");
+        }
+    }
     if (const auto game = json.find("mini_game"); game != json.end()) {
         const auto member = [&](const char* key) { return game->is_object() ? game->find(key) : game->end(); };
         const auto seconds = member("seconds");
