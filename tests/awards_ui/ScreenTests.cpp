@@ -17,6 +17,7 @@
 #include "awards/ui/screen/AwardsWindowContent.h"
 #include "awards/ui/screen/AwardsWindowContentInnerTablet.h"
 #include "awards/ui/tabs/ManagerListServices.h"
+#include "awards/ui/toast/AwardsToastController.h"
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "awards/ui/viewers/AwardsTabsViewer.h"
 #include "awards/ui/viewers/AwardsTabsViewerInnerTablet.h"
@@ -244,6 +245,8 @@ TEST(AwardsScreen, TheIslandCrossFadesInAThirdOfASecondAndASecondSelectCompletes
     page->ShowLogic();
     page->OnSubscribe();
     f.Harness.Step();
+    EXPECT_EQ(page->_innerContentRt->sizeDelta().x, -32) << "narrowed in portrait";
+    EXPECT_EQ(page->_innerContentBgRt->sizeDelta().x, -32);
     auto& island = static_cast<AwardsTabsViewerInnerTablet&>(*page->_viewer.Get());
     ASSERT_EQ(island.Tabs().size(), 2u);
     Engine::CanvasGroup* cups = island.Tabs()[0]->gameObject()->GetComponent<Engine::CanvasGroup>();
@@ -269,6 +272,24 @@ TEST(AwardsScreen, TheIslandCrossFadesInAThirdOfASecondAndASecondSelectCompletes
     page->HideLogic();
     page->OnUnsubscribe();
     Engine::Object::DestroyImmediate(pageObject);
+}
+
+TEST(AwardsScreen, ThePictureFailureOfANeighbourBringsTheToastOnlyDuringASwipeAndItLeavesWithTheScreen) {
+    Screen f;
+    f.Open();
+    AwardsToastController& toast = *f.Body->Toast();
+    f.Lists->AwardLoadFail().Invoke(AwardType::Event, 2);
+    EXPECT_FALSE(toast.IsShown()) << "only the Challenges tab is visible";
+    Engine::PointerEventData e;
+    e.pressPosition = {200, 300};
+    e.position = {180, 300};
+    f.Viewer()._dragListener->OnBeginDrag(e); // the Events page comes into view
+    f.Lists->AwardLoadFail().Invoke(AwardType::Event, 2);
+    EXPECT_TRUE(toast.IsShown());
+    EXPECT_TRUE(toast.IsTimerRunning());
+    f.Body->BeforeHideWithTransition();
+    EXPECT_FALSE(toast.IsShown()) << "it slides away with the closing screen";
+    EXPECT_FALSE(toast.IsTimerRunning());
 }
 
 class RecordingSounds final : public Tallyrun::Sound::IPlaybackController {
