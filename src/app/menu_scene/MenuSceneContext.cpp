@@ -9,6 +9,7 @@
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsScreen.h"
 #include "avatars/ui/AvatarsTemplates.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/IMenuSceneWindows.h"
@@ -172,6 +173,10 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
     services.OpenAwards = std::move(openAwards);
+    services.IsAvatarsEnabled = [] {
+        const auto avatars = FindService<Corvane::Avatars::AvatarsController>();
+        return avatars && avatars->IsEnabled();
+    };
     services.IsStoreReady = [] {
         const auto store = FindService<Economy::StoreRepository>();
         return store && store->IsStoreReady();
@@ -256,6 +261,9 @@ void MenuSceneContext::InitContainer() {
         Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
             avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
         Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+        Corvane::Avatars::AvatarsTemplates::RegisterAvatarsScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddAvatarsScreenTo(*settings);
     }
     // The awards screen, where the project has its module.
     std::function<void()> openAwards;
