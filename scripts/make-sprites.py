@@ -9,7 +9,9 @@ white buttons and board alike), its fingertip at (22, 3) from the top left;
 the coins counter's coin, the loader's spinner and the sparkles' star (64 x
 64, tinted); and the
 splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
-square, in its own colours). The same bytes on every run, so the PNGs are committed as drawn.
+square, in its own colours). Into awards/: the ranked trophies' four crowns
+(64 x 64, gold, silver, bronze and white, outlined darker), the cells'
+no-connection icon, the cup and trophy placeholders (64 x 64, tinted). The same bytes on every run, so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
 """
@@ -141,6 +143,35 @@ def spinner(x, y):
     return ring
 
 
+def crown(x, y):
+    # Three points on a band; a small ball on each point.
+    band = box(x, y, 64, 96, 44, 14, 4)
+    body = max(box(x, y, 64, 72, 44, 30), -(min(
+        capsule(x, y, 20, 30, 42, 84, 0), capsule(x, y, 64, 22, 42, 84, 0),
+        capsule(x, y, 64, 22, 86, 84, 0), capsule(x, y, 108, 30, 86, 84, 0))) + 0,
+        -min(circle(x, y, 42, 30, 22), circle(x, y, 86, 30, 22)) + 0)
+    balls = min(circle(x, y, 20, 30, 8), circle(x, y, 64, 20, 8), circle(x, y, 108, 30, 8))
+    return min(band, body, balls)
+
+
+def no_wifi(x, y):
+    # Three arcs over a dot, struck through.
+    arcs = 1e9
+    for r in (22, 42, 62):
+        ring = abs(circle(x, y, 64, 100, r)) - 6
+        arcs = min(arcs, max(ring, y - 100 + abs(x - 64) * 0.9 - 4))
+    dot = circle(x, y, 64, 100, 9)
+    strike = capsule(x, y, 24, 20, 104, 112, 6)
+    return min(max(min(arcs, dot), -(capsule(x, y, 24, 20, 104, 112, 14))), strike)
+
+
+def medal(x, y):
+    # A round medal hanging from a two-strap ribbon.
+    disc = circle(x, y, 64, 84, 34)
+    straps = min(capsule(x, y, 40, 10, 56, 52, 10), capsule(x, y, 88, 10, 72, 52, 10))
+    return min(disc, straps)
+
+
 def app_icon(size):
     """The game's mark: a rounded square in the menu's blue with a 3 x 3
     grid of cells, two of them (a matched pair) closed in pale blue."""
@@ -206,6 +237,13 @@ SPRITES = {
     "loader_spinner.png": lambda: icon(64, spinner),
     "star.png": lambda: icon(64, star),
     "app_icon.png": lambda: app_icon(256),
+    "awards/crown_gold.png": lambda: outlined(64, crown, 6, (255, 204, 51), (170, 120, 0)),
+    "awards/crown_silver.png": lambda: outlined(64, crown, 6, (214, 220, 228), (120, 130, 142)),
+    "awards/crown_bronze.png": lambda: outlined(64, crown, 6, (222, 150, 96), (128, 72, 32)),
+    "awards/crown_white.png": lambda: outlined(64, crown, 6, (255, 255, 255), (140, 146, 160)),
+    "awards/no_wifi.png": lambda: icon(64, no_wifi),
+    "awards/cup_placeholder.png": lambda: icon(64, trophy),
+    "awards/trophy_placeholder.png": lambda: icon(64, medal),
 }
 
 
@@ -214,6 +252,7 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     for name, draw in SPRITES.items():
         rows = draw()
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
         (folder / name).write_bytes(png(len(rows[0]) // 4, len(rows), rows))
         print(f"wrote {name} to {folder}")
 

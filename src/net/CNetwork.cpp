@@ -112,7 +112,12 @@ std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const C
     request->Id = ++_requestsCreated;
     request->Type = type;
     request->Model = std::move(model);
-    Place(request);
+    // Held until the frame's pump: an abort later in this frame then never
+    // lets a byte of it leave the machine.
+    _submitted.push_back(request);
+    if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
+        host->RequestFrame();
+    }
     return request->Id;
 }
 
@@ -249,6 +254,14 @@ void CNetwork::FillFreeSlots() {
     }
 }
 
+void CNetwork::PlaceSubmitted() {
+    std::vector<RequestPtr> submitted;
+    submitted.swap(_submitted);
+    for (const RequestPtr& r : submitted) {
+        Place(r);
+    }
+}
+
 void CNetwork::Tick(float deltaSeconds) {
     // Retries waiting for a slot or backing off spend their budget; requests
     // that never started do not.
@@ -359,6 +372,9 @@ void CNetwork::Tick(float deltaSeconds) {
             Place(r);
         }
     }
+    // Last, so what goes out now is first looked at, and charged time, in the
+    // next frame.
+    PlaceSubmitted();
     // Budgets and back-offs count the frames' time, and a window loop sleeps
     // while nothing changes: frames keep coming while any request waits.
     if (!_waitList.empty() || !_backingOff.empty() || !_requestsInProcess.empty()) {
@@ -380,7 +396,7 @@ void CNetwork::Abort(std::uint64_t id) {
         FillFreeSlots();
         return;
     }
-    for (auto* list : {&_waitList, &_backingOff}) {
+    for (auto* list : {&_submitted, &_waitList, &_backingOff}) {
         auto found = std::find_if(list->begin(), list->end(), [id](const RequestPtr& r) { return r->Id == id; });
         if (found != list->end()) {
             (*found)->IsAborted = true;

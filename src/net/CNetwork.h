@@ -49,7 +49,8 @@ struct CNetworkOptions {
 // latest placed first). A failed attempt is retried up to five times after a
 // back-off (longer when the reply's Retry-After asks, up to a cap), within
 // the request's time budget (the queue's deadline when the model gives none).
-// Replies of 300-499 are final, except 408 and 429: the same request would
+// A request goes out at the next Tick (the frame's pump), never inside the
+// call that queued it. Replies of 300-499 are final, except 408 and 429: the same request would
 // get the same answer. Exactly one callback reports
 // each accepted request, unless it is aborted or the application quits
 // before it starts. Main thread only; callbacks may submit and abort.
@@ -79,7 +80,8 @@ public:
     void Abort(std::uint64_t id);
 
     std::int32_t RequestsInProcessNow() const { return static_cast<std::int32_t>(_requestsInProcess.size()); }
-    std::size_t WaitingCount() const { return _waitList.size(); }
+    // Accepted requests not running yet, those held for the next Tick included.
+    std::size_t WaitingCount() const { return _submitted.size() + _waitList.size(); }
     bool HasInternet() const;
 
     // One frame of `deltaSeconds` (unscaled frame time).
@@ -102,12 +104,15 @@ private:
     // Aborts an attempt quiet for the options' StallSeconds; true when it did.
     bool AbortStalled(Request& request, float deltaSeconds) const;
     void FillFreeSlots();
+    void PlaceSubmitted();
     void Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code);
     static void ReleaseAttempt(Request& request, bool keepHandler);
     float BackoffBefore(std::uint8_t retry, const ResponseHeaders& reply) const;
 
     std::uint8_t _concurrentRequestsAvailable;
     CNetworkOptions _options;
+    // Accepted since the last Tick and not yet placed.
+    std::vector<RequestPtr> _submitted;
     std::vector<RequestPtr> _waitList;
     std::map<std::uint64_t, RequestPtr> _requestsInProcess;
     std::vector<RequestPtr> _backingOff;

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -352,6 +353,52 @@ std::optional<Corvane::Avatars::AvatarsDataModel> AvatarsData(const fs::path& da
     return std::move(*read);
 }
 
+// Sets the saved game's score and returns the one it had. A continued game
+// takes an unset (0) add allowance from the balance: one add, used, keeps the
+// board's none.
+std::int32_t SetSavedGameScore(const fs::path& data, std::int32_t score) {
+    using namespace Corvane::Tallyrun;
+    auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
+        std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    const std::string key = "save/game/default/default_profile.bin";
+    auto profile = provider.GetValue<Data::GameProfileData>(key, {});
+    const std::int32_t previous = profile.UserScore;
+    profile.UserScore = score;
+    profile.UserScoreCurrentStage = score;
+    profile.MaxAddsAllowed = 1;
+    profile.StageAddsUsed = 1;
+    provider.SetValue(key, profile);
+    return previous;
+}
+
+// The avatars module's data as a player's edit leaves it: written plainly,
+// without its checksum (as `tallyrun-avatars encode module` writes it).
+void WriteAvatarsData(const fs::path& data, const Corvane::Avatars::AvatarsDataModel& module) {
+    const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
+    Corvane::Tests::WriteFileBytes(
+        file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(module));
+    fs::remove(file.parent_path() / ".ModuleData.crc32c");
+}
+
+// The board "1 9 2 8 3" without adds, with the avatars module on: its first
+// pair played from the menu and the game left. The answer runs a later
+// script in the same folder (null when the first run failed).
+std::function<Corvane::Tests::ProgramOutcome(const std::string&)> FiveCellGameAfterItsFirstPair(const fs::path& data) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    auto run = [data](const std::string& text) {
+        const fs::path script = data / "play.txt";
+        { std::ofstream(script) << text; }
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script",
+                                             script.string()});
+    };
+    if (run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n").ExitCode != 0) {
+        return nullptr;
+    }
+    return run;
+}
+
 // One game of the one-pair board (score 1) played from the menu, with these
 // remote values and, when given, other shipped files.
 Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::json remote,
@@ -426,8 +473,8 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
     ASSERT_TRUE(saved);
     const auto& first = (*saved).BasicModels.at(0);
     EXPECT_TRUE(first.IsUnlocked());
-    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
-                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    // Its reward screen has greeted the player over the win screen.
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile);
     EXPECT_NE(first.ReceivedTimestamp, 0u);
     EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 0u);
     const auto events = AnalyticsEvents(dir.Path() / "d" / "native" / "analytics.log");
@@ -447,31 +494,9 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     using namespace Corvane::Tallyrun;
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
-    const fs::path script = data / "play.txt";
-    const auto run = [&](const std::string& text) {
-        { std::ofstream(script) << text; }
-        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
-                                             script.string()});
-    };
-    const auto started = run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n");
-    ASSERT_EQ(started.ExitCode, 0) << started.Err;
-    {
-        auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
-            std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
-        DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
-        const std::string key = "save/game/default/default_profile.bin";
-        auto profile = provider.GetValue<Data::GameProfileData>(key, {});
-        ASSERT_EQ(profile.UserScore, 1) << "the first pair was saved";
-        profile.UserScore = 619;
-        profile.UserScoreCurrentStage = 619;
-        // A continued game takes an unset (0) add allowance from the balance:
-        // one add, used, keeps the board's none.
-        profile.MaxAddsAllowed = 1;
-        profile.StageAddsUsed = 1;
-        provider.SetValue(key, profile);
-    }
+    const auto run = FiveCellGameAfterItsFirstPair(data);
+    ASSERT_TRUE(run) << "the first run failed";
+    ASSERT_EQ(SetSavedGameScore(data, 619), 1) << "the first pair was saved";
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
             "tap 104 517\nstep 2\ntap 145 517\nstep 360\n");
@@ -480,13 +505,138 @@ TEST(Program, AGameFinishedAt620UnlocksTheFirstBasicAvatarAndCarries120ToTheNext
     ASSERT_TRUE(saved);
     const auto& first = (*saved).BasicModels.at(0);
     EXPECT_TRUE(first.IsUnlocked());
-    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile |
-                               Corvane::Avatars::AvatarFlags::NeedShowReward);
+    // Its reward screen has greeted the player over the win screen.
+    EXPECT_EQ(first.Flags, Corvane::Avatars::AvatarFlags::NeedSyncToUserProfile);
     EXPECT_EQ((*saved).BasicModels.at(1).Progress.At(0).Current, 120u);
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* get = FindEvent(events, "avatar_get");
     ASSERT_NE(get, nullptr);
     EXPECT_EQ((*get)["params"], (nlohmann::json{{"avatar_id", 1}, {"avatar_score", 500}, {"type", "Basic"}}));
+}
+
+// The win screen's avatar card with the shipped catalog: the first avatar
+// saved at 450 of 500 (as shown on the card), a game finished at 60 (the
+// board "1 9 2 8 3" played as above, its saved score set to 59 between the
+// runs) fills the card, which swaps to the second avatar.
+TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
+    using namespace Corvane::Tallyrun;
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    const auto run = FiveCellGameAfterItsFirstPair(data);
+    ASSERT_TRUE(run) << "the first run failed";
+    SetSavedGameScore(data, 59);
+    {
+        auto module = AvatarsData(data);
+        ASSERT_TRUE(module);
+        auto* first = module->BasicModels.at(0).Progress.Find(0);
+        first->Current = first->CurrentOnWidget = 450;
+        WriteAvatarsData(data, *module);
+    }
+    const auto shot = [&](const std::string& name) {
+        return "screenshot " + (dir.Path() / (name + ".png")).string() + "\ntree " + (dir.Path() / (name + ".json")).string() +
+               "\n";
+    };
+    const auto finished =
+        run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
+            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_reward_screen") +
+            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Apply\nstep 60\n" + shot("avatar_card_swapped"));
+    ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
+
+    const std::string card = "WindowsCanvas/WinScreen(Clone)";
+    const nlohmann::json shown = ReadJson(dir.Path() / "avatar_card_shown.json");
+    const nlohmann::json swapped = ReadJson(dir.Path() / "avatar_card_swapped.json");
+    const auto cardText = [&](const nlohmann::json& tree, const std::string& end) {
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            if (path.rfind(card, 0) == 0 && path.find("AvatarsWidget") != std::string::npos &&
+                path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+                return entry.value("text", "");
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(cardText(shown, "/Progress"), "450/500") << "the card starts at what it showed last";
+    EXPECT_EQ(cardText(swapped, "/Title"), "Next avatar");
+    EXPECT_EQ(cardText(swapped, "/Progress"), "0/1K");
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->BasicModels.at(0).IsUnlocked());
+    EXPECT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 10u);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_shown.png").string(), "avatar_card_filling.png", 8,
+                                             200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_swapped.png").string(), "avatar_card_swapped.png",
+                                             8, 200);
+
+    // The reward screen over the win screen; apply selects the avatar and
+    // goes back to the win screen.
+    const auto TreeShows = [](const nlohmann::json& tree, const std::string& pathStart) {
+        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+    };
+    const nlohmann::json reward = ReadJson(dir.Path() / "avatar_reward_screen.json");
+    EXPECT_TRUE(TreeShows(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Apply"));
+    EXPECT_EQ(TextAt(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Title"), "New avatar!");
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_reward_screen.png").string(), "avatar_reward_screen.png",
+                                             8, 200);
+    const nlohmann::json& applied = swapped;
+    EXPECT_FALSE(TreeShows(applied, "WindowsCanvas/AvatarsRewardScreen"));
+    EXPECT_TRUE(TreeShows(applied, "WindowsCanvas/WinScreen(Clone)"));
+    const auto after = AvatarsData(data);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->UserAvatarId, 1u);
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* screen = FindEvent(events, "avatar_screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ((*screen)["params"].dump(), R"({"placement":"win_screen","screen":"avatars_new_unlocked"})");
+    const nlohmann::json* action = FindEvent(events, "avatar_screen_action");
+    ASSERT_NE(action, nullptr);
+    EXPECT_NE((*action)["params"].dump().find("apply"), std::string::npos);
+    EXPECT_NE(FindEvent(events, "avatar_change"), nullptr);
+}
+
+// An avatar unlocked and waiting for its reward screen greets the player on
+// the main menu; later returns to the menu and sends its action.
+TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    WriteRemoteConfig(data, {{"avatars_enabled", 1}});
+    ASSERT_EQ(RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string()}).ExitCode, 0);
+    {
+        auto module = AvatarsData(data);
+        ASSERT_TRUE(module);
+        auto& first = module->BasicModels.at(0);
+        first.Progress.Find(0)->Current = 500;
+        first.ReceivedTimestamp = 1700000000;
+        first.Flags = Corvane::Avatars::AvatarFlags::NeedShowReward;
+        WriteAvatarsData(data, *module);
+    }
+    const fs::path script = data / "menu.txt";
+    {
+        std::ofstream(script) << "step 90\ntree " << (dir.Path() / "reward.json").string()
+                              << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Later\nstep 60\ntree "
+                              << (dir.Path() / "later.json").string() << "\n";
+    }
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                                       "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto shows = [](const nlohmann::json& tree, const std::string& pathStart) {
+        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+    };
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"), "WindowsCanvas/AvatarsRewardScreen(Clone)/Later"));
+    const nlohmann::json later = ReadJson(dir.Path() / "later.json");
+    EXPECT_FALSE(shows(later, "WindowsCanvas/AvatarsRewardScreen"));
+    EXPECT_TRUE(shows(later, MainMenu));
+    const auto saved = AvatarsData(data);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->UserAvatarId, 0u) << "later selects nothing";
+    EXPECT_EQ(saved->BasicModels.at(0).Flags & Corvane::Avatars::AvatarFlags::NeedShowReward, 0u) << "shown once";
+    const auto events = AnalyticsEvents(data / "native" / "analytics.log");
+    const nlohmann::json* screen = FindEvent(events, "avatar_screen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE((*screen)["params"].dump().find("avatars_new_unlocked"), std::string::npos);
+    const nlohmann::json* action = FindEvent(events, "avatar_screen_action");
+    ASSERT_NE(action, nullptr);
+    EXPECT_NE((*action)["params"].dump().find("later"), std::string::npos);
 }
 
 // A whole game as a player plays it, buttons found by their paths: the hint

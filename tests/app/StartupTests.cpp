@@ -16,7 +16,7 @@
 #include "economy/store/StoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "fakes/FakeEventsPublicApi.h"
+#include "fakes/FakeLinkEvents.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "l10n/LanguageDetector.h"
@@ -550,29 +550,26 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
     device.reset();
     device = Fakes::InstallScriptedHost(
         std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
-    Configure({});
+    Fakes::FakeLinkEvents events;
+    TallyrunProjectContext::Setup setup;
+    setup.EventTypes = [&events] { return events.Types(); };
+    Configure(std::move(setup));
     host = std::make_unique<Engine::Gamehost>();
     SaveProfileWithTutorialDone(device->PersistentFolder());
     std::vector<std::string> atMenuLoad;
-    std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
     scenes = host->sceneLoaded().Subscribe([&](Engine::Scene scene, Engine::LoadSceneMode) {
         sceneNames.push_back(scene.name);
         if (scene.name == "Menu") {
-            atMenuLoad = events->Offered;
+            atMenuLoad = events.Offered();
         }
     });
     Open();
-    // The events framework's entry, as its module will bind it.
-    auto handlers = std::make_shared<Core::ContextBase>();
-    BindService<Events::IEventsPublicApi>(*handlers, events);
-    Core::DI::ProjectContext::RegisterContext(handlers);
     ModulesReady();
     Send("CConsent", ConsentGiven);
     Frames(40);
     ASSERT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
     EXPECT_TRUE(atMenuLoad.empty()) << "not before the menu's first window";
-    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=7"});
-    Core::DI::ProjectContext::UnregisterContext(handlers);
+    EXPECT_EQ(events.Offered(), std::vector<std::string>{"game://event?eventid=7"});
 }
 
 } // namespace

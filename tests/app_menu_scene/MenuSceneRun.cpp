@@ -9,14 +9,16 @@
 
 namespace Corvane::Tallyrun::Testing {
 
-MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& beforeStart)
+MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& beforeStart,
+                           const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup)
     : _run(width, height, [](Engine::Gamehost& host) {
           RegisterProjectScenes(
               host, {},
               {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
       },
       // A player past the tutorial, whose start-up ends in the menu.
-      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.PersistentFolder()); }) {
+      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.PersistentFolder()); }, {},
+           adjustSetup) {
     if (beforeStart) {
         beforeStart();
     }

@@ -18,7 +18,9 @@ namespace Corvane::Tallyrun::Testing {
 // Process-wide state starts afresh and is reset when the run goes.
 class MenuSceneRun {
 public:
-    MenuSceneRun(int width, int height, const std::function<void()>& beforeStart = {});
+    // `adjustSetup` (may be empty) changes start-up's setup before it runs.
+    MenuSceneRun(int width, int height, const std::function<void()>& beforeStart = {},
+                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
 
     void Frames(int count) { _run.Frames(count); }
     bool FramesUntil(const std::string& scene, int limit = 600) { return _run.FramesUntil(scene, limit); }

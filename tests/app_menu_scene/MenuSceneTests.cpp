@@ -7,7 +7,7 @@
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
 #include "events/framework/api/EventsCoreGameData.h"
-#include "fakes/FakeEventsPublicApi.h"
+#include "fakes/FakeLinkEvents.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
 #include "records/game/GameProfileManager.h"
@@ -43,7 +43,7 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     request.EventId = 7;
     profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(
         Gameplay::GameType::Postcard, false,
-        std::make_shared<Events::EventsCoreGameData>(request, nullptr, std::nullopt)));
+        std::make_shared<Events::EventsCoreGameData>(request, nullptr, nullptr)));
     SceneHelper::LoadScene(ProjectScenes::Menu);
     run.Frames(3);
     EXPECT_EQ(run.Scene(), "Menu");
@@ -54,11 +54,9 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
 // A link that comes while a popup covers the main menu waits for the popup
 // to close, then goes to the events once.
 TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
-    auto events = std::make_shared<Fakes::FakeEventsPublicApi>();
-    auto handlers = std::make_shared<Core::ContextBase>();
-    MenuSceneRun run(375, 667, [&] {
-        BindService<Events::IEventsPublicApi>(*handlers, events);
-        Core::DI::ProjectContext::RegisterContext(handlers);
+    Fakes::FakeLinkEvents events;
+    MenuSceneRun run(375, 667, {}, [&events](TallyrunProjectContext::Setup& setup) {
+        setup.EventTypes = [&events] { return events.Types(); };
     });
     ASSERT_TRUE(run.FramesUntil("Menu"));
     run.Frames(15);
@@ -68,16 +66,15 @@ TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
     run.Frames(2);
     links->OnApplicationDeepLinkActivated("game://event?eventid=3");
     run.Frames(5);
-    EXPECT_TRUE(events->Offered.empty()) << "not over the popup";
+    EXPECT_TRUE(events.Offered().empty()) << "not over the popup";
     EXPECT_EQ(links->DeepLink(), std::optional<std::string>("game://event?eventid=3")) << "kept";
     run.Windows()->Back();
     run.Frames(15);
-    EXPECT_EQ(events->Offered, std::vector<std::string>{"game://event?eventid=3"});
+    EXPECT_EQ(events.Offered(), std::vector<std::string>{"game://event?eventid=3"});
     EXPECT_FALSE(links->DeepLink().has_value());
     run.Frames(15);
     links->OnApplicationDeepLinkActivated("game://event?eventid=4");
-    EXPECT_EQ(events->Offered, (std::vector<std::string>{"game://event?eventid=3", "game://event?eventid=4"}));
-    Core::DI::ProjectContext::UnregisterContext(handlers);
+    EXPECT_EQ(events.Offered(), (std::vector<std::string>{"game://event?eventid=3", "game://event?eventid=4"}));
 }
 
 } // namespace

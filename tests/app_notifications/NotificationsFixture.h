@@ -20,9 +20,10 @@ inline Core::DateTime At(int hour, int minute, int day = 10) {
     return Core::DateTime(2027, 3, day, hour, minute, 0, Core::DateTimeKind::Local);
 }
 
-// Unix seconds of a local time of the fixture's zone.
+// An event date as the events write it: the local wall-clock reading
+// counted in seconds since 1970 as if it were UTC.
 inline std::uint32_t UnixSeconds(const Core::DateTime& local) {
-    return static_cast<std::uint32_t>((local.ToUniversalTime().Ticks() - Core::DateTime::UnixEpochTicks) /
+    return static_cast<std::uint32_t>((local.Ticks() - Core::DateTime::UnixEpochTicks) /
                                       Core::TimeSpan::TicksPerSecond);
 }
 

@@ -90,6 +90,19 @@ TEST(NotificationPlan, AnEventReminderKeepsItsChannelIntentAndUtcTime) {
     EXPECT_EQ(item.dateTime.Hour(), 18);
 }
 
+TEST(NotificationPlan, AnEventsWallClockReadingIsPostedAsItsUtcInstant) {
+    PlannerFixture f;
+    Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(2));
+    f.Allow();
+    f.AddEvent(At(12, 0, 11)); // reads 12:00 on the 11th
+    f.Background();
+    ASSERT_EQ(f.scheduler->Scheduled.size(), 1u);
+    const Core::DateTime when = f.scheduler->Scheduled[0].dateTime;
+    EXPECT_EQ(when.Kind(), Core::DateTimeKind::Utc);
+    EXPECT_EQ(when.Day(), 11);
+    EXPECT_EQ(when.Hour(), 10);
+}
+
 // The app's states and the permission, as the device sends them.
 TEST(NotificationPlan, FollowsTheAppsStatesAndThePermission) {
     {

@@ -72,7 +72,9 @@ public:
         Opened.push_back(data.Model.Id);
         return true;
     }
-    void ShowToast(const std::string&, const std::string&) override {}
+    void ShowToast(const std::string& title, const std::string& description) override {
+        Toasts.push_back(title + " / " + description);
+    }
     void ReturnToWinScreen() override {}
     void ReturnToMainScreen() override {}
     void OpenAvatarsScreen() override {}
@@ -80,6 +82,7 @@ public:
 
     bool HasRewardScreen = true;
     std::vector<std::uint32_t> Opened;
+    std::vector<std::string> Toasts;
 };
 
 inline AvatarsCatalogResponseBasicAvatarModel BasicEntry(std::uint32_t id, std::uint32_t order, std::uint32_t amount,
@@ -136,6 +139,7 @@ protected:
             return std::unique_ptr<IAvatarsBackend>(std::move(backend));
         };
         setup.Modes = modes;
+        setup.Content = _pictures;
         return setup;
     }
 
@@ -175,6 +179,8 @@ protected:
     Fakes::FakeConfigController _config;
     RecordingAdapter _adapter;
     ScriptedAvatarsBackend* _backend = nullptr;
+    // The pictures' files; none when null.
+    IAvatarsContent* _pictures = nullptr;
     std::unique_ptr<AvatarsController> _root;
 };
 

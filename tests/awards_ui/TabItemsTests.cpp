@@ -2,6 +2,7 @@
 // a month, and the cells in a row by device.
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardState.h"
+#include "TabShape.h"
 #include "awards/ui/tabs/AwardsTabItems.h"
 
 #include <map>
@@ -30,23 +31,6 @@ std::vector<AwardPtr> Cups(int count) {
         cups.push_back(Cup(static_cast<std::uint32_t>(i + 1)));
     }
     return cups;
-}
-
-// The items as text: "16 H 16 3 30 1 24" (spaces, H for a header, a row as
-// its number of awards in brackets).
-std::string Shape(const std::vector<TabItem>& items) {
-    std::string out;
-    for (const TabItem& item : items) {
-        out += out.empty() ? "" : " ";
-        if (const int* space = std::get_if<int>(&item)) {
-            out += std::to_string(*space);
-        } else if (std::holds_alternative<HeaderItem>(item)) {
-            out += "H";
-        } else {
-            out += "[" + std::to_string(std::get<AwardsRowData>(item).Awards.size()) + "]";
-        }
-    }
-    return out;
 }
 
 TEST(TabItems, SectionsAreCutIntoRowsWithTheTabsSpaces) {

@@ -53,6 +53,7 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     EXPECT_TRUE(bookWidgets->SetupSizes.empty()) << "no list under its id";
     EXPECT_TRUE(controller.IsEnabled());
     EXPECT_TRUE(controller.IsInitialized());
+    PumpFrame();
     EXPECT_EQ(ConfigRequestsSent(), 1);
 
     std::vector<std::string> availability;
@@ -106,6 +107,7 @@ TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
     EXPECT_EQ(events.GetNotifications().has_value(), GetParam().enabled);
     EXPECT_EQ(levels.GetStringFromLevelPack(107, 1, "levels"),
               GetParam().enabled ? std::optional<std::string>("hi") : std::nullopt);
+    PumpFrame();
     if (!GetParam().enabled) {
         EXPECT_EQ(initialized, 0);
         EXPECT_EQ(ConfigRequestsSent(), 0);
@@ -239,6 +241,7 @@ TEST_F(EventsControllerInit, AnEmptyTypeArrayCompletesAnswersNeutrallyAndAsksNoR
 TEST_F(EventsControllerInit, EverySessionStateReachesEveryTypeAndOnlyStartedAsksARequest) {
     Type(103).Enabled = false;
     Initialize();
+    const std::uint64_t atInitialize = controller.Network().MasterConfigRequestId();
     for (const auto state : {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped,
                              VaneSessionState::started}) {
         app->SessionStateChanged().Invoke(state);
@@ -248,7 +251,10 @@ TEST_F(EventsControllerInit, EverySessionStateReachesEveryTypeAndOnlyStartedAsks
                                                                VaneSessionState::stopped, VaneSessionState::started}))
             << type->EventTypeId();
     }
-    EXPECT_EQ(ConfigRequestsSent(), 2) << "one at the end of Initialize, one at started";
+    EXPECT_NE(atInitialize, 0u) << "one at the end of Initialize";
+    EXPECT_NE(controller.Network().MasterConfigRequestId(), atInitialize) << "one at started";
+    PumpFrame();
+    EXPECT_EQ(ConfigRequestsSent(), 1) << "the one of Initialize is aborted by the one at started in its frame";
 }
 
 TEST_F(EventsControllerInit, ATypeThatThrowsInItsInitializeIsReportedAndTheOthersGoOn) {

@@ -115,8 +115,13 @@ protected:
         };
         return std::make_shared<Net::CNetwork>(7, options);
     }
-    // Master-config requests the queue has started, aborted ones included.
+    // Master-config requests the queue has sent, aborted ones included; a
+    // request goes out at the frame's pump, so one aborted in the frame it
+    // was asked is never sent.
     int ConfigRequestsSent() { return sentByPath[Settings::EventCoreSettingsNetworkScriptable::ConfigPath]; }
+    // One frame: what was asked since the last one goes out, and no reply
+    // is looked at before the next.
+    void PumpFrame() { host.StepFrames(1, 1.0e-5f); }
 
     FakeEventType& Type(std::uint32_t id) {
         for (const auto& type : types) {

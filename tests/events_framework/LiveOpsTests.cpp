@@ -68,13 +68,17 @@ public:
 protected:
     LiveOps() {
         app = std::make_shared<IdentifiedApp>();
+        // The package downloader asks for the host list at start; a test of
+        // the host list scripts its own answers.
+        Records::CdnResponse hosts{.Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
+        hosts.Content->Api = {"http://127.0.0.1:9/"};
+        liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
         _announcements = controller.MasterConfig().MasterConfigReceived().Subscribe(
             [this](std::shared_ptr<const Records::MasterConfig> config, bool fromCache, bool changed) {
                 announced.push_back({std::move(config), fromCache, changed});
             });
     }
     ~LiveOps() override {
-        cdn.reset();
         Engine::WebRequest::SetLimits({});
         server.Release();
         if (_native) {
@@ -121,17 +125,17 @@ protected:
         }
         return found;
     }
+    // The framework's host list, which the package downloader asks for at
+    // start; outcomes from now on go to cdnOutcomes.
     CdnController& Cdn() {
-        cdn = std::make_unique<CdnController>();
-        cdn->Initialize(controller.Network());
-        _cdnReceived = cdn->CdnReceived().Subscribe([this] { cdnOutcomes.push_back("received"); });
-        _cdnFailed = cdn->CdnFailed().Subscribe([this] { cdnOutcomes.push_back("failed"); });
-        return *cdn;
+        CdnController& cdn = controller.Packages().Registry().Downloader().Cdn();
+        _cdnReceived = cdn.CdnReceived().Subscribe([this] { cdnOutcomes.push_back("received"); });
+        _cdnFailed = cdn.CdnFailed().Subscribe([this] { cdnOutcomes.push_back("failed"); });
+        return cdn;
     }
 
     FakeLiveOpsService liveOps{server};
     std::vector<Announcement> announced;
-    std::unique_ptr<CdnController> cdn;
     std::vector<std::string> cdnOutcomes;
 
 private:
@@ -217,6 +221,7 @@ TEST_F(LiveOps, WithNoEnabledTypeNothingIsSentAndNothingReported) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ConfigRequestsSent(), 0);
     EXPECT_EQ(controller.Network().MasterConfigRequestId(), 0u);
+    EXPECT_EQ(liveOps.CdnCount(), 1u) << "only the packages' host list, asked once at start";
     EXPECT_TRUE(Reports("lo_download_error").empty());
     EXPECT_TRUE(announced.empty());
 }
@@ -281,6 +286,7 @@ TEST_P(LiveOpsRestart, AnnouncesTheSavedCopyBeforeTheRequestThenTheAnswer) {
     EXPECT_TRUE(announced[0].fromCache);
     EXPECT_FALSE(announced[0].changed);
     EXPECT_EQ(sentAtCachedAnnouncement, 0);
+    PumpFrame();
     EXPECT_EQ(ConfigRequestsSent(), 1);
     EXPECT_EQ(Last(107), "5");
     ASSERT_TRUE(StepUntil([this] { return announced.size() == 2; }));
@@ -304,12 +310,21 @@ INSTANTIATE_TEST_SUITE_P(Replies, LiveOpsRestart,
 TEST_F(LiveOps, TwoSessionStartsInOneFrameLeaveOneRequestAndOnlyStartedAsks) {
     liveOps.AnswerConfig({FakeLiveOpsService::Container(ConfigOf({Event(107, 5)}))});
     Start();
-    app->SessionStateChanged().Invoke(VaneSessionState::started);
-    app->SessionStateChanged().Invoke(VaneSessionState::started);
-    EXPECT_EQ(ConfigRequestsSent(), 3);
-    EXPECT_EQ(network->RequestsInProcessNow(), 1) << "each new request aborts the one in flight";
+    std::vector<std::uint64_t> asked{controller.Network().MasterConfigRequestId()};
+    for (int i = 0; i < 2; ++i) {
+        app->SessionStateChanged().Invoke(VaneSessionState::started);
+        asked.push_back(controller.Network().MasterConfigRequestId());
+    }
+    EXPECT_NE(asked[0], asked[1]);
+    EXPECT_NE(asked[1], asked[2]);
+    EXPECT_EQ(network->WaitingCount(), 2u) << "the host list and the last master config: each new request "
+                                              "aborts the one held for the frame";
+    PumpFrame();
+    EXPECT_EQ(ConfigRequestsSent(), 1);
+    EXPECT_EQ(network->RequestsInProcessNow(), 2);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(announced.size(), 1u) << "the aborted ones never answer";
+    EXPECT_EQ(liveOps.ConfigCount(), 1u) << "the aborted ones never left the machine";
     EXPECT_TRUE(announced[0].changed);
     EXPECT_TRUE(Reports("lo_download_error").empty());
     EXPECT_TRUE(Reports("game_handled_exception").empty());
@@ -318,7 +333,8 @@ TEST_F(LiveOps, TwoSessionStartsInOneFrameLeaveOneRequestAndOnlyStartedAsks) {
     for (const auto state : {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped}) {
         app->SessionStateChanged().Invoke(state);
     }
-    EXPECT_EQ(ConfigRequestsSent(), 3);
+    PumpFrame();
+    EXPECT_EQ(ConfigRequestsSent(), 1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(liveOps.ConfigCount(), reached);
 }
@@ -474,6 +490,7 @@ TEST_P(LiveOpsSavedFile, IsReportedAndTheStartGoesOnWithoutAConfig) {
     } else {
         EXPECT_FALSE(reports[0].Param("message").value_or("").empty());
     }
+    PumpFrame();
     EXPECT_EQ(ConfigRequestsSent(), 1) << "the request still goes out";
 }
 
@@ -512,7 +529,7 @@ TEST_F(LiveOps, ASavedCopyThatDoesNotDecodeIsSetAside) {
     EXPECT_EQ(PathFilesUtils::TryGetFileBytesDownloadable("master_config.corrupt").ValueOr(std::vector<std::uint8_t>{}), bytes);
 }
 
-// The host list, driven alone over the framework's network side.
+// The host list the package downloader asks for, over the framework's network side.
 TEST_F(LiveOps, AGoodHostListIsKeptAndNothingAsksAgainForTheRun) {
     for (const auto& type : types) {
         type->Enabled = false;
@@ -581,6 +598,7 @@ TEST_P(LiveOpsCdnFailure, IsReportedOnceRaisesCdnFailedAndTheNextAskSends) {
     EXPECT_EQ(reports[0].Param(std::string_view(GetParam().event) == "lo_download_error" ? "url" : "source"), url);
     const int before = sentByPath[FakeLiveOpsService::CdnPath];
     hosts.RequestCdn();
+    PumpFrame();
     EXPECT_EQ(sentByPath[FakeLiveOpsService::CdnPath], before + 1) << "an unusable answer is asked for again";
 }
 

@@ -11,6 +11,8 @@ namespace Corvane::Fakes {
 class FakeVaneUtils final : public Platform::IVaneUtils {
 public:
     std::vector<Platform::Language> Languages;
+    // What the free-space question answers.
+    std::int64_t AvailableBytes = 0;
 
     bool IsInitialized() const override { return true; }
     Core::CInitializedEvent& Initialized() override { return _initialized; }
@@ -37,7 +39,7 @@ public:
     void RegisterForRemoteNotifications() override {}
     std::pair<std::int32_t, std::int32_t> GetScreenSizePoints() override { return {375, 667}; }
     void ShareImage(const std::string&, Platform::ScreenVector, Platform::ScreenVector) override {}
-    std::int64_t GetAvailableDiskMemoryBytes() override { return 0; }
+    std::int64_t GetAvailableDiskMemoryBytes() override { return AvailableBytes; }
     std::int64_t GetAvailableDiskCapacityBytes() override { return 0; }
     bool IsStreamMute(std::int32_t) override { return false; }
     std::int32_t GetStreamVolume(std::int32_t) override { return 0; }

@@ -511,15 +511,15 @@ TEST_F(WinScreen, EventColoursComeOnlyFromARunningEventsData) {
         WinScreenScene s;
         s.game->Type = GameType::Postcard;
         if (c.EventData) {
-            auto data = std::make_shared<Events::EventsCoreGameData>(
-                Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 42}, nullptr, std::nullopt);
+            std::shared_ptr<Events::EventWinScreenData> colours;
             if (c.WithColours) {
-                auto colours = std::make_shared<Events::EventWinScreenData>();
+                colours = std::make_shared<Events::EventWinScreenData>();
                 colours->GradientCenter = {1, 0, 0, 1};
                 colours->GradientBottom = {0, 1, 0, 1};
                 colours->Shadow = {0, 0, 1, 1};
-                data->SetWinScreenData(colours);
             }
+            auto data = std::make_shared<Events::EventsCoreGameData>(
+                Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 42}, colours, nullptr);
             s.game->Data = data;
         } else {
             s.game->Data = std::make_shared<OtherData>();

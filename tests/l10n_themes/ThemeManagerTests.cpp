@@ -184,7 +184,7 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
                 EXPECT_TRUE(theme->GetColor(entry.Name)) << theme->ThemeName << " " << entry.Name;
             }
         }
-        ASSERT_EQ(theme->Settings.size(), 4u);
+        ASSERT_EQ(theme->Settings.size(), 6u);
         EXPECT_EQ(theme->Settings[0]->SettingName(), "UiElements");
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
@@ -198,11 +198,29 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
         }
         EXPECT_TRUE(theme->GetSpriteExtended("rw_popup_bg")) << theme->ThemeName;
         EXPECT_EQ(theme->Settings[3]->SettingName(), "Events.Core");
+        // The avatars' keys, the reward screen's gradient among them.
+        EXPECT_EQ(theme->Settings[5]->SettingName(), "Avatars");
+        for (const char* key : {"um_avatars_icon_bg", "um_avatars_widget_bg", "um_avatars_reward_screen_bg_gradient_top",
+                                "um_avatars_reward_screen_bg_gradient_middle", "um_avatars_reward_screen_bg_gradient_bottom"}) {
+            EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
+        }
         for (const char* key : {"um_ev_core_popup_out", "um_ev_core_popup_btn_bg", "um_ev_core_badge_avatar_bg",
                                 "um_ev_core_gradual_popup_slider_back"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
         EXPECT_TRUE(theme->GetSpriteExtended("um_ev_core_popup_bg")) << theme->ThemeName;
+        // The awards screens' colours.
+        EXPECT_EQ(theme->Settings[4]->SettingName(), "Awards");
+        for (const char* key :
+             {"awards_cell_no_wifi", "awards_cell_skeleton", "awards_cell_skeleton_light", "awards_dc_background_row_top",
+              "awards_dc_background_row_down", "awards_dc_locked_cup", "awards_dc_progress_background",
+              "awards_dc_complete_mark", "awards_events_empty_icon", "awards_standard_separator_line",
+              "awards_toast_bg", "awards_toast_icon_bg", "awards_toast_icon", "awards_toast_title",
+              "awards_toast_description", "awards_toast_btn_bg", "awards_toast_btn_icon", "awards_inner_bg",
+              "awards_dc_progress_bar", "awards_screen_loader_icon", "awards_screen_loader_text", "awards_try_again",
+              "awards_try_again_text"}) {
+            EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
+        }
         const auto sprite = theme->GetSpriteExtended("Background");
         ASSERT_TRUE(sprite && sprite->Sprite);
     }

@@ -68,6 +68,19 @@ protected:
             internetCheck, disposeAfterSuccess);
     }
 
+    // A request goes out at the queue's next Tick: these queue one and pump
+    // at once with no time passing, as the frame that asked it would.
+    std::uint64_t GetAndPump(std::shared_ptr<const CNetworkRequestModel> model) {
+        const std::uint64_t id = net->Get(std::move(model));
+        net->Tick(0);
+        return id;
+    }
+    std::uint64_t PostAndPump(std::shared_ptr<const CNetworkRequestModel> model) {
+        const std::uint64_t id = net->Post(std::move(model));
+        net->Tick(0);
+        return id;
+    }
+
     void Frame(float delta = 0.25f) {
         transport.AnswerRunning();
         now += delta;
@@ -95,11 +108,11 @@ protected:
 
 TEST_F(QueueTest, IdsCountAcceptedRequestsAndARefusalGetsZero) {
     Make();
-    EXPECT_EQ(net->Get(Model("a")), 1u);
-    EXPECT_EQ(net->Post(Model("b")), 2u);
+    EXPECT_EQ(GetAndPump(Model("a")), 1u);
+    EXPECT_EQ(PostAndPump(Model("b")), 2u);
     auto refused = std::make_shared<CNetworkRequestModel>("", CNetworkDownloadHandlerProviders::BufferHandlerProvider());
-    EXPECT_EQ(net->Get(refused), 0u);
-    EXPECT_EQ(net->Get(Model("c")), 3u);
+    EXPECT_EQ(GetAndPump(refused), 0u);
+    EXPECT_EQ(GetAndPump(Model("c")), 3u);
     EXPECT_EQ(transport.attempts()[1]->type, CNetworkRequestType::Post);
 }
 
@@ -109,11 +122,11 @@ TEST_F(QueueTest, QuittingStopsTheQueueAndALaterRuntimesQueueRuns) {
     {
         const Core::InstalledRuntime quitting;
         Make(1);
-        EXPECT_EQ(net->Get(Model("running")), 1u);
-        EXPECT_EQ(net->Get(Model("waiting")), 2u);
+        EXPECT_EQ(GetAndPump(Model("running")), 1u);
+        EXPECT_EQ(GetAndPump(Model("waiting")), 2u);
         CNetwork::SetQuit();
         EXPECT_TRUE(CNetwork::IsQuit());
-        EXPECT_EQ(net->Get(Model("after quit")), 0u);
+        EXPECT_EQ(GetAndPump(Model("after quit")), 0u);
         ASSERT_TRUE(outcomes["after quit"].failure);
         EXPECT_EQ(outcomes["after quit"].failure->Reason, CNetworkRequestFailedReason::Undefined);
         Frames(8);
@@ -124,7 +137,7 @@ TEST_F(QueueTest, QuittingStopsTheQueueAndALaterRuntimesQueueRuns) {
     EXPECT_FALSE(CNetwork::IsQuit());
     Make();
     transport.Script(U("next run"), {200});
-    EXPECT_EQ(net->Get(Model("next run")), 1u);
+    EXPECT_EQ(GetAndPump(Model("next run")), 1u);
     FramesUntilFinished("next run");
     EXPECT_TRUE(outcomes["next run"].success);
 }
@@ -135,12 +148,12 @@ TEST_F(QueueTest, AtTheLimitHigherPriorityFirstThenTheLatestOfEquals) {
     for (const char* name : {"A", "B", "C", "low", "high"}) {
         transport.Script(U(name), {200});
     }
-    net->Get(Model("running"));
-    net->Get(Model("A"));
-    net->Get(Model("B"));
-    net->Get(Model("C"));
-    net->Get(Model("low", -1));
-    net->Get(Model("high", 1));
+    GetAndPump(Model("running"));
+    GetAndPump(Model("A"));
+    GetAndPump(Model("B"));
+    GetAndPump(Model("C"));
+    GetAndPump(Model("low", -1));
+    GetAndPump(Model("high", 1));
     EXPECT_EQ(net->RequestsInProcessNow(), 1);
     EXPECT_EQ(net->WaitingCount(), 5u);
     Frames(12);
@@ -177,7 +190,7 @@ TEST_F(QueueTest, RetriesAndFinalReasonsByStatus) {
         Make();
         outcomes.clear();
         transport.Script(U(c.name), c.statuses);
-        net->Get(Model(c.name));
+        GetAndPump(Model(c.name));
         FramesUntilFinished(c.name);
         Frames(80);
         const Outcome& o = outcomes[c.name];
@@ -199,7 +212,7 @@ TEST_F(QueueTest, RetriesAndFinalReasonsByStatus) {
 TEST_F(QueueTest, ARetryWaitsItsBackOffAndZerosRetryAtOnce) {
     Make();
     transport.Script(U("r"), {500, 200});
-    net->Get(Model("r"));
+    GetAndPump(Model("r"));
     Frame(); // the first attempt fails: 0.5 s back-off
     Frame();
     EXPECT_EQ(transport.AttemptsOf(U("r")), 1u);
@@ -208,7 +221,7 @@ TEST_F(QueueTest, ARetryWaitsItsBackOffAndZerosRetryAtOnce) {
 
     Make(7, {0, 0, 0, 0, 0});
     transport.Script(U("now"), {500, 500, 500, 500, 500, 500});
-    net->Get(Model("now"));
+    GetAndPump(Model("now"));
     Frames(6);
     ASSERT_TRUE(outcomes["now"].failure);
     EXPECT_EQ(outcomes["now"].failure->Reason, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved);
@@ -223,7 +236,7 @@ TEST_F(QueueTest, WhileARequestWaitsTheQueueAsksForFrames) {
     ASSERT_EQ(host.SecondsUntilNextFrame(), std::nullopt);
     Make();
     transport.Script(U("r"), {500, 200});
-    net->Get(Model("r"));
+    GetAndPump(Model("r"));
     while (outcomes["r"].callbacks == 0 && now < 5) {
         host.Step(0.25f);
         Frame();
@@ -239,7 +252,7 @@ TEST_F(QueueTest, WhileARequestWaitsTheQueueAsksForFrames) {
 TEST_F(QueueTest, TheBudgetSpansEveryAttempt) {
     Make();
     transport.Script(U("slow"), {500, 500}); // the third attempt never answers
-    net->Get(Model("slow", 0, 10));
+    GetAndPump(Model("slow", 0, 10));
     FramesUntilFinished("slow", 100, 0.5f);
     const Outcome& o = outcomes["slow"];
     ASSERT_TRUE(o.failure);
@@ -254,7 +267,7 @@ TEST_F(QueueTest, TheBudgetSpansEveryAttempt) {
 
 TEST_F(QueueTest, ExactlyNothingLeftIsNotYetOut) {
     Make();
-    net->Get(Model("edge", 0, 1));
+    GetAndPump(Model("edge", 0, 1));
     Frames(4);
     EXPECT_EQ(outcomes["edge"].callbacks, 0);
     Frame();
@@ -265,9 +278,9 @@ TEST_F(QueueTest, ExactlyNothingLeftIsNotYetOut) {
 TEST_F(QueueTest, AWaitingRetryTimesOutButANeverStartedRequestSpendsNothing) {
     Make(1);
     transport.Script(U("retry"), {500});
-    net->Get(Model("retry", 0, 1));
-    net->Get(Model("holder"));
-    net->Get(Model("fresh", -1, 1));
+    GetAndPump(Model("retry", 0, 1));
+    GetAndPump(Model("holder"));
+    GetAndPump(Model("fresh", -1, 1));
     FramesUntilFinished("retry");
     ASSERT_TRUE(outcomes["retry"].failure);
     EXPECT_EQ(outcomes["retry"].failure->Reason, CNetworkRequestFailedReason::TimeOut);
@@ -283,8 +296,8 @@ TEST_F(QueueTest, AWaitingRetryTimesOutButANeverStartedRequestSpendsNothing) {
 
 TEST_F(QueueTest, AbortStartsTheWaitingHeadAtOnceWithoutACallback) {
     Make(1);
-    const std::uint64_t running = net->Get(Model("running"));
-    net->Get(Model("next"));
+    const std::uint64_t running = GetAndPump(Model("running"));
+    GetAndPump(Model("next"));
     ASSERT_EQ(transport.SentOrder().size(), 1u);
     net->Abort(running);
     EXPECT_EQ(transport.SentOrder(), (std::vector<std::string>{U("running"), U("next")}));
@@ -296,7 +309,7 @@ TEST_F(QueueTest, AbortStartsTheWaitingHeadAtOnceWithoutACallback) {
     EXPECT_EQ(outcomes["running"].callbacks, 0);
     EXPECT_TRUE(outcomes["next"].success);
 
-    const std::uint64_t waiting = net->Get(Model("waiting"));
+    const std::uint64_t waiting = GetAndPump(Model("waiting"));
     net->Abort(waiting);
     net->Abort(12345);
     Frames(3);
@@ -305,9 +318,9 @@ TEST_F(QueueTest, AbortStartsTheWaitingHeadAtOnceWithoutACallback) {
 
 TEST_F(QueueTest, TheTransportTimeOutIsTheBudgetRoundedUp) {
     Make();
-    net->Get(Model("a", 0, 2.1f));
-    net->Get(Model("b", 0, 0));
-    net->Get(Model("c", 0, 10));
+    GetAndPump(Model("a", 0, 2.1f));
+    GetAndPump(Model("b", 0, 0));
+    GetAndPump(Model("c", 0, 10));
     EXPECT_EQ(transport.attempts()[0]->timeout, 3);
     EXPECT_EQ(transport.attempts()[1]->timeout, 60) << "the queue's deadline";
     EXPECT_EQ(transport.attempts()[2]->timeout, 10);
@@ -318,7 +331,7 @@ TEST_F(QueueTest, TheTransportTimeOutIsTheBudgetRoundedUp) {
 TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
     Make();
     transport.Script(U("hangs"), {500, 0}); // the third attempt never answers
-    net->Get(Model("hangs"));
+    GetAndPump(Model("hangs"));
     FramesUntilFinished("hangs", 400, 0.5f);
     const Outcome& o = outcomes["hangs"];
     ASSERT_TRUE(o.failure);
@@ -334,7 +347,7 @@ TEST_F(QueueTest, WithoutABudgetTheQueuesDeadlineEndsTheRequest) {
 TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) {
     stallSeconds = 2;
     Make(7, {0});
-    net->Get(Model("trickle", 0, 100));
+    GetAndPump(Model("trickle", 0, 100));
     const std::shared_ptr<ScriptedAttempt> trickle = transport.attempts()[0];
     for (int i = 0; i < 40; ++i) {
         ++trickle->received;
@@ -344,7 +357,7 @@ TEST_F(QueueTest, AnAttemptQuietForTheStallLimitOfFrameTimeIsAbortedAndRetried) 
     EXPECT_EQ(outcomes["trickle"].callbacks, 0);
     EXPECT_FALSE(trickle->aborted);
 
-    net->Get(Model("quiet", 0, 100));
+    GetAndPump(Model("quiet", 0, 100));
     const float start = now;
     FramesUntilFinished("quiet");
     const Outcome& o = outcomes["quiet"];
@@ -384,21 +397,21 @@ TEST(RetryAfterTest, SecondsOrAnHttpDateFromNow) {
 TEST_F(QueueTest, WithoutReachabilityRefusedAtOnceUnlessTheCheckIsOff) {
     Make();
     reachable = false;
-    EXPECT_EQ(net->Get(Model("checked")), 0u);
+    EXPECT_EQ(GetAndPump(Model("checked")), 0u);
     ASSERT_TRUE(outcomes["checked"].failure);
     EXPECT_EQ(outcomes["checked"].failure->Reason, CNetworkRequestFailedReason::NoInternet);
     EXPECT_EQ(outcomes["checked"].failure->ResponseCode, -1);
-    EXPECT_EQ(net->Post(Model("unchecked", 0, 0, std::nullopt, false)), 1u);
+    EXPECT_EQ(PostAndPump(Model("unchecked", 0, 0, std::nullopt, false)), 1u);
     EXPECT_EQ(transport.SentOrder(), std::vector<std::string>{U("unchecked")});
 }
 
 TEST_F(QueueTest, KeepAliveHeadersUnlessTheCallerChoseAnotherConnection) {
     Make();
     const std::string keepAlive = "timeout=600, max=1000";
-    net->Get(Model("default", 0, 0, RequestHeaders{{"x-vane-a", "1"}, {"", "dropped"}, {"x-absent", std::nullopt}}));
-    net->Get(Model("close", 0, 0, RequestHeaders{{"connection", "close"}}));
-    net->Get(Model("replaced", 0, 0, RequestHeaders{{"keep-alive", "timeout=1"}, {"connection", "keep-alive"}}));
-    net->Get(Model("other case", 0, 0, RequestHeaders{{"connection", "Keep-Alive"}}));
+    GetAndPump(Model("default", 0, 0, RequestHeaders{{"x-vane-a", "1"}, {"", "dropped"}, {"x-absent", std::nullopt}}));
+    GetAndPump(Model("close", 0, 0, RequestHeaders{{"connection", "close"}}));
+    GetAndPump(Model("replaced", 0, 0, RequestHeaders{{"keep-alive", "timeout=1"}, {"connection", "keep-alive"}}));
+    GetAndPump(Model("other case", 0, 0, RequestHeaders{{"connection", "Keep-Alive"}}));
     using H = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(transport.attempts()[0]->headers, (H{{"x-vane-a", "1"}, {"connection", "keep-alive"}, {"keep-alive", keepAlive}}));
     EXPECT_EQ(transport.attempts()[1]->headers, (H{{"connection", "close"}}));
@@ -411,8 +424,8 @@ TEST_F(QueueTest, UploadsTheBodyAndReleasesOrHandsOverTheHandler) {
     const std::vector<std::uint8_t> data{1, 2, 3};
     transport.Script(U("kept"), {200});
     transport.Script(U("released"), {200});
-    net->Post(Model("kept", 0, 0, std::nullopt, true, data, false));
-    net->Post(Model("released", 0, 0, std::nullopt, true, std::vector<std::uint8_t>{}));
+    PostAndPump(Model("kept", 0, 0, std::nullopt, true, data, false));
+    PostAndPump(Model("released", 0, 0, std::nullopt, true, std::vector<std::uint8_t>{}));
     EXPECT_EQ(transport.attempts()[0]->upload, data);
     EXPECT_FALSE(transport.attempts()[1]->upload) << "an empty body uploads nothing";
     Frame();
@@ -426,7 +439,7 @@ TEST_F(QueueTest, UploadsTheBodyAndReleasesOrHandsOverTheHandler) {
 
 TEST_F(QueueTest, AReleasedHandlerFailsWithoutRetry) {
     Make();
-    net->Get(Model("gone"));
+    GetAndPump(Model("gone"));
     transport.attempts()[0]->handler->Dispose();
     transport.Script(U("gone"), {200});
     Frames(10);
@@ -445,8 +458,8 @@ TEST_F(QueueTest, AThrowingCallbackIsLoggedAndTheQueueGoesOn) {
     auto throwing = std::make_shared<CNetworkRequestModel>(
         U("throws"), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt, 0,
         [](const CNetworkRequestSucceedResult&) { throw std::runtime_error("boom"); });
-    net->Get(throwing);
-    net->Get(Model("after"));
+    GetAndPump(throwing);
+    GetAndPump(Model("after"));
     Frames(3);
     Log::EngineConsole::SetSink(previous);
     EXPECT_TRUE(outcomes["after"].success);
@@ -465,7 +478,7 @@ TEST_F(QueueTest, UnsendableUrlsAreRefusedAtSubmission) {
         auto model = std::make_shared<CNetworkRequestModel>(url, CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0,
                                                             std::nullopt, std::nullopt, 0, nullptr,
                                                             [&failure](const CNetworkRequestFailedResult& f) { failure = f; });
-        EXPECT_EQ(net->Get(model), 0u);
+        EXPECT_EQ(GetAndPump(model), 0u);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->Reason, CNetworkRequestFailedReason::Undefined);
         EXPECT_EQ(failure->ResponseCode, -1);
@@ -476,7 +489,7 @@ TEST_F(QueueTest, UnsendableUrlsAreRefusedAtSubmission) {
     ASSERT_EQ(logged.size(), 6u);
     EXPECT_NE(logged[0].find("No server link"), std::string::npos);
     EXPECT_NE(logged[1].find("Unsupported URL"), std::string::npos);
-    EXPECT_EQ(net->Get(Model("first")), 1u) << "refusals took no id";
+    EXPECT_EQ(GetAndPump(Model("first")), 1u) << "refusals took no id";
 }
 
 } // namespace

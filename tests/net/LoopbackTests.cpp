@@ -396,6 +396,7 @@ TEST_F(LoopbackTest, ATimedOutFileDownloadLeavesNoFileBehind) {
     CNetwork& net = Network();
     QueueOutcome outcome;
     net.Get(Model(web.Url("/file"), outcome, std::nullopt, 1, CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
+    host.Step(0); // the frame's pump sends it
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(part); }));
     FrameTimeUntil([&] { return outcome.callbacks > 0; });
     ASSERT_TRUE(outcome.failure);
@@ -468,6 +469,7 @@ TEST_F(LoopbackTest, TheQueuesDeadlineEndsARequestWithoutABudget) {
     CNetwork& net = Network({0, 0, 0, 0, 0}, {}, 2);
     QueueOutcome outcome;
     net.Get(Model(web.Url("/trickle"), outcome));
+    host.Step(0); // the frame's pump sends it
     ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
     const float elapsed = FrameTimeUntil([&] { return outcome.callbacks > 0; });
     ASSERT_TRUE(outcome.failure);
@@ -501,6 +503,7 @@ TEST_F(LoopbackTest, RetryAfterIsHonouredUpToTheCap) {
             60, c.cap);
         QueueOutcome outcome;
         net.Get(Model(web.Url(path), outcome));
+        host.Step(0); // the frame's pump sends it
         // Zero-length frames until the first answer is in: the back-off has begun.
         ASSERT_TRUE(StepUntil([&] { return net.RequestsInProcessNow() == 0 || attempts == 2; }, 0));
         const float waited = FrameTimeUntil([&] { return attempts == 2; });

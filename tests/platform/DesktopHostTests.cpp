@@ -3,6 +3,7 @@
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
+#include "platform/bridge/AndroidInvoker.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
@@ -295,6 +296,24 @@ protected:
     }
 };
 
+// "network_reachable": false takes the network away for the run; absent or
+// of another kind ("no", one warning) the device has one.
+TEST_F(DesktopHostServices, HostJsonCanTakeTheNetworkAway) {
+    struct Case {
+        const char* Text;
+        bool Reachable;
+        bool Warned;
+    };
+    for (const Case& c : {Case{R"({"network_reachable": false})", false, false},
+                          Case{R"({"network_reachable": true})", true, false},
+                          Case{R"({"network_reachable": "no"})", true, true}, Case{R"({})", true, false}}) {
+        SCOPED_TRACE(c.Text);
+        const std::string warnings = StartWithHostJson(c.Text);
+        EXPECT_EQ(Host().Host().Services().NetworkReachable, c.Reachable);
+        EXPECT_EQ(warnings.find("network_reachable") != std::string::npos, c.Warned) << warnings;
+    }
+}
+
 TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
     StartWithHostJson(R"({"crash_reports": true, "metrics": true, "support_desk": {"unread": 2}, "later": 1})");
     VaneMetrics metrics;
@@ -335,6 +354,29 @@ TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
     }
     EXPECT_THROW(NativeRuntime::Get()->GetStaticField("com.corvane.other.BuildConfig", "DEBUG"),
                  Base::InvalidOperationException);
+}
+
+// "available_disk_bytes" stands in for the folder's free space, so the
+// no-space flows can be walked; a value that is no byte count is one warning
+// and counts as absent.
+TEST_F(DesktopHostServices, TheFreeSpaceFollowsTheHost) {
+    const auto freeSpace = [] {
+        return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", "");
+    };
+    for (const auto& [text, expected] : {std::pair{R"({"available_disk_bytes": 0})", std::int64_t{0}},
+                                         std::pair{R"({"available_disk_bytes": 99})", std::int64_t{99}}}) {
+        EXPECT_TRUE(StartWithHostJson(text).empty()) << text;
+        EXPECT_EQ(freeSpace(), expected) << text;
+    }
+    StartWithHostJson("{}");
+    const std::int64_t real = freeSpace();
+    EXPECT_GT(real, 99);
+    for (const char* text : {R"({"available_disk_bytes": "x"})", R"({"available_disk_bytes": -5})",
+                             R"({"available_disk_bytes": 1.5})"}) {
+        const std::string warnings = StartWithHostJson(text);
+        EXPECT_NE(warnings.find("available_disk_bytes"), std::string::npos) << text;
+        EXPECT_GT(freeSpace(), 99) << text << ": the folder's own free space";
+    }
 }
 
 TEST_F(DesktopHostServices, ABrokenHostJsonIsOneWarningAndItsServicesStayOff) {

@@ -189,7 +189,7 @@ TEST(NewGame, ACrocoQuestLevelStartsWithoutTheEndGameSecondChance) {
         game.PrepareDefaultGame(Seed);
         auto& profile = *game.Services().GameProfileManager;
         profile.SetCurrentGameData(std::make_shared<Events::EventsCoreGameData>(
-            Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(c.EventType), .EventId = 1}, nullptr, std::nullopt));
+            Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(c.EventType), .EventId = 1}, nullptr, nullptr));
         auto controller = std::make_shared<GameController>(
             game.Services(), std::make_shared<GameUiLocker>(game.View()), std::make_shared<BoardAllowance>());
         controller->StartGame();

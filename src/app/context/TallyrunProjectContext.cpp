@@ -10,7 +10,9 @@
 #include "app/context/SleepTimeoutController.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
-#include "app/context/standins/EventsAdaptersStandIn.h"
+#include "app/context/EventsPublicUi.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
+#include "events/framework/binding/PreparationWrapper.h"
 #include "app/context/standins/SkippedStep.h"
 #include "app/scenes/DeepLinkController.h"
 #include "app/scenes/IMenuSceneWindows.h"
@@ -589,7 +591,7 @@ void TallyrunProjectContext::Step3() {
     BindService<Data::GameProfileManager>(context, s.GameProfileManager);
     auto stages = std::make_shared<Data::StagesDataManager>(_binaryProvider);
     BindService<Data::StagesDataManager>(context, stages);
-    auto modes = std::make_shared<Gameplay::GameModeServices>();
+    auto modes = _gameModes = std::make_shared<Gameplay::GameModeServices>();
     modes->GameProfileManager = s.GameProfileManager;
     modes->ExtendedParams = s.ExtendedParams;
     auto strategies = std::make_shared<Gameplay::GameStrategyManager>(modes);
@@ -876,21 +878,21 @@ void TallyrunProjectContext::CreateAvatars() {
 // The event modules and the game's side of the framework (which also binds
 // its public side for deep links and reminders) join with their own work,
 // so until then the framework runs without types.
+// The events framework through the game's binding: no event module exists
+// yet, so it runs with no types; its public objects answer the deep links,
+// the notifications, the menu's popup chance and the win screen.
 void TallyrunProjectContext::CreateEvents() {
     Startup& s = *_startup;
+    auto& context = *InternalContext();
     auto settings = Events::Core::Settings::EventCoreSettingsScriptable::Load(_setup.Assets);
     settings->SetScene(std::make_shared<Events::Core::Settings::EventCoreSettingsSceneScriptable>(settings->SceneNames()));
-    _eventsAdapters = std::make_shared<StandIns::EventsAdaptersStandIn>();
-    _eventsController = std::make_shared<Events::Core::EventsController>();
-    StandIns::Skipped("event modules");
     Events::Core::EventsControllerInitializationManagers managers;
+    if (_setup.EventTypes) {
+        managers.EventTypeControllers = _setup.EventTypes();
+    } else {
+        StandIns::Skipped("event modules");
+    }
     managers.Settings = std::move(settings);
-    managers.AdapterUi = _eventsAdapters;
-    managers.AdapterLevels = _eventsAdapters;
-    managers.AdapterTutorial = _eventsAdapters;
-    managers.AdapterBanner = _eventsAdapters;
-    managers.AdapterRewards = _eventsAdapters;
-    managers.AdapterGradual = _eventsAdapters;
     managers.AppController = _vaneAppController;
     managers.ConfigController = s.ConfigController;
     managers.AbController = s.AbController;
@@ -898,10 +900,86 @@ void TallyrunProjectContext::CreateEvents() {
     managers.CNetwork = s.Network;
     managers.Zendesk = s.SupportDesk;
     managers.Awards = _awardsManager;
-    managers.WidgetSetup =
-        std::make_shared<const std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>>>();
-    _eventsController->Initialize(std::move(managers));
+    _eventsCore = std::make_shared<Events::Binding::EventsCoreWrapper>(EventsBindingServices(), std::move(managers));
+    auto& controller = _eventsCore->Controller();
+    if (controller.IsEnabled()) {
+        Log::Write(Log::LogType::Log,
+                   "events: " + std::to_string(controller.EventsProcessor().Subs().size()) + " event types");
+    } else {
+        Log::Write(Log::LogType::Log, "events: switched off");
+    }
+    BindService<Events::Binding::EventsCoreWrapper>(context, _eventsCore);
+    BindService<Events::IEventsCoreWrapper>(context, _eventsCore);
+    // The public objects live as long as the wrapper that owns them.
+    BindService<Events::IEventsPublicApi>(
+        context, std::shared_ptr<Events::IEventsPublicApi>(_eventsCore, &controller.PublicApi().Events()));
+    BindService<Events::IEventsPublicApiUi>(context, std::make_shared<EventsPublicUi>(controller.PublicApi().Ui()));
+    _gameModes->EventsCoreWrapper = _eventsCore;
+    Events::Binding::PreparationWrapper::Services preparation;
+    preparation.GameEvents = s.GameEvents;
+    preparation.GameModel = s.GameModelManager;
+    preparation.GameProfile = s.GameProfileManager;
+    preparation.QueueManager = _queueManager;
+    preparation.Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+    preparation.Events = [events = std::weak_ptr(_eventsCore)] { return events.lock().get(); };
+    preparation.HasGameWindow = [] { return SceneHelper::IsGameScene(); };
+    // No holiday widget exists yet: the step completes at once.
+    auto preparationWrapper = std::make_shared<Events::Binding::PreparationWrapper>(std::move(preparation));
+    // The context initialises what it binds.
+    BindService<Events::Binding::PreparationWrapper>(context, preparationWrapper);
     StandIns::Done("events framework");
+}
+
+// What the binding works on: the game's records, coins and adverts, and the
+// ways to start a game that the shell knows.
+Events::Binding::EventsBindingServices TallyrunProjectContext::EventsBindingServices() {
+    Startup& s = *_startup;
+    Events::Binding::EventsBindingServices services;
+    services.UserProfile = s.UserProfileManager;
+    services.GameProfile = s.GameProfileManager;
+    services.GameModel = s.GameModelManager;
+    services.GameTime = FindService<Data::GameTimeManager>();
+    services.LevelStats = _levelStatsManager;
+    services.Params = std::dynamic_pointer_cast<Economy::ExtendedParamsProvider>(s.ExtendedParams);
+    services.Coins = FindService<Coins::ICoinsFacade>();
+    if (!services.Coins) {
+        services.Coins = std::make_shared<Coins::CoinsFacadeDummy>();
+    }
+    services.Ads = s.Ads;
+    services.BannerType = FindService<Platform::IBannerTypeProvider>();
+    services.PersistentDirectory = Corvane::Utils::ApplicationUtils::PersistentDirectory();
+    services.MainMenuMayShowPopup = IsMainMenuOnTop;
+    Events::Binding::EventsLevelStart& start = services.LevelStart;
+    const auto games = FindService<Gameplay::GameManager>();
+    start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
+        if (games) {
+            games->PrepareGame(type, data, false);
+        }
+    };
+    start.DeleteSavedGame = [games](bool keepStages) {
+        if (games) {
+            games->DeleteData(keepStages);
+        }
+    };
+    start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
+    // No game-start interstitial shows on the desktop host: the game scene
+    // opens at once.
+    start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
+                                         const std::shared_ptr<Gameplay::IGameData>&, bool, bool) {
+        SceneHelper::LoadScene(ProjectScenes::Game, placement);
+    };
+    if (const auto parameters = FindService<IGlobalParametersController>()) {
+        start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {
+            parameters->SetGameId(type, levelId.value_or(""));
+        };
+    }
+    start.SendRestartAnalytics = [analytics = s.GameAnalytics, models = s.GameModelManager](Gameplay::GameType type) {
+        const auto board = models->Model();
+        analytics->SendStageFinish(static_cast<std::int32_t>(type), false, board ? board->OpenCellsCount() : 0);
+        analytics->SendGameFinish(Platform::GameFinishStatus::level_restarted, static_cast<std::int32_t>(type), false);
+    };
+    start.PlayTimesInCurrentSession = [profile = s.GameProfileManager] { return profile->PlayTimesInCurrentSession; };
+    return services;
 }
 
 void TallyrunProjectContext::CreateExtraChallenge() {

@@ -22,10 +22,14 @@ namespace Corvane::Core {
 class ContextBase;
 }
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventTypeController;
 }
-namespace Corvane::Tallyrun::StandIns {
-class EventsAdaptersStandIn;
+namespace Corvane::Tallyrun::Events::Binding {
+class EventsCoreWrapper;
+struct EventsBindingServices;
+} // namespace Corvane::Tallyrun::Events::Binding
+namespace Corvane::Tallyrun::Gameplay {
+struct GameModeServices;
 }
 namespace Corvane::DataManagement {
 class IDataProvider;
@@ -119,6 +123,9 @@ public:
         // Makes the player's screen's run-long services (the web mini game)
         // and binds them in `context` (step 4); empty: none.
         std::function<void(Core::ContextBase& context)> BindMeScreen;
+        // The event modules in the game's order (step 4); empty: none, as
+        // no module exists yet.
+        std::function<std::vector<std::shared_ptr<Events::Core::IEventTypeController>>()> EventTypes;
         // Offers new coin bets, which the game never does: tests drive the
         // bet's screens with it.
         bool ExtraChallengeEnabled = false;
@@ -169,6 +176,7 @@ private:
     void CreateRewarded();
     void CreateAvatars();
     void CreateEvents();
+    Events::Binding::EventsBindingServices EventsBindingServices();
 
     Engine::Routine Initialization();
     // Runs one step, reporting what it throws; false when it threw.
@@ -197,8 +205,8 @@ private:
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
     std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
-    std::shared_ptr<StandIns::EventsAdaptersStandIn> _eventsAdapters;
-    std::shared_ptr<Events::Core::EventsController> _eventsController;
+    std::shared_ptr<Events::Binding::EventsCoreWrapper> _eventsCore;
+    std::shared_ptr<Gameplay::GameModeServices> _gameModes;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;

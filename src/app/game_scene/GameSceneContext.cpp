@@ -8,6 +8,11 @@
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsTemplates.h"
+#include "avatars/ui/AvatarsWidget.h"
+#include "core/utils/ApplicationUtils.h"
 #include "app/debug/RuntimeDebugMenuTemplate.h"
 #include "app/game_scene/EmojiSetup.h"
 #include "app/game_scene/GameSceneController.h"
@@ -102,6 +107,8 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "app/game_scene/EventsWinScreen.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
@@ -233,6 +240,7 @@ struct GameSceneContext::Scene final : IGameSceneParts {
     BoardSprites Sprites;
     HighScoresWidget* HighScoresCard = nullptr;
     Coins::CoinsBoxWidget* CoinsBoxCard = nullptr;
+    Corvane::Avatars::AvatarsWidget* AvatarsCard = nullptr;
     Coins::CoinsBoxTemplates::Sprites CoinsBoxSprites;
     VaneUI::Wallet::VaneWalletsWidgetController* WalletCard = nullptr;
     std::unique_ptr<TutorialController> Tutorial;
@@ -423,6 +431,16 @@ struct GameSceneContext::Scene final : IGameSceneParts {
                     std::any(Coins::BoxWidgetData{
                         std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
                     card.Order);
+            } else if (card.Card == WinScreenCard::Kind::Avatars) {
+                if (!AvatarsCard) {
+                    AvatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(Tree.Canvas->transform());
+                    const auto root = FindService<Corvane::Avatars::AvatarsController>();
+                    AvatarsCard->SetRoot(root.get(), root ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
+                                                                Assets(), root->Settings().DefaultAvatarPath)
+                                                          : nullptr);
+                    AvatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
+                }
+                entries.emplace_back(AvatarsCard, std::any{}, card.Order);
             }
         }
         return entries;
@@ -586,6 +604,11 @@ void GameSceneContext::InitContainer() {
     }
     Platform::RewardedPopupTemplate::Register();
     Platform::RewardedPopupTemplate::AddTo(*settings);
+    if (const auto avatars = FindService<Corvane::Avatars::AvatarsController>(); avatars && avatars->IsEnabled()) {
+        Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(Assets(), avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+    }
     if (const auto rewarded = FindService<Platform::RewardedWrapper>()) {
         rewarded->UiAdapter().SetWindows(
             [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
@@ -834,8 +857,12 @@ void GameSceneContext::InitContainer() {
             parts->WinAd->ShowAdIfNeeded(std::move(onFinish), false);
         }
     });
-    context.Bind<WinScreenServices>(
-        std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)), winShell));
+    std::shared_ptr<IWinScreenEvents> winEvents;
+    if (auto eventsCore = FindService<Events::Binding::EventsCoreWrapper>()) {
+        winEvents = std::make_shared<EventsWinScreen>(std::move(eventsCore));
+    }
+    context.Bind<WinScreenServices>(std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(std::move(winGame)),
+                                                                        winShell, std::move(winEvents)));
 }
 
 void GameSceneContext::ConfigureController(GameSceneController& controller) {
@@ -869,6 +896,7 @@ void GameSceneContext::ConfigureController(GameSceneController& controller) {
     game.StoreRepository = FindService<Economy::StoreRepository>();
     game.AvatarsController = FindService<Tallyrun::Avatars::IAvatarsController>();
     game.CoinsFacade = FindService<Coins::ICoinsFacade>();
+    game.EventsCoreWrapper = FindService<Events::IEventsCoreWrapper>();
     game.ExtraChallengeController = FindService<Economy::IExtraChallengeController>();
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = FindService<Platform::IGameAnalyticsSender>();

@@ -215,6 +215,9 @@ int main(int argc, char** argv) {
     program.BuildScene = [&](Engine::Gamehost& host, const Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
         InstallSound(run.Headless);
+        if (!device->Services().NetworkReachable) {
+            host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
+        }
         return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed));
     };
     return Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);

@@ -3,6 +3,9 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsTemplates.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "core/engine/IDeviceTypeProvider.h"
@@ -112,6 +115,7 @@ public:
         }
     }
     bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
+    VaneUI::IWindowsManager* WindowsManager() const override { return _manager.Get(); }
     bool IsTopWindowSubscribed() const override {
         const VaneUI::WindowsManager* manager = _manager.Get();
         const VaneUI::WindowControllerPtr top = manager ? manager->GetTop() : nullptr;
@@ -240,6 +244,11 @@ void MenuSceneContext::InitContainer() {
                                                        Sprite(_assets, "panel_rounded", {16, 16, 16, 16})};
     if (AddStoreWindows(*settings, store, storeSprites)) {
         RegisterStoreMePage(store, storeSprites);
+    }
+    if (const auto avatars = FindService<Corvane::Avatars::AvatarsController>(); avatars && avatars->IsEnabled()) {
+        Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
     }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),

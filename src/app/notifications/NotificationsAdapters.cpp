@@ -50,10 +50,12 @@ void EventsCoreNotificationAdapter::TryOpenFromNotification(const std::string& i
 }
 
 NotificationData EventsCoreNotificationAdapter::Convert(const Events::EventNotificationData& item) const {
-    const Core::DateTime when = Core::DateTime::FromTicks(
+    // Event dates are local wall-clock readings counted as if they were UTC:
+    // the reminder fires at the instant that reading names here.
+    const Core::DateTime wallClock = Core::DateTime::FromTicks(
         Core::DateTime::UnixEpochTicks + static_cast<std::int64_t>(item.TimeUnixSec) * Core::TimeSpan::TicksPerSecond,
-        Core::DateTimeKind::Utc);
-    return NotificationData(when, item.Title, item.Text, NotificationChannel::EventsCore, false,
+        Core::DateTimeKind::Local);
+    return NotificationData(wallClock.ToUniversalTime(), item.Title, item.Text, NotificationChannel::EventsCore, false,
                             NotificationPriority::EventsCore, item.Intent);
 }
 

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace Corvane::VaneUI {
+class IWindowsManager;
+}
+
 namespace Corvane::Tallyrun {
 
 // The menu scene's windows as its controller drives them; the scene's
@@ -16,6 +20,9 @@ public:
     virtual void OpenMainMenu() = 0;
     virtual bool IsMainScreenOnTop() const = 0;
     virtual bool IsTopWindowSubscribed() const = 0;
+    // The scene's window manager, for the modules that open their own
+    // windows (the avatars' reward screen); null without one.
+    virtual VaneUI::IWindowsManager* WindowsManager() const { return nullptr; }
     // `handler` runs after each window of the scene closes.
     [[nodiscard]] virtual Base::Subscription SubscribeWindowClosed(std::function<void()> handler) = 0;
 };

@@ -70,6 +70,10 @@ Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {
     }
 }
 
+VaneUI::IWindowsManager* MenuSceneController::WindowsManager() const {
+    return _windows ? _windows->WindowsManager() : nullptr;
+}
+
 void MenuSceneController::OnUnload() {
     _windowClosed = {};
     _windows.reset();

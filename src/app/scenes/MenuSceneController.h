@@ -18,6 +18,7 @@ class IMenuSceneWindows;
 class MenuSceneController final : public BaseSceneController {
 public:
     void OnUnload() override;
+    VaneUI::IWindowsManager* WindowsManager() const override;
 
 protected:
     Engine::Routine StartRoutine() override;

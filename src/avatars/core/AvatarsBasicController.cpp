@@ -206,15 +206,25 @@ std::vector<BasicAvatarInfo> AvatarsBasicController::GetInfo() const {
     return info;
 }
 
-void AvatarsBasicController::CacheAvatars(const std::vector<std::uint32_t>&) {
-    // Known entries would warm their pictures here; the basic kind never asks
-    // the service for single ids, and there are no pictures to warm yet.
+void AvatarsBasicController::CacheAvatars(const std::vector<std::uint32_t>& ids) {
+    // The basic kind never asks the service for single ids: only the
+    // pictures of known entries are warmed.
+    if (_resources == nullptr) {
+        return;
+    }
+    for (const std::uint32_t id : ids) {
+        if (const auto* entry = GetAvatarEntry(id)) {
+            _resources->CacheSprite(*entry);
+        }
+    }
 }
 
-void AvatarsBasicController::GetAvatar(std::uint32_t, AvatarsSpriteRequestCallback callback) {
-    if (callback) {
-        callback(false, nullptr);
-    }
+const AvatarsCatalogResponseAvatarModel* AvatarsBasicController::GetAvatarEntry(std::uint32_t id) const {
+    return _catalog.GetAvatarMeta(id);
+}
+
+void AvatarsBasicController::GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) {
+    RequestPicture(GetAvatarEntry(id), std::move(callback));
 }
 
 std::optional<AvatarModel> AvatarsBasicController::ClaimAvatarInternal(const ClaimAvatarModel& claim) {

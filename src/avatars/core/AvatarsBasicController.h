@@ -68,7 +68,7 @@ public:
 
     void CacheAvatars(const std::vector<std::uint32_t>& ids) override;
     void GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) override;
-    void ReleaseSprite(const AvatarSpritePtr&) override {}
+    const AvatarsCatalogResponseAvatarModel* GetAvatarEntry(std::uint32_t id) const override;
     std::optional<AvatarModel> ClaimAvatarInternal(const ClaimAvatarModel& claim) override;
 
     // Warms the unlocked avatars, the current one and locked ones up to

@@ -77,6 +77,9 @@ void AvatarsController::Init(AvatarsControllerSetup setup, AvatarsSettings setti
 }
 
 void AvatarsController::AddKind(AvatarType type, std::unique_ptr<AvatarsControllerBase> controller) {
+    IAvatarsContent& content = _setup.Content != nullptr ? *_setup.Content : _noContent;
+    controller->SetResourceController(std::make_unique<AvatarsResourceController>(
+        content, controller->CatalogController(), _settings.TimeoutPackage()));
     _kinds.emplace(type, std::move(controller));
     _kindOrder.push_back(type);
 }

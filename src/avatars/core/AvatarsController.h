@@ -13,6 +13,7 @@
 #include "avatars/core/AvatarsControllerSetup.h"
 #include "avatars/core/AvatarsSettings.h"
 #include "avatars/core/IAvatarsAdapter.h"
+#include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::Avatars {
 
@@ -94,6 +95,7 @@ private:
 
     AvatarsControllerSetup _setup;
     AvatarsSettings _settings;
+    NoAvatarsContent _noContent;
     bool _isEnabled = false;
     std::uint32_t _preloadedBasicAvatarsCount = 0;
     std::unique_ptr<AvatarsDataController> _data;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/core/AvatarsResourceController.h"
 #include "avatars/protocol/IAvatarsUserProfileBackend.h"
 
 namespace Corvane::Avatars {
@@ -15,8 +17,9 @@ class AvatarsDataController;
 class AvatarsUserProfileController;
 
 // One avatar kind's controller, as the module root keeps them by kind.
-// Pictures come with the sprite caches: until then a kind knows no picture,
-// so GetAvatar remembers the id, asks for missing metadata and answers
+// Each kind has its own sprite cache over the module's content files (set
+// by the root before the kind is used); GetAvatar answers through it, and a
+// kind whose catalog lacks the id asks for its metadata and answers
 // (false, null). The references must outlive the controller. Main thread
 // only.
 class AvatarsControllerBase {
@@ -30,14 +33,43 @@ public:
     virtual AvatarsCatalogControllerBase& CatalogController() = 0;
     virtual void CacheAvatars(const std::vector<std::uint32_t>& ids) = 0;
     virtual void GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) = 0;
-    virtual void ReleaseSprite(const AvatarSpritePtr& sprite) = 0;
+    // The catalog entry of the id, or null.
+    virtual const AvatarsCatalogResponseAvatarModel* GetAvatarEntry(std::uint32_t id) const = 0;
+    void ReleaseSprite(const AvatarSpritePtr& sprite) {
+        if (_resources) {
+            _resources->ReleaseSprite(sprite);
+        }
+    }
+
+    // Null until the root sets it.
+    AvatarsResourceController* ResourceController() { return _resources.get(); }
+    void SetResourceController(std::unique_ptr<AvatarsResourceController> resources) {
+        _resources = std::move(resources);
+    }
     // The model the claim granted (a copy), or none; saves nothing, sends
     // nothing: the caller saves.
     virtual std::optional<AvatarModel> ClaimAvatarInternal(const ClaimAvatarModel& claim) = 0;
 
 protected:
+    // The entry's picture, answered (true, sprite) or (false, null).
+    void RequestPicture(const AvatarsCatalogResponseAvatarModel* entry, AvatarsSpriteRequestCallback callback) {
+        if (entry == nullptr || !_resources) {
+            if (callback) {
+                callback(false, nullptr);
+            }
+            return;
+        }
+        _resources->RequestAvatarSprite(*entry, [callback = std::move(callback)](AvatarSpritePtr sprite) {
+            if (callback) {
+                const bool success = sprite != nullptr;
+                callback(success, std::move(sprite));
+            }
+        });
+    }
+
     AvatarsDataController& _data;
     AvatarsUserProfileController& _userProfile;
+    std::unique_ptr<AvatarsResourceController> _resources;
 };
 
 } // namespace Corvane::Avatars

@@ -23,6 +23,7 @@ namespace Corvane::Avatars {
 class AvatarsDataController;
 class IAvatarsAdapter;
 class IAvatarsBackend;
+class IAvatarsContent;
 
 // Which optional kinds run; the general kind always does.
 enum class AvatarsModes : std::uint32_t { None = 0, Basic = 1, Special = 2 };
@@ -44,6 +45,8 @@ struct AvatarsControllerSetup {
     AvatarsTextServices TextServices;
     // Both services, over the module's data, with a request time-out in seconds.
     std::function<std::unique_ptr<IAvatarsBackend>(AvatarsDataController&, float timeOutSeconds)> MakeBackend;
+    // The avatar pictures' files; none (every picture fails) when null.
+    IAvatarsContent* Content = nullptr;
     AvatarsModes Modes = AvatarsModes::Basic | AvatarsModes::Special;
     bool IsEnabledDefaultValue = false;
 };

@@ -28,16 +28,13 @@ void AvatarsFetchedKindController<Catalog>::RememberId(std::uint32_t id) {
 template <class Catalog>
 void AvatarsFetchedKindController<Catalog>::GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) {
     RememberId(id);
-    const auto answer = [callback = std::move(callback)](bool) {
-        if (callback) {
-            callback(false, nullptr);
-        }
-    };
-    if (_catalog.GetAvatarMeta(id) != nullptr) {
-        answer(true);
+    if (const auto* entry = _catalog.GetAvatarMeta(id)) {
+        RequestPicture(entry, std::move(callback));
         return;
     }
-    _catalog.GetAvatars({id}, true, answer);
+    _catalog.GetAvatars({id}, true, [this, id, callback = std::move(callback)](bool) mutable {
+        RequestPicture(_catalog.GetAvatarMeta(id), std::move(callback));
+    });
 }
 
 template <class Catalog>
@@ -51,6 +48,13 @@ void AvatarsFetchedKindController<Catalog>::CacheAvatars(const std::vector<std::
     }
     if (!missing.empty()) {
         _catalog.GetAvatars(missing, false, [](bool) {});
+    }
+    if (_resources != nullptr) {
+        for (const std::uint32_t id : ids) {
+            if (const auto* entry = _catalog.GetAvatarMeta(id)) {
+                _resources->CacheSprite(*entry);
+            }
+        }
     }
 }
 

@@ -25,7 +25,9 @@ public:
 
     void CacheAvatars(const std::vector<std::uint32_t>& ids) override;
     void GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) override;
-    void ReleaseSprite(const AvatarSpritePtr&) override {}
+    const AvatarsCatalogResponseAvatarModel* GetAvatarEntry(std::uint32_t id) const override {
+        return _catalog.GetAvatarMeta(id);
+    }
 
 protected:
     void RememberId(std::uint32_t id);

@@ -1,5 +1,7 @@
 #include "avatars/game/AvatarsAdapter.h"
 
+#include "avatars/ui/AvatarsRewardScreenVc.h"
+
 #include "l10n/sound/PlaybackController.h"
 #include "platform/api/IVaneUtils.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
@@ -22,9 +24,9 @@ void AvatarsAdapter::SoundRequest(Corvane::Avatars::AvatarsSoundPlacements) {
     Sound::PlaybackController::PlaySound("UIMainButtonsPressed");
 }
 
-bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScreenData&) {
-    // No reward screen is registered yet.
-    return false;
+bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScreenData& data) {
+    VaneUI::IWindowsManager* manager = ActiveWindowsManager();
+    return manager != nullptr && manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false) != nullptr;
 }
 
 void AvatarsAdapter::ShowToast(const std::string&, const std::string&) {

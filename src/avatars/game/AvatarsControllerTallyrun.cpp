@@ -2,6 +2,9 @@
 
 #include "avatars/backend/AvatarsBackendController.h"
 #include "avatars/game/AvatarsAdapter.h"
+#include "avatars/ui/AvatarsContent.h"
+#include "core/data/FileDataType.h"
+#include "net/cvcs/CVCSContentProvider.h"
 #include "base/Exceptions.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/CultureNumberFormatter.h"
@@ -22,6 +25,9 @@ AvatarsControllerTallyrun::AvatarsControllerTallyrun(AvatarsControllerSetup setu
     : AvatarsGameParts(std::move(parts)), _setup(std::move(setup)), _avatarsSettings(std::move(avatarsSettings)) {
     if (Adapter) {
         _setup.AvatarsAdapter = Adapter.get();
+    }
+    if (Content) {
+        _setup.Content = Content.get();
     }
 }
 
@@ -71,8 +77,11 @@ std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServ
     };
     setup.Modes = AvatarsModes::Basic | AvatarsModes::Special;
     setup.IsEnabledDefaultValue = false;
-    return std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets),
-                                                       AvatarsGameParts(std::move(services)));
+    AvatarsGameParts parts(std::move(services));
+    parts.ContentProvider = std::make_unique<CVCS::CVCSContentProvider>(
+        parts.Services.App, parts.Services.Network, DataManagement::FileDataType::OpsContent, "avatars");
+    parts.Content = std::make_unique<AvatarsContent>(*parts.ContentProvider, assets / "avatars");
+    return std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets), std::move(parts));
 }
 
 } // namespace Corvane::Tallyrun::ModulesImplementation::Avatars

@@ -7,6 +7,12 @@
 #include "avatars/core/AvatarsController.h"
 #include "core/di/ICInitialize.h"
 
+namespace Corvane::Avatars {
+class AvatarsContent;
+}
+namespace Corvane::CVCS {
+class CVCSContentProvider;
+}
 namespace Corvane::Localization {
 class LocalizationControllerBase;
 }
@@ -43,6 +49,9 @@ struct AvatarsGameServices {
 struct AvatarsGameParts {
     AvatarsGameServices Services;
     std::unique_ptr<AvatarsAdapter> Adapter;
+    // The pictures' content files; none (every picture fails) when null.
+    std::unique_ptr<CVCS::CVCSContentProvider> ContentProvider;
+    std::unique_ptr<Corvane::Avatars::AvatarsContent> Content;
 
     AvatarsGameParts();
     explicit AvatarsGameParts(AvatarsGameServices services);
@@ -78,7 +87,8 @@ private:
 
 // The module as the start-up makes it: Modes Basic and Special, off unless
 // "avatars_enabled" is 1, its adapter, its backend over the request queue
-// and its settings from `assets`. Not yet initialised. Missing required
+// and its settings from `assets`, its pictures from `assets`/avatars and the
+// content-file service. Not yet initialised. Missing required
 // services are ArgumentNullException naming them.
 std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServices services,
                                                                  const std::filesystem::path& assets);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <memory>
 
 #include "core/runtime/DateTime.h"
 #include "core/runtime/Runtime.h"
@@ -15,6 +16,17 @@ constexpr std::int64_t NoFixedOffset = INT64_MIN;
 struct FixedOffset {
     std::atomic<std::int64_t> Ticks{NoFixedOffset};
 };
+
+using Rule = std::function<TimeSpan(std::int64_t)>;
+struct RuleSlot {
+    std::atomic<std::shared_ptr<const Rule>> Value;
+};
+
+std::shared_ptr<const Rule> CurrentRule() {
+    const Runtime* runtime = Runtime::TryCurrent();
+    const RuleSlot* slot = runtime != nullptr ? runtime->Find<RuleSlot>() : nullptr;
+    return slot != nullptr ? slot->Value.load() : nullptr;
+}
 
 // The current runtime's; with none installed the zone is the system's.
 std::int64_t FixedOffsetTicks() {
@@ -39,6 +51,9 @@ TimeSpan LocalTimeZone::UtcOffsetAtUtc(std::int64_t utcTicks) {
     if (fixed != NoFixedOffset) {
         return TimeSpan(fixed);
     }
+    if (const auto rule = CurrentRule()) {
+        return (*rule)(utcTicks);
+    }
     const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
@@ -56,6 +71,10 @@ TimeSpan LocalTimeZone::UtcOffsetAtLocal(std::int64_t localTicks) {
 
 void LocalTimeZone::SetFixedOffset(std::optional<TimeSpan> offset) {
     Runtime::Current().GetOrCreate<FixedOffset>().Ticks.store(offset ? offset->Ticks() : NoFixedOffset);
+}
+
+void LocalTimeZone::SetRule(std::function<TimeSpan(std::int64_t utcTicks)> rule) {
+    Runtime::Current().GetOrCreate<RuleSlot>().Value.store(rule ? std::make_shared<const Rule>(std::move(rule)) : nullptr);
 }
 
 } // namespace Corvane::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/runtime/TimeSpan.h"
@@ -18,6 +19,10 @@ TimeSpan UtcOffsetAtLocal(std::int64_t localTicks);
 
 // A fixed offset instead of the system's zone; nullopt goes back to it.
 void SetFixedOffset(std::optional<TimeSpan> offset);
+// The offset as a function of the UTC instant (in ticks) instead of the
+// system's zone, so tests can cross a daylight-saving change; a fixed
+// offset wins over it; empty goes back to the system's zone.
+void SetRule(std::function<TimeSpan(std::int64_t utcTicks)> rule);
 } // namespace LocalTimeZone
 
 } // namespace Corvane::Core

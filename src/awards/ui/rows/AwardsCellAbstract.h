@@ -35,6 +35,8 @@ protected:
     // The picture is shown.
     virtual void AfterSetSprite() {}
     void RequestSprite();
+    Engine::Image* Icon() const { return _icon.Get(); }
+    SkeletonsCellController* Skeletons() const { return _skeletons.Get(); }
     void SetSprite(const IAwardPictures::Award& award, const IAwardPictures::Picture& picture);
     void OnDestroy() override;
 

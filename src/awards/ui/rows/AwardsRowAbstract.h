@@ -20,7 +20,8 @@ public:
     // `cellTemplate` is copied under `contentParent` for each new cell.
     void Setup(AwardsCellAbstract* cellTemplate, Engine::RectTransform* contentParent, float height);
 
-    void SetData(const AwardsRowData& data, float maxWidth, float paddingLeft, float paddingRight, float space);
+    virtual void SetData(const AwardsRowData& data, float maxWidth, float paddingLeft, float paddingRight,
+                         float space);
     void OnRelease() override;
 
     // The cells made so far, in order.

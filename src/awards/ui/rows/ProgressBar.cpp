@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "awards/ui/rows/AwardsPalette.h"
 #include "engine/GameObject.h"
 
 namespace Corvane::Awards::UI {
@@ -34,6 +35,15 @@ void ProgressBar::SetProgress(float progress, bool showZero) {
         line->rectTransform()->SetSizeDelta({width, 0});
     }
     line->gameObject()->SetActive(shown);
+}
+
+void ProgressBar::UpdateColors(const AwardsPalette& palette) {
+    if (Engine::Image* background = _background.Get()) {
+        background->SetColor(palette.Get(PaletteKey::awards_dc_progress_background));
+    }
+    if (Engine::Image* line = _progressLine.Get()) {
+        line->SetColor(palette.Get(PaletteKey::awards_dc_progress_bar));
+    }
 }
 
 } // namespace Corvane::Awards::UI

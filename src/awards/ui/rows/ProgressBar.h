@@ -7,6 +7,8 @@
 
 namespace Corvane::Awards::UI {
 
+class AwardsPalette;
+
 // A cup's progress: a line over a background, never narrower than
 // MinimalSize while shown.
 class ProgressBar : public Engine::Behaviour {
@@ -18,6 +20,8 @@ public:
     // The line covers `progress` (at most all) of the parent's width; at 0
     // it shows, at its minimal width, only with `showZero`.
     void SetProgress(float progress, bool showZero);
+    // Background "awards_dc_progress_background", line "awards_dc_progress_bar".
+    void UpdateColors(const AwardsPalette& palette);
     Engine::Image* Line() const { return _progressLine.Get(); }
 
 private:

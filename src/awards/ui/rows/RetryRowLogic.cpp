@@ -26,13 +26,19 @@ void RetryRowLogic::RequestCatalog() {
     _services.ShowChallengesAwardsRetry();
 }
 
+void RetryRowLogic::Rebuild() {
+    // The rebuild sets this row up again, which replaces `_rebuild` while
+    // it runs: call a copy.
+    if (const std::function<void()> rebuild = _rebuild) {
+        rebuild();
+    }
+}
+
 void RetryRowLogic::SetViewState(RetryRowState state) { _state = state; }
 
 void RetryRowLogic::OnCatalogUpdated(bool success) {
     if (success) {
-        if (_rebuild) {
-            _rebuild();
-        }
+        Rebuild();
         return;
     }
     SetViewState(_services.IsNetworkReachable() ? RetryRowState::Error : RetryRowState::Offline);
@@ -47,9 +53,7 @@ void RetryRowLogic::OnRetryButtonClick() {
         _services.SendRetryAction();
     }
     _services.PlayClick();
-    if (_rebuild) {
-        _rebuild();
-    }
+    Rebuild();
 }
 
 } // namespace Corvane::Awards::UI

@@ -46,6 +46,7 @@ public:
 private:
     void SetViewState(RetryRowState state);
     void RequestCatalog();
+    void Rebuild();
 
     IRetryRowServices& _services;
     std::function<void()> _rebuild;

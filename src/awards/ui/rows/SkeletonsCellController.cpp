@@ -1,5 +1,6 @@
 #include "awards/ui/rows/SkeletonsCellController.h"
 
+#include "awards/ui/rows/AwardsPalette.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -7,12 +8,32 @@
 namespace Corvane::Awards::UI {
 
 void SkeletonsCellController::DescribeCopy(Engine::CopyDescription<SkeletonsCellController>& d) {
-    d.Base<Engine::Behaviour>().Reference(&SkeletonsCellController::_noWifiIcon);
+    d.Base<Engine::Behaviour>()
+        .Reference(&SkeletonsCellController::_noWifiIcon)
+        .Reference(&SkeletonsCellController::_skeletons);
 }
 
 void SkeletonsCellController::Setup(Engine::Image* noWifiIcon, std::vector<AwardSkeletonAbstract*> skeletons) {
     _noWifiIcon = noWifiIcon;
     _skeletons.assign(skeletons.begin(), skeletons.end());
+}
+
+void SkeletonsCellController::Activate(const AwardsPalette& palette) {
+    if (Engine::Image* icon = _noWifiIcon.Get()) {
+        icon->SetColor(palette.Get(PaletteKey::awards_cell_no_wifi));
+    }
+    for (const Engine::Handle<AwardSkeletonAbstract>& handle : _skeletons) {
+        AwardSkeletonAbstract* skeleton = handle.Get();
+        if (!skeleton) {
+            continue;
+        }
+        if (Engine::Image* background = skeleton->Background.Get()) {
+            background->SetColor(palette.Get(PaletteKey::awards_cell_skeleton));
+        }
+        if (Engine::Image* shine = skeleton->ImgMove.Get()) {
+            shine->SetColor(palette.Get(PaletteKey::awards_cell_skeleton_light));
+        }
+    }
 }
 
 void SkeletonsCellController::SetIcon(bool on) {

@@ -10,6 +10,8 @@
 
 namespace Corvane::Awards::UI {
 
+class AwardsPalette;
+
 // What a cell's placeholders show: nothing yet, nothing (the picture is
 // in), the loading shine, or the static placeholders with the
 // no-connection icon.
@@ -22,6 +24,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<SkeletonsCellController>& d);
 
     void Setup(Engine::Image* noWifiIcon, std::vector<AwardSkeletonAbstract*> skeletons);
+    // Colours the icon and the placeholders from `palette`.
+    void Activate(const AwardsPalette& palette);
     // Nothing when `state` is the current one.
     void SetState(StubCellState state);
     StubCellState State() const { return _currentState; }

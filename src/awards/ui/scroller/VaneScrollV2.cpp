@@ -112,6 +112,10 @@ void VaneScrollV2::ResetScrollPosition() {
     if (!Content()) {
         return;
     }
+    // The provider may hold other rows since the last fill.
+    if (_provider) {
+        _totalCount = std::max(0, _provider->GetCount());
+    }
     ResetRows();
     _oldPos = _pos = 0;
     VaneScrollRectV2::SetContentAnchoredPosition({0, 0});

@@ -27,9 +27,19 @@ struct HeaderItem {
     std::string Text;
 };
 
-// An element of a tab's list: a space of that many units, a header or a
-// row of awards.
-using TabItem = std::variant<int, HeaderItem, AwardsRowData>;
+// What a tab's list shows: its awards (scrolling on), or a single message
+// row with scrolling off.
+enum class TabContent { Awards, Empty, Retry };
+
+// The empty or retry row, sized to its texts without a height.
+struct MessageRowItem {
+    TabContent Kind = TabContent::Retry;
+    std::optional<float> Height;
+};
+
+// An element of a tab's list: a space of that many units, a header, a
+// row of awards or a message row.
+using TabItem = std::variant<int, HeaderItem, AwardsRowData, MessageRowItem>;
 
 // The spaces a tab puts around its sections; no space between rows when
 // BetweenRows is empty.
@@ -73,9 +83,6 @@ std::vector<CupsOfYear> ChallengeSections(const std::vector<AwardPtr>& cups, con
 // screen's own, landscape only on a tablet.
 enum class AwardsTab { Challenges, Events };
 
-// What a tab's list shows: its awards (scrolling on), or a single message
-// row with scrolling off.
-enum class TabContent { Awards, Empty, Retry };
 struct TabChoice {
     TabContent Content = TabContent::Retry;
     bool ScrollingEnabled = false;

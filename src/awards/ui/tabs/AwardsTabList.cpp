@@ -1,7 +1,9 @@
 #include "awards/ui/tabs/AwardsTabList.h"
 
 #include "awards/ui/rows/AwardsRowAbstract.h"
+#include "awards/ui/rows/MessageRowViews.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 
 namespace Corvane::Awards::UI {
@@ -14,6 +16,10 @@ AScrollerRowItem* AwardsTabList::GetItemReference(int index) {
     if (std::holds_alternative<HeaderItem>(item)) {
         return _templates.Header;
     }
+    if (const auto* message = std::get_if<MessageRowItem>(&item)) {
+        return message->Kind == TabContent::Empty ? static_cast<AScrollerRowItem*>(_templates.Empty)
+                                                  : static_cast<AScrollerRowItem*>(_templates.Retry);
+    }
     return _templates.Awards;
 }
 
@@ -23,11 +29,21 @@ void AwardsTabList::FillItem(AScrollerRowItem& item, int index) {
         item.SetHeight(static_cast<float>(*space));
     } else if (const HeaderItem* header = std::get_if<HeaderItem>(&entry)) {
         if (item.transform()->childCount() > 0) {
-            if (auto* text = item.transform()->GetChild(0)->GetComponent<Engine::TextComponent>()) {
+            Engine::Transform* child = item.transform()->GetChild(0);
+            if (auto* text = child->GetComponent<Engine::TextComponent>()) {
                 text->SetText(header->Text);
+            }
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(child)) {
+                rect->SetSizeDelta({-2 * HeaderMargin, rect->sizeDelta().y});
             }
         }
         item.SetHeight(_templates.HeaderHeight);
+    } else if (const auto* message = std::get_if<MessageRowItem>(&entry)) {
+        if (auto* empty = dynamic_cast<EmptyRowView*>(&item)) {
+            empty->SetupView(message->Height);
+        } else if (auto* retry = dynamic_cast<RetryRowView*>(&item)) {
+            retry->SetupView(Rebuild, message->Height);
+        }
     } else if (auto* row = dynamic_cast<AwardsRowAbstract*>(&item)) {
         row->SetData(std::get<AwardsRowData>(entry), Width, Margin, Margin, CellSpace);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "awards/ui/scroller/IScrollerDataProvider.h"
@@ -13,6 +14,8 @@ namespace Corvane::Awards::UI {
 
 class AScrollerRowItem;
 class AwardsRowAbstract;
+class EmptyRowView;
+class RetryRowView;
 
 // The row templates a tab's list is made of. A header row's first child
 // holds its text.
@@ -20,6 +23,8 @@ struct TabRowTemplates {
     AScrollerRowItem* Space = nullptr;
     AScrollerRowItem* Header = nullptr;
     AwardsRowAbstract* Awards = nullptr;
+    EmptyRowView* Empty = nullptr;
+    RetryRowView* Retry = nullptr;
     float HeaderHeight = 34;
 };
 
@@ -33,6 +38,10 @@ public:
     float Width = 0;
     float Margin = 16;
     float CellSpace = 8;
+    // The year headers' side margins.
+    float HeaderMargin = 16;
+    // Rebuilds the tab (the retry row's action).
+    std::function<void()> Rebuild;
 
     int GetCount() override { return static_cast<int>(Items.size()); }
     AScrollerRowItem* GetItemReference(int index) override;

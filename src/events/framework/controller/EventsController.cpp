@@ -57,6 +57,11 @@ EventsController::~EventsController() {
 
 EventsController* EventsController::Instance() { return Slot().Value; }
 
+SubControllerThemes* EventsController::CurrentThemes() {
+    EventsController* controller = Instance();
+    return controller ? &controller->Themes() : nullptr;
+}
+
 std::uint32_t EventsController::BannerSystemId() const {
     const auto& settings = _initializationManagers ? _initializationManagers->Settings : nullptr;
     return settings && settings->Ui() ? settings->Ui()->BannerSystemId : 0;

@@ -11,19 +11,19 @@
 #include "base/Subscription.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/controller/EventsControllerInitializationManagers.h"
-#include "events/framework/controller/SubControllerAvatars.h"
-#include "events/framework/controller/SubControllerAwards.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
+#include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/controller/SubControllerBannersAdapter.h"
 #include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/controller/SubControllerGradualLaunch.h"
+#include "events/framework/common/SubControllerGradualLaunch.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/controller/SubControllerMasterConfig.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/controller/SubControllerPublicApi.h"
-#include "events/framework/controller/SubControllerRewards.h"
+#include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/controller/SubControllerSessionProcessor.h"
-#include "events/framework/controller/SubControllerStartConditions.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/dispatch/SubControllerEventsProcessor.h"
@@ -48,6 +48,10 @@ public:
 
     // Null before the first controller of the current runtime.
     static EventsController* Instance();
+    // The current controller's looks, null when there is none. Widgets ask
+    // at each use instead of keeping it: they can outlive the controller
+    // (an exit destroys the services before the scene's objects).
+    static SubControllerThemes* CurrentThemes();
 
     // Once, right after construction. A record that fails validation, or the
     // remote switch "events_core_enabled" other than 1 (read as 1 while no

@@ -116,10 +116,10 @@ void EventsTimerBehaviour::Remove(const std::shared_ptr<TimerData>& timer) { std
 void EventsTimerBehaviour::UpdateAllTimers() {
     const Corvane::Core::DateTime now = Corvane::Core::CTime::Now();
     _isUpdating = true;
-    _updateTimers = _timers;
+    _updateTimers.assign(_timers.begin(), _timers.end());
     while (!_updateTimers.empty()) {
         const std::shared_ptr<TimerData> timer = _updateTimers.front();
-        _updateTimers.erase(_updateTimers.begin());
+        _updateTimers.pop_front();
         if (!timer) {
             continue;
         }

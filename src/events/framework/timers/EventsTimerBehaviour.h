@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -64,7 +65,8 @@ private:
 
     std::vector<std::shared_ptr<TimerData>> _timers;
     bool _isUpdating = false;
-    std::vector<std::shared_ptr<TimerData>> _updateTimers;
+    // A deque: a pass takes from the front, so it stays linear in the timers.
+    std::deque<std::shared_ptr<TimerData>> _updateTimers;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

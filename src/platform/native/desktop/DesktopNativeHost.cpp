@@ -590,6 +590,9 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
         return {};
     }
     if (className == StabilityClass && method == "GetAvailableDiskMemoryBytes") {
+        if (_services.AvailableDiskBytes) {
+            return *_services.AvailableDiskBytes;
+        }
         std::error_code error;
         const fs::space_info space = fs::space(_options.Folder, error);
         return error ? std::int64_t{-1} : static_cast<std::int64_t>(space.available);

@@ -16,14 +16,16 @@ void Warn(const std::filesystem::path& file, const std::string& what) {
     Log::Write(Log::LogType::Warning, "tallyrun: " + file.string() + ": " + what);
 }
 
-bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesystem::path& file) {
+bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesystem::path& file,
+              bool absent = false) {
     const auto found = settings.find(key);
     if (found == settings.end()) {
-        return false;
+        return absent;
     }
     if (!found->is_boolean()) {
-        Warn(file, std::string("\"") + key + "\" is not true or false; the service stays off.");
-        return false;
+        Warn(file, std::string("\"") + key + "\" is not true or false; " +
+                       (absent ? "it counts as absent." : "the service stays off."));
+        return absent;
     }
     return found->get<bool>();
 }
@@ -66,6 +68,7 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
     settings.DebugBuild = ReadFlag(json, "debug_build", file);
+    settings.NetworkReachable = ReadFlag(json, "network_reachable", file, true);
     if (const auto desk = json.find("support_desk"); desk != json.end()) {
         const auto unread = desk->is_object() ? desk->find("unread") : desk->end();
         if (!desk->is_object() || (unread != desk->end() && !IsCount(*unread))) {
@@ -102,6 +105,13 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
             settings.AdvertSeconds = seconds->get<float>();
         } else {
             Warn(file, "\"advert_seconds\" is not a number of seconds above 0; adverts play 3 seconds.");
+        }
+    }
+    if (const auto disk = json.find("available_disk_bytes"); disk != json.end()) {
+        if (disk->is_number_integer() && disk->get<std::int64_t>() >= 0) {
+            settings.AvailableDiskBytes = disk->get<std::int64_t>();
+        } else {
+            Warn(file, "\"available_disk_bytes\" is not a whole number of bytes; the folder's free space is answered.");
         }
     }
     if (const auto game = json.find("mini_game"); game != json.end()) {

@@ -22,6 +22,9 @@ struct HostSettings {
     // when "unread" is left out) and every call of the support-desk class
     // is a line there. None: calls are dropped and nothing is answered.
     std::optional<std::int32_t> SupportDeskUnread;
+    // "network_reachable": false: the device has no network for the run (the
+    // game's reachability reads NotReachable). Absent: it has one.
+    bool NetworkReachable = true;
     // "debug_build": true: the build's DEBUG flag reads true.
     bool DebugBuild = false;
     // "notifications": true: the notification permission is granted and
@@ -66,6 +69,11 @@ struct HostSettings {
     // "advert_seconds": how long a placeholder plays, in seconds; anything
     // but a positive number is one warning line and keeps 3.
     float AdvertSeconds = 3;
+    // "available_disk_bytes": N (a whole number, at least 0): the free
+    // space the device answers instead of the data folder's own, so the
+    // no-space flows can be walked. Absent: the folder's real free space.
+    std::optional<std::int64_t> AvailableDiskBytes;
+
     // Whether any advert key gives a fill; the adverts' calls are then lines
     // of services.log.
     bool AnyAdverts() const { return Interstitial || Rewarded || Banner || CrossPromo; }

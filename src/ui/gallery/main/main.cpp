@@ -11,6 +11,7 @@
 #include "events/framework/gallery/EventsWidgetsPage.h"
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 #include "awards/ui/gallery/AwardsListsPage.h"
+#include "awards/ui/gallery/SampleListServices.h"
 #include "menus/banners/gallery/BannersPage.h"
 #include "platform/rewarded/ui/RewardedGalleryPage.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
@@ -93,6 +94,7 @@ struct GalleryScene final : Tools::ProgramScene {
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsAlertsServices> EventsAlerts;
     std::shared_ptr<Corvane::Tallyrun::Events::Core::Gallery::EventsWidgetsServices> EventsWidgets;
     std::shared_ptr<void> Debug;
+    std::shared_ptr<Awards::UI::Gallery::SampleListServices> AwardsLists;
 };
 
 const std::vector<std::string> Pages{"texts",  "windows", "themes",       "sounds",   "controls",     "popups",
@@ -180,8 +182,9 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const std::string& page, Gal
     } else if (page == "widgets") {
         Gallery::BuildWidgetsPage(texts);
     } else if (page == "awards-lists") {
-        Awards::UI::Gallery::BuildAwardsListsPage(
-            [&out = run.Out](const std::string& line) { out << line << std::endl; });
+        scene.AwardsLists = Awards::UI::Gallery::BuildAwardsListsPage(
+                                texts, run.Assets, [&out = run.Out](const std::string& line) { out << line << std::endl; })
+                                .Services;
     } else if (page == "banners") {
         Tallyrun::UI::Banners::Gallery::BuildBannersPage(texts);
     } else if (page == "sounds") {

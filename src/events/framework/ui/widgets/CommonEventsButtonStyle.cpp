@@ -10,15 +10,13 @@ void CommonEventsButtonStyle::Initialize(std::uint32_t eventType, std::uint32_t 
     _eventType = eventType;
     _eventId = eventId;
     _themes = themes;
-    if (!_themes)
-        if (auto* controller = EventsController::Instance())
-            _themes = &controller->Themes();
     _isInitialized = true;
 }
 
 std::optional<Engine::Color> CommonEventsButtonStyle::GetColor(const std::string& key) const {
-    if (_themes && _eventType != 0 && _eventId != 0)
-        if (auto color = _themes->GetColor(_eventType, _eventId, key, true, true))
+    SubControllerThemes* source = _themes ? _themes : EventsController::CurrentThemes();
+    if (source && _eventType != 0 && _eventId != 0)
+        if (auto color = source->GetColor(_eventType, _eventId, key, true, true))
             return color;
     return Localization::ThemeManager::GetColorStatic(key);
 }

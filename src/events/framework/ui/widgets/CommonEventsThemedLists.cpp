@@ -12,8 +12,6 @@ void CommonEventsThemedList<Kit>::Initialize(std::uint32_t eventType, std::uint3
     _eventType = eventType;
     _eventId = eventId;
     _isInitialized = true;
-    if (auto* controller = EventsController::Instance())
-        _themes = &controller->Themes();
     OnApply();
 }
 
@@ -22,19 +20,19 @@ template class CommonEventsThemedList<Localization::ThemedSpriteList>;
 template class CommonEventsThemedList<Localization::ThemedStateList>;
 
 void CommonEventsThemedColorList::Apply(Localization::ThemedColorData& element) {
-    if (_themes)
-        Localization::ThemedListApply::Color(element, [this](std::string_view key) { return _themes->GetColor(_eventType, _eventId, key, true, true); });
+    if (auto* themes = EventsController::CurrentThemes())
+        Localization::ThemedListApply::Color(element, [this, themes](std::string_view key) { return themes->GetColor(_eventType, _eventId, key, true, true); });
 }
 
 void CommonEventsThemedSpriteList::Apply(Localization::ThemedSpriteData& element) {
-    if (_themes)
+    if (auto* themes = EventsController::CurrentThemes())
         Localization::ThemedListApply::Sprite(element,
-                                              [this](std::string_view key) { return _themes->GetSpriteExtended(_eventType, _eventId, key, true, true); });
+                                              [this, themes](std::string_view key) { return themes->GetSpriteExtended(_eventType, _eventId, key, true, true); });
 }
 
 void CommonEventsThemedStateList::Apply(Localization::ThemedStateData& element) {
-    if (_themes)
-        Localization::ThemedListApply::State(element, [this](std::string_view key) { return _themes->GetState(_eventType, _eventId, key, true, true); });
+    if (auto* themes = EventsController::CurrentThemes())
+        Localization::ThemedListApply::State(element, [this, themes](std::string_view key) { return themes->GetState(_eventType, _eventId, key, true, true); });
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -28,7 +28,6 @@ protected:
     bool _isInitialized = false;
     std::uint32_t _eventType = 0;
     std::uint32_t _eventId = 0;
-    SubControllerThemes* _themes = nullptr;
 };
 
 class CommonEventsThemedColorList final : public CommonEventsThemedList<Localization::ThemedColorList> {

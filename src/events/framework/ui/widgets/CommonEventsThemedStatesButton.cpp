@@ -34,8 +34,6 @@ void CommonEventsThemedStatesButton::Initialize(std::uint32_t eventTypeId, std::
         return;
     _eventTypeId = eventTypeId;
     _eventId = eventId;
-    if (auto* controller = EventsController::Instance())
-        _themes = &controller->Themes();
     SetTargetGraphic(nullptr);
     SetTransition(Transition::None);
     _state = -1;
@@ -66,11 +64,12 @@ void CommonEventsThemedStatesButton::ApplyState(float alpha, const std::vector<L
         _sequence = Engine::Tweens::NewSequence();
         _sequence.SetEase(Engine::Ease::Linear).OnComplete([this] { _sequence = {}; });
     }
+    SubControllerThemes* themes = EventsController::CurrentThemes();
     for (const auto& element : elements) {
         Engine::Graphic* graphic = element.Graphic.Get();
-        if (!graphic || !_themes)
+        if (!graphic || !themes)
             continue;
-        auto color = _themes->GetColor(_eventTypeId, _eventId, element.Key, true, true);
+        auto color = themes->GetColor(_eventTypeId, _eventId, element.Key, true, true);
         if (!color)
             continue;
         if (!element.UseAlpha)

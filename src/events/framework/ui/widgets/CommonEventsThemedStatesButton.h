@@ -54,7 +54,6 @@ private:
 
     std::uint32_t _eventTypeId = 0;
     std::uint32_t _eventId = 0;
-    SubControllerThemes* _themes = nullptr;
     bool _isInitialized = false;
     bool _areStatesNull = true;
     int _state = -1;

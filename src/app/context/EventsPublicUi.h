@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "events/framework/api/IEventsPublicApiUi.h"
+#include "events/framework/public/EventsPublicApiUi.h"
+
+namespace Corvane::Tallyrun {
+
+// The framework's public UI side as the menu and the win screen ask it:
+// widget lists named by event type (older kit) or by the data's subsystem
+// (newer kit), the event wallets, and the main menu's popup chance. The
+// framework outlives it.
+class EventsPublicUi final : public Events::IEventsPublicApiUi {
+public:
+    explicit EventsPublicUi(Events::Core::EventsPublicApiUi& ui) : _ui(&ui) {}
+
+    std::vector<std::uint32_t> GetWinScreenWidgets(Gameplay::GameType gameType) override;
+    std::vector<std::uint32_t> GetWinScreenWidgetsList(Gameplay::GameType gameType) override;
+    std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Gameplay::GameType gameType) override;
+    bool TryShowPopup(std::function<void()> onPopupClosed) override;
+
+private:
+    Events::Core::EventsPublicApiUi* _ui;
+};
+
+} // namespace Corvane::Tallyrun

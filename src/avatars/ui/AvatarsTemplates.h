@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <string_view>
+
+#include "engine/Color.h"
+
+namespace Corvane::Engine {
+class Sprite;
+class Transform;
+}
+
+namespace Corvane::Avatars {
+
+class AvatarsSpriteContainer;
+class AvatarsWidget;
+
+// The module's view builders. Colours come from the theme's avatars keys
+// when the theme has them.
+namespace AvatarsTemplates {
+
+// A picture of `size` square: background, default picture, the picture and
+// the skeleton with its shimmer and no-internet sign.
+AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size);
+
+// The theme's colour of `key`, else `fallback`.
+Engine::Color Themed(std::string_view key, Engine::Color fallback);
+
+// The module's default picture from the shipped files, or the placeholder.
+std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path);
+
+// The result screens' avatar card, inactive until shown.
+AvatarsWidget* BuildWidget(Engine::Transform* parent);
+
+} // namespace AvatarsTemplates
+
+} // namespace Corvane::Avatars

@@ -1,0 +1,216 @@
+#include "events/framework/binding/EventsAdapterLevels.h"
+
+#include <exception>
+
+#include "core/runtime/CTime.h"
+#include "events/framework/api/EventsCoreGameData.h"
+#include "events/framework/binding/EventLevelRecords.h"
+#include "events/framework/binding/EventSegments.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
+#include "platform/api/IVaneCrashlytics.h"
+
+namespace Corvane::Tallyrun::Events::Binding {
+
+namespace {
+
+using Gameplay::GameType;
+using P = GameStartPlacement;
+
+struct TypePlacement {
+    GameType Type;
+    GameStartPlacement Placement;
+};
+
+TypePlacement TypeAndPlacement(std::uint32_t eventType) {
+    switch (eventType) {
+    case 101: return {GameType::PreparationForHoliday, P::pfhScreen};
+    case 103: return {GameType::BookStory, P::bookStoryScreen};
+    case 104: return {GameType::SnakesAndLadders, P::liveopsScreen};
+    case 105: return {GameType::Default, P::teamRaceScreen};
+    case 106: return {GameType::CrocoQuest, P::crocoQuestScreen};
+    case 107: return {GameType::Postcard, P::liveopsScreen};
+    case 111: return {GameType::WaterSort, P::liveopsScreen};
+    case 114: return {GameType::Default, P::teamRaceNoTeamScreen};
+    default: return {GameType::Default, P::mainScreen};
+    }
+}
+
+constexpr std::uint32_t CrocoQuest = 106;
+
+} // namespace
+
+EventsAdapterLevels::EventsAdapterLevels(EventsCoreWrapper& wrapper, const EventsBindingServices& services)
+    : _wrapper(&wrapper), _services(&services) {
+    if (_services->UserProfile) {
+        _profileChanged = _services->UserProfile->PropertyChanged.Subscribe([this](const auto&, std::string_view name) {
+            if (name == "TotalFinishedWinLevels") {
+                _completedLevelsCountChanged.Invoke(CompletedLevelsCount());
+            }
+        });
+    }
+}
+
+std::uint32_t EventsAdapterLevels::CompletedLevelsCount() const {
+    return _services->UserProfile
+               ? static_cast<std::uint32_t>(std::max(0, _services->UserProfile->Profile().TotalFinishedWinLevels))
+               : 0;
+}
+
+std::int32_t EventsAdapterLevels::GetSegmentationParameter(std::uint32_t eventTypeId) {
+    try {
+        switch (eventTypeId) {
+        case 103:
+        case 107: return BookOrPostcardSegment();
+        case 104:
+        case 111: return GamesPerDaySegment();
+        default: return 0;
+        }
+    } catch (const std::exception& error) {
+        if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {
+            crashlytics->LogException(error.what(), "EventsAdapterLevels.GetSegmentationParameter");
+        }
+        return 0;
+    }
+}
+
+std::int32_t EventsAdapterLevels::BookOrPostcardSegment() const {
+    const auto& params = _services->Params;
+    if (!params || !(params->GetIsBookStorySegmentationEnabled() || params->GetIsLiveOpsSegmentationEnabled())) {
+        return 0;
+    }
+    if (_services->LegacyFinishedEvents) {
+        if (const auto legacy = _services->LegacyFinishedEvents()) {
+            for (const auto& event : *legacy) {
+                if (event.State == LiveOps::LiveOpsEventState::Won) {
+                    return 1;
+                }
+            }
+        }
+    }
+    const auto finished = _wrapper->Controller().PublicApi().Events().GetFinishedEventsCount(Core::EventFinishFilter::Win);
+    if (finished) {
+        const auto it = finished->FinishesBySubs.find(107);
+        if (it != finished->FinishesBySubs.end() && it->second > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::int32_t EventsAdapterLevels::GamesPerDaySegment() const {
+    if (!_services->LevelStats) {
+        return 0;
+    }
+    return EventSegments::ByGamesPerDay(_services->LevelStats->GetGamesPerDayForWholeLastDays(7, false, true));
+}
+
+void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
+    const auto [type, placement] = TypeAndPlacement(request.EventType);
+    std::shared_ptr<const EventWinScreenData> colours;
+    std::shared_ptr<EventsCoreGameData::Level> level;
+    const bool hasLevelId = !request.LevelId.empty();
+    if (hasLevelId) {
+        auto& api = _wrapper->Controller().PublicApi();
+        if (auto data = api.Ui().GetWinScreenData(request)) {
+            colours = std::make_shared<const EventWinScreenData>(std::move(*data));
+        }
+        if (_services->Params && _services->Params->GetIsNewSeedGenEnabledForLo()) {
+            const auto bytes = api.Levels().GetBytesFromLevelPack(request, std::string(EventLevelRecords::LevelsFile));
+            level = EventLevelRecords::Read(
+                request, bytes ? std::optional<std::span<const std::uint8_t>>(*bytes) : std::nullopt);
+        }
+    }
+    std::shared_ptr<EventsCoreGameData> gameData =
+        request.UseAnyLevel() ? std::make_shared<EventsCoreDefaultGameData>(request, colours, level)
+                              : std::make_shared<EventsCoreGameData>(request, colours, level);
+
+    if (request.EventType == 104 || request.EventType == 111 || (request.EventType == 101 && !hasLevelId)) {
+        StartDefaultGame(placement);
+        return;
+    }
+    const EventsLevelStart& start = _services->LevelStart;
+    const std::string key = gameData->SaveDataKey().value_or("");
+    const bool saved = _services->GameModel && _services->GameModel->Exists(type, key);
+    if (saved && request.Progress != 0 && request.EventType != CrocoQuest) {
+        if (start.OpenContinueOrRestart) {
+            start.OpenContinueOrRestart(
+                request,
+                [this, request, type, placement, gameData] { RestartEventLevel(request, type, placement, gameData); },
+                [this, type, placement, gameData] { StartEventGame(type, placement, gameData, true, false); });
+        }
+        return;
+    }
+    if (!saved && start.SetGameId) {
+        start.SetGameId(type, gameData->LevelId());
+    }
+    StartEventGame(type, placement, gameData, saved, false);
+}
+
+void EventsAdapterLevels::StartDefaultGame(GameStartPlacement placement) {
+    const EventsLevelStart& start = _services->LevelStart;
+    if (start.PrepareGame) {
+        start.PrepareGame(GameType::Default, nullptr);
+    }
+    if (const auto& profile = _services->UserProfile) {
+        profile->Set(&UserData::UserProfileData::LevelAttempt, profile->Profile().LevelAttempt + 1);
+        if (_services->GameProfile && _services->GameProfile->Data().TotalCountPairs == 0) {
+            profile->SetTotalStartedLevels(profile->TotalStartedLevels() + 1);
+        }
+    }
+    const auto load = [services = _services, placement] {
+        if (services->LevelStart.LoadGameScene) {
+            services->LevelStart.LoadGameScene(placement);
+        }
+    };
+    const bool shown = start.ShowGameStartInterstitial && start.ShowGameStartInterstitial(load);
+    if (shown) {
+        if (_services->UserProfile) {
+            _services->UserProfile->SetLastShowInter(Corvane::Core::CTime::Now());
+        }
+        return;
+    }
+    if (_services->UserProfile && start.PlayTimesInCurrentSession && start.PlayTimesInCurrentSession() > 0) {
+        _services->UserProfile->SetLastShowInter(Corvane::Core::CTime::Now());
+    }
+    load();
+}
+
+void EventsAdapterLevels::StartEventGame(GameType type, GameStartPlacement placement,
+                                         std::shared_ptr<Gameplay::IGameData> gameData, bool hasProgress,
+                                         bool restartPlacement) {
+    const EventsLevelStart& start = _services->LevelStart;
+    if (start.PrepareGame) {
+        start.PrepareGame(type, gameData);
+    }
+    if (start.StartGameWithInterstitial) {
+        start.StartGameWithInterstitial(type, placement, std::move(gameData), hasProgress, restartPlacement);
+    }
+}
+
+void EventsAdapterLevels::RestartEventLevel(EventPlayRequest request, GameType type, GameStartPlacement placement,
+                                            std::shared_ptr<Gameplay::IGameData> gameData) {
+    const EventsLevelStart& start = _services->LevelStart;
+    if (start.PrepareGame) {
+        start.PrepareGame(type, gameData);
+    }
+    if (start.SetGameId) {
+        start.SetGameId(type, gameData->LevelId());
+    }
+    if (start.SendRestartAnalytics) {
+        start.SendRestartAnalytics(type);
+    }
+    if (start.DeleteSavedGame) {
+        start.DeleteSavedGame(false);
+    }
+    if (start.PrepareGame) {
+        start.PrepareGame(type, gameData);
+    }
+    request.Progress = 0;
+    gameData->SetLevelProgress(0);
+    _wrapper->AnyLevelLose(false);
+    if (start.StartGameWithInterstitial) {
+        start.StartGameWithInterstitial(type, placement, std::move(gameData), false, true);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Binding
