@@ -34,6 +34,7 @@ public:
     std::optional<LevelPackBytes> PackFile;
     std::uint32_t Finished = 0;
     std::vector<std::uint32_t> Cached;
+    std::vector<std::shared_ptr<const BannerRequestMeta>> VisibleBanners;
 
     std::vector<std::optional<ConfiguredEvents>> Received;
     std::vector<Platform::VaneSessionState> States;
@@ -66,7 +67,7 @@ public:
 
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
     BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
-    std::vector<std::shared_ptr<const BannerRequestMeta>> GetVisibleBanners() override { return {}; }
+    std::vector<std::shared_ptr<const BannerRequestMeta>> GetVisibleBanners() override { return VisibleBanners; }
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override {
         Note("GetEventTitle " + std::to_string(eventId));

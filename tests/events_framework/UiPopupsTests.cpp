@@ -212,19 +212,25 @@ TEST_F(EventPopupsTest, BackgroundsPaintByTheirNumberOfPoints) {
     }
 }
 
-TEST(EventPopupsFamily, WindowIdsAndScreens) {
+TEST(EventPopupsFamily, WindowIdsScreensAndBackKeys) {
     namespace F = CommonPopupFamily;
+    using Back = CommonPopupBackKey;
     struct Case {
         CommonPopupIdentity popup;
         const char* windowId;
         const char* screen;
+        Back backKey;
     };
     const Case cases[] = {
-        {F::Promo, "events_promo_common", "g_promo_popup"},          {F::PromoWithGradient, "events_promo_common", "g_promo_popup"},
-        {F::Tutorial, "events_tutorial_common", "events_tutorial_common"}, {F::Reward, "events_reward_common", "events_reward_common"},
-        {F::Finish, "events_finish_common", "g_event_win"},          {F::FinishTimeOver, "events_finish_common", "g_event_time_over"},
-        {F::GradualLaunchLocked, "g_locked_popup", "g_locked_popup"}, {F::AvatarPromotion, "events_avatar_promo", "lo_avatar_prom"},
-        {F::AvatarReward, "events_avatar_reward", "lo_avatar_reward"},
+        {F::Promo, "events_promo_common", "g_promo_popup", Back::CloseButton},
+        {F::PromoWithGradient, "events_promo_common", "g_promo_popup", Back::CloseButton},
+        {F::Tutorial, "events_tutorial_common", "events_tutorial_common", Back::PreviousPage},
+        {F::Reward, "events_reward_common", "events_reward_common", Back::PreviousPage},
+        {F::Finish, "events_finish_common", "g_event_win", Back::Button},
+        {F::FinishTimeOver, "events_finish_common", "g_event_time_over", Back::Button},
+        {F::GradualLaunchLocked, "g_locked_popup", "g_locked_popup", Back::OkButton},
+        {F::AvatarPromotion, "events_avatar_promo", "lo_avatar_prom", Back::Button},
+        {F::AvatarReward, "events_avatar_reward", "lo_avatar_reward", Back::LaterButton},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(F::WindowId(c.popup, std::nullopt), c.windowId);
@@ -232,6 +238,7 @@ TEST(EventPopupsFamily, WindowIdsAndScreens) {
         EXPECT_EQ(F::WindowId(c.popup, std::string()), "") << "an empty ScreenId is the window id";
         EXPECT_EQ(F::AnalyticsScreen(c.popup, std::string()), c.screen) << "and the default screen";
         EXPECT_EQ(F::AnalyticsScreen(c.popup, std::string("own")), "own");
+        EXPECT_EQ(c.popup.BackKey, c.backKey) << c.windowId;
     }
 }
 

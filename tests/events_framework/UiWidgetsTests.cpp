@@ -13,7 +13,10 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/ui/widgets/CommonEventsAnimatedButton.h"
+#include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
+#include "events/framework/ui/widgets/CommonMultiTranslateButton.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
@@ -260,6 +263,44 @@ TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
     button->OnPointerExit(pointer);
     host.StepFrames(40, 0.01f);
     EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "back to Normal";
+}
+
+TEST_F(EventWidgetsTest, TheAnimatedButtonWaitsForItsEventUnlessItsTemplateStartsItAsAKitButton) {
+    auto* waiting = GameObject::Create("Waiting")->AddComponent<CommonEventsAnimatedButton>();
+    auto style = std::make_shared<CommonEventsButtonStyle>();
+    waiting->StyleSettings = style;
+    auto* plain = GameObject::Create("Plain")->AddComponent<CommonEventsAnimatedButton>();
+    plain->_isInitializeOnStart = true;
+    host.StepFrames(2, 0.016f);
+    EXPECT_FALSE(waiting->IsInitialized()) << "no kit start without the template's flag";
+    EXPECT_TRUE(plain->IsInitialized());
+
+    waiting->SetInteractable(false);
+    EXPECT_FALSE(waiting->IsInitialized()) << "a state change before the event is not passed on";
+    waiting->EventInitialize(111, 42);
+    EXPECT_TRUE(waiting->IsEventInitialized());
+    EXPECT_TRUE(waiting->IsInitialized());
+    EXPECT_TRUE(style->IsInitialized()) << "the event style is bound to the event";
+}
+
+TEST_F(EventWidgetsTest, TheMultiTranslateButtonShowsTheTextOfEachNewStateThatHasOne) {
+    auto* object = GameObject::Create("Next");
+    auto* button = object->AddComponent<CommonTutorialPopupButton>();
+    auto* label = GameObject::Create("Label", object->transform())->AddComponent<Engine::TextComponent>();
+    button->_text = label;
+    label->SetText("start");
+    button->Setup({{CommonTutorialButtonStates::Next, "Next"}, {CommonTutorialButtonStates::Done, "Done"}});
+    EXPECT_EQ(button->State, CommonTutorialButtonStates::None);
+    button->Set(CommonTutorialButtonStates::Next);
+    EXPECT_EQ(label->text(), "Next");
+    label->SetText("changed");
+    button->Set(CommonTutorialButtonStates::Next);
+    EXPECT_EQ(label->text(), "changed") << "the same state again does nothing";
+    button->Set(CommonTutorialButtonStates::Done);
+    EXPECT_EQ(label->text(), "Done");
+    button->Set(CommonTutorialButtonStates::None);
+    EXPECT_EQ(button->State, CommonTutorialButtonStates::None);
+    EXPECT_EQ(label->text(), "Done") << "a state without a text leaves the label";
 }
 
 } // namespace

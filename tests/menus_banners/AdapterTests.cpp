@@ -148,6 +148,17 @@ TEST_F(MainMenuStrip, DailyChallengeSlotIsFirstAndAnonymous) {
     EXPECT_EQ(Scroller().Count(), 0);
 }
 
+TEST_F(MainMenuStrip, WithOnlyTheEventsTheRowTakesRoomAtTheFirstBannerShown) {
+    FakeEventsArea area;
+    Sources.EventsArea = &area;
+    Start();
+    EXPECT_FLOAT_EQ(RowElement->preferredHeight(), 0) << "no event shows a banner yet";
+    EXPECT_EQ(Scroller().Count(), 0);
+    area.ShowEvent(3, 100);
+    EXPECT_FLOAT_EQ(RowElement->preferredHeight(), 112);
+    EXPECT_EQ(Scroller().Count(), 1);
+}
+
 TEST_F(MainMenuStrip, EventsReportedTwiceAreInsertedOnce) {
     FakeEventsArea area;
     Sources.EventsArea = &area;

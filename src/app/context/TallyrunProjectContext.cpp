@@ -123,6 +123,7 @@
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/banners/ClientEventsBannersController.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "platform/notifications/NativeLocalNotifications.h"
@@ -131,6 +132,7 @@
 #include "records/stats/LevelStatsManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "menus/banners/BannerSources.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
 #include "session/modes/GameStrategyManager.h"
@@ -927,6 +929,13 @@ void TallyrunProjectContext::CreateEvents() {
     auto preparationWrapper = std::make_shared<Events::Binding::PreparationWrapper>(std::move(preparation));
     // The context initialises what it binds.
     BindService<Events::Binding::PreparationWrapper>(context, preparationWrapper);
+    // The menu's strip hands the area its slots; the area shows a banner
+    // only when an event module asks for one.
+    _eventsBanners = std::make_shared<Events::Core::ClientEventsBannersController>();
+    auto sources = std::make_shared<UI::Banners::BannerSources>();
+    sources->EventsArea = _eventsBanners.get();
+    sources->Ads = s.Ads;
+    context.Bind<UI::Banners::BannerSources>(std::move(sources));
     StandIns::Done("events framework");
 }
 
@@ -950,15 +959,16 @@ Events::Binding::EventsBindingServices TallyrunProjectContext::EventsBindingServ
     services.PersistentDirectory = Corvane::Utils::ApplicationUtils::PersistentDirectory();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
     Events::Binding::EventsLevelStart& start = services.LevelStart;
-    const auto games = FindService<Gameplay::GameManager>();
+    // Weak: the game manager's modes hold the wrapper that holds these.
+    const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();
     start.PrepareGame = [games](Gameplay::GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
-        if (games) {
-            games->PrepareGame(type, data, false);
+        if (const auto manager = games.lock()) {
+            manager->PrepareGame(type, data, false);
         }
     };
     start.DeleteSavedGame = [games](bool keepStages) {
-        if (games) {
-            games->DeleteData(keepStages);
+        if (const auto manager = games.lock()) {
+            manager->DeleteData(keepStages);
         }
     };
     start.LoadGameScene = [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };

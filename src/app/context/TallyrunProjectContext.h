@@ -23,6 +23,7 @@ class ContextBase;
 }
 namespace Corvane::Tallyrun::Events::Core {
 class IEventTypeController;
+class ClientEventsBannersController;
 }
 namespace Corvane::Tallyrun::Events::Binding {
 class EventsCoreWrapper;
@@ -207,6 +208,7 @@ private:
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> _eventsCore;
     std::shared_ptr<Gameplay::GameModeServices> _gameModes;
+    std::shared_ptr<Events::Core::ClientEventsBannersController> _eventsBanners;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;
     std::shared_ptr<Data::LevelStatsManager> _levelStatsManager;
     std::unique_ptr<Startup> _startup;

@@ -5,6 +5,7 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "events/framework/api/IClientEventsBannersController.h"
 #include "engine/Routine.h"
 #include "menus/banners/BannerAppStateSender.h"
 #include "menus/banners/BannerSources.h"
@@ -38,10 +39,22 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
     }
     const auto settings = MainMenuBannerSettings();
     const BannerScrolling::BannerStripParts strip = BannerScrolling::MakeBannerStrip(transform(), settings, settings);
-    if (auto* row = gameObject()->GetComponent<Engine::LayoutElement>()) {
-        const float height = settings.Value().BannerHeight + BannerRowMargin;
-        row->SetMinHeight(height);
-        row->SetPreferredHeight(height);
+    const float height = settings.Value().BannerHeight + BannerRowMargin;
+    const auto openRow = [this, height] {
+        if (auto* row = gameObject()->GetComponent<Engine::LayoutElement>()) {
+            row->SetMinHeight(height);
+            row->SetPreferredHeight(height);
+        }
+    };
+    if (sources.DailyChallenge || (sources.TournamentsBanner && sources.Tournaments)) {
+        openRow();
+    } else {
+        // The events alone: the row takes room only once a module shows a banner.
+        _firstEventBanner = sources.EventsArea->OnBannerShown().Subscribe(
+            [this, openRow](std::int32_t, std::int32_t, std::uint32_t, Tallyrun::Events::IEventBannerHolder&) {
+                openRow();
+                _firstEventBanner.Reset();
+            });
     }
     _bannerController = gameObject()->AddComponent<TallyrunBannerController>();
     _bannerController->SetParts(strip.Scroller, strip.SizeController);

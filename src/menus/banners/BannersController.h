@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 #include "ui/windows/VaneScreenOrientation.h"
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<const BannerSources> _sources;
     std::shared_ptr<IBannerHistory> _history;
     Base::Event<bool> _onBannersUpdate;
+    Base::Subscription _firstEventBanner;
 };
 
 } // namespace Corvane::Tallyrun::UI::Banners

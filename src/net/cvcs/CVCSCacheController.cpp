@@ -127,6 +127,9 @@ Core::Tasks::Task<bool> CVCSCacheController::CacheContent(std::string contentRel
         return true;
     });
     _fileWork[contentRelativePath] = Ignore(write);
+    // The controller may be gone when the worker's answer arrives (a
+    // teardown drains the queue): after the wait only the shared list is used.
+    const auto provider = _cachedContentProvider;
     bool written = false;
     try {
         written = co_await write;
@@ -134,9 +137,9 @@ Core::Tasks::Task<bool> CVCSCacheController::CacheContent(std::string contentRel
         Report(GameHandledException::write_exception, contentRelativePath, e.what());
     }
     if (written) {
-        MarkContentCached(contentRelativePath);
+        provider->AddContent(contentRelativePath);
     }
-    co_return written && _cachedContentProvider->HasContent(contentRelativePath);
+    co_return written && provider->HasContent(contentRelativePath);
 }
 
 Core::Tasks::Task<> CVCSCacheController::InvalidateCachedFile(std::string contentRelativePath) {
@@ -159,12 +162,13 @@ Core::Tasks::Task<> CVCSCacheController::InvalidateCachedFile(std::string conten
         return true;
     });
     _fileWork[contentRelativePath] = Ignore(remove);
+    const auto provider = _cachedContentProvider; // as in CacheContent
     try {
         co_await remove;
     } catch (const std::exception& e) {
         Report(GameHandledException::write_exception, contentRelativePath, e.what());
     }
-    RemoveCachedContentPath(contentRelativePath);
+    provider->RemoveContent(contentRelativePath);
 }
 
 } // namespace Corvane::CVCS

@@ -1,19 +1,49 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Subscription.h"
+#include "events/framework/contract/EventTypeProviders.h"
+
 namespace Corvane::Tallyrun::Events::Core {
 
 class EventsController;
 
-// The framework's door to the events' banners on the main screen.
-// Until its own work lands it keeps what Initialize hands it.
+// The framework's door to the events' banners on the main screen: it joins
+// the show and hide requests and the visible banners of every type, in the
+// types' order, and leaves out the types that are temporarily disabled (their
+// requests are dropped silently). The records are the events UI's: they are
+// only handed on here.
 class SubControllerBannersAdapter {
 public:
+    using BannerList = std::vector<std::shared_ptr<const BannerRequestMeta>>;
+    using NewBannerList = std::vector<std::shared_ptr<const BannerCreationData>>;
+
     explicit SubControllerBannersAdapter(EventsController& controller) : _controller(&controller) {}
 
-    void Initialize() {}
+    // Once, after the events processor: listens to every type's requests.
+    void Initialize();
+
+    // None while the framework holds no types.
+    std::optional<BannerList> GetVisibleBanners() const;
+    // The same for the types' banners of the newer kind.
+    std::optional<NewBannerList> GetVisibleBannersNew() const;
+
+    IEventTypeProviderBanner::BannerShowEvent& BannerRequestShow() { return _bannerRequestShow; }
+    IEventTypeProviderUiBanner::NewBannerShowEvent& NewBannerRequestShow() { return _newBannerRequestShow; }
+    IEventTypeProviderBanner::BannerHideEvent& BannerRequestHide() { return _bannerRequestHide; }
 
 private:
+    bool IsTemporarilyDisabled(std::uint32_t eventType) const;
+
     EventsController* _controller;
+    std::vector<Base::Subscription> _subscriptions;
+    IEventTypeProviderBanner::BannerShowEvent _bannerRequestShow;
+    IEventTypeProviderUiBanner::NewBannerShowEvent _newBannerRequestShow;
+    IEventTypeProviderBanner::BannerHideEvent _bannerRequestHide;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

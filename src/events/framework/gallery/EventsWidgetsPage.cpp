@@ -6,11 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/RectTransform.h"
+#include "engine/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/SampleEvent.h"
+#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
+#include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -65,12 +70,36 @@ CommonEventsLocalizedTextText* EventText(RectTransform* rect, const char* key, f
     return text;
 }
 
+// A white disc, or its upper half: the round ends of the backgrounds'
+// gradient segments; `square` a plain white square.
+std::shared_ptr<Sprite> Disc(bool half, bool square = false) {
+    constexpr int size = 64;
+    const auto texture = Texture2D::Create(size, half ? size / 2 : size, TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < (half ? size / 2 : size); ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - size / 2.0f;
+            const float dy = y + 0.5f - (half ? 0.0f : size / 2.0f);
+            texture->SetPixel(x, y, square || dx * dx + dy * dy <= size * size / 4.0f ? Color::white() : Color::clear());
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(texture, {0, 0, static_cast<float>(size), static_cast<float>(half ? size / 2 : size)});
+}
+
+// The sample event's banner: its title on the event's card colour.
+class SampleBanner final : public EventBannerBase {
+protected:
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+};
+
 } // namespace
 
 // What the page keeps alive: the framework the widgets reach.
 class EventsWidgetsServices {
 public:
     EventsController Controller;
+    std::unique_ptr<IFastThemesAccess> Looks;
 };
 
 std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Localization::LocalizationControllerBase> localization,
@@ -138,13 +167,15 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Lo
     button->_statesData = {{Selectable::SelectionState::Pressed, 1, {{claimBack, false, "um_events_111_42_button_pressed"}}}};
 
     // The spinner and the gift box side by side.
-    RectTransform* spinner = Placed("Spinner", root, {0.5f, 1}, {0.5f, 1}, {-60, -470}, {48, 48});
+    RectTransform* spinner = Placed("Spinner", root, {0.5f, 1}, {0.5f, 1}, {-60, -460}, {48, 48});
+    // It turns about its centre, so it stays in its place at every angle.
+    spinner->SetPivot({0.5f, 0.5f});
     looks->Add(Colour(Fill(Placed("Ring", spinner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48}), Color::white(), true),
                       "um_ev_core_popup_dots_off"));
     RectTransform* arc = Placed("Arc", spinner, {0.5f, 1}, {0.5f, 1}, {0, 0}, {12, 20});
     looks->Add(Colour(Fill(arc, Color::white(), true), "um_ev_core_popup_loader"));
     spinner->gameObject()->AddComponent<CommonEventsSpinner>();
-    RectTransform* giftArea = Placed("Gift", root, {0.5f, 1}, {0.5f, 1}, {60, -470}, {56, 56});
+    RectTransform* giftArea = Placed("Gift", root, {0.5f, 1}, {0.5f, 1}, {60, -436}, {56, 56});
     RectTransform* box = Placed("Box", giftArea, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 44});
     looks->Add(Colour(Fill(box, Color::white(), true), "um_ev_core_popup_reward_icon_bg"));
     looks->Add(Colour(Fill(Placed("Ribbon", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 44}), Color::white()), "um_ev_core_popup_reward_icon"));
@@ -152,7 +183,48 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Lo
     gift->_box = box;
     gift->_delay = 1;
 
+    // The three kinds of popup background over the event's colours.
+    services->Looks = std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
+        controller.Themes(), type, id, std::nullopt, true, true);
+    const std::shared_ptr<Sprite> pixel = Disc(false, true);
+    const std::shared_ptr<Sprite> halfDisc = Disc(true);
+    const std::vector<std::vector<GradientPoint>> kinds = {
+        {{"um_events_111_42_header", 0}},
+        {{"um_events_111_42_button", 0}, {"um_events_111_42_header", 1}},
+        {{"um_events_111_42_button", 0}, {"um_events_111_42_card", 0.5f}, {"um_events_111_42_header", 1}},
+    };
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        RectTransform* area = Placed("Background", root, {0.5f, 1}, {0.5f, 1}, {(static_cast<float>(i) - 1) * 100, -500},
+                                     {80, 72});
+        auto* painter = area->gameObject()->AddComponent<CommonEventsPopupBackgroundController>();
+        painter->RootRt = area;
+        auto settings = std::make_shared<CommonBackgroundSettings>();
+        settings->FullCircle = pixel;
+        settings->HalfCircle = halfDisc;
+        settings->PixelSprite = pixel;
+        settings->Ppu = 1;
+        settings->Points = kinds[i];
+        painter->Initialize(settings, services->Looks.get());
+    }
+
+    // A banner of the event in a plain holder slot.
+    RectTransform* strip = Placed("BannerStrip", root, {0.5f, 1}, {0.5f, 1}, {0, -590}, {300, 60});
+    SimpleBannerHolder* holder = SimpleBannerHolder::Make(strip);
+    holder->rectTransform()->SetAnchorMin({0, 0});
+    holder->rectTransform()->SetAnchorMax({1, 1});
+    holder->rectTransform()->SetOffsetMin({0, 0});
+    holder->rectTransform()->SetOffsetMax({0, 0});
+    holder->PreConfigure(300);
+    RectTransform* bannerRoot = Stretched("SampleBanner", holder->ContentParent());
+    looks->Add(Colour(Fill(bannerRoot, Color::white(), true), "um_events_111_42_header"));
+    auto* bannerTitle = EventText(Stretched("Title", bannerRoot), "gallery_events_widgets_title", 20, Color::white());
+    looks->Add(Colour(bannerTitle->GetComponent<TextComponent>(), "um_events_111_42_header_text"));
+    auto* banner = bannerRoot->gameObject()->AddComponent<SampleBanner>();
+    banner->Configure(*holder, id);
+
     page->SetActive(true);
+    // Shown at once: the page's pictures are taken on its first frames.
+    holder->DoAnimationShow(false, {});
     looks->Initialize(type, id);
     for (auto* text : page->GetComponentsInChildren<CommonEventsLocalizedTextText>(true))
         text->Initialize(type, id);

@@ -41,23 +41,28 @@ private:
     SubControllerUi* _ui = nullptr;
 };
 
-// The family's window ids and analytics screens: a ScreenId that is set is
-// the window id (even empty) and, when not empty, the analytics screen; else
-// the popup's defaults.
+// What the back key does in a popup of the family: the tutorial and reward
+// popups page back and never close on it; the others press their own button.
+enum class CommonPopupBackKey : std::uint8_t { CloseButton, PreviousPage, Button, OkButton, LaterButton };
+
+// The family's window ids, analytics screens and back keys: a ScreenId that
+// is set is the window id (even empty) and, when not empty, the analytics
+// screen; else the popup's defaults.
 struct CommonPopupIdentity {
     const char* WindowId;
     const char* Screen;
+    CommonPopupBackKey BackKey;
 };
 namespace CommonPopupFamily {
-inline constexpr CommonPopupIdentity Promo{"events_promo_common", "g_promo_popup"};
-inline constexpr CommonPopupIdentity PromoWithGradient{"events_promo_common", "g_promo_popup"};
-inline constexpr CommonPopupIdentity Tutorial{"events_tutorial_common", "events_tutorial_common"};
-inline constexpr CommonPopupIdentity Reward{"events_reward_common", "events_reward_common"};
-inline constexpr CommonPopupIdentity Finish{"events_finish_common", "g_event_win"};
-inline constexpr CommonPopupIdentity FinishTimeOver{"events_finish_common", "g_event_time_over"};
-inline constexpr CommonPopupIdentity GradualLaunchLocked{"g_locked_popup", "g_locked_popup"};
-inline constexpr CommonPopupIdentity AvatarPromotion{"events_avatar_promo", "lo_avatar_prom"};
-inline constexpr CommonPopupIdentity AvatarReward{"events_avatar_reward", "lo_avatar_reward"};
+inline constexpr CommonPopupIdentity Promo{"events_promo_common", "g_promo_popup", CommonPopupBackKey::CloseButton};
+inline constexpr CommonPopupIdentity PromoWithGradient{"events_promo_common", "g_promo_popup", CommonPopupBackKey::CloseButton};
+inline constexpr CommonPopupIdentity Tutorial{"events_tutorial_common", "events_tutorial_common", CommonPopupBackKey::PreviousPage};
+inline constexpr CommonPopupIdentity Reward{"events_reward_common", "events_reward_common", CommonPopupBackKey::PreviousPage};
+inline constexpr CommonPopupIdentity Finish{"events_finish_common", "g_event_win", CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity FinishTimeOver{"events_finish_common", "g_event_time_over", CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity GradualLaunchLocked{"g_locked_popup", "g_locked_popup", CommonPopupBackKey::OkButton};
+inline constexpr CommonPopupIdentity AvatarPromotion{"events_avatar_promo", "lo_avatar_prom", CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity AvatarReward{"events_avatar_reward", "lo_avatar_reward", CommonPopupBackKey::LaterButton};
 
 std::string WindowId(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);
 std::string AnalyticsScreen(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);

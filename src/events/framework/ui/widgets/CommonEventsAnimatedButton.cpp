@@ -1,0 +1,33 @@
+#include "events/framework/ui/widgets/CommonEventsAnimatedButton.h"
+
+#include <memory>
+
+#include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+void CommonEventsAnimatedButton::Start() {
+    if (_isInitializeOnStart) {
+        UiElements::VaneAnimatedButton::Start();
+    } else {
+        Engine::Button::Start();
+    }
+}
+
+void CommonEventsAnimatedButton::EventInitialize(std::uint32_t eventType, std::uint32_t eventId) {
+    if (auto style = std::dynamic_pointer_cast<CommonEventsButtonStyle>(StyleSettings)) {
+        style->Initialize(eventType, eventId);
+    }
+    Initialize();
+    UpdateLayout();
+    UpdateStyle(UiElements::VaneButtonState::Normal);
+    _isInitialized = true;
+}
+
+void CommonEventsAnimatedButton::DoStateTransition(SelectionState state, bool instant) {
+    if (_isInitialized) {
+        UiElements::VaneAnimatedButton::DoStateTransition(state, instant);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Core
