@@ -144,6 +144,31 @@ TEST_F(MeProgram, TheMeTabsSettingsPageTurnsSoundOffAndTheBackKeyLeavesThePageTh
     EXPECT_TRUE(Shown(menu, MeTab)) << "then the main menu";
 }
 
+// The menu's tabs as the tree shows them: each one's label and its place
+// across the bar.
+std::vector<std::string> Tabs(const nlohmann::json& tree) {
+    const std::string bar = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)";
+    std::vector<std::string> tabs;
+    for (const auto& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with(bar) && path.ends_with("]")) {
+            const auto& rect = entry["rect"];
+            tabs.push_back(TextAt(tree, path + "/Label") + " x " + rect["x"].dump() + " width " +
+                           rect["width"].dump());
+        }
+    }
+    return tabs;
+}
+
+// The menu's first frame draws its tab bar laid out as the later ones do:
+// both tabs side by side (their labels come a frame later).
+TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
+    Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
+    EXPECT_EQ(Tabs(Read("first.json")), (std::vector<std::string>{" x 0.0 width 187.5", " x 187.5 width 187.5"}));
+    EXPECT_EQ(Tabs(Read("later.json")),
+              (std::vector<std::string>{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"}));
+}
+
 TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {
     Run("step 10\npress " + MeTab + "\nstep 60\npress " + MeWindow +
         "TabBar/TabBar(Clone)/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("menu.json"));

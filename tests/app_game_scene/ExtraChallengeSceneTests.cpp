@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -352,6 +353,23 @@ TEST(ExtraChallengeScene, AsapPaysInPlayAndOpensThePopupOnTheDrivenClock) {
         scene.Run.Frames(24);
         EXPECT_TRUE(Shows(scene.Run, collect));
     }
+}
+
+// In Arabic the popup keeps its layout over the game window, which keeps the
+// board's, and every text shown reads forward.
+TEST(ExtraChallengeScene, InArabicTheOfferKeepsItsLayoutAndEveryTextReadsForward) {
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    GameSceneRun run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
+                     BetOn);
+    ASSERT_TRUE(run.InGameScene());
+    const std::string popup = PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)");
+    ASSERT_FALSE(popup.empty()) << "no offer popup";
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    EXPECT_EQ(Engine::SceneTree::Find(entries, popup)->Object->transform()->localScale().x, 1);
+    EXPECT_EQ(run.Window()->transform()->localScale().x, 1) << "the game window keeps the board's layout";
+    const MirroredTexts texts = FindMirroredTexts(run);
+    EXPECT_EQ(texts.Paths, std::vector<std::string>{});
+    EXPECT_GT(texts.Shown, 8);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
+#include "engine/text/TextComponent.h"
 #include "engine/ScrollRect.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
@@ -16,6 +17,7 @@
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -122,6 +124,38 @@ void GameSceneRun::Tap(const Engine::RectTransform& rect) {
         }
     }
     ADD_FAILURE() << "not shown: " << rect.gameObject()->name();
+}
+
+DeviceLanguage::DeviceLanguage(const char* locale) {
+    if (const char* lang = std::getenv("LANG")) {
+        _previous = lang;
+    }
+    ::setenv("LANG", locale, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+}
+
+DeviceLanguage::~DeviceLanguage() {
+    if (_previous) {
+        ::setenv("LANG", _previous->c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+}
+
+MirroredTexts FindMirroredTexts(GameSceneRun& run) {
+    MirroredTexts found;
+    for (const auto& entry : Engine::SceneTree::Describe(run.Harness().host())) {
+        const auto* text = entry.Object->GetComponent<Engine::TextComponent>();
+        if (!text || !entry.Object->activeInHierarchy() || text->text().empty()) {
+            continue;
+        }
+        ++found.Shown;
+        if (entry.Object->transform()->lossyScale().x < 0) {
+            found.Paths.push_back(entry.Path);
+        }
+    }
+    return found;
 }
 
 } // namespace Corvane::Tallyrun::Testing

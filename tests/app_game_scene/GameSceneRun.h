@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,5 +59,27 @@ public:
 private:
     ProjectRun _run;
 };
+
+// The device's language for one scope, as the program reads it from its
+// environment (LANG, with LC_ALL and LC_MESSAGES unset); make it before the
+// run.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* locale);
+    DeviceLanguage(const DeviceLanguage&) = delete;
+    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
+    ~DeviceLanguage();
+
+private:
+    std::optional<std::string> _previous;
+};
+
+// The paths of the shown texts with content that are drawn mirrored (their
+// world x scale is negative), and how many shown texts there are in all.
+struct MirroredTexts {
+    std::vector<std::string> Paths;
+    int Shown = 0;
+};
+MirroredTexts FindMirroredTexts(GameSceneRun& run);
 
 } // namespace Corvane::Tallyrun::Testing

@@ -17,6 +17,7 @@
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
+#include "support/GoldenImage.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
@@ -164,6 +165,34 @@ TEST(RuntimeDebugMenu, WinEndsTheGameAsWon) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     Press(run, Entry::Win, 600);
     EXPECT_TRUE(WinScreenShown(run));
+}
+
+// In Arabic the win screen mirrors itself, and what it shows mirrors back:
+// the score set in code, the keyed title and buttons and the picture of the
+// board all read forward.
+TEST(RuntimeDebugMenu, InArabicTheWinScreenReadsRightToLeft) {
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
+    const auto facade = FindService<Data::HighScoresFacade>();
+    Profile()->Set(&Data::GameProfileData::UserScore, 1250);
+    facade->UpdateScore();
+    Profile()->Set(&Data::GameProfileData::UserScore, 10);
+    Press(run, Entry::NewHighScore);
+    Press(run, Entry::Win, 600);
+    ASSERT_TRUE(WinScreenShown(run));
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto screen = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/WinScreen(Clone)"); });
+    ASSERT_NE(screen, entries.end());
+    EXPECT_EQ(screen->Object->transform()->localScale().x, -1);
+    const auto board = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/BoardPicture/Board"); });
+    ASSERT_NE(board, entries.end());
+    EXPECT_GT(board->Object->transform()->lossyScale().x, 0) << "the board's picture is mirrored";
+    const MirroredTexts texts = FindMirroredTexts(run);
+    EXPECT_EQ(texts.Paths, std::vector<std::string>{});
+    EXPECT_GT(texts.Shown, 4);
+    Corvane::Testing::ExpectMatchesGolden(run.Harness().target(), "win_screen_ar.png", 8, 60);
 }
 
 TEST(RuntimeDebugMenu, NewHighScoreTakesTheNearestBestAndShowsIt) {

@@ -97,6 +97,7 @@
 #include "platform/rateus/ui/RateUsTemplates.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "l10n/api/ILocalizationController.h"
+#include "l10n/api/ILocalizationListener.h"
 #include "l10n/api/IPlaybackController.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/ads/BannerRectHandler.h"
@@ -616,7 +617,9 @@ void GameSceneContext::InitContainer() {
             });
     }
     s.Windows->SetSettings({settings});
-    s.Windows->Initialize(nullptr);
+    // As in the menu scene: each window mirrors itself in Arabic, which its
+    // keyed labels expect when they mirror themselves back.
+    s.Windows->Initialize(FindService<Localization::ILocalizationListener>());
     if (const auto bet = FindService<ExtraChallenge::ExtraChallengeController>()) {
         ExtraChallengeSceneViews::Parts views;
         views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);

@@ -5,6 +5,7 @@
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsScreen.h"
 #include "avatars/ui/AvatarsTemplates.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/IMenuSceneWindows.h"
@@ -166,6 +167,10 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.StartMiniGame = settings.StartMiniGame;
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
+    services.IsAvatarsEnabled = [] {
+        const auto avatars = FindService<Corvane::Avatars::AvatarsController>();
+        return avatars && avatars->IsEnabled();
+    };
     services.IsStoreReady = [] {
         const auto store = FindService<Economy::StoreRepository>();
         return store && store->IsStoreReady();
@@ -249,6 +254,9 @@ void MenuSceneContext::InitContainer() {
         Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
             avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
         Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+        Corvane::Avatars::AvatarsTemplates::RegisterAvatarsScreen(
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
+        Corvane::Avatars::AvatarsTemplates::AddAvatarsScreenTo(*settings);
     }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),

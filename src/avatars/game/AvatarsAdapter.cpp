@@ -1,7 +1,9 @@
 #include "avatars/game/AvatarsAdapter.h"
 
 #include "avatars/ui/AvatarsRewardScreenVc.h"
+#include "avatars/ui/AvatarsScreen.h"
 #include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
+#include "ui/elements/VaneTransition.h"
 
 #include "l10n/sound/PlaybackController.h"
 #include "platform/api/IVaneUtils.h"
@@ -57,7 +59,16 @@ void AvatarsAdapter::ReturnToMainScreen() {
 }
 
 void AvatarsAdapter::OpenAvatarsScreen() {
-    // The avatars screen is not built yet.
+    VaneUI::IWindowsManager* manager = ActiveWindowsManager();
+    if (manager == nullptr) return;
+    using UiElements::VaneTransition;
+    using Type = UiElements::VaneTransitionType;
+    using Direction = UiElements::VaneTransitionDirection;
+    Corvane::Avatars::AvatarsScreenData data;
+    data.NeedBackButton = true;
+    data.CloseTransition = std::make_shared<VaneTransition>(Type::Back, Direction::FromLeftToRight);
+    manager->Open<Corvane::Avatars::AvatarsScreenVc>(
+        data, false, std::make_shared<VaneTransition>(Type::Forward, Direction::FromRightToLeft));
 }
 
 void AvatarsAdapter::SetStatusBarState(Core::StatusBarStyle style) {

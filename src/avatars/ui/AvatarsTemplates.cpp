@@ -76,6 +76,16 @@ AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
     return container;
 }
 
+AvatarsProgressBar* BuildProgressBar(Engine::GameObject* track) {
+    Fill(track, Themed("um_avatars_widget_progress_bg", Color::FromBytes(0xE4, 0xE9, 0xF0)));
+    GameObject* line = Node("Line", track->transform(), {0, 0}, {0, 1});
+    line->rectTransform()->SetPivot({0, 0.5f});
+    auto* bar = track->AddComponent<AvatarsProgressBar>();
+    bar->_parent = track->rectTransform();
+    bar->_progressLine = Fill(line, Themed("um_avatars_widget_progress", Color::FromBytes(0x34, 0xC7, 0x59)));
+    return bar;
+}
+
 AvatarsWidget* BuildWidget(Engine::Transform* parent) {
     constexpr float Height = 112;
     GameObject* root = GameObject::Create("AvatarsWidget", parent);
@@ -100,14 +110,7 @@ AvatarsWidget* BuildWidget(Engine::Transform* parent) {
                            Engine::TextAlignmentOptions::Left);
     widget->_rule = Label(Node("Rule", root->transform(), {0, 1}, {1, 1}, {-120, 22}, {52, -44}), 13, muted,
                           Engine::TextAlignmentOptions::Left);
-    GameObject* track = Node("Track", root->transform(), {0, 0}, {1, 0}, {-180, 10}, {22, 30});
-    Fill(track, Themed("um_avatars_widget_progress_bg", Color::FromBytes(0xE4, 0xE9, 0xF0)));
-    GameObject* line = Node("Line", track->transform(), {0, 0}, {0, 1});
-    line->rectTransform()->SetPivot({0, 0.5f});
-    auto* bar = track->AddComponent<AvatarsProgressBar>();
-    bar->_parent = track->rectTransform();
-    bar->_progressLine = Fill(line, Themed("um_avatars_widget_progress", Color::FromBytes(0x34, 0xC7, 0x59)));
-    widget->_progressBar = bar;
+    widget->_progressBar = BuildProgressBar(Node("Track", root->transform(), {0, 0}, {1, 0}, {-180, 10}, {22, 30}));
     widget->_progress = Label(Node("Progress", root->transform(), {1, 0}, {1, 0}, {56, 20}, {-34, 30}), 13, ink,
                               Engine::TextAlignmentOptions::Right);
     root->SetActive(false);

@@ -9,12 +9,14 @@
 #include "engine/Color.h"
 
 namespace Corvane::Engine {
+class GameObject;
 class Sprite;
 class Transform;
 }
 
 namespace Corvane::Avatars {
 
+class AvatarsProgressBar;
 class AvatarsSpriteContainer;
 class AvatarsWidget;
 
@@ -31,6 +33,9 @@ Engine::Color Themed(std::string_view key, Engine::Color fallback);
 
 // The module's default picture from the shipped files, or the placeholder.
 std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path);
+
+// A progress bar filling `track` (its track colour, then the fill line).
+AvatarsProgressBar* BuildProgressBar(Engine::GameObject* track);
 
 // The result screens' avatar card, inactive until shown.
 AvatarsWidget* BuildWidget(Engine::Transform* parent);

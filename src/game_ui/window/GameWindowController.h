@@ -76,6 +76,9 @@ protected:
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void OnViewChange(VaneUI::IWindowView* oldView, VaneUI::IWindowView* newView) override;
     void OnHide(bool playAnimation, std::function<void()> onComplete) override;
+    // The window lies over the board, which keeps its layout in every
+    // language: it does not mirror itself (its texts do not either).
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
 
 private:
     struct EndGameAnimationData {

@@ -193,7 +193,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.ZendeskCounterParent = zendesk->gameObject();
     m.ZendeskCounterText = Label("Count", zendesk, 12, Color::white());
     m.ZendeskCounterParent->SetActive(false);
-    m.CoinsCounter = Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr);
+    m.CoinsCounter =
+        Coins::BuildCoinsCounter(m.NavigationBar, sprites.Coin, nullptr, Coins::CounterInArabic::KeptLayout);
     m.CoinsCounter->rectTransform()->SetAnchoredPosition({-CoinsRight, -10});
     m.BonusTags = Gameplay::ChooseBonus::BuildBonusModificatorTagContainerView(m.NavigationBar);
     // Right of the back button, whose taps it must not take.

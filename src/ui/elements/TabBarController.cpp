@@ -5,6 +5,8 @@
 
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/RectTransform.h"
 #include "l10n/LocalizationControllerBase.h"
 
 namespace Corvane::UiElements {
@@ -108,6 +110,11 @@ void TabBarController::Show() {
         if (TabBarButton* button = handle.Get()) {
             button->Initialize();
         }
+    }
+    // A bar just shown has no width until its layout runs: it runs now, so
+    // the first frame draws the tabs laid out.
+    if (auto* root = rectTransform(); root && root->parent()) {
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root->parent()->gameObject()->rectTransform());
     }
     UpdateLayout();
 }

@@ -6,6 +6,7 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/VaneButton.h"
@@ -59,6 +60,11 @@ void ShowKey(Engine::TextComponent* text, const char* key) {
     if (const auto localization = Localization::ILocalizationController::Instance()) {
         text->SetText(localization->GetValueByKey(key));
     }
+}
+
+Engine::TextComponent* MirroredBack(Engine::TextComponent* text) {
+    text->gameObject()->AddComponent<Localization::TextArabicFixer>();
+    return text;
 }
 
 Engine::TextComponent* KeyedLabel(Engine::GameObject* object, const char* key, float fontSize,

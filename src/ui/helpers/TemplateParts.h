@@ -52,6 +52,10 @@ Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine:
 // first frame.
 void ShowKey(Engine::TextComponent* text, const char* key);
 
+// `text`, whose content is set in code, mirrored back while the language is
+// right to left: it reads right in a window that mirrors itself for Arabic.
+Engine::TextComponent* MirroredBack(Engine::TextComponent* text);
+
 // A label on `object` that shows the language's text of `key` in the
 // language's font at the template's `fontSize`.
 Engine::TextComponent*

@@ -1,6 +1,7 @@
 #include "economy/views/coins/CoinsCounterTemplate.h"
 
 #include "economy/views/coins/CoinsCounter.h"
+#include "l10n/ArabicFixers.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -13,6 +14,7 @@ namespace {
 
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
+using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 
 const Engine::Color Pill = Engine::Color::FromBytes(0xFF, 0xFF, 0xFF);
@@ -22,7 +24,7 @@ const Engine::Color Gold = Engine::Color::FromBytes(0xF2, 0xB5, 0x2C);
 } // namespace
 
 CoinsCounter* BuildCoinsCounter(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& coin,
-                                const std::shared_ptr<Engine::Sprite>& panel) {
+                                const std::shared_ptr<Engine::Sprite>& panel, CounterInArabic arabic) {
     Engine::GameObject* root = Node("CoinsCounter", parent, {1, 1}, {1, 1}, {104, 36});
     root->rectTransform()->SetPivot({1, 1});
     Engine::Image* background = Fill(root, Pill);
@@ -38,6 +40,11 @@ CoinsCounter* BuildCoinsCounter(Engine::Transform* parent, const std::shared_ptr
     }
     Engine::GameObject* count = Node("Count", root->transform(), {0, 0}, {1, 1}, {-44, 0}, {16, 0});
     Engine::TextComponent* text = Label(count, 18, Ink, Engine::TextAlignmentOptions::Center);
+    if (arabic == CounterInArabic::MirroredWithWindow) {
+        MirroredBack(text);
+    } else if (arabic == CounterInArabic::MirroredBack) {
+        root->AddComponent<Localization::TransformArabicFixer>();
+    }
     auto* counter = root->AddComponent<CoinsCounter>();
     counter->Setup(text, icon->rectTransform(), nullptr);
     return counter;

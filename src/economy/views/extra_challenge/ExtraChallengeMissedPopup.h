@@ -29,6 +29,9 @@ public:
     void Open(const ExtraChallengePopupData& data) override;
 
 protected:
+    // The coin bet's popups keep their layout in Arabic; their texts are
+    // shaped where they are set.
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnSubscribe() override;
 
 private:

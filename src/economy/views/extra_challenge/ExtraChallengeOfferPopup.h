@@ -53,6 +53,9 @@ public:
     std::int32_t ShownCoins() const;
 
 protected:
+    // The coin bet's popups keep their layout in Arabic; their texts are
+    // shaped where they are set.
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnInit() override;
     void OnSubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;

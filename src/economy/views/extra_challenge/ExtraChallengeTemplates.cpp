@@ -140,7 +140,8 @@ GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::sha
     MainButton(card, view, sprites, "Accept", 88);
     SecondButton(card, view, "Refuse");
     if (coins) {
-        view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel);
+        view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel,
+                                                      Coins::CounterInArabic::KeptLayout);
     }
     return card.Root;
 }
@@ -165,7 +166,8 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     view->PrizeText = PrizeRow(card.Object->transform(), sprites, -160);
     MainButton(card, view, sprites, "Collect", 44);
     if (coins) {
-        view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel);
+        view->CoinsCounter = Coins::BuildCoinsCounter(card.Root->transform(), sprites.Coin, sprites.Panel,
+                                                      Coins::CounterInArabic::KeptLayout);
     }
     // The coins start at the prize and fly to the counter; hidden until then.
     for (int i = 0; i < MaxFlyingCoins; ++i) {

@@ -45,6 +45,9 @@ protected:
     void OnUnsubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;
     void OnFinalize() override;
+    // The cards keep their layout over the board in every language: the
+    // window does not mirror itself (its texts do not either).
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
 
 private:
     void SetupCard(std::size_t index, BonusModificatorViewState state);

@@ -57,6 +57,9 @@ public:
 
 protected:
     void OnUnload() override;
+    // The window lies over the board, which keeps its layout in every
+    // language: it does not mirror itself (its texts do not either).
+    void ApplyLocalization(const std::string& languageCode) override { OnLanguageChanged(languageCode); }
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnShow(bool playAnimation, std::function<void()> onComplete) override;

@@ -7,6 +7,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/particles/ParticleSystem.h"
+#include "l10n/ArabicFixers.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/elements/effects/RendererMaterialFader.h"
@@ -187,9 +188,10 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     auto* titleKey = title->AddComponent<Localization::LocalizedTextTextField>();
     titleKey->SetKeyProperty("win_screen_title");
     view->_winTitleLocalized = titleKey;
-    view->_userScoreText = Text(Row("Score", rows, 52), 40, White, "");
+    // The texts set in code mirror back in the screen, which mirrors for Arabic.
+    view->_userScoreText = UI::TemplateParts::MirroredBack(Text(Row("Score", rows, 52), 40, White, ""));
     GameObject* bestTitle = Row("BestScoreTitle", rows, 32);
-    view->_highScoreTitleText = Text(bestTitle, 20, White, "");
+    view->_highScoreTitleText = UI::TemplateParts::MirroredBack(Text(bestTitle, 20, White, ""));
     bestTitle->SetActive(false);
     GameObject* bestLine = Row("BestScoreLine", rows, 52);
     GameObject* cup = Node("Cup", bestLine->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {-90, 0});
@@ -200,7 +202,7 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     }
     view->_highScoreCup = cupImage;
     GameObject* bestScore = Node("Value", bestLine->transform(), {0, 0}, {1, 1});
-    view->_highscoreText = Text(bestScore, 40, White, "");
+    view->_highscoreText = UI::TemplateParts::MirroredBack(Text(bestScore, 40, White, ""));
     bestLine->SetActive(false);
     GameObject* tutorial = Row("TutorialText", rows, 70);
     view->_tutorialText = Text(tutorial, 18, White, "");
@@ -250,6 +252,9 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     animation->_shadowGroup = shadowGroup;
     GameObject* picture = Node("Board", holder->transform(), {0, 0}, {1, 1});
     view->_previewBoardImage = Fill(picture, White);
+    // A picture of the board, which keeps its layout in every language: it
+    // mirrors itself back in the screen that mirrors for Arabic.
+    picture->AddComponent<Localization::TransformArabicFixer>();
     animation->_previewBoardImageContainer = holder->rectTransform();
     holder->SetActive(false);
     animation->_raysParent = view->_raysParent;

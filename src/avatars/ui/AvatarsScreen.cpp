@@ -1,0 +1,253 @@
+#include "avatars/ui/AvatarsScreen.h"
+
+#include <utility>
+
+#include "avatars/core/AvatarsAnalytics.h"
+#include "awards/ui/scroller/VaneScrollV2.h"
+#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/AvatarsController.h"
+#include "l10n/themes/ThemeManager.h"
+#include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Avatars {
+
+namespace {
+
+std::string_view TabWord(AvatarsTabType type) {
+    return type == AvatarsTabType::Special ? "avatars_special" : "avatars_basic";
+}
+
+void Click(AvatarsController* root) {
+    if (root != nullptr && root->Setup().AvatarsAdapter != nullptr) {
+        root->Setup().AvatarsAdapter->SoundRequest(AvatarsSoundPlacements::Click);
+    }
+}
+
+} // namespace
+
+void AvatarsWindowContent::DescribeCopy(Engine::CopyDescription<AvatarsWindowContent>& d) {
+    d.Base<Engine::Behaviour>()
+        .Reference(&AvatarsWindowContent::_segments)
+        .Reference(&AvatarsWindowContent::_segmentedControls)
+        .Reference(&AvatarsWindowContent::_segmentsParentRectTransform)
+        .Reference(&AvatarsWindowContent::_lineUnderSegments)
+        .Reference(&AvatarsWindowContent::_viewerRectTransform)
+        .Reference(&AvatarsWindowContent::_basicList)
+        .Reference(&AvatarsWindowContent::_specialList)
+        .Reference(&AvatarsWindowContent::_tooltip)
+        .Reference(&AvatarsWindowContent::_spaceTemplate)
+        .Reference(&AvatarsWindowContent::_rowTemplate)
+        .Reference(&AvatarsWindowContent::_specialRowTemplate)
+        .Reference(&AvatarsWindowContent::_emptyTemplate)
+        .Reference(&AvatarsWindowContent::_retryTemplate)
+        .Field(&AvatarsWindowContent::_segmentsParentHeight)
+        .Field(&AvatarsWindowContent::_segmentsParentHeightWithoutSegments)
+        .Field(&AvatarsWindowContent::_topOffsetWithSegments)
+        .Field(&AvatarsWindowContent::_topOffsetWithoutSegments)
+        .Field(&AvatarsWindowContent::_bottomOffset)
+        .Field(&AvatarsWindowContent::_root)
+        .Field(&AvatarsWindowContent::_defaultAvatar);
+}
+
+void AvatarsWindowContent::SetRoot(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
+    _root = root;
+    _defaultAvatar = std::move(defaultAvatar);
+}
+
+void AvatarsWindowContent::OnInit(const std::any&) {
+    if (_root == nullptr || _basicTab) return;
+    const auto make = [&](VaneScrollV2* list, AvatarsTabType type, AvatarsRowView* row) -> AvatarsTab* {
+        if (list == nullptr) return nullptr;
+        auto* tab = list->gameObject()->AddComponent<AvatarsTab>();
+        tab->Init(type, *_root, _defaultAvatar, list,
+                  {_spaceTemplate.Get(), row, _emptyTemplate.Get(), _retryTemplate.Get()}, _tooltip.Get());
+        return tab;
+    };
+    _basicTab = make(_basicList.Get(), AvatarsTabType::Basic, _rowTemplate.Get());
+    _specialTab = make(_specialList.Get(), AvatarsTabType::Special, _specialRowTemplate.Get());
+}
+
+AvatarsTab* AvatarsWindowContent::Tab(AvatarsTabType type) const {
+    return type == AvatarsTabType::Special ? _specialTab.Get() : _basicTab.Get();
+}
+
+AvatarsTab* AvatarsWindowContent::Current() const {
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(_tabs.size())) return nullptr;
+    return Tab(_tabs[static_cast<std::size_t>(_currentIndex)]);
+}
+
+void AvatarsWindowContent::ShowLogic() {
+    gameObject()->SetActive(true);
+    _tabs.clear();
+    if (_root != nullptr && _root->GetAvatarsController(AvatarType::Basic) != nullptr) _tabs.push_back(AvatarsTabType::Basic);
+    if (_root != nullptr && _root->GetAvatarsController(AvatarType::Special) != nullptr) {
+        _tabs.push_back(AvatarsTabType::Special);
+    }
+    _withSegments = _tabs.size() > 1;
+    if (_currentIndex >= static_cast<int>(_tabs.size())) _currentIndex = 0;
+    const float strip = _withSegments ? _segmentsParentHeight : _segmentsParentHeightWithoutSegments;
+    if (Engine::RectTransform* parent = _segmentsParentRectTransform.Get()) {
+        parent->SetSizeDelta({parent->sizeDelta().x, strip});
+    }
+    if (Engine::GameObject* segments = _segments.Get()) segments->SetActive(_withSegments);
+    if (_withSegments) {
+        if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) {
+            std::vector<UiElements::SegmentedControlsSetupItemV2> items;
+            for (AvatarsTabType tab : _tabs) {
+                items.push_back({_root->LocalizationController() ? _root->LocalizationController()->GetLocalizedTab(tab)
+                                                                 : std::string{},
+                                 {}});
+            }
+            control->Init({std::move(items), [this](int index) { OnTabClick(index); }, _currentIndex, _subscribed});
+        }
+    }
+    if (Engine::RectTransform* viewer = _viewerRectTransform.Get()) viewer->SetOffsetMax({0, -strip});
+    if (_tabs.empty()) return;
+    // Every show asks each kind for a newer catalog, dropping one in flight.
+    for (AvatarType kind : _root->Kinds()) {
+        if (AvatarsControllerBase* controller = _root->GetAvatarsController(kind)) {
+            controller->CatalogController().AbortCatalogUpdating();
+            controller->CatalogController().UpdateCatalog(false);
+        }
+    }
+    _root->PreloadBasicAvatars();
+    _shown = true;
+    ShowCurrent();
+    if (Engine::GameObject* line = _lineUnderSegments.Get()) line->SetActive(_withSegments);
+    AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(_currentIndex)]), "me_screen");
+}
+
+void AvatarsWindowContent::ShowCurrent() {
+    for (AvatarsTabType type : {AvatarsTabType::Basic, AvatarsTabType::Special}) {
+        AvatarsTab* tab = Tab(type);
+        if (tab == nullptr) continue;
+        const bool current = tab == Current();
+        if (!current) tab->OnHide();
+        tab->gameObject()->SetActive(current);
+        if (current) {
+            tab->OnShow(_withSegments ? _topOffsetWithSegments : _topOffsetWithoutSegments, _bottomOffset);
+        }
+    }
+}
+
+void AvatarsWindowContent::HideLogic() {
+    _shown = false;
+    for (AvatarsTabType type : {AvatarsTabType::Basic, AvatarsTabType::Special}) {
+        if (AvatarsTab* tab = Tab(type)) tab->OnHide();
+    }
+}
+
+// The Me page subscribes before it shows, the screen after: the control
+// follows whichever comes last.
+void AvatarsWindowContent::OnSubscribe() {
+    _subscribed = true;
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get(); control != nullptr && _withSegments) {
+        control->Subscribe();
+    }
+}
+
+void AvatarsWindowContent::OnUnsubscribe() {
+    _subscribed = false;
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->Unsubscribe();
+}
+
+void AvatarsWindowContent::OnOrientationChanged() { _rebuildNextFrame = _shown; }
+
+void AvatarsWindowContent::OnTabClick(int index) {
+    if (index == _currentIndex || index < 0 || index >= static_cast<int>(_tabs.size())) return;
+    if (_tabs[static_cast<std::size_t>(_currentIndex)] == AvatarsTabType::Basic) {
+        AvatarsAnalytics::Action("avatars_basic", "special_tab", -1);
+    } else {
+        AvatarsAnalytics::Action("avatars_special", "basic_tab", -1);
+    }
+    Click(_root);
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->SelectControl(index, true);
+    ChangeTab(index);
+}
+
+void AvatarsWindowContent::ChangeTab(int index) {
+    const AvatarsTabType previous = _tabs[static_cast<std::size_t>(_currentIndex)];
+    _currentIndex = index;
+    ShowCurrent();
+    AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(index)]), TabWord(previous));
+    _tabChanged.Invoke();
+}
+
+void AvatarsWindowContent::LateUpdate() {
+    if (_rebuildNextFrame) {
+        _rebuildNextFrame = false;
+        if (AvatarsTab* tab = Current()) tab->SetupScroller();
+    }
+    if (_withSegments || _tabs.size() != 1) return;
+    AvatarsTab* tab = Current();
+    Engine::GameObject* line = _lineUnderSegments.Get();
+    if (tab == nullptr || line == nullptr || tab->Scroller() == nullptr || tab->Scroller()->Content() == nullptr) return;
+    const bool scrolled = tab->Scroller()->Content()->anchoredPosition().y > _topOffsetWithoutSegments;
+    if (line->activeSelf() != scrolled) line->SetActive(scrolled);
+}
+
+// ---- screen ----
+
+void AvatarsScreenVc::DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>()
+        .Reference(&AvatarsScreenVc::_avatarsContent)
+        .Reference(&AvatarsScreenVc::_backButton)
+        .Field(&AvatarsScreenVc::_avatarsController);
+}
+
+void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
+    _data = data;
+    if (!_data.CloseTransition) {
+        _data.CloseTransition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
+                                                                              UiElements::VaneTransitionDirection::UpToDown);
+    }
+}
+
+void AvatarsScreenVc::OnInit() {
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnInit({});
+}
+
+void AvatarsScreenVc::ShowLogic(std::function<void()> onComplete) {
+    if (Engine::Button* back = _backButton.Get()) back->gameObject()->SetActive(_data.NeedBackButton);
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->ShowLogic();
+    if (_avatarsController != nullptr && _avatarsController->Setup().AvatarsAdapter != nullptr) {
+        _avatarsController->Setup().AvatarsAdapter->SetStatusBarState(Localization::ThemeManager::ThemeStatic() == 0
+                                                                          ? Core::StatusBarStyle::Dark
+                                                                          : Core::StatusBarStyle::Light);
+    }
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void AvatarsScreenVc::HideLogic(std::function<void()> onComplete) {
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->HideLogic();
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void AvatarsScreenVc::OnSubscribe() {
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnSubscribe();
+    Manager()->SetOnEscape([this] { OnDone(); });
+    if (Engine::Button* back = _backButton.Get()) _back = back->onClick().Subscribe([this] { OnBack(); });
+}
+
+void AvatarsScreenVc::OnUnsubscribe() {
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnUnsubscribe();
+    Manager()->SetOnEscape(nullptr);
+    _back = {};
+}
+
+void AvatarsScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnOrientationChanged();
+}
+
+void AvatarsScreenVc::OnBack() {
+    AvatarsAnalytics::Action("avatar_screen", "back", -1);
+    Click(_avatarsController);
+    Manager()->Back(_data.CloseTransition);
+}
+
+void AvatarsScreenVc::OnDone() { Manager()->Back(_data.CloseTransition); }
+
+} // namespace Corvane::Avatars

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "avatars/core/AvatarsLocalizationController.h"
+#include "avatars/ui/AvatarsTabViews.h"
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "ui/windows/AbstractWindowContent.h"
+#include "ui/windows/AbstractWindowViewController.h"
+#include "ui/windows/IWindowController.h"
+#include "ui/windows/IWindowTransition.h"
+
+namespace Corvane::UiElements {
+class SegmentedControlsV2;
+}
+namespace Corvane::VaneUI {
+class UiSceneSettings;
+}
+
+namespace Corvane::Avatars {
+
+// The collection: one tab per kind the module runs (Basic, Special), a
+// segmented control between them when there are two. It is the avatars
+// screen's body and the player's screen's Avatars page. The tab shown last
+// stays current while the object lives.
+class AvatarsWindowContent final : public VaneUI::AbstractWindowContent {
+public:
+    static constexpr const char* MePageTemplateName = "avatars.me_page";
+    static void DescribeCopy(Engine::CopyDescription<AvatarsWindowContent>& d);
+
+    void SetRoot(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
+
+    void OnInit(const std::any& data) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void ShowLogic() override;
+    void HideLogic() override;
+    void OnUnload() override {}
+    void OnOrientationChanged() override;
+
+    void OnTabClick(int index);
+    void ChangeTab(int index);
+
+    const std::vector<AvatarsTabType>& Tabs() const { return _tabs; }
+    int CurrentIndex() const { return _currentIndex; }
+    bool WithSegments() const { return _withSegments; }
+    // The tab of a kind; null before OnInit.
+    AvatarsTab* Tab(AvatarsTabType type) const;
+    Base::Event<>& TabChanged() { return _tabChanged; }
+
+    Engine::Handle<Engine::GameObject> _segments;
+    Engine::Handle<UiElements::SegmentedControlsV2> _segmentedControls;
+    Engine::Handle<Engine::RectTransform> _segmentsParentRectTransform;
+    Engine::Handle<Engine::GameObject> _lineUnderSegments;
+    Engine::Handle<Engine::RectTransform> _viewerRectTransform;
+    Engine::Handle<VaneScrollV2> _basicList;
+    Engine::Handle<VaneScrollV2> _specialList;
+    Engine::Handle<AvatarsTooltip> _tooltip;
+    Engine::Handle<AScrollerRowItem> _spaceTemplate;
+    Engine::Handle<AvatarsRowView> _rowTemplate;
+    Engine::Handle<AvatarsRowView> _specialRowTemplate;
+    Engine::Handle<AScrollerRowItem> _emptyTemplate;
+    Engine::Handle<AvatarsRetryRowView> _retryTemplate;
+    float _segmentsParentHeight = 52;
+    float _segmentsParentHeightWithoutSegments = 8;
+    float _topOffsetWithSegments = 12;
+    float _topOffsetWithoutSegments = 8;
+    float _bottomOffset = 24;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    AvatarsTab* Current() const;
+    void ShowCurrent();
+
+    AvatarsController* _root = nullptr;
+    std::shared_ptr<Engine::Sprite> _defaultAvatar;
+    Engine::Handle<AvatarsTab> _basicTab;
+    Engine::Handle<AvatarsTab> _specialTab;
+    std::vector<AvatarsTabType> _tabs;
+    int _currentIndex = 0;
+    bool _withSegments = false;
+    bool _shown = false;
+    bool _subscribed = false;
+    // Rows wait one frame after an orientation change, for the new layout.
+    bool _rebuildNextFrame = false;
+    Base::Event<> _tabChanged;
+};
+
+// What the avatars screen opens with.
+struct AvatarsScreenData {
+    bool NeedBackButton = false;
+    bool IsOverrideSorting = false;
+    std::int32_t SortingIndex = 0;
+    // Null: slides down.
+    std::shared_ptr<VaneUI::IWindowTransition> CloseTransition;
+};
+
+// The avatars screen ("avatars_screen"): the collection under a header
+// with a back button. Back (button or key) returns to the screen before.
+class AvatarsScreenVc final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<AvatarsScreenData> {
+public:
+    static constexpr const char* TemplateName = "avatars_screen";
+    static void DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d);
+
+    std::string ScreenId() const override { return "avatars_screen"; }
+    void Open(const AvatarsScreenData& data) override;
+    void OnBack();
+    void OnDone();
+    AvatarsWindowContent* Content() const { return _avatarsContent.Get(); }
+
+    Engine::Handle<AvatarsWindowContent> _avatarsContent;
+    Engine::Handle<Engine::Button> _backButton;
+    AvatarsController* _avatarsController = nullptr;
+
+protected:
+    void OnInit() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+
+private:
+    AvatarsScreenData _data;
+    Base::Subscription _back;
+};
+
+namespace AvatarsTemplates {
+// Registers the avatars screen and the Me page under their names, over
+// `root` (which must outlive them).
+void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
+void AddAvatarsScreenTo(VaneUI::UiSceneSettings& settings);
+// The collection under `parent`, stretched over it.
+AvatarsWindowContent* BuildAvatarsContent(Engine::Transform* parent, AvatarsController* root,
+                                          std::shared_ptr<Engine::Sprite> defaultAvatar);
+} // namespace AvatarsTemplates
+
+} // namespace Corvane::Avatars

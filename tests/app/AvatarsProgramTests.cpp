@@ -1,0 +1,178 @@
+// The avatars collection in the running game, pressed through its buttons
+// from headless scripts: the Me tab's Avatars entry on a phone (picking an
+// avatar, a locked one's hint, the Special segment) and on a tablet, and
+// the Special tab's retry row without a saved special catalog.
+#include "app_run/SavedProfiles.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tests::RunProgram;
+
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string AvatarsEntry = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
+const std::string Collection = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AvatarsContent(Clone)/";
+const std::string BasicRows = Collection + "Viewer/BasicTab/List/Content/";
+const std::string SpecialSegment = Collection + "Segments/SegmentsHolder/SegmentedControl/Panel/Items/Item(Clone)[1]";
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) return true;
+    }
+    return false;
+}
+
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) return entry.value("text", "");
+    }
+    return "";
+}
+
+std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == name) events.push_back(std::move(event));
+    }
+    return events;
+}
+
+template <class T>
+void WriteRecord(const fs::path& file, const T& record) {
+    Corvane::Tests::WriteFileBytes(file, Corvane::Serialization::GeneratedContainer<T>::SerializeContainer(record));
+}
+
+// A player past the tutorial with the avatars on: the first three basic
+// avatars collected, the fourth half way, and (unless told otherwise) a held
+// special avatar with its catalog entry.
+class AvatarsProgram : public testing::Test {
+protected:
+    void Prepare(bool withSpecialCatalog) {
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        fs::create_directories(data / "native");
+        std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+        using namespace Corvane::Avatars;
+        AvatarsDataModel module;
+        module.Version = "1.1.5";
+        for (std::uint32_t id = 1; id <= 12; ++id) {
+            AvatarBasicModel model;
+            model.Id = id;
+            model.Type = AvatarType::Basic;
+            const std::uint32_t required = id * 500;
+            const std::uint32_t current = id < 4 ? required : id == 4 ? 1200 : 0;
+            model.Progress.Add(0, {current, required, current});
+            if (id < 4) model.ReceivedTimestamp = 1766880000 + id * 86400;
+            module.BasicModels.push_back(model);
+        }
+        AvatarSpecialModel special;
+        special.Id = 12;
+        special.Type = AvatarType::Special;
+        special.ReceivedTimestamp = 1766970000;
+        module.SpecialModels.push_back(special);
+        module.CachedSpecialIds.push_back(12);
+        WriteRecord(data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData", module);
+        if (withSpecialCatalog) {
+            AvatarsCatalogResponseSpecialModel catalog;
+            catalog.cdn.push_back("http://127.0.0.1:9/");
+            AvatarsCatalogResponseSpecialAvatarModel owl;
+            owl.avatar_id = 12;
+            owl.res = "special/12";
+            owl.crc = 1;
+            owl.localization.Add("title", "Owl");
+            catalog.models.push_back(owl);
+            WriteRecord(data / "CorvaneData" / "resources" / "ops" / "com.corvane.avatars" / "SpecialCatalog", catalog);
+        }
+    }
+    void Run(const std::string& script, int width = 375, int height = 667) {
+        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
+                                          std::to_string(height), "--data-dir", data.string(), "--script",
+                                          file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
+    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
+    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
+    fs::path Log() const { return data / "native" / "analytics.log"; }
+
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    int runs = 0;
+};
+
+TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheAvatar) {
+    Prepare(true);
+    const std::string open = "step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n";
+    Run(open + Tree("open.json") + Shot("open.png") + "press " + BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[2]\nstep 40\n" +
+        "press " + BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]\nstep 20\n" + Shot("tooltip.png") + Tree("tooltip.json") +
+        "step 120\npress " + SpecialSegment + "\nstep 60\n" + Tree("special.json") + Shot("special.png") +
+        "key escape\nstep 60\n" + Tree("back.json"));
+    const nlohmann::json opened = ReadJson(dir.Path() / "open.json");
+    EXPECT_EQ(TextAt(opened, SpecialSegment + "/Off"), "Special");
+    EXPECT_EQ(TextAt(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[0]/Description/Title"), "Default");
+    EXPECT_EQ(TextAt(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[1]/Description/Title"), "Received");
+    EXPECT_TRUE(Shown(opened, BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]/AvatarContent/Lock"));
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("open.png"), "tallyrun_avatars_phone_basic.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tooltip.png"), "tallyrun_avatars_phone_tooltip.png", 8, 200);
+    EXPECT_EQ(TextAt(ReadJson(dir.Path() / "tooltip.json"), Collection + "Viewer/Tooltip/Content/Text"),
+              "Get the previous avatar first");
+
+    const auto changes = Events(Log(), "avatar_change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0]["params"]["avatar_id"], 2);
+    const auto actions = Events(Log(), "avatar_screen_action");
+    ASSERT_GE(actions.size(), 3u);
+    EXPECT_EQ(actions[0]["params"], (nlohmann::json{{"type", "avatars_basic"}, {"action", "avatar_unlocked"}, {"avatar_id", 2}}));
+    EXPECT_EQ(actions[1]["params"]["action"], "avatar_locked");
+    EXPECT_EQ(actions[2]["params"], (nlohmann::json{{"type", "avatars_basic"}, {"action", "special_tab"}}));
+    const auto screens = Events(Log(), "avatar_screen");
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0]["params"], (nlohmann::json{{"screen", "avatars_basic"}, {"placement", "me_screen"}}));
+    EXPECT_EQ(screens[1]["params"], (nlohmann::json{{"screen", "avatars_special"}, {"placement", "avatars_basic"}}));
+    const nlohmann::json special = ReadJson(dir.Path() / "special.json");
+    EXPECT_EQ(TextAt(special, Collection + "Viewer/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
+              "Owl");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8, 200);
+    const nlohmann::json back = ReadJson(dir.Path() / "back.json");
+    EXPECT_TRUE(Shown(back, AvatarsEntry)) << "the back key shows the Me list again";
+}
+
+TEST_F(AvatarsProgram, OnATabletTheCollectionIsAPageOfTheMeScreen) {
+    Prepare(true);
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n" + Shot("tablet.png"), 1024, 768);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_avatars_tablet_page.png", 8, 300);
+}
+
+TEST_F(AvatarsProgram, OfflineWithoutASavedSpecialCatalogTheSpecialTabIsTheRetryRow) {
+    Prepare(false);
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " + SpecialSegment +
+        "\nstep 60\n" + Tree("retry.json"));
+    const nlohmann::json retry = ReadJson(dir.Path() / "retry.json");
+    const std::string row = Collection + "Viewer/SpecialTab/List/Content/RetryRow(Clone)/";
+    EXPECT_TRUE(Shown(retry, row + "Offline/Retry"));
+    EXPECT_FALSE(Shown(retry, row + "Loading"));
+}
+
+} // namespace
