@@ -6,6 +6,7 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -52,6 +53,21 @@ TEST(AvatarsTool, EncodeThenShowGivesTheSameJsonForEveryKind) {
         Tests::ReadFileBytes(dir / "module.bin"));
     ASSERT_TRUE(module);
     EXPECT_EQ(module->BasicModels.at(0).Progress.Find(0)->Required, 10u);
+}
+
+// Written over a game's saved file, the file loses the game's checksum list
+// of the old bytes (else the game sets the new file aside as damaged); other
+// files stay.
+TEST(AvatarsTool, EncodingOverASavedFileDropsItsStaleChecksumList) {
+    Tests::TempDirectory dir;
+    const auto in = dir.Write("set.json", R"({"id":5})");
+    const auto stale = dir.Write(".ModuleData.crc32c", "0badc0de\n");
+    const auto other = dir.Write(".Other.crc32c", "12345678\n");
+    const auto encoded =
+        RunProgram(TALLYRUN_AVATARS_TOOL, {"encode", "set-avatar", in.string(), (dir / "ModuleData").string()});
+    ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST(AvatarsTool, ExitCodesAndMessagesForAUser) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -233,6 +234,14 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
         std::cerr << "tallyrun-avatars: " << written.Error().message << "\n";
         return Common::ExitFailed;
     }
+    // Over a game's saved file, the game's checksum list beside it still
+    // names the old bytes and would make the game set the new file aside as
+    // damaged. A file without a list reads as it is and gets one at its next
+    // save.
+    const std::filesystem::path written(output);
+    std::error_code ignored;
+    std::filesystem::remove(written.parent_path() / ("." + written.filename().string() + ".crc32c"),
+                            ignored);
     return Common::ExitOk;
 }
 
