@@ -1,8 +1,11 @@
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/Constants.h"
+#include "app/context/EventsScreens.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/SleepTimeoutController.h"
 #include "core/json/JsonForm.h"
+#include "engine/HeadlessHarness.h"
+#include "fakes/FakeAdsManager.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "records/save/DataProvider.h"
@@ -263,6 +266,38 @@ TEST(SharedConstants, HoldTheGameValues) {
     EXPECT_EQ(Constants::WaterSortEventTypeId, static_cast<std::uint32_t>(GameType::WaterSort));
     EXPECT_FALSE(Constants::IsDevBuild);
     EXPECT_FALSE(Constants::IsGamehostEditor);
+}
+
+// The events' "game_start" interstitial: its closing action runs once the
+// advert has closed, and never when none shows. Outside the menu the events
+// have no windows and no sheet.
+TEST(EventsScreens, TheGameStartInterstitialGoesOnOnceItClosesAndOutsideTheMenuNoSheetOpens) {
+    Engine::HeadlessHarness harness;
+    auto ads = std::make_shared<Fakes::FakeAdsManager>();
+    Events::Binding::EventsBindingServices services;
+    AddEventsScreens(services, ads);
+    int closed = 0;
+    const auto count = [&closed] { ++closed; };
+    ASSERT_TRUE(services.LevelStart.ShowGameStartInterstitial(count));
+    EXPECT_EQ(ads->Shown, std::vector<std::string>{"game_start"});
+    harness.Step(2);
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(services.LevelStart.ShowGameStartInterstitial(count));
+    harness.Step(2);
+    EXPECT_EQ(closed, 2) << "each show goes on once";
+
+    ads->Ready = false;
+    EXPECT_FALSE(services.LevelStart.ShowGameStartInterstitial(count));
+    Events::Binding::EventsBindingServices noAds;
+    AddEventsScreens(noAds, nullptr);
+    EXPECT_FALSE(noAds.LevelStart.ShowGameStartInterstitial(count));
+    harness.Step(2);
+    EXPECT_EQ(closed, 2);
+
+    EXPECT_EQ(services.WindowsManager(), nullptr);
+    services.LevelStart.OpenContinueOrRestart({}, count, count);
+    harness.Step(1);
+    EXPECT_EQ(closed, 2);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
 #include "economy/store/StoreRepository.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeLinkEvents.h"
@@ -570,6 +571,12 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
     ASSERT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Menu"}));
     EXPECT_TRUE(atMenuLoad.empty()) << "not before the menu's first window";
     EXPECT_EQ(events.Offered(), std::vector<std::string>{"game://event?eventid=7"});
+}
+
+TEST_F(Startup, TheEventsFrameworkRunsWithNoEventTypes) {
+    ASSERT_NO_FATAL_FAILURE(StartAReturningPlayer());
+    EXPECT_EQ(LogsContaining("events: 0 event types"), 1);
+    EXPECT_NE(FindService<Events::Binding::EventsCoreWrapper>(), nullptr);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ public:
     void Frames(int count) { _run.Frames(count); }
     bool FramesUntil(const std::string& scene, int limit = 600) { return _run.FramesUntil(scene, limit); }
     Engine::HeadlessHarness& Harness() { return _run.Harness(); }
+    Fakes::ScriptedNativeHost& Device() { return _run.Device(); }
     const std::string& Scene() const { return _run.Scene(); }
     // The active scene's windows manager; null when it has none.
     VaneUI::WindowsManager* Windows() const;

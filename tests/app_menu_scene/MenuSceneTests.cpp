@@ -1,15 +1,19 @@
 // The splash and the menu scene built as the program builds them, over the
 // real start-up: which window each scene shows, a return from an event
-// level with no events module, and a link while a popup covers the menu.
+// level with no events module, a saved event level's continue-or-restart
+// sheet, and a link while a popup covers the menu.
 #include "MenuSceneRun.h"
 #include "app/context/ProjectServices.h"
 #include "app/scenes/DeepLinkController.h"
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
 #include "events/framework/api/EventsCoreGameData.h"
+#include "events/framework/binding/EventsAdapterLevels.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
 #include "fakes/FakeLinkEvents.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
+#include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
 #include "ui/runtime/SceneHelper.h"
@@ -49,6 +53,45 @@ TEST(MenuScene, ComingBackFromAnEventLevelWithNoEventsModuleOpensTheMainMenu) {
     EXPECT_EQ(run.Scene(), "Menu");
     EXPECT_EQ(run.Top(), "main_menu");
     EXPECT_EQ(profile->GetMainWindowArgs(), nullptr) << "taken";
+}
+
+// An event level saved with progress asks over the menu whether to go on
+// (the sheet, as every window, sets the status bar); continuing plays the
+// saved game from the events' screen, restarting plays it afresh.
+TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGame) {
+    struct Case {
+        const char* Button;
+        float Progress;
+    };
+    for (const Case c : {Case{"Content/Continue", 0.5F}, Case{"Content/Restart", 0.0F}}) {
+        SCOPED_TRACE(c.Button);
+        MenuSceneRun run(375, 667);
+        ASSERT_TRUE(run.FramesUntil("Menu"));
+        run.Frames(2);
+        const auto wrapper = FindService<Events::Binding::EventsCoreWrapper>();
+        const auto models = FindService<Data::GameModelManager>();
+        ASSERT_TRUE(wrapper && models);
+        models->PrepareData(Gameplay::GameType::Postcard, "5_lvl");
+        models->Save();
+
+        run.Device().ClearCalls();
+        wrapper->Levels().RequestLevelStart({.EventType = 107, .EventId = 5, .LevelId = "lvl", .Progress = 0.5F});
+        run.Frames(30);
+        ASSERT_EQ(run.Top(), "select_continue_sheet");
+        EXPECT_EQ(run.Device().CallsOf("ShowStatusBar").size() + run.Device().CallsOf("HideStatusBar").size(), 1u)
+            << "the sheet sets the status bar as it opens";
+        EXPECT_EQ(run.Scene(), "Menu") << "the sheet waits for the choice";
+        ASSERT_TRUE(run.Harness().Press(std::string("WindowsCanvas/ActionSheet(Clone)/") + c.Button));
+        ASSERT_TRUE(run.FramesUntil("Game"));
+        EXPECT_EQ(SceneHelper::GameScenePlacement(), GameStartPlacement::liveopsScreen);
+        EXPECT_EQ(models->GameType(), Gameplay::GameType::Postcard);
+        EXPECT_EQ(models->GameId(), "5_lvl");
+        const auto profile = FindService<Data::GameProfileManager>();
+        ASSERT_NE(profile, nullptr);
+        const auto data = profile->CurrentGameData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_FLOAT_EQ(data->LevelProgress(), c.Progress);
+    }
 }
 
 // A link that comes while a popup covers the main menu waits for the popup

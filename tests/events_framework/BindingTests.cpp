@@ -20,6 +20,7 @@
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsAdapterRewards.h"
 #include "events/framework/binding/EventsAdapterTutorial.h"
+#include "events/framework/binding/EventsAdapterUi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/FinishedEventGames.h"
 #include "events/framework/binding/PreparationWrapper.h"
@@ -38,7 +39,7 @@
 #include "platform/api/NoAbTests.h"
 #include "records/RecordsTestSupport.h"
 #include "records/serialization/BinarySerializerFacade.h"
-#include "records/serialization/EventCoreLevelsData.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "session/events/GameEvents.h"
 #include "support/TempFiles.h"
 
@@ -151,7 +152,7 @@ protected:
         m.AppController = app;
         m.ConfigController = remote;
         m.AbController = std::make_shared<Platform::NoAbTests>();
-        m.VaneUtils = std::make_shared<Fakes::FakeVaneUtils>();
+        m.VaneUtils = utils;
         m.CNetwork = std::make_shared<Net::CNetwork>(7, Net::CNetworkOptions{});
         m.Zendesk = std::make_shared<Fakes::FakeSupportDesk>();
         m.Awards = awards;
@@ -186,6 +187,7 @@ protected:
     std::shared_ptr<Fakes::FakeGameTimeManager> time = std::make_shared<Fakes::FakeGameTimeManager>(folder);
     std::shared_ptr<Fakes::FakeCoinsFacade> coins = std::make_shared<Fakes::FakeCoinsFacade>();
     std::shared_ptr<Fakes::FakeAdsManager> ads = std::make_shared<Fakes::FakeAdsManager>();
+    std::shared_ptr<Fakes::FakeVaneUtils> utils = std::make_shared<Fakes::FakeVaneUtils>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
     std::shared_ptr<Core::Settings::EventCoreSettingsScriptable> settings =
         std::make_shared<Core::Settings::EventCoreSettingsScriptable>();
@@ -524,6 +526,34 @@ TEST_F(EventsBinding, TheTitleCacheKeepsTheLastGoodTitle) {
     EXPECT_EQ(wrapper->GetEventTitle(request), "Spring");
     types[0]->Title.reset();
     EXPECT_EQ(wrapper->GetEventTitle(request), "Spring");
+    types[0]->Title = "Summer";
+    types[0]->ThrowOnTitle = true;
+    EXPECT_EQ(wrapper->GetEventTitle(request), "Spring");
+    types[0]->ThrowOnTitle = false;
+    EXPECT_EQ(wrapper->GetEventTitle(request), "Summer");
+}
+
+TEST_F(EventsBinding, TheStatusBarFollowsEachOpenedWindowAndShowsAgainOnlyAfterAHide) {
+    using Corvane::Core::StatusBarStyle;
+    struct Case {
+        OpenedWindowStatusBar Window;
+        std::vector<std::string> Calls;
+    };
+    const std::vector<Case> cases{
+        // The loading screen is dark whatever it asks.
+        {{.IsLoadingScreen = true, .WantsStatusBar = false, .Style = StatusBarStyle::Light}, {"show", "style 2"}},
+        {{.WantsStatusBar = true, .Style = StatusBarStyle::Light}, {"style 1"}},
+        {{.WantsStatusBar = false, .Style = StatusBarStyle::Dark}, {"hide"}},
+        {{.WantsStatusBar = false}, {"hide"}},
+        {{.WantsStatusBar = true, .Style = StatusBarStyle::Dark}, {"show", "style 2"}},
+    };
+    utils->StatusBarShown = false;
+    Build();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        utils->StatusBarCalls.clear();
+        wrapper->Ui().OnWindowOpened(cases[i].Window);
+        EXPECT_EQ(utils->StatusBarCalls, cases[i].Calls) << "window " << i;
+    }
 }
 
 TEST_F(EventsBinding, APopupGoesToTheMainMenuFirstThenTheWinScreen) {

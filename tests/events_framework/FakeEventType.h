@@ -31,6 +31,7 @@ public:
     // What its providers answer.
     bool TakesPopup = false;
     std::optional<std::string> Title;
+    bool ThrowOnTitle = false;
     std::optional<LevelPackBytes> PackFile;
     std::uint32_t Finished = 0;
     std::vector<std::uint32_t> Cached;
@@ -71,6 +72,9 @@ public:
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override {
         Note("GetEventTitle " + std::to_string(eventId));
+        if (ThrowOnTitle) {
+            throw std::runtime_error("title texts missing");
+        }
         return Title;
     }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }

@@ -2,6 +2,7 @@
 
 #include "platform/api/IVaneUtils.h"
 
+#include <string>
 #include <vector>
 
 namespace Corvane::Fakes {
@@ -13,21 +14,33 @@ public:
     std::vector<Platform::Language> Languages;
     // What the free-space question answers.
     std::int64_t AvailableBytes = 0;
+    // Whether the last status-bar call was a show; the calls as "show",
+    // "hide" and "style <number>".
+    bool StatusBarShown = true;
+    std::vector<std::string> StatusBarCalls;
 
     bool IsInitialized() const override { return true; }
     Core::CInitializedEvent& Initialized() override { return _initialized; }
     void Initialize() override {}
-    bool IsStatusBarShowLastInvoke() override { return true; }
+    bool IsStatusBarShowLastInvoke() override { return StatusBarShown; }
     Core::StatusBarStyle StatusBar() override { return Core::StatusBarStyle::Default; }
-    void SetStatusBar(Core::StatusBarStyle) override {}
+    void SetStatusBar(Core::StatusBarStyle style) override {
+        StatusBarCalls.push_back("style " + std::to_string(static_cast<int>(style)));
+    }
     Base::Event<Platform::RateDialogState>& RateDialogStateChanged() override { return _rate; }
     Base::Event<bool>& RequestForNotificationsResult() override { return _notifications; }
     Base::Event<std::string>& AdidUpdated() override { return _adid; }
     Base::Event<std::string>& RemoteNotificationsTokenUpdated() override { return _token; }
     std::string GetRemoteNotificationsToken() override { return {}; }
     bool ShowRateDialog(std::int32_t) override { return false; }
-    void ShowStatusBar() override {}
-    void HideStatusBar() override {}
+    void ShowStatusBar() override {
+        StatusBarShown = true;
+        StatusBarCalls.push_back("show");
+    }
+    void HideStatusBar() override {
+        StatusBarShown = false;
+        StatusBarCalls.push_back("hide");
+    }
     void SetActiveScreenToModule(const std::string&, bool) override {}
     bool IsHapticSupported() override { return false; }
     void Haptic(Platform::HapticType) override {}

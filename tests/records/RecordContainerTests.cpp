@@ -7,7 +7,7 @@
 #include "records/serialization/CoinsData.h"
 #include "records/serialization/DevelopProfileData.h"
 #include "records/serialization/DigitCountingData.h"
-#include "records/serialization/EventCoreLevelsData.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
 #include "records/serialization/GameTimeData.h"

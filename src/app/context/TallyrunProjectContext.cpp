@@ -11,6 +11,7 @@
 #include "awards/manager/AwardsManager.h"
 #include "base/TypeName.h"
 #include "app/context/EventsPublicUi.h"
+#include "app/context/EventsScreens.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/PreparationWrapper.h"
 #include "app/context/standins/SkippedStep.h"
@@ -910,6 +911,7 @@ void TallyrunProjectContext::CreateEvents() {
     } else {
         Log::Write(Log::LogType::Log, "events: switched off");
     }
+    _eventsStatusBar = WatchEventsStatusBar(_eventsCore);
     BindService<Events::Binding::EventsCoreWrapper>(context, _eventsCore);
     BindService<Events::IEventsCoreWrapper>(context, _eventsCore);
     // The public objects live as long as the wrapper that owns them.
@@ -958,6 +960,7 @@ Events::Binding::EventsBindingServices TallyrunProjectContext::EventsBindingServ
     services.BannerType = FindService<Platform::IBannerTypeProvider>();
     services.PersistentDirectory = Corvane::Utils::ApplicationUtils::PersistentDirectory();
     services.MainMenuMayShowPopup = IsMainMenuOnTop;
+    AddEventsScreens(services, s.Ads);
     Events::Binding::EventsLevelStart& start = services.LevelStart;
     // Weak: the game manager's modes hold the wrapper that holds these.
     const std::weak_ptr<Gameplay::GameManager> games = FindService<Gameplay::GameManager>();

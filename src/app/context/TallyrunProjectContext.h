@@ -207,6 +207,7 @@ private:
     std::unique_ptr<Awards::IAwardsContentProvider> _awardsContent;
     std::shared_ptr<Awards::AwardsManager> _awardsManager;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> _eventsCore;
+    Base::Subscription _eventsStatusBar;
     std::shared_ptr<Gameplay::GameModeServices> _gameModes;
     std::shared_ptr<Events::Core::ClientEventsBannersController> _eventsBanners;
     std::unique_ptr<Data::AnalyticsScoreSender> _analyticsScoreSender;

@@ -2,6 +2,7 @@
 
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
+#include "app/screens/ActionSheetTemplates.h"
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
@@ -83,6 +84,7 @@ void RegisterWindowTemplates(const std::filesystem::path& assets) {
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
     if (Menus::SettingsServices::Find()) Menus::SettingsWindowsTemplates::Register();
+    ActionSheetTemplates::Register();
 }
 
 // The store's page of the player's screen: the store's own page under the
@@ -235,6 +237,8 @@ void MenuSceneContext::InitContainer() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     Menus::MainMenuTemplate::AddTo(*settings);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(*settings);
+    // An event level's continue-or-restart sheet.
+    ActionSheetTemplates::AddTo(*settings);
     // The player's screen and the settings, where the start-up bound their
     // services.
     if (Menus::SettingsServices::Find()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/api/EventCoreLevelData.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/api/EventWinScreenData.h"
 #include "session/api/IGameData.h"

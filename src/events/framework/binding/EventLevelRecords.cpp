@@ -2,7 +2,7 @@
 
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/serialization/BinarySerializerFacade.h"
-#include "records/serialization/EventCoreLevelsData.h"
+#include "records/api/EventCoreLevelsData.h"
 
 namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords {
 

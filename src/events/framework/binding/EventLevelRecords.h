@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "events/framework/api/EventCoreLevelData.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "events/framework/api/EventPlayRequest.h"
 
 namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords {

@@ -35,12 +35,12 @@ EventsCoreWrapper::EventsCoreWrapper(EventsBindingServices services, Core::Event
     }
     _controller = std::make_unique<Core::EventsController>();
     _levels = std::make_shared<EventsAdapterLevels>(*this, _services);
-    auto ui = std::make_shared<EventsAdapterUi>(_services);
+    _ui = std::make_shared<EventsAdapterUi>(_services, managers.VaneUtils);
     _tutorial = _services.UserProfile ? std::make_shared<EventsAdapterTutorial>(_services.UserProfile) : nullptr;
     auto banner = std::make_shared<EventsAdapterBannerType>(_services.BannerType);
     auto rewards = std::make_shared<EventsAdapterRewards>(_services.Ads, _services.Coins, _services.UserProfile);
     auto gradual = std::make_shared<EventsAdapterGradualDummy>();
-    managers.AdapterUi = std::move(ui);
+    managers.AdapterUi = _ui;
     managers.AdapterLevels = _levels;
     managers.AdapterTutorial = _tutorial;
     managers.AdapterBanner = std::move(banner);

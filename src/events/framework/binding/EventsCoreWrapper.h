@@ -14,6 +14,7 @@
 namespace Corvane::Tallyrun::Events::Binding {
 
 class EventsAdapterLevels;
+class EventsAdapterUi;
 class EventsAdapterTutorial;
 
 // The game's hold on the events framework: it builds the controller with
@@ -33,6 +34,7 @@ public:
     // The events that finished during this run.
     const std::set<std::uint32_t>& FinishedEvents() const { return _finishedEvents; }
     EventsAdapterLevels& Levels() { return *_levels; }
+    EventsAdapterUi& Ui() { return *_ui; }
 
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventsLevelProgressChanged(const EventPlayRequest& request, float progress) override;
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<Core::EventsController> _controller;
     std::set<std::uint32_t> _finishedEvents;
     std::shared_ptr<EventsAdapterLevels> _levels;
+    std::shared_ptr<EventsAdapterUi> _ui;
     std::shared_ptr<EventsAdapterTutorial> _tutorial;
     Base::Subscription _showPopupRequest;
     Base::Subscription _eventFinished;

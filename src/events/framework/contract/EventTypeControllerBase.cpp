@@ -5,9 +5,11 @@ namespace Corvane::Tallyrun::Events::Core {
 bool EventTypeControllerBase::Initialize(const EventInitializationData& initializationData) {
     _coreInitializationData = initializationData;
     _isEnabled = CheckIsEnabled();
-    // The module's binary files provider joins here with the common data
-    // provider; until then the module's folder is only named.
-    return _isEnabled && OnInitialize();
+    if (!_isEnabled) {
+        return false;
+    }
+    _filesProvider.Initialize(ModuleDirectory());
+    return OnInitialize();
 }
 
 std::shared_ptr<void> EventTypeControllerBase::GetFeature(const Corvane::Core::TypeKey& feature) const {

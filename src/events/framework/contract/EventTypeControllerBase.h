@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "events/framework/common/CommonEventBinaryFilesProvider.h"
 #include "events/framework/contract/IEventTypeController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -24,6 +25,9 @@ public:
     virtual std::string ModuleDirectory() const = 0;
     // Null unless the module shows banners of the newer kind.
     virtual IEventTypeProviderUiBanner* UiBannerProvider() { return nullptr; }
+    // The module's files under ModuleDirectory(); pointed there when the
+    // type is enabled, empty (every access refused) otherwise.
+    CommonEventBinaryFilesProvider& FilesProvider() { return _filesProvider; }
 
 protected:
     // Modules read their own remote switch here.
@@ -43,6 +47,7 @@ private:
         std::size_t operator()(const Corvane::Core::TypeKey& key) const noexcept { return key.Hash(); }
     };
     EventInitializationData _coreInitializationData;
+    CommonEventBinaryFilesProvider _filesProvider;
     std::unordered_map<Corvane::Core::TypeKey, std::shared_ptr<void>, KeyHash> _features;
     bool _isEnabled = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/api/EventCoreLevelData.h"
+#include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -9,6 +9,25 @@
 #include <string_view>
 
 namespace Corvane::Tallyrun::ModulesImplementation::Events::Core::Data {
+
+// The level records of an event's level pack, as the game plays them. They
+// sit in the records api, below the game session that plays their seeds and
+// the events api that carries them in an event level's game data. A seed
+// read from a pack is never null: an absent one reads back empty.
+struct EventCoreStageData {
+    std::string Seed;
+    std::int32_t Adds{};
+
+    friend bool operator==(const EventCoreStageData&, const EventCoreStageData&) = default;
+};
+
+// One level; index 2 held a field of older versions.
+struct EventCoreLevelData {
+    std::string Id;
+    Serialization::Array<EventCoreStageData> Stages;
+
+    friend bool operator==(const EventCoreLevelData&, const EventCoreLevelData&) = default;
+};
 
 // The levels of an event's level pack (its entry "levels") by level key.
 struct EventCoreLevelsData {

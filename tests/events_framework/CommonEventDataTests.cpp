@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/utils/ApplicationUtils.h"
+#include "events/framework/common/CommonEventDataProviderBase.h"
+#include "FakeEventType.h"
+#include "fakes/RecordingAnalytics.h"
+#include "support/TempFiles.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tests::ToBytes;
+using Corvane::Tests::ToText;
+
+constexpr std::string_view Module = "com.corvane.events.fake";
+
+// A record of one text, written as "R" and the text; anything else is broken.
+class FakeDataProvider final : public CommonEventDataProviderBase<std::string> {
+public:
+    explicit FakeDataProvider(CommonEventBinaryFilesProvider& provider) : CommonEventDataProviderBase(provider) {
+        Initialize("104_common_data", "common_data");
+        Read();
+    }
+    int AfterReads = 0;
+
+protected:
+    void CreateNewData() override { Data = "fresh"; }
+    Base::Result<std::string, CommonEventDataFailure> TryDeserialize(std::span<const std::uint8_t> bytes) override {
+        if (bytes[0] != 'R') {
+            return Base::Fail(CommonEventDataFailure::ParseError, "no record mark");
+        }
+        return ToText(bytes.subspan(1));
+    }
+    std::vector<std::uint8_t> Serialize(const std::string& data) override { return ToBytes("R" + data); }
+    void AfterRead() override { ++AfterReads; }
+};
+
+class CommonEventData : public testing::Test {
+protected:
+    CommonEventData() {
+        Utils::ApplicationUtils::SetPersistentDirectory((_dir / "data").string());
+        files.Initialize(std::string(Module));
+    }
+    fs::path File(std::string_view name) const {
+        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / Module / name;
+    }
+    void Write(std::string_view text) {
+        fs::create_directories(File("").parent_path());
+        ASSERT_TRUE(files.TrySaveFileSyncable("common_data", ToBytes(text)));
+    }
+    std::vector<Fakes::RecordedEvent> Reports() const { return analytics->EventsNamed("game_handled_exception"); }
+
+    Corvane::Tests::TempDirectory _dir;
+    Fakes::ScopedRecordingAnalytics analytics;
+    CommonEventBinaryFilesProvider files;
+};
+
+TEST_F(CommonEventData, NoFileGivesAFreshRecordUnreportedAndUnwrittenUntilSave) {
+    FakeDataProvider provider(files);
+    EXPECT_EQ(provider.Data, "fresh");
+    EXPECT_EQ(provider.AfterReads, 0);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_FALSE(fs::exists(File("common_data")));
+
+    provider.Data = "progress";
+    provider.Save();
+    FakeDataProvider again(files);
+    EXPECT_EQ(again.Data, "progress");
+    EXPECT_EQ(again.AfterReads, 1);
+}
+
+TEST_F(CommonEventData, BrokenFilesAreReportedKeptAsideAndReplacedInMemory) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"zero length", "", "read_exception", "data bytes are empty"},
+        {"one garbage byte", "\x07", "parse_error", "deserialize error: no record mark"},
+        {"corrupt", "garbage record", "parse_error", "deserialize error: no record mark"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->Clear();
+        Write(c.bytes);
+        FakeDataProvider provider(files);
+        EXPECT_EQ(provider.Data, "fresh");
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Param("source"), "common_data");
+        EXPECT_EQ(reports[0].Param("object"), "104_common_data");
+        EXPECT_EQ(reports[0].Param("reason"), c.reason);
+        EXPECT_EQ(reports[0].Param("message"), c.message);
+        EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data.corrupt")), c.bytes)
+            << "the progress stays on disk for a later look";
+        EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data")), c.bytes) << "nothing written by Read";
+    }
+}
+
+TEST_F(CommonEventData, BeforeInitializeNothingExistsAndReadIsQuiet) {
+    Write("Rkept");
+    CommonEventBinaryFilesProvider unset;
+    EXPECT_FALSE(unset.IsFileExistsSyncable("common_data"));
+    FakeDataProvider provider(unset);
+    EXPECT_EQ(provider.Data, "fresh");
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(unset.TryGetFileBytesSyncable("common_data").Error().message, "Submodule path is null");
+    EXPECT_EQ(files.TryGetFileBytesSyncable("").Error().message, "File path is null");
+}
+
+TEST_F(CommonEventData, RemovingAMissingFileSucceeds) {
+    EXPECT_TRUE(files.TryRemoveFileSyncable("never_written"));
+    EXPECT_TRUE(files.TryRemoveFileDownloadable("never_written"));
+}
+
+TEST_F(CommonEventData, AFailedSaveIsReportedAndKeepsData) {
+    FakeDataProvider provider(files);
+    fs::create_directories(File("common_data") / "in_the_way");
+    provider.Data = "progress";
+    provider.Save();
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("reason"), "write_exception");
+    EXPECT_FALSE(reports[0].Param("message").value_or("").empty());
+    EXPECT_EQ(provider.Data, "progress");
+}
+
+TEST_F(CommonEventData, AnEnabledTypePointsItsFilesAtItsModuleFolder) {
+    std::vector<std::string> log;
+    Testing::FakeEventType enabled("type", 104, "1.0.0", log);
+    Testing::FakeEventType disabled("type", 106, "1.0.0", log);
+    disabled.Enabled = false;
+    (void)enabled.Initialize({});
+    (void)disabled.Initialize({});
+    EXPECT_EQ(enabled.FilesProvider().ModuleDirectory(), "com.corvane.events.fake");
+    EXPECT_EQ(disabled.FilesProvider().ModuleDirectory(), "");
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::Core
