@@ -42,6 +42,16 @@ struct Column {
         rt->SetSizeDelta({200, 10});
         return rt;
     }
+    CommonPromoPopupScaler* PlainScaler() {
+        auto* scaler = body->AddComponent<CommonPromoPopupScaler>();
+        scaler->_popupRt = body->rectTransform();
+        scaler->_titleRt = title;
+        scaler->_contentRt = content;
+        scaler->_timerRt = timer;
+        scaler->_textRt = text;
+        scaler->_verticalLayoutGroup = group;
+        return scaler;
+    }
     float Top(RectTransform* rt) const { return -rt->anchoredPosition().y; }
     float Height(RectTransform* rt) const { return rt->rect().height; }
 
@@ -67,13 +77,7 @@ TEST_F(PromoScalerTest, ThePlainPromoStacksTitleContentCountdownAndText) {
                           Case{"close cross", false, true, 44, 98, 214, 250, 396, 24}}) {
         SCOPED_TRACE(c.name);
         Column col;
-        auto* scaler = col.body->AddComponent<CommonPromoPopupScaler>();
-        scaler->_popupRt = col.body->rectTransform();
-        scaler->_titleRt = col.title;
-        scaler->_contentRt = col.content;
-        scaler->_timerRt = col.timer;
-        scaler->_textRt = col.text;
-        scaler->_verticalLayoutGroup = col.group;
+        auto* scaler = col.PlainScaler();
         scaler->ConfigureHeight(30, 100, 40, c.twoButtons, c.cross);
         EXPECT_FLOAT_EQ(col.Top(col.title), c.title);
         EXPECT_FLOAT_EQ(col.Top(col.content), c.content);
@@ -170,13 +174,7 @@ protected:
         auto* window = GameObject::Create("Promo", canvas->transform());
         popup = window->AddComponent<CommonPromoPopupVc>();
         col.body->transform()->SetParent(window->transform(), false);
-        auto* scaler = col.body->AddComponent<CommonPromoPopupScaler>();
-        scaler->_popupRt = col.body->rectTransform();
-        scaler->_titleRt = col.title;
-        scaler->_contentRt = col.content;
-        scaler->_timerRt = col.timer;
-        scaler->_textRt = col.text;
-        scaler->_verticalLayoutGroup = col.group;
+        auto* scaler = col.PlainScaler();
         popup->_scaler = scaler;
         popup->_contentHolder = col.content;
         for (auto [button, name] : {std::pair{&popup->_buttonPlay, "Play"}, {&popup->_buttonOk, "Ok"}, {&popup->_buttonClose, "Close"}})
