@@ -1,14 +1,20 @@
 // The awards module at start-up: offline without its server links, and
-// asking both services when the player's server settings name them.
+// asking both services when the player's server settings name them; its
+// screen, opened from the Me tab through its real buttons.
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,142 @@ TEST(AwardsProgram, WithLinksItAsksForTheCatalogAndThePlayersAwards) {
     EXPECT_EQ((outcome.Out + outcome.Err).find("awards: no server link"), std::string::npos);
     EXPECT_EQ(server.RequestCount("/catalog/api/v1/awards"), 1u);
     EXPECT_EQ(server.RequestCount("/profile/api/v2/awards"), 1u);
+}
+
+const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
+const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
+const std::string Content = Screen + "/Content/";
+const std::string EventsRetry = Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Content/Block/";
+const std::string MePage = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AwardsMePage(Clone)/Inner/";
+
+using Corvane::Tallyrun::Testing::Find;
+
+bool AnyUnder(const nlohmann::json& tree, const std::string& prefix) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "").rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+std::string TextAt(const nlohmann::json& tree, const std::string& path) {
+    const nlohmann::json* entry = Find(tree, path);
+    return entry ? entry->value("text", "") : "";
+}
+
+// The analytics events of the run, in order, as "event" or "event action".
+std::vector<std::string> AwardsEvents(const fs::path& log) {
+    std::vector<std::string> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || !event.contains("event")) continue;
+        const std::string name = event["event"].get<std::string>();
+        if (name.rfind("g_awards", 0) != 0 && name != "awards_toast_show") continue;
+        const auto params = event.value("params", nlohmann::json::object());
+        events.push_back(params.contains("action") ? name + " " + params["action"].get<std::string>() : name);
+    }
+    return events;
+}
+
+// A player past the tutorial, with no server links: the awards are offline.
+class AwardsScreenProgram : public testing::Test {
+protected:
+    void SetUp() override { Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent"); }
+
+    void Run(const std::string& script, int width = 375, int height = 667) {
+        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
+                                          std::to_string(height), "--data-dir", data.string(), "--script",
+                                          file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    // The Me tab, then its Awards entry (found by its title).
+    std::string OpenAwards(int width = 375, int height = 667) {
+        Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("me.json"), width, height);
+        for (const auto& entry : Read("me.json")) {
+            const std::string path = entry.value("path", "");
+            if (path.rfind(MeEntries, 0) == 0 && entry.value("text", "") == "Awards" && path.ends_with("/Title")) {
+                return "step 10\npress " + MeTab + "\nstep 60\npress " + path.substr(0, path.size() - 6) + "\nstep 60\n";
+            }
+        }
+        ADD_FAILURE() << "no Awards entry in the Me list";
+        return "";
+    }
+    void WriteHost(const std::string& json) {
+        fs::create_directories(data / "native");
+        std::ofstream(data / "native" / "host.json") << json;
+    }
+    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
+    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
+    nlohmann::json Read(const char* name) const { return Corvane::Tallyrun::Testing::ReadJson(dir.Path() / name); }
+    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
+
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    int runs = 0;
+};
+
+TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeSlidesItDown) {
+    const std::string open = OpenAwards();
+    Run(open + Tree("screen.json") + Shot("screen.png") + "key escape\nstep 2\n" + Tree("closing.json") +
+        "step 60\n" + Tree("closed.json"));
+    const nlohmann::json screen = Read("screen.json");
+    ASSERT_NE(Find(screen, Screen), nullptr);
+    EXPECT_FALSE(AnyUnder(screen, Content + "Segmented")) << "one tab: no selector";
+    EXPECT_FALSE(AnyUnder(screen, Content + "Viewer/Pages/Challenges"));
+    const nlohmann::json* viewer = Find(screen, Content + "Viewer");
+    ASSERT_NE(viewer, nullptr);
+    const nlohmann::json* body = Find(screen, Screen + "/Content");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ((*viewer)["rect"], (*body)["rect"]) << "the viewer is not offset";
+    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "Weak connection");
+    EXPECT_EQ(TextAt(screen, EventsRetry + "RetryButton/Label"), "Try again");
+    EXPECT_EQ(TextAt(screen, Screen + "/Header/DoneButton/Label"), "Done") << "no open data: the done button";
+    EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8, 60);
+
+    // Back, UpToDown: two frames in, the screen stands lower than it opened.
+    const nlohmann::json closing = Read("closing.json");
+    const nlohmann::json* header = Find(closing, Screen + "/Header");
+    ASSERT_NE(header, nullptr) << "still sliding";
+    EXPECT_LT((*header)["rect"]["y"].get<double>(), 611.0);
+    const nlohmann::json closed = Read("closed.json");
+    EXPECT_FALSE(AnyUnder(closed, Screen));
+    EXPECT_TRUE(AnyUnder(closed, MeEntries)) << "the Me screen again";
+    EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
+              (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));
+}
+
+TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButtonClosesAlike) {
+    WriteHost(R"({"network_reachable": false})");
+    const std::string open = OpenAwards();
+    Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 60\n" + Tree("closed.json"));
+    const nlohmann::json screen = Read("screen.json");
+    EXPECT_EQ(TextAt(screen, EventsRetry + "Title"), "You're offline");
+    EXPECT_FALSE(AnyUnder(Read("closed.json"), Screen));
+    EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
+              (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));
+}
+
+TEST_F(AwardsScreenProgram, AReachableFlagThatIsNotTrueOrFalseCountsAsAbsent) {
+    WriteHost(R"({"network_reachable": "no"})");
+    const std::string open = OpenAwards();
+    Run(open + Tree("screen.json"));
+    EXPECT_EQ(TextAt(Read("screen.json"), EventsRetry + "Title"), "Weak connection");
+}
+
+TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
+    const std::string open = OpenAwards(1024, 768);
+    Run(open + Tree("page.json") + Shot("page.png"), 1024, 768);
+    const nlohmann::json page = Read("page.json");
+    EXPECT_EQ(TextAt(page, MePage + "Viewer/Lists/Events/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
+              "Weak connection");
+    EXPECT_FALSE(AnyUnder(page, Screen)) << "a page, not the screen";
+    EXPECT_FALSE(AnyUnder(page, MePage + "Segmented"));
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("page.png"), "tallyrun_awards_me_tablet.png", 8, 60);
 }
 
 } // namespace

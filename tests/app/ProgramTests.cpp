@@ -539,7 +539,7 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
             "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_reward_screen") +
-            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Apply\nstep 60\n" + shot("avatar_card_swapped"));
+            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply\nstep 60\n" + shot("avatar_card_swapped"));
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
 
     const std::string card = "WindowsCanvas/WinScreen(Clone)";
@@ -573,8 +573,8 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
         return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
     };
     const nlohmann::json reward = ReadJson(dir.Path() / "avatar_reward_screen.json");
-    EXPECT_TRUE(TreeShows(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Apply"));
-    EXPECT_EQ(TextAt(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Title"), "New avatar!");
+    EXPECT_TRUE(TreeShows(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply"));
+    EXPECT_EQ(TextAt(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Title"), "New avatar!");
     Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_reward_screen.png").string(), "avatar_reward_screen.png",
                                              8, 200);
     const nlohmann::json& applied = swapped;
@@ -613,7 +613,7 @@ TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) 
     const fs::path script = data / "menu.txt";
     {
         std::ofstream(script) << "step 90\ntree " << (dir.Path() / "reward.json").string()
-                              << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Later\nstep 60\ntree "
+                              << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later\nstep 60\ntree "
                               << (dir.Path() / "later.json").string() << "\n";
     }
     const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
@@ -622,7 +622,7 @@ TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) 
     const auto shows = [](const nlohmann::json& tree, const std::string& pathStart) {
         return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
     };
-    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"), "WindowsCanvas/AvatarsRewardScreen(Clone)/Later"));
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"), "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later"));
     const nlohmann::json later = ReadJson(dir.Path() / "later.json");
     EXPECT_FALSE(shows(later, "WindowsCanvas/AvatarsRewardScreen"));
     EXPECT_TRUE(shows(later, MainMenu));

@@ -64,24 +64,28 @@ public:
 
 class RecordingAdapter final : public IAvatarsAdapter {
 public:
-    void SoundRequest(AvatarsSoundPlacements) override {}
+    void SoundRequest(AvatarsSoundPlacements) override { ++Sounds; }
     bool OpenRewardScreen(const AvatarsRewardScreenData& data) override {
         if (!HasRewardScreen) {
             return false;
         }
         Opened.push_back(data.Model.Id);
-        return true;
+        return !OpenWith || OpenWith(data);
     }
     void ShowToast(const std::string& title, const std::string& description) override {
         Toasts.push_back(title + " / " + description);
     }
-    void ReturnToWinScreen() override {}
-    void ReturnToMainScreen() override {}
+    void ReturnToWinScreen() override { Returns.push_back("win"); }
+    void ReturnToMainScreen() override { Returns.push_back("main"); }
     void OpenAvatarsScreen() override {}
     void SetStatusBarState(Core::StatusBarStyle) override {}
 
     bool HasRewardScreen = true;
+    // Opens the screen for real when set.
+    std::function<bool(const AvatarsRewardScreenData&)> OpenWith;
     std::vector<std::uint32_t> Opened;
+    std::vector<std::string> Returns;
+    int Sounds = 0;
     std::vector<std::string> Toasts;
 };
 

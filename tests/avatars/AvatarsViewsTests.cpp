@@ -1,6 +1,7 @@
 // The picture views over the module root on a driven clock: the sprite
 // container's default, loading and no-internet looks and its use counts,
-// the skeleton, its shimmer and the progress bar.
+// the skeleton, its shimmer and the progress bar; the player's picture, the
+// themed selectable and rotating objects and the module's theme setting.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,13 @@
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/ui/AvatarsPictureViews.h"
+#include "avatars/ui/AvatarsRotatingObject.h"
+#include "avatars/ui/AvatarsThemedSelectableObject.h"
+#include "avatars/ui/AvatarsUserAvatar.h"
+#include "avatars/ui/ThemeSettingsAvatars.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "l10n/themes/ThemeManager.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -172,6 +180,112 @@ TEST_F(AvatarsViews, TheProgressBarStaysBetweenEmptyAndFull) {
         EXPECT_FLOAT_EQ(bar->Progress(), c.stored);
         EXPECT_FLOAT_EQ(line->rectTransform()->rect().width, c.width);
     }
+}
+
+TEST_F(AvatarsViews, ThePlayersPictureFollowsEachSelectionChange) {
+    _root->AddBasicAvatarProgress({{0, 500}});
+    auto* user = _object->AddComponent<AvatarsUserAvatar>();
+    user->_spriteContainer = _container;
+    user->SetRoot(_root.get(), nullptr);
+    EXPECT_EQ(_results, std::vector<AvatarRequestResult>{AvatarRequestResult::Default}) << "no selection yet";
+
+    ASSERT_TRUE(_root->SetUserAvatar(1, AvatarType::Basic));
+    ASSERT_FALSE(_content.Pending.empty());
+    EXPECT_EQ(_content.Pending.back().ContentRelativePath, "basic/1/thumbnail");
+    _content.Deliver(std::make_shared<FakeFile>(std::vector<std::string>{"thumbnail"}));
+    EXPECT_EQ(_results.back(), AvatarRequestResult::Sprite);
+    const AvatarSpritePtr shown = _container->Shown();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(_root->SetUserAvatar(0, AvatarType::Basic));
+    EXPECT_EQ(_results.back(), AvatarRequestResult::Default);
+    EXPECT_EQ(Cache().UseCount(shown), 0) << "the picture given back";
+
+    // Disabled it stops following; enabled it catches up.
+    _object->SetActive(false);
+    const std::size_t pending = _content.Pending.size();
+    ASSERT_TRUE(_root->SetUserAvatar(1, AvatarType::Basic));
+    EXPECT_EQ(_content.Pending.size(), pending);
+    _object->SetActive(true);
+    EXPECT_TRUE(_container->IsLoading());
+}
+
+// A theme of these colours, current for the rest of the test.
+std::shared_ptr<Localization::ThemeManager> StartTheme(const std::filesystem::path& folder,
+                                                       std::vector<Localization::ThemeDataColor> colors) {
+    auto theme = std::make_shared<Localization::ThemeSettings>();
+    theme->ThemeName = "Light";
+    theme->CommonColors = std::move(colors);
+    auto catalog = std::make_shared<Localization::ThemesCatalog>();
+    catalog->Themes = {theme};
+    auto manager = std::make_shared<Localization::ThemeManager>();
+    manager->Init(std::make_shared<DataManagement::PreferencesDataProvider>(
+                      std::make_shared<Json::LibraryJsonProvider>(),
+                      std::make_shared<DataManagement::PreferencesStore>(folder / "prefs.json")),
+                  catalog);
+    return manager;
+}
+
+TEST_F(AvatarsViews, TheSelectableObjectStopsAtTheFirstKeyTheThemeLacks) {
+    const Engine::Color red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.25f}, start{1, 1, 1, 0.8f};
+    const auto themes = StartTheme(_folder.Path(), {{"a", red}, {"c", blue}});
+    auto* selectable = _object->AddComponent<AvatarsThemedSelectableObject>();
+    std::vector<Engine::Image*> graphics;
+    for (const char* name : {"G1", "G2", "G3"}) {
+        graphics.push_back(Child(name)->AddComponent<Engine::Image>());
+        graphics.back()->SetColor(start);
+    }
+    selectable->_normalStateThemedColorList = {{graphics[0], false, "a"}, {graphics[1], false, "b"}, {graphics[2], false, "c"}};
+    selectable->_selectedStateThemedColorList = {{graphics[0], true, "c"}, {{}, false, "a"}, {graphics[2], true, "a"}};
+
+    selectable->SetState(false);
+    EXPECT_EQ(graphics[0]->color(), start) << "no theme manager yet";
+    selectable->Initialize(themes.get());
+    selectable->SetState(false);
+    EXPECT_EQ(graphics[0]->color(), Engine::Color(1, 0, 0, 0.8f)) << "keeps its alpha";
+    EXPECT_EQ(graphics[2]->color(), start) << "after the missing key";
+    selectable->SetState(true);
+    EXPECT_EQ(graphics[0]->color(), blue) << "the theme's alpha";
+    EXPECT_EQ(graphics[2]->color(), start) << "after the missing graphic";
+}
+
+TEST_F(AvatarsViews, TheRotatingObjectPausesAndResumesItsTurn) {
+    GameObject* spinner = Child("Spinner");
+    spinner->SetActive(false);
+    spinner->AddComponent<AvatarsRotatingObject>()->_degreePerSecond = 100;
+    const auto angle = [spinner] { return spinner->transform()->localEulerAngles().z; };
+    spinner->SetActive(true);
+    _harness.Step(50, 0.01f);
+    EXPECT_NEAR(angle(), 50, 1.5f);
+    spinner->SetActive(false);
+    _harness.Step(50, 0.01f);
+    EXPECT_NEAR(angle(), 50, 1.5f) << "paused";
+    spinner->SetActive(true);
+    _harness.Step(100, 0.01f);
+    EXPECT_NEAR(angle(), 150, 1.5f) << "resumed, across the loop";
+}
+
+TEST(AvatarsTheme, TheShippedThemesHoldEveryKeyAndAStrangeKeyFails) {
+    auto catalog = Localization::ThemeAssets::LoadCatalog(
+        TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) + "/settings/themes/catalog.json",
+        ThemeSettingsAvatars::Makers());
+    ASSERT_TRUE(catalog) << catalog.Error().message;
+    for (const auto& theme : catalog->Themes) {
+        ASSERT_NE(theme, nullptr);
+        const auto found = std::ranges::find_if(theme->Settings, [](const auto& setting) {
+            return setting->SettingName() == ThemeSettingsAvatars::Name;
+        });
+        ASSERT_NE(found, theme->Settings.end()) << theme->ThemeName;
+        ASSERT_NE(dynamic_cast<const ThemeSettingsAvatars*>(found->get()), nullptr);
+        for (const auto& [key, name] : EnumNames(AvatarsThemeColorsKey{})) {
+            EXPECT_TRUE((*found)->GetColor(name)) << theme->ThemeName << " " << name;
+        }
+    }
+    Localization::ThemeAssets::SettingSource source;
+    source.Name = ThemeSettingsAvatars::Name;
+    source.Colors = {{"um_avatars_bg", {}}, {"um_avatars_unknown", {}}};
+    const auto made = ThemeSettingsAvatars::Make(source);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.Error().message.find("um_avatars_unknown"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The result screens' avatar card on a driven clock: the fill, the swap to
-// the next avatar, the plain fill of the last one, and the card as a retry
-// button when the picture failed.
+// the next avatar, the plain fill of the last one (mirrored in Arabic), and
+// the card as a retry button when the picture failed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,6 +120,19 @@ TEST_F(AvatarsCard, NoNewProgressCompletesAtOnceAndTheLastAvatarFillsPlainly) {
     EXPECT_EQ(Progress(), "500/500");
     EXPECT_EQ(_widget->Model()->Id, 1u);
     EXPECT_FLOAT_EQ(_widget->_avatarCanvasGroup.Get()->transform()->localScale().x, 1.0f) << "not mirrored in English";
+}
+
+TEST_F(AvatarsCard, TheLastAvatarEndsMirroredInArabic) {
+    _texts->SetLanguage("ar");
+    ShowCard(500, 250, {500});
+    Launch();
+    RunTo(0.15f);
+    EXPECT_EQ(_completed, 0);
+    RunTo(0.31f);
+    EXPECT_EQ(_completed, 1);
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
+    EXPECT_FLOAT_EQ(_widget->_avatarCanvasGroup.Get()->transform()->localScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(_widget->_avatarCanvasGroup.Get()->transform()->localScale().y, 1.0f);
 }
 
 TEST_F(AvatarsCard, WithoutAPictureTheCardRetriesOnlineAndShowsAToastOffline) {

@@ -386,6 +386,16 @@ TEST_F(BoosterViews, ATooltipWithATimerHidesUnlessShownOrHiddenAgain) {
     EXPECT_FLOAT_EQ(TooltipAlpha(parts), 0);
 }
 
+TEST_F(BoosterViews, HammerModeShowsTheHammerButtonsOwnTooltipText) {
+    const BoosterButtonParts parts = Make(Kind::Hammer, std::make_shared<FakeProvider>());
+    // As hammer mode does: it names no key, the button holds its own (a
+    // shipped text: see the l10n tests).
+    parts.View->ShowToolTip({}, false, 0);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(TooltipAlpha(parts), 1);
+    EXPECT_EQ(parts.View->_tooltipText->KeyProperty(), "game_screen_hammer_tooltip");
+}
+
 TEST_F(BoosterViews, TheActiveFrameFollowsSetActive) {
     auto data = std::make_shared<FakeProvider>();
     const BoosterButtonParts parts = Make(Kind::Hammer, data);

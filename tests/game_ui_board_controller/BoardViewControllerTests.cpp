@@ -116,8 +116,23 @@ TEST(BoardViewController, TheBoardArrivesWithAViewPerOpenOrClosedCell) {
     int initialized = 0;
     auto counted = scene.Game->View()->SubscribeBoardInitialized([&] { ++initialized; });
     scene.Game->View()->SendInitModel(scene.Game->Controller().Data()->GetBoardModel());
+    scene.Advance(BoardControllerScene::Frame);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(scene.Controller()->Count(), 15);
+}
+
+TEST(BoardViewController, ABoardIsAnnouncedOnceAfterEveryReceiverOfItHasIt) {
+    Watched run;
+    run.Start(TutorialBoard(std::string(15, '.')));
+    auto& view = *run.Scene.Game->View();
+    std::vector<std::string> seen;
+    auto later = view.SubscribeInitModel([&](std::shared_ptr<Gameplay::IBoardInfo>) { seen.emplace_back("InitModel"); });
+    auto announced = view.SubscribeBoardInitialized([&] { seen.emplace_back("BoardInitialized"); });
+    const auto board = run.Scene.Game->Controller().Data()->GetBoardModel();
+    view.SendInitModel(board);
+    view.SendInitModel(board);
+    run.Scene.Advance(0.05);
+    EXPECT_EQ(seen, (std::vector<std::string>{"InitModel", "InitModel", "BoardInitialized"}));
 }
 
 TEST(BoardViewController, APatternedBoardShowsItsMeshAndGivesPlaceholdersNoViews) {

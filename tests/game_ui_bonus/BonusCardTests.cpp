@@ -6,6 +6,8 @@
 #include "engine/TemplateRegistry.h"
 #include "support/TempFiles.h"
 #include "engine/tween/EaseCurve.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,36 @@ TEST_F(Card, SetStateTaskCompletesWhenTheAnimationEnds) {
     EXPECT_FALSE(animated.IsCompleted());
     scene.Run(0.35f);
     EXPECT_TRUE(animated.IsCompleted());
+}
+
+TEST_F(Card, DestroyingTheCardMidAnimationEndsEveryTweenOfIt) {
+    // Each state's timeline (the start one with its wheel, the enhanced
+    // rewarded one with its side animations) holds callbacks on the card;
+    // none may outlive it.
+    struct Case {
+        const char* name;
+        State from;
+        State to;
+        float after;
+    };
+    const Case cases[] = {
+        {"start, in the wheel", State::None, State::Start, 1.0f},
+        {"ready", State::Start, State::ReadyChoose, 0.1f},
+        {"chosen", State::ReadyChoose, State::Chosen, 0.1f},
+        {"rewarded", State::ReadyChoose, State::Rewarded, 0.1f},
+        {"no rewarded", State::ReadyChoose, State::NoRewarded, 0.1f},
+    };
+    for (const Case& c : cases) {
+        scene.view = BuildBonusModificatorView(scene.root->transform(), scene.visuals, *scene.l10n.operator->());
+        Show(Offer(BonusModificatorType::Score, 0), c.from);
+        auto task = card().SetState(c.to, true, false);
+        scene.Run(c.after);
+        ASSERT_FALSE(task.IsCompleted()) << c.name;
+        Engine::Object::DestroyImmediate(card().gameObject());
+        EXPECT_EQ(Engine::Tweens::Runner().ActiveCount(), 0) << c.name;
+        scene.Run(3);
+        EXPECT_TRUE(task.IsCompleted()) << c.name;
+    }
 }
 
 TEST_F(Card, ShortIconListsGiveNoIcon) {

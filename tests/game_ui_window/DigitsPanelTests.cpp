@@ -173,6 +173,36 @@ TEST_F(DigitsPanel, MissingDigitsAreCheckedAtOnceAndOneMatchMayCheckTwo) {
     EXPECT_FALSE(Checked(1));
 }
 
+TEST_F(DigitsPanel, AfterTheGameWindowSwapsItsViewTheNewPanelShowsAndFollowsTheBoard) {
+    user->FinishedLevels = 3;
+    controller->OnGameWindowOpened(panel);
+    Start("37 19 55");
+    Match(0, 1);
+    Step(40);
+    // The tablet view of the window, with a panel of its own.
+    auto* area = panel->transform()->parent();
+    DigitsPanelView* turned = GameUi::DigitsPanelTemplate::Build(static_cast<Engine::RectTransform*>(area));
+    turned->gameObject()->SetActive(false);
+    controller->OnGameWindowViewChanged(turned);
+    EXPECT_TRUE(turned->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the old view's panel lets go";
+    const auto checked = [&](int d) {
+        auto& digit = *turned->Digits[d - 1].Get();
+        return digit.CheckScale() > 0.99f && digit.DigitAlpha() < 0.01f;
+    };
+    for (int d : {2, 3, 7}) {
+        EXPECT_TRUE(checked(d)) << d << " was already gone from the board";
+    }
+    EXPECT_FALSE(checked(1));
+    Match(2, 3);
+    Step(40);
+    EXPECT_TRUE(checked(1));
+    EXPECT_TRUE(checked(9));
+    EXPECT_FALSE(Checked(1)) << "the old panel is no longer driven";
+    controller->OnGameWindowClosed(nullptr);
+    EXPECT_FALSE(turned->gameObject()->activeSelf());
+}
+
 TEST_F(DigitsPanel, ANewStageBringsTheDigitsOnTheBoardBackOneAfterAnother) {
     user->FinishedLevels = 3;
     controller->OnGameWindowOpened(panel);

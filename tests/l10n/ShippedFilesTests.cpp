@@ -53,6 +53,8 @@ TEST_F(ShippedFiles, EveryLanguageHasTheKitsKeysAndAFont) {
             EXPECT_FALSE(services.Controller->GetValueByKey(key).empty()) << key;
         }
         EXPECT_FALSE(services.Controller->GetValueByKey("month_12_day").empty());
+        // Shown by the hammer button in hammer mode.
+        EXPECT_FALSE(services.Controller->GetValueByKey("game_screen_hammer_tooltip").empty());
         EXPECT_TRUE(services.Fonts->GetFont(ProjectFontStyle::BodyDefault));
         EXPECT_TRUE(services.Fonts->GetFont(ProjectFontStyle::Title3Bold));
         EXPECT_EQ(services.Listener->GetDefaultLanguageCode(), "en");

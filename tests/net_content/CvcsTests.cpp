@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "fakes/LoopbackFixture.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/web/WebRequest.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/RecordingAnalytics.h"
@@ -189,6 +190,39 @@ TEST_F(CvcsTest, AnEmptyBodyOrAFileThatIsNoBundleMovesOnToTheNextHost) {
         ASSERT_TRUE(StepUntil([&] { return Ended(seen); }));
         EXPECT_EQ(seen.Calls.back(), "success");
         EXPECT_EQ(server.RequestCount("/cdn2/" + path), 1u);
+    }
+}
+
+TEST_F(CvcsTest, AFileOverTheSizeLimitIsRefusedAndLeavesNothingInTheCache) {
+    Engine::WebRequestLimits limits = Engine::WebRequest::Limits();
+    limits.maxBodyBytes = 4096;
+    Engine::WebRequest::SetLimits(limits);
+    const std::string large = Package(std::string(20000, 'x'));
+    for (const bool cache : {false, true}) {
+        SCOPED_TRACE(cache ? "into the cache" : "in memory");
+        const std::string path = cache ? "big/f.pack" : "big/m.pack";
+        server.Route("/cdn1/" + path, {Answer(large)});
+        server.Route("/cdn2/" + path, {Answer(Package("small"))});
+        Seen seen;
+        ContentRequest r = Request(path, seen);
+        r.CacheAvailable = cache;
+        provider->RequestContent(std::move(r));
+        ASSERT_TRUE(StepUntil([&] { return Ended(seen); }));
+        EXPECT_EQ(seen.Calls.back(), "success") << "the next host's small file";
+        EXPECT_EQ(server.RequestCount("/cdn2/" + path), 1u);
+
+        // Over the limit on every host: refused, and no file is kept.
+        const std::string only = "big/only" + std::string(cache ? "f" : "m") + ".pack";
+        server.Route("/cdn1/" + only, {Answer(large)});
+        server.Route("/cdn2/" + only, {Answer(large)});
+        Seen refused;
+        ContentRequest again = Request(only, refused);
+        again.CacheAvailable = cache;
+        provider->RequestContent(std::move(again));
+        ASSERT_TRUE(StepUntil([&] { return Ended(refused); }));
+        EXPECT_EQ(refused.Calls.back(), "failed");
+        EXPECT_FALSE(provider->ContentCached(only));
+        EXPECT_FALSE(std::filesystem::exists(Folder() / only));
     }
 }
 

@@ -105,6 +105,9 @@ TEST_F(SaveHelper, DatesKeepTheirInstant) {
     EXPECT_EQ(read->ToUniversalTime(), utc);
     helper.Save("short", std::string_view("1234567"));
     EXPECT_EQ(helper.TryToReadDate("short"), std::nullopt);
+    // Ticks past the last date are no date.
+    helper.Save("past", std::string_view("\xff\xff\xff\xff\xff\xff\xff\x7f", 8));
+    EXPECT_EQ(helper.TryToReadDate("past"), std::nullopt);
     EXPECT_EQ(WrapperSaveHelper::FromBinary(WrapperSaveHelper::ToBinary(utc)), utc);
 }
 

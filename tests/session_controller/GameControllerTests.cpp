@@ -295,6 +295,24 @@ TEST_F(GameControllerTest, AFieldClearStartsTheNextStageWithFullAdds) {
     EXPECT_FALSE(game.Controller().IsGameOver());
 }
 
+TEST_F(GameControllerTest, AContinuedGameKeepsItsSavedAddAllowanceEvenNone) {
+    // A first field may come without adds: its saved 0 is an allowance, not
+    // a missing one.
+    {
+        HeadlessGame game(Dir.Path());
+        game.StartDefaultGame(Seed, BoardText(RowBoard));
+        game.Services().GameProfileManager->Set(&Data::GameProfileData::MaxAddsAllowed, 0);
+        ASSERT_TRUE(game.PlayOneStep());
+        ASSERT_TRUE(game.RunUntilIdle());
+        game.FlushSaves();
+    }
+    HeadlessGame game(Dir.Path());
+    game.StartDefaultGame(Seed);
+    ASSERT_TRUE(game.Controller().IsGameContinued());
+    EXPECT_EQ(game.Services().GameProfileManager->Data().MaxAddsAllowed, 0);
+    EXPECT_EQ(game.Services().GameProfileManager->AddsLeft(), 0);
+}
+
 TEST_F(GameControllerTest, AMatchWhileTheEndIsScheduledIsIgnored) {
     HeadlessGame game(Dir.Path());
     int steps = 0;

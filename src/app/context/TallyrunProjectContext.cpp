@@ -5,6 +5,7 @@
 #include "app/context/ConfigControllerCached.h"
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/game/AvatarsControllerTallyrun.h"
+#include "avatars/ui/ThemeSettingsAvatars.h"
 #include "app/context/GlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
@@ -1189,7 +1190,9 @@ void TallyrunProjectContext::AddSoundSettings() {
 // saved choice is reported by the text provider and reads as the default.
 void TallyrunProjectContext::CreateTheme() {
     const std::filesystem::path file = _setup.Assets / "settings" / "themes" / "catalog.json";
-    auto catalog = Localization::ThemeAssets::LoadCatalog(_setup.Assets, file, UiElements::ThemeSettingsUiElements::Makers());
+    Localization::ThemeAssets::SettingMakers makers = UiElements::ThemeSettingsUiElements::Makers();
+    makers.merge(Corvane::Avatars::ThemeSettingsAvatars::Makers());
+    auto catalog = Localization::ThemeAssets::LoadCatalog(_setup.Assets, file, makers);
     if (!catalog) {
         Report("Initialization", Platform::ExceptionReason::no_file, file.filename().string(),
                "cannot read the themes " + file.string() + ": " + catalog.Error().message);

@@ -1,5 +1,9 @@
 #include "app/menu_scene/MenuSceneContext.h"
 
+#include "app/menu_scene/AwardsScreenSetup.h"
+#include "awards/ui/binding/AwardsAdapters.h"
+#include "awards/ui/binding/AwardsWrapper.h"
+
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/screens/ActionSheetTemplates.h"
@@ -142,7 +146,8 @@ private:
 // cannot be read (reported), and then the menu has no Me tab.
 std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::path& assets,
                                                       VaneUI::WindowsManager& manager,
-                                                      const Menus::SettingsServices& settings) {
+                                                      const Menus::SettingsServices& settings,
+                                                      std::function<void()> openAwards) {
     namespace RegularFile = DataManagement::RegularFile;
     using namespace ModulesImplementation;
     const std::filesystem::path file = assets / "settings" / "me_settings.json";
@@ -169,6 +174,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
     services.StartMiniGame = settings.StartMiniGame;
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
+    services.OpenAwards = std::move(openAwards);
     services.IsAvatarsEnabled = [] {
         const auto avatars = FindService<Corvane::Avatars::AvatarsController>();
         return avatars && avatars->IsEnabled();
@@ -197,7 +203,8 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
 
 std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manager,
                                                   const std::filesystem::path& assets,
-                                                  const std::shared_ptr<const Menus::SettingsServices>& settings) {
+                                                  const std::shared_ptr<const Menus::SettingsServices>& settings,
+                                                  std::function<void()> openAwards) {
     Menus::MenuGame::Parts game;
     game.Games = FindService<Gameplay::GameManager>();
     game.UserProfile = FindService<Data::UserProfileManager>();
@@ -222,7 +229,7 @@ std::shared_ptr<Menus::MenuServices> MakeServices(VaneUI::WindowsManager& manage
     services->Avatars = FindService<Avatars::IAvatarsController>();
     services->MeWindow = FindService<Menus::IMeWindowWrapper>();
     // The player's screen needs the settings' services the start-up binds.
-    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings);
+    if (!services->MeWindow && settings) services->MeWindow = MakeMeWindow(assets, manager, *settings, std::move(openAwards));
     if (auto supportDesk = FindService<Platform::IVaneZendesk>()) {
         services->SupportDesk = std::move(supportDesk);
     }
@@ -262,10 +269,19 @@ void MenuSceneContext::InitContainer() {
             avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
         Corvane::Avatars::AvatarsTemplates::AddAvatarsScreenTo(*settings);
     }
+    // The awards screen, where the project has its module.
+    std::function<void()> openAwards;
+    if (const auto awards = BindAwardsScreen(*settings, [handle = Engine::Handle<VaneUI::WindowsManager>(manager)]()
+                                                 -> VaneUI::IWindowsManager* { return handle.Get(); })) {
+        Bind<Awards::UI::IAwardsAdapterSounds>(awards->Sounds);
+        Bind<Awards::UI::IAwardsAdapterChallenges>(awards->Challenges);
+        Bind<Awards::UI::AwardsWrapper>(awards->Wrapper);
+        openAwards = [wrapper = awards->Wrapper] { wrapper->OpenAwards(); };
+    }
     auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{settings});
     manager->Initialize(registries, FindService<Core::IDeviceTypeProvider>(),
                         FindService<Localization::ILocalizationListener>(), manager->MakeStack());
-    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find()));
+    Bind<Menus::MenuServices>(MakeServices(*manager, _assets, Menus::SettingsServices::Find(), std::move(openAwards)));
     Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*manager));
 }
 

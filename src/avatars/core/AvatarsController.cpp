@@ -193,7 +193,7 @@ void AvatarsController::MigrateBasicAvatars(const std::vector<AvatarBasicMigrati
 }
 
 bool AvatarsController::TryOpenRewardScreen(const std::string& placement,
-                                            const AvatarsRewardScreenGradientColors& gradientColors,
+                                            const std::optional<AvatarsRewardScreenGradientColors>& gradientColors,
                                             bool fromMainScreen, bool isOverrideSorting, std::int32_t sortingIndex) {
     if (Basic() == nullptr || _setup.AvatarsAdapter == nullptr) {
         return false;

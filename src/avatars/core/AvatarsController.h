@@ -62,12 +62,14 @@ public:
 
     // Opens the reward screen for the first basic avatar waiting for it
     // (from the main screen also one the widget has not shown complete) and
-    // clears its reward flag; false when nothing opened.
-    bool TryOpenRewardScreen(const std::string& placement, const AvatarsRewardScreenGradientColors& gradientColors,
+    // clears its reward flag; false when nothing opened. Without colours the
+    // screen takes the theme's.
+    bool TryOpenRewardScreen(const std::string& placement,
+                             const std::optional<AvatarsRewardScreenGradientColors>& gradientColors,
                              bool fromMainScreen, bool isOverrideSorting, std::int32_t sortingIndex);
     // The default gradient, no sorting override.
     bool TryOpenRewardScreen(const std::string& placement, bool fromMainScreen) override {
-        return TryOpenRewardScreen(placement, {}, fromMainScreen, false, 0);
+        return TryOpenRewardScreen(placement, AvatarsRewardScreenGradientColors{}, fromMainScreen, false, 0);
     }
     void ResetRewardScreenQueue();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "avatars/protocol/AvatarsDataModel.h"
@@ -27,10 +28,11 @@ struct AvatarsRewardScreenGradientColors {
     bool operator==(const AvatarsRewardScreenGradientColors&) const = default;
 };
 
-// What the new-avatar reward screen is opened with.
+// What the new-avatar reward screen is opened with. Without colours the
+// screen takes the current theme's three gradient colours.
 struct AvatarsRewardScreenData {
     AvatarBasicModel Model;
-    AvatarsRewardScreenGradientColors GradientColors;
+    std::optional<AvatarsRewardScreenGradientColors> GradientColors;
     std::string Placement;
     bool FromMainScreen = false;
     bool IsOverrideSorting = false;

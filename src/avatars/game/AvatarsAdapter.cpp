@@ -2,6 +2,7 @@
 
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
+#include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
 #include "ui/elements/VaneTransition.h"
 
 #include "l10n/sound/PlaybackController.h"
@@ -28,7 +29,17 @@ void AvatarsAdapter::SoundRequest(Corvane::Avatars::AvatarsSoundPlacements) {
 
 bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScreenData& data) {
     VaneUI::IWindowsManager* manager = ActiveWindowsManager();
-    return manager != nullptr && manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false) != nullptr;
+    if (manager == nullptr) {
+        return false;
+    }
+    // From the main menu the screen comes through a black fade; over the win
+    // screen it shows with its own animation.
+    std::shared_ptr<VaneUI::IWindowTransition> transition;
+    if (data.FromMainScreen) {
+        transition = std::make_shared<Corvane::Avatars::AvatarsWindowTransitionWithBlackout>(
+            UiElements::VaneTransitionType::Forward, Engine::Color(0, 0, 0, 1), RewardScreenTransitionDuration);
+    }
+    return manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false, std::move(transition)) != nullptr;
 }
 
 void AvatarsAdapter::ShowToast(const std::string&, const std::string&) {

@@ -17,6 +17,9 @@ namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 // answers false and the others show nothing.
 class AvatarsAdapter final : public Corvane::Avatars::IAvatarsAdapter {
 public:
+    // The main menu's black fade to the reward screen, both halves.
+    static constexpr float RewardScreenTransitionDuration = 0.6f;
+
     // `utils` may be null (no status bar then).
     explicit AvatarsAdapter(std::shared_ptr<Platform::IVaneUtils> utils);
 

@@ -8,6 +8,7 @@
 #include "avatars/core/AvatarsLocalizationController.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsTemplates.h"
+#include "avatars/ui/AvatarsWindowBlackout.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr const char* RewardScreen = "avatars_new_unlocked";
 
 Engine::Color ToColor(const AvatarsColor& c) { return {c.R, c.G, c.B, c.A}; }
+
+// The gradient's colour from the current theme, else the game's default.
+Engine::Color ThemeColor(const char* key, const AvatarsColor& fallback) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(ToColor(fallback));
+}
 
 } // namespace
 
@@ -75,9 +81,15 @@ void AvatarsRewardScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (_data) {
         AvatarsAnalytics::Screen(RewardScreen, _data->Placement);
         if (AvatarsGradientMeshEffect* gradient = _gradient.Get(); gradient != nullptr && _gradientPoints.size() >= 3) {
-            gradient->Initialize({{_gradientPoints[0], ToColor(_data->GradientColors.Top)},
-                                  {_gradientPoints[1], ToColor(_data->GradientColors.Middle)},
-                                  {_gradientPoints[2], ToColor(_data->GradientColors.Bottom)}});
+            const std::optional<AvatarsRewardScreenGradientColors>& given = _data->GradientColors;
+            const AvatarsRewardScreenGradientColors defaults;
+            gradient->Initialize(
+                {{_gradientPoints[0], given ? ToColor(given->Top)
+                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_top", defaults.Top)},
+                 {_gradientPoints[1], given ? ToColor(given->Middle)
+                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_middle", defaults.Middle)},
+                 {_gradientPoints[2], given ? ToColor(given->Bottom)
+                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_bottom", defaults.Bottom)}});
         }
         if (AvatarsSpriteContainer* container = _spriteContainer.Get()) {
             if (!_avatarLoaded.Active()) {
@@ -232,10 +244,18 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
     window->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = window->AddComponent<AvatarsRewardScreenVc>();
     screen->SetRoot(root, defaultAvatar);
-    Engine::Image* background = Fill(Node("Background", window->transform(), {0, 0}, {1, 1}), Color::white(), true);
+    // The blackout's fades cover the window's content; the transition from
+    // the main menu hides the content until the blackout is opaque.
+    GameObject* content = Node("Content", window->transform(), {0, 0}, {1, 1});
+    Engine::Image* blackoutImage = Fill(Node("Blackout", window->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0), true);
+    blackoutImage->gameObject()->SetActive(false);
+    auto* blackout = window->AddComponent<AvatarsWindowBlackout>();
+    blackout->_content = content;
+    blackout->_blackout = blackoutImage;
+    Engine::Image* background = Fill(Node("Background", content->transform(), {0, 0}, {1, 1}), Color::white(), true);
     screen->_gradient = background->gameObject()->AddComponent<AvatarsGradientMeshEffect>();
 
-    GameObject* rays = Node("Rays", window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 90});
+    GameObject* rays = Node("Rays", content->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 90});
     screen->_raysCanvasGroup = rays->AddComponent<Engine::CanvasGroup>();
     const Color rayColor = Themed("um_avatars_reward_screen_rays", Color(1, 1, 1, 0.18f));
     for (int i = 0; i < 4; ++i) {
@@ -243,23 +263,23 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
         Fill(ray, rayColor);
         ray->transform()->SetLocalEulerAngles({0, 0, 45.0f * static_cast<float>(i)});
     }
-    GameObject* avatar = Node("Avatar", window->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {168, 168}, {0, 90});
+    GameObject* avatar = Node("Avatar", content->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {168, 168}, {0, 90});
     screen->_avatarCanvasGroup = avatar->AddComponent<Engine::CanvasGroup>();
     Fill(Node("Outline", avatar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {176, 176}),
          Themed("um_avatars_reward_screen_icon_outline", Color::white()));
     screen->_spriteContainer = BuildPicture(avatar->transform(), 160);
 
     const Color text = Themed("um_avatars_reward_screen_title", Color::white());
-    GameObject* title = Node("Title", window->transform(), {0, 0.5f}, {1, 0.5f}, {-40, 40}, {0, 230});
+    GameObject* title = Node("Title", content->transform(), {0, 0.5f}, {1, 0.5f}, {-40, 40}, {0, 230});
     KeyedLabel(title, "um_avatars_reward_screen_title", 28, text)->SetFontStyle(Engine::FontStyles::Bold);
     screen->_title = title->AddComponent<Engine::CanvasGroup>();
-    GameObject* description = Node("Description", window->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}, {0, -40});
+    GameObject* description = Node("Description", content->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}, {0, -40});
     KeyedLabel(description, "um_avatars_reward_screen_description", 17,
                Themed("um_avatars_reward_screen_text", Color(1, 1, 1, 0.9f)));
     screen->_description = description->AddComponent<Engine::CanvasGroup>();
 
     const auto button = [&](const char* name, const char* key, float y, Color fill, Color label) {
-        GameObject* object = Node(name, window->transform(), {0.5f, 0}, {0.5f, 0}, {260, 52}, {0, y});
+        GameObject* object = Node(name, content->transform(), {0.5f, 0}, {0.5f, 0}, {260, 52}, {0, y});
         Fill(object, fill, true);
         KeyedLabel(Node("Label", object->transform(), {0, 0}, {1, 1}), key, 18, label);
         return object;

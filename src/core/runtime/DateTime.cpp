@@ -106,17 +106,27 @@ std::int64_t DateTime::ToBinary() const {
     return Ticks();
 }
 
-DateTime DateTime::FromBinary(std::int64_t binary) {
+std::optional<DateTime> DateTime::TryFromBinary(std::int64_t binary) {
     constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
     const std::int64_t ticks = binary & TicksMask;
     const auto kind = static_cast<std::uint64_t>(binary) >> 62;
     if (ticks > MaxTicks) {
-        return DateTime();
+        return std::nullopt;
     }
     if (kind == 2 || kind == 3) {
         return FromTicks(ticks, DateTimeKind::Utc).ToLocalTime();
     }
     return FromTicks(ticks, kind == 1 ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+}
+
+DateTime DateTime::FromBinary(std::int64_t binary) {
+    if (auto date = TryFromBinary(binary)) {
+        return *date;
+    }
+    throw Base::ArgumentException(
+        "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
+        "DateTime.MaxValue.Ticks.",
+        "dateData");
 }
 
 std::int64_t DateTime::ToFileTimeUtc() const {

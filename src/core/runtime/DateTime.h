@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/runtime/TimeSpan.h"
@@ -45,8 +46,11 @@ public:
     // The 64-bit binary form saved records keep: a local time as its UTC
     // ticks with the top bit set, a UTC time with bit 62, an unmarked one as
     // its bare ticks. Reading a local form gives the reader's local time.
+    // Ticks past MaxTicks make no date: FromBinary throws
+    // ArgumentException("dateData"), TryFromBinary gives none (for saved bytes).
     std::int64_t ToBinary() const;
     static DateTime FromBinary(std::int64_t binary);
+    static std::optional<DateTime> TryFromBinary(std::int64_t binary);
     // A date not marked local is taken as UTC. Throws for dates before 1601.
     std::int64_t ToFileTimeUtc() const;
     // A date not marked UTC is taken as local.

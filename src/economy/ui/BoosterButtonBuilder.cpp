@@ -197,6 +197,9 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
         Engine::GameObject* tooltipLabel = Child("Text", tooltip, {size * 2.3f, size * 0.45f});
         Label(tooltipLabel, size * 0.16f, White)->SetEnableWordWrapping(true);
         view->_tooltipText = tooltipLabel->AddComponent<Localization::LocalizedTextTextField>();
+        if (kind == Kind::Hammer) {
+            view->_tooltipText->Key = HammerTooltipKey;
+        }
     }
     parts.View = view;
 

@@ -33,6 +33,10 @@ namespace BoosterButtonBuilder {
 
 enum class Kind { Hint, Hammer, Add, AddOnBoard };
 
+// The text of the hammer button's tooltip: hammer mode shows the tooltip
+// without naming a key, so the button holds its own.
+inline constexpr const char* HammerTooltipKey = "game_screen_hammer_tooltip";
+
 // The buttons' icons: white shapes on clear ground, drawn by
 // scripts/make-sprites.py and shipped as assets/sprites/booster_*.png.
 struct BoosterIcons {

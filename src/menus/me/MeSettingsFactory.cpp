@@ -89,8 +89,14 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         break;
     case Type::Awards:
         settings.PressActionContentBack = sendBackAction;
-        // The awards page comes with its module; until then the entry hides.
-        settings.GetControlAvailabilityFunc = ShownWhileBound(false);
+        // Shown once the awards screen is bound: a phone opens the screen, a
+        // tablet its page beside the list.
+        settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.OpenAwards));
+        if (!tablet) {
+            settings.PressActionDefault = [open = s.OpenAwards](Model&) {
+                if (open) open();
+            };
+        }
         settings.ShowContentHeaderSeparator = tablet;
         break;
     case Type::Settings:

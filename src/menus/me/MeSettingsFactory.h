@@ -35,6 +35,8 @@ struct MeSettingsServices {
     std::function<bool()> IsStoreReady;
     std::function<void()> OpenHowToPlay;
     std::function<void()> StartMiniGame;
+    // Opens the awards screen; empty until the awards screen is bound.
+    std::function<void()> OpenAwards;
     // The settings and about pages' content settings.
     std::shared_ptr<MePageServices> Pages;
     // The screen analytics' report of a window opened (type name, forced).

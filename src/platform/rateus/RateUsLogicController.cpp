@@ -185,7 +185,9 @@ void RateUsLogicController::UpdateBlockingInstants(const RateUsConfig& config) {
     const TimeSpan anr = _native->GetLastAnrDateTime();
     const TimeSpan crash = _native->GetLastCrashDateTime();
     const std::int64_t shown = Data().TimeAfterShowingRate;
-    const TimeSpan since = shown != 0 ? now - DateTime::FromBinary(shown) : TimeSpan();
+    // A damaged time counts as never shown.
+    const std::optional<DateTime> shownAt = shown != 0 ? DateTime::TryFromBinary(shown) : std::nullopt;
+    const TimeSpan since = shownAt ? now - *shownAt : TimeSpan();
     _afterCrash = BlockedUntil(now, crash, config.DaysAfterCrash);
     _afterAnr = BlockedUntil(now, anr, config.DaysAfterAnr);
     _afterRate = BlockedUntil(now, since, config.DaysAfterRate);

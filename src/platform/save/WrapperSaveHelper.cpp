@@ -181,7 +181,7 @@ std::optional<Core::DateTime> WrapperSaveHelper::TryToReadDate(const std::string
     for (int i = 0; i < 8; ++i) {
         binary |= static_cast<std::uint64_t>((*bytes)[static_cast<std::size_t>(i)]) << (8 * i);
     }
-    return FromBinary(static_cast<std::int64_t>(binary));
+    return Core::DateTime::TryFromBinary(static_cast<std::int64_t>(binary));
 }
 
 std::int64_t WrapperSaveHelper::ToBinary(const Core::DateTime& date) {

@@ -90,7 +90,8 @@ void HighScoresRepository::UpdateScoreFromValue() {
 void HighScoresRepository::UpdateScoreFromDate() {
     const Core::DateTime now = Core::CTime::Now();
     auto dateOf = [](const HighScoresRecord& record) {
-        return Core::DateTime::FromBinary(record.DateTimeBinary);
+        // A damaged date is no day of this week: the record starts again.
+        return Core::DateTime::TryFromBinary(record.DateTimeBinary).value_or(Core::DateTime());
     };
     if (now.Date() != dateOf(*_highScoresData.DailyHighScore).Date()) {
         Reset(*_highScoresData.DailyHighScore);

@@ -58,7 +58,8 @@ json ToDocument(const LevelStatsData& data) {
 }
 
 Core::DateTime DateOfKey(std::int64_t key) {
-    return Core::DateTime::FromBinary(key).Date();
+    // A key that is no date is the earliest, so it is trimmed first.
+    return Core::DateTime::TryFromBinary(key).value_or(Core::DateTime()).Date();
 }
 
 } // namespace

@@ -175,7 +175,8 @@ bool UserProfileManager::AddOnboardingActive() const {
 }
 
 Core::DateTime UserProfileManager::LastShowInter() const {
-    return Core::DateTime::FromBinary(Profile().LastShowInterBinary);
+    // A damaged time counts as never shown.
+    return Core::DateTime::TryFromBinary(Profile().LastShowInterBinary).value_or(Core::DateTime());
 }
 
 void UserProfileManager::SetLastShowInter(const Core::DateTime& value) {

@@ -75,9 +75,8 @@ bool GameBoardInitializer::IsCrocoGame() const {
 
 void GameBoardInitializer::PrepareGameContinue() {
     auto& profile = *_services.GameProfileManager;
-    if (profile.Data().MaxAddsAllowed == 0) {
-        profile.Set(&Data::GameProfileData::MaxAddsAllowed, _data->Config()->MaxAddForBoard);
-    }
+    // The saved allowance stands, none included: a first field may come
+    // without adds, and a game is continued only with its saved profile.
     // A croco-quest game keeps the mode its event gave it.
     if (!IsCrocoGame() && profile.Data().SecondChanceMode == Data::SecondChanceMode::Disabled) {
         profile.Set(&Data::GameProfileData::SecondChanceMode, SecondChanceModeOf(_services));

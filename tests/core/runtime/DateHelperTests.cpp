@@ -60,6 +60,30 @@ TEST(DateTimes, CalendarPartsAndArithmetic) {
     EXPECT_THROW(DateTime::MaxValue().AddTicks(1), Base::ArgumentOutOfRangeException);
 }
 
+TEST(DateTimes, BinaryFormReadsItsMarksAndRejectsTicksPastTheLastDate) {
+    constexpr std::int64_t UtcBit = std::int64_t{1} << 62;
+    constexpr std::int64_t LocalBit = std::numeric_limits<std::int64_t>::min();
+    const DateTime utc(2024, 2, 29, 23, 59, 58, DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::FromBinary(utc.ToBinary()), utc);
+    EXPECT_EQ(DateTime::FromBinary(utc.ToBinary()).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::FromBinary(DateTime::MaxTicks), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::TryFromBinary(UtcBit | DateTime::MaxTicks), DateTime::MaxValue());
+    // Saved bytes may hold any ticks in the low 62 bits; past the last date
+    // they are no date at all, whatever the mark.
+    for (const std::int64_t mark : {std::int64_t{0}, UtcBit, LocalBit}) {
+        for (const std::int64_t ticks : {DateTime::MaxTicks + 1, UtcBit - 1}) {
+            SCOPED_TRACE(std::to_string(mark) + " " + std::to_string(ticks));
+            EXPECT_EQ(DateTime::TryFromBinary(mark | ticks), std::nullopt);
+            try {
+                (void)DateTime::FromBinary(mark | ticks);
+                ADD_FAILURE() << "read as a date";
+            } catch (const Base::ArgumentException& e) {
+                EXPECT_EQ(e.ParamName(), "dateData");
+            }
+        }
+    }
+}
+
 TEST(DateTimes, LocalConversionsFollowTheZone) {
     LocalTimeZone::SetFixedOffset(TimeSpan(-5, 0, 0));
     const DateTime utc(2024, 6, 1, 3, 0, 0, DateTimeKind::Utc);

@@ -16,6 +16,9 @@ namespace Corvane::Awards::UI {
 // row's, its texts and the end of each catalog request.
 class IAwardsListServices : public IAwardCellServices, public IRetryRowServices {
 public:
+    // One click sound for the cells, the retry row and the screens.
+    using IAwardCellServices::PlayClick;
+
     // The no-network texts when offline, else the poor-network ones.
     virtual std::string RetryTitle(bool offline) const = 0;
     virtual std::string RetryDescription(bool offline) const = 0;

@@ -359,7 +359,10 @@ void BoardViewController::HideBoard() {
 // View signals.
 
 void BoardViewController::InitModel(std::shared_ptr<Gameplay::IBoardInfo> board) {
+    ++_initModelCount;
+    _inInitModel = true;
     Core::Tasks::Forget(InitModelAsync(shared_from_this(), std::move(board)));
+    _inInitModel = false;
 }
 
 Task<> BoardViewController::InitModelAsync(std::shared_ptr<BoardViewController> self,
@@ -368,6 +371,7 @@ Task<> BoardViewController::InitModelAsync(std::shared_ptr<BoardViewController> 
         throw Base::InvalidOperationException("Board is null");
     }
     self->_board = board;
+    const std::uint32_t initModel = self->_initModelCount;
     self->MakeGridTexture();
 
     const Economy::ExtendedParamsProvider& params = *self->_services.ExtendedParamsProvider;
@@ -399,7 +403,15 @@ Task<> BoardViewController::InitModelAsync(std::shared_ptr<BoardViewController> 
     }
     self->UpdateScrollCount();
     self->SelectBackground();
-    self->_services.SignalsSender->SendBoardInit();
+    // Announced from outside the InitModel raise, so that its other
+    // receivers have the board first; a board replaced meanwhile is not
+    // announced, its successor is.
+    if (self->_inInitModel) {
+        co_await Core::Tasks::Yield();
+    }
+    if (initModel == self->_initModelCount) {
+        self->_services.SignalsSender->SendBoardInit();
+    }
 }
 
 void BoardViewController::MakeGridTexture() {

@@ -11,6 +11,7 @@
 #include "session/api/GameEventData.h"
 #include "session/api/UnselectReason.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -206,6 +207,9 @@ private:
     Engine::RectTransform* _winRays = nullptr;
     Engine::Image* _whiteHider = nullptr;
     bool _gameViewShowedSent = false;
+    // While the InitModel handler runs; counts the boards it was given.
+    bool _inInitModel = false;
+    std::uint32_t _initModelCount = 0;
     Engine::Image* _background = nullptr;
     Engine::Image* _borders = nullptr;
     Engine::RawImage* _grid = nullptr;

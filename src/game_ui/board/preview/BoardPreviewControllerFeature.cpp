@@ -125,11 +125,6 @@ void BoardPreviewControllerFeature::UnlockAfter(float seconds) {
 }
 
 void BoardPreviewControllerFeature::OnBoardInitialized() {
-    // The board view announces the board from inside its own InitModel
-    // handler, which runs before this one: the model is the one to follow.
-    if (auto model = _services.GameModel->Model()) {
-        _board = std::move(model);
-    }
     DestroyAllCells();
     if (!_board) {
         return;

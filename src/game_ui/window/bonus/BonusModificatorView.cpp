@@ -174,6 +174,8 @@ std::optional<Tween> BonusModificatorView::SetStateTween(State state, bool insta
         default: return Tween(Tweens::NewSequence());
         }
     }();
+    // Its callbacks work on the card: the card's end ends it.
+    tween.SetLink(gameObject());
     tween.OnComplete([this, state, hideAll] { SetVisuals(state, hideAll); });
     return tween;
 }
@@ -320,6 +322,9 @@ Tween BonusModificatorView::RewardedTimeline() {
     texts.Insert(0.2f, Tweens::Alpha(_counterText, 1, 0.15f).SetEase(CurveDefault()));
     texts.Insert(0.2f, Move(_counterText, CounterTextStartPosition, 0.15f).SetEase(CurveDefault()));
     texts.Insert(0.2f, Tweens::Alpha(_counterBackRewarded, 1, 0.15f).SetEase(CurveDefault()));
+    for (Engine::Sequence* side : {&flash, &icon, &label, &texts}) {
+        side->SetLink(gameObject());
+    }
 
     return Tweens::AnchoredPositionX(_rayRoot, RayEndPosition.x, 0.45f).SetEase(CurveBoth());
 }

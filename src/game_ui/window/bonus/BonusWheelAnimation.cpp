@@ -99,6 +99,8 @@ Engine::Tween BonusWheelAnimation::Animate(Engine::RectTransform* target, Engine
     }
     sequence.Append(move(_firstWheelRect, -100));
     sequence.Join(AnchoredPositionY(target, kDropY, kDropSeconds).SetEase(Engine::Ease::OutElastic, 1.3f, 0.4f));
+    // The recycling calls work on the wheel: its end ends them.
+    sequence.SetLink(gameObject());
     return sequence;
 }
 

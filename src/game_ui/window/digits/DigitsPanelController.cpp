@@ -37,14 +37,24 @@ DigitsPanelController::DigitsPanelController(Services services) : _services(std:
     Require(_services.GameEvents, "gameEvents");
     _windowOpened = VaneUI::WindowsManager::OpenWindowStatic().Subscribe(
         [this](const VaneUI::WindowControllerPtr& window, VaneUI::IWindowsManager&) {
-            if (std::dynamic_pointer_cast<GameWindowController>(window)) {
+            if (auto game = std::dynamic_pointer_cast<GameWindowController>(window)) {
+                _gameWindow = game;
                 OnGameWindowOpened(PanelOf(window));
             }
         });
     _windowClosed = VaneUI::WindowsManager::WindowClosedStatic().Subscribe(
         [this](const VaneUI::WindowControllerPtr& window, VaneUI::IWindowsManager&) {
             if (std::dynamic_pointer_cast<GameWindowController>(window)) {
+                _gameWindow.reset();
                 OnGameWindowClosed(PanelOf(window));
+            }
+        });
+    // Raised after the windows followed the orientation, so the game window
+    // already shows its view for it.
+    _orientationChanged = VaneUI::WindowsManager::OrientationChangedStatic().Subscribe(
+        [this](VaneUI::VaneScreenOrientation) {
+            if (const auto game = _gameWindow.lock()) {
+                OnGameWindowViewChanged(PanelOf(game));
             }
         });
 }
@@ -53,6 +63,7 @@ void DigitsPanelController::Dispose() {
     _subscriptions.clear();
     _windowOpened.Reset();
     _windowClosed.Reset();
+    _orientationChanged.Reset();
 }
 
 void DigitsPanelController::OnGameWindowOpened(DigitsPanelView* panel) {
@@ -75,6 +86,18 @@ void DigitsPanelController::OnGameWindowClosed(DigitsPanelView* panel) {
         shown->Hide();
     }
     _digitsPanelView = nullptr;
+}
+
+void DigitsPanelController::OnGameWindowViewChanged(DigitsPanelView* panel) {
+    if (!IsAttached() || !panel || panel == _digitsPanelView) {
+        return;
+    }
+    if (_digitsPanelView) {
+        _digitsPanelView->Hide();
+    }
+    _digitsPanelView = panel;
+    panel->Show();
+    panel->StartDigitsValue(_services.BoardDigitCounter->GetRemovedDigits());
 }
 
 void DigitsPanelController::TryShowOnboarding() {

@@ -21,11 +21,13 @@ class IBoardDigitCounterActivation;
 namespace Corvane::Tallyrun::GameUi {
 
 class DigitsPanelView;
+class GameWindowController;
 
 // Attaches the digits panel of each game window that opens (or comes back
 // on top) to the digit counter, when the panel is on for this player, and
-// lets it go when the window closes. Shows the onboarding hint once per
-// installation. One for the process; main thread only.
+// lets it go when the window closes; when the window swaps its view for a
+// new orientation, the new view's panel takes over. Shows the onboarding
+// hint once per installation. One for the process; main thread only.
 class DigitsPanelController {
 public:
     struct Services {
@@ -47,6 +49,9 @@ public:
     // for a window that is not a game window).
     void OnGameWindowOpened(DigitsPanelView* panel);
     void OnGameWindowClosed(DigitsPanelView* panel);
+    // The open game window now shows `panel` (its new view's): the panel
+    // shows the counter's digits and gets what follows.
+    void OnGameWindowViewChanged(DigitsPanelView* panel);
     bool IsAttached() const { return !_subscriptions.empty(); }
 
 private:
@@ -59,6 +64,8 @@ private:
     std::vector<Base::Subscription> _subscriptions;
     Base::Subscription _windowOpened;
     Base::Subscription _windowClosed;
+    Base::Subscription _orientationChanged;
+    std::weak_ptr<GameWindowController> _gameWindow;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,6 +1,5 @@
 #include "menus/banners/history/BannersHistoryManager.h"
 
-#include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
@@ -19,16 +18,6 @@ void Report(std::string_view message) {
     }
 }
 
-// The binary form keeps the ticks in its low 62 bits; the core reads ticks
-// past the last date as the first date, which would silently drop the entry.
-Core::DateTime ReadBinaryDate(std::int64_t binary) {
-    constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
-    if ((binary & TicksMask) > Core::DateTime::MaxTicks) {
-        throw Base::ArgumentException("Not a valid binary date: " + std::to_string(binary) + ".", "dateData");
-    }
-    return Core::DateTime::FromBinary(binary);
-}
-
 } // namespace
 
 BannersHistoryManager::BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider)
@@ -45,7 +34,7 @@ void BannersHistoryManager::CheckTimeout() {
         Serialization::Dictionary<std::int32_t, std::int64_t> kept;
         bool dropped = false;
         for (const auto& [hash, binary] : history) {
-            const Core::TimeSpan age = ReadBinaryDate(binary) - now;
+            const Core::TimeSpan age = Core::DateTime::FromBinary(binary) - now;
             if (age > timeout || -age > timeout) {
                 dropped = true;
             } else {

@@ -1,0 +1,13 @@
+#include "awards/ui/binding/AwardsAdapters.h"
+
+#include "l10n/api/IPlaybackController.h"
+
+namespace Corvane::Awards::UI {
+
+void AwardsAdapterSounds::SoundRequest(AwardsSoundPlacements) {
+    if (_sounds) {
+        _sounds->PlaySound("UIMainButtonsPressed", 0);
+    }
+}
+
+} // namespace Corvane::Awards::UI
