@@ -1,0 +1,173 @@
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonPromoPopupScaler.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
+#include "l10n/api/ILocalizationListener.h"
+#include "l10n/TextComponentExt.h"
+#include "ui/windows/IWindowsManager.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+
+namespace A = Analytics::EventsCoreAnalytics;
+
+namespace {
+
+// Sets the text and answers the height it asks for; no field gives 0.
+float SetAndMeasure(Engine::TextComponent* field, const std::string& text) {
+    if (!field)
+        return 0;
+    field->SetText(text);
+    return field->preferredHeight();
+}
+
+void SetLabel(Engine::TextComponent* field, const std::string& text) {
+    if (field)
+        field->SetText(text);
+}
+
+void SetShown(Engine::Button* button, bool shown) {
+    if (button)
+        button->gameObject()->SetActive(shown);
+}
+
+} // namespace
+
+void CommonPromoPopupVc::DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc>& d) {
+    d.Base<CommonEventCorePopupVcBase>()
+        .Reference(&CommonPromoPopupVc::_title)
+        .Reference(&CommonPromoPopupVc::_text)
+        .Reference(&CommonPromoPopupVc::_buttonPlayText)
+        .Reference(&CommonPromoPopupVc::_buttonOkText)
+        .Reference(&CommonPromoPopupVc::_scaler)
+        .Reference(&CommonPromoPopupVc::_buttonPlay)
+        .Reference(&CommonPromoPopupVc::_buttonOk)
+        .Reference(&CommonPromoPopupVc::_buttonClose)
+        .Reference(&CommonPromoPopupVc::_contentHolder)
+        .Reference(&CommonPromoPopupVc::_timer)
+        .Reference(&CommonPromoPopupVc::_canvas);
+}
+
+std::string CommonPromoPopupVc::ScreenId() const {
+    return CommonPopupFamily::WindowId(CommonPopupFamily::Promo, _settings ? _settings->ScreenId : std::nullopt);
+}
+
+void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
+    _settings = settings;
+    if (auto* canvas = _canvas.Get()) {
+        canvas->SetOverrideSorting(settings.IsOverrideSorting);
+        if (settings.IsOverrideSorting)
+            canvas->SetSortingOrder(settings.SortingIndex);
+    }
+    A::Screen(settings.AnalyticsEventMeta, CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId),
+              settings.OpenPlacement, settings.Segment, settings.Additions);
+    if (auto* scaler = _scaler.Get())
+        scaler->ConfigureWidth(dynamic_cast<Engine::RectTransform*>(transform()->parent()));
+    if (auto* timer = _timer.Get())
+        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
+                          settings.LocMKey, settings.LocSKey);
+    if (settings.OnOpen)
+        settings.OnOpen();
+}
+
+void CommonPromoPopupVc::ShowLogic(std::function<void()> onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic({});
+    if (!_settings) {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    const CommonPromoPopupSettings& s = *_settings;
+    const float title = SetAndMeasure(_title.Get(), s.LocalizedTitle);
+    const float text = SetAndMeasure(_text.Get(), s.LocalizedText);
+    float content = 0;
+    if (s.PopupContentTemplate && _contentHolder) {
+        auto* copy = Engine::Object::Instantiate(s.PopupContentTemplate->gameObject(), _contentHolder.Get());
+        _content = copy->GetComponent<CommonPopupContentBase>();
+        if (_content) {
+            _content->SetEventId(s.AnalyticsEventMeta.EventId);
+            content = _content->ShowAndGetHeight();
+        }
+    }
+    if (auto* timer = _timer.Get())
+        timer->StartTimer(s.FinishDateTime, true);
+    SetLabel(_buttonPlayText.Get(), s.LocalizedPlayButton);
+    SetShown(_buttonOk.Get(), !s.NeedCloseButton);
+    SetShown(_buttonClose.Get(), s.NeedCloseButton);
+    if (!s.NeedCloseButton)
+        SetLabel(_buttonOkText.Get(), s.LocalizedOkButton);
+    if (auto* scaler = _scaler.Get())
+        scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
+    if (Localization() && Localization()->IsArabic()) {
+        for (auto* field : {_title.Get(), _text.Get()})
+            if (field)
+                Localization::TextComponentExt::FixArabicLines(*field, true);
+    }
+    if (onComplete)
+        onComplete();
+}
+
+void CommonPromoPopupVc::HideLogic(std::function<void()> onComplete) {
+    if (auto* timer = _timer.Get())
+        timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonPromoPopupVc::OnHidden() {
+    if (auto* timer = _timer.Get())
+        timer->StopTimer(true);
+}
+
+void CommonPromoPopupVc::OnRealClose() {
+    if (_settings && _settings->OnClosed)
+        _settings->OnClosed();
+    if (_content)
+        _content->AfterHide();
+}
+
+void CommonPromoPopupVc::OnSubscribe() {
+    if (auto* play = _buttonPlay.Get())
+        _play = play->onClick().Subscribe([this] { OnPlay(); });
+    const bool cross = _settings && _settings->NeedCloseButton;
+    if (auto* close = _buttonClose.Get(); cross && close)
+        _close = close->onClick().Subscribe([this] { OnClose(); });
+    if (auto* ok = _buttonOk.Get(); !cross && ok)
+        _ok = ok->onClick().Subscribe([this] { OnOk(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { OnClose(); });
+}
+
+void CommonPromoPopupVc::OnUnsubscribe() {
+    _play = {};
+    _ok = {};
+    _close = {};
+    if (Manager())
+        Manager()->SetOnEscape({});
+}
+
+void CommonPromoPopupVc::Press(const char* action, const std::function<void()>& buttonAction) {
+    if (!_settings)
+        return;
+    // A copy: the action may reopen the popup and replace the settings.
+    const CommonPromoPopupSettings s = *_settings;
+    A::ScreenAction(s.AnalyticsEventMeta, CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, s.ScreenId), action,
+                    s.Segment, s.Additions);
+    if (s.SoundClick)
+        s.SoundClick();
+    if (buttonAction)
+        buttonAction();
+    if (Manager())
+        Manager()->Back();
+}
+
+void CommonPromoPopupVc::OnPlay() { Press("play", _settings ? _settings->OnPlayPressed : nullptr); }
+void CommonPromoPopupVc::OnOk() { Press("ok", _settings ? _settings->OnOkPressed : nullptr); }
+void CommonPromoPopupVc::OnClose() { Press("close", _settings ? _settings->OnClosePressed : nullptr); }
+
+} // namespace Corvane::Tallyrun::Events::Core
