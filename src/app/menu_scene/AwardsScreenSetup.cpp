@@ -13,8 +13,9 @@
 
 namespace Corvane::Tallyrun {
 
-std::optional<AwardsScreenBinding> BindAwardsScreen(VaneUI::UiSceneSettings& settings,
-                                                    std::function<VaneUI::IWindowsManager*()> windows) {
+std::optional<AwardsScreenBinding> BindAwardsScreen(
+    VaneUI::UiSceneSettings& settings, std::function<VaneUI::IWindowsManager*()> windows,
+    std::function<std::shared_ptr<Engine::Sprite>(const std::string& name, Engine::Vector4 border)> loadSprite) {
     using namespace Awards::UI;
     const auto manager = FindService<Awards::AwardsManager>();
     if (!manager || !manager->IsInitialized()) {
@@ -28,6 +29,7 @@ std::optional<AwardsScreenBinding> BindAwardsScreen(VaneUI::UiSceneSettings& set
         return challenges->OpenCalendar(year, month);
     };
     hooks.PlayClick = [sounds] { sounds->SoundRequest(AwardsSoundPlacements::click); };
+    hooks.LoadSprite = std::move(loadSprite);
     AwardsScreenServices services;
     services.Manager = manager.get();
     services.Lists = std::make_shared<ManagerListServices>(*manager, std::move(hooks));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Sprite.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -25,9 +28,11 @@ struct AwardsScreenBinding {
 
 // The awards screen of the menu scene, over the project's awards manager:
 // its sounds and calendar adapters, its templates (added to `settings`) and
-// the wrapper that opens it through `windows`. None when the project has no
-// initialised awards manager.
-std::optional<AwardsScreenBinding> BindAwardsScreen(VaneUI::UiSceneSettings& settings,
-                                                    std::function<VaneUI::IWindowsManager*()> windows);
+// the wrapper that opens it through `windows`; its rows' named pictures
+// (crowns, the no-connection icon, placeholders) come from `loadSprite`. None
+// when the project has no initialised awards manager.
+std::optional<AwardsScreenBinding> BindAwardsScreen(
+    VaneUI::UiSceneSettings& settings, std::function<VaneUI::IWindowsManager*()> windows,
+    std::function<std::shared_ptr<Engine::Sprite>(const std::string& name, Engine::Vector4 border)> loadSprite);
 
 } // namespace Corvane::Tallyrun

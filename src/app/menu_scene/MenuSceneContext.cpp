@@ -64,6 +64,10 @@
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace Corvane::Tallyrun {
 
 namespace {
@@ -271,8 +275,18 @@ void MenuSceneContext::InitContainer() {
     }
     // The awards screen, where the project has its module.
     std::function<void()> openAwards;
+    // Each named picture is read once for the scene, however many rows show it.
+    auto awardSprites = std::make_shared<std::map<std::string, std::shared_ptr<Engine::Sprite>>>();
+    const auto loadAwardSprite = [assets = _assets, awardSprites](const std::string& name, Engine::Vector4 border) {
+        auto& sprite = (*awardSprites)[name];
+        if (!sprite) {
+            sprite = Sprite(assets, name.c_str(), border);
+        }
+        return sprite;
+    };
     if (const auto awards = BindAwardsScreen(*settings, [handle = Engine::Handle<VaneUI::WindowsManager>(manager)]()
-                                                 -> VaneUI::IWindowsManager* { return handle.Get(); })) {
+                                                 -> VaneUI::IWindowsManager* { return handle.Get(); },
+                                             loadAwardSprite)) {
         Bind<Awards::UI::IAwardsAdapterSounds>(awards->Sounds);
         Bind<Awards::UI::IAwardsAdapterChallenges>(awards->Challenges);
         Bind<Awards::UI::AwardsWrapper>(awards->Wrapper);
