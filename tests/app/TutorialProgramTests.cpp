@@ -42,14 +42,17 @@ std::vector<std::string> SceneLines(const std::string& out) {
     return scenes;
 }
 
-// The tutorial's script with its marked pictures saved into `pictures`,
+// The tutorial's script with its marked pictures saved into `pictures` (none
+// taken when it is empty: a relative name would land in the working folder),
 // cut after the first line that starts with `stopAfter` when one is given.
 std::string TutorialScript(const fs::path& pictures, const std::string& stopAfter = {}) {
     std::ifstream in(TALLYRUN_TUTORIAL_SCRIPT);
     std::string script;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("# picture ", 0) == 0) {
-            script += "screenshot " + (pictures / (line.substr(10) + ".png")).string() + "\n";
+            if (!pictures.empty()) {
+                script += "screenshot " + (pictures / (line.substr(10) + ".png")).string() + "\n";
+            }
             continue;
         }
         script += line + "\n";
