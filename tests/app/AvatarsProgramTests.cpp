@@ -2,6 +2,7 @@
 // from headless scripts: the Me tab's Avatars entry on a phone (picking an
 // avatar, a locked one's hint, the Special segment) and on a tablet, and
 // the Special tab's retry row without a saved special catalog.
+#include "PlayerProgramFixture.h"
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
@@ -20,18 +21,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::ReadJson;
 
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string AvatarsEntry = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
 const std::string Collection = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AvatarsContent(Clone)/";
 const std::string BasicRows = Collection + "Viewer/BasicTab/List/Content/";
 const std::string SpecialSegment = Collection + "Segments/SegmentsHolder/SegmentedControl/Panel/Items/Item(Clone)[1]";
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
@@ -65,7 +61,7 @@ void WriteRecord(const fs::path& file, const T& record) {
 // A player past the tutorial with the avatars on: the first three basic
 // avatars collected, the fourth half way, and (unless told otherwise) a held
 // special avatar with its catalog entry.
-class AvatarsProgram : public testing::Test {
+class AvatarsProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
     void Prepare(bool withSpecialCatalog) {
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
@@ -103,23 +99,6 @@ protected:
             WriteRecord(data / "CorvaneData" / "resources" / "ops" / "com.corvane.avatars" / "SpecialCatalog", catalog);
         }
     }
-    void Run(const std::string& script, int width = 375, int height = 667) {
-        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
-        std::ofstream(file) << script;
-        const auto outcome =
-            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
-                                          std::to_string(height), "--data-dir", data.string(), "--script",
-                                          file.string()});
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    }
-    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
-    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
-    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
-    fs::path Log() const { return data / "native" / "analytics.log"; }
-
-    const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "d";
-    int runs = 0;
 };
 
 TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheAvatar) {

@@ -1,6 +1,7 @@
 // The awards module at start-up: offline without its server links, and
 // asking both services when the player's server settings name them; its
 // screen, opened from the Me tab through its real buttons.
+#include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
@@ -92,19 +93,10 @@ std::vector<std::string> AwardsEvents(const fs::path& log) {
 }
 
 // A player past the tutorial, with no server links: the awards are offline.
-class AwardsScreenProgram : public testing::Test {
+class AwardsScreenProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
     void SetUp() override { Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent"); }
 
-    void Run(const std::string& script, int width = 375, int height = 667) {
-        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
-        std::ofstream(file) << script;
-        const auto outcome =
-            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
-                                          std::to_string(height), "--data-dir", data.string(), "--script",
-                                          file.string()});
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    }
     // The Me tab, then its Awards entry (found by its title).
     std::string OpenAwards(int width = 375, int height = 667) {
         Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("me.json"), width, height);
@@ -121,14 +113,6 @@ protected:
         fs::create_directories(data / "native");
         std::ofstream(data / "native" / "host.json") << json;
     }
-    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
-    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
-    nlohmann::json Read(const char* name) const { return Corvane::Tallyrun::Testing::ReadJson(dir.Path() / name); }
-    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
-
-    const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "d";
-    int runs = 0;
 };
 
 TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensTheEventsTabAloneAndEscapeSlidesItDown) {

@@ -1,6 +1,7 @@
 // The player's own screen and the settings windows in the running game,
 // pressed through their buttons from headless scripts: the Me tab's list and
 // pages on a phone and a tablet, and the game window's settings button.
+#include "PlayerProgramFixture.h"
 #include "app_run/SavedProfiles.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
@@ -16,18 +17,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::ReadJson;
 
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/Content/TabBar/Content/Buttons/Tab(Clone)[1]";
 const std::string MeWindow = "WindowsCanvas/MeWindow(Clone)/";
 const std::string Entries = MeWindow + "Controls/Viewport/Content/";
 const std::string SettingsPage = MeWindow + "Page/Inner/MeSettingsPage(Clone)/Rows/";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
@@ -72,29 +68,9 @@ std::vector<nlohmann::json> Events(const fs::path& log) {
 }
 
 // A player past the tutorial, who starts at the main menu.
-class MeProgram : public testing::Test {
+class MeProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
     void SetUp() override { Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent"); }
-
-    // Runs `script` (lines) on a window of that size; fails the test on a
-    // non-zero exit.
-    void Run(const std::string& script, int width = 375, int height = 667) {
-        const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
-        std::ofstream(file) << script;
-        const auto outcome =
-            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
-                                          std::to_string(height), "--data-dir", data.string(), "--script",
-                                          file.string()});
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    }
-    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
-    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
-    nlohmann::json Read(const char* name) const { return ReadJson(dir.Path() / name); }
-    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
-
-    const Corvane::Tests::TempDirectory dir;
-    const fs::path data = dir.Path() / "d";
-    int runs = 0;
 };
 
 TEST_F(MeProgram, TheMeTabsSettingsPageTurnsSoundOffAndTheBackKeyLeavesThePageThenTheScreen) {

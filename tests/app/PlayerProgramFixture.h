@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app_run/ProgramTrees.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Corvane::Tallyrun::Testing {
+
+// One player's headless runs of the game in a folder of the test's own: the
+// runs share the data folder `data`, so each goes on from the last; the trees
+// and pictures a script asks for go beside it.
+class PlayerProgram : public testing::Test {
+protected:
+    // Runs `script` (lines) on a window of that size; fails the test on a
+    // non-zero exit.
+    void Run(const std::string& script, int width = 375, int height = 667) {
+        const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        const auto outcome = Corvane::Tests::RunProgram(
+            TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
+                               std::to_string(height), "--data-dir", data.string(), "--script", file.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
+    std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
+    nlohmann::json Read(const char* name) const { return ReadJson(dir.Path() / name); }
+    std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
+    std::filesystem::path Log() const { return data / "native" / "analytics.log"; }
+
+    const Corvane::Tests::TempDirectory dir;
+    const std::filesystem::path data = dir.Path() / "d";
+    int runs = 0;
+};
+
+} // namespace Corvane::Tallyrun::Testing
