@@ -233,6 +233,20 @@ TEST_F(LinesTest, AWrappedRightToLeftParagraphReadsFromTheTop) {
     }
 }
 
+TEST_F(LinesTest, AWrappingKeyedTextReadsFromTheTopUnasked) {
+    StartLocalization();
+    controller->SetLanguage("ar");
+    Engine::TextComponent* t = Paragraph("", 90);
+    t->SetEnableWordWrapping(true);
+    auto* field = t->gameObject()->AddComponent<LocalizedTextTextField>();
+    field->Key = "p";
+    field->StartUp();
+    const std::vector<std::string> lines = LogicalLines(t->text());
+    ASSERT_GE(lines.size(), 2U) << t->text();
+    const std::string first = ArabicSupport::FixCleanText(ArabicSupport::FixCleanText("واحد", false, false), false, false);
+    EXPECT_EQ(lines.front().substr(0, first.size()), first) << t->text();
+}
+
 TEST_F(LinesTest, ATaggedWordKeepsItsTagsAcrossLines) {
     Engine::TextComponent* t = Paragraph("", 70);
     ArabicTaggedString tagged("aaaa <b>bbbb</b> cccc");
