@@ -7,6 +7,7 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -136,13 +137,39 @@ std::vector<std::string> Tabs(const nlohmann::json& tree) {
     return tabs;
 }
 
-// The menu's first frame draws its tab bar laid out as the later ones do:
-// both tabs side by side (their labels come a frame later).
+// The menu's first frame draws its tab bar as the later ones do: both tabs
+// side by side, labelled.
 TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
     Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
-    EXPECT_EQ(Tabs(Read("first.json")), (std::vector<std::string>{" x 0.0 width 187.5", " x 187.5 width 187.5"}));
-    EXPECT_EQ(Tabs(Read("later.json")),
-              (std::vector<std::string>{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"}));
+    const std::vector<std::string> laidOut{"Main x 0.0 width 187.5", "Me x 187.5 width 187.5"};
+    EXPECT_EQ(Tabs(Read("first.json")), laidOut);
+    EXPECT_EQ(Tabs(Read("later.json")), laidOut);
+}
+
+// In Arabic the window mirrors at once, so its labels must be shaped and
+// mirrored back on that same first frame, not one later.
+TEST_F(MeProgram, InArabicTheMenusFirstFrameShowsItsLabelsAsTheLaterOnes) {
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    const nlohmann::json first = Read("first.json");
+    const nlohmann::json later = Read("later.json");
+    int compared = 0;
+    for (const auto& entry : later) {
+        const std::string path = entry.value("path", "");
+        const std::string text = entry.value("text", "");
+        if (path.starts_with("WindowsCanvas/MainMenuView(Clone)/") && !text.empty()) {
+            EXPECT_EQ(TextAt(first, path), text) << path;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 3) << "the start button and both tabs";
 }
 
 TEST_F(MeProgram, TheMainTabClosesTheScreenAndOpensTheMainMenu) {
