@@ -33,7 +33,6 @@
 #include "awards/ui/viewers/PagesViewer.h"
 #include "base/Base64.h"
 #include "core/data/CrcCalculator.h"
-#include "core/engine/IDeviceTypeDetector.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
@@ -45,6 +44,7 @@
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/FakeWindowsManager.h"
+#include "fakes/FixedDeviceType.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/api/IPlaybackController.h"
 #include "net/CNetwork.h"
@@ -660,20 +660,11 @@ public:
     std::vector<Opening> Opened;
 };
 
-class FixedKind final : public Utils::IDeviceTypeDetector {
-public:
-    explicit FixedKind(Utils::TypeOfMobileDevice kind) : _kind(kind) {}
-    Utils::TypeOfMobileDevice GetDeviceType(float) override { return _kind; }
-
-private:
-    Utils::TypeOfMobileDevice _kind;
-};
-
 TEST(AwardsWrapper, OnAPhoneTheScreenIsAFullWindowSlidingUpAndOnATabletAPopup) {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
         Engine::HeadlessHarness harness;
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<FixedKind>(
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(
             tablet ? Utils::TypeOfMobileDevice::Tablet : Utils::TypeOfMobileDevice::Phone));
         Engine::GameObject* object = Engine::GameObject::Create("Windows");
         auto* windows = object->AddComponent<OpeningWindows>();
