@@ -516,6 +516,21 @@ TEST(AwardsScreen, APictureFailureOfAVisibleTabBringsOneToastThatSaysWhatTheNetw
     }
 }
 
+TEST(AwardsScreen, APictureThatFailedBeforeTheContentSubscribedBringsTheToastAtTheSubscription) {
+    Screen f;
+    f.Server.Route(CupPicture, {Answer(404)});
+    f.Body->ShowLogic();
+    ASSERT_TRUE(f.Settle());
+    f.Harness.Step();
+    ASSERT_EQ(f.Server.RequestCount(CupPicture), 1u);
+    AwardsToastController& toast = *f.Body->Toast();
+    EXPECT_FALSE(toast.IsShown()) << "not subscribed yet";
+    f.Body->OnSubscribe();
+    EXPECT_TRUE(toast.IsShown());
+    EXPECT_EQ(f.Analytics->EventsNamed("awards_toast_show").size(), 1u);
+    f.Close();
+}
+
 TEST(AwardsScreen, ThePictureFailureOfANeighbourBringsTheToastOnlyDuringASwipe) {
     Screen f;
     f.Server.Route(TrophyPicture, {Answer(404)});
