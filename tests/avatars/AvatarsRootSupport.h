@@ -151,6 +151,7 @@ protected:
     AvatarsController& Start(std::optional<std::vector<std::uint32_t>> amounts = std::vector<std::uint32_t>{500, 1000},
                              AvatarsModes modes = AvatarsModes::Basic | AvatarsModes::Special) {
         AvatarsSettings settings;
+        settings.EnabledSwipes = _enabledSwipes;
         if (amounts) {
             settings.DefaultCatalog = EncodeCatalog(BasicCatalog(*amounts));
         }
@@ -185,6 +186,8 @@ protected:
     ScriptedAvatarsBackend* _backend = nullptr;
     // The pictures' files; none when null.
     IAvatarsContent* _pictures = nullptr;
+    // The player's settings: swipes between the collection's tabs.
+    bool _enabledSwipes = false;
     std::unique_ptr<AvatarsController> _root;
 };
 

@@ -190,3 +190,140 @@ TEST_F(AvatarsCollection, ALongListKeepsOnlyTheRowsNearTheView) {
 
 } // namespace
 } // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+// The tabs' pager, dragged through the basic list as a finger would: the
+// list hands a horizontal drag to the pages' scroll view and listener.
+class AvatarsPager : public AvatarsCollection {
+protected:
+    void Swipe(Engine::Vector2 delta) {
+        VaneScrollV2* list = _view->Tab(_view->Tabs()[static_cast<std::size_t>(_view->CurrentIndex())])->Scroller();
+        Engine::PointerEventData e;
+        e.pressPosition = {200, 300};
+        e.position = e.pressPosition + delta;
+        list->OnBeginDrag(e);
+        list->OnDrag(e);
+        list->OnEndDrag(e);
+    }
+    float PagesX() const { return _view->_pagesViewer->_contentRoot->anchoredPosition().x; }
+    float PageWidth() const { return _view->_viewerRectTransform->rect().width; }
+};
+
+TEST_F(AvatarsPager, ATurnNeedsFivePixelsMoreAcrossThanDownAndAPageThere) {
+    _enabledSwipes = true;
+    Show({100, 200, 300}, 1);
+    ASSERT_TRUE(_view->UseSwipes());
+    _analytics->Clear();
+    struct Case {
+        const char* What;
+        Engine::Vector2 Delta;
+        int Tab;
+    };
+    for (const Case& c : {Case{"4.9 px", {-4.9f, 0}, 0}, Case{"more down than across", {-30, 40}, 0},
+                          Case{"no page to the left", {30, 0}, 0}, Case{"to the left: next", {-30, 5}, 1},
+                          Case{"no page to the right", {-30, 0}, 1}, Case{"to the right: previous", {6, 0}, 0}}) {
+        SCOPED_TRACE(c.What);
+        Swipe(c.Delta);
+        EXPECT_EQ(_view->CurrentIndex(), c.Tab);
+        Run(0.4f);
+        EXPECT_NEAR(PagesX(), -PageWidth() * static_cast<float>(c.Tab), 0.01f);
+    }
+    const auto screens = _analytics->EventsNamed("avatar_screen");
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].Params[0].second, "avatars_special");
+    EXPECT_EQ(screens[0].Params[1].second, "avatars_basic");
+    EXPECT_EQ(screens[1].Params[0].second, "avatars_basic");
+    EXPECT_TRUE(_analytics->EventsNamed("avatar_screen_action").empty()) << "a swipe is no segment tap";
+}
+
+TEST_F(AvatarsPager, APageTurnsInAThirdOfASecondEasedOut) {
+    _enabledSwipes = true;
+    Show({100, 200, 300}, 1);
+    Swipe({-40, 0});
+    // Out-quad: three quarters of the way at half the time (the tween may
+    // take its first step in the frame it starts).
+    for (int i = 0; i < 11; ++i) _harness.Step(1, 0.015f);
+    EXPECT_GE(-PagesX() / PageWidth(), 0.75f - 0.001f);
+    EXPECT_LE(-PagesX() / PageWidth(), 0.80f);
+    for (int i = 0; i < 9; ++i) _harness.Step(1, 0.015f);
+    EXPECT_TRUE(_view->_pagesViewer->IsAnimating()) << "0.3 s of 0.33";
+    _harness.Step(1, 0.05f);
+    EXPECT_FLOAT_EQ(PagesX(), -PageWidth());
+    EXPECT_FALSE(_view->_pagesViewer->IsAnimating());
+    // The special page was filled when the drag began, so it arrives full.
+    EXPECT_TRUE(_view->Tab(AvatarsTabType::Special)->IsShown());
+}
+
+TEST_F(AvatarsPager, InArabicASwipeToTheLeftGoesBack) {
+    _enabledSwipes = true;
+    _texts->SetLanguage("ar");
+    Show({100, 200, 300}, 1);
+    _view->OnTabClick(1);
+    Run(0.4f);
+    ASSERT_EQ(_view->CurrentIndex(), 1);
+    Swipe({-30, 0});
+    EXPECT_EQ(_view->CurrentIndex(), 0);
+    Swipe({30, 0});
+    EXPECT_EQ(_view->CurrentIndex(), 1);
+}
+
+TEST_F(AvatarsPager, WithSwipesOffADragAcrossTurnsNothingAndSegmentsJump) {
+    Show({100, 200, 300}, 1);
+    ASSERT_FALSE(_view->UseSwipes());
+    Swipe({-60, 0});
+    Run(0.4f);
+    EXPECT_EQ(_view->CurrentIndex(), 0);
+    EXPECT_FLOAT_EQ(PagesX(), 0);
+    _view->OnTabClick(1);
+    EXPECT_FLOAT_EQ(PagesX(), -PageWidth()) << "at once";
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+TEST_F(AvatarsCollection, ADownloadedCatalogWithNothingToShowIsOneFullHeightEmptyRow) {
+    Show({}, 0);
+    AvatarsTab& basic = Basic();
+    ASSERT_EQ(basic.RowsData().size(), 1u);
+    EXPECT_EQ(basic.RowsData()[0].Kind, AvatarsRowKind::Empty);
+    AScrollerRowItem* row = basic.Scroller()->LiveRow(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->Height, basic.Scroller()->rectTransform()->rect().height - _view->_bottomOffset);
+    EXPECT_FALSE(basic.Scroller()->enabled()) << "nothing scrolls";
+}
+
+TEST_F(AvatarsCollection, ReopeningShowsTheTabShownLast) {
+    Show({100, 200}, 1);
+    _view->OnTabClick(1);
+    _view->HideLogic();
+    _analytics->Clear();
+    _view->ShowLogic();
+    _harness.Step();
+    EXPECT_EQ(_view->CurrentIndex(), 1);
+    EXPECT_TRUE(_view->Tab(AvatarsTabType::Special)->IsShown());
+    EXPECT_FALSE(Basic().IsShown());
+    const auto screens = _analytics->EventsNamed("avatar_screen");
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].Params[0].second, "avatars_special");
+    EXPECT_EQ(screens[0].Params[1].second, "me_screen");
+}
+
+TEST_F(AvatarsCollection, AnOrientationChangeRebuildsTheRowsOneFrameLater) {
+    Show({100, 200, 300}, 1);
+    int rebuilt = 0;
+    auto token = Basic().Scroller()->ScrollUpdated.Subscribe([&](int) { ++rebuilt; });
+    _view->OnOrientationChanged();
+    EXPECT_EQ(rebuilt, 0) << "the new layout is not there yet";
+    _harness.Step();
+    EXPECT_EQ(rebuilt, 1);
+    _harness.Step();
+    EXPECT_EQ(rebuilt, 1);
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing

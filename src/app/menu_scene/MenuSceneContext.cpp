@@ -8,6 +8,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/screens/ActionSheetTemplates.h"
 #include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
@@ -183,6 +184,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const std::filesystem::pat
         const auto avatars = FindService<Corvane::Avatars::AvatarsController>();
         return avatars && avatars->IsEnabled();
     };
+    services.OnAvatarsBack = [] { Corvane::Avatars::AvatarsAnalytics::Action("avatar_screen", "back", -1); };
     services.IsStoreReady = [] {
         const auto store = FindService<Economy::StoreRepository>();
         return store && store->IsStoreReady();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "avatars/core/AvatarsLocalizationController.h"
+#include "avatars/ui/AvatarsDragListener.h"
+#include "avatars/ui/AvatarsPagesViewer.h"
 #include "avatars/ui/AvatarsTabViews.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
@@ -19,6 +21,9 @@
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 
+namespace Corvane::Engine {
+class ScrollRect;
+}
 namespace Corvane::UiElements {
 class SegmentedControlsV2;
 }
@@ -48,7 +53,11 @@ public:
     void OnOrientationChanged() override;
 
     void OnTabClick(int index);
+    // A swipe landed on another page.
+    void OnSwiped(int index);
     void ChangeTab(int index);
+    // Swipes turn the tabs: the settings allow them and so does the template.
+    bool UseSwipes() const { return _useSwipes; }
 
     const std::vector<AvatarsTabType>& Tabs() const { return _tabs; }
     int CurrentIndex() const { return _currentIndex; }
@@ -62,6 +71,11 @@ public:
     Engine::Handle<Engine::RectTransform> _segmentsParentRectTransform;
     Engine::Handle<Engine::GameObject> _lineUnderSegments;
     Engine::Handle<Engine::RectTransform> _viewerRectTransform;
+    // The tabs' pages side by side under the viewer, and what turns them.
+    Engine::Handle<AvatarsPagesViewer> _pagesViewer;
+    Engine::Handle<Engine::ScrollRect> _pagesScroll;
+    Engine::Handle<AvatarsDragListener> _dragListener;
+    bool _isSwipesEnabled = true;
     Engine::Handle<VaneScrollV2> _basicList;
     Engine::Handle<VaneScrollV2> _specialList;
     Engine::Handle<AvatarsTooltip> _tooltip;
@@ -82,6 +96,9 @@ protected:
 private:
     AvatarsTab* Current() const;
     void ShowCurrent();
+    void LayoutPages();
+    void OnDragStarted();
+    void SubscribePager();
 
     AvatarsController* _root = nullptr;
     std::shared_ptr<Engine::Sprite> _defaultAvatar;
@@ -92,6 +109,9 @@ private:
     bool _withSegments = false;
     bool _shown = false;
     bool _subscribed = false;
+    bool _useSwipes = false;
+    Base::Subscription _pageChanged;
+    Base::Subscription _dragStarted;
     // Rows wait one frame after an orientation change, for the new layout.
     bool _rebuildNextFrame = false;
     Base::Event<> _tabChanged;

@@ -8,7 +8,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/helpers/TemplateParts.h"
@@ -155,7 +157,9 @@ AvatarsTooltip* BuildTooltip(Transform* parent) {
 }
 
 VaneScrollV2* BuildList(Transform* parent, const char* name) {
-    GameObject* page = Stretched(name, parent);
+    // The pager sets the page's width and place.
+    GameObject* page = Node(name, parent, {0, 0}, {0, 1});
+    page->rectTransform()->SetPivot({0, 0.5f});
     return Awards::UI::MakePooledList(page->transform()).List;
 }
 
@@ -199,8 +203,22 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     content->_lineUnderSegments = line;
     GameObject* viewer = Stretched("Viewer", object->transform());
     content->_viewerRectTransform = viewer->rectTransform();
-    content->_basicList = BuildList(viewer->transform(), "BasicTab");
-    content->_specialList = BuildList(viewer->transform(), "SpecialTab");
+    viewer->AddComponent<Engine::RectMask2D>();
+    GameObject* pages = Node("Pages", viewer->transform(), {0, 0}, {0, 1});
+    pages->rectTransform()->SetPivot({0, 0.5f});
+    auto* pagesScroll = viewer->AddComponent<Engine::ScrollRect>();
+    pagesScroll->SetContent(pages->rectTransform());
+    pagesScroll->SetViewport(viewer->rectTransform());
+    pagesScroll->SetVertical(false);
+    pagesScroll->SetInertia(false);
+    pagesScroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    content->_pagesScroll = pagesScroll;
+    content->_dragListener = viewer->AddComponent<AvatarsDragListener>();
+    content->_pagesViewer = viewer->AddComponent<AvatarsPagesViewer>();
+    content->_pagesViewer->_contentRoot = pages->rectTransform();
+    content->_pagesViewer->_dragListener = content->_dragListener;
+    content->_basicList = BuildList(pages->transform(), "BasicTab");
+    content->_specialList = BuildList(pages->transform(), "SpecialTab");
     content->_tooltip = BuildTooltip(viewer->transform());
 
     GameObject* templates = GameObject::Create("RowTemplates", object->transform());

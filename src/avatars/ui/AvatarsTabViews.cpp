@@ -13,6 +13,7 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/tween/Tweens.h"
+#include "ui/helpers/TextComponentExt.h"
 
 namespace Corvane::Avatars {
 
@@ -360,7 +361,7 @@ std::string AvatarsTooltip::Text() const {
     return text != nullptr ? text->text() : std::string{};
 }
 
-void AvatarsTooltip::ShowTooltip(const std::string& value, Engine::Vector3 position) {
+void AvatarsTooltip::ShowTooltip(const std::string& value, bool isArabic, Engine::Vector3 position) {
     Engine::TextComponent* text = _text.Get();
     Engine::RectTransform* content = _content.Get();
     Engine::CanvasGroup* group = _canvasGroup.Get();
@@ -389,6 +390,9 @@ void AvatarsTooltip::ShowTooltip(const std::string& value, Engine::Vector3 posit
     }
     rt->SetAnchoredPosition(rt->anchoredPosition() - Engine::Vector2{0, Rise});
     group->SetAlpha(0);
+    if (isArabic && value.find('\n') == std::string::npos) {
+        Tallyrun::UI::TextComponentExt::FixArabicLines(*text, false);
+    }
     _sequence.Kill();
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Engine::Tweens::Alpha(group, 1, 0.3f).SetEase(Engine::Ease::OutBack))
@@ -553,7 +557,7 @@ void AvatarsTab::OnCellClick(AvatarsCellView& cell) {
     }
     Engine::Transform* anchor = cell._avatarContentRectTransform ? cell._avatarContentRectTransform.Get()
                                                                   : cell.transform();
-    tooltip->ShowTooltip(text, anchor->position());
+    tooltip->ShowTooltip(text, texts->IsArabic(), anchor->position());
 }
 
 } // namespace Corvane::Avatars
