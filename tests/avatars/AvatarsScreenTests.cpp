@@ -327,3 +327,39 @@ TEST_F(AvatarsCollection, AnOrientationChangeRebuildsTheRowsOneFrameLater) {
 
 } // namespace
 } // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+// Over the first and the last cell of a row a long hint keeps 8 units from
+// the list's sides and is at most 240 wide; it fades in over 0.3 s, stays
+// 1.5 s and fades out over 0.3 s.
+TEST_F(AvatarsCollection, TheTooltipStaysInsideTheListAndTimesItsFades) {
+    _texts->SetText("um_avatars_tooltip_collect_0", "collect {0} more points in your games to unlock this one");
+    _texts->SetText("um_avatars_tooltip_get_previous", "unlock the avatar before this one first, then come back");
+    Show({100, 200, 300, 400, 500, 600, 700}, 3);
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 8u);
+    AvatarsTooltip* tooltip = _view->_tooltip.Get();
+    const auto parent = _view->_viewerRectTransform->GetWorldCorners();
+    for (const std::size_t index : {std::size_t{4}, std::size_t{7}}) {
+        SCOPED_TRACE(index);
+        cells[index]->OnAvatarClick();
+        Run(0.3f);
+        EXPECT_NEAR(tooltip->_canvasGroup->alpha(), 1, 0.01f);
+        const auto box = tooltip->_content->GetWorldCorners();
+        EXPECT_LE(box[2].x - box[0].x, AvatarsTooltip::MaxWidth + 0.01f);
+        EXPECT_GT(box[2].x - box[0].x, 200) << "the long hint takes the width";
+        EXPECT_GE(box[0].x, parent[0].x + AvatarsTooltip::OffsetFromParentSide - 0.5f);
+        EXPECT_LE(box[2].x, parent[2].x - AvatarsTooltip::OffsetFromParentSide + 0.5f);
+        Run(1.4f);
+        EXPECT_TRUE(tooltip->IsShown()) << "1.7 s in";
+        Run(0.2f);
+        EXPECT_FALSE(tooltip->IsShown()) << "1.9 s in";
+        Run(0.35f);
+        EXPECT_NEAR(tooltip->_canvasGroup->alpha(), 0, 0.01f);
+    }
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
