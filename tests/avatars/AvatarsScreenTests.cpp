@@ -9,6 +9,7 @@
 
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
+#include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/Canvas.h"
@@ -89,6 +90,10 @@ TEST_F(AvatarsCollection, ShowsBothTabsWithTheDefaultCellFirst) {
     EXPECT_TRUE(cells[0]->IsSelected());
     EXPECT_FALSE(cells[3]->IsLocked());
     EXPECT_TRUE(cells[4]->IsLocked());
+    // The avatar being earned is drawn grey, the others in their colours.
+    EXPECT_TRUE(cells[4]->_spriteContainer->IsGray());
+    EXPECT_FALSE(cells[3]->_spriteContainer->IsGray());
+    EXPECT_FALSE(cells[0]->_spriteContainer->IsGray());
     const auto screens = _analytics->EventsNamed("avatar_screen");
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0].Params[0].second, "avatars_basic");

@@ -99,6 +99,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
     std::string line;
     bool background = false;
     bool locked = false;
+    bool inProgress = false;
     if (data.Type == AvatarType::Special) {
         const AvatarsSpecialController* special = _root->Special();
         const auto* meta = special != nullptr ? special->GetAvatarEntry(data.Id) : nullptr;
@@ -119,6 +120,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
         }
         background = true;
     } else if (basic != nullptr && basic->IsInProgress()) {
+        inProgress = true;
         const auto& progress = basic->Progress.EntryAt(0).second;
         if (texts != nullptr) line = texts->GetProgressTextLocalized(progress.Current, progress.Required);
         if (AvatarsProgressBar* bar = _progressBar.Get()) {
@@ -137,6 +139,7 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
     rectTransform()->SetSizeDelta({rectTransform()->sizeDelta().x, locked ? _avatarHeight : _avatarHeight + _descriptionHeight});
     if (container == nullptr) return;
     container->SetBackground(background);
+    container->SetGray(inProgress);
     if (locked) {
         container->Hide();
         return;
