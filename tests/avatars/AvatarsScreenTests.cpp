@@ -3,12 +3,23 @@
 // Special tab's retry row, and how many rows a long list keeps alive.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
+#include "avatars/backend/AvatarsBackendController.h"
+#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/AvatarsSpecialController.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "fakes/FakeVaneAppController.h"
+#include "fakes/FakeWebServices.h"
+#include "net/CNetwork.h"
+#include "platform/api/NoAbTests.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
@@ -45,6 +56,7 @@ protected:
             AvatarBasicModelProgress* progress = _root->DataController()->GetBasicModel(id)->Progress.Find(0);
             progress->Current = id <= unlocked ? progress->Required : progress->Required / 2;
         }
+        if (_beforeView) _beforeView();
         _canvas = GameObject::Create("Canvas");
         _canvas->AddComponent<Engine::Canvas>();
         _canvas->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({375, 667});
@@ -78,6 +90,8 @@ protected:
     ScriptedContent _content;
     GameObject* _canvas = nullptr;
     AvatarsWindowContent* _view = nullptr;
+    // Runs after the root started, before the collection is built.
+    std::function<void()> _beforeView;
 };
 
 TEST_F(AvatarsCollection, ShowsBothTabsWithTheDefaultCellFirst) {
@@ -364,6 +378,112 @@ TEST_F(AvatarsCollection, TheTooltipStaysInsideTheListAndTimesItsFades) {
         Run(0.35f);
         EXPECT_NEAR(tooltip->_canvasGroup->alpha(), 0, 0.01f);
     }
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+using Reply = Tests::FakeWebServices::Reply;
+
+// The Special tab's retry row against the catalog service on loopback: a
+// failing service leaves it offline, a good one brings the held avatar.
+class AvatarsRetryOnLoopback : public AvatarsCollection {
+protected:
+    AvatarsRetryOnLoopback() {
+        Net::CNetworkOptions options;
+        options.HasInternet = [] { return true; };
+        options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
+        options.DeadlineSeconds = 0;
+        _network = std::make_unique<Net::CNetwork>(7, options);
+        _makeBackend = [this](AvatarsDataController& data, float) -> std::unique_ptr<IAvatarsBackend> {
+            return std::make_unique<AvatarsBackendController>(*_network, data, _app, _ab, [] { return "en"; },
+                                                              AvatarsServiceLinks{_server.Url("/"), ""}, 0.f);
+        };
+        // A held special avatar whose catalog entry is not on the device.
+        _beforeView = [this] {
+            AvatarSpecialModel owl;
+            owl.Id = 12;
+            owl.Type = AvatarType::Special;
+            owl.ReceivedTimestamp = 1766970000;
+            Data().SpecialModels.push_back(owl);
+            Data().CachedSpecialIds.push_back(12);
+        };
+    }
+    ~AvatarsRetryOnLoopback() override {
+        if (_canvas != nullptr) Engine::Object::DestroyImmediate(_canvas);
+        _canvas = nullptr;
+        _root.reset();
+        _network.reset();
+    }
+
+    // Not a 5xx: one of those stops the catalog requests for the session.
+    static Reply Failing() {
+        Reply reply;
+        reply.status = 404;
+        return reply;
+    }
+    static Reply Owl() {
+        AvatarsCatalogResponseSpecialModel catalog;
+        catalog.cdn.push_back("http://127.0.0.1:9/");
+        AvatarsCatalogResponseSpecialAvatarModel owl;
+        owl.avatar_id = 12;
+        owl.res = "special/12";
+        owl.crc = 1;
+        owl.localization.Add("title", "Owl");
+        catalog.models.push_back(owl);
+        const auto bytes = Serialization::GeneratedContainer<AvatarsCatalogResponseSpecialModel>::SerializeContainer(catalog);
+        Reply reply;
+        reply.body.assign(bytes.begin(), bytes.end());
+        return reply;
+    }
+    // Steps frames while real sockets work, until nothing is in flight.
+    bool Settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            _harness.Step(1, 1.0f / 60);
+            std::this_thread::yield();
+        } while (_network->RequestsInProcessNow() != 0 || _network->WaitingCount() != 0 ||
+                 _root->Special()->CatalogController().IsUpdating());
+        return true;
+    }
+    AvatarsRetryRowView* RetryRow() {
+        return dynamic_cast<AvatarsRetryRowView*>(_view->Tab(AvatarsTabType::Special)->Scroller()->LiveRow(0));
+    }
+
+    Tests::FakeWebServices _server;
+    Fakes::FakeVaneAppController _app;
+    Platform::NoAbTests _ab;
+    std::unique_ptr<Net::CNetwork> _network;
+};
+
+TEST_F(AvatarsRetryOnLoopback, AFailingServiceStaysOfflineAGoodOneRebuildsTheList) {
+    _server.Route("POST", "/api/v1/avatars/special", {Failing()});
+    Show({100, 200}, 1);
+    _view->OnTabClick(1);
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(RetryRow(), nullptr);
+    EXPECT_EQ(RetryRow()->CurrentState(), AvatarsRetryRowView::State::Offline);
+
+    const std::size_t asked = _server.RequestCount("/api/v1/avatars/special");
+    RetryRow()->_retryButton->onClick().Invoke();
+    ASSERT_TRUE(Settle());
+    EXPECT_GT(_server.RequestCount("/api/v1/avatars/special"), asked);
+    ASSERT_NE(RetryRow(), nullptr);
+    EXPECT_EQ(RetryRow()->CurrentState(), AvatarsRetryRowView::State::Offline);
+
+    _server.Route("POST", "/api/v1/avatars/special", {Owl()});
+    RetryRow()->_retryButton->onClick().Invoke();
+    ASSERT_TRUE(Settle());
+    _harness.Step();
+    const auto& rows = _view->Tab(AvatarsTabType::Special)->RowsData();
+    ASSERT_EQ(rows.size(), 3u) << "space, the owl's row, space";
+    EXPECT_EQ(rows[1].Kind, AvatarsRowKind::Avatars);
+    ASSERT_EQ(rows[1].Cells.size(), 1u);
+    EXPECT_EQ(rows[1].Cells[0].Id, 12u);
 }
 
 } // namespace
