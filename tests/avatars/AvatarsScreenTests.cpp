@@ -20,6 +20,13 @@
 #include "fakes/FakeWebServices.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
+#include "engine/TemplateRegistry.h"
+#include "ui/elements/TabBarController.h"
+#include "ui/elements/TabBarTemplate.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
@@ -484,6 +491,105 @@ TEST_F(AvatarsRetryOnLoopback, AFailingServiceStaysOfflineAGoodOneRebuildsTheLis
     EXPECT_EQ(rows[1].Kind, AvatarsRowKind::Avatars);
     ASSERT_EQ(rows[1].Cells.size(), 1u);
     EXPECT_EQ(rows[1].Cells[0].Id, 12u);
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+using UiElements::TabBarButtonType;
+
+// The phone screen in a windows manager, with the game's tab bar.
+class AvatarsPhoneScreen : public AvatarsRoot {
+protected:
+    AvatarsPhoneScreen() {
+        _pictures = &_content;
+        Start(std::vector<std::uint32_t>{100, 200});
+        Engine::TemplateRegistry::Register("test.tab_bar", [](Engine::Transform* parent) {
+            return UiElements::BuildTabBar(parent, {{TabBarButtonType::Main, "Main", {}}, {TabBarButtonType::Me, "Me", {}}})
+                ->gameObject();
+        });
+        AvatarsTabBarSetup bar;
+        bar.Template = Engine::TemplateReference::ByName("test.tab_bar");
+        bar.Buttons = {TabBarButtonType::Main, TabBarButtonType::Me};
+        bar.Click = [this](TabBarButtonType type) {
+            _clicks.push_back(type);
+            _shownAtClick = _screen->gameObject()->activeInHierarchy();
+        };
+        AvatarsTemplates::RegisterAvatarsScreen(_root.get(), nullptr, bar);
+        AvatarsTemplates::AddAvatarsScreenTo(*_scene);
+        _manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
+        _harness.Step(1);
+        _manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
+                             nullptr, _manager->MakeStack());
+        AvatarsScreenData data;
+        data.NeedBackButton = true;
+        data.CloseTransition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
+                                                                           UiElements::VaneTransitionDirection::FromLeftToRight);
+        _screen = _manager->Open<AvatarsScreenVc>(data, false).get();
+        Run(1);
+    }
+    ~AvatarsPhoneScreen() override { Engine::Object::DestroyImmediate(_manager->gameObject()); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) _harness.Step(1, 0.02f);
+    }
+    std::size_t BackEvents() const {
+        std::size_t count = 0;
+        for (const auto& event : _analytics->EventsNamed("avatar_screen_action")) {
+            if (event.Param("action") == std::optional<std::string>("back")) ++count;
+        }
+        return count;
+    }
+
+    Engine::HeadlessHarness _harness{Engine::DeviceProfile::ForWindow(375, 667, 160)};
+    ScriptedContent _content;
+    std::shared_ptr<VaneUI::UiSceneSettings> _scene = std::make_shared<VaneUI::UiSceneSettings>();
+    VaneUI::WindowsManager* _manager = nullptr;
+    AvatarsScreenVc* _screen = nullptr;
+    std::vector<TabBarButtonType> _clicks;
+    bool _shownAtClick = true;
+};
+
+TEST_F(AvatarsPhoneScreen, TheTabBarsMeDoesNothingAnotherButtonHidesTheScreenFirst) {
+    ASSERT_NE(_screen, nullptr);
+    UiElements::TabBarController* bar = _screen->TabBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    ASSERT_NE(bar->ActualButton(), nullptr);
+    EXPECT_EQ(bar->ActualButton()->Type, TabBarButtonType::Me);
+    EXPECT_GE(_screen->_bodyRectTransform->offsetMin().y, bar->GetPreferredHeight() - 0.01f) << "the list ends above it";
+
+    bar->OnButtonClick(TabBarButtonType::Me);
+    Run(1);
+    EXPECT_TRUE(_clicks.empty());
+    EXPECT_TRUE(_screen->gameObject()->activeInHierarchy());
+
+    bar->OnButtonClick(TabBarButtonType::Main);
+    Run(1);
+    ASSERT_EQ(_clicks, (std::vector<TabBarButtonType>{TabBarButtonType::Main}));
+    EXPECT_FALSE(_shownAtClick) << "the screen was hidden before the button went on";
+}
+
+TEST_F(AvatarsPhoneScreen, TheBackKeyLeavesWithoutSoundOrEventTheBackButtonWithBoth) {
+    const int sounds = _adapter.Sounds;
+    _screen->OnDone();
+    Run(1);
+    EXPECT_EQ(_adapter.Sounds, sounds);
+    EXPECT_EQ(BackEvents(), 0u);
+    EXPECT_FALSE(_screen->gameObject()->activeInHierarchy());
+
+    AvatarsScreenData data;
+    data.NeedBackButton = true;
+    _screen = _manager->Open<AvatarsScreenVc>(data, false).get();
+    Run(1);
+    ASSERT_TRUE(_screen->_backButton->gameObject()->activeInHierarchy());
+    _screen->_backButton->onClick().Invoke();
+    Run(1);
+    EXPECT_EQ(_adapter.Sounds, sounds + 1);
+    EXPECT_EQ(BackEvents(), 1u);
+    EXPECT_FALSE(_screen->gameObject()->activeInHierarchy());
 }
 
 } // namespace

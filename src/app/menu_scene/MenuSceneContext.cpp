@@ -39,6 +39,7 @@
 #include "engine/Application.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "menus/me/MeTemplates.h"
+#include "ui/helpers/WindowsManagerExtensions.h"
 #include "menus/me/MeWindowAppStateSender.h"
 #include "menus/me/MeWindowWrapper.h"
 #include "menus/windows/SettingsServices.h"
@@ -271,8 +272,18 @@ void MenuSceneContext::InitContainer() {
         Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
             avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
         Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(*settings);
+        // The phone screen's bar is the Me window's; Main goes back to the menu.
+        Corvane::Avatars::AvatarsTabBarSetup tabBar;
+        tabBar.Template = Engine::TemplateReference::ByName(ModulesImplementation::MeTemplates::TabBar);
+        tabBar.Buttons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me};
+        tabBar.Click = [handle = Engine::Handle<VaneUI::WindowsManager>(manager)](UiElements::TabBarButtonType type) {
+            if (VaneUI::WindowsManager* windows = handle.Get(); windows != nullptr && type == UiElements::TabBarButtonType::Main) {
+                UI::WindowsManagerExtensions::OpenMainMenu(*windows, nullptr);
+            }
+        };
         Corvane::Avatars::AvatarsTemplates::RegisterAvatarsScreen(
-            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath));
+            avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(_assets, avatars->Settings().DefaultAvatarPath),
+            std::move(tabBar));
         Corvane::Avatars::AvatarsTemplates::AddAvatarsScreenTo(*settings);
     }
     // The awards screen, where the project has its module.

@@ -9,7 +9,9 @@
 #include "avatars/core/AvatarsController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "engine/ScrollRect.h"
+#include "core/engine/ScreenUtils.h"
 #include "ui/elements/SegmentedControlsV2.h"
+#include "ui/elements/TabBarController.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -277,8 +279,11 @@ void AvatarsWindowContent::LateUpdate() {
 void AvatarsScreenVc::DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&AvatarsScreenVc::_avatarsContent)
+        .Reference(&AvatarsScreenVc::_bodyRectTransform)
         .Reference(&AvatarsScreenVc::_backButton)
-        .Field(&AvatarsScreenVc::_avatarsController);
+        .Field(&AvatarsScreenVc::_avatarsController)
+        .Field(&AvatarsScreenVc::_needTabBar)
+        .Field(&AvatarsScreenVc::_tabBarSetup);
 }
 
 void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
@@ -291,11 +296,32 @@ void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
 
 void AvatarsScreenVc::OnInit() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnInit({});
+    if (!_needTabBar || _tabBarSetup.Buttons.empty() || Utils::ScreenUtils::IsTablet()) return;
+    const Engine::TemplateTarget phone{Engine::DeviceKind::Phone, Utils::ScreenUtils::IsLandscape()
+                                                                      ? Engine::ScreenOrientation::LandscapeLeft
+                                                                      : Engine::ScreenOrientation::Portrait};
+    Engine::GameObject* copy = _tabBarSetup.Template.Instantiate(transform(), phone);
+    if (copy == nullptr) return;
+    _tabBar = copy->GetComponent<UiElements::TabBarController>();
+    if (!_tabBar) {
+        Engine::Object::DestroyImmediate(copy);
+        return;
+    }
+    copy->SetActive(false);
+    // The collection ends above the bar.
+    if (Engine::RectTransform* body = _bodyRectTransform.Get()) {
+        body->SetOffsetMin({body->offsetMin().x, _tabBar->GetPreferredHeight()});
+    }
 }
+
+UiElements::TabBarController* AvatarsScreenVc::TabBar() const { return _tabBar.Get(); }
 
 void AvatarsScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (Engine::Button* back = _backButton.Get()) back->gameObject()->SetActive(_data.NeedBackButton);
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->ShowLogic();
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->SetButtons(_tabBarSetup.Buttons, UiElements::TabBarButtonType::Me);
+    }
     if (_avatarsController != nullptr && _avatarsController->Setup().AvatarsAdapter != nullptr) {
         _avatarsController->Setup().AvatarsAdapter->SetStatusBarState(Localization::ThemeManager::ThemeStatic() == 0
                                                                           ? Core::StatusBarStyle::Dark
@@ -313,12 +339,21 @@ void AvatarsScreenVc::OnSubscribe() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnSubscribe();
     Manager()->SetOnEscape([this] { OnDone(); });
     if (Engine::Button* back = _backButton.Get()) _back = back->onClick().Subscribe([this] { OnBack(); });
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->gameObject()->SetActive(true);
+        bar->Subscribe([this](UiElements::TabBarButtonType type) { OnTabBarClick(type); }, [this] { OnTabBarSound(); });
+        bar->Show();
+    }
 }
 
 void AvatarsScreenVc::OnUnsubscribe() {
     if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnUnsubscribe();
     Manager()->SetOnEscape(nullptr);
     _back = {};
+    if (UiElements::TabBarController* bar = _tabBar.Get()) {
+        bar->Unsubscribe();
+        bar->Hide();
+    }
 }
 
 void AvatarsScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
@@ -333,5 +368,15 @@ void AvatarsScreenVc::OnBack() {
 }
 
 void AvatarsScreenVc::OnDone() { Manager()->Back(_data.CloseTransition); }
+
+void AvatarsScreenVc::OnTabBarClick(UiElements::TabBarButtonType type) {
+    // Me is this screen's own tab.
+    if (type == UiElements::TabBarButtonType::Me) return;
+    Hide(false, true, [click = _tabBarSetup.Click, type] {
+        if (click) click(type);
+    });
+}
+
+void AvatarsScreenVc::OnTabBarSound() { Click(_avatarsController); }
 
 } // namespace Corvane::Avatars

@@ -15,7 +15,9 @@
 #include "base/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/TabBarButtonType.h"
 #include "ui/windows/AbstractWindowContent.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -26,6 +28,7 @@ class ScrollRect;
 }
 namespace Corvane::UiElements {
 class SegmentedControlsV2;
+class TabBarController;
 }
 namespace Corvane::VaneUI {
 class UiSceneSettings;
@@ -126,8 +129,18 @@ struct AvatarsScreenData {
     std::shared_ptr<VaneUI::IWindowTransition> CloseTransition;
 };
 
+// The game's bottom tab bar on the phone screen: its template, its buttons
+// and what a button other than Me does (after the screen has hidden).
+struct AvatarsTabBarSetup {
+    Engine::TemplateReference Template;
+    std::vector<UiElements::TabBarButtonType> Buttons;
+    std::function<void(UiElements::TabBarButtonType)> Click;
+};
+
 // The avatars screen ("avatars_screen"): the collection under a header
-// with a back button. Back (button or key) returns to the screen before.
+// with a back button, on phones above the game's tab bar (Me shown as the
+// current tab). The back button returns to the screen before with the
+// click sound and the back event; the back key returns without either.
 class AvatarsScreenVc final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<AvatarsScreenData> {
 public:
     static constexpr const char* TemplateName = "avatars_screen";
@@ -137,11 +150,18 @@ public:
     void Open(const AvatarsScreenData& data) override;
     void OnBack();
     void OnDone();
+    void OnTabBarClick(UiElements::TabBarButtonType type);
+    void OnTabBarSound();
     AvatarsWindowContent* Content() const { return _avatarsContent.Get(); }
+    // Null without a tab bar (tablets, or none given).
+    UiElements::TabBarController* TabBar() const;
 
     Engine::Handle<AvatarsWindowContent> _avatarsContent;
+    Engine::Handle<Engine::RectTransform> _bodyRectTransform;
     Engine::Handle<Engine::Button> _backButton;
     AvatarsController* _avatarsController = nullptr;
+    bool _needTabBar = false;
+    AvatarsTabBarSetup _tabBarSetup;
 
 protected:
     void OnInit() override;
@@ -154,12 +174,15 @@ protected:
 private:
     AvatarsScreenData _data;
     Base::Subscription _back;
+    Engine::Handle<UiElements::TabBarController> _tabBar;
 };
 
 namespace AvatarsTemplates {
 // Registers the avatars screen and the Me page under their names, over
-// `root` (which must outlive them).
-void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
+// `root` (which must outlive them). With a tab bar's buttons the phone
+// screen shows that bar.
+void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                           AvatarsTabBarSetup tabBar = {});
 void AddAvatarsScreenTo(VaneUI::UiSceneSettings& settings);
 // The collection under `parent`, stretched over it.
 AvatarsWindowContent* BuildAvatarsContent(Engine::Transform* parent, AvatarsController* root,

@@ -163,7 +163,8 @@ VaneScrollV2* BuildList(Transform* parent, const char* name) {
     return Awards::UI::MakePooledList(page->transform()).List;
 }
 
-GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::shared_ptr<Engine::Sprite>& avatar) {
+GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::shared_ptr<Engine::Sprite>& avatar,
+                        const AvatarsTabBarSetup& tabBar) {
     constexpr float Header = 52;
     GameObject* window = GameObject::Create("AvatarsScreen", parent);
     window->rectTransform()->Stretch();
@@ -171,6 +172,8 @@ GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::s
     window->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = window->AddComponent<AvatarsScreenVc>();
     screen->_avatarsController = root;
+    screen->_needTabBar = !tabBar.Buttons.empty();
+    screen->_tabBarSetup = tabBar;
     Fill(Stretched("Background", window->transform()), Themed("um_avatars_screen_bg", Palette::Paper), true);
     GameObject* header = Node("Header", window->transform(), {0, 1}, {1, 1}, {0, Header}, {0, -Header / 2});
     KeyedLabel(Stretched("Title", header->transform()), "me_avatars", 18, Palette::Ink)
@@ -181,6 +184,7 @@ GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::s
     screen->_backButton = back->AddComponent<Engine::Button>();
     GameObject* body = Node("Body", window->transform(), {0, 0}, {1, 1});
     body->rectTransform()->SetOffsetMax({0, -Header});
+    screen->_bodyRectTransform = body->rectTransform();
     screen->_avatarsContent = BuildAvatarsContent(body->transform(), root, avatar);
     return window;
 }
@@ -231,10 +235,12 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     return content;
 }
 
-void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
+void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                           AvatarsTabBarSetup tabBar) {
     Engine::TemplateRegistry::Register<AvatarsScreenVc>(
-        AvatarsScreenVc::TemplateName,
-        [root, defaultAvatar](Transform* parent) { return BuildScreen(parent, root, defaultAvatar); });
+        AvatarsScreenVc::TemplateName, [root, defaultAvatar, tabBar](Transform* parent) {
+            return BuildScreen(parent, root, defaultAvatar, tabBar);
+        });
     Engine::TemplateRegistry::Register<AvatarsWindowContent>(
         AvatarsWindowContent::MePageTemplateName, [root, defaultAvatar](Transform* parent) {
             return BuildAvatarsContent(parent, root, defaultAvatar)->gameObject();
