@@ -409,14 +409,16 @@ protected:
             return std::make_unique<AvatarsBackendController>(*_network, data, _app, _ab, [] { return "en"; },
                                                               AvatarsServiceLinks{_server.Url("/"), ""}, 0.f);
         };
-        // A held special avatar whose catalog entry is not on the device.
+        // Held special avatars whose catalog entries are not on the device.
         _beforeView = [this] {
-            AvatarSpecialModel owl;
-            owl.Id = 12;
-            owl.Type = AvatarType::Special;
-            owl.ReceivedTimestamp = 1766970000;
-            Data().SpecialModels.push_back(owl);
-            Data().CachedSpecialIds.push_back(12);
+            for (const std::uint32_t id : _held) {
+                AvatarSpecialModel model;
+                model.Id = id;
+                model.Type = AvatarType::Special;
+                model.ReceivedTimestamp = 1766970000 + id;
+                Data().SpecialModels.push_back(model);
+                Data().CachedSpecialIds.push_back(id);
+            }
         };
     }
     ~AvatarsRetryOnLoopback() override {
@@ -432,15 +434,18 @@ protected:
         reply.status = 404;
         return reply;
     }
-    static Reply Owl() {
+    static Reply Owl() { return Entries({12}); }
+    static Reply Entries(const std::vector<std::uint32_t>& ids) {
         AvatarsCatalogResponseSpecialModel catalog;
         catalog.cdn.push_back("http://127.0.0.1:9/");
-        AvatarsCatalogResponseSpecialAvatarModel owl;
-        owl.avatar_id = 12;
-        owl.res = "special/12";
-        owl.crc = 1;
-        owl.localization.Add("title", "Owl");
-        catalog.models.push_back(owl);
+        for (const std::uint32_t id : ids) {
+            AvatarsCatalogResponseSpecialAvatarModel entry;
+            entry.avatar_id = id;
+            entry.res = "special/" + std::to_string(id);
+            entry.crc = 1;
+            entry.localization.Add("title", "Avatar " + std::to_string(id));
+            catalog.models.push_back(entry);
+        }
         const auto bytes = Serialization::GeneratedContainer<AvatarsCatalogResponseSpecialModel>::SerializeContainer(catalog);
         Reply reply;
         reply.body.assign(bytes.begin(), bytes.end());
@@ -461,6 +466,16 @@ protected:
         return dynamic_cast<AvatarsRetryRowView*>(_view->Tab(AvatarsTabType::Special)->Scroller()->LiveRow(0));
     }
 
+    // The ids of the shown special cells, in order.
+    std::vector<std::uint32_t> SpecialCells() {
+        std::vector<std::uint32_t> ids;
+        for (const AvatarsRowData& row : _view->Tab(AvatarsTabType::Special)->RowsData()) {
+            for (const AvatarsCellData& cell : row.Cells) ids.push_back(cell.Id);
+        }
+        return ids;
+    }
+
+    std::vector<std::uint32_t> _held{12};
     Tests::FakeWebServices _server;
     Fakes::FakeVaneAppController _app;
     Platform::NoAbTests _ab;
@@ -590,6 +605,61 @@ TEST_F(AvatarsPhoneScreen, TheBackKeyLeavesWithoutSoundOrEventTheBackButtonWithB
     EXPECT_EQ(_adapter.Sounds, sounds + 1);
     EXPECT_EQ(BackEvents(), 1u);
     EXPECT_FALSE(_screen->gameObject()->activeInHierarchy());
+}
+
+} // namespace
+} // namespace Corvane::Avatars::Testing
+
+namespace Corvane::Avatars::Testing {
+namespace {
+
+// 14 is held but its entry comes with a later reply, which arrives while
+// the collection is hidden: the next opening shows it.
+TEST_F(AvatarsRetryOnLoopback, AHeldAvatarWithoutItsEntryWaitsAndAReplyWhileHiddenShowsAtTheNextOpening) {
+    _held = {12, 14};
+    _server.Route("POST", "/api/v1/avatars/special", {Entries({12})});
+    Show({100, 200}, 1);
+    _view->OnTabClick(1);
+    ASSERT_TRUE(Settle());
+    _harness.Step();
+    EXPECT_EQ(SpecialCells(), (std::vector<std::uint32_t>{12}));
+
+    _server.Route("POST", "/api/v1/avatars/special", {Entries({12, 14})});
+    _view->HideLogic();
+    _view->ShowLogic();
+    _view->HideLogic();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(SpecialCells(), (std::vector<std::uint32_t>{12})) << "nothing redrawn while hidden";
+    _view->ShowLogic();
+    _harness.Step();
+    EXPECT_EQ(SpecialCells(), (std::vector<std::uint32_t>{14, 12})) << "newest first";
+}
+
+TEST_F(AvatarsCollection, ASavedSpecialCatalogListingAnIdTwiceIsRefusedAndTheTabIsTheRetryRow) {
+    AvatarsCatalogResponseSpecialModel catalog;
+    catalog.cdn.push_back("https://content.invalid/");
+    for (int copy = 0; copy < 2; ++copy) {
+        AvatarsCatalogResponseSpecialAvatarModel entry;
+        entry.avatar_id = 12;
+        entry.res = "special/12";
+        entry.crc = 1;
+        catalog.models.push_back(entry);
+    }
+    Tests::WriteFileBytes(std::filesystem::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.avatars" /
+                              "SpecialCatalog",
+                          EncodeCatalog(catalog));
+    _beforeView = [this] {
+        AvatarSpecialModel model;
+        model.Id = 12;
+        model.Type = AvatarType::Special;
+        Data().SpecialModels.push_back(model);
+    };
+    Show({100, 200}, 1);
+    _view->OnTabClick(1);
+    const auto& rows = _view->Tab(AvatarsTabType::Special)->RowsData();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Kind, AvatarsRowKind::Retry);
+    EXPECT_FALSE(_root->Special()->CatalogController().IsDownloaded());
 }
 
 } // namespace
