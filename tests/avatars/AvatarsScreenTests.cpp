@@ -274,10 +274,10 @@ TEST_F(AvatarsPager, APageTurnsInAThirdOfASecondEasedOut) {
     EXPECT_GE(-PagesX() / PageWidth(), 0.75f - 0.001f);
     EXPECT_LE(-PagesX() / PageWidth(), 0.80f);
     for (int i = 0; i < 9; ++i) _harness.Step(1, 0.015f);
-    EXPECT_TRUE(_view->_pagesViewer->IsAnimating()) << "0.3 s of 0.33";
+    EXPECT_TRUE(_view->_pagesViewer->IsMoving()) << "0.3 s of 0.33";
     _harness.Step(1, 0.05f);
     EXPECT_FLOAT_EQ(PagesX(), -PageWidth());
-    EXPECT_FALSE(_view->_pagesViewer->IsAnimating());
+    EXPECT_FALSE(_view->_pagesViewer->IsMoving());
     // The special page was filled when the drag began, so it arrives full.
     EXPECT_TRUE(_view->Tab(AvatarsTabType::Special)->IsShown());
 }

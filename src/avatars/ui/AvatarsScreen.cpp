@@ -124,8 +124,11 @@ void AvatarsWindowContent::ShowLogic() {
     _shown = true;
     _useSwipes = _isSwipesEnabled && _root->Settings().EnabledSwipes;
     if (Engine::ScrollRect* pages = _pagesScroll.Get()) pages->SetEnabled(_useSwipes);
-    if (AvatarsDragListener* listener = _dragListener.Get()) {
-        listener->SetReversed(_root->LocalizationController() != nullptr && _root->LocalizationController()->IsArabic());
+    if (Awards::UI::AwardsDragListener* listener = _dragListener.Get()) {
+        // Arabic turns the swipes round: a swipe to the left goes back.
+        listener->IsRightToLeft = [root = _root] {
+            return root->LocalizationController() != nullptr && root->LocalizationController()->IsArabic();
+        };
     }
     for (AvatarsTabType type : _tabs) {
         VaneScrollV2* list = Tab(type) != nullptr ? Tab(type)->Scroller() : nullptr;
@@ -161,7 +164,7 @@ void AvatarsWindowContent::ShowCurrent() {
 }
 
 void AvatarsWindowContent::LayoutPages() {
-    AvatarsPagesViewer* pager = _pagesViewer.Get();
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
     Engine::RectTransform* viewer = _viewerRectTransform.Get();
     if (pager == nullptr || viewer == nullptr) return;
     std::vector<Engine::RectTransform*> pages;
@@ -202,19 +205,19 @@ void AvatarsWindowContent::OnSubscribe() {
 }
 
 void AvatarsWindowContent::SubscribePager() {
-    AvatarsPagesViewer* pager = _pagesViewer.Get();
-    AvatarsDragListener* listener = _dragListener.Get();
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
+    Awards::UI::AwardsDragListener* listener = _dragListener.Get();
     if (!_useSwipes || pager == nullptr || listener == nullptr) return;
     pager->Unsubscribe();
     pager->Subscribe();
-    _pageChanged = pager->PageChanged.Subscribe([this](int index) { OnSwiped(index); });
-    _dragStarted = listener->DragStarted.Subscribe([this](Engine::Vector2) { OnDragStarted(); });
+    _pageChanged = pager->PageChanged().Subscribe([this](int index) { OnSwiped(index); });
+    _dragStarted = listener->DragStarted().Subscribe([this](Engine::Vector2) { OnDragStarted(); });
 }
 
 void AvatarsWindowContent::OnUnsubscribe() {
     _subscribed = false;
     if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->Unsubscribe();
-    if (AvatarsPagesViewer* pager = _pagesViewer.Get()) pager->Unsubscribe();
+    if (Awards::UI::PagesViewer* pager = _pagesViewer.Get()) pager->Unsubscribe();
     _pageChanged = {};
     _dragStarted = {};
 }
@@ -237,7 +240,7 @@ void AvatarsWindowContent::OnTabClick(int index) {
     _currentIndex = index;
     ShowCurrent();
     _currentIndex = previous;
-    AvatarsPagesViewer* pager = _pagesViewer.Get();
+    Awards::UI::PagesViewer* pager = _pagesViewer.Get();
     if (pager != nullptr && _useSwipes) {
         if (index > previous) {
             pager->MoveToNextPage(true);

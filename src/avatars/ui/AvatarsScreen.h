@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "avatars/core/AvatarsLocalizationController.h"
-#include "avatars/ui/AvatarsDragListener.h"
-#include "avatars/ui/AvatarsPagesViewer.h"
+#include "awards/ui/viewers/AwardsDragListener.h"
+#include "awards/ui/viewers/PagesViewer.h"
 #include "avatars/ui/AvatarsTabViews.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
@@ -74,10 +74,11 @@ public:
     Engine::Handle<Engine::RectTransform> _segmentsParentRectTransform;
     Engine::Handle<Engine::GameObject> _lineUnderSegments;
     Engine::Handle<Engine::RectTransform> _viewerRectTransform;
-    // The tabs' pages side by side under the viewer, and what turns them.
-    Engine::Handle<AvatarsPagesViewer> _pagesViewer;
+    // The tabs' pages side by side under the viewer, and what turns them
+    // (the awards module's pager, which it owns).
+    Engine::Handle<Awards::UI::PagesViewer> _pagesViewer;
     Engine::Handle<Engine::ScrollRect> _pagesScroll;
-    Engine::Handle<AvatarsDragListener> _dragListener;
+    Engine::Handle<Awards::UI::AwardsDragListener> _dragListener;
     bool _isSwipesEnabled = true;
     Engine::Handle<VaneScrollV2> _basicList;
     Engine::Handle<VaneScrollV2> _specialList;

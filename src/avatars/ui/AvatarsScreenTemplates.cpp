@@ -217,8 +217,8 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     pagesScroll->SetInertia(false);
     pagesScroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     content->_pagesScroll = pagesScroll;
-    content->_dragListener = viewer->AddComponent<AvatarsDragListener>();
-    content->_pagesViewer = viewer->AddComponent<AvatarsPagesViewer>();
+    content->_dragListener = viewer->AddComponent<Awards::UI::AwardsDragListener>();
+    content->_pagesViewer = viewer->AddComponent<Awards::UI::PagesViewer>();
     content->_pagesViewer->_contentRoot = pages->rectTransform();
     content->_pagesViewer->_dragListener = content->_dragListener;
     content->_basicList = BuildList(pages->transform(), "BasicTab");
