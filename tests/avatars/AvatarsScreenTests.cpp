@@ -3,11 +3,9 @@
 // Special tab's retry row, and how many rows a long list keeps alive.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "avatars/AvatarsPictureSupport.h"
@@ -18,6 +16,7 @@
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
 #include "engine/TemplateRegistry.h"
@@ -453,14 +452,10 @@ protected:
     }
     // Steps frames while real sockets work, until nothing is in flight.
     bool Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        do {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            _harness.Step(1, 1.0f / 60);
-            std::this_thread::yield();
-        } while (_network->RequestsInProcessNow() != 0 || _network->WaitingCount() != 0 ||
-                 _root->Special()->CatalogController().IsUpdating());
-        return true;
+        return Tests::StepUntil(_harness.host(), [this] {
+            return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0 &&
+                   !_root->Special()->CatalogController().IsUpdating();
+        });
     }
     AvatarsRetryRowView* RetryRow() {
         return dynamic_cast<AvatarsRetryRowView*>(_view->Tab(AvatarsTabType::Special)->Scroller()->LiveRow(0));
